@@ -1,5 +1,7 @@
 #include "exchange/GedImportLines.h"
 
+#include <vector>
+
 #include "core/CodePage.h"
 #include "core/Utf8.h"
 #include "exchange/Cp437.h"
@@ -62,7 +64,8 @@ void TGedLineCursor::Advance() {
     current_.number = number;
     current_.level = line.level;
     current_.xref = line.xref.size() >= 2 ? line.xref.substr(1, line.xref.size() - 2) : line.xref;
-    current_.value = FromDos(Trimmed(line.value));
+    current_.text = FromDos(line.value);
+    current_.value = Trimmed(current_.text);
     current_.tag = current_.value.empty() ? AsciiUpper(line.tag) : line.tag;
     current_.raw = Trimmed(text_);
     return;
@@ -71,28 +74,40 @@ void TGedLineCursor::Advance() {
   current_.number = count_ + 1;
 }
 
-namespace {
-
-void JoinPiece(std::string& text, const std::string& piece, const char* separator) {
-  if (piece.empty()) return;
-  if (text.empty()) text = piece;
-  else text.append(separator).append(piece);
-}
-
-}  // namespace
-
 std::string ReadTextValue(TGedLineCursor& in, const TGedPieceFilter& filter) {
   const int level = in.Current().level;
-  std::string text;
-  if (!filter || !filter(in.Current().value)) text = in.Current().value;
+  // CONC continues a line as written (writers split inside words and keep
+  // the blanks at either side of a split); CONT starts a new line.
+  const std::string value = in.Current().value;
+  std::string written = in.Current().text;
   in.Advance();
+  auto continues = [&](const TGedEntry& e) {
+    return !e.AtEnd() && e.level > level && (e.Is("CONT") || e.Is("CONC"));
+  };
+  // Most values are one line.
+  if (!continues(in.Current())) return filter && filter(value) ? std::string() : value;
+  std::vector<std::string> lines{std::move(written)};
   for (;;) {
     const TGedEntry& e = in.Current();
     if (e.AtEnd() || e.level <= level) break;
-    const bool cont = e.Is("CONT");
-    if (!cont && !e.Is("CONC")) break;
-    if (!filter || !filter(e.value)) JoinPiece(text, e.value, cont ? "\r\n" : " ");
+    if (e.Is("CONT"))
+      lines.push_back(e.text);
+    else if (e.Is("CONC"))
+      lines.back() += e.text;
+    else
+      break;
     in.Advance();
+  }
+  std::string text;
+  bool first = true;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = Trimmed(lines[i]);
+    if (filter && filter(line)) continue;
+    // A text that starts on the line below its tag gets no empty first line.
+    if (i == 0 && line.empty() && lines.size() > 1) continue;
+    if (!first) text += "\r\n";
+    text += line;
+    first = false;
   }
   return text;
 }

@@ -15,6 +15,7 @@ struct TGedEntry {
   std::string xref;    // without its at signs; empty when none
   std::string tag;     // as written, or in upper case when the line has no value
   std::string value;
+  std::string text;    // the value as written, its blanks kept (for CONC)
   std::string raw;     // the line as read, blanks around it cut
 
   bool AtEnd() const { return level < 0; }
@@ -51,13 +52,14 @@ class TGedLineCursor {
   long count_ = 0;
 };
 
-// Offered each line of a text (its first line and each CONC or CONT line);
-// true when it took the line, which then adds nothing to the text.
+// Offered each line of a text (its first line and each CONT line, each with
+// its CONC continuations); true when it took the line, which then adds
+// nothing to the text.
 using TGedPieceFilter = std::function<bool(const std::string& piece)>;
 
 // The value of the current line with the CONC and CONT lines below it, which
-// are consumed: CONC joins with one blank, CONT with CR LF, an empty piece
-// adds nothing. Leaves the cursor on the first line after the text.
+// are consumed: CONC appends its value as written, CONT starts a new line
+// (CR LF), also an empty one. Leaves the cursor on the first line after the text.
 std::string ReadTextValue(TGedLineCursor& in, const TGedPieceFilter& filter = {});
 // Passes over the current line and every deeper line after it.
 void SkipSubordinates(TGedLineCursor& in);

@@ -81,22 +81,27 @@ TEST_P(GedImportTextValue, JoinsContinuations) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, GedImportTextValue,
-    ::testing::Values(TTextCase{"1 NOTE Hans\n2 CONC ruedi\n1 SEX M\n", "Hans ruedi", "SEX"},
-                      TTextCase{"1 NOTE erste\n2 CONT\n2 CONT zweite\n1 SEX M\n", "erste\r\nzweite", "SEX"},
-                      TTextCase{"1 NOTE\n2 CONT nur\n2 CONC dies\n0 TRLR\n", "nur dies", "TRLR"},
+    ::testing::Values(TTextCase{"1 NOTE Hans\n2 CONC ruedi\n1 SEX M\n", "Hansruedi", "SEX"},
+                      // The blank at either side of a split belongs to the text.
+                      TTextCase{"1 NOTE Hans \n2 CONC ruedi\n1 SEX M\n", "Hans ruedi", "SEX"},
+                      TTextCase{"1 NOTE\n2 CONT nur\n2 CONC  dies\n0 TRLR\n", "nur dies", "TRLR"},
+                      // An empty line inside the text stays.
+                      TTextCase{"1 NOTE erste\n2 CONT\n2 CONT zweite\n1 SEX M\n", "erste\r\n\r\nzweite", "SEX"},
+                      TTextCase{"1 NOTE TE\n2 CONC ST\n2 CONT   weiter  \n0 TRLR\n", "TEST\r\nweiter", "TRLR"},
                       // A continuation at the note's own level is no part of it.
                       TTextCase{"1 NOTE eins\n1 CONT zwei\n", "eins", "CONT"},
                       TTextCase{"1 NOTE a\n2 DATE 1900\n2 CONT b\n", "a", "DATE"}));
 
 TEST(GedImportLines, FilterTakesPiecesOutOfTheText) {
-  TCursorFixture f("1 NOTE ID: 17\n2 CONT Text\n2 CONT Buergerort: Bern\n2 CONC weiter\n0 TRLR\n");
+  TCursorFixture f("1 NOTE ID: 17\n2 CONT Text\n2 CONT Buergerort: Be\n2 CONC rn\n2 CONT weiter\n0 TRLR\n");
   std::vector<std::string> taken;
   const std::string text = ReadTextValue(f.cursor, [&](const std::string& piece) {
     if (piece.find(':') == std::string::npos) return false;
     taken.push_back(piece);
     return true;
   });
-  EXPECT_EQ(text, "Text weiter");
+  // A line and its CONC continuations are offered whole.
+  EXPECT_EQ(text, "Text\r\nweiter");
   EXPECT_EQ(taken, (std::vector<std::string>{"ID: 17", "Buergerort: Bern"}));
 }
 

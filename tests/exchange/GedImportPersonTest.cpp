@@ -88,7 +88,7 @@ TEST_F(GedImportPersonTest, FourEventsWithQualifiersPlacesAndSources) {
 
 TEST_F(GedImportPersonTest, EventLinesWithoutFieldAndBadDates) {
   Import(Ged("0 @I1@ INDI\n1 NAME Otto\n"
-             "1 BIRT\n2 DATE BET 1900 AND 1910\n2 CAUS Kaiserschnitt\n2 NOTE Im Schnee\n3 CONC geboren\n"
+             "1 BIRT\n2 DATE BET 1900 AND 1910\n2 CAUS Kaiserschnitt\n2 NOTE Im Schnee\n3 CONC  geboren\n"
              "2 SOUR Buch\n3 DATE 1950\n"
              "1 CHR\n2 _PATE Fritz\n2 PLAC Kirche St. Johannes der Täufer zu Bern\n"));
   const auto otto = Person("Otto");
@@ -256,8 +256,8 @@ TEST_F(GedImportPersonTest, MediaLinksOfEveryKind) {
 
 TEST_F(GedImportPersonTest, FreeFormEntriesAndPointedNotesAndSources) {
   Import(Ged("0 @I1@ INDI\n1 NAME A\n1 _DIVERSES\n2 TITL Hobby\n2 NOTE Imkerei\n3 CONT und Garten\n"
-             "1 NOTE @N1@\n1 NOTE Eigene\n2 CONC Notiz\n1 SOUR @S1@\n1 BIRT\n2 SOUR @S1@\n"
-             "0 @N1@ NOTE Eine geteilte\n1 CONC Notiz\n"
+             "1 NOTE @N1@\n1 NOTE Eigene \n2 CONC Notiz\n1 SOUR @S1@\n1 BIRT\n2 SOUR @S1@\n"
+             "0 @N1@ NOTE Eine getei\n1 CONC lte Notiz\n"
              "0 @S1@ SOUR\n1 TITL Kirchenbuch Bern\n1 AUTH Pfarrer\n"));
   const auto a = Person("A");
   EXPECT_EQ(DiversesOf(a->Id), Lines{"Hobby: Imkerei\r\nund Garten"});

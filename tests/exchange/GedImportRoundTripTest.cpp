@@ -139,6 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TRoundTrip{"Royal", "real/royal92_LF.ged", true, TGedEncoding::Ansel, 3010}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Words split by CONC arrive whole, and empty lines of a comment or an entry
+// survive the export and the next import.
+TEST_F(GedImportRoundTripTest, SplitWordsAndEmptyLinesSurvive) {
+  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Kl\xC3\xA4ger/\n1 NOTE Erste Zei\n2 CONC le\n2 CONT\n2 CONT dritte\n"
+             "1 _DIVERSES\n2 TITL Hobby\n2 NOTE Garten\n3 CONT\n3 CONT und Bienen\n"));
+  const Lines expected{"Erste Zeile", "", "dritte"};
+  EXPECT_EQ(Person("Anna")->Kommentar, expected);
+  EXPECT_EQ(DiversesOf(Person("Anna")->Id), Lines{"Hobby: Garten\r\n\r\nund Bienen"});
+  ExportAndImportIntoANewDatabase(TGedEncoding::Ansi);
+  EXPECT_EQ(Person("Anna")->Kommentar, expected);
+  EXPECT_EQ(DiversesOf(Person("Anna")->Id), Lines{"Hobby: Garten\r\n\r\nund Bienen"});
+}
+
 TEST_F(GedImportRoundTripTest, SampleHoldsWhatItPromises) {
   last_ = std::make_unique<TGedImport>(ORVELIN_SOURCE_DIR "/sample/Beispiel.ged");
   const TGedImportResult r = last_->Run(progress, &namer);
