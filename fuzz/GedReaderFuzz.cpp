@@ -1,0 +1,42 @@
+// Feeds arbitrary bytes to every reader of GEDCOM files: the pre-scan, the
+// record reader and the import's line cursor with its text values. Any
+// crash, sanitizer report, hang or exception other than the program's own
+// errors is a finding.
+#include <sstream>
+
+#include "core/Errors.h"
+#include "exchange/GedImportLines.h"
+#include "exchange/GedcomPreScan.h"
+#include "exchange/GedcomReader.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static TQuietHost host;
+  SetHost(&host);
+  const std::string bytes = Bytes(data, size);
+  long problems = 0;
+  const TGedProblemSink sink = [&](const TGedProblem&) { ++problems; };
+  try {
+    std::istringstream in(bytes);
+    ScanGedcom(in, sink);
+  } catch (const EOrvelin&) {
+  }
+  try {
+    std::istringstream in(bytes);
+    TGedReader reader(in, sink);
+    TGedRecord record;
+    while (reader.Next(record)) {
+    }
+  } catch (const EOrvelin&) {
+  }
+  // The "DOS nach ANSI" conversion takes another path through the bytes.
+  for (bool dos : {false, true}) {
+    try {
+      std::istringstream in(bytes);
+      TGedLineCursor cursor(in, sink, dos);
+      while (!cursor.Current().AtEnd()) ReadTextValue(cursor);
+    } catch (const EOrvelin&) {
+    }
+  }
+  return 0;
+}
