@@ -63,7 +63,10 @@ void TKeywordBatch::Finish(const TKeyProgress& progress) {
 
   const TKeywordGroups groups = TKeywordGroups::FromOptions();
   auto tx = db_.Transaction();
-  for (int id : ids) db_.deletePersonKeys(id);
+  // A first import into an empty database has no keys to delete: spares a
+  // lookup per person.
+  if (db_.RecordCount(TableId::Key) > 0)
+    for (int id : ids) db_.deletePersonKeys(id);
   const auto build = [&] {
     const int total = static_cast<int>(ids.size());
     for (int i = 0; i < total; ++i) {
