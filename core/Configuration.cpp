@@ -1,5 +1,7 @@
 #include "core/Configuration.h"
 
+#include <exception>
+
 #include "core/DisplaySettings.h"
 #include "core/Errors.h"
 #include "core/HelperLists.h"
@@ -197,6 +199,14 @@ bool TConfiguration::CloseDatabase() {
   SaveDialogStates();
   Host().ProcessMessages();
   if (!Host().CloseChildWindows()) return false;
+  // A selection that cannot be written leaves the old file as it was; the
+  // database still closes, and the failure is reported afterwards.
+  std::exception_ptr selectionFailure;
+  try {
+    SaveDatabaseSelection(DBPath);
+  } catch (const std::exception&) {
+    selectionFailure = std::current_exception();
+  }
   Host().SaveSelectionIfChanged();
   if (AhnenDB) {
     AhnenDB->Close();
@@ -204,7 +214,9 @@ bool TConfiguration::CloseDatabase() {
   }
   // The ids of one database mean nothing in the next.
   ClearSelection();
+  SetSelectionChanged(false);
   Host().ClearToolWindows();
+  if (selectionFailure) std::rethrow_exception(selectionFailure);
   return true;
 }
 

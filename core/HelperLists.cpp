@@ -1,6 +1,7 @@
 #include "core/HelperLists.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "core/Errors.h"
 #include "core/Paths.h"
@@ -25,16 +26,21 @@ std::vector<std::string> LoadListFile(const std::string& path) {
   }
 }
 
-std::vector<int> ReadSelectionIds(const std::string& path) {
+std::vector<int> ReadSelectionIds(const std::string& path) { return SelectionIdsOf(LoadListFile(path)); }
+
+std::vector<int> SelectionIdsOf(const std::vector<std::string>& lines) {
   std::vector<int> ids;
-  for (const std::string& line : LoadListFile(path)) {
-    const std::string t = [&] {
-      std::size_t b = line.find_first_not_of(" \t");
-      std::size_t e = line.find_last_not_of(" \t");
-      return b == std::string::npos ? std::string() : line.substr(b, e - b + 1);
-    }();
-    if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 7) continue;
-    const int id = std::stoi(t);
+  for (const std::string& line : lines) {
+    // Blanks, tabs and other control characters around the number go.
+    std::size_t b = 0, e = line.size();
+    while (b < e && static_cast<unsigned char>(line[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(line[e - 1]) <= ' ') --e;
+    std::string_view t(line.data() + b, e - b);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    while (t.size() > 1 && t.front() == '0') t.remove_prefix(1);
+    if (t.size() > 6) continue;  // above 500000 in any case
+    const int id = std::stoi(std::string(t));
     if (id >= 1 && id <= 500000) ids.push_back(id);
   }
   return ids;

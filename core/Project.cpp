@@ -16,7 +16,13 @@ void OpenProject(const std::string& path) {
 
 bool CloseProject() {
   if (!Config) return true;
-  if (!Config->CloseDatabase()) return false;
+  try {
+    if (!Config->CloseDatabase()) return false;
+  } catch (...) {
+    // The tables are closed even then; only the failure remains to be told.
+    Config.reset();
+    throw;
+  }
   Config.reset();
   return true;
 }

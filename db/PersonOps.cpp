@@ -9,6 +9,7 @@
 #include "db/AhnenDB.h"
 #include "db/ChangeLines.h"
 #include "db/PersonRows.h"
+#include "db/PersonSelection.h"
 
 namespace {
 
@@ -196,4 +197,6 @@ void TAhnenDB::remove(TPerson& person) {
   Cached("DELETE FROM " + TableName(TableId::Person) + " WHERE \"Id\" = ?1").Bind(1, row->Id).Run();
   deletePersonKeys(row->Id);
   tx.Commit();
+  // The id may be given to the next new person: it must not come selected.
+  DeselectPerson(row->Id);
 }

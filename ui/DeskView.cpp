@@ -181,8 +181,10 @@ bool TDeskView::CloseDatabaseSteps() {
   bool closed = false;
   try {
     closed = Config->CloseDatabase();
-  } catch (const std::exception&) {
-    // A failure while closing must not keep the user from leaving.
+  } catch (const std::exception& e) {
+    // A failure while closing must not keep the user from leaving, but it
+    // is told (a selection file that could not be written, for one).
+    ShowErrorBox(e.what());
     closed = true;
   }
   if (closed) Config.reset();

@@ -113,6 +113,12 @@ class TDeskView : public QMainWindow, public IHost {
   void RefreshChildren(int personId) override;
   void RefreshLinks(int personId) override;
   void PersonDeleted(int id) override;
+  // DeskViewSelection.cpp
+  void OpenSelectionWindow() override;
+  void RefreshSelectionWindow() override;
+  bool SelectionWindowOpen() override;
+  // "Ausge&wählte Personen": closes the selection window, or opens one.
+  void ToggleSelectionWindow();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

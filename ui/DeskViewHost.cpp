@@ -17,6 +17,7 @@
 #include "ui/MenuCommands.h"
 #include "ui/QtText.h"
 #include "ui/SchluesselWorteDlg.h"
+#include "ui/SelectedPersons.h"
 #include "ui/ViewManager.h"
 
 void TDeskView::Log(const std::string& text) { logWindow_->appendPlainText(ToQ(text)); }
@@ -103,6 +104,8 @@ void TDeskView::RefreshLinks(int personId) {
 }
 
 void TDeskView::PersonDeleted(int id) {
-  // The selection, favourites and result lists drop the id once they exist;
-  // the person's own data view was closed before the deletion.
+  // The favourites and result lists drop the id once they exist; the
+  // person's own data view was closed before the deletion. The selection
+  // itself lost the id with the person row.
+  if (TSelectedPersons* selection = SelectionWindow()) selection->PersonDeleted(id);
 }

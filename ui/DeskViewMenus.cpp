@@ -145,7 +145,9 @@ void TDeskView::BuildViewMenu() {
   Pending(AddCommand(m, "Verwandtschaftsrechner...", "VerwandtschaftsrechnerItem", QKeySequence(Qt::CTRL | Qt::Key_R)));
   Pending(AddCommand(m, "Duplikatesuche...", "DuplikatesucheItem", QKeySequence(Qt::CTRL | Qt::Key_P)));
   Pending(AddCommand(m, "Favoriten und &Verlauf", "FavoritenItem", QKeySequence(Qt::CTRL | Qt::Key_H)));
-  Pending(AddCommand(m, "Ausge&wählte Personen", "AusgewaehltePersonenItem", QKeySequence(Qt::CTRL | Qt::Key_W)));
+  QAction* selection = AddCommand(m, "Ausge&wählte Personen", "AusgewaehltePersonenItem", QKeySequence(Qt::CTRL | Qt::Key_W));
+  selection->setCheckable(true);
+  connect(selection, &QAction::triggered, this, [this] { Guarded([this] { ToggleSelectionWindow(); }); });
   QMenu* lists = AddMenu(m, nullptr, "&Hilfslisten", "HilfslistenMenu");
   struct ListItem {
     const char* text;
@@ -339,7 +341,9 @@ void TDeskView::BuildToolBar() {
   Pending(button(TToolIcon::QuickSearch, "Schnelle Personensuche (F3)", "SpeedButtonSuchen"))->setCheckable(true);
   Pending(button(TToolIcon::ExtendedSearch, "Erweiterte Personensuche", "SpeedButtonSuchenKomplex"))
       ->setCheckable(true);
-  Pending(button(TToolIcon::Selection, "Personenauswahl", "SpeedButtonAuswahl"));
+  QAction* selection = button(TToolIcon::Selection, "Personenauswahl", "SpeedButtonAuswahl");
+  selection->setCheckable(true);
+  connect(selection, &QAction::triggered, this, [this] { Guarded([this] { ToggleSelectionWindow(); }); });
   Pending(button(TToolIcon::Relationship, "Verwandtschaftsrechner", "SpeedButtonVerwandt"));
   Pending(button(TToolIcon::Sources, "Quellen", "SpeedButtonQuellen"));
   Pending(button(TToolIcon::Favourites, "Favoriten und Verlauf", "SpeedButtonFavoriten"));

@@ -17,6 +17,7 @@
 #include "ui/AhnenView.h"
 #include "ui/DeskView.h"
 #include "ui/QtText.h"
+#include "ui/SelectedPersons.h"
 
 // The person data view comes with its own header; until it is there, only
 // registered factories make views.
@@ -325,10 +326,7 @@ void TViewManager::MarkAsFavourite(int personId) {
   if (auto person = AhnenDB->getPerson(personId); person && person->Id > 0) favourites_->AddFavourite(*person);
 }
 
-void TViewManager::ShowSelectedPersons() {
-  // The person selection window comes with the selection; until then there
-  // is nothing to show.
-}
+void TViewManager::ShowSelectedPersons() { ShowSelectionWindow(*this); }
 
 // --- activation --------------------------------------------------------------------------
 
