@@ -52,6 +52,9 @@ class TDeskView : public QMainWindow, public IHost {
   // The new-database dialog created projectFile: its configuration is made
   // (without the steps after opening) and it heads the recent files.
   void OpenCreatedDatabase(const std::string& projectFile);
+  // "&GEDCOM": asks for the file, then opens the export or import window.
+  void GedcomExportCommand();
+  void GedcomImportCommand();
 
   // "&Bearbeiten" on the focused text control.
   void CutCommand();

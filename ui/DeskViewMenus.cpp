@@ -10,6 +10,7 @@
 
 #include "ui/AhnenView.h"
 #include "ui/DeskView.h"
+#include "ui/LongRun.h"
 #include "ui/MenuCommands.h"
 #include "ui/QtText.h"
 #include "ui/ToolIcons.h"
@@ -65,8 +66,17 @@ void TDeskView::BuildDatabaseMenu() {
   Pending(AddCommand(archive, "&Daten einlesen...", "ArchivEinlesenItem"));
   QMenu* gedcom = AddMenu(m, nullptr, "&GEDCOM", "GedcomMenu");
   databaseCommands_ << gedcom->menuAction();
-  Pending(AddCommand(gedcom, "&Datei schreiben...", "GedcomSchreibenItem"));
-  writingCommands_ << Pending(AddCommand(gedcom, "&Datei einlesen...", "GedcomEinlesenItem"));
+  QAction* gedExport = AddCommand(gedcom, "&Datei schreiben...", "GedcomSchreibenItem");
+  connect(gedExport, &QAction::triggered, this, [this] { Guarded([this] { GedcomExportCommand(); }); });
+  QAction* gedImport = AddCommand(gedcom, "&Datei einlesen...", "GedcomEinlesenItem");
+  connect(gedImport, &QAction::triggered, this, [this] { Guarded([this] { GedcomImportCommand(); }); });
+  databaseCommands_ << gedExport;
+  writingCommands_ << gedImport;
+  // Neither starts while an import or export runs.
+  connect(&LongRunNotifier(), &TLongRunNotifier::ActiveChanged, this, [this, gedExport] {
+    EnableCommand(gedExport, DatabaseOpen() && !TLongRun::Active());
+    UpdateWritingCommands();
+  });
   databaseCommands_ << Pending(AddCommand(m, "&FOKO Export...", "FokoExportItem"))
                     << Pending(AddCommand(m, "&Tiny Tafel Export...", "TinyTafelExportItem"))
                     << Pending(AddCommand(m, "Te&xtdatei Export...", "TextdateiExportItem"));
@@ -405,7 +415,7 @@ void TDeskView::UpdateViewMenu() {
 }
 
 void TDeskView::UpdateWritingCommands() {
-  const bool writable = DatabaseOpen() && !ReadOnlyDatabase();
+  const bool writable = DatabaseOpen() && !ReadOnlyDatabase() && !TLongRun::Active();
   for (QAction* a : writingCommands_) EnableCommand(a, writable);
   // A new person is shown in its data view: without one it cannot be made.
   for (const char* name : {"NeuPersonItem", "SpeedButtonNeuPAction"})

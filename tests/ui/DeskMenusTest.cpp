@@ -237,18 +237,18 @@ class DeskMenusTest : public QObject, private TDeskFixture {
 
     for (const char* name : {"OeffnenItem", "NeuDBItem", "BeendenItem", "HilfeMenu", "DatenbankMenu"})
       QVERIFY2(Enabled(w, name), name);
-    for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "BearbeitenMenu", "AnsichtMenu",
-                             "PersonMenu", "EinstellungenMenu", "HtmlMenu", "DruckenMenu", "FensterMenu"})
+    for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "BearbeitenMenu",
+                             "AnsichtMenu", "PersonMenu", "EinstellungenMenu", "HtmlMenu", "DruckenMenu", "FensterMenu"})
       QVERIFY2(Enabled(w, name) == open, name);
     // What changes data: off without a database and when it is read-only.
-    for (const char* name : {"NeuPersonItem", "SpeedButtonNeuP", "SchluesselworteItem"})
+    for (const char* name : {"NeuPersonItem", "SpeedButtonNeuP", "SchluesselworteItem", "GedcomEinlesenItem"})
       QVERIFY2(Enabled(w, name) == writable, name);
     // Without an active person data view there is nothing to delete.
     QVERIFY(!Enabled(w, "LoeschenPersonItem"));
     QVERIFY(!Enabled(w, "EheLoeschenItem"));
     // Commands whose windows come later stay off in every state.
-    for (const char* name : {"FokoExportItem", "TinyTafelExportItem", "TextdateiExportItem", "GedcomEinlesenItem",
-                             "GedcomSchreibenItem", "ReparaturItem", "ArchivSichernItem", "ArchivEinlesenItem",
+    for (const char* name : {"FokoExportItem", "TinyTafelExportItem", "TextdateiExportItem", "ReparaturItem",
+                             "ArchivSichernItem", "ArchivEinlesenItem",
                              "DruckereinrichtungItem", "QuellenItem", "StatistikItem", "SuchenItem",
                              "SpeedButtonSuchen", "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
                              "DruckKarteiblattItem", "UebersichtItem", "FensterDruckenItem"})
