@@ -15,6 +15,7 @@
 #include "db/AhnenDB.h"
 #include "exchange/GedExport.h"
 #include "ui/QtText.h"
+#include "ui/ViewManager.h"
 
 namespace {
 
@@ -146,7 +147,9 @@ void TGedExportForm::StartBtnClick() {
 
 void TGedExportForm::SelectPersonBtnClick() {
   ExportSelected->setChecked(true);
-  if (selectionCommand_ && selectionCommand_->isEnabled()) selectionCommand_->trigger();
+  // Shown or brought to the front; the menu command would close an open one.
+  if (selectionCommand_ && selectionCommand_->isEnabled())
+    if (TViewManager* views = ViewManager()) views->ShowSelectedPersons();
 }
 
 void TGedExportForm::UpdateSelectionButton() {

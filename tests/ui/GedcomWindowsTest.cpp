@@ -509,14 +509,12 @@ class GedcomWindowsTest : public QObject {
     auto* button = Child<QPushButton>(form, "selectPersonBtn");
     QCOMPARE(button->text(), QStringLiteral("&Personenauswahl anzeigen"));
     QCOMPARE(button->isEnabled(), command->isEnabled());
-    // Once the selection window is there, its command shows it.
-    int shown = 0;
-    connect(command, &QAction::triggered, this, [&] { ++shown; });
-    SetPending(command, false);
-    command->setEnabled(true);
     QVERIFY(button->isEnabled());
     button->click();
-    QCOMPARE(shown, 1);
+    QVERIFY(w.SelectionWindowOpen());
+    // A second click keeps it open, where the menu command would close it.
+    button->click();
+    QVERIFY(w.SelectionWindowOpen());
     QVERIFY(Child<QRadioButton>(form, "ExportSelected")->isChecked());
     QVERIFY(!Child<QRadioButton>(form, "ExportAll")->isChecked());
     command->setEnabled(false);
