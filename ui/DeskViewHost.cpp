@@ -105,4 +105,7 @@ void TDeskView::RefreshLinks(int personId) {
 void TDeskView::PersonDeleted(int id) {
   // The selection, favourites and result lists drop the id once they exist;
   // the person's own data view was closed before the deletion.
+  // Trees may show the person on any node.
+  for (QMdiSubWindow* sub : mdi_->subWindowList())
+    if (auto* view = qobject_cast<TAhnenView*>(views_->OpenWindowOf(sub))) view->PersonDeleted(id);
 }
