@@ -47,6 +47,8 @@ class TAhnenView : public QWidget {
   virtual void DropMarriage(int marriageId) {}
   virtual void RefreshChildren() {}
   virtual void RefreshLinks() {}
+  // A person was deleted; a view that shows it must not go on as before.
+  virtual void PersonDeleted(int id) {}
 
   // The view kind (TViewKind) the view manager created this view as; -1
   // for a view made elsewhere.

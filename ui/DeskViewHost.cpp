@@ -106,6 +106,9 @@ void TDeskView::RefreshLinks(int personId) {
 void TDeskView::PersonDeleted(int id) {
   // The favourites and result lists drop the id once they exist; the
   // person's own data view was closed before the deletion. The selection
-  // itself lost the id with the person row.
+  // itself lost the id with the person row. Trees may show the person on
+  // any node.
   if (TSelectedPersons* selection = SelectionWindow()) selection->PersonDeleted(id);
+  for (QMdiSubWindow* sub : mdi_->subWindowList())
+    if (auto* view = qobject_cast<TAhnenView*>(views_->OpenWindowOf(sub))) view->PersonDeleted(id);
 }

@@ -25,6 +25,8 @@
 #include "ui/PersonStdView.h"
 #define ORVELIN_HAVE_PERSON_STD_VIEW 1
 #endif
+#include "ui/NachfahrenView.h"
+#include "ui/VorfahrenView.h"
 
 namespace {
 
@@ -50,6 +52,8 @@ TViewFactory FactoryOf(int kind) {
 #ifdef ORVELIN_HAVE_PERSON_STD_VIEW
   if (kind == vkPersonData) return [] { return new TPersonStdView; };
 #endif
+  if (kind == vkVorfahren) return [] { return new TVorfahrenView; };
+  if (kind == vkNachfahren) return [] { return new TNachfahrenView; };
   return {};
 }
 

@@ -88,12 +88,14 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
       QVERIFY2(visible(name), name);
     QVERIFY(Action(&w, "SpeedButtonPersonAction")->isChecked());
     QVERIFY(!Action(&w, "SpeedButtonVorfAction")->isChecked());
-    // Trees and the graphic have no window yet: present but off.
-    QVERIFY(!Action(&w, "SpeedButtonVorfAction")->isEnabled());
+    // The graphic has no window yet: present but off.
+    QVERIFY(Action(&w, "SpeedButtonVorfAction")->isEnabled());
+    QVERIFY(!Action(&w, "SpeedButtonGraphAction")->isEnabled());
     emit w.findChild<QMenu*>("AnsichtMenu")->aboutToShow();
     QVERIFY(Action(&w, "PersonendatenItem")->isEnabled());
     QVERIFY(Action(&w, "PersonendatenItem")->isChecked());
-    QVERIFY(!Action(&w, "VorfahrenbaumItem")->isEnabled());
+    QVERIFY(Action(&w, "VorfahrenbaumItem")->isEnabled());
+    QVERIFY(!Action(&w, "AhnengrafikItem")->isEnabled());
     // Clicking the pressed button again leaves it pressed.
     w.findChild<QToolButton*>("SpeedButtonPerson")->click();
     QVERIFY(Action(&w, "SpeedButtonPersonAction")->isChecked());

@@ -145,7 +145,7 @@ class ViewManagerTest : public QObject {
 
   void kindsWithoutAWindowCannotBeMade() {
     TTestFactories views({vkPersonData});
-    for (int kind : {int(vkNachfahren), int(vkVorfahren), int(vkGraph), int(vkVorfahren2)}) {
+    for (int kind : {int(vkGraph)}) {
       QVERIFY(!ViewKindCreatable(kind));
       try {
         vm_->CreateView(kind);

@@ -1,0 +1,133 @@
+// tree_bench: times the ancestor tree of 10 generations on a synthetic
+// database of 100,000 persons, for persons of the youngest generation: the
+// core's build alone and, offscreen, with the tree view's Qt tree filled.
+// Run on demand; it prints figures and never fails on them.
+//   tree_bench [--persons N] [--keep DIR] [--roots K] [--generations G]
+// --keep leaves the database in DIR; a later run with the same DIR reuses it.
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "bench/SyntheticDb.h"
+#include "core/Configuration.h"
+#include "core/Host.h"
+#include "core/Paths.h"
+#include "core/Project.h"
+#include "db/AhnenDB.h"
+#include "db/AhnenTree.h"
+#include "ui/VorfahrenView.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Millis(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
+
+void Line(const std::string& what, double value, const char* unit, const std::string& target) {
+  std::cout << std::left << std::setw(52) << what << std::right << std::setw(10) << std::fixed << std::setprecision(2)
+            << value << ' ' << unit << "   (target " << target << ")\n";
+}
+
+int Depth(const TTreeNode& node) {
+  int deepest = 0;
+  for (const TTreeNode& child : node.Children) deepest = std::max(deepest, Depth(child));
+  return node.Children.empty() ? 0 : deepest + 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  TSyntheticSize size;
+  std::string keep;
+  int roots = 50;
+  int generations = 10;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (a == "--persons") size.persons = std::atoi(value), ++i;
+    else if (a == "--keep") keep = value, ++i;
+    else if (a == "--roots") roots = std::max(1, std::atoi(value)), ++i;
+    else if (a == "--generations") generations = std::atoi(value), ++i;
+  }
+  size.marriages = size.persons * 45 / 100;
+
+  std::string base = keep;
+  if (base.empty()) {
+    std::string templ = (std::filesystem::temp_directory_path() / "orvelin-tree-bench-XXXXXX").string();
+    if (!::mkdtemp(templ.data())) return 1;
+    base = templ;
+  }
+  base = IncludeTrailingSeparator(base);
+  ::setenv("XDG_CONFIG_HOME", (base + "config").c_str(), 1);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  TPlainHost host(false);
+  SetHost(&host);
+
+  try {
+    const std::string project = base + "db/Orvelin.ov";
+    if (keep.empty() || !FileExists(project)) {
+      const std::string made = CreateSyntheticProject(base + "db/", "Benchmark");
+      OpenProject(made);
+      FillSyntheticDb(*AhnenDB, size);
+      CloseProject();
+    }
+    OpenProject(project);
+    Config->MaxBaumGenerationen = generations;
+    TAhnenDB& db = *AhnenDB;
+    const int persons = db.RecordCount(TableId::Person);
+
+    // The youngest persons with parents: ids are given in birth order.
+    std::vector<std::unique_ptr<TPerson>> sample;
+    for (int id = persons; id > 0 && static_cast<int>(sample.size()) < roots; --id)
+      if (auto p = db.getPerson(id); p->Vater > 0 && p->Mutter > 0) sample.push_back(std::move(p));
+
+    double total = 0, worst = 0;
+    int nodes = 0, most = 0, deepest = 0;
+    for (const auto& root : sample) {
+      const auto started = Clock::now();
+      const TAhnenTree tree = BuildVorfahrenTree(db, *root, generations);
+      const double ms = Millis(started);
+      total += ms;
+      worst = std::max(worst, ms);
+      nodes += tree.Count;
+      most = std::max(most, tree.Count);
+      deepest = std::max(deepest, Depth(tree.Root));
+    }
+    const double n = static_cast<double>(sample.size());
+    std::cout << persons << " persons; " << sample.size() << " roots of the youngest generation, "
+              << generations << " generations: on average " << nodes / static_cast<int>(sample.size())
+              << " nodes, at most " << most << ", " << deepest << " generations deep\n";
+    Line("ancestor tree, core build (average)", total / n, "ms", "<= 100 ms");
+    Line("ancestor tree, core build (slowest)", worst, "ms", "<= 100 ms");
+
+    TVorfahrenView view;
+    total = worst = 0;
+    for (const auto& root : sample) {
+      const auto started = Clock::now();
+      view.setPerson(std::make_unique<TPerson>(*root));
+      const double ms = Millis(started);
+      total += ms;
+      worst = std::max(worst, ms);
+    }
+    Line("ancestor tree view, build and Qt tree (average)", total / n, "ms", "<= 100 ms");
+    Line("ancestor tree view, build and Qt tree (slowest)", worst, "ms", "<= 100 ms");
+    CloseProject();
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  SetHost(nullptr);
+  if (keep.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(base, ec);
+  }
+  return 0;
+}
