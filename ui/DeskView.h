@@ -23,6 +23,8 @@ class QPlainTextEdit;
 class QTimer;
 class QToolBar;
 class TViewManager;
+class TSuchenComplexDlg;
+class TSuchenSimpleDlg;
 
 class TDeskView : public QMainWindow, public IHost {
   Q_OBJECT
@@ -68,6 +70,11 @@ class TDeskView : public QMainWindow, public IHost {
   void NewPersonCommand();
   void DeletePersonCommand();
   void DeleteMarriageCommand();
+  // "&Suchen" and "&Erweiterte Suche": show or hide the search window.
+  void QuickSearchCommand();
+  void ExtendedSearchCommand();
+  TSuchenSimpleDlg* SuchenSimple() const { return suchenSimple_; }
+  TSuchenComplexDlg* SuchenComplex() const { return suchenComplex_; }
 
   // "&Ansicht" and "&Einstellungen"
   void ChangeLogCommand();
@@ -113,6 +120,11 @@ class TDeskView : public QMainWindow, public IHost {
   void RefreshChildren(int personId) override;
   void RefreshLinks(int personId) override;
   void PersonDeleted(int id) override;
+  void ShowToolWindows(const ToolWindowStates& states) override;
+  void ReadSearchSettings(TIniFile& ini) override;
+  void WriteSearchSettings(TIniFile& ini) override;
+  ToolWindowStates ToolWindowVisibility() override;
+  void ClearToolWindows() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -138,6 +150,15 @@ class TDeskView : public QMainWindow, public IHost {
   void RebuildWindowList();
   // Enables the commands that change data unless the database is read-only.
   void UpdateWritingCommands();
+
+  // DeskViewSearch.cpp
+  void CreateSearchWindows();
+  void SetSearchButton(const char* name, bool pressed);
+  QWidget* CurrentSearchWindow() const;
+  // The search command for one window: a toggle of the current one.
+  void ToggleSearchWindow(bool extended);
+  // Another search window becomes the current one; a visible one is swapped.
+  void SwitchSearchWindow(bool extended);
 
   // DeskView.cpp
   // Closes what is open, then opens path.
@@ -175,6 +196,8 @@ class TDeskView : public QMainWindow, public IHost {
   int pressedView_ = -1;
 
   bool extendedSearch_ = false;
+  TSuchenSimpleDlg* suchenSimple_ = nullptr;
+  TSuchenComplexDlg* suchenComplex_ = nullptr;
   TRecentFiles recent_;
   TQtPrompter prompter_;
 };

@@ -17,6 +17,8 @@
 #include "ui/MenuCommands.h"
 #include "ui/QtText.h"
 #include "ui/SchluesselWorteDlg.h"
+#include "ui/SuchenComplexDlg.h"
+#include "ui/SuchenSimpleDlg.h"
 #include "ui/ViewManager.h"
 
 void TDeskView::Log(const std::string& text) { logWindow_->appendPlainText(ToQ(text)); }
@@ -103,6 +105,8 @@ void TDeskView::RefreshLinks(int personId) {
 }
 
 void TDeskView::PersonDeleted(int id) {
-  // The selection, favourites and result lists drop the id once they exist;
-  // the person's own data view was closed before the deletion.
+  // The selection and favourites drop the id once they exist; the person's
+  // own data view was closed before the deletion.
+  suchenSimple_->RemovePerson(id);
+  suchenComplex_->RemovePerson(id);
 }
