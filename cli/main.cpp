@@ -11,6 +11,7 @@
 #include "cli/KeywordsCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/SelectCommand.h"
+#include "cli/SearchCommand.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "core/Host.h"
@@ -41,7 +42,7 @@ int Usage() {
             << kImportUsage <<
                "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
-            << kSelectUsage <<
+            << kSelectUsage << kSearchUsage <<
                "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
@@ -96,6 +97,7 @@ int main(int argc, char* argv[]) {
     if (args[0] == "export" && ExportCommand({args.begin() + 1, args.end()}, status)) return status;
     if (args[0] == "select" && SelectCommand({args.begin() + 1, args.end()}, status)) return status;
     if (args[0] == "import" && (status = ImportCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "search" && (status = SearchCommand({args.begin() + 1, args.end()})) != 2) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;

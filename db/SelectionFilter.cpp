@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/Dates.h"
 #include "core/Sex.h"
 #include "core/TextCase.h"
 #include "core/Utf8.h"
@@ -23,15 +24,6 @@ bool MatchesSex(const TSelectionFilter& f, const TPerson& person) {
   return true;
 }
 
-std::string UpperDateBound(const std::string& bis) {
-  std::string bound = bis;
-  if (bound.size() < 10) return bound;
-  if (bound.compare(0, 4, "0000") == 0) bound.replace(0, 4, "9999");
-  if (bound.compare(5, 2, "00") == 0) bound.replace(5, 2, "99");
-  if (bound.compare(8, 2, "00") == 0) bound.replace(8, 2, "99");
-  return bound;
-}
-
 bool MatchesDate(const TSelectionFilter& f, const TPerson& person) {
   if (f.von == kNoDate && f.bis == kNoDate) return true;
   const std::string date =
@@ -39,7 +31,7 @@ bool MatchesDate(const TSelectionFilter& f, const TPerson& person) {
   // No usable date (none at all, or one for sorting only) is outside every range.
   if (date.empty() || date == kNoDate) return false;
   if (f.von != kNoDate && date < f.von) return false;
-  if (f.bis != kNoDate && date > UpperDateBound(f.bis)) return false;
+  if (f.bis != kNoDate && date > DateSortKey(f.bis)) return false;
   return true;
 }
 

@@ -49,6 +49,3 @@ bool MatchesDate(const TSelectionFilter& f, const TPerson& person);
 bool MatchesText(const TSelectionFilter& f, const std::string& upperText, const TPerson& person, TAhnenDB& db);
 bool MatchesChildren(const TSelectionFilter& f, const TPerson& person, TAhnenDB& db);
 
-// The upper bound of "Bis": a year "0000" as 9999, a month or day "00" as 99,
-// so that 1850.00.00 admits every date of 1850.
-std::string UpperDateBound(const std::string& bis);

@@ -93,6 +93,7 @@ TDeskView::TDeskView(QWidget* parent) : QMainWindow(parent), prompter_(this) {
   SetHost(this);
   views_ = new TViewManager(this);
   SetViewManager(views_);
+  CreateSearchWindows();
   SetPrompter(&prompter_);
   SetCaption(kProgramCaption);
   EnableDatabaseCommands(false, false);

@@ -23,6 +23,8 @@ class QPlainTextEdit;
 class QTimer;
 class QToolBar;
 class TViewManager;
+class TSuchenComplexDlg;
+class TSuchenSimpleDlg;
 
 class TDeskView : public QMainWindow, public IHost {
   Q_OBJECT
@@ -71,6 +73,11 @@ class TDeskView : public QMainWindow, public IHost {
   void NewPersonCommand();
   void DeletePersonCommand();
   void DeleteMarriageCommand();
+  // "&Suchen" and "&Erweiterte Suche": show or hide the search window.
+  void QuickSearchCommand();
+  void ExtendedSearchCommand();
+  TSuchenSimpleDlg* SuchenSimple() const { return suchenSimple_; }
+  TSuchenComplexDlg* SuchenComplex() const { return suchenComplex_; }
 
   // "&Ansicht" and "&Einstellungen"
   void ChangeLogCommand();
@@ -122,6 +129,11 @@ class TDeskView : public QMainWindow, public IHost {
   bool SelectionWindowOpen() override;
   // "Ausge&wählte Personen": closes the selection window, or opens one.
   void ToggleSelectionWindow();
+  void ShowToolWindows(const ToolWindowStates& states) override;
+  void ReadSearchSettings(TIniFile& ini) override;
+  void WriteSearchSettings(TIniFile& ini) override;
+  ToolWindowStates ToolWindowVisibility() override;
+  void ClearToolWindows() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -147,6 +159,15 @@ class TDeskView : public QMainWindow, public IHost {
   void RebuildWindowList();
   // Enables the commands that change data unless the database is read-only.
   void UpdateWritingCommands();
+
+  // DeskViewSearch.cpp
+  void CreateSearchWindows();
+  void SetSearchButton(const char* name, bool pressed);
+  QWidget* CurrentSearchWindow() const;
+  // The search command for one window: a toggle of the current one.
+  void ToggleSearchWindow(bool extended);
+  // Another search window becomes the current one; a visible one is swapped.
+  void SwitchSearchWindow(bool extended);
 
   // DeskView.cpp
   // Closes what is open, then opens path.
@@ -184,6 +205,8 @@ class TDeskView : public QMainWindow, public IHost {
   int pressedView_ = -1;
 
   bool extendedSearch_ = false;
+  TSuchenSimpleDlg* suchenSimple_ = nullptr;
+  TSuchenComplexDlg* suchenComplex_ = nullptr;
   TRecentFiles recent_;
   TQtPrompter prompter_;
 };

@@ -253,7 +253,7 @@ void TDeskView::KeywordCommand() {
 
 void TDeskView::SetExtendedSearchDefault(bool on) {
   // The search windows follow: the one shown by the search commands.
-  extendedSearch_ = on;
+  SwitchSearchWindow(on);
   if (!Config) return;
   Config->KomplexeSuche = on;
   Config->SaveDisplaySettings();

@@ -18,6 +18,8 @@
 #include "ui/QtText.h"
 #include "ui/SchluesselWorteDlg.h"
 #include "ui/SelectedPersons.h"
+#include "ui/SuchenComplexDlg.h"
+#include "ui/SuchenSimpleDlg.h"
 #include "ui/ViewManager.h"
 
 void TDeskView::Log(const std::string& text) { logWindow_->appendPlainText(ToQ(text)); }
@@ -104,11 +106,12 @@ void TDeskView::RefreshLinks(int personId) {
 }
 
 void TDeskView::PersonDeleted(int id) {
-  // The favourites and result lists drop the id once they exist; the
-  // person's own data view was closed before the deletion. The selection
-  // itself lost the id with the person row. Trees may show the person on
-  // any node.
+  // The favourites drop the id once they exist; the person's own data view
+  // was closed before the deletion. The selection itself lost the id with
+  // the person row. Trees may show the person on any node.
   if (TSelectedPersons* selection = SelectionWindow()) selection->PersonDeleted(id);
+  suchenSimple_->RemovePerson(id);
+  suchenComplex_->RemovePerson(id);
   for (QMdiSubWindow* sub : mdi_->subWindowList())
     if (auto* view = qobject_cast<TAhnenView*>(views_->OpenWindowOf(sub))) view->PersonDeleted(id);
 }

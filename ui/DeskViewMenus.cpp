@@ -187,9 +187,11 @@ void TDeskView::BuildViewMenu() {
 void TDeskView::BuildPersonMenu() {
   QMenu* m = personMenu_ = AddMenu(nullptr, menuBar(), "&Person", "PersonMenu");
   databaseCommands_ << m->menuAction();
-  QAction* search = Pending(AddCommand(m, "&Suchen", "SuchenItem"));
+  QAction* search = AddCommand(m, "&Suchen", "SuchenItem");
   search->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3)});
-  Pending(AddCommand(m, "&Erweiterte Suche", "ErweiterteSucheItem", QKeySequence(Qt::CTRL | Qt::Key_E)));
+  connect(search, &QAction::triggered, this, [this] { Guarded([this] { QuickSearchCommand(); }); });
+  connect(AddCommand(m, "&Erweiterte Suche", "ErweiterteSucheItem", QKeySequence(Qt::CTRL | Qt::Key_E)),
+          &QAction::triggered, this, [this] { Guarded([this] { ExtendedSearchCommand(); }); });
   QAction* neu = AddCommand(m, "&Neu", "NeuPersonItem");
   neu->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
   connect(neu, &QAction::triggered, this, [this] { Guarded([this] { NewPersonCommand(); }); });
@@ -348,9 +350,12 @@ void TDeskView::BuildToolBar() {
   QAction* neu = button(TToolIcon::NewPerson, "Neuen Personeneintrag erstellen (F2)", "SpeedButtonNeuP");
   connect(neu, &QAction::triggered, this, [this] { Guarded([this] { NewPersonCommand(); }); });
   writingCommands_ << neu;
-  Pending(button(TToolIcon::QuickSearch, "Schnelle Personensuche (F3)", "SpeedButtonSuchen"))->setCheckable(true);
-  Pending(button(TToolIcon::ExtendedSearch, "Erweiterte Personensuche", "SpeedButtonSuchenKomplex"))
-      ->setCheckable(true);
+  QAction* quick = button(TToolIcon::QuickSearch, "Schnelle Personensuche (F3)", "SpeedButtonSuchen");
+  quick->setCheckable(true);
+  connect(quick, &QAction::triggered, this, [this] { Guarded([this] { QuickSearchCommand(); }); });
+  QAction* extended = button(TToolIcon::ExtendedSearch, "Erweiterte Personensuche", "SpeedButtonSuchenKomplex");
+  extended->setCheckable(true);
+  connect(extended, &QAction::triggered, this, [this] { Guarded([this] { ExtendedSearchCommand(); }); });
   QAction* selection = button(TToolIcon::Selection, "Personenauswahl", "SpeedButtonAuswahl");
   selection->setCheckable(true);
   connect(selection, &QAction::triggered, this, [this] { Guarded([this] { ToggleSelectionWindow(); }); });

@@ -169,6 +169,10 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     TDeskView w;
     std::set<QString> seen;
     for (QAction* a : w.findChildren<QAction*>()) {
+      // The tool windows' own keys work only inside them.
+      bool own = true;
+      for (QObject* o = a; o && own; o = o->parent()) own = !qobject_cast<TSuchenDlg*>(o);
+      if (!own) continue;
       for (const QKeySequence& key : a->shortcuts()) {
         const QString k = key.toString(QKeySequence::PortableText);
         QVERIFY2(seen.insert(k).second, qPrintable(k + " twice, at " + a->objectName()));
@@ -249,10 +253,13 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     // Commands whose windows come later stay off in every state.
     for (const char* name : {"FokoExportItem", "TinyTafelExportItem", "TextdateiExportItem", "ReparaturItem",
                              "ArchivSichernItem", "ArchivEinlesenItem",
-                             "DruckereinrichtungItem", "QuellenItem", "StatistikItem", "SuchenItem",
-                             "SpeedButtonSuchen", "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
+                             "DruckereinrichtungItem", "QuellenItem", "StatistikItem",
+                             "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
                              "DruckKarteiblattItem", "UebersichtItem", "FensterDruckenItem"})
       QVERIFY2(!Enabled(w, name), name);
+    // The search commands work; their menu and tool bar follow the database.
+    for (const char* name : {"SuchenItem", "ErweiterteSucheItem", "SpeedButtonSuchen", "SpeedButtonSuchenKomplex"})
+      QVERIFY2(Enabled(w, name), name);
     QCOMPARE(w.findChild<QToolBar*>("Panel1")->isHidden(), !open);
     QCOMPARE(Action(&w, "WerkzeugleisteItem")->isChecked(), open);
 

@@ -1,0 +1,59 @@
+// The quick search: one field of the person table looked up through its
+// index as the user types, or the keyword index. Hits come in index order
+// with the text the result list shows and the person id; a search lists at
+// most 1000 hits with the limit on and never more than 30000.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TAhnenDB;
+
+// The fields of the quick search, in the order of its list.
+enum TQuickField : int {
+  qfVorname = 0,
+  qfNachname = 1,
+  qfFamname = 2,
+  qfOrt = 3,
+  qfBuergerort = 4,
+  qfKarteiNr = 5,
+  qfId = 6,
+  qfKeywords = 7,
+};
+
+inline constexpr int kQuickLimit = 1000;
+inline constexpr int kMaxHits = 30000;
+
+// "Vorname" ... "Alle Schlüsselworte".
+const std::vector<std::string>& QuickSearchFields();
+// The name of a keyword type (masked to its low 7 bits); empty for an
+// unknown one.
+std::string KeywordKindName(int keytype);
+
+struct TQuickHit {
+  int id = 0;
+  std::string text;
+};
+
+struct TQuickResult {
+  bool keywords = false;  // hits are keywords, not persons
+  bool more = false;      // further hits were left out by the limit
+  std::vector<TQuickHit> hits;
+  // The status line after the search.
+  std::string StatusText() const;
+};
+
+// The text that DB-Id takes only as a whole number.
+inline constexpr const char* kIdNotANumber = "Geben Sie als Suchtext für DB-Id bitte eine ganze Zahl ein!";
+
+// The statement of a field: ?1 is the range start (or the value, or the
+// id), ?2 the range end. Each walks an index of its table, in its order.
+std::string QuickSearchSql(int field);
+
+// Searches field for text. Names and places match keys that begin with
+// the text (letter case ignored), "Kartei-Nr" the whole value, "DB-Id" the
+// id; keywords need at least 2 characters, else nothing is found. Throws
+// EOrvelin kIdNotANumber for DB-Id with a text that is no whole number.
+TQuickResult QuickSearch(TAhnenDB& db, int field, const std::string& text, bool limit1000);
+// The same with any limit up to kMaxHits (the first screen of a list).
+TQuickResult QuickSearch(TAhnenDB& db, int field, const std::string& text, int maxHits);
