@@ -103,9 +103,6 @@ void TAhnenDB::Open() {
   // row. The cache grows only as far as the files need.
   db_->Exec("PRAGMA " + std::string(TableDef(TableId::Person).schema) + ".cache_size = -65536");
   db_->Exec("PRAGMA " + std::string(TableDef(TableId::Ehe).schema) + ".cache_size = -16384");
-  // Building an index again after bulk work (import, keyword rebuild) sorts
-  // all its rows; a second thread shares that sort.
-  db_->Exec("PRAGMA threads = 2");
 }
 
 void TAhnenDB::Close() {
