@@ -5,17 +5,13 @@
 //   db_bench [--persons N] [--marriages M] [--keep DIR] [--no-keywords]
 // --keep leaves the database in DIR; a later run with the same DIR skips
 // the insert and times the rest on it.
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <iomanip>
 #include <iostream>
 #include <random>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
 #include "core/Configuration.h"
 #include "core/Host.h"
@@ -26,15 +22,6 @@
 #include "db/Keywords.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
-void Line(const std::string& what, double value, const char* unit, const std::string& target) {
-  std::cout << std::left << std::setw(44) << what << std::right << std::setw(10) << std::fixed
-            << std::setprecision(unit[0] == 's' ? 2 : 1) << value << ' ' << unit << "   (target " << target << ")\n";
-}
 
 // The average of one call of lookup over persons, in microseconds.
 template <class F>
@@ -53,45 +40,35 @@ int main(int argc, char* argv[]) {
   TSyntheticSize size;
   std::string keep;
   bool keywords = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : "";
-    if (a == "--persons") size.persons = std::atoi(value), ++i;
-    else if (a == "--marriages") size.marriages = std::atoi(value), ++i;
-    else if (a == "--keep") keep = value, ++i;
-    // Tells the cost of the keyword index apart from that of the persons.
-    else if (a == "--no-keywords") keywords = false;
-  }
+  ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
+    if (a == "--persons") size.persons = std::atoi(value);
+    else if (a == "--marriages") size.marriages = std::atoi(value);
+    else if (a == "--keep") keep = value;
+    else {
+      // Tells the cost of the keyword index apart from that of the persons; it takes no value.
+      if (a == "--no-keywords") keywords = false;
+      return false;
+    }
+    return true;
+  });
 
-  std::string base = keep;
-  if (base.empty()) {
-    std::string templ = (std::filesystem::temp_directory_path() / "orvelin-bench-XXXXXX").string();
-    if (!::mkdtemp(templ.data())) return 1;
-    base = templ;
-  }
-  base = IncludeTrailingSeparator(base);
-  // The per-user store goes with the benchmark's files, not the user's.
-  ::setenv("XDG_CONFIG_HOME", (base + "config").c_str(), 1);
+  const std::string base = OpenBenchDir(keep, "orvelin-bench");
+  if (base.empty()) return 1;
   TPlainHost host(false);
   SetHost(&host);
 
   try {
-    std::string project = base + "db/Orvelin.ov";
-    const bool reuse = !keep.empty() && FileExists(project);
-    if (!reuse) {
-      project = CreateSyntheticProject(base + "db/", "Benchmark");
-      OpenProject(project);
+    const std::string project = SyntheticProject(base, !keep.empty(), [&](TAhnenDB& fresh) {
       if (!keywords)
         for (int n = 52; n <= 59; ++n) Config->SetOptionBool(n, false);
       const auto started = Clock::now();
-      const double sweep = FillSyntheticDb(*AhnenDB, size);
+      const double sweep = FillSyntheticDb(fresh, size);
       const double insert = Seconds(started);
-      std::cout << AhnenDB->RecordCount(TableId::Person) << " persons, " << AhnenDB->RecordCount(TableId::Ehe)
-                << " marriages, " << AhnenDB->RecordCount(TableId::Key) << " keywords\n";
+      std::cout << fresh.RecordCount(TableId::Person) << " persons, " << fresh.RecordCount(TableId::Ehe)
+                << " marriages, " << fresh.RecordCount(TableId::Key) << " keywords\n";
       Line("bulk insert (one transaction)", insert, "s", "<= 4 s");
       Line("  of which the keyword sweep", sweep, "s", "-");
-      CloseProject();
-    }
+    });
 
     auto started = Clock::now();
     OpenProject(project);
@@ -129,13 +106,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  Line("peak memory (ru_maxrss)", static_cast<double>(usage.ru_maxrss) / 1024.0, "MB", "<= 200 MB");
+  Line("peak memory (ru_maxrss)", PeakRssMb(), "MB", "<= 200 MB");
   SetHost(nullptr);
-  if (keep.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(base, ec);
-  }
+  CloseBenchDir(base, keep);
   return 0;
 }

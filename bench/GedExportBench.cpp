@@ -4,15 +4,13 @@
 // Run on demand; it prints figures and never fails on them.
 //   ged_export_bench [--persons N] [--marriages M] [--keep DIR]
 // --keep leaves the database in DIR; a later run with the same DIR reuses it.
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 
+#include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
 #include "core/Configuration.h"
 #include "core/Host.h"
@@ -24,10 +22,6 @@
 #include "exchange/GedExport.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 class TQuiet : public IGedExportProgress {
  public:
@@ -77,35 +71,25 @@ void Time(TAhnenDB& db, const std::string& file, const std::string& what, const 
 int main(int argc, char* argv[]) {
   TSyntheticSize size;
   std::string keep;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : "";
-    if (a == "--persons") size.persons = std::atoi(value), ++i;
-    else if (a == "--marriages") size.marriages = std::atoi(value), ++i;
-    else if (a == "--keep") keep = value, ++i;
-  }
-  std::string base = keep;
-  if (base.empty()) {
-    std::string templ = (std::filesystem::temp_directory_path() / "orvelin-gedbench-XXXXXX").string();
-    if (!::mkdtemp(templ.data())) return 1;
-    base = templ;
-  }
-  base = IncludeTrailingSeparator(base);
-  ::setenv("XDG_CONFIG_HOME", (base + "config").c_str(), 1);
+  ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
+    if (a == "--persons") size.persons = std::atoi(value);
+    else if (a == "--marriages") size.marriages = std::atoi(value);
+    else if (a == "--keep") keep = value;
+    else return false;
+    return true;
+  });
+  const std::string base = OpenBenchDir(keep, "orvelin-gedbench");
+  if (base.empty()) return 1;
   TPlainHost host(false);
   SetHost(&host);
 
   try {
-    std::string project = base + "db/Orvelin.ov";
-    if (keep.empty() || !FileExists(project)) {
-      project = CreateSyntheticProject(base + "db/", "Benchmark");
-      OpenProject(project);
+    const std::string project = SyntheticProject(base, !keep.empty(), [&](TAhnenDB& db) {
       // The export reads no keywords; building them would only make the set-up slow.
       for (int n = 52; n <= 59; ++n) Config->SetOptionBool(n, false);
-      FillSyntheticDb(*AhnenDB, size);
-      AddEntries(*AhnenDB);
-      CloseProject();
-    }
+      FillSyntheticDb(db, size);
+      AddEntries(db);
+    });
     OpenProject(project);
     TAhnenDB& db = *AhnenDB;
     std::cout << db.RecordCount(TableId::Person) << " persons, " << db.RecordCount(TableId::Ehe) << " marriages, "
@@ -129,14 +113,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  std::cout << "peak memory (ru_maxrss)       " << std::fixed << std::setprecision(1)
-            << static_cast<double>(usage.ru_maxrss) / 1024.0 << " MB\n";
+  std::cout << "peak memory (ru_maxrss)       " << std::fixed << std::setprecision(1) << PeakRssMb() << " MB\n";
   SetHost(nullptr);
-  if (keep.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(base, ec);
-  }
+  CloseBenchDir(base, keep);
   return 0;
 }

@@ -10,8 +10,8 @@
 #include <iomanip>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
+#include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
 #include "bench/SyntheticGedcom.h"
 #include "core/Host.h"
@@ -21,15 +21,6 @@
 #include "exchange/GedImport.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
-void Line(const std::string& what, double value, const char* unit, const std::string& target) {
-  std::cout << std::left << std::setw(44) << what << std::right << std::setw(10) << std::fixed
-            << std::setprecision(unit[0] == 's' ? 2 : 1) << value << ' ' << unit << "   (target " << target << ")\n";
-}
 
 // The peak resident size is reset here, so that it tells the import's own
 // need and not that of writing the file before (Linux: "5" to clear_refs).
@@ -60,21 +51,14 @@ class TQuiet : public IGedImportProgress {
 int main(int argc, char* argv[]) {
   TSyntheticGedcomSize size;
   std::string keep;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : "";
-    if (a == "--persons") size.persons = std::atoi(value), ++i;
-    else if (a == "--keep") keep = value, ++i;
-  }
-  std::string base = keep;
-  if (base.empty()) {
-    std::string templ = (std::filesystem::temp_directory_path() / "orvelin-gedbench-XXXXXX").string();
-    if (!::mkdtemp(templ.data())) return 1;
-    base = templ;
-  }
-  base = IncludeTrailingSeparator(base);
-  std::filesystem::create_directories(base);
-  ::setenv("XDG_CONFIG_HOME", (base + "config").c_str(), 1);
+  ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
+    if (a == "--persons") size.persons = std::atoi(value);
+    else if (a == "--keep") keep = value;
+    else return false;
+    return true;
+  });
+  const std::string base = OpenBenchDir(keep, "orvelin-gedbench");
+  if (base.empty()) return 1;
   TPlainHost host(false);
   SetHost(&host);
 
@@ -112,9 +96,6 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   SetHost(nullptr);
-  if (keep.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(base, ec);
-  }
+  CloseBenchDir(base, keep);
   return 0;
 }

@@ -5,19 +5,14 @@
 //   selection_bench [--persons N] [--keep DIR]
 // --keep leaves the database in DIR; a later run with the same DIR reuses it.
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <iomanip>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
-#include "core/Configuration.h"
 #include "core/Host.h"
-#include "core/Paths.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
@@ -26,14 +21,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Millis(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
-
-void Line(const std::string& what, double ms, const std::string& target) {
-  std::cout << std::left << std::setw(52) << what << std::right << std::setw(10) << std::fixed << std::setprecision(1)
-            << ms << " ms   (target " << target << ")\n";
-}
+// The milliseconds as figure lines with wider names than the shared default.
+void Line(const std::string& what, double ms, const std::string& target) { ::Line(what, ms, "ms", target, 52, 1); }
 
 // Runs the request `runs` times on an empty selection; the times, the
 // first (cold) one first.
@@ -59,32 +48,19 @@ double Median(std::vector<double> v) {
 int main(int argc, char* argv[]) {
   TSyntheticSize size;
   std::string keep;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : "";
-    if (a == "--persons") size.persons = std::atoi(value), size.marriages = size.persons * 45 / 100, ++i;
-    else if (a == "--keep") keep = value, ++i;
-  }
-  std::string base = keep;
-  if (base.empty()) {
-    std::string templ = (std::filesystem::temp_directory_path() / "orvelin-bench-XXXXXX").string();
-    if (!::mkdtemp(templ.data())) return 1;
-    base = templ;
-  }
-  base = IncludeTrailingSeparator(base);
-  ::setenv("XDG_CONFIG_HOME", (base + "config").c_str(), 1);
+  ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
+    if (a == "--persons") size.persons = std::atoi(value), size.marriages = size.persons * 45 / 100;
+    else if (a == "--keep") keep = value;
+    else return false;
+    return true;
+  });
+  const std::string base = OpenBenchDir(keep, "orvelin-bench");
+  if (base.empty()) return 1;
   TPlainHost host(false);
   SetHost(&host);
 
   try {
-    std::string project = base + "db/Orvelin.ov";
-    if (keep.empty() || !FileExists(project)) {
-      project = CreateSyntheticProject(base + "db/", "Benchmark");
-      OpenProject(project);
-      FillSyntheticDb(*AhnenDB, size);
-      CloseProject();
-    }
-    OpenProject(project);
+    OpenProject(SyntheticProject(base, !keep.empty(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, size); }));
     TAhnenDB& db = *AhnenDB;
     const int persons = db.RecordCount(TableId::Person);
     std::cout << persons << " persons\n";
@@ -120,9 +96,6 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   SetHost(nullptr);
-  if (keep.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(base, ec);
-  }
+  CloseBenchDir(base, keep);
   return 0;
 }

@@ -6,19 +6,15 @@
 // --keep leaves the database in DIR; a later run with the same DIR reuses it.
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <iomanip>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
 #include "core/Configuration.h"
 #include "core/Host.h"
-#include "core/Paths.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "db/AhnenTree.h"
@@ -26,14 +22,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Millis(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
-
-void Line(const std::string& what, double value, const char* unit, const std::string& target) {
-  std::cout << std::left << std::setw(52) << what << std::right << std::setw(10) << std::fixed << std::setprecision(2)
-            << value << ' ' << unit << "   (target " << target << ")\n";
-}
+// The milliseconds as figure lines with wider names than the shared default.
+void Line(const std::string& what, double ms, const std::string& target) { ::Line(what, ms, "ms", target, 52, 2); }
 
 int Depth(const TTreeNode& node) {
   int deepest = 0;
@@ -48,38 +38,25 @@ int main(int argc, char* argv[]) {
   std::string keep;
   int roots = 50;
   int generations = 10;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : "";
-    if (a == "--persons") size.persons = std::atoi(value), ++i;
-    else if (a == "--keep") keep = value, ++i;
-    else if (a == "--roots") roots = std::max(1, std::atoi(value)), ++i;
-    else if (a == "--generations") generations = std::atoi(value), ++i;
-  }
+  ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
+    if (a == "--persons") size.persons = std::atoi(value);
+    else if (a == "--keep") keep = value;
+    else if (a == "--roots") roots = std::max(1, std::atoi(value));
+    else if (a == "--generations") generations = std::atoi(value);
+    else return false;
+    return true;
+  });
   size.marriages = size.persons * 45 / 100;
 
-  std::string base = keep;
-  if (base.empty()) {
-    std::string templ = (std::filesystem::temp_directory_path() / "orvelin-tree-bench-XXXXXX").string();
-    if (!::mkdtemp(templ.data())) return 1;
-    base = templ;
-  }
-  base = IncludeTrailingSeparator(base);
-  ::setenv("XDG_CONFIG_HOME", (base + "config").c_str(), 1);
+  const std::string base = OpenBenchDir(keep, "orvelin-tree-bench");
+  if (base.empty()) return 1;
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   TPlainHost host(false);
   SetHost(&host);
 
   try {
-    const std::string project = base + "db/Orvelin.ov";
-    if (keep.empty() || !FileExists(project)) {
-      const std::string made = CreateSyntheticProject(base + "db/", "Benchmark");
-      OpenProject(made);
-      FillSyntheticDb(*AhnenDB, size);
-      CloseProject();
-    }
-    OpenProject(project);
+    OpenProject(SyntheticProject(base, !keep.empty(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, size); }));
     Config->MaxBaumGenerationen = generations;
     TAhnenDB& db = *AhnenDB;
     const int persons = db.RecordCount(TableId::Person);
@@ -105,8 +82,8 @@ int main(int argc, char* argv[]) {
     std::cout << persons << " persons; " << sample.size() << " roots of the youngest generation, "
               << generations << " generations: on average " << nodes / static_cast<int>(sample.size())
               << " nodes, at most " << most << ", " << deepest << " generations deep\n";
-    Line("ancestor tree, core build (average)", total / n, "ms", "<= 100 ms");
-    Line("ancestor tree, core build (slowest)", worst, "ms", "<= 100 ms");
+    Line("ancestor tree, core build (average)", total / n, "<= 100 ms");
+    Line("ancestor tree, core build (slowest)", worst, "<= 100 ms");
 
     TVorfahrenView view;
     total = worst = 0;
@@ -117,17 +94,14 @@ int main(int argc, char* argv[]) {
       total += ms;
       worst = std::max(worst, ms);
     }
-    Line("ancestor tree view, build and Qt tree (average)", total / n, "ms", "<= 100 ms");
-    Line("ancestor tree view, build and Qt tree (slowest)", worst, "ms", "<= 100 ms");
+    Line("ancestor tree view, build and Qt tree (average)", total / n, "<= 100 ms");
+    Line("ancestor tree view, build and Qt tree (slowest)", worst, "<= 100 ms");
     CloseProject();
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;
   }
   SetHost(nullptr);
-  if (keep.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(base, ec);
-  }
+  CloseBenchDir(base, keep);
   return 0;
 }

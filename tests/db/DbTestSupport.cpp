@@ -1,5 +1,8 @@
 #include "tests/db/DbTestSupport.h"
 
+#include <cstdlib>
+#include <sys/wait.h>
+
 #include "core/Configuration.h"
 #include "core/TextFile.h"
 
@@ -29,4 +32,10 @@ std::vector<std::string> DbTest::ChangeLines() const {
     if (text != "Neue Session") lines.push_back(text);
   }
   return lines;
+}
+
+TOvtoolResult RunOvtool(const TTempDir& dir, const std::string& args) {
+  const std::string cmd = std::string(OVTOOL_PATH) + " " + args + " >" + dir.File("out") + " 2>" + dir.File("err");
+  const int raw = std::system(cmd.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.Read("out"), dir.Read("err")};
 }

@@ -3,8 +3,21 @@
 // that Config (with the change log) and AhnenDB both exist.
 #pragma once
 
+#include <string>
+
 #include "db/AhnenDB.h"
 #include "tests/core/TestSupport.h"
+
+// What a run of the built ovtool gave: its exit status (-1 when it did not
+// exit) and its output.
+struct TOvtoolResult {
+  int status;
+  std::string out, err;
+};
+
+// Runs the built ovtool with args (quoted for the shell as needed); its
+// output goes through the files "out" and "err" in dir.
+TOvtoolResult RunOvtool(const TTempDir& dir, const std::string& args);
 
 class DbTest : public CoreTest {
  protected:

@@ -2,23 +2,18 @@
 // what reaches "selpers.lst", what it prints, and its errors.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
-
 #include "core/Configuration.h"
 #include "core/Project.h"
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "tests/core/TestSupport.h"
+#include "tests/db/DbTestSupport.h"
 
 namespace {
 
 class OvtoolSelectTest : public CoreTest {
  protected:
-  struct Result {
-    int status;
-    std::string out, err;
-  };
+  using Result = TOvtoolResult;
 
   // Opa, his son Vater married to Mutter, their child Kind (ids 1 to 4).
   void SetUp() override {
@@ -46,12 +41,7 @@ class OvtoolSelectTest : public CoreTest {
     ASSERT_TRUE(CloseProject());
   }
 
-  Result Run(const std::string& args) {
-    const std::string cmd = std::string(OVTOOL_PATH) + " select '" + project + "' " + args + " >" + dir.File("out") +
-                            " 2>" + dir.File("err");
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.Read("out"), dir.Read("err")};
-  }
+  Result Run(const std::string& args) { return RunOvtool(dir, "select '" + project + "' " + args); }
 
   std::string project;
   int opa = 0, vater = 0, mutter = 0, kind = 0;
@@ -100,11 +90,9 @@ TEST_F(OvtoolSelectTest, ErrorsGiveAMessageAndLeaveTheFile) {
   EXPECT_EQ(Run("").status, 2);
   EXPECT_NE(Run("").err.find("ovtool select PROJEKTDATEI"), std::string::npos);
 
-  const std::string cmd = std::string(OVTOOL_PATH) + " select '" + dir.File("fehlt.ov") + "' --all >/dev/null 2>" +
-                          dir.File("err");
-  const int raw = std::system(cmd.c_str());
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
-  EXPECT_FALSE(dir.Read("err").empty());
+  r = RunOvtool(dir, "select '" + dir.File("fehlt.ov") + "' --all");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(r.err.empty());
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // keywords, with their output and exit status.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 
 #include "core/Configuration.h"
 #include "core/Paths.h"
@@ -12,21 +10,15 @@
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
 #include "tests/core/TestSupport.h"
+#include "tests/db/DbTestSupport.h"
 
 namespace {
 
 class OvtoolTest : public CoreTest {
  protected:
-  struct Result {
-    int status;
-    std::string out, err;
-  };
+  using Result = TOvtoolResult;
 
-  Result Run(const std::string& args) {
-    const std::string cmd = std::string(OVTOOL_PATH) + " " + args + " >" + dir.File("out") + " 2>" + dir.File("err");
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.Read("out"), dir.Read("err")};
-  }
+  Result Run(const std::string& args) { return RunOvtool(dir, args); }
 
   std::string DbDir() const { return dir.File("Familie Test/"); }
   std::string ProjectFile() const { return DbDir() + "Orvelin.ov"; }

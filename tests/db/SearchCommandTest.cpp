@@ -2,22 +2,17 @@
 // as the result list shows them, the status text, and the German errors.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
-
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
 #include "tests/core/TestSupport.h"
+#include "tests/db/DbTestSupport.h"
 
 namespace {
 
 class SearchCommandTest : public CoreTest {
  protected:
-  struct Result {
-    int status;
-    std::string out, err;
-  };
+  using Result = TOvtoolResult;
 
   void SetUp() override {
     CoreTest::SetUp();
@@ -36,12 +31,7 @@ class SearchCommandTest : public CoreTest {
     CloseProject();
   }
 
-  Result Run(const std::string& args) {
-    const std::string cmd = std::string(OVTOOL_PATH) + " search '" + project + "' " + args + " >" +
-                            dir.File("out") + " 2>" + dir.File("err");
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.Read("out"), dir.Read("err")};
-  }
+  Result Run(const std::string& args) { return RunOvtool(dir, "search '" + project + "' " + args); }
 
   std::string project;
 };

@@ -16,6 +16,7 @@
 #include "core/RecentFiles.h"
 #include "core/UserStore.h"
 #include "db/Schema.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/DeskView.h"
 #include "ui/FileChooser.h"
 
@@ -53,9 +54,7 @@ class DeskViewTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", tmp_->filePath("config").toUtf8());
-    userstore::Reset();
+    tmp_ = uitest::NewTestDir();
     prompter_ = TScriptedPrompter{};
   }
   void cleanup() {

@@ -173,9 +173,7 @@ class GedcomWindowsTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", tmp_->filePath("config").toUtf8());
-    userstore::Reset();
+    tmp_ = NewTestDir();
     prompter_ = TScriptedPrompter{};
     ForgetTagNames();
   }

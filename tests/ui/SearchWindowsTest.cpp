@@ -85,9 +85,7 @@ class SearchWindowsTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", tmp_->filePath("config").toUtf8());
-    userstore::Reset();
+    tmp_ = NewTestDir();
     prompter_ = TScriptedPrompter{};
     project_ = MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Test\r\n");
   }

@@ -105,9 +105,7 @@ class TreeViewsTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", tmp_->filePath("config").toUtf8());
-    userstore::Reset();
+    tmp_ = NewTestDir();
     prompter_ = TScriptedPrompter{};
     desk_ = std::make_unique<TDeskView>();
     desk_->resize(1000, 760);

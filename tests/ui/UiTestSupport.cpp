@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
+#include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
 #include "ui/DeskView.h"
@@ -15,6 +16,13 @@
 #include "ui/ViewManager.h"
 
 namespace uitest {
+
+QTemporaryDir* NewTestDir() {
+  auto* dir = new QTemporaryDir;
+  qputenv("XDG_CONFIG_HOME", dir->filePath("config").toUtf8());
+  userstore::Reset();
+  return dir;
+}
 
 QString MakeDatabase(const QString& dir, const QByteArray& projectText, const QString& name) {
   QDir().mkpath(dir);

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTemporaryDir>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -23,6 +24,9 @@ namespace uitest {
 // A new database in dir (created when missing) with a project file of the
 // given text under name; the path of the project file.
 QString MakeDatabase(const QString& dir, const QByteArray& projectText, const QString& name = "Test.ov");
+// A new temporary directory (the caller's to delete) that also holds the
+// per-user store, started empty, so that no test sees what another left.
+QTemporaryDir* NewTestDir();
 // A person with these names inserted into the open database; its id.
 int AddPerson(const std::string& vorname, const std::string& nachname);
 

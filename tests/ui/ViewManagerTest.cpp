@@ -68,9 +68,7 @@ class ViewManagerTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", tmp_->filePath("config").toUtf8());
-    userstore::Reset();
+    tmp_ = NewTestDir();
     prompter_ = TScriptedPrompter{};
     favourites_ = TRecordingFavourites{};
     desk_ = std::make_unique<TDeskView>();
