@@ -13,8 +13,8 @@ class TTreeBuilder {
 
   // Adds the related persons of person below node, recursively.
   void AddBranch(const TPerson& person, TTreeNode& node) {
-    if (depth_ >= max_) return;
-    ++depth_;
+    // The path from the root holds one id per generation reached.
+    if (static_cast<int>(path_.size()) >= max_) return;
     path_.push_back(person.Id);
     if (direction_ == TTreeDirection::Vorfahren) {
       for (int parent : {person.Vater, person.Mutter}) {
@@ -28,7 +28,6 @@ class TTreeBuilder {
       for (const auto& child : *children) AddNode(*child, node);
     }
     path_.pop_back();
-    --depth_;
   }
 
   int Count() const { return count_; }
@@ -51,7 +50,6 @@ class TTreeBuilder {
   TAhnenDB& db_;
   TTreeDirection direction_;
   int max_;
-  int depth_ = 0;
   int count_ = 0;
   std::vector<int> path_;
 };
