@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     int nodes = 0, most = 0, deepest = 0;
     for (const auto& root : sample) {
       const auto started = Clock::now();
-      const TAhnenTree tree = BuildVorfahrenTree(db, *root, generations);
+      const TAhnenTree tree = BuildAhnenTree(db, *root, TTreeDirection::Vorfahren, generations);
       const double ms = Millis(started);
       total += ms;
       worst = std::max(worst, ms);

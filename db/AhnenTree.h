@@ -35,11 +35,5 @@ enum class TTreeDirection { Vorfahren, Nachfahren };
 // The tree of root with at most maxGenerations generations below (or above)
 // it; 0 or less gives the root alone.
 TAhnenTree BuildAhnenTree(TAhnenDB& db, const TPerson& root, TTreeDirection direction, int maxGenerations);
-inline TAhnenTree BuildVorfahrenTree(TAhnenDB& db, const TPerson& root, int maxGenerations) {
-  return BuildAhnenTree(db, root, TTreeDirection::Vorfahren, maxGenerations);
-}
-inline TAhnenTree BuildNachfahrenTree(TAhnenDB& db, const TPerson& root, int maxGenerations) {
-  return BuildAhnenTree(db, root, TTreeDirection::Nachfahren, maxGenerations);
-}
 // The node of a person, without its branch.
 TTreeNode TreeNodeOf(const TPerson& person);

@@ -28,8 +28,6 @@ class TAction {
   // The last report, if one was held back.
   void Finish();
 
-  const TSelectionFilter& Filter() const { return filter_; }
-  const std::string& SearchText() const { return upperText_; }
 
  protected:
   virtual void DoExecute(const TPerson& person) = 0;

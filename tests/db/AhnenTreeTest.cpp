@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AhnenTreeTest, NodesCarryCaptionSexAndMark) {
   const auto zed = db().getPerson(id["Zed"]);
-  const TAhnenTree tree = BuildVorfahrenTree(db(), *zed, 20);
+  const TAhnenTree tree = BuildAhnenTree(db(), *zed, TTreeDirection::Vorfahren, 20);
   EXPECT_EQ(tree.Root.Caption, zed->listText());
   ASSERT_EQ(tree.Root.Children.size(), 1u);
   const TTreeNode& yan = tree.Root.Children[0];
@@ -118,7 +118,7 @@ TEST_F(AhnenTreeTest, NodesCarryCaptionSexAndMark) {
   EXPECT_TRUE(yan.Children[0].Children.empty());
 
   // The parent id without a person reads as an empty one.
-  const TAhnenTree udo = BuildVorfahrenTree(db(), *db().getPerson(id["Udo"]), 20);
+  const TAhnenTree udo = BuildAhnenTree(db(), *db().getPerson(id["Udo"]), TTreeDirection::Vorfahren, 20);
   ASSERT_EQ(udo.Root.Children.size(), 2u);
   EXPECT_EQ(udo.Root.Children[0].Id, 0);
   EXPECT_EQ(udo.Root.Children[0].Caption, TPerson().listText());
