@@ -19,7 +19,7 @@
 #include "db/AhnenDB.h"
 #include "db/PersonRows.h"
 #include "db/PersonSelection.h"
-#include "exchange/GedExport.h"
+#include "exchange/gedcom/GedExport.h"
 
 namespace {
 

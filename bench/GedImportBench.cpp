@@ -18,7 +18,7 @@
 #include "core/Paths.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
-#include "exchange/GedImport.h"
+#include "exchange/gedcom/GedImport.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Errors.h"
-#include "exchange/GedcomWriter.h"
+#include "exchange/gedcom/GedcomWriter.h"
 
 namespace {
 

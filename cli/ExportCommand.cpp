@@ -6,7 +6,7 @@
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
-#include "exchange/GedExport.h"
+#include "exchange/gedcom/GedExport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "cli/ToolSession.h"
 #include "core/Prompter.h"
-#include "exchange/GedImport.h"
+#include "exchange/gedcom/GedImport.h"
 
 const char* const kImportUsage =
     "  ovtool import PROJEKTDATEI DATEI.ged [Optionen]\n"

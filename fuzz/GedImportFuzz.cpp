@@ -12,7 +12,7 @@
 #include "core/Errors.h"
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
-#include "exchange/GedImport.h"
+#include "exchange/gedcom/GedImport.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

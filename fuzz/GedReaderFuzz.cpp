@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "core/Errors.h"
-#include "exchange/GedImportLines.h"
-#include "exchange/GedcomPreScan.h"
-#include "exchange/GedcomReader.h"
+#include "exchange/gedcom/GedImportLines.h"
+#include "exchange/gedcom/GedcomPreScan.h"
+#include "exchange/gedcom/GedcomReader.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

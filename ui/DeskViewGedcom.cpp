@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "core/Configuration.h"
-#include "exchange/GedImport.h"
+#include "exchange/gedcom/GedImport.h"
 #include "ui/DeskView.h"
 #include "ui/FileChooser.h"
 #include "ui/GedExportForm.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "db/AhnenDB.h"
-#include "exchange/GedExport.h"
+#include "exchange/gedcom/GedExport.h"
 #include "ui/QtText.h"
 #include "ui/ViewManager.h"
 

@@ -7,8 +7,8 @@
 
 #include <QPointer>
 
-#include "exchange/GedExportOptions.h"
-#include "exchange/GedExportProgress.h"
+#include "exchange/gedcom/GedExportOptions.h"
+#include "exchange/gedcom/GedExportProgress.h"
 #include "ui/GedForm.h"
 
 class QAction;

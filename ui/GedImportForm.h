@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "exchange/GedImport.h"
+#include "exchange/gedcom/GedImport.h"
 #include "ui/GedForm.h"
 
 class QButtonGroup;

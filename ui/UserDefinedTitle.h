@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "exchange/GedImportHost.h"
+#include "exchange/gedcom/GedImportHost.h"
 
 class QLineEdit;
 
