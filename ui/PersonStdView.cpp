@@ -16,6 +16,7 @@
 
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
+#include "db/ParentAssignment.h"
 #include "ui/FormPosition.h"
 #include "ui/MediaPlayerPanel.h"
 #include "ui/PersonStdViewPrivate.h"
@@ -323,7 +324,7 @@ bool TPersonStdView::SaveBtnClick() {
     if (d.viewFlag) {
       CopyHeaderToRecord();
       CopyPersonPagesToRecord();
-      SyncParentsFromTable();
+      SyncParentsFromTable(d);
       AhnenDB->update(d);
       d.viewFlag = false;
     }

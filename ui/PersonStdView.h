@@ -158,6 +158,9 @@ class TPersonStdView : public TAhnenView {
   void ClearMarriageFields();
   void MarriageFieldChanged();
   void DeleteMarriageAt(int index);
+  // The children of parent that the user gives newParent too, through
+  // "Kinder zuordnen" with text; none when none can be offered.
+  std::vector<int> ChooseChildren(const TPerson& parent, const TPerson& newParent, const std::string& text);
   void AssignChildrenToPartner(const TPerson& partner);
   void AssignPartnerChildrenToMe(const TPerson& partner);
   void ProposeMarriedName(const TPerson& husband, const TPerson& wife);
@@ -167,7 +170,6 @@ class TPersonStdView : public TAhnenView {
   // Marks the page unloaded and fills it again when it is shown.
   void ReloadPage(int page);
   void EditLink(int index);
-  void SyncParentsFromTable();
   void AssignParent(int personId, bool father);
   void DeleteParent(bool father);
   void DeleteChildAt(int row);
