@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "db/DiversesSync.h"
 #include "ui/AhnenView.h"
 #include "ui/DiverseComp.h"
 
@@ -195,7 +196,10 @@ class TPersonStdView : public TAhnenView {
   void LoadDiversesPage();
   void ClearDiverseRows();
   TDiverseComp* AddDiverseRow(const std::string& caption);
-  void SaveDiverses();
+  // The rows as typed, for the save; none when no row is changed.
+  std::vector<TDiverseRowEdit> DiverseRowEdits() const;
+  // What the save made of them: rows of deleted entries go.
+  void TakeDiverseRowEdits(std::vector<TDiverseRowEdit>& rows);
 
   // Deleting (PersonDelete.cpp).
   void PrepareContextMenu();
