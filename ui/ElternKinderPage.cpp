@@ -8,6 +8,7 @@
 
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
+#include "db/LinkEdit.h"
 #include "db/ParentAssignment.h"
 #include "ui/DialogRunner.h"
 #include "ui/KindZuElternView.h"
@@ -202,18 +203,7 @@ void TPersonStdView::beziehungenDragDrop(int personId) {
     if (other->Id <= 0) return;
     if (!Confirm("Soll eine Beziehung von \"" + Caption() + "\" zu \"" + other->listText() + "\" hergestellt werden?"))
       return;
-    auto link = std::make_unique<TLink>();
-    link->Id1 = me.Id;
-    link->Id2 = other->Id;
-    AhnenDB->insertLink(*link);
-    const int autoInc = link->AutoInc;
-    if (me.linksLoaded()) {
-      link->Person = std::make_unique<TPerson>(*other);
-      me.links().Insert(std::move(link));
-    }
-    int index = -1;
-    for (std::size_t i = 0; i < me.links().Count(); ++i)
-      if (me.links()[i].AutoInc == autoInc) index = static_cast<int>(i);
+    const int index = AddLink(*AhnenDB, me, *other);
     if (index < 0) return;
     ReloadPage(ppElternKinder);
     beziehungen->setCurrentRow(index);
