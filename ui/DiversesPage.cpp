@@ -51,51 +51,36 @@ TDiverseComp* TPersonStdView::AddDiverseRow(const std::string& caption) {
 void TPersonStdView::LoadDiversesPage() {
   ClearDiverseRows();
   const std::vector<std::string> names = Config ? Config->DiversesListe : std::vector<std::string>{};
-  for (const std::string& name : names) AddDiverseRow(name);
-  for (const auto& entry : Detail()->diverse()) {
-    TDiverseComp* row = nullptr;
-    for (std::size_t i = 0; i < names.size() && i < diverseRows_.Count(); ++i) {
-      // A second entry of the same name gets a row of its own, so that
-      // neither is lost from sight.
-      if (names[i] == entry->Title && !diverseRows_[i].Record) {
-        row = &diverseRows_[i];
-        break;
-      }
-    }
-    if (!row) row = AddDiverseRow(entry->Title);
-    row->Edit()->setText(ToQ(entry->Text));
-    row->Record = entry.get();
+  for (const TDiverseRowPlan& plan : DiverseRowsFor(names, Detail()->diverse())) {
+    TDiverseComp* row = AddDiverseRow(plan.caption);
+    if (!plan.record) continue;
+    row->Edit()->setText(ToQ(plan.record->Text));
+    row->Record = plan.record;
   }
 }
 
-void TPersonStdView::SaveDiverses() {
-  TPersonDetail& me = *Detail();
-  TDiverse& entries = me.diverse();
-  for (std::size_t i = diverseRows_.Count(); i-- > 0;) {
-    TDiverseComp& row = diverseRows_[i];
-    const std::string text = FromQ(row.Edit()->text().trimmed());
-    if (!text.empty() && !row.Record) {
-      auto entry = std::make_unique<TDiverses>();
-      entry->Id = me.Id;
-      entry->Title = row.Caption();
-      entry->Text = text;
-      AhnenDB->insertDiverses(*entry);
-      row.Record = entry.get();
-      entries.Insert(std::move(entry));
-    } else if (!text.empty() && row.Changed) {
-      row.Record->Title = row.Caption();
-      row.Record->Text = text;
-      AhnenDB->updateDiverses(*row.Record);
-    } else if (text.empty() && row.Record) {
-      AhnenDB->deleteDiverses(*row.Record);
-      for (std::size_t k = 0; k < entries.Count(); ++k) {
-        if (&entries[k] != row.Record) continue;
-        entries.Take(k);
-        break;
-      }
+std::vector<TDiverseRowEdit> TPersonStdView::DiverseRowEdits() const {
+  std::vector<TDiverseRowEdit> rows;
+  if (!diverseRows_.AnyChanged()) return rows;
+  for (std::size_t i = 0; i < diverseRows_.Count(); ++i) {
+    const TDiverseComp& row = diverseRows_[i];
+    TDiverseRowEdit& edit = rows.emplace_back();
+    edit.caption = row.Caption();
+    edit.text = FromQ(row.Edit()->text());
+    edit.record = row.Record;
+    edit.changed = row.Changed;
+  }
+  return rows;
+}
+
+void TPersonStdView::TakeDiverseRowEdits(std::vector<TDiverseRowEdit>& rows) {
+  if (rows.size() != diverseRows_.Count()) return;
+  for (std::size_t i = rows.size(); i-- > 0;) {
+    if (rows[i].removed) {
       diverseRows_.Remove(i);
       continue;
     }
-    row.Changed = false;
+    diverseRows_[i].Record = rows[i].record;
+    diverseRows_[i].Changed = rows[i].changed;
   }
 }

@@ -9,13 +9,12 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "core/Configuration.h"
 #include "core/DateFormat.h"
-#include "core/Names.h"
 #include "core/Sex.h"
-#include "core/Utf8.h"
 #include "db/AhnenDB.h"
-#include "db/Relations.h"
+#include "db/MarriedName.h"
+#include "db/PartnerAssignment.h"
+#include "db/ParentAssignment.h"
 #include "ui/DialogRunner.h"
 #include "ui/KinderZuordnenDlg.h"
 #include "ui/PersonStdViewPrivate.h"
@@ -41,11 +40,6 @@ QGroupBox* MarriageGroup(QWidget* parent, const QString& title, TRCheckBox* flag
 }
 
 std::unique_ptr<TPerson> CopyOf(const TPerson& p) { return std::make_unique<TPerson>(p); }
-
-// The parent field of a child that a person of this sex fills.
-int& ParentField(TPerson& child, int parentSex) { return parentSex == sexFemale ? child.Mutter : child.Vater; }
-
-bool KnownSex(int sex) { return sex == sexMale || sex == sexFemale; }
 
 }  // namespace
 
@@ -267,17 +261,11 @@ void TPersonStdView::EheDragDrop(int personId) {
     TPersonDetail& me = *Detail();
     std::unique_ptr<TPerson> other = AhnenDB->getPerson(personId);
     if (other->Id <= 0) return;
-    if (other->Id == me.Id) return ShowWarning("Eine Person kann nicht ihr eigener (Ehe-)Partner sein.");
-    if (!KnownSex(me.Geschlecht) || !KnownSex(other->Geschlecht))
-      return ShowWarning("Das Geschlecht von (Ehe-)Partnern muss bekannt sein!");
-    if (me.Geschlecht == other->Geschlecht)
-      return ShowWarning("Die beiden (Ehe-)Partner müssen verschiedenen Geschlechts sein!");
+    const std::string refusal = PartnerRefusal(me, *other);
+    if (!refusal.empty()) return ShowWarning(refusal);
     if (!Confirm("Soll \"" + other->listText() + "\" als (Ehe-)Partner von \"" + Caption() + "\" zugeordnet werden?"))
       return;
-    TPartner rec;
-    rec.Mann = me.Geschlecht == sexMale ? me.Id : other->Id;
-    rec.Frau = me.Geschlecht == sexMale ? other->Id : me.Id;
-    AhnenDB->insertMarriage(rec);
+    const TEheRec rec = AssignPartner(*AhnenDB, me, *other);
     CopyMarriageBack();
     // A list not read yet brings the new marriage with it.
     if (me.partnersLoaded())
@@ -290,63 +278,43 @@ void TPersonStdView::EheDragDrop(int personId) {
 
     AssignChildrenToPartner(*other);
     AssignPartnerChildrenToMe(*other);
-    if (Config && Config->FamNameAuto) {
-      if (me.Geschlecht == sexMale)
-        ProposeMarriedName(me, *other);
-      else
-        ProposeMarriedName(*other, me);
-    }
+    if (me.Geschlecht == sexMale)
+      ProposeMarriedName(me, *other);
+    else
+      ProposeMarriedName(*other, me);
   });
 }
 
-void TPersonStdView::AssignChildrenToPartner(const TPerson& partner) {
-  TPersonDetail& me = *Detail();
+std::vector<int> TPersonStdView::ChooseChildren(const TPerson& parent, const TPerson& newParent,
+                                                const std::string& text) {
+  const std::unique_ptr<TChildren> offered = ChildrenToOffer(*AhnenDB, parent, newParent);
+  if (offered->Empty()) return {};
   std::vector<std::pair<int, QString>> available;
-  const std::unique_ptr<TChildren> children = AhnenDB->getChildren(me);
-  for (const auto& child : *children) {
-    if (ParentField(*child, partner.Geschlecht) != 0) continue;
-    if (!ParentAssignmentRefusal(partner.Id, child->Id).empty()) continue;
-    available.emplace_back(child->Id, ToQ(child->listText()));
-  }
-  if (available.empty()) return;
-  TKinderZuordnenDlg dlg(this,
-                         ToQ("Wählen Sie die Kinder für den neuen (Ehe-)Partner\n\"" + partner.listText() + "\" aus:"),
-                         available);
-  if (ExecDialog(dlg) != QDialog::Accepted) return;
-  for (int id : dlg.AssignedIds()) {
-    std::unique_ptr<TPerson> child = AhnenDB->getPerson(id);
-    if (child->Id <= 0) continue;
-    ParentField(*child, partner.Geschlecht) = partner.Id;
-    AhnenDB->update(*child);
+  for (const auto& child : *offered) available.emplace_back(child->Id, ToQ(child->listText()));
+  TKinderZuordnenDlg dlg(this, ToQ(text), available);
+  if (ExecDialog(dlg) != QDialog::Accepted) return {};
+  return dlg.AssignedIds();
+}
+
+void TPersonStdView::AssignChildrenToPartner(const TPerson& partner) {
+  const std::vector<int> chosen = ChooseChildren(
+      *Detail(), partner, "Wählen Sie die Kinder für den neuen (Ehe-)Partner\n\"" + partner.listText() + "\" aus:");
+  if (chosen.empty()) return;
+  for (int id : AssignChildren(*AhnenDB, partner, chosen))
     for (TPersonStdView* v : OpenViews(id)) v->RefreshParents();
-  }
   for (TPersonStdView* v : OpenViews(partner.Id)) v->RefreshChildren();
   // The other parent shows beside each child here.
   RefreshChildren();
 }
 
 void TPersonStdView::AssignPartnerChildrenToMe(const TPerson& partner) {
-  TPersonDetail& me = *Detail();
-  std::vector<std::pair<int, QString>> available;
-  const std::unique_ptr<TChildren> children = AhnenDB->getChildren(partner);
-  for (const auto& child : *children) {
-    if (ParentField(*child, me.Geschlecht) != 0) continue;
-    if (!ParentAssignmentRefusal(me.Id, child->Id).empty()) continue;
-    available.emplace_back(child->Id, ToQ(child->listText()));
-  }
-  if (available.empty()) return;
-  TKinderZuordnenDlg dlg(this,
-                         ToQ("Wählen Sie nun die Kinder des neuen (Ehe-)Partners \"\n\"" + partner.listText() +
-                             "\" aus, die auch bei \n\"" + Caption() + "\" als Kinder eingetragen werden sollen:"),
-                         available);
-  if (ExecDialog(dlg) != QDialog::Accepted) return;
-  for (int id : dlg.AssignedIds()) {
-    std::unique_ptr<TPerson> child = AhnenDB->getPerson(id);
-    if (child->Id <= 0) continue;
-    ParentField(*child, me.Geschlecht) = me.Id;
-    AhnenDB->update(*child);
+  const std::vector<int> chosen =
+      ChooseChildren(partner, *Detail(),
+                     "Wählen Sie nun die Kinder des neuen (Ehe-)Partners \"\n\"" + partner.listText() +
+                         "\" aus, die auch bei \n\"" + Caption() + "\" als Kinder eingetragen werden sollen:");
+  if (chosen.empty()) return;
+  for (int id : AssignChildren(*AhnenDB, *Detail(), chosen))
     for (TPersonStdView* v : OpenViews(id)) v->RefreshParents();
-  }
   RefreshChildren();
   for (TPersonStdView* v : OpenViews(partner.Id)) v->RefreshChildren();
 }
@@ -356,27 +324,22 @@ void TPersonStdView::ProposeMarriedName(const TPerson& husband, const TPerson& w
   // This person's surname as typed, the other's as stored.
   const std::string husbandName = husband.Id == me.Id ? CurrentSurname() : husband.Nachname;
   const std::string wifeName = wife.Id == me.Id ? CurrentSurname() : wife.Nachname;
-  const std::string name = utf8::Truncate(ComposeMarriedName(husbandName, wifeName), 40);
-  if (name.empty()) return;
   const std::vector<TPersonStdView*> wifeViews = wife.Id == me.Id ? std::vector<TPersonStdView*>{this}
                                                                   : OpenViews(wife.Id);
-  std::unique_ptr<TPersonDetail> stored;
   std::string current;
   if (!wifeViews.empty()) {
     current = wifeViews.front()->MarriedName();
   } else {
-    stored = AhnenDB->getPersonDetail(wife.Id);
+    const std::unique_ptr<TPerson> stored = AhnenDB->getPerson(wife.Id);
     if (stored->Id <= 0) return;
     current = stored->Famname;
   }
-  if (current == name) return;
-  if (!current.empty() &&
-      !Confirm("Soll für die Person \"" + wife.listText() + "\" neu \"" + name + "\" als Familienname verwendet werden?"))
-    return;
+  const TMarriedNamePlan plan = PlanMarriedName(husbandName, wifeName, wife, current);
+  if (plan.name.empty()) return;
+  if (!plan.question.empty() && !Confirm(plan.question)) return;
   if (!wifeViews.empty()) {
-    for (TPersonStdView* v : wifeViews) v->SetMarriedName(name);
+    for (TPersonStdView* v : wifeViews) v->SetMarriedName(plan.name);
     return;
   }
-  stored->Famname = name;
-  AhnenDB->update(*stored);
+  StoreMarriedName(*AhnenDB, wife.Id, plan.name);
 }

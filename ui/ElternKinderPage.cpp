@@ -8,7 +8,8 @@
 
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
-#include "db/Relations.h"
+#include "db/LinkEdit.h"
+#include "db/ParentAssignment.h"
 #include "ui/DialogRunner.h"
 #include "ui/KindZuElternView.h"
 #include "ui/LinkView.h"
@@ -19,8 +20,6 @@
 using namespace pview;
 
 namespace {
-
-int& ParentField(TPerson& child, int parentSex) { return parentSex == sexFemale ? child.Mutter : child.Vater; }
 
 QWidget* Titled(QWidget* parent, const QString& title, QWidget* list) {
   auto* box = new QWidget(parent);
@@ -106,12 +105,6 @@ void TPersonStdView::ReloadPage(int page) {
   if (CurrentPage() == page) loadTabData(page);
 }
 
-void TPersonStdView::SyncParentsFromTable() {
-  TPersonDetail& d = *Detail();
-  if (d.refreshFather().Id <= 0) d.Vater = 0;
-  if (d.refreshMother().Id <= 0) d.Mutter = 0;
-}
-
 void TPersonStdView::RefreshFather() {
   if (!person_) return;
   Detail()->refreshFather();
@@ -152,20 +145,16 @@ void TPersonStdView::AssignParent(int personId, bool father) {
   Guarded([&] {
     TPersonDetail& me = *Detail();
     // Another window may have set the parent meanwhile.
-    SyncParentsFromTable();
+    SyncParentsFromTable(me);
     if ((father ? me.Vater : me.Mutter) != 0) return ReloadPage(ppElternKinder);
     std::unique_ptr<TPerson> parent = AhnenDB->getPerson(personId);
     if (parent->Id <= 0) return;
-    const std::string refusal = ParentAssignmentRefusal(parent->Id, me.Id);
-    if (parent->Id == me.Id) return ShowWarning(refusal);
-    if (father && parent->Geschlecht != sexMale) return ShowWarning("Der Vater muss männlichen Geschlechts sein!");
-    if (!father && parent->Geschlecht != sexFemale) return ShowWarning("Die Mutter muss weiblichen Geschlechts sein!");
+    const std::string refusal = ParentRefusal(*AhnenDB, *parent, me, father);
     if (!refusal.empty()) return ShowWarning(refusal);
     if (!Confirm("Soll \"" + parent->listText() + "\" als " + (father ? "Vater" : "Mutter") + " von \"" + Caption() +
                  "\" zugeordnet werden?"))
       return;
-    (father ? me.Vater : me.Mutter) = parent->Id;
-    AhnenDB->update(me);
+    ::AssignParent(*AhnenDB, me, parent->Id, father);
     if (father)
       me.refreshFather();
     else
@@ -181,40 +170,22 @@ void TPersonStdView::kinderDragDrop(int personId) {
     TPersonDetail& me = *Detail();
     std::unique_ptr<TPerson> child = AhnenDB->getPerson(personId);
     if (child->Id <= 0) return;
-    const std::string refusal = ParentAssignmentRefusal(me.Id, child->Id);
-    if (child->Id == me.Id) return ShowWarning(refusal);
-    if (me.Geschlecht == sexMale && child->Vater != 0)
-      return ShowWarning("\"" + child->listText() + "\" ist bereits ein Vater zugewiesen!");
-    if (me.Geschlecht == sexFemale && child->Mutter != 0)
-      return ShowWarning("\"" + child->listText() + "\" ist bereits eine Mutter zugewiesen!");
-    if (me.Geschlecht != sexMale && me.Geschlecht != sexFemale)
-      return ShowWarning("Das Geschlecht des Elternteils \"" + Caption() + "\" muss bekannt sein !");
+    const std::string refusal = ChildRefusal(*AhnenDB, me, *child);
     if (!refusal.empty()) return ShowWarning(refusal);
     if (!Confirm("Soll \"" + child->listText() + "\" als Kind von \"" + Caption() + "\" zugeordnet werden?")) return;
-    ParentField(*child, me.Geschlecht) = me.Id;
-
-    const int otherSex = me.Geschlecht == sexMale ? sexFemale : sexMale;
     int chosen = 0;
-    if (ParentField(*child, otherSex) == 0 && !me.partners().Empty()) {
-      std::vector<int> ids;
+    const std::unique_ptr<TPersons> partners = OtherParentsToOffer(*AhnenDB, me, *child);
+    if (!partners->Empty()) {
       std::vector<QString> captions;
-      for (const auto& p : me.partners()) {
-        if (!p->Partner || p->Partner->Id <= 0 || p->Partner->Geschlecht != otherSex) continue;
-        if (!ParentAssignmentRefusal(p->Partner->Id, child->Id).empty()) continue;
-        ids.push_back(p->Partner->Id);
-        captions.push_back(ToQ(p->Partner->listText()));
-      }
-      if (!ids.empty()) {
-        TKindZuElternView dlg(this,
-                              ToQ("Soll \"" + child->listText() + "\"\nauch als Kind von folgendem Partner "
-                                  "zugewiesen werden?"),
-                              captions);
-        const int row = ExecDialog(dlg) == QDialog::Accepted ? dlg.SelectedPartner() : -1;
-        if (row >= 0 && row < static_cast<int>(ids.size())) chosen = ids[static_cast<std::size_t>(row)];
-      }
+      for (const auto& p : *partners) captions.push_back(ToQ(p->listText()));
+      TKindZuElternView dlg(this,
+                            ToQ("Soll \"" + child->listText() + "\"\nauch als Kind von folgendem Partner "
+                                "zugewiesen werden?"),
+                            captions);
+      const int row = ExecDialog(dlg) == QDialog::Accepted ? dlg.SelectedPartner() : -1;
+      if (row >= 0 && row < static_cast<int>(partners->Count())) chosen = (*partners)[static_cast<std::size_t>(row)].Id;
     }
-    if (chosen) ParentField(*child, otherSex) = chosen;
-    AhnenDB->update(*child);
+    AssignChild(*AhnenDB, me, *child, chosen);
     me.reloadChildren();
     ReloadPage(ppElternKinder);
     for (int row = 0; row < kinder->count(); ++row)
@@ -232,18 +203,7 @@ void TPersonStdView::beziehungenDragDrop(int personId) {
     if (other->Id <= 0) return;
     if (!Confirm("Soll eine Beziehung von \"" + Caption() + "\" zu \"" + other->listText() + "\" hergestellt werden?"))
       return;
-    auto link = std::make_unique<TLink>();
-    link->Id1 = me.Id;
-    link->Id2 = other->Id;
-    AhnenDB->insertLink(*link);
-    const int autoInc = link->AutoInc;
-    if (me.linksLoaded()) {
-      link->Person = std::make_unique<TPerson>(*other);
-      me.links().Insert(std::move(link));
-    }
-    int index = -1;
-    for (std::size_t i = 0; i < me.links().Count(); ++i)
-      if (me.links()[i].AutoInc == autoInc) index = static_cast<int>(i);
+    const int index = AddLink(*AhnenDB, me, *other);
     if (index < 0) return;
     ReloadPage(ppElternKinder);
     beziehungen->setCurrentRow(index);
@@ -277,13 +237,7 @@ void TPersonStdView::DeleteParent(bool father) {
   if (!WarnYesNo(std::string("Soll die Beziehung zum ") + (father ? "Vater" : "Mutter") + " \"" + parent.listText() +
                  "\" wirklich gelöscht werden?"))
     return;
-  SyncParentsFromTable();
-  (father ? me.Vater : me.Mutter) = 0;
-  AhnenDB->update(me);
-  if (father)
-    me.refreshFather();
-  else
-    me.refreshMother();
+  ReleaseParent(*AhnenDB, me, father);
   ReloadPage(ppElternKinder);
   for (TPersonStdView* v : OpenViews(former)) v->RefreshChildren();
 }
@@ -294,10 +248,7 @@ void TPersonStdView::DeleteChildAt(int row) {
   std::unique_ptr<TPerson> child = AhnenDB->getPerson(id);
   if (child->Id <= 0) return;
   if (!WarnYesNo("Soll die Beziehung zum Kind \"" + child->listText() + "\" wirklich gelöscht werden?")) return;
-  // Of unknown sex the person may stand on either side.
-  if (me.Geschlecht != sexFemale && child->Vater == me.Id) child->Vater = 0;
-  if (me.Geschlecht != sexMale && child->Mutter == me.Id) child->Mutter = 0;
-  AhnenDB->update(*child);
+  ReleaseChild(*AhnenDB, me, id);
   me.reloadChildren();
   ReloadPage(ppElternKinder);
   for (TPersonStdView* v : OpenViews(id)) v->RefreshParents();

@@ -14,8 +14,8 @@
 
 #include "core/Configuration.h"
 #include "core/Media.h"
-#include "core/Utf8.h"
 #include "db/AhnenDB.h"
+#include "db/MediaEdit.h"
 #include "ui/BildView.h"
 #include "ui/FileChooser.h"
 #include "ui/LoadPicture.h"
@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kPictureWidth = 260;
 constexpr int kPictureHeight = 200;
-constexpr std::size_t kMaxMediaName = 60;  // stored names stay below this
 
 // The file dialog's choices; both spellings, since names here are case-sensitive.
 QString Patterns(const QStringList& extensions) {
@@ -195,11 +194,9 @@ void TPersonStdView::ShowMedia(int row) {
 }
 
 bool TPersonStdView::MediaNameFits(const std::string& name) {
-  if (utf8::Length(name) < kMaxMediaName) return true;
-  const std::string dir = Config ? Config->MediaDir : std::string();
-  ShowWarning("Der Dateiname \"" + name + "\" ist zu lang und kann nicht gespeichert werden.\n\n"
-              "Legen Sie die Mediadatei im Multimediaverzeichnis \"" + dir +
-              "\" ab, dann wird der Dateiname korrekt gespeichert.");
+  const std::string refusal = MediaNameRefusal(name, Config ? Config->MediaDir : std::string());
+  if (refusal.empty()) return true;
+  ShowWarning(refusal);
   return false;
 }
 
@@ -249,10 +246,7 @@ void TPersonStdView::MoveMedia(int delta) {
   if (ReadOnly() || row < 0 || other < 0 || other >= static_cast<int>(mediae.Count())) return;
   TMedia& a = mediae[static_cast<std::size_t>(row)];
   TMedia& b = mediae[static_cast<std::size_t>(other)];
-  // The rows keep their numbers; only what they hold changes places.
-  std::swap(a.Title, b.Title);
-  std::swap(a.File, b.File);
-  a.Changed = b.Changed = true;
+  SwapMediaPlaces(a, b);
   EnableSave();
   UpdateMediaRow(row);
   UpdateMediaRow(other);
@@ -273,13 +267,7 @@ void TPersonStdView::DeleteMediaAt(int row) {
 void TPersonStdView::NewMedia() {
   if (!person_ || ReadOnly() || !AhnenDB) return;
   TPersonDetail& me = *Detail();
-  auto media = std::make_unique<TMedia>();
-  media->Id = me.Id;
-  AhnenDB->insertMedia(*media);
-  if (me.mediaeLoaded())
-    me.mediae().Insert(std::move(media));
-  else
-    me.mediae();
+  AddMedia(*AhnenDB, me);
   ReloadPage(ppMedia);
   const int last = static_cast<int>(me.mediae().Count()) - 1;
   MediaGrid->setCurrentCell(last, 0);

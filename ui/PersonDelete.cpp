@@ -10,6 +10,7 @@
 #include "core/Host.h"
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
+#include "db/ParentAssignment.h"
 #include "ui/PersonStdViewPrivate.h"
 #include "ui/QtText.h"
 #include "ui/ViewManager.h"
@@ -186,7 +187,7 @@ void TPersonStdView::DelBtnClick() {
   if (!person_ || ReadOnly() || !AhnenDB) return;
   Guarded([&] {
     TPersonDetail& d = *Detail();
-    SyncParentsFromTable();
+    SyncParentsFromTable(d);
     if (!WarnYesNo(DeleteQuestion())) return;
     const std::string caption = Caption();
     const int id = d.Id;

@@ -372,18 +372,11 @@ void TPersonStdView::SexClicked(int sex) {
   TPersonDetail& d = *Detail();
   const int shownBefore = d.Geschlecht;
   if (sex == shownBefore) return ShowSex(sex);
-  const int demanded = SexDemandedByRelations(d.Id);
-  if (demanded != sexUnknown && demanded != sex) {
+  if (!AhnenDB) return ShowSex(shownBefore);
+  const std::string refusal = SexChangeRefusal(*AhnenDB, d.Id, shownBefore, sex);
+  if (!refusal.empty()) {
     ShowSex(shownBefore);
-    if (demanded == sexMale && shownBefore != sexMale) {
-      Host().ShowStatus("Diese Person ist als Vater oder Ehemann eingetragen und kann daher nur männlich sein.");
-    } else if (demanded == sexFemale && shownBefore != sexFemale) {
-      Host().ShowStatus("Diese Person ist als Mutter oder Ehefrau eingetragen und kann daher nur weiblich sein.");
-    } else {
-      Host().ShowStatus(
-          "Aenderungen am Geschlecht sind nicht erlaubt, wenn Partner oder Kinder zugewiesen sind! "
-          "Entfernen Sie zuerst diese Beziehungen.");
-    }
+    Host().ShowStatus(refusal);
     return;
   }
   // Relations dropped before the next save already follow the new sex.

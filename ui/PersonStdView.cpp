@@ -16,6 +16,7 @@
 
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
+#include "db/PersonSave.h"
 #include "ui/FormPosition.h"
 #include "ui/MediaPlayerPanel.h"
 #include "ui/PersonStdViewPrivate.h"
@@ -323,33 +324,11 @@ bool TPersonStdView::SaveBtnClick() {
     if (d.viewFlag) {
       CopyHeaderToRecord();
       CopyPersonPagesToRecord();
-      SyncParentsFromTable();
-      AhnenDB->update(d);
-      d.viewFlag = false;
     }
-    if (d.partnersLoaded()) {
-      CopyMarriageBack();
-      for (const auto& p : d.partners()) {
-        if (!p->Changed) continue;
-        AhnenDB->updateMarriage(*p);
-        p->Changed = false;
-      }
-    }
-    if (d.linksLoaded()) {
-      for (const auto& l : d.links()) {
-        if (!l->Changed) continue;
-        AhnenDB->updateLink(*l);
-        l->Changed = false;
-      }
-    }
-    if (d.mediaeLoaded()) {
-      for (const auto& m : d.mediae()) {
-        if (!m->Changed) continue;
-        AhnenDB->updateMedia(*m);
-        m->Changed = false;
-      }
-    }
-    if (diverseRows_.Count() > 0 && diverseRows_.AnyChanged()) SaveDiverses();
+    if (d.partnersLoaded()) CopyMarriageBack();
+    std::vector<TDiverseRowEdit> rows = DiverseRowEdits();
+    SavePerson(*AhnenDB, d, rows);
+    TakeDiverseRowEdits(rows);
     SaveBtn->setEnabled(false);
     loaded_.fill(false);
     ShowHeader();

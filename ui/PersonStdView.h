@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "db/DiversesSync.h"
 #include "ui/AhnenView.h"
 #include "ui/DiverseComp.h"
 
@@ -158,6 +159,9 @@ class TPersonStdView : public TAhnenView {
   void ClearMarriageFields();
   void MarriageFieldChanged();
   void DeleteMarriageAt(int index);
+  // The children of parent that the user gives newParent too, through
+  // "Kinder zuordnen" with text; none when none can be offered.
+  std::vector<int> ChooseChildren(const TPerson& parent, const TPerson& newParent, const std::string& text);
   void AssignChildrenToPartner(const TPerson& partner);
   void AssignPartnerChildrenToMe(const TPerson& partner);
   void ProposeMarriedName(const TPerson& husband, const TPerson& wife);
@@ -167,7 +171,6 @@ class TPersonStdView : public TAhnenView {
   // Marks the page unloaded and fills it again when it is shown.
   void ReloadPage(int page);
   void EditLink(int index);
-  void SyncParentsFromTable();
   void AssignParent(int personId, bool father);
   void DeleteParent(bool father);
   void DeleteChildAt(int row);
@@ -193,7 +196,10 @@ class TPersonStdView : public TAhnenView {
   void LoadDiversesPage();
   void ClearDiverseRows();
   TDiverseComp* AddDiverseRow(const std::string& caption);
-  void SaveDiverses();
+  // The rows as typed, for the save; none when no row is changed.
+  std::vector<TDiverseRowEdit> DiverseRowEdits() const;
+  // What the save made of them: rows of deleted entries go.
+  void TakeDiverseRowEdits(std::vector<TDiverseRowEdit>& rows);
 
   // Deleting (PersonDelete.cpp).
   void PrepareContextMenu();

@@ -60,6 +60,47 @@ class PersonStdViewTest : public QObject {
     QCOMPARE(stored->Mutter, 0);
   }
 
+  void aFailedSaveChangesNothingAndCanBeRepeated() {
+    TDatabase db({{"DiversesRegister", "0", "Spitzname"}});
+    const int id = NewPerson("Anna", "Meier", sexFemale);
+    TMedia m;
+    m.Id = id;
+    m.Title = "Taufe";
+    m.File = "taufe.txt";  // no picture to load
+    AhnenDB->insertMedia(m);
+    TPersonStdView* view = OpenView(id);
+    Child<QComboBox>(view, "Vorname")->setEditText("Anna Maria");
+    ShowPage(view, ppDiverses);
+    QTest::keyClicks(Child<QLineEdit>(view, "DiversesEdit0"), "Anni");
+    ShowPage(view, ppMedia);
+    QTest::keyClicks(Child<QLineEdit>(view, "MediaTitle"), " 1901");
+    // The media table refuses every change: the save fails after the
+    // person row and before the free-form entry.
+    AhnenDB->Connection().Exec("CREATE TEMP TRIGGER kaputt BEFORE UPDATE ON " +
+                               std::string(TableDef(TableId::Media).Qualified()) +
+                               " BEGIN SELECT RAISE(ABORT, 'Tabelle defekt'); END");
+    QVERIFY(!view->SaveBtnClick());
+    QCOMPARE(db.prompter.asked.size(), std::size_t{1});
+    QCOMPARE(db.prompter.asked[0].kind, PromptKind::Error);
+    QVERIFY(Last(db.prompter).contains(QStringLiteral("Tabelle defekt")));
+    QVERIFY(Child<QPushButton>(view, "SaveBtn")->isEnabled());
+    QCOMPARE(AhnenDB->getPerson(id)->Vorname, std::string("Anna"));
+    QCOMPARE(AhnenDB->getDiverse(*AhnenDB->getPerson(id))->Count(), std::size_t{0});
+    QCOMPARE((*AhnenDB->getMediae(*AhnenDB->getPerson(id)))[0].Title, std::string("Taufe"));
+
+    AhnenDB->Connection().Exec("DROP TRIGGER kaputt");
+    QVERIFY(view->SaveBtnClick());
+    QVERIFY(!Child<QPushButton>(view, "SaveBtn")->isEnabled());
+    Discard(view);
+    db.Reopen();
+    const auto stored = AhnenDB->getPersonDetail(id);
+    QCOMPARE(stored->Vorname, std::string("Anna Maria"));
+    QCOMPARE(stored->mediae()[0].Title, std::string("Taufe 1901"));
+    QCOMPARE(stored->diverse().Count(), std::size_t{1});
+    QCOMPARE(stored->diverse()[0].Title, std::string("Spitzname"));
+    QCOMPARE(stored->diverse()[0].Text, std::string("Anni"));
+  }
+
   void fieldsAreCutToTheirWidth_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("page");
