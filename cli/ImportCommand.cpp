@@ -107,10 +107,11 @@ int ImportCommand(const std::vector<std::string>& args) {
   std::cout << '\n';
   TMergePrompter prompter(merge, Prompter());
   const TPrompterScope scope(prompter);
-  TConsoleProgress progress(verbose);
   TTagsAsTheyAre namer;
   TGedImportResult r;
   try {
+    // Gone before the counts are printed: its line is cleared then.
+    TConsoleProgress progress(verbose);
     r = import.Run(progress, &namer);
   } catch (...) {
     if (!listFile.empty()) import.SaveMessageList(listFile);

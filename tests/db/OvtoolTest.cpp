@@ -2,11 +2,6 @@
 // keywords, with their output and exit status.
 #include <gtest/gtest.h>
 
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 
 #include "core/Configuration.h"
@@ -105,31 +100,6 @@ TEST_F(OvtoolTest, InfoAndKeywordsReportTheCounts) {
                           "Anzahl Schlüsselworte: 3\n" + rest);
 }
 
-// Runs ovtool with standard output and standard error on one pseudo-terminal
-// and returns everything the terminal received.
-std::string RunOnTerminal(const std::string& args) {
-  int terminal = -1;
-  const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
-  if (pid < 0) return "forkpty failed";
-  if (pid == 0) {
-    const std::string command = std::string(OVTOOL_PATH) + " " + args;
-    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  std::string received;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(terminal, buffer, sizeof buffer);
-    if (n > 0) received.append(buffer, static_cast<std::size_t>(n));
-    else if (n < 0 && errno == EINTR) continue;
-    else break;  // the last writer is gone
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  ::close(terminal);
-  return received;
-}
-
 TEST_F(OvtoolTest, KeywordsShowAProgressLineOnATerminal) {
   ASSERT_EQ(Run("new " + Quoted(DbDir())).status, 0);
   {
@@ -145,7 +115,7 @@ TEST_F(OvtoolTest, KeywordsShowAProgressLineOnATerminal) {
   const std::string clear = "\r\x1b[K", status = "Schlüsselworte werden erstellt...";
   // The line is drawn in place for each new percent and cleared before the
   // count; the terminal ends lines with CR LF.
-  EXPECT_EQ(RunOnTerminal("keywords " + Quoted(ProjectFile())),
+  EXPECT_EQ(RunOvtoolOnTerminal("keywords " + Quoted(ProjectFile())),
             clear + status + clear + status + " 50 %" + clear + status + " 100 %" + clear +
                 "Anzahl Schlüsselworte: 2\r\n");
 }
