@@ -19,6 +19,7 @@
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
+#include "core/RunProgress.h"
 #include "db/Keywords.h"
 
 namespace {
@@ -98,7 +99,7 @@ int main(int argc, char* argv[]) {
     }
 
     started = Clock::now();
-    RebuildAllKeys(db, {});
+    RebuildAllKeys(db, UnwatchedRun());
     Line("keyword rebuild (" + std::to_string(db.RecordCount(TableId::Key)) + " rows)", Seconds(started), "s", "-");
     CloseProject();
   } catch (const std::exception& e) {

@@ -23,11 +23,9 @@
 
 namespace {
 
-class TQuiet : public IGedExportProgress {
+class TQuiet : public IGedRunReport {
  public:
-  void SetEntryText(const std::string&) override {}
   void AddMessage(const std::string&) override {}
-  void ProgressStep(int) override {}
 };
 
 // Every 20th person gets a link, a media file and a free-form entry, every

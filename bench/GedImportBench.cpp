@@ -34,14 +34,12 @@ double PeakMemoryMb() {
 }
 
 // Notes when the records are stored and the keywords begin.
-class TQuiet : public IGedImportProgress {
+class TQuiet : public IGedRunReport {
  public:
-  void SetEntryText(const std::string& text) override {
+  void Status(const std::string& text) override {
     if (text == "Schlüsselworte werden erstellt...") keywordsFrom = Clock::now();
   }
   void AddMessage(const std::string&) override { ++messages; }
-  void SetProgress(int) override {}
-  bool Cancelled() override { return false; }
   long messages = 0;
   Clock::time_point keywordsFrom;
 };

@@ -4,19 +4,26 @@
 
 #include "cli/ToolSession.h"
 #include "core/Configuration.h"
+#include "core/TerminalProgress.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "exchange/gedcom/GedExport.h"
 
 namespace {
 
-// The window's message list on standard output; the entry line and the
-// progress bar have no place in a terminal.
-class TPrintedProgress : public IGedExportProgress {
+// The window's message list on standard output, the terminal's progress
+// line for the record being written.
+class TPrintedProgress : public IGedRunReport {
  public:
-  void SetEntryText(const std::string&) override {}
-  void AddMessage(const std::string& text) override { std::cout << text << '\n'; }
-  void ProgressStep(int) override {}
+  void Progress(int done, int total) override { line_.Progress(done, total); }
+  void Status(const std::string& text) override { line_.Status(text); }
+  void AddMessage(const std::string& text) override {
+    line_.ClearLine();
+    std::cout << text << std::endl;
+  }
+
+ private:
+  TTerminalProgress line_;
 };
 
 }  // namespace

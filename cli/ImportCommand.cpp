@@ -4,6 +4,7 @@
 
 #include "cli/ToolSession.h"
 #include "core/Prompter.h"
+#include "core/TerminalProgress.h"
 #include "exchange/gedcom/GedImport.h"
 
 const char* const kImportUsage =
@@ -17,26 +18,30 @@ const char* const kImportUsage =
     "       --dos | --kein-dos    8-Bit-Zeichen als DOS-Zeichensatz lesen oder nicht\n"
     "       --nationalitaet       NATI als Diverses statt als Bürgerort\n"
     "       --meldungsliste DATEI Meldungsliste in DATEI schreiben\n"
-    "       --ausfuehrlich        auch Fortschritt und jeden Datensatz ausgeben\n";
+    "       --ausfuehrlich        auch jeden Datensatz ausgeben\n";
 
 namespace {
 
-class TConsoleProgress : public IGedImportProgress {
+// The terminal's progress line, the message list (and with --ausfuehrlich
+// every record) on standard output.
+class TConsoleProgress : public IGedRunReport {
  public:
   explicit TConsoleProgress(bool verbose) : verbose_(verbose) {}
-  void SetEntryText(const std::string& text) override {
-    if (verbose_ && !text.empty()) std::cout << text << '\n';
+  void Progress(int done, int total) override { line_.Progress(done, total); }
+  void Status(const std::string& text) override {
+    if (verbose_ && !text.empty()) Print(text);
+    line_.Status(text);
   }
-  void AddMessage(const std::string& text) override { std::cout << text << '\n'; }
-  void SetProgress(int percent) override {
-    if (verbose_ && percent % 10 == 0 && percent != last_) std::cout << "Fortschritt: " << percent << " %" << std::endl;
-    last_ = percent;
-  }
-  bool Cancelled() override { return false; }
+  void AddMessage(const std::string& text) override { Print(text); }
 
  private:
+  void Print(const std::string& text) {
+    line_.ClearLine();
+    std::cout << text << std::endl;
+  }
+
   bool verbose_;
-  int last_ = -1;
+  TTerminalProgress line_;
 };
 
 // Unknown tags keep their own names, as when the user leaves the name empty.
@@ -102,10 +107,11 @@ int ImportCommand(const std::vector<std::string>& args) {
   std::cout << '\n';
   TMergePrompter prompter(merge, Prompter());
   const TPrompterScope scope(prompter);
-  TConsoleProgress progress(verbose);
   TTagsAsTheyAre namer;
   TGedImportResult r;
   try {
+    // Gone before the counts are printed: its line is cleared then.
+    TConsoleProgress progress(verbose);
     r = import.Run(progress, &namer);
   } catch (...) {
     if (!listFile.empty()) import.SaveMessageList(listFile);

@@ -1,6 +1,7 @@
 // "ovtool keywords PROJECTFILE": empties the keyword index and builds it
-// anew with the options of the project file, in one transaction, printing
-// the progress in tenths and the number of keywords at the end.
+// anew with the options of the project file, in one transaction, with a
+// progress line on a terminal. A date that cannot be read is left out and
+// its person named on standard output; the number of keywords ends it.
 #pragma once
 
 #include <string>

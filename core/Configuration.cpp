@@ -189,10 +189,9 @@ void TConfiguration::AfterOpen() {
   if (keywordsNew) ini.WriteInteger("SchnelleSuche", "Suchfeld", 7);
   Host().ReadSearchSettings(ini);
   ini.UpdateFile();
-  if (keywordsNew) {
-    Host().ShowKeywordBuildDialog();
-    AhnenDB->KeywordTableCreated = false;
-  }
+  // The flag goes only with a build that ran: a read-only opening or a
+  // dialog left unconfirmed asks again next time.
+  if (keywordsNew) Host().ShowKeywordBuildDialog();
 }
 
 bool TConfiguration::CloseDatabase() {

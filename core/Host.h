@@ -47,7 +47,8 @@ class IHost {
   virtual void LoadSelection() {}
   virtual void RefreshSelectionWindow() {}
   virtual void ReadSearchSettings(TIniFile& ini) {}
-  // Shown when an older database got its keyword table just now.
+  // Shown at every opening of an older database whose keyword table was
+  // created and never built; a build that runs answers it for good.
   virtual void ShowKeywordBuildDialog() {}
   // The opening failed after tool windows were shown: they must not go on
   // working without a database.

@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/Prompter.h"
 #include "core/TextCase.h"
+#include "db/KeywordsPending.h"
 
 std::unique_ptr<TAhnenDB> AhnenDB;
 
@@ -84,14 +85,18 @@ void TAhnenDB::Open() {
     if (!FileExists(file)) throw EDatabaseError("Die Tabelle \"" + file + "\" wurde nicht gefunden.");
     db_->Attach(file, def.schema);
   }
+  bool keywordTableNew = false;
   for (TableId id : {TableId::Key, TableId::Fact, TableId::Source}) {
     const TTableDef& def = TableDef(id);
     if (!TableFileExists(path_, def.file)) {
       CreateTableFile(path_, id);
-      if (id == TableId::Key) KeywordTableCreated = true;
+      if (id == TableId::Key) keywordTableNew = true;
     }
     db_->Attach(TableFilePath(path_, def.file), def.schema);
   }
+  // The question stays until a build has answered it, whichever opening that is.
+  if (keywordTableNew) MarkKeywordsPending(*this);
+  KeywordTableCreated = KeywordsPending(*this);
   // Every file must really hold its table: a damaged or foreign file fails here.
   for (TableId id : AllTables()) {
     const TTableDef& def = TableDef(id);

@@ -28,7 +28,9 @@ class TAhnenDB {
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
   const std::string& Path() const { return path_; }
-  // True when key.DB was missing and this opening created it.
+  // True when key.DB was missing at this opening or an earlier one and no
+  // full keyword build has run since (db/KeywordsPending.h); a completed
+  // RebuildAllKeys clears it.
   bool KeywordTableCreated = false;
 
   TSqliteConnection& Connection();

@@ -52,7 +52,7 @@ void TKeywordBatch::End() {
   Batches().erase(&db_);
 }
 
-void TKeywordBatch::Finish(const TKeyProgress& progress) {
+void TKeywordBatch::Finish(IRunProgress& run) {
   if (!open_) return;
   // From here on the keyword updates write again, the sweep's own included.
   End();
@@ -72,7 +72,9 @@ void TKeywordBatch::Finish(const TKeyProgress& progress) {
     for (int i = 0; i < total; ++i) {
       const auto detail = db_.getPersonDetail(ids[static_cast<std::size_t>(i)]);
       if (detail->Id != 0) BuildPersonKeys(db_, *detail, groups);
-      if (progress) progress(i + 1, total);
+      run.Progress(i + 1, total);
+      // A question at every person would cost a bulk import much of its speed.
+      if ((i + 1) % kStopQuestionEvery == 0 && run.StopWanted()) throw TKeyBuildStopped{};
     }
   };
   if (WorthDroppingIndexes(ids.size(), db_.RecordCount(TableId::Person))) WithoutKeyIndexes(db_, build);

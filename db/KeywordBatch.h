@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/RunProgress.h"
 #include "db/Keywords.h"
 
 class TAhnenDB;
@@ -23,8 +24,11 @@ class TKeywordBatch {
   TKeywordBatch& operator=(const TKeywordBatch&) = delete;
 
   // Rebuilds the rows of every noted person that still exists, in one
-  // transaction, and ends the batch.
-  void Finish(const TKeyProgress& progress = {});
+  // transaction, and ends the batch. One progress step per person; every
+  // kStopQuestionEvery persons run is asked to stop, and then
+  // TKeyBuildStopped is thrown (the caller's transaction rolls back).
+  void Finish(IRunProgress& run = UnwatchedRun());
+  static constexpr int kStopQuestionEvery = 1000;
 
   // The open batch of db, or none; TAhnenDB's keyword updates ask it.
   static TKeywordBatch* Of(const TAhnenDB& db);

@@ -1,10 +1,15 @@
 #include "db/Keywords.h"
 
+#include <utility>
+
 #include "core/Configuration.h"
 #include "core/DateFormat.h"
+#include "core/Errors.h"
+#include "core/RunProgress.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 #include "db/KeywordBatch.h"
+#include "db/KeywordsPending.h"
 
 std::string NextWord(std::string_view text, int& position) {
   const int length = static_cast<int>(text.size());
@@ -37,7 +42,7 @@ namespace {
 
 class TCollector {
  public:
-  explicit TCollector(std::vector<TKeyword>& out) : out_(out) {}
+  TCollector(std::vector<TKeyword>& out, const TBadKeyDate& badDate) : out_(out), badDate_(badDate) {}
 
   void Words(int type, const std::string& text) {
     int position = 1;
@@ -48,19 +53,27 @@ class TCollector {
     if (!text.empty()) out_.push_back({type, text});
   }
   // A date that serves for sorting only is never shown, so it is no keyword either.
-  void Date(int type, const std::string& date, int qualifier) {
-    if (qualifier != dqSortOnly) Whole(type, FormatDateShort(date));
+  void Date(int type, const char* field, const std::string& date, int qualifier) {
+    if (qualifier == dqSortOnly) return;
+    if (!badDate_) return Whole(type, FormatDateShort(date));
+    try {
+      Whole(type, FormatDateShort(date));
+    } catch (const EConvertError& e) {
+      badDate_(field, e.what());
+    }
   }
 
  private:
   std::vector<TKeyword>& out_;
+  const TBadKeyDate& badDate_;
 };
 
 }  // namespace
 
-std::vector<TKeyword> PersonKeywords(TAhnenDB& db, const TPersonDetail& p, const TKeywordGroups& groups) {
+std::vector<TKeyword> PersonKeywords(TAhnenDB& db, const TPersonDetail& p, const TKeywordGroups& groups,
+                                     const TBadKeyDate& badDate) {
   std::vector<TKeyword> keys;
-  TCollector c(keys);
+  TCollector c(keys, badDate);
   if (groups.basis) {
     c.Whole(1, std::to_string(p.Id));
     c.Whole(0, p.KarteiNr);
@@ -81,10 +94,10 @@ std::vector<TKeyword> PersonKeywords(TAhnenDB& db, const TPersonDetail& p, const
     c.Words(16, p.Quelle);
   }
   if (groups.lebensdaten) {
-    c.Date(21, p.Geburt, p.GeburtZusatz);
-    c.Date(22, p.Taufe, p.TaufeZusatz);
-    c.Date(23, p.Tod, p.TodZusatz);
-    c.Date(24, p.Bestattung, p.BestattungZusatz);
+    c.Date(21, "Geburt", p.Geburt, p.GeburtZusatz);
+    c.Date(22, "Taufe", p.Taufe, p.TaufeZusatz);
+    c.Date(23, "Tod", p.Tod, p.TodZusatz);
+    c.Date(24, "Bestattung", p.Bestattung, p.BestattungZusatz);
   }
   if (groups.lebensorte) {
     c.Words(7, p.GeburtOrt);
@@ -107,8 +120,8 @@ std::vector<TKeyword> PersonKeywords(TAhnenDB& db, const TPersonDetail& p, const
       c.Words(27, m->ScheidungOrt);
       c.Words(30, m->HeiratQuelle);
       c.Words(29, m->ScheidungQuelle);
-      c.Date(25, m->Scheidung, m->ScheidungZusatz);
-      c.Date(26, m->Heirat, m->HeiratZusatz);
+      c.Date(25, "Scheidung", m->Scheidung, m->ScheidungZusatz);
+      c.Date(26, "Heirat", m->Heirat, m->HeiratZusatz);
     }
   }
   if (groups.benutzerfelder) {
@@ -118,9 +131,10 @@ std::vector<TKeyword> PersonKeywords(TAhnenDB& db, const TPersonDetail& p, const
   return keys;
 }
 
-void BuildPersonKeys(TAhnenDB& db, const TPersonDetail& detail, const TKeywordGroups& groups) {
+void BuildPersonKeys(TAhnenDB& db, const TPersonDetail& detail, const TKeywordGroups& groups,
+                     const TBadKeyDate& badDate) {
   if (detail.Id <= 0) return;
-  const std::vector<TKeyword> keys = PersonKeywords(db, detail, groups);
+  const std::vector<TKeyword> keys = PersonKeywords(db, detail, groups, badDate);
   if (keys.empty()) return;
   const std::string caption = detail.listText();
   auto tx = db.Transaction();
@@ -141,7 +155,27 @@ void RebuildPersonKeys(TAhnenDB& db, const TPersonDetail& detail) {
   tx->Commit();
 }
 
-void BuildAllKeys(TAhnenDB& db, const TKeyProgress& progress) {
+namespace {
+
+// Empties every date field of p that cannot be read; (field, error) of each.
+std::vector<std::pair<std::string, std::string>> DropUnreadableDates(TPersonDetail& p) {
+  std::vector<std::pair<std::string, std::string>> dropped;
+  const std::pair<const char*, std::string*> dates[] = {
+      {"Geburt", &p.Geburt}, {"Taufe", &p.Taufe}, {"Tod", &p.Tod}, {"Bestattung", &p.Bestattung}};
+  for (const auto& [field, date] : dates) {
+    try {
+      FormatDateShort(*date);
+    } catch (const EConvertError& e) {
+      dropped.emplace_back(field, e.what());
+      date->clear();
+    }
+  }
+  return dropped;
+}
+
+}  // namespace
+
+void BuildAllKeys(TAhnenDB& db, IRunProgress& run, TKeyBuildResult& result) {
   const TKeywordGroups groups = TKeywordGroups::FromOptions();
   auto tx = db.Transaction();
   const int total = db.RecordCount(TableId::Person);
@@ -149,33 +183,34 @@ void BuildAllKeys(TAhnenDB& db, const TKeyProgress& progress) {
   WithoutKeyIndexes(db, [&] {
     TPersonIterator it(db, "id");
     for (auto p = it.first(); p; p = it.next()) {
-      BuildPersonKeys(db, *p, groups);
-      if (progress) progress(++done, total);
+      // One unreadable date must not cost the whole index its keywords: the
+      // date is left out (of the caption too, which shows the dates) and named.
+      std::vector<std::pair<std::string, std::string>> bad = DropUnreadableDates(*p);
+      const auto skip = [&](const std::string& field, const std::string& error) {
+        result.skipped.push_back("Person " + p->listText() + ", " + field + ": " + error +
+                                 "; das Datum gibt kein Schlüsselwort.");
+      };
+      for (const auto& [field, error] : bad) skip(field, error);
+      BuildPersonKeys(db, *p, groups, skip);
+      run.Progress(++done, total);
+      if (run.StopWanted()) throw TKeyBuildStopped{};
     }
   });
   tx->Commit();
 }
 
-void RebuildAllKeys(TAhnenDB& db, const TKeyProgress& progress) {
-  auto tx = db.Transaction();
-  db.clearKeys();
-  BuildAllKeys(db, progress);
-  tx->Commit();
-}
-
-namespace {
-// Thrown out of the build to stop it: the transactions roll back on the way.
-struct TKeyBuildStopped {};
-}  // namespace
-
-bool RebuildAllKeys(TAhnenDB& db, const TKeyProgress& progress, const TKeyGoOn& goOn) {
+TKeyBuildResult RebuildAllKeys(TAhnenDB& db, IRunProgress& run) {
+  TKeyBuildResult result;
   try {
-    RebuildAllKeys(db, [&](int done, int total) {
-      if (progress) progress(done, total);
-      if (goOn && !goOn()) throw TKeyBuildStopped{};
-    });
+    auto tx = db.Transaction();
+    db.clearKeys();
+    BuildAllKeys(db, run, result);
+    ClearKeywordsPending(db);
+    tx->Commit();
+    db.KeywordTableCreated = false;
   } catch (const TKeyBuildStopped&) {
-    return false;
+    result.completed = false;
+    result.skipped.clear();
   }
-  return true;
+  return result;
 }

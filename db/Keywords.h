@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+class IRunProgress;
 class TAhnenDB;
 class TPersonDetail;
 
@@ -42,30 +43,45 @@ struct TKeyword {
   std::string key;
 };
 
+// Told of a stored date that cannot be read: its field ("Geburt", "Heirat")
+// and the error's message.
+using TBadKeyDate = std::function<void(const std::string& field, const std::string& error)>;
+
 // The keywords of one person in the order they are stored: groups 52, 53,
 // 54, 55, 57, 58, 59, 56, words from left to right, repeats kept. Words of
-// one character are still listed here; insertKey drops them.
-std::vector<TKeyword> PersonKeywords(TAhnenDB& db, const TPersonDetail& detail, const TKeywordGroups& groups);
+// one character are still listed here; insertKey drops them. A date that
+// cannot be read throws EConvertError, unless badDate is given: then it
+// gives no keyword and badDate is told.
+std::vector<TKeyword> PersonKeywords(TAhnenDB& db, const TPersonDetail& detail, const TKeywordGroups& groups,
+                                     const TBadKeyDate& badDate = {});
 
 // Adds the rows of one person (nothing is deleted); a record without id adds none.
-void BuildPersonKeys(TAhnenDB& db, const TPersonDetail& detail, const TKeywordGroups& groups);
+void BuildPersonKeys(TAhnenDB& db, const TPersonDetail& detail, const TKeywordGroups& groups,
+                     const TBadKeyDate& badDate = {});
 void BuildPersonKeys(TAhnenDB& db, const TPersonDetail& detail);
 void DeletePersonKeys(TAhnenDB& db, int id);
 // DeletePersonKeys then BuildPersonKeys, as one transaction.
 void RebuildPersonKeys(TAhnenDB& db, const TPersonDetail& detail);
 
-// Called after each person with the persons done and the persons in all.
-using TKeyProgress = std::function<void(int done, int total)>;
+// What a build of all keywords did.
+struct TKeyBuildResult {
+  bool completed = true;  // false: stopped by the user, nothing of it kept
+  // One line per stored date that gave no keyword because it cannot be
+  // read, naming the person; the build goes on past it.
+  std::vector<std::string> skipped;
+};
 
-// BuildPersonKeys for every person in id order, in one transaction.
-void BuildAllKeys(TAhnenDB& db, const TKeyProgress& progress);
+// BuildPersonKeys for every person in id order, in one transaction, with
+// one progress step per person; unreadable dates go to result.skipped.
+// Asks run to stop after each person; then throws TKeyBuildStopped.
+void BuildAllKeys(TAhnenDB& db, IRunProgress& run, TKeyBuildResult& result);
+
+// Thrown out of BuildAllKeys when the run was asked to stop; the
+// transactions roll back on the way.
+struct TKeyBuildStopped {};
+
 // Empties key.DB and builds it anew, in one transaction: rows of groups
-// switched off disappear, and a failure leaves the old index.
-void RebuildAllKeys(TAhnenDB& db, const TKeyProgress& progress);
-
-// Asked after each person; false stops the build.
-using TKeyGoOn = std::function<bool()>;
-// RebuildAllKeys that a window can stop: when goOn returns false the build
-// ends there and nothing of it is kept (the old index stays). False when
-// it was stopped.
-bool RebuildAllKeys(TAhnenDB& db, const TKeyProgress& progress, const TKeyGoOn& goOn);
+// switched off disappear. Stopped through run, or failing, it leaves the old
+// index (a failure throws). A completed build answers the keyword question
+// of an older database for good (TAhnenDB::KeywordTableCreated).
+TKeyBuildResult RebuildAllKeys(TAhnenDB& db, IRunProgress& run);

@@ -17,11 +17,8 @@
 
 namespace {
 
-struct TQuietImport : IGedImportProgress {
-  void SetEntryText(const std::string&) override {}
+struct TQuietImport : IGedRunReport {
   void AddMessage(const std::string&) override {}
-  void SetProgress(int) override {}
-  bool Cancelled() override { return false; }
 };
 
 struct TNamer : IGedTagNamer {

@@ -8,7 +8,6 @@
 #include <QPointer>
 
 #include "exchange/gedcom/GedExportOptions.h"
-#include "exchange/gedcom/GedExportProgress.h"
 #include "ui/GedForm.h"
 
 class QAction;
@@ -18,7 +17,7 @@ class QRadioButton;
 class QTabWidget;
 class QPlainTextEdit;
 
-class TGedExportForm : public TGedForm, public IGedExportProgress {
+class TGedExportForm : public TGedForm {
   Q_OBJECT
 
  public:
@@ -30,12 +29,6 @@ class TGedExportForm : public TGedForm, public IGedExportProgress {
   TGedExportOptions Options() const;
   void StartBtnClick();
   void SelectPersonBtnClick();
-
-  // IGedExportProgress
-  void SetEntryText(const std::string& text) override { TGedForm::SetEntryText(text); }
-  void AddMessage(const std::string& text) override { TGedForm::AddMessage(text); }
-  void ProgressStep(int position) override { SetProgress(position); }
-  bool CancelRequested() override { return StopRequested(); }
 
  protected:
   void SetOptionsEnabled(bool enabled) override;

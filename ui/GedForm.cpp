@@ -13,9 +13,8 @@
 #include <QVBoxLayout>
 
 #include "core/Prompter.h"
-#include "ui/LongRun.h"
 #include "ui/QtText.h"
-#include "ui/RunInputGuard.h"
+#include "ui/RunControl.h"
 
 namespace {
 constexpr int kMemoLines = 1000;
@@ -44,11 +43,10 @@ TGedForm::TGedForm(const QString& fileName, QWidget* parent) : QWidget(parent) {
   Entry->setObjectName(QStringLiteral("Entry"));
   Entry->setReadOnly(true);
   layout->addWidget(Entry);
-  Progress = new QProgressBar(this);
-  Progress->setObjectName(QStringLiteral("Progress"));
-  Progress->setRange(0, 100);
-  Progress->setValue(0);
-  layout->addWidget(Progress);
+  run_ = new TRunControl(this);
+  run_->ShowStatusIn(Entry);
+  run_->Bar()->setObjectName(QStringLiteral("Progress"));
+  layout->addWidget(run_->Bar());
   Memo = new QPlainTextEdit(this);
   Memo->setObjectName(QStringLiteral("Memo"));
   Memo->setReadOnly(true);
@@ -60,9 +58,8 @@ TGedForm::TGedForm(const QString& fileName, QWidget* parent) : QWidget(parent) {
   StartBtn = new QPushButton(QStringLiteral("&Start"), this);
   StartBtn->setObjectName(QStringLiteral("StartBtn"));
   StartBtn->setDefault(true);
-  AbbrechenBtn = new QPushButton(QStringLiteral("&Abbrechen"), this);
+  AbbrechenBtn = run_->CancelButton();
   AbbrechenBtn->setObjectName(QStringLiteral("AbbrechenBtn"));
-  AbbrechenBtn->setEnabled(false);
   RButton1 = new QPushButton(this);
   RButton1->setObjectName(QStringLiteral("RButton1"));
   buttons_->addWidget(StartBtn);
@@ -71,9 +68,6 @@ TGedForm::TGedForm(const QString& fileName, QWidget* parent) : QWidget(parent) {
   buttons_->addWidget(RButton1);
   layout->addLayout(buttons_);
 
-  connect(AbbrechenBtn, &QPushButton::clicked, this, [this] {
-    if (running_) stopRequested_ = true;
-  });
   connect(RButton1, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -83,42 +77,33 @@ QString TGedForm::FileName() const { return Filename->text(); }
 
 void TGedForm::AddButton(QPushButton* button) { buttons_->insertWidget(buttons_->count() - 1, button); }
 
-void TGedForm::SetEntryText(const std::string& text) { Entry->setText(ToQ(text)); }
-
+void TGedForm::Progress(int done, int total) { run_->Progress(done, total); }
+void TGedForm::Status(const std::string& text) { run_->Status(text); }
+void TGedForm::LetEventsRun() { run_->LetEventsRun(); }
+bool TGedForm::CancelRequested() { return run_->CancelRequested(); }
 void TGedForm::AddMessage(const std::string& text) { Memo->appendPlainText(ToQ(text)); }
 
-void TGedForm::SetProgress(int percent) { Progress->setValue(std::clamp(percent, 0, 100)); }
+bool TGedForm::Running() const { return run_->Running(); }
 
 bool TGedForm::RunGuarded(const std::function<void()>& work) {
-  if (running_) return false;
+  if (Running()) return false;
   bool ok = true;
   std::string error;
-  {
-    const TLongRun run;
-    const TRunInputGuard guard(this);
-    running_ = true;
-    stopRequested_ = false;
-    StartBtn->setEnabled(false);
-    RButton1->setEnabled(false);
-    AbbrechenBtn->setEnabled(true);
-    SetOptionsEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-      work();
-    } catch (const std::exception& e) {
-      ok = false;
-      error = e.what();
-    }
-    QApplication::restoreOverrideCursor();
-    // Dropping the oldest lines moves the view: the last ones say how it ended.
-    Memo->moveCursor(QTextCursor::End);
-    Memo->ensureCursorVisible();
-    running_ = false;
-    AbbrechenBtn->setEnabled(false);
-    RButton1->setEnabled(true);
-    StartBtn->setEnabled(true);
-    SetOptionsEnabled(true);
+  StartBtn->setEnabled(false);
+  RButton1->setEnabled(false);
+  SetOptionsEnabled(false);
+  try {
+    run_->Run(work);
+  } catch (const std::exception& e) {
+    ok = false;
+    error = e.what();
   }
+  // Dropping the oldest lines moves the view: the last ones say how it ended.
+  Memo->moveCursor(QTextCursor::End);
+  Memo->ensureCursorVisible();
+  RButton1->setEnabled(true);
+  StartBtn->setEnabled(true);
+  SetOptionsEnabled(true);
   // Shown after the run, so that the box is not part of it.
   if (!ok) ShowErrorBox(error);
   if (closeAfterRun_) close();
@@ -126,9 +111,8 @@ bool TGedForm::RunGuarded(const std::function<void()>& work) {
 }
 
 void TGedForm::closeEvent(QCloseEvent* event) {
-  if (running_) {
+  if (run_->RequestStop()) {
     // The run stops at its next record; the window closes after its loop.
-    stopRequested_ = true;
     closeAfterRun_ = true;
     event->ignore();
     return;

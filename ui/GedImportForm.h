@@ -16,7 +16,7 @@ class QCheckBox;
 class QPlainTextEdit;
 class QTabWidget;
 
-class TGedImportForm : public TGedForm, public IGedImportProgress {
+class TGedImportForm : public TGedForm {
   Q_OBJECT
 
  public:
@@ -29,12 +29,6 @@ class TGedImportForm : public TGedForm, public IGedImportProgress {
   const TGedImport& Import() const { return *import_; }
   // True once a run stored the file.
   bool Imported() const { return imported_; }
-
-  // IGedImportProgress
-  void SetEntryText(const std::string& text) override { TGedForm::SetEntryText(text); }
-  void AddMessage(const std::string& text) override { TGedForm::AddMessage(text); }
-  void SetProgress(int percent) override { TGedForm::SetProgress(percent); }
-  bool Cancelled() override { return StopRequested(); }
 
  protected:
   void SetOptionsEnabled(bool enabled) override;

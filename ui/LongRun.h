@@ -1,7 +1,8 @@
 // A long run: work on the user-interface thread that lets pending events run
-// (keyword build, later imports and exports). While one is active the main
-// window refuses the commands that would close or replace the database under
-// it; the run itself is told to stop through its own window.
+// (keyword build, imports, exports; TRunControl marks its runs so). While
+// one is active the main window refuses the commands that would close or
+// replace the database under it; the run itself is told to stop through its
+// own window.
 #pragma once
 
 #include <QObject>

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -13,7 +12,7 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/Keywords.h"
-#include "ui/LongRun.h"
+#include "ui/RunControl.h"
 
 namespace {
 
@@ -38,6 +37,17 @@ const TGroupBox kGroups[] = {
     {59, "Daten zur Ehe, Partnerschaft", "EheCheck"},
     {56, "Benutzerdefinierte Felder", "BenutzerfelderCheck"},
 };
+
+// More lines would make a box taller than the screen.
+constexpr std::size_t kShownSkipped = 20;
+
+std::string SkippedDatesText(const std::vector<std::string>& skipped) {
+  std::string text = "Nicht lesbare Daten wurden übergangen:";
+  for (std::size_t i = 0; i < skipped.size() && i < kShownSkipped; ++i) text += "\n" + skipped[i];
+  if (skipped.size() > kShownSkipped)
+    text += "\n... und " + std::to_string(skipped.size() - kShownSkipped) + " weitere.";
+  return text;
+}
 
 }  // namespace
 
@@ -77,30 +87,32 @@ TSchluesselWorteDlg::TSchluesselWorteDlg(QWidget* parent, bool migration) : QDia
   }
 
   layout->addSpacing(6);
-  progress_ = new QProgressBar(this);
-  progress_->setObjectName(QStringLiteral("ProgressBar"));
-  progress_->setRange(0, 1);
-  progress_->setValue(0);
-  progress_->setTextVisible(true);
-  layout->addWidget(progress_);
+  run_ = new TRunControl(this);
+  run_->Bar()->setObjectName(QStringLiteral("ProgressBar"));
+  run_->Bar()->setRange(0, 1);
+  layout->addWidget(run_->Bar());
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   ok_ = new QPushButton(QStringLiteral("&OK"), this);
   ok_->setObjectName(QStringLiteral("OKBtn"));
   ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-  cancel_->setObjectName(QStringLiteral("AbbrechenBtn"));
+  // Closes the dialog, or stops the build going on.
+  QPushButton* cancel = run_->CancelButton();
+  cancel->setObjectName(QStringLiteral("AbbrechenBtn"));
+  cancel->setEnabled(true);
   buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
+  buttons->addWidget(cancel);
   layout->addLayout(buttons);
   connect(ok_, &QPushButton::clicked, this, &TSchluesselWorteDlg::Build);
-  connect(cancel_, &QPushButton::clicked, this, &TSchluesselWorteDlg::reject);
+  connect(cancel, &QPushButton::clicked, this, &TSchluesselWorteDlg::reject);
   setMinimumWidth(520);
 }
 
+bool TSchluesselWorteDlg::Running() const { return run_->Running(); }
+
 void TSchluesselWorteDlg::Build() {
-  if (running_ || !Config || !AhnenDB) return;
+  if (Running() || !Config || !AhnenDB) return;
   for (const TGroupBox& g : kGroups)
     Config->SetOptionBool(g.option, boxes_[static_cast<std::size_t>(g.option - kFirstOption)]->isChecked());
   try {
@@ -111,31 +123,20 @@ void TSchluesselWorteDlg::Build() {
   }
   note_->hide();
 
-  bool completed = false;
-  {
-    const TLongRun run;
-    running_ = true;
-    stopRequested_ = false;
-    ok_->setEnabled(false);
-    for (QCheckBox* box : boxes_) box->setEnabled(false);
-    const auto step = [this](int done, int total) {
-      progress_->setMaximum(total > 0 ? total : 1);
-      progress_->setValue(done);
-      QCoreApplication::processEvents();
-    };
-    try {
-      completed = RebuildAllKeys(*AhnenDB, step, [this] { return !stopRequested_; });
-    } catch (const std::exception& e) {
-      running_ = false;
-      ok_->setEnabled(true);
-      for (QCheckBox* box : boxes_) box->setEnabled(true);
-      ShowErrorBox(e.what());
-      return;
-    }
-    running_ = false;
+  ok_->setEnabled(false);
+  for (QCheckBox* box : boxes_) box->setEnabled(false);
+  TKeyBuildResult result;
+  try {
+    run_->Run([&] { result = RebuildAllKeys(*AhnenDB, *run_); });
+  } catch (const std::exception& e) {
+    ok_->setEnabled(true);
+    for (QCheckBox* box : boxes_) box->setEnabled(true);
+    ShowErrorBox(e.what());
+    return;
   }
-  stopped_ = !completed;
-  if (completed)
+  stopped_ = !result.completed;
+  if (!result.skipped.empty()) ShowWarning(SkippedDatesText(result.skipped));
+  if (result.completed)
     accept();
   else
     QDialog::reject();
@@ -143,16 +144,12 @@ void TSchluesselWorteDlg::Build() {
 
 void TSchluesselWorteDlg::reject() {
   // Asked to close while building: the loop stops and closes the dialog.
-  if (running_) {
-    stopRequested_ = true;
-    return;
-  }
+  if (run_->RequestStop()) return;
   QDialog::reject();
 }
 
 void TSchluesselWorteDlg::closeEvent(QCloseEvent* event) {
-  if (running_) {
-    stopRequested_ = true;
+  if (run_->RequestStop()) {
     event->ignore();
     return;
   }

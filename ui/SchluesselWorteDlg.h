@@ -1,8 +1,9 @@
 // TSchluesselWorteDlg: the keyword build dialog. Eight check boxes choose
 // the groups of fields that give keywords (options 52 to 59); "&OK" stores
-// them in the project file and builds the keyword index anew with a
-// progress bar. While the build runs, closing or "&Abbrechen" stops it
-// (the old index stays) and the dialog closes after the loop.
+// them in the project file and builds the keyword index anew as a long run
+// (TRunControl). While the build runs, closing or "&Abbrechen" stops it
+// (the old index stays) and the dialog closes after the loop. Dates that
+// cannot be read are named in one warning after the build.
 #pragma once
 
 #include <QDialog>
@@ -10,8 +11,8 @@
 
 class QCheckBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
+class TRunControl;
 
 class TSchluesselWorteDlg : public QDialog {
   Q_OBJECT
@@ -20,7 +21,7 @@ class TSchluesselWorteDlg : public QDialog {
   // migration: show the note that an older database should get its keywords.
   TSchluesselWorteDlg(QWidget* parent, bool migration);
 
-  bool Running() const { return running_; }
+  bool Running() const;
   // True after a build that was stopped before its end.
   bool Stopped() const { return stopped_; }
 
@@ -34,10 +35,7 @@ class TSchluesselWorteDlg : public QDialog {
 
   std::array<QCheckBox*, 8> boxes_{};  // options 52 to 59
   QLabel* note_ = nullptr;
-  QProgressBar* progress_ = nullptr;
+  TRunControl* run_ = nullptr;
   QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  bool running_ = false;
-  bool stopRequested_ = false;
   bool stopped_ = false;
 };

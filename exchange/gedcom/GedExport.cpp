@@ -4,7 +4,6 @@
 
 #include "core/Clock.h"
 #include "core/Dates.h"
-#include "core/Host.h"
 #include "core/TextCase.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
@@ -75,7 +74,7 @@ bool Has(const std::vector<bool>& ids, int id) {
 }  // namespace
 
 TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOptions& options,
-                             IGedExportProgress& progress)
+                             IGedRunReport& progress)
     : db_(db),
       options_(options),
       progress_(progress),
@@ -103,15 +102,14 @@ void TGedExportRun::Report(const TGedProblem& problem) {
 
 void TGedExportRun::Entry(const std::string& text, const std::string& context) {
   context_ = context;
-  progress_.SetEntryText(text);
+  progress_.Status(text);
 }
 
 void TGedExportRun::Step() {
   if (++position_ > 100) position_ = 0;
-  progress_.ProgressStep(position_);
+  progress_.Progress(position_, 100);
   if (steps_++ % kPollEvery != 0) return;
-  Host().ProcessMessages();
-  if (progress_.CancelRequested()) throw TCancelled{};
+  if (progress_.StopWanted()) throw TCancelled{};
 }
 
 void TGedExportRun::WriteHeader(const std::string& fileName) {
@@ -355,13 +353,13 @@ TGedExportResult TGedExportRun::Result() const {
 bool TGedExportRun::MessagesSuppressed() const { return reported_ > kMaxCharMessages; }
 
 TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const TGedExportOptions& options,
-                              IGedExportProgress& progress) {
+                              IGedRunReport& progress) {
   // Entry and bar go back to rest however the run ends.
   struct TAtRest {
-    IGedExportProgress& p;
+    IGedRunReport& p;
     ~TAtRest() {
-      p.SetEntryText("");
-      p.ProgressStep(0);
+      p.Status("");
+      p.Progress(0, 100);
     }
   } atRest{progress};
 

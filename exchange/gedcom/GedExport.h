@@ -7,7 +7,7 @@
 #include <string>
 
 #include "exchange/gedcom/GedExportOptions.h"
-#include "exchange/gedcom/GedExportProgress.h"
+#include "exchange/gedcom/GedRunReport.h"
 #include "exchange/gedcom/GedFamilyPlan.h"
 #include "exchange/gedcom/GedcomWriter.h"
 
@@ -25,19 +25,22 @@ struct TGedExportResult {
 };
 
 // Writes the file fileName (the old one is replaced only when the export
-// succeeds), reporting to progress; ends with the message "GEDCOM-Datei
-// geschrieben." and the counts. A cancelled run writes no file. Throws
-// EInOutError or EDatabaseError; the file stays as it was then. Pending
-// messages run now and then (Host().ProcessMessages()): the window must keep
-// the database from being edited or closed until the export returns.
+// succeeds), reporting to progress: the record being written as status
+// ("Person: Hans /Meier/", "Familie: F3", empty at the end), one progress
+// step per record on a bar of 0 to 100 that starts again after 100 (the
+// number of records is not known beforehand), 0 at the end. It ends with the
+// message "GEDCOM-Datei geschrieben." and the counts. A cancelled run writes
+// no file. Throws EInOutError or EDatabaseError; the file stays as it was
+// then. Pending events run now and then (progress.LetEventsRun): the window
+// must keep the database from being edited or closed until the export returns.
 TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const TGedExportOptions& options,
-                              IGedExportProgress& progress);
+                              IGedRunReport& progress);
 
 // The records one by one, into any stream; RunGedExport drives them in order.
 // db, options and progress must outlive the run.
 class TGedExportRun {
  public:
-  TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOptions& options, IGedExportProgress& progress);
+  TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOptions& options, IGedRunReport& progress);
 
   // fileName: its name without directory goes into the FILE line.
   void WriteHeader(const std::string& fileName);
@@ -78,7 +81,7 @@ class TGedExportRun {
 
   TAhnenDB& db_;
   const TGedExportOptions& options_;
-  IGedExportProgress& progress_;
+  IGedRunReport& progress_;
   TGedWriter writer_;
   TGedFamilyPlan plan_;
   TGedExportResult result_;

@@ -20,7 +20,7 @@ void UpdateKeepingChangeDate(TGedImportRun& run, TPersonDetail& person) {
 
 void TGedFamily::ReadRecord() {
   id_ = run_.Cur().xref;
-  run_.SetEntryText("Familie: " + id_);
+  run_.Status("Familie: " + id_);
   run_.in.Advance();
   for (;;) {
     const TGedEntry& e = run_.Cur();

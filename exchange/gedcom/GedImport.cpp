@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "core/Configuration.h"
-#include "core/Host.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
@@ -19,6 +18,14 @@ namespace {
 constexpr std::size_t kMaxMessages = 1000;
 
 struct TCancelled {};
+
+TGedImportResult Cancelled(IGedRunReport& out, TGedImportResult result) {
+  out.AddMessage("Der Import wurde abgebrochen. Die Datenbank ist unverändert.");
+  out.Status("");
+  out.Progress(0, 100);
+  result.cancelled = true;
+  return result;
+}
 
 // The import writes no change log; the setting is restored however it ends.
 class TChangeLogPause {
@@ -83,7 +90,7 @@ void ReadRecord(TGedImportRun& run) {
   SkipRecord(run, {}, false, false);
 }
 
-void ReadRecords(TGedImportRun& run, IGedImportProgress& progress, long expected) {
+void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected) {
   long done = 0;
   int shown = -1;
   bool trailer = false, saidAfterTrailer = false;
@@ -102,10 +109,9 @@ void ReadRecords(TGedImportRun& run, IGedImportProgress& progress, long expected
       run.Message(error.what());
     }
     if (!run.Cur().AtEnd() && run.Cur().number == first.number) run.in.Advance();
-    Host().ProcessMessages();
-    if (progress.Cancelled()) throw TCancelled{};
+    if (progress.StopWanted()) throw TCancelled{};
     const int percent = static_cast<int>(std::min<long>(100, ++done * 100 / std::max(1L, expected)));
-    if (percent != shown) progress.SetProgress(shown = percent);
+    if (percent != shown) progress.Progress(shown = percent, 100);
   }
   if (!trailer)
     run.Message("Zeile " + std::to_string(run.Cur().number - 1) +
@@ -115,21 +121,22 @@ void ReadRecords(TGedImportRun& run, IGedImportProgress& progress, long expected
 }  // namespace
 
 // Keeps the last lines of the message list and passes everything on.
-class TGedImport::TRecorder : public IGedImportProgress {
+class TGedImport::TRecorder : public IGedRunReport {
  public:
-  TRecorder(std::deque<std::string>& messages, IGedImportProgress& to) : messages_(messages), to_(to) {}
-  void SetEntryText(const std::string& text) override { to_.SetEntryText(text); }
+  TRecorder(std::deque<std::string>& messages, IGedRunReport& to) : messages_(messages), to_(to) {}
+  void Progress(int done, int total) override { to_.Progress(done, total); }
+  void Status(const std::string& text) override { to_.Status(text); }
+  void LetEventsRun() override { to_.LetEventsRun(); }
+  bool CancelRequested() override { return to_.CancelRequested(); }
   void AddMessage(const std::string& text) override {
     if (messages_.size() >= kMaxMessages) messages_.pop_front();
     messages_.push_back(text);
     to_.AddMessage(text);
   }
-  void SetProgress(int percent) override { to_.SetProgress(percent); }
-  bool Cancelled() override { return to_.Cancelled(); }
 
  private:
   std::deque<std::string>& messages_;
-  IGedImportProgress& to_;
+  IGedRunReport& to_;
 };
 
 TGedImport::TGedImport(const std::string& fileName) : fileName_(fileName), info_(ScanGedcomFile(fileName)) {
@@ -140,7 +147,7 @@ TGedImport::TGedImport(const std::string& fileName) : fileName_(fileName), info_
   options_.ConvertDosToAnsi = declared != TGedCharset::Ansi && declared != TGedCharset::Ansel && !unicode;
 }
 
-TGedImportResult TGedImport::Run(IGedImportProgress& progress, IGedTagNamer* namer) {
+TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
   TGedImportResult result;
   if (!AhnenDB || !AhnenDB->IsOpen()) throw EGedImportError("Es ist keine Datenbank geöffnet.");
   TAhnenDB& db = *AhnenDB;
@@ -153,7 +160,7 @@ TGedImportResult TGedImport::Run(IGedImportProgress& progress, IGedTagNamer* nam
   TRecorder out(messages_, progress);
   const TChangeLogPause pause;
   try {
-    out.SetEntryText("Verweise werden gelesen...");
+    out.Status("Verweise werden gelesen...");
     const TGedPrePass facts = ReadPrePass(fileName_, options_.ConvertDosToAnsi);
     std::ifstream file(fileName_, std::ios::binary);
     if (!file) throw EInOutError("Die GEDCOM-Datei \"" + fileName_ + "\" kann nicht geöffnet werden.");
@@ -169,40 +176,30 @@ TGedImportResult TGedImport::Run(IGedImportProgress& progress, IGedTagNamer* nam
         WithoutTableIndexes(db, {TableId::Person, TableId::Ehe}, read);
       else
         read();
-      out.SetEntryText("Datenbank-Einträge sind erstellt.");
+      out.Status("Datenbank-Einträge sind erstellt.");
       result.counts = run.counts;
       result.lines = in.Lines();
-      out.SetEntryText("Schlüsselworte werden erstellt...");
-      int shown = -1;
-      keywords.Finish([&](int done, int total) {
-        if (done % 1000 == 0) {
-          Host().ProcessMessages();
-          if (out.Cancelled()) throw TCancelled{};
-        }
-        const int percent = total > 0 ? static_cast<int>(100LL * done / total) : 100;
-        if (percent != shown) out.SetProgress(shown = percent);
-      });
+      out.Status("Schlüsselworte werden erstellt...");
+      keywords.Finish(out);
     }
     tx->Commit();
   } catch (const TCancelled&) {
-    out.AddMessage("Der Import wurde abgebrochen. Die Datenbank ist unverändert.");
-    out.SetEntryText("");
-    out.SetProgress(0);
-    result.cancelled = true;
-    return result;
+    return Cancelled(out, result);
+  } catch (const TKeyBuildStopped&) {
+    return Cancelled(out, result);
   } catch (const std::exception& e) {
     const std::string text =
         std::string(e.what()) + "\nDie GEDCOM-Datei wurde nicht eingelesen; die Datenbank ist unverändert.";
     out.AddMessage("Fehler: " + text);
-    out.SetEntryText("");
-    out.SetProgress(0);
+    out.Status("");
+    out.Progress(0, 100);
     throw EGedImportError(text);
   }
   for (const char* line : {"GEDCOM-Datei ist eingelesen!", "Falls ungültige oder unbekannte Informationen gefunden ",
                            "wurden, wurden diese ausgegeben und automatisch ", "im Personen-Kommentar gespeichert."})
     out.AddMessage(line);
-  out.SetEntryText("");
-  out.SetProgress(0);
+  out.Status("");
+  out.Progress(0, 100);
   return result;
 }
 

@@ -22,7 +22,7 @@ class EGedImportError : public EOrvelin {
 
 struct TGedImportResult {
   bool started = false;    // false: the user did not want to add to the data present
-  bool cancelled = false;  // stopped through IGedImportProgress::Cancelled
+  bool cancelled = false;  // stopped through IRunProgress::CancelRequested
   TGedImportCounts counts;
   long lines = 0;          // lines read, counted as the messages count them
 };
@@ -42,10 +42,10 @@ class TGedImport {
 
   // Reads the file into AhnenDB. When the person or the marriage table holds
   // rows, the prompter asks first; an answer other than Yes ends here.
-  // Each record lets the host's pending messages run and asks progress
-  // whether to stop. Throws EGedImportError when the file or the database
+  // Each record lets pending events run (progress.LetEventsRun) and asks
+  // progress whether to stop; so does every thousandth keyword person. Throws EGedImportError when the file or the database
   // fails; the database is then unchanged.
-  TGedImportResult Run(IGedImportProgress& progress, IGedTagNamer* namer);
+  TGedImportResult Run(IGedRunReport& progress, IGedTagNamer* namer);
 
   const std::deque<std::string>& Messages() const { return messages_; }
   // Writes the message list, one line per message ("GedImport.txt").

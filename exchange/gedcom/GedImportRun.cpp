@@ -4,7 +4,7 @@
 #include "exchange/gedcom/GedTagNames.h"
 
 TGedImportRun::TGedImportRun(TAhnenDB& db, const TGedImportOptions& options, TGedLineCursor& in,
-                             IGedImportProgress& progress, IGedTagNamer* namer, const TGedPrePass& facts)
+                             IGedRunReport& progress, IGedTagNamer* namer, const TGedPrePass& facts)
     : db(db), options(options), in(in), progress_(progress), namer_(namer), facts_(facts) {}
 
 std::string TGedImportRun::Translate(const std::string& tag, const std::string& sample) {

@@ -36,7 +36,7 @@ struct TGedImportCounts {
 
 class TGedImportRun {
  public:
-  TGedImportRun(TAhnenDB& db, const TGedImportOptions& options, TGedLineCursor& in, IGedImportProgress& progress,
+  TGedImportRun(TAhnenDB& db, const TGedImportOptions& options, TGedLineCursor& in, IGedRunReport& progress,
                 IGedTagNamer* namer, const TGedPrePass& facts);
   TGedImportRun(const TGedImportRun&) = delete;
   TGedImportRun& operator=(const TGedImportRun&) = delete;
@@ -49,7 +49,7 @@ class TGedImportRun {
   const TGedEntry& Cur() const { return in.Current(); }
   void Message(const std::string& text) { progress_.AddMessage(text); }
   void Dump(const TGedEntry& e) { Message(DumpText(e)); }
-  void SetEntryText(const std::string& text) { progress_.SetEntryText(text); }
+  void Status(const std::string& text) { progress_.Status(text); }
   // The name for a tag (TranslateTag with the option "Benutzer nach
   // Uebersetzung fragen").
   std::string Translate(const std::string& tag, const std::string& sample);
@@ -71,7 +71,7 @@ class TGedImportRun {
   const TGedPrePass& Facts() const { return facts_; }
 
  private:
-  IGedImportProgress& progress_;
+  IGedRunReport& progress_;
   IGedTagNamer* namer_;
   const TGedPrePass& facts_;
   std::unordered_map<std::string, TGedPersonRef> persons_;

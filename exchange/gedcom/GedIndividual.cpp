@@ -154,7 +154,7 @@ void TGedIndividual::Other(bool even) {
 
 void TGedIndividual::Name(const TGedEntry& e, const std::string& value) {
   TPersonDetail& p = d_.person;
-  run_.SetEntryText("Person: " + value);
+  run_.Status("Person: " + value);
   if (++names_ > 1) {
     // A second name (birth name, alias) would garble the first one.
     std::string plain;

@@ -18,6 +18,10 @@ struct TOvtoolResult {
 // Runs the built ovtool with args (quoted for the shell as needed); its
 // output goes through the files "out" and "err" in dir.
 TOvtoolResult RunOvtool(const TTempDir& dir, const std::string& args);
+// Runs the built ovtool with standard output and standard error on one
+// pseudo-terminal and returns everything the terminal received (its line
+// ends are CR LF).
+std::string RunOvtoolOnTerminal(const std::string& args);
 
 class DbTest : public CoreTest {
  protected:

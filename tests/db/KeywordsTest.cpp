@@ -8,6 +8,8 @@
 #include <set>
 
 #include "core/Configuration.h"
+#include "core/Errors.h"
+#include "tests/core/RecordedRun.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace {
@@ -332,9 +334,12 @@ TEST_F(KeywordsTest, RebuildEmptiesTheTableFirst) {
   db().insert(b);
   db().insertKey(99, 0, "Geist [99]", 3, "Gespenst");  // a row of no person
   SetOption(54, false);
-  std::vector<std::pair<int, int>> calls;
-  RebuildAllKeys(db(), [&](int done, int total) { calls.emplace_back(done, total); });
-  EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+  TRecordedRun run;
+  const TKeyBuildResult r = RebuildAllKeys(db(), run);
+  EXPECT_TRUE(r.completed);
+  EXPECT_TRUE(r.skipped.empty());
+  EXPECT_EQ(run.steps, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+  EXPECT_EQ(run.eventRuns, 2) << "pending events run after each person";
   EXPECT_EQ(KeysOf(a.Id), (Rows{{2, "Hans"}}));
   EXPECT_EQ(KeysOf(b.Id), (Rows{{2, "Grete"}}));
   EXPECT_TRUE(KeysOf(99).empty());
@@ -350,7 +355,8 @@ TEST_F(KeywordsTest, BuildAllAddsWithoutDeleting) {
   AddPerson("Hans", "Meier");
   AddPerson("Grete", "Kunz");
   ASSERT_EQ(KeyCount(), 4);
-  BuildAllKeys(db(), {});
+  TKeyBuildResult r;
+  BuildAllKeys(db(), UnwatchedRun(), r);
   EXPECT_EQ(KeyCount(), 8);
 }
 
@@ -359,14 +365,73 @@ TEST_F(KeywordsTest, FailedRebuildKeepsTheOldIndex) {
   AddPerson("Grete", "Kunz");
   SetOption(54, false);
   const auto before = RawRowsOf(1);
-  EXPECT_THROW(RebuildAllKeys(db(), [](int done, int) {
-                 if (done == 2) throw EDatabaseError("Abbruch");
-               }),
-               EDatabaseError);
+  struct TFailing : IRunProgress {
+    void Progress(int done, int) override {
+      if (done == 2) throw EDatabaseError("Abbruch");
+    }
+  } failing;
+  EXPECT_THROW(RebuildAllKeys(db(), failing), EDatabaseError);
   EXPECT_EQ(RawRowsOf(1), before);
   EXPECT_EQ(KeyCount(), 4);
   EXPECT_EQ(KeyIndexCount(), 5);
   EXPECT_FALSE(db().Connection().InTransaction());
+}
+
+TEST_F(KeywordsTest, StoppedRebuildKeepsTheOldIndex) {
+  AddPerson("Hans", "Meier");
+  AddPerson("Grete", "Kunz");
+  SetOption(54, false);
+  const auto before = RawRowsOf(1);
+  TRecordedRun run;
+  run.cancelAfter = 1;  // the question after the second person stops it
+  const TKeyBuildResult r = RebuildAllKeys(db(), run);
+  EXPECT_FALSE(r.completed);
+  EXPECT_EQ(run.steps.size(), 2u);
+  EXPECT_EQ(RawRowsOf(1), before);
+  EXPECT_EQ(KeyCount(), 4);
+  EXPECT_EQ(KeyIndexCount(), 5);
+  EXPECT_FALSE(db().Connection().InTransaction());
+}
+
+// A date stored past the checks (an old file, a repair) that no date reading
+// accepts: the rebuild leaves that date out, names the person and goes on.
+TEST_F(KeywordsTest, RebuildPassesOverUnreadableDatesAndNamesThePersons) {
+  AllGroups(false);
+  SetOption(52, true);
+  SetOption(55, true);
+  SetOption(59, true);
+  const int hans = AddPerson("Hans", "Meier", 0);
+  const int grete = AddPerson("Grete", "Kunz", 1);
+  const int eva = AddPerson("Eva", "Roth", 1);
+  TEheRec m;
+  m.Mann = hans;
+  m.Frau = grete;
+  m.Heirat = "1925.06.01";
+  db().insertMarriage(m);
+  const auto raw = [this](const std::string& sql) { db().Connection().Exec(sql); };
+  raw("UPDATE " + Persons() + " SET \"Geburt\" = '1900.1?.05', \"Tod\" = '1960.05.12' WHERE \"Id\" = " +
+      std::to_string(hans));
+  raw("UPDATE " + TableDef(TableId::Ehe).Qualified() + " SET \"Heirat\" = 'x925.06.01'");
+  raw("UPDATE " + Persons() + " SET \"Taufe\" = '1899.02.03' WHERE \"Id\" = " + std::to_string(eva));
+
+  TRecordedRun run;
+  TKeyBuildResult r;
+  ASSERT_NO_THROW(r = RebuildAllKeys(db(), run));
+  EXPECT_TRUE(r.completed);
+  EXPECT_EQ(run.steps.back(), (std::pair<int, int>{3, 3})) << "every person was built";
+  // The good death date of Hans stays a keyword, his birth date and the
+  // marriage date (seen from both partners) do not.
+  EXPECT_EQ(KeysOf(hans), (Rows{{2, "Hans"}, {3, "Meier"}, {23, "12.5.1960"}}));
+  EXPECT_EQ(KeysOf(grete), (Rows{{2, "Grete"}, {3, "Kunz"}}));
+  EXPECT_EQ(KeysOf(eva), (Rows{{2, "Eva"}, {3, "Roth"}, {22, "3.2.1899"}}));
+  EXPECT_EQ(r.skipped,
+            (std::vector<std::string>{
+                "Person Hans Meier (-12.05.1960) [1], Geburt: '1?' ist keine gültige Zahl im Datum '1900.1?.05'; "
+                "das Datum gibt kein Schlüsselwort.",
+                "Person Hans Meier (-12.05.1960) [1], Heirat: 'x925' ist keine gültige Zahl im Datum 'x925.06.01'; "
+                "das Datum gibt kein Schlüsselwort.",
+                "Person Grete Kunz (-) [2], Heirat: 'x925' ist keine gültige Zahl im Datum 'x925.06.01'; "
+                "das Datum gibt kein Schlüsselwort."}));
 }
 
 }  // namespace

@@ -92,10 +92,32 @@ TEST_F(OvtoolTest, InfoAndKeywordsReportTheCounts) {
 
   const Result keywords = Run("keywords " + Quoted(ProjectFile()));
   ASSERT_EQ(keywords.status, 0) << keywords.err;
-  EXPECT_EQ(keywords.out, "Personen: 1 von 2\nPersonen: 2 von 2\nAnzahl Schlüsselworte: 3\n");
+  // Output into files: the count alone, no progress line on either stream.
+  EXPECT_EQ(keywords.out, "Anzahl Schlüsselworte: 3\n");
+  EXPECT_EQ(keywords.err, "");
   info = Run("info " + Quoted(ProjectFile()));
   EXPECT_EQ(info.out, "Speicherort der aktuellen Datenbank: " + DbDir() + "\n" + counts +
                           "Anzahl Schlüsselworte: 3\n" + rest);
+}
+
+TEST_F(OvtoolTest, KeywordsShowAProgressLineOnATerminal) {
+  ASSERT_EQ(Run("new " + Quoted(DbDir())).status, 0);
+  {
+    Config = std::make_unique<TConfiguration>(ProjectFile());
+    for (const char* name : {"Hans", "Grete"}) {
+      TPersonDetail p;
+      p.Vorname = name;
+      AhnenDB->insert(p);
+    }
+    Config->CloseDatabase();
+    Config.reset();
+  }
+  const std::string clear = "\r\x1b[K", status = "Schlüsselworte werden erstellt...";
+  // The line is drawn in place for each new percent and cleared before the
+  // count; the terminal ends lines with CR LF.
+  EXPECT_EQ(RunOvtoolOnTerminal("keywords " + Quoted(ProjectFile())),
+            clear + status + clear + status + " 50 %" + clear + status + " 100 %" + clear +
+                "Anzahl Schlüsselworte: 2\r\n");
 }
 
 TEST_F(OvtoolTest, FailuresGiveTheMessageAndStatusOne) {
@@ -103,6 +125,32 @@ TEST_F(OvtoolTest, FailuresGiveTheMessageAndStatusOne) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Konfigurationsdatei \"" + dir.File("fehlt.ov") + "\" konnte nicht geöffnet werden!\n");
   EXPECT_EQ(r.out, "");
+}
+
+TEST_F(OvtoolTest, KeywordsGoOnPastAnUnreadableDate) {
+  ASSERT_EQ(Run("new " + Quoted(DbDir())).status, 0);
+  {
+    Config = std::make_unique<TConfiguration>(ProjectFile());
+    for (const char* name : {"Hans", "Grete"}) {
+      TPersonDetail p;
+      p.Vorname = name;
+      p.Nachname = "Meier";
+      AhnenDB->insert(p);
+    }
+    // As an old file may hold it: no date reading accepts it.
+    AhnenDB->Connection().Exec("UPDATE " + TableDef(TableId::Person).Qualified() +
+                               " SET \"Geburt\" = '1900.1?.05' WHERE \"Id\" = 1");
+    AhnenDB->clearKeys();
+    Config->CloseDatabase();
+    Config.reset();
+  }
+  const Result r = Run("keywords " + Quoted(ProjectFile()));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // Hans, Meier, Grete, Meier: the birth date is left out, the rest is built.
+  EXPECT_EQ(r.out,
+            "Person Hans Meier (-) [1], Geburt: '1?' ist keine gültige Zahl im Datum '1900.1?.05'; das Datum gibt "
+            "kein Schlüsselwort.\nAnzahl Schlüsselworte: 4\n");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "core/Errors.h"
 #include "core/HelperLists.h"
 #include "core/IniFile.h"
+#include "core/RunProgress.h"
 #include "db/AhnenDB.h"
+#include "db/Keywords.h"
 #include "db/Schema.h"
 #include "tests/db/DbTestSupport.h"
 
@@ -62,8 +64,38 @@ TEST_F(OpeningTest, MissingNewerTablesAreCreatedOnce) {
     EXPECT_TRUE(db.KeywordTableCreated);
   }
   for (const char* t : {"key.DB", "fact.DB", "source.DB"}) EXPECT_TRUE(fs::exists(dir.File(t))) << t;
+  {
+    // Created once, but the keyword question stays until a build has run.
+    TAhnenDB again(dir.Path());
+    EXPECT_TRUE(again.KeywordTableCreated);
+    EXPECT_TRUE(RebuildAllKeys(again, UnwatchedRun()).completed);
+    EXPECT_FALSE(again.KeywordTableCreated);
+  }
+  TAhnenDB built(dir.Path());
+  EXPECT_FALSE(built.KeywordTableCreated);
+}
+
+TEST_F(OpeningTest, KeywordQuestionSurvivesAStoppedOrFailedBuild) {
+  NewDatabase();
+  fs::remove(dir.File("key.DB"));
+  { TAhnenDB db(dir.Path()); }
+  {
+    TAhnenDB db(dir.Path());
+    TPersonDetail p;
+    p.Vorname = "Hans";
+    db.insert(p);
+    struct TStop : IRunProgress {
+      bool CancelRequested() override { return true; }
+    } stop;
+    EXPECT_FALSE(RebuildAllKeys(db, stop).completed);
+    struct TFail : IRunProgress {
+      void Progress(int, int) override { throw EDatabaseError("Die Platte ist voll."); }
+    } fail;
+    EXPECT_THROW(RebuildAllKeys(db, fail), EDatabaseError);
+    EXPECT_TRUE(db.KeywordTableCreated);
+  }
   TAhnenDB again(dir.Path());
-  EXPECT_FALSE(again.KeywordTableCreated);
+  EXPECT_TRUE(again.KeywordTableCreated);
 }
 
 TEST_F(OpeningTest, TableFilesAreFoundWithoutRegardToCase) {
@@ -188,10 +220,14 @@ TEST(NewProjectFile, HasExactlyItsLines) {
             "LogDBAktionen=1\r\n");
 }
 
-// Opening an older database through its project file.
+// Opening an older database through its project file; the dialog builds
+// the keywords unless told that this opening cannot write (read-only).
 class KeywordMigrationHost : public TPlainHost {
  public:
-  void ShowKeywordBuildDialog() override { ++dialogs; }
+  void ShowKeywordBuildDialog() override {
+    ++dialogs;
+    if (!Config->NurLesen) RebuildAllKeys(*AhnenDB, UnwatchedRun());
+  }
   int dialogs = 0;
 };
 
@@ -209,6 +245,29 @@ TEST_F(OpeningTest, OlderDatabaseAsksForTheKeywordsOnce) {
   SetHost(&host);
   EXPECT_EQ(h.dialogs, 1);
   EXPECT_EQ(TIniFile(project).ReadInteger("SchnelleSuche", "Suchfeld", 0), 7);
+}
+
+TEST_F(OpeningTest, OlderDatabaseOpenedReadOnlyFirstIsAskedAgain) {
+  const std::string readOnly = WriteProject("[Allgemein]\n[Datenbank]\nNurLesen=1");
+  fs::remove(dir.File("key.DB"));
+  KeywordMigrationHost h;
+  SetHost(&h);
+  const auto open = [&](bool nurLesen) {
+    TIniFile ini(readOnly);
+    ini.WriteBool("Datenbank", "NurLesen", nurLesen);
+    ini.UpdateFile();
+    Config = std::make_unique<TConfiguration>(readOnly);
+    Config->AfterOpen();
+    EXPECT_TRUE(Config->CloseDatabase());
+    Config.reset();
+  };
+  open(true);
+  EXPECT_EQ(h.dialogs, 1);
+  open(false);
+  EXPECT_EQ(h.dialogs, 2) << "the question came again, and the keywords were built";
+  open(false);
+  EXPECT_EQ(h.dialogs, 2);
+  SetHost(&host);
 }
 
 TEST_F(OpeningTest, ConfigurationOpensAndClosesTheTables) {

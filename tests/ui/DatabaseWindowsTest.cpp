@@ -514,6 +514,75 @@ class DatabaseWindowsTest : public QObject {
     QCOMPARE(runs, shown);
   }
 
+  // Read-only, the first opening asks nothing; every opening that may write
+  // asks until the keywords were really built.
+  void keywordQuestionWaitsForABuild() {
+    const QString project = MakeDatabase(Dir("alt"), "[Allgemein]\r\n[Datenbank]\r\nNurLesen=1\r\n");
+    QVERIFY(QFile::remove(Dir("alt") + "/key.DB"));
+    int runs = 0;
+    bool confirm = false;
+    SetDialogRunner([&](QDialog& d) {
+      auto* dlg = qobject_cast<TSchluesselWorteDlg*>(&d);
+      if (!dlg) return 0;
+      ++runs;
+      if (dlg->findChild<QLabel*>("HinweisLabel")->isHidden()) return -1;
+      Click(dlg, confirm ? "OKBtn" : "AbbrechenBtn");
+      return dlg->result();
+    });
+    TDeskView w;
+    SetPrompter(&prompter_);
+    w.Startup({project});
+    QVERIFY(Config);
+    QCOMPARE(runs, 0);
+    AddPerson("Anna", "Muster");
+    AhnenDB->clearKeys();
+    const auto reopen = [&](bool nurLesen) {
+      Action(&w, "SchliessenItem")->trigger();
+      QVERIFY(!Config);
+      TIniFile ini(FromQ(project));
+      ini.WriteBool("Datenbank", "NurLesen", nurLesen);
+      ini.UpdateFile();
+      Action(&w, "RecentFile1")->trigger();
+      QVERIFY(Config);
+    };
+    reopen(false);
+    QCOMPARE(runs, 1);  // left with "Abbrechen"
+    QVERIFY(Keywords().empty());
+    confirm = true;
+    reopen(false);
+    QCOMPARE(runs, 2);
+    QCOMPARE(Keywords(), (std::vector<std::string>{"Anna", "Muster"}));
+    reopen(false);
+    reopen(true);
+    QCOMPARE(runs, 2);
+    QVERIFY(prompter_.asked.empty());
+  }
+
+  void keywordDialogPassesOverUnreadableDates() {
+    TDeskView w;
+    SetPrompter(&prompter_);
+    w.Startup({MakeDatabase(Dir("datum"), "[Allgemein]\r\n")});
+    const int anna = AddPerson("Anna", "Muster");
+    AddPerson("Otto", "Muster");
+    AhnenDB->Connection().Exec("UPDATE " + TableDef(TableId::Person).Qualified() +
+                               " SET \"Tod\" = '19x0.01.02' WHERE \"Id\" = " + std::to_string(anna));
+    SetDialogRunner([&](QDialog& d) {
+      auto* dlg = qobject_cast<TSchluesselWorteDlg*>(&d);
+      if (!dlg) return 0;
+      Click(dlg, "OKBtn");
+      return dlg->result();
+    });
+    Action(&w, "SchluesselworteItem")->trigger();
+    // The default groups: names, and the dates that can be read (none here).
+    QCOMPARE(Keywords(), (std::vector<std::string>{"Anna", "Muster", "Otto", "Muster"}));
+    QCOMPARE(prompter_.asked.size(), std::size_t{1});
+    QVERIFY(prompter_.asked[0].kind == PromptKind::Warning);
+    QCOMPARE(prompter_.asked[0].text,
+             std::string("Nicht lesbare Daten wurden übergangen:\nPerson Anna Muster (-) [1], Tod: '19x0' ist keine "
+                         "gültige Zahl im Datum '19x0.01.02'; das Datum gibt kein Schlüsselwort."));
+    QVERIFY(!TLongRun::Active());
+  }
+
   void closingTheRunningDialogStopsTheBuild_data() {
     QTest::addColumn<bool>("byButton");
     QTest::newRow("Fenster schliessen") << false;

@@ -474,27 +474,17 @@ TEST_F(GedExportTest, ProgressStepsPerRecordAndStartsAgainAfterHundred) {
   EXPECT_EQ(result.Families, 1);
 }
 
-// Counts how often pending messages ran.
-class TCountingHost : public TPlainHost {
- public:
-  void ProcessMessages() override { ++processed; }
-  int processed = 0;
-};
-
-TEST_F(GedExportTest, PendingMessagesRunAndCancellingLeavesTheOldFile) {
+TEST_F(GedExportTest, PendingEventsRunAndCancellingLeavesTheOldFile) {
   {
     auto tx = db().Transaction();
     for (int i = 0; i < 100; ++i) AddPerson("P", std::to_string(i), 0);
     tx->Commit();
   }
   dir.Write("export.ged", "alt");
-  TCountingHost counting;
-  SetHost(&counting);
   progress.cancelAfterAsking = 2;  // the third question stops it
   Export();
-  SetHost(&host);
   EXPECT_TRUE(result.Cancelled);
-  EXPECT_EQ(counting.processed, 3);
+  EXPECT_EQ(progress.eventRuns, 3) << "events run before each question";
   EXPECT_EQ(progress.asked, 3);
   // Asked at the 1st, 33rd and 65th record.
   EXPECT_EQ(result.Individuals, 65);

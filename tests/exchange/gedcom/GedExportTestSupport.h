@@ -10,14 +10,20 @@
 #include "exchange/gedcom/GedcomLine.h"
 #include "tests/db/DbTestSupport.h"
 
-struct TRecordedProgress : IGedExportProgress {
-  void SetEntryText(const std::string& text) override { entries.push_back(text); }
+struct TRecordedProgress : IGedRunReport {
+  void Status(const std::string& text) override { entries.push_back(text); }
   void AddMessage(const std::string& text) override { messages.push_back(text); }
-  void ProgressStep(int position) override { positions.push_back(position); }
+  // The export's bar runs from 0 to 100.
+  void Progress(int done, int total) override {
+    EXPECT_EQ(total, 100);
+    positions.push_back(done);
+  }
+  void LetEventsRun() override { ++eventRuns; }
   bool CancelRequested() override { return ++asked > cancelAfterAsking && cancelAfterAsking >= 0; }
 
   std::vector<std::string> entries, messages;
   std::vector<int> positions;
+  int eventRuns = 0;
   int asked = 0;
   int cancelAfterAsking = -1;  // -1: never
 };

@@ -7,6 +7,7 @@
 
 #include "core/TextFile.h"
 #include "tests/core/TestSupport.h"
+#include "tests/db/DbTestSupport.h"
 
 namespace {
 
@@ -36,6 +37,18 @@ class GedImportOvtoolTest : public CoreTest {
 
   const std::string project_ = dir.File("db/Orvelin.ov");
 };
+
+// On a terminal the progress line is cleared before every printed line, so
+// that no line starts after a percent.
+TEST_F(GedImportOvtoolTest, ProgressLineGivesWayToPrintedLines) {
+  const std::string out = RunOvtoolOnTerminal(Args());
+  const std::string clear = "\r\x1b[K";
+  EXPECT_TRUE(Has(out, "Verweise werden gelesen..." + clear)) << out;
+  EXPECT_TRUE(Has(out, clear + "Ungültiges GED-Datum: \"31 FEB 19x0\" in: \r\n")) << out;
+  EXPECT_TRUE(Has(out, " 100 %")) << out;
+  EXPECT_TRUE(Has(out, clear + "\r\nNeue Personen: 2\r\n")) << out;
+  EXPECT_FALSE(Has(out, "%\r\n")) << out;
+}
 
 TEST_F(GedImportOvtoolTest, ImportsAndPrintsWhatTheWindowShows) {
   const TRun r = Run(Args(" --meldungsliste '" + dir.File("GedImport.txt") + "'"));

@@ -17,10 +17,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct TQuietExport : IGedExportProgress {
-  void SetEntryText(const std::string&) override {}
+struct TQuietExport : IGedRunReport {
   void AddMessage(const std::string&) override {}
-  void ProgressStep(int) override {}
 };
 
 // Every field a GEDCOM file carries, parents and partners by their names.

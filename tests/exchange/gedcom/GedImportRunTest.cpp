@@ -64,7 +64,7 @@ TEST_F(GedImportRunTest, EmptyDatabaseIsNotAsked) {
 
 TEST_F(GedImportRunTest, WritesNoChangeLogAndRestoresTheSetting) {
   struct TLogWatch : TRecordedImport {
-    void SetEntryText(const std::string& text) override {
+    void Status(const std::string& text) override {
       if (text.rfind("Person: ", 0) == 0) loggingDuringRun.push_back(Config->LogDBAktionen);
     }
     std::vector<bool> loggingDuringRun;
@@ -133,7 +133,7 @@ TEST_F(GedImportRunTest, LargeImportKeepsTheIndexesAlsoWhenCancelled) {
 
 TEST_F(GedImportRunTest, FailureLeavesTheDatabaseAsItWasAndSaysSo) {
   struct TFailing : TRecordedImport {
-    void SetEntryText(const std::string& text) override {
+    void Status(const std::string& text) override {
       if (text == "Person: Drei") throw EInOutError("Die Platte ist voll.");
     }
   } failing;
@@ -154,15 +154,11 @@ TEST_F(GedImportRunTest, FailureLeavesTheDatabaseAsItWasAndSaysSo) {
   EXPECT_EQ(AddStoredPerson("Neu"), 1);
 }
 
-TEST_F(GedImportRunTest, EveryRecordLetsPendingMessagesRunAndStepsTheProgress) {
-  struct TCountingHost : TPlainHost {
-    void ProcessMessages() override { ++runs; }
-    int runs = 0;
-  } counting;
-  SetHost(&counting);
+TEST_F(GedImportRunTest, EveryRecordLetsPendingEventsRunAndStepsTheProgress) {
+  progress.cancelAfter = 1000;  // counts the questions, never stops
   Import(threePersons_);
-  SetHost(&host);
-  EXPECT_GE(counting.runs, 6) << "HEAD, three persons, the family and the trailer";
+  EXPECT_GE(progress.eventRuns, 6) << "HEAD, three persons, the family and the trailer";
+  EXPECT_EQ(progress.eventRuns, progress.asked) << "events run before each question";
   ASSERT_FALSE(progress.percents.empty());
   EXPECT_NE(std::find(progress.percents.begin(), progress.percents.end(), 100), progress.percents.end());
   EXPECT_EQ(progress.percents.back(), 0);
@@ -175,7 +171,7 @@ TEST_F(GedImportRunTest, KeywordsAreThoseOfAFullRebuild) {
   // Hans, Müller, Bäcker, 1900.01.01, Eva, Roth: the ids have one character only.
   const int imported = db().RecordCount(TableId::Key);
   EXPECT_EQ(imported, 6);
-  RebuildAllKeys(db(), {});
+  RebuildAllKeys(db(), UnwatchedRun());
   EXPECT_EQ(db().RecordCount(TableId::Key), imported);
 }
 

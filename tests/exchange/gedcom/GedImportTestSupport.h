@@ -11,14 +11,20 @@
 #include "exchange/gedcom/GedImport.h"
 #include "tests/db/DbTestSupport.h"
 
-struct TRecordedImport : IGedImportProgress {
-  void SetEntryText(const std::string& text) override { entries.push_back(text); }
+struct TRecordedImport : IGedRunReport {
+  void Status(const std::string& text) override { entries.push_back(text); }
   void AddMessage(const std::string& text) override { messages.push_back(text); }
-  void SetProgress(int percent) override { percents.push_back(percent); }
-  bool Cancelled() override { return cancelAfter >= 0 && ++asked > cancelAfter; }
+  // Whole percents, a repeat of the last one left out.
+  void Progress(int done, int total) override {
+    const int percent = total > 0 ? static_cast<int>(100LL * done / total) : 0;
+    if (percents.empty() || percents.back() != percent) percents.push_back(percent);
+  }
+  void LetEventsRun() override { ++eventRuns; }
+  bool CancelRequested() override { return cancelAfter >= 0 && ++asked > cancelAfter; }
 
   std::vector<std::string> entries, messages;
   std::vector<int> percents;
+  int eventRuns = 0;
   int asked = 0;
   int cancelAfter = -1;  // records after which the user cancels; -1: never
 };

@@ -1,0 +1,6 @@
+#include "core/RunProgress.h"
+
+IRunProgress& UnwatchedRun() {
+  static IRunProgress nobody;
+  return nobody;
+}
