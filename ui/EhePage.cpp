@@ -213,14 +213,11 @@ void TPersonStdView::DeleteMarriageAt(int index) {
   const std::string caption = p.Partner ? p.Partner->listText() : std::string();
   if (!WarnYesNo("Soll die Ehe/Partnerschaft mit \"" + caption + "\" wirklich gelöscht werden?")) return;
   AhnenDB->deleteMarriage(p);
-  const int marriageId = p.Id;
-  const int partnerId = p.Partner ? p.Partner->Id : 0;
   CopyMarriageBack();
   shownMarriage_ = -1;
   partners.Take(static_cast<std::size_t>(index));
   loaded_[ppEhe] = false;
   loadTabData(ppEhe);
-  for (TPersonStdView* v : OpenViews(partnerId)) v->DropMarriage(marriageId);
 }
 
 void TPersonStdView::DropMarriage(int marriageId) {
@@ -286,7 +283,6 @@ void TPersonStdView::EheDragDrop(int personId) {
       me.partners();
     shownMarriage_ = -1;
     if (loaded_[ppEhe]) FillEheList(static_cast<int>(me.partners().Count()) - 1);
-    for (TPersonStdView* v : OpenViews(other->Id)) v->AddMarriage(rec, CopyOf(me));
 
     AssignChildrenToPartner(*other);
     AssignPartnerChildrenToMe(*other);
@@ -318,9 +314,7 @@ void TPersonStdView::AssignChildrenToPartner(const TPerson& partner) {
     if (child->Id <= 0) continue;
     ParentField(*child, partner.Geschlecht) = partner.Id;
     AhnenDB->update(*child);
-    for (TPersonStdView* v : OpenViews(id)) v->RefreshParents();
   }
-  for (TPersonStdView* v : OpenViews(partner.Id)) v->RefreshChildren();
   // The other parent shows beside each child here.
   RefreshChildren();
 }
@@ -345,10 +339,8 @@ void TPersonStdView::AssignPartnerChildrenToMe(const TPerson& partner) {
     if (child->Id <= 0) continue;
     ParentField(*child, me.Geschlecht) = me.Id;
     AhnenDB->update(*child);
-    for (TPersonStdView* v : OpenViews(id)) v->RefreshParents();
   }
   RefreshChildren();
-  for (TPersonStdView* v : OpenViews(partner.Id)) v->RefreshChildren();
 }
 
 void TPersonStdView::ProposeMarriedName(const TPerson& husband, const TPerson& wife) {
