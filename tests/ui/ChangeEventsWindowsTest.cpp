@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -167,6 +168,34 @@ class ChangeEventsWindowsTest : public QObject {
     const QTreeWidgetItem* root = tree->Tree()->topLevelItem(0);
     QCOMPARE(root->childCount(), 1);
     QVERIFY2(root->child(0)->text(0).contains("Anna"), qPrintable(root->child(0)->text(0)));
+  }
+
+  void aMarriageDeletedInOneViewGoesFromBothAndOnlyOnce() {
+    const int eva = Add("Eva", "Roth", sexFemale);
+    TEheRec second;
+    second.Mann = hans_;
+    second.Frau = eva;
+    AhnenDB->insertMarriage(second);
+    TPersonStdView* anna = OpenPerson(anna_, ppEhe);
+    TPersonStdView* hans = OpenPerson(hans_, ppEhe);
+    QListWidget* ehen = List(hans, "ehen");
+    QCOMPARE(ehen->count(), 2);
+    int annaRow = -1;
+    for (int row = 0; row < ehen->count(); ++row)
+      if (ehen->item(row)->text().contains("Anna")) annaRow = row;
+    QVERIFY(annaRow >= 0);
+    ehen->setCurrentRow(annaRow);
+    QCOMPARE(desk_->Views()->ActiveView(), hans);
+    emit desk_->findChild<QMenu*>("PersonMenu")->aboutToShow();
+    prompter_.answers = {PromptAnswer::Yes};
+    Action(desk_.get(), "EheLoeschenItem")->trigger();
+    QCOMPARE(AhnenDB->findMarriage(hans_, anna_), 0);
+    QVERIFY(AhnenDB->findMarriage(hans_, eva) > 0);
+    // The deleting view drops the marriage itself, once: Eva stays.
+    QCOMPARE(hans->Detail()->partners().Count(), std::size_t{1});
+    QCOMPARE(ehen->count(), 1);
+    QVERIFY2(ehen->item(0)->text().contains("Eva"), qPrintable(ehen->item(0)->text()));
+    QVERIFY(Entries(List(anna, "ehen")).isEmpty());
   }
 
   void aReusedIdDoesNotShowUpWhereTheDeletedPersonStood() {

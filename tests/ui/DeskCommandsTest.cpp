@@ -1,6 +1,7 @@
 // The main window's commands at work: new person, the delete commands, the
 // clipboard commands, the window menu, the date hints, the start person, the
-// host calls for person views and the refusals while a long run is active.
+// change events reaching the views, closing a person view, and the refusals
+// while a long run is active.
 
 #include <QtTest>
 
@@ -393,7 +394,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     }
   }
 
-  // --- host calls --------------------------------------------------------------------------------
+  // --- change events and closing ------------------------------------------------------------------
 
   void viewsHearStoredChangesAndThePersonViewIsAskedToClose() {
     TTestFactories views({vkPersonData});
