@@ -4,7 +4,8 @@
 // tables commits atomically. Every get operation returns a new object the
 // caller owns; ids of 0 or below read as empty records. Every writing
 // operation commits before it returns (or joins the caller's transaction,
-// see Transaction()).
+// see Transaction()) and announces its row to the listeners of
+// ChangeEvents() once that commit is done; a rollback announces nothing.
 #pragma once
 
 #include <map>
