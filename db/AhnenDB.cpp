@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "core/ChangeAnnouncer.h"
 #include "core/Errors.h"
 #include "core/Host.h"
 #include "core/Paths.h"
@@ -59,6 +60,12 @@ void TAhnenDB::Open() {
     throw EDatabaseError("Die Datenbank \"" + path_ + "\" wird von einem anderen Programm benutzt.");
 
   db_ = std::make_unique<TSqliteConnection>(personFile, false);
+  db_->SetEndHook([](bool committed) {
+    if (committed)
+      ChangeEvents().Deliver();
+    else
+      ChangeEvents().Discard();
+  });
   // No other program has the database open (the lock above), so SQLite may
   // keep its file locks until closing. Otherwise every statement outside a
   // transaction locks, checks and unlocks each file it touches, which costs
@@ -133,6 +140,14 @@ TStatement& TAhnenDB::Cached(const std::string& sql) {
 }
 
 std::unique_ptr<TTransaction> TAhnenDB::Transaction() { return std::make_unique<TTransaction>(Connection()); }
+
+void TAhnenDB::BeginWholeChange() { ChangeEvents().BeginWhole(); }
+
+void TAhnenDB::EndWholeChange() { ChangeEvents().EndWhole(db_ && db_->InTransaction()); }
+
+void TAhnenDB::Announce(TChangeKind kind, int id, int person1, int person2) {
+  ChangeEvents().Announce({kind, id, person1, person2}, db_ && db_->InTransaction());
+}
 
 int TAhnenDB::RecordCount(TableId table) {
   TStatement& st = Cached("SELECT count(*) FROM " + TableDef(table).Qualified());

@@ -4,13 +4,15 @@
 // tables commits atomically. Every get operation returns a new object the
 // caller owns; ids of 0 or below read as empty records. Every writing
 // operation commits before it returns (or joins the caller's transaction,
-// see Transaction()).
+// see Transaction()) and announces its row to the listeners of
+// ChangeEvents() once that commit is done; a rollback announces nothing.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 
+#include "core/ChangeEvents.h"
 #include "db/Person.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
@@ -40,6 +42,11 @@ class TAhnenDB {
   // Bulk work (imports, keyword rebuild) runs inside one: operations then
   // join it instead of committing each.
   std::unique_ptr<TTransaction> Transaction();
+  // Bulk work between these two announces one whole-database change instead
+  // of its single changes (see TWholeChange). Changes reach the listeners
+  // of ChangeEvents() only once they are committed.
+  void BeginWholeChange();
+  void EndWholeChange();
   int RecordCount(TableId table);
 
   // --- reading -------------------------------------------------------------
@@ -82,8 +89,12 @@ class TAhnenDB {
   void deleteLink(TLink& l);
   // Deletes the person with its marriages, parent references of its
   // children, links both ways, media, free-form entries and keywords, as one
-  // transaction. False when its open person view refused to close.
+  // transaction, after asking its open person view to close. False when
+  // there is no such person or the view refused to close.
   bool DeletePersonWithRelations(int id);
+  // The same deletion for the caller that is the person's own view and
+  // closes itself afterwards. False when there is no such person.
+  bool DeletePersonCascade(int id);
 
   // --- keywords --------------------------------------------------------------
   void updatePersonKeys(const TPersonDetail& detail);
@@ -98,6 +109,9 @@ class TAhnenDB {
   void Open();
   void StorePerson(TPerson& person, const TPersonDetail& before, bool isNew);
   void Log(const std::string& text);
+  // Tells the listeners of the change, or holds it until the transaction
+  // it belongs to commits.
+  void Announce(TChangeKind kind, int id, int person1 = 0, int person2 = 0);
 
   std::string path_;
   std::unique_ptr<TSqliteConnection> db_;

@@ -103,6 +103,7 @@ void TAhnenDB::updateLink(TLink& l) {
       .Bind(3, Fit(TableId::Link, "Text", l.Text))
       .Bind(4, l.AutoInc)
       .Run();
+  Announce(TChangeKind::LinkChanged, l.AutoInc, l.Id1, l.Id2);
 }
 
 void TAhnenDB::deleteLink(TLink& l) {
@@ -114,6 +115,7 @@ void TAhnenDB::deleteLink(TLink& l) {
   LogDbChange("Link gelöscht: [" + Num(row.AutoInc) + "] id1=" + Num(row.Id1) + " id2=" + Num(row.Id2) +
               " text=" + row.Text);
   Cached(DeleteSql(TableId::Link)).Bind(1, row.AutoInc).Run();
+  Announce(TChangeKind::LinkDeleted, row.AutoInc, row.Id1, row.Id2);
 }
 
 // --- media ---------------------------------------------------------------------------
@@ -162,6 +164,7 @@ void TAhnenDB::updateMedia(TMedia& m) {
       .Bind(3, Fit(TableId::Media, "Title", m.Title))
       .Bind(4, m.AutoInc)
       .Run();
+  Announce(TChangeKind::MediaChanged, m.AutoInc, m.Id);
 }
 
 void TAhnenDB::deleteMedia(TMedia& m) {
@@ -173,6 +176,7 @@ void TAhnenDB::deleteMedia(TMedia& m) {
   LogDbChange("Media gelöscht: [" + Num(row.AutoInc) + "] id=" + Num(row.Id) + " title=" + row.Title +
               " file=" + row.File);
   Cached(DeleteSql(TableId::Media)).Bind(1, row.AutoInc).Run();
+  Announce(TChangeKind::MediaDeleted, row.AutoInc, row.Id);
 }
 
 // --- free-form entries -------------------------------------------------------------------
@@ -218,6 +222,7 @@ void TAhnenDB::updateDiverses(TDiverses& d) {
   updateDiversesKeys(d);
   // An entry moved to another person takes its keywords along.
   if (row.Id != d.Id && personExists(row.Id)) updateDiversesKeys(row);
+  Announce(TChangeKind::EntryChanged, d.AutoInc, d.Id);
   tx.Commit();
 }
 
@@ -233,5 +238,6 @@ void TAhnenDB::deleteDiverses(TDiverses& d) {
   Cached(DeleteSql(TableId::Divers)).Bind(1, row.AutoInc).Run();
   // The person of the stored row loses the entry's keywords.
   if (personExists(row.Id)) updateDiversesKeys(row);
+  Announce(TChangeKind::EntryDeleted, row.AutoInc, row.Id);
   tx.Commit();
 }

@@ -134,6 +134,7 @@ void TAhnenDB::updateMarriage(TEheRec& rec) {
     for (int old : {row->Mann, row->Frau})
       if (old != rec.Mann && old != rec.Frau && personExists(old)) updatePersonKeysById(old);
   }
+  Announce(TChangeKind::MarriageChanged, rec.Id, rec.Mann, rec.Frau);
   tx.Commit();
 }
 
@@ -150,5 +151,6 @@ void TAhnenDB::deleteMarriage(TEheRec& rec) {
   // The persons of the stored row lose the marriage's keywords, whatever
   // the record says by now.
   updateMarriageKeys(*row);
+  Announce(TChangeKind::MarriageDeleted, row->Id, row->Mann, row->Frau);
   tx.Commit();
 }

@@ -135,6 +135,7 @@ void TAhnenDB::StorePerson(TPerson& person, const TPersonDetail& before, bool is
   LogDbChange(line);
   if (person.IsDetail()) updatePersonKeys(static_cast<TPersonDetail&>(person));
   else updatePersonKeysById(person.Id);
+  Announce(isNew ? TChangeKind::PersonInserted : TChangeKind::PersonChanged, person.Id);
   tx.Commit();
 }
 
@@ -196,6 +197,7 @@ void TAhnenDB::remove(TPerson& person) {
   LogDbChange("Person gelöscht: " + row->Vorname + " " + row->Nachname + " [" + std::to_string(row->Id) + "]");
   Cached("DELETE FROM " + TableName(TableId::Person) + " WHERE \"Id\" = ?1").Bind(1, row->Id).Run();
   deletePersonKeys(row->Id);
+  Announce(TChangeKind::PersonDeleted, row->Id);
   tx.Commit();
   // The id may be given to the next new person: it must not come selected.
   DeselectPerson(row->Id);

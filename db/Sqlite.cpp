@@ -82,16 +82,28 @@ void TSqliteConnection::Commit() {
   if (depth_ == 0) return;
   if (--depth_ > 0) return;
   if (failed_) {
+    Ended(false);
     Exec("ROLLBACK");
     throw EDatabaseError("Die Änderungen wurden zurückgenommen.");
   }
-  Exec("COMMIT");
+  try {
+    Exec("COMMIT");
+  } catch (...) {
+    Ended(false);
+    throw;
+  }
+  Ended(true);
+}
+
+void TSqliteConnection::Ended(bool committed) {
+  if (endHook_) endHook_(committed);
 }
 
 void TSqliteConnection::Rollback() {
   if (depth_ == 0) return;
   failed_ = true;
   if (--depth_ > 0) return;
+  Ended(false);
   if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,13 +42,19 @@ class TSqliteConnection {
   void Commit();
   void Rollback();
   bool InTransaction() const { return depth_ > 0; }
+  // Told when the outermost transaction ends: true when it committed,
+  // false when it rolled back (or its commit failed).
+  void SetEndHook(std::function<void(bool committed)> hook) { endHook_ = std::move(hook); }
 
   static std::string Version();
 
  private:
   sqlite3* db_ = nullptr;
+  void Ended(bool committed);
+
   int depth_ = 0;
   bool failed_ = false;
+  std::function<void(bool)> endHook_;
 };
 
 // Commits on Commit(), rolls back when destroyed without it.

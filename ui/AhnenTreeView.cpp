@@ -14,6 +14,7 @@
 
 #include "core/Configuration.h"
 #include "core/DateFormat.h"
+#include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/AhnenTree.h"
 #include "ui/FormPosition.h"
@@ -220,6 +221,29 @@ void TAhnenTreeView::PersonDeleted(int deleted) {
   if (!root || !HasNode(root, deleted) || !AhnenDB) return;
   // The deletion cleared the references to the person: the tree is built anew.
   ShowPerson(AhnenDB->getPerson(person_->Id));
+}
+
+void TAhnenTreeView::PersonChanged(int changed) {
+  const QTreeWidgetItem* root = persTree->topLevelItem(0);
+  if (!person_ || !root || !AhnenDB) return;
+  try {
+    const std::unique_ptr<TPerson> row = AhnenDB->getPerson(changed);
+    // Its names, or its place: a parent of a node, or the child of one.
+    const bool touches = HasNode(root, changed) || (row->Vater > 0 && HasNode(root, row->Vater)) ||
+                         (row->Mutter > 0 && HasNode(root, row->Mutter));
+    if (touches) ShowPerson(AhnenDB->getPerson(person_->Id));
+  } catch (const std::exception& e) {
+    ShowErrorBox(e.what());
+  }
+}
+
+void TAhnenTreeView::DatabaseChanged() {
+  if (!person_ || !AhnenDB) return;
+  try {
+    ShowPerson(AhnenDB->getPerson(person_->Id));
+  } catch (const std::exception& e) {
+    ShowErrorBox(e.what());
+  }
 }
 
 void TAhnenTreeView::AufklappenClick() {

@@ -34,6 +34,9 @@ class TAhnenTreeView : public TAhnenView {
   int GetPersonId() const override;
   // Closes the view when its root went, rebuilds it when a node's did.
   void PersonDeleted(int id) override;
+  // Rebuilds the tree when the person is on it or joined to a node now.
+  void PersonChanged(int id) override;
+  void DatabaseChanged() override;
 
   // Adds the related persons of person below node, recursively.
   virtual void AddBranch(const TPerson& person, QTreeWidgetItem* node) = 0;

@@ -42,13 +42,18 @@ class TAhnenView : public QWidget {
   // (the marriages page is shown with a marriage selected).
   virtual bool CanDeleteMarriage() const { return false; }
 
-  // Changes made elsewhere that the shown person's pages must follow:
-  // a marriage of the person was deleted; its children or links changed.
-  virtual void DropMarriage(int marriageId) {}
-  virtual void RefreshChildren() {}
-  virtual void RefreshLinks() {}
-  // A person was deleted; a view that shows it must not go on as before.
+  // Stored changes of the database (ui/ChangeSignals.h), each view
+  // following those that touch what it shows. A person was deleted: a view
+  // that shows it must not go on as before (ids are used again).
   virtual void PersonDeleted(int id) {}
+  virtual void PersonChanged(int id) {}
+  // A marriage inserted, changed or deleted; mann and frau as stored.
+  virtual void MarriageChanged(int id, int mann, int frau) {}
+  virtual void MarriageDeleted(int id, int mann, int frau) {}
+  // A link inserted, changed or deleted; id1 owns it.
+  virtual void LinkChanged(int id, int id1, int id2) {}
+  // An import or the like: everything shown may be out of date.
+  virtual void DatabaseChanged() {}
 
   // The view kind (TViewKind) the view manager created this view as; -1
   // for a view made elsewhere.

@@ -119,10 +119,6 @@ class TDeskView : public QMainWindow, public IHost {
   void OpeningFailed() override;
   bool CloseChildWindows() override;
   bool ClosePersonView(int id) override;
-  void DropMarriage(int viewPersonId, int marriageId) override;
-  void RefreshChildren(int personId) override;
-  void RefreshLinks(int personId) override;
-  void PersonDeleted(int id) override;
   // DeskViewSelection.cpp
   void OpenSelectionWindow() override;
   void RefreshSelectionWindow() override;

@@ -1,6 +1,6 @@
 // The main window as the host of the core: log, status line, the window
 // steps of opening and closing a database, and the person views that
-// changes of the database affect.
+// the deletion of a person closes.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -91,27 +91,4 @@ bool TDeskView::ClosePersonView(int id) {
   if (!view) return true;
   QMdiSubWindow* sub = views_->SubWindowOf(view);
   return sub ? sub->close() : view->close();
-}
-
-void TDeskView::DropMarriage(int viewPersonId, int marriageId) {
-  if (TAhnenView* view = views_->FindPersonView(viewPersonId)) view->DropMarriage(marriageId);
-}
-
-void TDeskView::RefreshChildren(int personId) {
-  if (TAhnenView* view = views_->FindPersonView(personId)) view->RefreshChildren();
-}
-
-void TDeskView::RefreshLinks(int personId) {
-  if (TAhnenView* view = views_->FindPersonView(personId)) view->RefreshLinks();
-}
-
-void TDeskView::PersonDeleted(int id) {
-  // The favourites drop the id once they exist; the person's own data view
-  // was closed before the deletion. The selection itself lost the id with
-  // the person row. Trees may show the person on any node.
-  if (TSelectedPersons* selection = SelectionWindow()) selection->PersonDeleted(id);
-  suchenSimple_->RemovePerson(id);
-  suchenComplex_->RemovePerson(id);
-  for (QMdiSubWindow* sub : mdi_->subWindowList())
-    if (auto* view = qobject_cast<TAhnenView*>(views_->OpenWindowOf(sub))) view->PersonDeleted(id);
 }

@@ -207,14 +207,11 @@ void TPersonStdView::DeleteMarriageAt(int index) {
   const std::string caption = p.Partner ? p.Partner->listText() : std::string();
   if (!WarnYesNo("Soll die Ehe/Partnerschaft mit \"" + caption + "\" wirklich gelöscht werden?")) return;
   AhnenDB->deleteMarriage(p);
-  const int marriageId = p.Id;
-  const int partnerId = p.Partner ? p.Partner->Id : 0;
   CopyMarriageBack();
   shownMarriage_ = -1;
   partners.Take(static_cast<std::size_t>(index));
   loaded_[ppEhe] = false;
   loadTabData(ppEhe);
-  for (TPersonStdView* v : OpenViews(partnerId)) v->DropMarriage(marriageId);
 }
 
 void TPersonStdView::DropMarriage(int marriageId) {
@@ -274,7 +271,6 @@ void TPersonStdView::EheDragDrop(int personId) {
       me.partners();
     shownMarriage_ = -1;
     if (loaded_[ppEhe]) FillEheList(static_cast<int>(me.partners().Count()) - 1);
-    for (TPersonStdView* v : OpenViews(other->Id)) v->AddMarriage(rec, CopyOf(me));
 
     AssignChildrenToPartner(*other);
     AssignPartnerChildrenToMe(*other);
@@ -300,9 +296,7 @@ void TPersonStdView::AssignChildrenToPartner(const TPerson& partner) {
   const std::vector<int> chosen = ChooseChildren(
       *Detail(), partner, "Wählen Sie die Kinder für den neuen (Ehe-)Partner\n\"" + partner.listText() + "\" aus:");
   if (chosen.empty()) return;
-  for (int id : AssignChildren(*AhnenDB, partner, chosen))
-    for (TPersonStdView* v : OpenViews(id)) v->RefreshParents();
-  for (TPersonStdView* v : OpenViews(partner.Id)) v->RefreshChildren();
+  AssignChildren(*AhnenDB, partner, chosen);
   // The other parent shows beside each child here.
   RefreshChildren();
 }
@@ -313,10 +307,8 @@ void TPersonStdView::AssignPartnerChildrenToMe(const TPerson& partner) {
                      "Wählen Sie nun die Kinder des neuen (Ehe-)Partners \"\n\"" + partner.listText() +
                          "\" aus, die auch bei \n\"" + Caption() + "\" als Kinder eingetragen werden sollen:");
   if (chosen.empty()) return;
-  for (int id : AssignChildren(*AhnenDB, *Detail(), chosen))
-    for (TPersonStdView* v : OpenViews(id)) v->RefreshParents();
+  AssignChildren(*AhnenDB, *Detail(), chosen);
   RefreshChildren();
-  for (TPersonStdView* v : OpenViews(partner.Id)) v->RefreshChildren();
 }
 
 void TPersonStdView::ProposeMarriedName(const TPerson& husband, const TPerson& wife) {

@@ -160,7 +160,6 @@ void TPersonStdView::AssignParent(int personId, bool father) {
     else
       me.refreshMother();
     ReloadPage(ppElternKinder);
-    for (TPersonStdView* v : OpenViews(parent->Id)) v->RefreshChildren();
   });
 }
 
@@ -190,8 +189,6 @@ void TPersonStdView::kinderDragDrop(int personId) {
     ReloadPage(ppElternKinder);
     for (int row = 0; row < kinder->count(); ++row)
       if (kinder->ItemValue(row) == child->Id) kinder->setCurrentRow(row);
-    for (TPersonStdView* v : OpenViews(chosen)) v->RefreshChildren();
-    for (TPersonStdView* v : OpenViews(child->Id)) v->RefreshParents();
   });
 }
 
@@ -233,13 +230,11 @@ void TPersonStdView::DeleteParent(bool father) {
   TPersonDetail& me = *Detail();
   TPerson& parent = father ? me.father() : me.mother();
   if ((father ? me.Vater : me.Mutter) <= 0) return;
-  const int former = father ? me.Vater : me.Mutter;
   if (!WarnYesNo(std::string("Soll die Beziehung zum ") + (father ? "Vater" : "Mutter") + " \"" + parent.listText() +
                  "\" wirklich gelöscht werden?"))
     return;
   ReleaseParent(*AhnenDB, me, father);
   ReloadPage(ppElternKinder);
-  for (TPersonStdView* v : OpenViews(former)) v->RefreshChildren();
 }
 
 void TPersonStdView::DeleteChildAt(int row) {
@@ -251,7 +246,6 @@ void TPersonStdView::DeleteChildAt(int row) {
   ReleaseChild(*AhnenDB, me, id);
   me.reloadChildren();
   ReloadPage(ppElternKinder);
-  for (TPersonStdView* v : OpenViews(id)) v->RefreshParents();
 }
 
 void TPersonStdView::DeleteLinkAt(int index) {

@@ -162,13 +162,8 @@ void TGedImportForm::StartBtnClick() {
 void TGedImportForm::ShowImportedData(bool startPersonWasMissing) {
   TViewManager* views = ViewManager();
   if (!views || !Config) return;
-  // Persons of the file are new rows; what open views show of their own
-  // person's family may have grown with them.
-  for (TAhnenView* view : views->PersonViews()) {
-    view->RefreshChildren();
-    view->RefreshLinks();
-  }
-  // A start person that the database lacked until now came with the file.
+  // Open views read their persons' families anew on the import's change
+  // event. A start person that the database lacked until now came with the file.
   if (startPersonWasMissing && StartPersonPresent() && ViewKindCreatable(vkPersonData) &&
       !views->FindPersonView(Config->StartPerson)) {
     views->OpenView(vkPersonData, this, Config->StartPerson);

@@ -7,7 +7,6 @@
 #include <QTableWidget>
 
 #include "core/Configuration.h"
-#include "core/Host.h"
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/ParentAssignment.h"
@@ -186,53 +185,12 @@ std::string TPersonStdView::DeleteQuestion() {
 void TPersonStdView::DelBtnClick() {
   if (!person_ || ReadOnly() || !AhnenDB) return;
   Guarded([&] {
-    TPersonDetail& d = *Detail();
-    SyncParentsFromTable(d);
+    SyncParentsFromTable(*Detail());
     if (!WarnYesNo(DeleteQuestion())) return;
     const std::string caption = Caption();
-    const int id = d.Id;
-    TPerson anySide = d;
-    anySide.Geschlecht = sexUnknown;
-    std::vector<std::pair<int, int>> dropped;  // partner, marriage
-    std::vector<int> children, linkOwners;
-    {
-      auto tx = AhnenDB->Transaction();
-      const auto partners = AhnenDB->getPartners(anySide);
-      const auto kids = AhnenDB->getChildren(anySide);
-      const auto links = AhnenDB->getLinks(d);
-      const auto linksTo = AhnenDB->getLinksTo(id);
-      const auto mediae = AhnenDB->getMediae(d);
-      const auto entries = AhnenDB->getDiverse(d);
-      for (const auto& p : *partners) {
-        AhnenDB->deleteMarriage(*p);
-        if (p->Partner) dropped.emplace_back(p->Partner->Id, p->Id);
-      }
-      for (const auto& c : *kids) {
-        if (c->Vater == id) c->Vater = 0;
-        if (c->Mutter == id) c->Mutter = 0;
-        AhnenDB->update(*c);
-        children.push_back(c->Id);
-      }
-      for (const auto& l : *links) AhnenDB->deleteLink(*l);
-      for (const auto& l : *linksTo) {
-        if (l->Id1 == id) continue;  // went with its own links
-        AhnenDB->deleteLink(*l);
-        linkOwners.push_back(l->Id1);
-      }
-      for (const auto& m : *mediae) AhnenDB->deleteMedia(*m);
-      for (const auto& e : *entries) AhnenDB->deleteDiverses(*e);
-      AhnenDB->remove(d);
-      tx->Commit();
-    }
-    for (const auto& [partner, marriage] : dropped)
-      for (TPersonStdView* v : OpenViews(partner)) v->DropMarriage(marriage);
-    for (int parent : {d.Vater, d.Mutter})
-      for (TPersonStdView* v : OpenViews(parent)) v->RefreshChildren();
-    for (int child : children)
-      for (TPersonStdView* v : OpenViews(child)) v->RefreshParents();
-    for (int owner : linkOwners)
-      for (TPersonStdView* v : OpenViews(owner)) v->RefreshLinks();
-    Host().PersonDeleted(id);
+    // This view is the person's own and closes below: the deletion need not
+    // ask it first. Other windows follow the change events.
+    AhnenDB->DeletePersonCascade(Detail()->Id);
     ShowInformation("Person \"" + caption + "\" wurde gelöscht.");
     deleting_ = true;
     close();

@@ -68,14 +68,23 @@ class TPersonStdView : public TAhnenView {
   // Fills the controls of one page unless they are filled already.
   void loadTabData(int page);
 
-  // --- refreshes, called when relations change elsewhere --------------------
-  void DropMarriage(int marriageId) override;
+  // --- stored changes made elsewhere (PersonViewEvents.cpp) -------------------
+  // Changes this view makes itself it follows on its own, as it makes them.
+  void PersonDeleted(int id) override;
+  void PersonChanged(int id) override;
+  void MarriageChanged(int id, int mann, int frau) override;
+  void MarriageDeleted(int id, int mann, int frau) override;
+  void LinkChanged(int id, int id1, int id2) override;
+  void DatabaseChanged() override;
+
+  // --- refreshes -------------------------------------------------------------
+  void DropMarriage(int marriageId);
   void RefreshFather();
   void RefreshMother();
   // Both parents, as the table holds them now.
   void RefreshParents();
-  void RefreshChildren() override;
-  void RefreshLinks() override;
+  void RefreshChildren();
+  void RefreshLinks();
   void AddMarriage(const TEheRec& rec, std::unique_ptr<TPerson> partner);
   void SetMarriedName(const std::string& text);
   // The married name as this view would save it.
@@ -210,9 +219,14 @@ class TPersonStdView : public TAhnenView {
   void EnableSave();
   bool Loading() const { return loading_ > 0; }
   bool IgnoreChanges() const { return Loading() || ReadOnly(); }
-  // Runs a command; an error is shown once, here.
+  // Runs a command; an error is shown once, here. While it runs, the view
+  // follows its own changes itself and lets their events pass.
   template <class F>
   bool Guarded(F&& f);
+  // True while change events should pass this view by.
+  bool FollowsOwnChanges() const { return ownChanges_ > 0 || deleting_ || !person_; }
+  // The index of the marriage with this id in the partner list, -1 for none.
+  int MarriageIndex(int marriageId) const;
   bool CommitFocusedDate();
   int CurrentPage() const;
   std::string Caption() const;
@@ -220,6 +234,7 @@ class TPersonStdView : public TAhnenView {
   // --- state -----------------------------------------------------------------
   std::array<bool, ppCount> loaded_{};
   int loading_ = 0;
+  int ownChanges_ = 0;
   int shownMarriage_ = -1;
   int menuTarget_ = 0;
   bool deleting_ = false;

@@ -25,6 +25,11 @@ class TLoadingGuard {
 
 template <class F>
 bool TPersonStdView::Guarded(F&& f) {
+  struct TOwnChanges {
+    int& n;
+    explicit TOwnChanges(int& count) : n(++count) {}
+    ~TOwnChanges() { --n; }
+  } own(ownChanges_);
   try {
     f();
     return true;

@@ -27,6 +27,7 @@
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "db/SelectionList.h"
+#include "ui/ChangeSignals.h"
 #include "ui/QtText.h"
 #include "ui/RDatum.h"
 #include "ui/SelectionControls.h"
@@ -110,6 +111,7 @@ TSelectedPersons::TSelectedPersons(QWidget* parent) : TSuchenDlg(parent) {
   probandenSortierung->setCurrentIndex(0);
   UpdateButtons();
   ShowInfo();
+  connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TSelectedPersons::PersonDeleted);
 }
 
 // The toggle was released when the window closed; a window freed with the

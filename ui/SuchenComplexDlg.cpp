@@ -23,6 +23,7 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/ExtendedSearch.h"
+#include "ui/ChangeSignals.h"
 #include "ui/FormPosition.h"
 #include "ui/QtText.h"
 #include "ui/RDatum.h"
@@ -116,6 +117,8 @@ TSuchenComplexDlg::TSuchenComplexDlg(QWidget* parent)
   SetHeader(std::vector<int>(std::begin(f.anz), std::end(f.anz)));
   resize(sizeHint().width(), 640);
   RestoreFormPosition(this);
+  // A deleted person's id may be given to the next new one.
+  connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TSuchenComplexDlg::RemovePerson);
 }
 
 void TSuchenComplexDlg::BuildControls() {

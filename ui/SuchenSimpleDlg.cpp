@@ -18,6 +18,7 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/QuickSearch.h"
+#include "ui/ChangeSignals.h"
 #include "ui/FormPosition.h"
 #include "ui/QtText.h"
 #include "ui/ViewManager.h"
@@ -124,6 +125,8 @@ TSuchenSimpleDlg::TSuchenSimpleDlg(QWidget* parent)
 
   resize(480, 460);
   RestoreFormPosition(this);
+  // A deleted person's id may be given to the next new one.
+  connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TSuchenSimpleDlg::RemovePerson);
 }
 
 void TSuchenSimpleDlg::AutoSearch() {

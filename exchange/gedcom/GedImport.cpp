@@ -6,6 +6,7 @@
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
+#include "db/WholeChange.h"
 #include "db/KeywordBatch.h"
 #include "exchange/gedcom/GedFamily.h"
 #include "exchange/gedcom/GedFileInfo.h"
@@ -167,6 +168,8 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
     TGedLineCursor in(file, [&out](const TGedProblem& p) { out.AddMessage(p.text); }, options_.ConvertDosToAnsi);
     const auto tx = db.Transaction();
     {
+      // Windows read everything anew once, after the commit.
+      const TWholeChange whole(db);
       TKeywordBatch keywords(db);
       TGedImportRun run(db, options_, in, out, namer, facts);
       const auto read = [&] { ReadRecords(run, out, info_.Datensaetze); };

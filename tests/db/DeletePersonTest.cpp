@@ -1,5 +1,5 @@
 // Deleting a person with its relationships: what goes, what stays, what the
-// open person views are told, and that a refusal or a failure changes nothing.
+// open windows are told, and that a refusal or a failure changes nothing.
 #include <gtest/gtest.h>
 
 #include "core/Sex.h"
@@ -121,8 +121,11 @@ TEST_F(DeleteWomanTest, EverythingOfHersGoesAndHerHusbandsStay) {
                                   "Diverses gelöscht: [1] id=2 title=Notiz text=Text",
                                   "Person gelöscht: Wilma X [2]",
                               }));
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"close 2", "drop 3 1", "drop 4 2", "children 1", "links 8",
-                                                  "deleted 2"}));
+  // The children's parent references changed, the marriages and links went
+  // with both persons they joined: open windows learn it all from these.
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"close 2", "marriage- 1 3 2", "marriage- 2 4 2", "person 5",
+                                                  "person 6", "person 7", "link- 1 2 8", "link- 2 8 2", "media- 1 2",
+                                                  "entry- 1 2", "person- 2"}));
 }
 
 TEST_F(DeleteWomanTest, ARefusingViewKeepsEverything) {
@@ -137,7 +140,7 @@ TEST_F(DeleteWomanTest, AFailureOnTheWayKeepsEverything) {
   BreakWrites(TableId::Person, "DELETE");
   EXPECT_THROW(db().DeletePersonWithRelations(wilma), EDatabaseError);
   ExpectUntouched();
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"close 2"})) << "views hear only of stored changes";
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"close 2"})) << "windows hear only of stored changes";
 }
 
 TEST_F(DeletePersonTest, NobodyToDelete) {
@@ -168,9 +171,10 @@ TEST_P(DeleteAnySexTest, BothSidesAreCleared) {
   const auto b = db().getPerson(kidOfFia);
   EXPECT_EQ(b->Vater, 0);
   EXPECT_EQ(b->Mutter, fia);
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"close 3", "drop " + std::to_string(max) + " " + std::to_string(asWife),
-                                                  "drop " + std::to_string(fia) + " " + std::to_string(asHusband),
-                                                  "deleted 3"}));
+  const auto n = [](int v) { return std::to_string(v); };
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"close 3", "marriage- " + n(asWife) + " " + n(max) + " 3",
+                                                  "marriage- " + n(asHusband) + " 3 " + n(fia),
+                                                  "person " + n(kidOfMax), "person " + n(kidOfFia), "person- 3"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sexes, DeleteAnySexTest, ::testing::Values(sexMale, sexFemale, sexUnknown));
@@ -186,5 +190,5 @@ TEST_F(DeletePersonTest, ALinkToOneselfGoesOnce) {
   EXPECT_TRUE(db().DeletePersonWithRelations(kim));
   EXPECT_EQ(Rows(TableId::Link), 0);
   EXPECT_TRUE(prompter.asked.empty());
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"close 1", "deleted 1"}));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"close 1", "link- 1 1 1", "person- 1"}));
 }

@@ -1,6 +1,6 @@
 // Helpers of the tests of the database operations: making persons, counting
 // rows straight from the tables, a host that records what the person views
-// are told, and a way to make one kind of table write fail.
+// are told and which changes are announced, and a way to make one kind of table write fail.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "core/Host.h"
 #include "db/PersonRows.h"
+#include "tests/db/ChangeRecorder.h"
 #include "tests/db/DbTestSupport.h"
 
 class OpsTest : public DbTest {
@@ -78,20 +79,18 @@ class OpsTest : public DbTest {
   std::size_t seen_ = 0;
 };
 
-// Records the calls to the person views; ClosePersonView answers `closes`.
+// Records the closing of person views and, in the same list, the change
+// events that follow; ClosePersonView answers `closes`.
 class TViewHost : public TPlainHost {
  public:
   bool ClosePersonView(int id) override {
     calls.push_back("close " + std::to_string(id));
     return closes;
   }
-  void DropMarriage(int viewPersonId, int marriageId) override {
-    calls.push_back("drop " + std::to_string(viewPersonId) + " " + std::to_string(marriageId));
-  }
-  void RefreshChildren(int personId) override { calls.push_back("children " + std::to_string(personId)); }
-  void RefreshLinks(int personId) override { calls.push_back("links " + std::to_string(personId)); }
-  void PersonDeleted(int id) override { calls.push_back("deleted " + std::to_string(id)); }
 
   bool closes = true;
   std::vector<std::string> calls;
+
+ private:
+  TChangeRecorder events_{calls};
 };

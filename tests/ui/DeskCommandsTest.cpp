@@ -1,6 +1,7 @@
 // The main window's commands at work: new person, the delete commands, the
 // clipboard commands, the window menu, the date hints, the start person, the
-// host calls for person views and the refusals while a long run is active.
+// change events reaching the views, closing a person view, and the refusals
+// while a long run is active.
 
 #include <QtTest>
 
@@ -393,9 +394,9 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     }
   }
 
-  // --- host calls --------------------------------------------------------------------------------
+  // --- change events and closing ------------------------------------------------------------------
 
-  void personViewCallsReachTheViewOfTheirPerson() {
+  void viewsHearStoredChangesAndThePersonViewIsAskedToClose() {
     TTestFactories views({vkPersonData});
     TDeskView w;
     w.Startup({Project()});
@@ -403,16 +404,21 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     const int otto = AddPerson("Otto", "Muster");
     auto* annaView = qobject_cast<TTestView*>(w.Views()->OpenView(vkPersonData, &w, anna));
     auto* ottoView = qobject_cast<TTestView*>(w.Views()->OpenView(vkPersonData, &w, otto));
-    Host().DropMarriage(anna, 7);
-    Host().RefreshChildren(otto);
-    Host().RefreshLinks(anna);
-    Host().RefreshLinks(999);
-    QCOMPARE(annaView->droppedMarriages, std::vector<int>{7});
-    QVERIFY(ottoView->droppedMarriages.empty());
-    QCOMPARE(ottoView->childRefreshes, 1);
-    QCOMPARE(annaView->childRefreshes, 0);
-    QCOMPARE(annaView->linkRefreshes, 1);
-    QCOMPARE(ottoView->linkRefreshes, 0);
+    // Every view hears every stored change and picks what it shows.
+    TEheRec marriage;
+    marriage.Mann = otto;
+    marriage.Frau = anna;
+    AhnenDB->insertMarriage(marriage);
+    TLink link;
+    link.Id1 = anna;
+    link.Id2 = otto;
+    AhnenDB->insertLink(link);
+    AhnenDB->deleteMarriage(marriage);
+    const std::vector<std::string> expected = {"marriage " + std::to_string(marriage.Id),
+                                               "link " + std::to_string(link.AutoInc),
+                                               "marriage- " + std::to_string(marriage.Id)};
+    QCOMPARE(annaView->heard, expected);
+    QCOMPARE(ottoView->heard, expected);
 
     ottoView->refuseClose = true;
     QVERIFY(!Host().ClosePersonView(otto));

@@ -29,6 +29,7 @@
 #include "exchange/gedcom/GedTagNames.h"
 #include "exchange/gedcom/GedcomReader.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/ChangeSignals.h"
 #include "ui/DeskView.h"
 #include "ui/DialogRunner.h"
 #include "ui/FileChooser.h"
@@ -361,6 +362,29 @@ class GedcomWindowsTest : public QObject {
       QVERIFY(!Child<QPushButton>(form, "AbbrechenBtn")->isEnabled());
       QVERIFY(!form->Imported());
     }
+  }
+
+  void importIsOneWholeChangeAndAStoppedOneNone() {
+    Desk();
+    int whole = 0, single = 0;
+    QObject context;
+    TChangeSignals* changes = &ChangeSignals();
+    connect(changes, &TChangeSignals::databaseChanged, &context, [&] { ++whole; });
+    connect(changes, &TChangeSignals::personInserted, &context, [&] { ++single; });
+    connect(changes, &TChangeSignals::marriageChanged, &context, [&] { ++single; });
+    TGedImportForm* form = OpenImport(WriteFile(Path("viele.ged"), ManyPersons(40)));
+    QVERIFY(form);
+    QMetaObject::invokeMethod(Child<QPushButton>(form, "AbbrechenBtn"), "click", Qt::QueuedConnection);
+    Click(form, "StartBtn");
+    QVERIFY(MemoLines(form).contains("Der Import wurde abgebrochen. Die Datenbank ist unverändert."));
+    QCOMPARE(whole, 0);
+    QCOMPARE(single, 0);
+    // Run to its end, the import is one change for the windows.
+    Click(form, "StartBtn");
+    QVERIFY(form->Imported());
+    QCOMPARE(AhnenDB->RecordCount(TableId::Person), 40);
+    QCOMPARE(whole, 1);
+    QCOMPARE(single, 0);
   }
 
   void questionBeforeAddingToData_data() {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/AhnenView.h"
@@ -51,9 +52,12 @@ class TTestView : public TAhnenView {
   void DeleteCommand() override;
   void DeleteMarriageCommand() override { ++marriageDeletes; }
   bool CanDeleteMarriage() const override { return marriageChosen; }
-  void DropMarriage(int marriageId) override { droppedMarriages.push_back(marriageId); }
-  void RefreshChildren() override { ++childRefreshes; }
-  void RefreshLinks() override { ++linkRefreshes; }
+  // The change events it heard, as "person 3", "marriage- 7", "link 2".
+  void PersonChanged(int id) override { heard.push_back("person " + std::to_string(id)); }
+  void PersonDeleted(int id) override { heard.push_back("person- " + std::to_string(id)); }
+  void MarriageChanged(int id, int, int) override { heard.push_back("marriage " + std::to_string(id)); }
+  void MarriageDeleted(int id, int, int) override { heard.push_back("marriage- " + std::to_string(id)); }
+  void LinkChanged(int id, int, int) override { heard.push_back("link " + std::to_string(id)); }
 
   QLineEdit* edit = nullptr;
   TRDatum* date = nullptr;
@@ -63,9 +67,7 @@ class TTestView : public TAhnenView {
   int personsSet = 0;
   int deletes = 0;
   int marriageDeletes = 0;
-  int childRefreshes = 0;
-  int linkRefreshes = 0;
-  std::vector<int> droppedMarriages;
+  std::vector<std::string> heard;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,3 @@
+#include "core/ChangeEvents.h"
+
+IChangeListener::~IChangeListener() = default;
