@@ -1,6 +1,7 @@
 #include "core/Project.h"
 
 #include "core/Configuration.h"
+#include "db/AhnenDB.h"
 
 void OpenProject(const std::string& path) {
   Config.reset();
@@ -19,8 +20,9 @@ bool CloseProject() {
   try {
     if (!Config->CloseDatabase()) return false;
   } catch (...) {
-    // The tables are closed even then; only the failure remains to be told.
-    Config.reset();
+    // Closed tables are a finished close with a failure left to tell;
+    // open ones a close that did not happen.
+    if (!AhnenDB) Config.reset();
     throw;
   }
   Config.reset();

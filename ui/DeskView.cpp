@@ -178,17 +178,15 @@ void TDeskView::OpenRecent(int index) {
 }
 
 bool TDeskView::CloseDatabaseSteps() {
-  if (!Config) return true;
   bool closed = false;
   try {
-    closed = Config->CloseDatabase();
+    closed = CloseProject();
   } catch (const std::exception& e) {
-    // A failure while closing must not keep the user from leaving, but it
-    // is told (a selection file that could not be written, for one).
+    // Told once; the close counts only when the tables did close, so that
+    // no view outlives its database.
     ShowErrorBox(e.what());
-    closed = true;
+    closed = !ProjectOpen();
   }
-  if (closed) Config.reset();
   UpdateWritingCommands();
   return closed;
 }
@@ -200,7 +198,9 @@ bool TDeskView::CloseCommand() {
 
 void TDeskView::ExitCommand() {
   if (RefuseWhileLongRun()) return;
-  if (CloseDatabaseSteps()) close();
+  if (!CloseDatabaseSteps() || !close()) return;
+  // Ending the program ends it, whatever else is still shown.
+  QCoreApplication::quit();
 }
 
 void TDeskView::closeEvent(QCloseEvent* event) {
@@ -209,10 +209,14 @@ void TDeskView::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (CloseDatabaseSteps())
-    event->accept();
-  else
+  if (!CloseDatabaseSteps()) {
     event->ignore();
+    return;
+  }
+  // Tool windows go with the main window: none keeps the program alive.
+  for (QWidget* child : findChildren<QWidget*>())
+    if (child->isWindow() && child->isVisible()) child->hide();
+  event->accept();
 }
 
 bool TDeskView::CloseForMaintenance(const std::string& message) {

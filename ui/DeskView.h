@@ -137,6 +137,8 @@ class TDeskView : public QMainWindow, public IHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Coming back from a tool window gives the view buttons back.
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;

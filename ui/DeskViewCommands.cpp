@@ -344,6 +344,11 @@ void TDeskView::dropEvent(QDropEvent* event) {
   Guarded([&] { views_->ViewFromDragDrop(this, event->mimeData(), source); });
 }
 
+void TDeskView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && views_) views_->ShowActiveViewKind(nullptr);
+  QMainWindow::changeEvent(event);
+}
+
 bool TDeskView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     if (auto* date = qobject_cast<TRDatum*>(watched)) {

@@ -458,6 +458,9 @@ void TSuchenComplexDlg::ReadFromInifile(TIniFile& ini, const std::string& s) {
   f.sort2 = ini.ReadInteger(s, "sort2", 3);
   for (int i = 0; i < kDisplayColumns; ++i) f.anz[i] = ini.ReadInteger(s, "anz" + std::to_string(i), kDefaultAnz[i]);
   SetFields(f);
+  // The grid shows the chosen columns before the first search.
+  const TExtendedFields shown = Fields();
+  SetHeader(std::vector<int>(std::begin(shown.anz), std::end(shown.anz)));
 }
 
 void TSuchenComplexDlg::WriteToInifile(TIniFile& ini, const std::string& s) const {
