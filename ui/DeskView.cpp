@@ -45,14 +45,6 @@ class THintStyle : public QProxyStyle {
 
 }  // namespace
 
-void TDeskView::Guarded(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-  }
-}
-
 TDeskView::TDeskView(QWidget* parent) : QMainWindow(parent), prompter_(this) {
   setObjectName(QStringLiteral("DeskView"));
   auto* client = new QWidget(this);

@@ -178,8 +178,6 @@ class TDeskView : public QMainWindow, public IHost {
   void ShowOpenError(const std::exception& e, bool atStartup);
   bool DatabaseOpen() const;
   bool ReadOnlyDatabase() const;
-  // Runs a command, showing a failure once in an error box.
-  void Guarded(const std::function<void()>& command);
 
   QMdiArea* mdi_ = nullptr;
   QPlainTextEdit* logWindow_ = nullptr;

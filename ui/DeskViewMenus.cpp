@@ -10,6 +10,7 @@
 
 #include "ui/AhnenView.h"
 #include "ui/DeskView.h"
+#include "ui/ErrorGuard.h"
 #include "ui/LongRun.h"
 #include "ui/MenuCommands.h"
 #include "ui/QtText.h"

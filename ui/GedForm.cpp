@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "core/Prompter.h"
+#include "ui/ControlBuilder.h"
+#include "ui/ErrorGuard.h"
 #include "ui/LongRun.h"
 #include "ui/QtText.h"
 #include "ui/RunInputGuard.h"
@@ -57,11 +59,9 @@ TGedForm::TGedForm(const QString& fileName, QWidget* parent) : QWidget(parent) {
   layout->addWidget(Memo, 1);
 
   buttons_ = new QHBoxLayout;
-  StartBtn = new QPushButton(QStringLiteral("&Start"), this);
-  StartBtn->setObjectName(QStringLiteral("StartBtn"));
+  StartBtn = Button(this, "StartBtn", "&Start");
   StartBtn->setDefault(true);
-  AbbrechenBtn = new QPushButton(QStringLiteral("&Abbrechen"), this);
-  AbbrechenBtn->setObjectName(QStringLiteral("AbbrechenBtn"));
+  AbbrechenBtn = Button(this, "AbbrechenBtn", "&Abbrechen");
   AbbrechenBtn->setEnabled(false);
   RButton1 = new QPushButton(this);
   RButton1->setObjectName(QStringLiteral("RButton1"));
@@ -91,8 +91,7 @@ void TGedForm::SetProgress(int percent) { Progress->setValue(std::clamp(percent,
 
 bool TGedForm::RunGuarded(const std::function<void()>& work) {
   if (running_) return false;
-  bool ok = true;
-  std::string error;
+  std::exception_ptr failure;
   {
     const TLongRun run;
     const TRunInputGuard guard(this);
@@ -105,9 +104,8 @@ bool TGedForm::RunGuarded(const std::function<void()>& work) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
       work();
-    } catch (const std::exception& e) {
-      ok = false;
-      error = e.what();
+    } catch (...) {
+      failure = std::current_exception();
     }
     QApplication::restoreOverrideCursor();
     // Dropping the oldest lines moves the view: the last ones say how it ended.
@@ -120,7 +118,9 @@ bool TGedForm::RunGuarded(const std::function<void()>& work) {
     SetOptionsEnabled(true);
   }
   // Shown after the run, so that the box is not part of it.
-  if (!ok) ShowErrorBox(error);
+  const bool ok = Guarded([&] {
+    if (failure) std::rethrow_exception(failure);
+  });
   if (closeAfterRun_) close();
   return ok;
 }

@@ -204,9 +204,6 @@ class TPersonStdView : public TAhnenView {
   void EnableSave();
   bool Loading() const { return loading_ > 0; }
   bool IgnoreChanges() const { return Loading() || ReadOnly(); }
-  // Runs a command; an error is shown once, here.
-  template <class F>
-  bool Guarded(F&& f);
   bool CommitFocusedDate();
   int CurrentPage() const;
   std::string Caption() const;

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "core/Prompter.h"
+#include "ui/ErrorGuard.h"
 #include "ui/PersonStdControls.h"
 #include "ui/PersonStdView.h"
 
@@ -22,17 +23,6 @@ class TLoadingGuard {
  private:
   TPersonStdView* view_;
 };
-
-template <class F>
-bool TPersonStdView::Guarded(F&& f) {
-  try {
-    f();
-    return true;
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-  }
-  return false;
-}
 
 namespace pview {
 

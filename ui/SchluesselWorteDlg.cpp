@@ -13,6 +13,8 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/Keywords.h"
+#include "ui/ControlBuilder.h"
+#include "ui/ErrorGuard.h"
 #include "ui/LongRun.h"
 
 namespace {
@@ -86,11 +88,9 @@ TSchluesselWorteDlg::TSchluesselWorteDlg(QWidget* parent, bool migration) : QDia
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  ok_ = new QPushButton(QStringLiteral("&OK"), this);
-  ok_->setObjectName(QStringLiteral("OKBtn"));
+  ok_ = Button(this, "OKBtn", "&OK");
   ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-  cancel_->setObjectName(QStringLiteral("AbbrechenBtn"));
+  cancel_ = Button(this, "AbbrechenBtn", "&Abbrechen");
   buttons->addWidget(ok_);
   buttons->addWidget(cancel_);
   layout->addLayout(buttons);
@@ -103,12 +103,7 @@ void TSchluesselWorteDlg::Build() {
   if (running_ || !Config || !AhnenDB) return;
   for (const TGroupBox& g : kGroups)
     Config->SetOptionBool(g.option, boxes_[static_cast<std::size_t>(g.option - kFirstOption)]->isChecked());
-  try {
-    Config->SaveOptions();
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-    return;
-  }
+  if (!Guarded([] { Config->SaveOptions(); })) return;
   note_->hide();
 
   bool completed = false;
@@ -123,13 +118,10 @@ void TSchluesselWorteDlg::Build() {
       progress_->setValue(done);
       QCoreApplication::processEvents();
     };
-    try {
-      completed = RebuildAllKeys(*AhnenDB, step, [this] { return !stopRequested_; });
-    } catch (const std::exception& e) {
+    if (!Guarded([&] { completed = RebuildAllKeys(*AhnenDB, step, [this] { return !stopRequested_; }); })) {
       running_ = false;
       ok_->setEnabled(true);
       for (QCheckBox* box : boxes_) box->setEnabled(true);
-      ShowErrorBox(e.what());
       return;
     }
     running_ = false;

@@ -23,6 +23,7 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/ExtendedSearch.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FormPosition.h"
 #include "ui/QtText.h"
 #include "ui/RDatum.h"
@@ -354,12 +355,8 @@ void TSuchenComplexDlg::Search() {
   Suchtext2->setText(Suchtext2->text().trimmed());
   const TExtendedFields fields = Fields();
   TExtendedResult result;
-  try {
-    result = RunExtendedSearch(*AhnenDB, BuildExtendedQuery(fields), useMaxRecs->isChecked());
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
+  if (!Guarded([&] { result = RunExtendedSearch(*AhnenDB, BuildExtendedQuery(fields), useMaxRecs->isChecked()); }))
     return;
-  }
   SetHeader(std::vector<int>(std::begin(fields.anz), std::end(fields.anz)));
   PersonListBox->setUpdatesEnabled(false);
   PersonListBox->setRowCount(static_cast<int>(result.rows.size()));
