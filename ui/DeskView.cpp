@@ -18,7 +18,6 @@
 #include "core/Paths.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
-#include "ui/DBInfoDlg.h"
 #include "ui/DialogRunner.h"
 #include "ui/FileChooser.h"
 #include "ui/LongRun.h"
@@ -77,6 +76,7 @@ TDeskView::TDeskView(QWidget* parent) : QMainWindow(parent), prompter_(this) {
 
   BuildMenus();
   BuildToolBar();
+  ConnectRegisteredCommands();
   setAcceptDrops(true);
   if (!dynamic_cast<THintStyle*>(QApplication::style()))
     QApplication::setStyle(new THintStyle(QApplication::style()->name()));
@@ -242,8 +242,3 @@ void TDeskView::OpenCreatedDatabase(const std::string& projectFile) {
   UpdateWritingCommands();
 }
 
-void TDeskView::InfoCommand() {
-  if (!DatabaseOpen()) return;
-  TDBInfo dialog(this);
-  ExecDialog(dialog);
-}

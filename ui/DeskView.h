@@ -47,16 +47,12 @@ class TDeskView : public QMainWindow, public IHost {
   void ExitCommand();
   // "&Neu...": closes the open database, then the new-database dialog.
   void NewDatabaseCommand();
-  void InfoCommand();
   // Before archives and the repair: asks with message + "Wollen Sie
   // fortfahren?" and closes the database; true when none is open after.
   bool CloseForMaintenance(const std::string& message);
   // The new-database dialog created projectFile: its configuration is made
   // (without the steps after opening) and it heads the recent files.
   void OpenCreatedDatabase(const std::string& projectFile);
-  // "&GEDCOM": asks for the file, then opens the export or import window.
-  void GedcomExportCommand();
-  void GedcomImportCommand();
 
   // "&Bearbeiten" on the focused text control.
   void CutCommand();
@@ -80,8 +76,6 @@ class TDeskView : public QMainWindow, public IHost {
   TSuchenComplexDlg* SuchenComplex() const { return suchenComplex_; }
 
   // "&Ansicht" and "&Einstellungen"
-  void ChangeLogCommand();
-  void KeywordCommand();
   void SetExtendedSearchDefault(bool on);
   void SetNewWindows(bool on);
   void SetToolbarShown(bool on);
@@ -99,6 +93,9 @@ class TDeskView : public QMainWindow, public IHost {
 
   // The four view buttons: visible or not, and which kind is pressed (-1 none).
   void SetViewButtons(bool visible, int pressedKind);
+
+  bool DatabaseOpen() const;
+  bool ReadOnlyDatabase() const;
 
   QMdiArea* MdiArea() const { return mdi_; }
   QPlainTextEdit* LogWindow() const { return logWindow_; }
@@ -176,8 +173,10 @@ class TDeskView : public QMainWindow, public IHost {
   void OpenFile(const QString& path, const QString& logLine, bool startPerson);
   bool CloseDatabaseSteps();
   void ShowOpenError(const std::exception& e, bool atStartup);
-  bool DatabaseOpen() const;
-  bool ReadOnlyDatabase() const;
+
+  // DeskViewRegistered.cpp: the commands registered from their own files.
+  void ConnectRegisteredCommands();
+  void UpdateRegisteredCommands();
 
   QMdiArea* mdi_ = nullptr;
   QPlainTextEdit* logWindow_ = nullptr;
@@ -192,6 +191,8 @@ class TDeskView : public QMainWindow, public IHost {
   QList<QAction*> databaseCommands_;
   // The commands that change data: off while the database is read-only.
   QList<QAction*> writingCommands_;
+  // The actions of registered commands, with the command they run.
+  std::vector<std::pair<QAction*, std::size_t>> registered_;
   QMenu* editMenu_ = nullptr;
   QMenu* viewMenu_ = nullptr;
   QMenu* personMenu_ = nullptr;

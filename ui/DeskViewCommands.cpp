@@ -23,14 +23,12 @@
 #include "core/Dates.h"
 #include "db/AhnenDB.h"
 #include "ui/AhnenView.h"
-#include "ui/DBLogDlg.h"
 #include "ui/DeskView.h"
 #include "ui/DialogRunner.h"
 #include "ui/ErrorGuard.h"
 #include "ui/QtText.h"
 #include "ui/RComboBox.h"
 #include "ui/RDatum.h"
-#include "ui/SchluesselWorteDlg.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -229,28 +227,6 @@ void TDeskView::DeleteMarriageCommand() {
 }
 
 // --- "&Ansicht" and "&Einstellungen" ---------------------------------------------------------
-
-void TDeskView::ChangeLogCommand() {
-  if (!DatabaseOpen()) return;
-  for (QMdiSubWindow* sub : mdi_->subWindowList()) {
-    if (qobject_cast<TDBLogView*>(views_->OpenWindowOf(sub))) {
-      mdi_->setActiveSubWindow(sub);
-      return;
-    }
-  }
-  auto* view = new TDBLogView;
-  QMdiSubWindow* sub = views_->AddWindow(view);
-  sub->resize(640, 420);
-  sub->show();
-  views_->FitIntoArea(sub);
-  mdi_->setActiveSubWindow(sub);
-}
-
-void TDeskView::KeywordCommand() {
-  if (!DatabaseOpen() || ReadOnlyDatabase()) return;
-  TSchluesselWorteDlg dialog(this, false);
-  ExecDialog(dialog);
-}
 
 void TDeskView::SetExtendedSearchDefault(bool on) {
   // The search windows follow: the one shown by the search commands.

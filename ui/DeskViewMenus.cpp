@@ -56,9 +56,7 @@ void TDeskView::BuildDatabaseMenu() {
   connect(AddCommand(m, "&Oeffnen...", "OeffnenItem"), &QAction::triggered, this, [this] { Guarded([this] { OpenCommand(); }); });
   connect(AddCommand(m, "&Neu...", "NeuDBItem"), &QAction::triggered, this,
           [this] { Guarded([this] { NewDatabaseCommand(); }); });
-  QAction* info = AddCommand(m, "&Info", "InfoItem");
-  connect(info, &QAction::triggered, this, [this] { Guarded([this] { InfoCommand(); }); });
-  databaseCommands_ << info;
+  AddCommand(m, "&Info", "InfoItem");
   m->addSeparator();
   Pending(AddCommand(m, "&Druckereinrichtung...", "DruckereinrichtungItem"));
   QMenu* archive = AddMenu(m, nullptr, "Orvelin-&Archiv", "ArchivMenu");
@@ -67,17 +65,10 @@ void TDeskView::BuildDatabaseMenu() {
   Pending(AddCommand(archive, "&Daten einlesen...", "ArchivEinlesenItem"));
   QMenu* gedcom = AddMenu(m, nullptr, "&GEDCOM", "GedcomMenu");
   databaseCommands_ << gedcom->menuAction();
-  QAction* gedExport = AddCommand(gedcom, "&Datei schreiben...", "GedcomSchreibenItem");
-  connect(gedExport, &QAction::triggered, this, [this] { Guarded([this] { GedcomExportCommand(); }); });
-  QAction* gedImport = AddCommand(gedcom, "&Datei einlesen...", "GedcomEinlesenItem");
-  connect(gedImport, &QAction::triggered, this, [this] { Guarded([this] { GedcomImportCommand(); }); });
-  databaseCommands_ << gedExport;
-  writingCommands_ << gedImport;
-  // Neither starts while an import or export runs.
-  connect(&LongRunNotifier(), &TLongRunNotifier::ActiveChanged, this, [this, gedExport] {
-    EnableCommand(gedExport, DatabaseOpen() && !TLongRun::Active());
-    UpdateWritingCommands();
-  });
+  AddCommand(gedcom, "&Datei schreiben...", "GedcomSchreibenItem");
+  AddCommand(gedcom, "&Datei einlesen...", "GedcomEinlesenItem");
+  // Commands that wait for a long run follow its end.
+  connect(&LongRunNotifier(), &TLongRunNotifier::ActiveChanged, this, [this] { UpdateWritingCommands(); });
   databaseCommands_ << Pending(AddCommand(m, "&FOKO Export...", "FokoExportItem"))
                     << Pending(AddCommand(m, "&Tiny Tafel Export...", "TinyTafelExportItem"))
                     << Pending(AddCommand(m, "Te&xtdatei Export...", "TextdateiExportItem"));
@@ -180,8 +171,7 @@ void TDeskView::BuildViewMenu() {
     a->setProperty("listFile", QString::fromUtf8(item.file));
   }
   Pending(AddCommand(m, "Plausibilitätsprüfung...", "PlausibilitaetItem"));
-  connect(AddCommand(m, "Datenänderungsprotokoll", "DatenaenderungsprotokollItem"), &QAction::triggered, this,
-          [this] { Guarded([this] { ChangeLogCommand(); }); });
+  AddCommand(m, "Datenänderungsprotokoll", "DatenaenderungsprotokollItem");
   connect(m, &QMenu::aboutToShow, this, &TDeskView::UpdateViewMenu);
 }
 
@@ -210,9 +200,7 @@ void TDeskView::BuildSettingsMenu() {
   Pending(AddCommand(m, "&Allgemeine Einstellungen ...", "AllgemeineEinstellungenItem"));
   Pending(AddCommand(m, "&Druck Einstellungen ...", "DruckEinstellungenItem"));
   Pending(AddCommand(m, "Ahnen&grafik-Einstellungen ...", "GrafikEinstellungenItem"));
-  QAction* keywords = AddCommand(m, "Schlüsselworte ...", "SchluesselworteItem");
-  connect(keywords, &QAction::triggered, this, [this] { Guarded([this] { KeywordCommand(); }); });
-  writingCommands_ << keywords;
+  AddCommand(m, "Schlüsselworte ...", "SchluesselworteItem");
   m->addSeparator();
   struct Toggle {
     const char* text;
@@ -408,6 +396,7 @@ void TDeskView::SetViewButtons(bool visible, int pressedKind) {
   }
   UpdateViewMenu();
   UpdatePersonMenu();
+  UpdateRegisteredCommands();
 }
 
 void TDeskView::UpdateViewMenu() {
@@ -423,6 +412,7 @@ void TDeskView::UpdateViewMenu() {
 void TDeskView::UpdateWritingCommands() {
   const bool writable = DatabaseOpen() && !ReadOnlyDatabase() && !TLongRun::Active();
   for (QAction* a : writingCommands_) EnableCommand(a, writable);
+  UpdateRegisteredCommands();
   // A new person is shown in its data view: without one it cannot be made.
   for (const char* name : {"NeuPersonItem", "SpeedButtonNeuPAction"})
     if (QAction* a = findChild<QAction*>(QString::fromLatin1(name)))
