@@ -3,7 +3,8 @@
 // menus, the tool bar "Panel1", the status line and the hidden log window
 // of 200 lines, and is the host of the core (window steps of opening and
 // closing, person views affected by changes). Commands whose windows do not
-// exist yet are in the menus, disabled, under their object names.
+// exist yet are in the menus, disabled, under their object names, until a
+// file registers them (DeskCommand.h).
 // Closing the window is refused while a database stays open.
 #pragma once
 
