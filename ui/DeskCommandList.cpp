@@ -3,8 +3,10 @@
 
 void RegisterDatabaseCommands();
 void RegisterGedcomCommands();
+void RegisterWindowCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
   RegisterGedcomCommands();
+  RegisterWindowCommands();
 }

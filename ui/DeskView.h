@@ -84,14 +84,6 @@ class TDeskView : public QMainWindow, public IHost {
   // The search window the search commands show: extended or quick.
   bool ExtendedSearchCurrent() const { return extendedSearch_; }
 
-  // "&Fenster"
-  void TileSideBySide();
-  void TileOneBelowTheOther();
-  void ArrangeIcons();
-  void CopyActiveWindowImage();
-  // Closes every person data view; other child windows stay.
-  void CloseAllViews();
-
   // The four view buttons: visible or not, and which kind is pressed (-1 none).
   void SetViewButtons(bool visible, int pressedKind);
 

@@ -269,25 +269,17 @@ void TDeskView::BuildPrintMenu() {
 void TDeskView::BuildWindowMenu() {
   QMenu* m = windowMenu_ = AddMenu(nullptr, menuBar(), "&Fenster", "FensterMenu");
   databaseCommands_ << m->menuAction();
-  connect(AddCommand(m, "&Nebeneinander anordnen", "NebeneinanderItem"), &QAction::triggered, this,
-          &TDeskView::TileSideBySide);
-  connect(AddCommand(m, "&Untereinander anordnen", "UntereinanderItem"), &QAction::triggered, this,
-          &TDeskView::TileOneBelowTheOther);
-  connect(AddCommand(m, "Ueber&lappend anordnen", "UeberlappendItem"), &QAction::triggered, mdi_,
-          &QMdiArea::cascadeSubWindows);
-  connect(AddCommand(m, "Nä&chstes Fenster", "NaechstesFensterItem"), &QAction::triggered, mdi_,
-          &QMdiArea::activateNextSubWindow);
-  connect(AddCommand(m, "&Vorheriges Fenster", "VorherigesFensterItem"), &QAction::triggered, mdi_,
-          &QMdiArea::activatePreviousSubWindow);
-  connect(AddCommand(m, "&Symbole anordnen", "SymboleAnordnenItem"), &QAction::triggered, this,
-          &TDeskView::ArrangeIcons);
+  AddCommand(m, "&Nebeneinander anordnen", "NebeneinanderItem");
+  AddCommand(m, "&Untereinander anordnen", "UntereinanderItem");
+  AddCommand(m, "Ueber&lappend anordnen", "UeberlappendItem");
+  AddCommand(m, "Nä&chstes Fenster", "NaechstesFensterItem");
+  AddCommand(m, "&Vorheriges Fenster", "VorherigesFensterItem");
+  AddCommand(m, "&Symbole anordnen", "SymboleAnordnenItem");
   m->addSeparator();
-  connect(AddCommand(m, "&Aktuelles Fenster in Zwischenablage kopieren", "FensterKopierenItem"), &QAction::triggered,
-          this, &TDeskView::CopyActiveWindowImage);
+  AddCommand(m, "&Aktuelles Fenster in Zwischenablage kopieren", "FensterKopierenItem");
   // Printing comes with the print window ("Vorschau Ausdruck 'Aktuelles Formular'").
   Pending(AddCommand(m, "Aktuelles &Fenster drucken...", "FensterDruckenItem"));
-  connect(AddCommand(m, "&Alle Fenster schliessen", "AlleFensterSchliessenItem"), &QAction::triggered, this,
-          [this] { Guarded([this] { CloseAllViews(); }); });
+  AddCommand(m, "&Alle Fenster schliessen", "AlleFensterSchliessenItem");
   windowListSeparator_ = m->addSeparator();
   connect(m, &QMenu::aboutToShow, this, &TDeskView::RebuildWindowList);
 }
