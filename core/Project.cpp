@@ -1,6 +1,9 @@
 #include "core/Project.h"
 
+#include <exception>
+
 #include "core/Configuration.h"
+#include "core/Host.h"
 #include "db/AhnenDB.h"
 
 void OpenProject(const std::string& path) {
@@ -9,8 +12,15 @@ void OpenProject(const std::string& path) {
   try {
     Config->AfterOpen();
   } catch (...) {
-    // Half an opening is no opening: close what the constructor opened.
-    if (Config->CloseDatabase()) Config.reset();
+    // Half an opening is no opening: close what the constructor opened. The
+    // failure of the opening is the one shown; a file the close could not
+    // write after it goes to the log.
+    try {
+      if (Config->CloseDatabase()) Config.reset();
+    } catch (const std::exception& e) {
+      Host().Log(e.what());
+      if (!AhnenDB) Config.reset();
+    }
     throw;
   }
 }
