@@ -11,7 +11,8 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
-#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/Host.h"
 #include "core/RecentFiles.h"
