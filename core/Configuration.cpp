@@ -1,6 +1,8 @@
 #include "core/Configuration.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "core/DisplaySettings.h"
 #include "core/Errors.h"
@@ -195,17 +197,30 @@ void TConfiguration::AfterOpen() {
 }
 
 bool TConfiguration::CloseDatabase() {
-  SaveDialogStates();
+  // Files that cannot be written (a read-only medium, a full disk) never
+  // keep the views from being asked nor the tables from closing; their
+  // failures are told once, after the close is decided.
+  std::vector<std::string> failures;
+  const auto attempt = [&](auto&& write) {
+    try {
+      write();
+    } catch (const std::exception& e) {
+      failures.emplace_back(e.what());
+    }
+  };
+  const auto report = [&] {
+    if (failures.empty()) return;
+    std::string text = failures.front();
+    for (std::size_t i = 1; i < failures.size(); ++i) text += "\n\n" + failures[i];
+    throw EInOutError(text);
+  };
+  attempt([&] { SaveDialogStates(); });
   Host().ProcessMessages();
-  if (!Host().CloseChildWindows()) return false;
-  // A selection that cannot be written leaves the old file as it was; the
-  // database still closes, and the failure is reported afterwards.
-  std::exception_ptr selectionFailure;
-  try {
-    SaveDatabaseSelection(DBPath);
-  } catch (const std::exception&) {
-    selectionFailure = std::current_exception();
+  if (!Host().CloseChildWindows()) {
+    report();
+    return false;
   }
+  attempt([&] { SaveDatabaseSelection(DBPath); });
   Host().SaveSelectionIfChanged();
   if (AhnenDB) {
     AhnenDB->Close();
@@ -215,7 +230,7 @@ bool TConfiguration::CloseDatabase() {
   ClearSelection();
   SetSelectionChanged(false);
   Host().ClearToolWindows();
-  if (selectionFailure) std::rethrow_exception(selectionFailure);
+  report();
   return true;
 }
 

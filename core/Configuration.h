@@ -35,6 +35,9 @@ class TConfiguration {
   void AfterOpen();
   // Saves the dialog states, closes every child window and the tables; false
   // when a child window refused to close (the database then stays open).
+  // Files that cannot be written are reported afterwards as one EInOutError,
+  // whether the close happened or was refused; any other failure before the
+  // tables close leaves them open.
   bool CloseDatabase();
   // Resolves MediaDir and brings the main window in line with the settings.
   void ApplySettings();

@@ -1,6 +1,10 @@
 #include "core/Project.h"
 
+#include <exception>
+
 #include "core/Configuration.h"
+#include "core/Host.h"
+#include "db/AhnenDB.h"
 
 void OpenProject(const std::string& path) {
   Config.reset();
@@ -8,8 +12,15 @@ void OpenProject(const std::string& path) {
   try {
     Config->AfterOpen();
   } catch (...) {
-    // Half an opening is no opening: close what the constructor opened.
-    if (Config->CloseDatabase()) Config.reset();
+    // Half an opening is no opening: close what the constructor opened. The
+    // failure of the opening is the one shown; a file the close could not
+    // write after it goes to the log.
+    try {
+      if (Config->CloseDatabase()) Config.reset();
+    } catch (const std::exception& e) {
+      Host().Log(e.what());
+      if (!AhnenDB) Config.reset();
+    }
     throw;
   }
 }
@@ -19,8 +30,9 @@ bool CloseProject() {
   try {
     if (!Config->CloseDatabase()) return false;
   } catch (...) {
-    // The tables are closed even then; only the failure remains to be told.
-    Config.reset();
+    // Closed tables are a finished close with a failure left to tell;
+    // open ones a close that did not happen.
+    if (!AhnenDB) Config.reset();
     throw;
   }
   Config.reset();

@@ -8,6 +8,7 @@
 // open must have been closed. Throws EConfiguration (nothing stays open).
 void OpenProject(const std::string& path);
 // CloseDatabase, then destroys Config; false when a child window refused
-// to close, and the database stays open. True when none was open.
+// to close, and the database stays open. True when none was open. A
+// failure is rethrown; Config is gone then exactly when the tables closed.
 bool CloseProject();
 bool ProjectOpen();

@@ -10,20 +10,8 @@
 
 #include "core/Prompter.h"
 #include "ui/AhnenTreeView.h"
+#include "ui/ErrorGuard.h"
 #include "ui/ViewManager.h"
-
-namespace {
-
-template <class F>
-void Guarded(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-  }
-}
-
-}  // namespace
 
 void TAhnenTreeView::BuildContextMenu() {
   contextMenu_ = new QMenu(this);

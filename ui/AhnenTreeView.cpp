@@ -17,6 +17,7 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/AhnenTree.h"
+#include "ui/ControlBuilder.h"
 #include "ui/FormPosition.h"
 #include "ui/QtText.h"
 #include "ui/SexIcons.h"
@@ -31,12 +32,6 @@ QLineEdit* Field(QWidget* parent, const char* name) {
   e->setObjectName(QString::fromLatin1(name));
   e->setReadOnly(true);
   return e;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* text) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
 }
 
 QTreeWidgetItem* NewItem(const TTreeNode& node) {

@@ -10,6 +10,8 @@
 #include "core/Paths.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
+#include "ui/ControlBuilder.h"
+#include "ui/ErrorGuard.h"
 #include "ui/QtText.h"
 
 TDBLogView::TDBLogView(QWidget* parent) : QWidget(parent) {
@@ -20,17 +22,9 @@ TDBLogView::TDBLogView(QWidget* parent) : QWidget(parent) {
   text_->setObjectName(QStringLiteral("LogText"));
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  auto* clear = new QPushButton(QStringLiteral("Protokoll löschen"), this);
-  clear->setObjectName(QStringLiteral("LoeschenBtn"));
-  auto* close = new QPushButton(QStringLiteral("Schliessen"), this);
-  close->setObjectName(QStringLiteral("SchliessenBtn"));
-  connect(clear, &QPushButton::clicked, this, [this] {
-    try {
-      ClearLog();
-    } catch (const std::exception& e) {
-      ShowErrorBox(e.what());
-    }
-  });
+  auto* clear = Button(this, "LoeschenBtn", "Protokoll löschen");
+  auto* close = Button(this, "SchliessenBtn", "Schliessen");
+  connect(clear, &QPushButton::clicked, this, [this] { Guarded([this] { ClearLog(); }); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
   auto* buttons = new QHBoxLayout;

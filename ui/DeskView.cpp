@@ -18,7 +18,6 @@
 #include "core/Paths.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
-#include "ui/DBInfoDlg.h"
 #include "ui/DialogRunner.h"
 #include "ui/FileChooser.h"
 #include "ui/LongRun.h"
@@ -44,14 +43,6 @@ class THintStyle : public QProxyStyle {
 };
 
 }  // namespace
-
-void TDeskView::Guarded(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-  }
-}
 
 TDeskView::TDeskView(QWidget* parent) : QMainWindow(parent), prompter_(this) {
   setObjectName(QStringLiteral("DeskView"));
@@ -85,6 +76,7 @@ TDeskView::TDeskView(QWidget* parent) : QMainWindow(parent), prompter_(this) {
 
   BuildMenus();
   BuildToolBar();
+  ConnectRegisteredCommands();
   setAcceptDrops(true);
   if (!dynamic_cast<THintStyle*>(QApplication::style()))
     QApplication::setStyle(new THintStyle(QApplication::style()->name()));
@@ -178,17 +170,15 @@ void TDeskView::OpenRecent(int index) {
 }
 
 bool TDeskView::CloseDatabaseSteps() {
-  if (!Config) return true;
   bool closed = false;
   try {
-    closed = Config->CloseDatabase();
+    closed = CloseProject();
   } catch (const std::exception& e) {
-    // A failure while closing must not keep the user from leaving, but it
-    // is told (a selection file that could not be written, for one).
+    // Told once; the close counts only when the tables did close, so that
+    // no view outlives its database.
     ShowErrorBox(e.what());
-    closed = true;
+    closed = !ProjectOpen();
   }
-  if (closed) Config.reset();
   UpdateWritingCommands();
   return closed;
 }
@@ -200,7 +190,9 @@ bool TDeskView::CloseCommand() {
 
 void TDeskView::ExitCommand() {
   if (RefuseWhileLongRun()) return;
-  if (CloseDatabaseSteps()) close();
+  if (!CloseDatabaseSteps() || !close()) return;
+  // Ending the program ends it, whatever else is still shown.
+  QCoreApplication::quit();
 }
 
 void TDeskView::closeEvent(QCloseEvent* event) {
@@ -209,10 +201,14 @@ void TDeskView::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (CloseDatabaseSteps())
-    event->accept();
-  else
+  if (!CloseDatabaseSteps()) {
     event->ignore();
+    return;
+  }
+  // Tool windows go with the main window: none keeps the program alive.
+  for (QWidget* child : findChildren<QWidget*>())
+    if (child->isWindow() && child->isVisible()) child->hide();
+  event->accept();
 }
 
 bool TDeskView::CloseForMaintenance(const std::string& message) {
@@ -246,8 +242,3 @@ void TDeskView::OpenCreatedDatabase(const std::string& projectFile) {
   UpdateWritingCommands();
 }
 
-void TDeskView::InfoCommand() {
-  if (!DatabaseOpen()) return;
-  TDBInfo dialog(this);
-  ExecDialog(dialog);
-}

@@ -3,14 +3,16 @@
 // menus, the tool bar "Panel1", the status line and the hidden log window
 // of 200 lines, and is the host of the core (window steps of opening and
 // closing, person views affected by changes). Commands whose windows do not
-// exist yet are in the menus, disabled, under their object names.
+// exist yet are in the menus, disabled, under their object names, until a
+// file registers them (DeskCommand.h).
 // Closing the window is refused while a database stays open.
 #pragma once
 
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
-#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/Host.h"
 #include "core/RecentFiles.h"
@@ -47,16 +49,12 @@ class TDeskView : public QMainWindow, public IHost {
   void ExitCommand();
   // "&Neu...": closes the open database, then the new-database dialog.
   void NewDatabaseCommand();
-  void InfoCommand();
   // Before archives and the repair: asks with message + "Wollen Sie
   // fortfahren?" and closes the database; true when none is open after.
   bool CloseForMaintenance(const std::string& message);
   // The new-database dialog created projectFile: its configuration is made
   // (without the steps after opening) and it heads the recent files.
   void OpenCreatedDatabase(const std::string& projectFile);
-  // "&GEDCOM": asks for the file, then opens the export or import window.
-  void GedcomExportCommand();
-  void GedcomImportCommand();
 
   // "&Bearbeiten" on the focused text control.
   void CutCommand();
@@ -80,8 +78,6 @@ class TDeskView : public QMainWindow, public IHost {
   TSuchenComplexDlg* SuchenComplex() const { return suchenComplex_; }
 
   // "&Ansicht" and "&Einstellungen"
-  void ChangeLogCommand();
-  void KeywordCommand();
   void SetExtendedSearchDefault(bool on);
   void SetNewWindows(bool on);
   void SetToolbarShown(bool on);
@@ -89,16 +85,11 @@ class TDeskView : public QMainWindow, public IHost {
   // The search window the search commands show: extended or quick.
   bool ExtendedSearchCurrent() const { return extendedSearch_; }
 
-  // "&Fenster"
-  void TileSideBySide();
-  void TileOneBelowTheOther();
-  void ArrangeIcons();
-  void CopyActiveWindowImage();
-  // Closes every person data view; other child windows stay.
-  void CloseAllViews();
-
   // The four view buttons: visible or not, and which kind is pressed (-1 none).
   void SetViewButtons(bool visible, int pressedKind);
+
+  bool DatabaseOpen() const;
+  bool ReadOnlyDatabase() const;
 
   QMdiArea* MdiArea() const { return mdi_; }
   QPlainTextEdit* LogWindow() const { return logWindow_; }
@@ -133,6 +124,8 @@ class TDeskView : public QMainWindow, public IHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Coming back from a tool window gives the view buttons back.
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -170,10 +163,10 @@ class TDeskView : public QMainWindow, public IHost {
   void OpenFile(const QString& path, const QString& logLine, bool startPerson);
   bool CloseDatabaseSteps();
   void ShowOpenError(const std::exception& e, bool atStartup);
-  bool DatabaseOpen() const;
-  bool ReadOnlyDatabase() const;
-  // Runs a command, showing a failure once in an error box.
-  void Guarded(const std::function<void()>& command);
+
+  // DeskViewRegistered.cpp: the commands registered from their own files.
+  void ConnectRegisteredCommands();
+  void UpdateRegisteredCommands();
 
   QMdiArea* mdi_ = nullptr;
   QPlainTextEdit* logWindow_ = nullptr;
@@ -188,6 +181,8 @@ class TDeskView : public QMainWindow, public IHost {
   QList<QAction*> databaseCommands_;
   // The commands that change data: off while the database is read-only.
   QList<QAction*> writingCommands_;
+  // The actions of registered commands, with the command they run.
+  std::vector<std::pair<QAction*, std::size_t>> registered_;
   QMenu* editMenu_ = nullptr;
   QMenu* viewMenu_ = nullptr;
   QMenu* personMenu_ = nullptr;

@@ -1,5 +1,5 @@
 // The main window's commands on what is open: clipboard commands on the
-// focused text control, persons, display settings, child windows, drops of
+// focused text control, persons, display settings, drops of
 // persons and the weekday hints of date fields.
 #include <QApplication>
 #include <QClipboard>
@@ -9,11 +9,9 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -23,13 +21,11 @@
 #include "core/Dates.h"
 #include "db/AhnenDB.h"
 #include "ui/AhnenView.h"
-#include "ui/DBLogDlg.h"
-#include "ui/DialogRunner.h"
 #include "ui/DeskView.h"
+#include "ui/ErrorGuard.h"
 #include "ui/QtText.h"
 #include "ui/RComboBox.h"
 #include "ui/RDatum.h"
-#include "ui/SchluesselWorteDlg.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -116,26 +112,6 @@ TTextControl TextControlOf(QWidget* w) {
 }
 
 bool IsPersonDataView(const TAhnenView* view) { return view && view->ViewKind() == vkPersonData; }
-
-void Tile(QMdiArea* mdi, bool sideBySide) {
-  QList<QMdiSubWindow*> windows;
-  for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::CreationOrder))
-    if (!sub->isHidden() && !sub->isMinimized()) windows << sub;
-  if (windows.isEmpty()) return;
-  const QRect area = mdi->viewport()->rect();
-  const int n = static_cast<int>(windows.size());
-  for (int i = 0; i < n; ++i) {
-    QMdiSubWindow* sub = windows[i];
-    if (sub->isMaximized()) sub->showNormal();
-    if (sideBySide) {
-      const int w = area.width() / n;
-      sub->setGeometry(i * w, 0, i == n - 1 ? area.width() - i * w : w, area.height());
-    } else {
-      const int h = area.height() / n;
-      sub->setGeometry(0, i * h, area.width(), i == n - 1 ? area.height() - i * h : h);
-    }
-  }
-}
 
 }  // namespace
 
@@ -229,28 +205,6 @@ void TDeskView::DeleteMarriageCommand() {
 
 // --- "&Ansicht" and "&Einstellungen" ---------------------------------------------------------
 
-void TDeskView::ChangeLogCommand() {
-  if (!DatabaseOpen()) return;
-  for (QMdiSubWindow* sub : mdi_->subWindowList()) {
-    if (qobject_cast<TDBLogView*>(views_->OpenWindowOf(sub))) {
-      mdi_->setActiveSubWindow(sub);
-      return;
-    }
-  }
-  auto* view = new TDBLogView;
-  QMdiSubWindow* sub = views_->AddWindow(view);
-  sub->resize(640, 420);
-  sub->show();
-  views_->FitIntoArea(sub);
-  mdi_->setActiveSubWindow(sub);
-}
-
-void TDeskView::KeywordCommand() {
-  if (!DatabaseOpen() || ReadOnlyDatabase()) return;
-  TSchluesselWorteDlg dialog(this, false);
-  ExecDialog(dialog);
-}
-
 void TDeskView::SetExtendedSearchDefault(bool on) {
   // The search windows follow: the one shown by the search commands.
   SwitchSearchWindow(on);
@@ -279,45 +233,6 @@ void TDeskView::SetStatusLineShown(bool on) {
   Config->SaveDisplaySettings();
 }
 
-// --- "&Fenster" -------------------------------------------------------------------------------
-
-void TDeskView::TileSideBySide() { Tile(mdi_, true); }
-
-void TDeskView::TileOneBelowTheOther() { Tile(mdi_, false); }
-
-void TDeskView::ArrangeIcons() {
-  const QRect area = mdi_->viewport()->rect();
-  int x = 0;
-  for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
-    if (sub->isHidden() || !sub->isMinimized()) continue;
-    if (x > 0 && x + sub->width() > area.width()) x = 0;
-    sub->move(x, area.height() - sub->height());
-    x += sub->width();
-  }
-}
-
-void TDeskView::CopyActiveWindowImage() {
-  QMdiSubWindow* sub = mdi_->currentSubWindow();
-  if (!views_->OpenWindowOf(sub)) return;
-  QApplication::clipboard()->setImage(sub->grab().toImage());
-}
-
-void TDeskView::CloseAllViews() {
-  ProcessMessages();
-  const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::CreationOrder);
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-    QPointer<QMdiSubWindow> sub = *it;
-    if (!sub || !IsPersonDataView(qobject_cast<TAhnenView*>(views_->OpenWindowOf(sub)))) continue;
-    mdi_->setActiveSubWindow(sub);
-    sub->close();
-    ProcessMessages();
-  }
-  if (auto* view = views_->ActiveView())
-    views_->ViewActivated(view);
-  else
-    views_->ViewDeactivated(this);
-}
-
 // --- drops and hints -------------------------------------------------------------------------------
 
 void TDeskView::dragEnterEvent(QDragEnterEvent* event) {
@@ -342,6 +257,11 @@ void TDeskView::dropEvent(QDropEvent* event) {
   }
   event->acceptProposedAction();
   Guarded([&] { views_->ViewFromDragDrop(this, event->mimeData(), source); });
+}
+
+void TDeskView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && views_) views_->ShowActiveViewKind(nullptr);
+  QMainWindow::changeEvent(event);
 }
 
 bool TDeskView::eventFilter(QObject* watched, QEvent* event) {

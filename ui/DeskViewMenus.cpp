@@ -10,6 +10,7 @@
 
 #include "ui/AhnenView.h"
 #include "ui/DeskView.h"
+#include "ui/ErrorGuard.h"
 #include "ui/LongRun.h"
 #include "ui/MenuCommands.h"
 #include "ui/QtText.h"
@@ -55,9 +56,7 @@ void TDeskView::BuildDatabaseMenu() {
   connect(AddCommand(m, "&Oeffnen...", "OeffnenItem"), &QAction::triggered, this, [this] { Guarded([this] { OpenCommand(); }); });
   connect(AddCommand(m, "&Neu...", "NeuDBItem"), &QAction::triggered, this,
           [this] { Guarded([this] { NewDatabaseCommand(); }); });
-  QAction* info = AddCommand(m, "&Info", "InfoItem");
-  connect(info, &QAction::triggered, this, [this] { Guarded([this] { InfoCommand(); }); });
-  databaseCommands_ << info;
+  AddCommand(m, "&Info", "InfoItem");
   m->addSeparator();
   Pending(AddCommand(m, "&Druckereinrichtung...", "DruckereinrichtungItem"));
   QMenu* archive = AddMenu(m, nullptr, "Orvelin-&Archiv", "ArchivMenu");
@@ -66,17 +65,10 @@ void TDeskView::BuildDatabaseMenu() {
   Pending(AddCommand(archive, "&Daten einlesen...", "ArchivEinlesenItem"));
   QMenu* gedcom = AddMenu(m, nullptr, "&GEDCOM", "GedcomMenu");
   databaseCommands_ << gedcom->menuAction();
-  QAction* gedExport = AddCommand(gedcom, "&Datei schreiben...", "GedcomSchreibenItem");
-  connect(gedExport, &QAction::triggered, this, [this] { Guarded([this] { GedcomExportCommand(); }); });
-  QAction* gedImport = AddCommand(gedcom, "&Datei einlesen...", "GedcomEinlesenItem");
-  connect(gedImport, &QAction::triggered, this, [this] { Guarded([this] { GedcomImportCommand(); }); });
-  databaseCommands_ << gedExport;
-  writingCommands_ << gedImport;
-  // Neither starts while an import or export runs.
-  connect(&LongRunNotifier(), &TLongRunNotifier::ActiveChanged, this, [this, gedExport] {
-    EnableCommand(gedExport, DatabaseOpen() && !TLongRun::Active());
-    UpdateWritingCommands();
-  });
+  AddCommand(gedcom, "&Datei schreiben...", "GedcomSchreibenItem");
+  AddCommand(gedcom, "&Datei einlesen...", "GedcomEinlesenItem");
+  // Commands that wait for a long run follow its end.
+  connect(&LongRunNotifier(), &TLongRunNotifier::ActiveChanged, this, [this] { UpdateWritingCommands(); });
   databaseCommands_ << Pending(AddCommand(m, "&FOKO Export...", "FokoExportItem"))
                     << Pending(AddCommand(m, "&Tiny Tafel Export...", "TinyTafelExportItem"))
                     << Pending(AddCommand(m, "Te&xtdatei Export...", "TextdateiExportItem"));
@@ -179,8 +171,7 @@ void TDeskView::BuildViewMenu() {
     a->setProperty("listFile", QString::fromUtf8(item.file));
   }
   Pending(AddCommand(m, "Plausibilitätsprüfung...", "PlausibilitaetItem"));
-  connect(AddCommand(m, "Datenänderungsprotokoll", "DatenaenderungsprotokollItem"), &QAction::triggered, this,
-          [this] { Guarded([this] { ChangeLogCommand(); }); });
+  AddCommand(m, "Datenänderungsprotokoll", "DatenaenderungsprotokollItem");
   connect(m, &QMenu::aboutToShow, this, &TDeskView::UpdateViewMenu);
 }
 
@@ -209,9 +200,7 @@ void TDeskView::BuildSettingsMenu() {
   Pending(AddCommand(m, "&Allgemeine Einstellungen ...", "AllgemeineEinstellungenItem"));
   Pending(AddCommand(m, "&Druck Einstellungen ...", "DruckEinstellungenItem"));
   Pending(AddCommand(m, "Ahnen&grafik-Einstellungen ...", "GrafikEinstellungenItem"));
-  QAction* keywords = AddCommand(m, "Schlüsselworte ...", "SchluesselworteItem");
-  connect(keywords, &QAction::triggered, this, [this] { Guarded([this] { KeywordCommand(); }); });
-  writingCommands_ << keywords;
+  AddCommand(m, "Schlüsselworte ...", "SchluesselworteItem");
   m->addSeparator();
   struct Toggle {
     const char* text;
@@ -280,25 +269,17 @@ void TDeskView::BuildPrintMenu() {
 void TDeskView::BuildWindowMenu() {
   QMenu* m = windowMenu_ = AddMenu(nullptr, menuBar(), "&Fenster", "FensterMenu");
   databaseCommands_ << m->menuAction();
-  connect(AddCommand(m, "&Nebeneinander anordnen", "NebeneinanderItem"), &QAction::triggered, this,
-          &TDeskView::TileSideBySide);
-  connect(AddCommand(m, "&Untereinander anordnen", "UntereinanderItem"), &QAction::triggered, this,
-          &TDeskView::TileOneBelowTheOther);
-  connect(AddCommand(m, "Ueber&lappend anordnen", "UeberlappendItem"), &QAction::triggered, mdi_,
-          &QMdiArea::cascadeSubWindows);
-  connect(AddCommand(m, "Nä&chstes Fenster", "NaechstesFensterItem"), &QAction::triggered, mdi_,
-          &QMdiArea::activateNextSubWindow);
-  connect(AddCommand(m, "&Vorheriges Fenster", "VorherigesFensterItem"), &QAction::triggered, mdi_,
-          &QMdiArea::activatePreviousSubWindow);
-  connect(AddCommand(m, "&Symbole anordnen", "SymboleAnordnenItem"), &QAction::triggered, this,
-          &TDeskView::ArrangeIcons);
+  AddCommand(m, "&Nebeneinander anordnen", "NebeneinanderItem");
+  AddCommand(m, "&Untereinander anordnen", "UntereinanderItem");
+  AddCommand(m, "Ueber&lappend anordnen", "UeberlappendItem");
+  AddCommand(m, "Nä&chstes Fenster", "NaechstesFensterItem");
+  AddCommand(m, "&Vorheriges Fenster", "VorherigesFensterItem");
+  AddCommand(m, "&Symbole anordnen", "SymboleAnordnenItem");
   m->addSeparator();
-  connect(AddCommand(m, "&Aktuelles Fenster in Zwischenablage kopieren", "FensterKopierenItem"), &QAction::triggered,
-          this, &TDeskView::CopyActiveWindowImage);
+  AddCommand(m, "&Aktuelles Fenster in Zwischenablage kopieren", "FensterKopierenItem");
   // Printing comes with the print window ("Vorschau Ausdruck 'Aktuelles Formular'").
   Pending(AddCommand(m, "Aktuelles &Fenster drucken...", "FensterDruckenItem"));
-  connect(AddCommand(m, "&Alle Fenster schliessen", "AlleFensterSchliessenItem"), &QAction::triggered, this,
-          [this] { Guarded([this] { CloseAllViews(); }); });
+  AddCommand(m, "&Alle Fenster schliessen", "AlleFensterSchliessenItem");
   windowListSeparator_ = m->addSeparator();
   connect(m, &QMenu::aboutToShow, this, &TDeskView::RebuildWindowList);
 }
@@ -407,6 +388,7 @@ void TDeskView::SetViewButtons(bool visible, int pressedKind) {
   }
   UpdateViewMenu();
   UpdatePersonMenu();
+  UpdateRegisteredCommands();
 }
 
 void TDeskView::UpdateViewMenu() {
@@ -422,6 +404,7 @@ void TDeskView::UpdateViewMenu() {
 void TDeskView::UpdateWritingCommands() {
   const bool writable = DatabaseOpen() && !ReadOnlyDatabase() && !TLongRun::Active();
   for (QAction* a : writingCommands_) EnableCommand(a, writable);
+  UpdateRegisteredCommands();
   // A new person is shown in its data view: without one it cannot be made.
   for (const char* name : {"NeuPersonItem", "SpeedButtonNeuPAction"})
     if (QAction* a = findChild<QAction*>(QString::fromLatin1(name)))

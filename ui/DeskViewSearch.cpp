@@ -42,6 +42,9 @@ void TDeskView::ToggleSearchWindow(bool extended) {
     return;
   }
   extendedSearch_ = extended;
+  // Both may come back visible with a database; the toggle shows one.
+  QWidget* other = extended ? static_cast<QWidget*>(suchenSimple_) : suchenComplex_;
+  other->hide();
   QWidget* shown = CurrentSearchWindow();
   shown->show();
   shown->raise();

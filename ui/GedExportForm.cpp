@@ -14,6 +14,7 @@
 
 #include "db/AhnenDB.h"
 #include "exchange/gedcom/GedExport.h"
+#include "ui/ControlBuilder.h"
 #include "ui/QtText.h"
 #include "ui/ViewManager.h"
 
@@ -51,8 +52,7 @@ TGedExportForm::TGedExportForm(const QString& fileName, QWidget* desk, QWidget* 
   ExportAll->setChecked(true);
   ExportSelected = new QRadioButton(QStringLiteral("&Nur ausgewählte Personen"), this);
   ExportSelected->setObjectName(QStringLiteral("ExportSelected"));
-  selectPersonBtn = new QPushButton(QStringLiteral("&Personenauswahl anzeigen"), this);
-  selectPersonBtn->setObjectName(QStringLiteral("selectPersonBtn"));
+  selectPersonBtn = Button(this, "selectPersonBtn", "&Personenauswahl anzeigen");
   which->addWidget(ExportAll);
   which->addSpacing(12);
   which->addWidget(ExportSelected);

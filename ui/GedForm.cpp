@@ -1,6 +1,7 @@
 #include "ui/GedForm.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "core/Prompter.h"
+#include "ui/ControlBuilder.h"
+#include "ui/ErrorGuard.h"
 #include "ui/QtText.h"
 #include "ui/RunControl.h"
 
@@ -55,8 +58,7 @@ TGedForm::TGedForm(const QString& fileName, QWidget* parent) : QWidget(parent) {
   layout->addWidget(Memo, 1);
 
   buttons_ = new QHBoxLayout;
-  StartBtn = new QPushButton(QStringLiteral("&Start"), this);
-  StartBtn->setObjectName(QStringLiteral("StartBtn"));
+  StartBtn = Button(this, "StartBtn", "&Start");
   StartBtn->setDefault(true);
   AbbrechenBtn = run_->CancelButton();
   AbbrechenBtn->setObjectName(QStringLiteral("AbbrechenBtn"));
@@ -87,16 +89,14 @@ bool TGedForm::Running() const { return run_->Running(); }
 
 bool TGedForm::RunGuarded(const std::function<void()>& work) {
   if (Running()) return false;
-  bool ok = true;
-  std::string error;
+  std::exception_ptr failure;
   StartBtn->setEnabled(false);
   RButton1->setEnabled(false);
   SetOptionsEnabled(false);
   try {
     run_->Run(work);
-  } catch (const std::exception& e) {
-    ok = false;
-    error = e.what();
+  } catch (...) {
+    failure = std::current_exception();
   }
   // Dropping the oldest lines moves the view: the last ones say how it ended.
   Memo->moveCursor(QTextCursor::End);
@@ -105,7 +105,9 @@ bool TGedForm::RunGuarded(const std::function<void()>& work) {
   StartBtn->setEnabled(true);
   SetOptionsEnabled(true);
   // Shown after the run, so that the box is not part of it.
-  if (!ok) ShowErrorBox(error);
+  const bool ok = Guarded([&] {
+    if (failure) std::rethrow_exception(failure);
+  });
   if (closeAfterRun_) close();
   return ok;
 }

@@ -20,6 +20,8 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "ui/AhnenView.h"
+#include "ui/ControlBuilder.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FileChooser.h"
 #include "ui/QtText.h"
 #include "ui/UserDefinedTitle.h"
@@ -105,8 +107,7 @@ TGedImportForm::TGedImportForm(std::unique_ptr<TGedImport> import, QWidget* pare
   pages_->addTab(options, QStringLiteral("Optionen"));
   Body()->addWidget(pages_, 3);
 
-  SaveListBtn = new QPushButton(QStringLiteral("&Meldungsliste speichern"), this);
-  SaveListBtn->setObjectName(QStringLiteral("SaveListBtn"));
+  SaveListBtn = Button(this, "SaveListBtn", "&Meldungsliste speichern");
   SaveListBtn->setEnabled(false);
   AddButton(SaveListBtn);
 
@@ -182,11 +183,7 @@ void TGedImportForm::SaveListBtnClick() {
   request.fileName = QStringLiteral("GedImport.txt");
   const auto path = ChooseSaveFile(this, request);
   if (!path) return;
-  try {
-    import_->SaveMessageList(FromQ(*path));
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-  }
+  Guarded([&] { import_->SaveMessageList(FromQ(*path)); });
 }
 
 void TGedImportForm::SetOptionsEnabled(bool enabled) {

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/ControlBuilder.h"
+
 TKindZuElternView::TKindZuElternView(QWidget* parent, const QString& text, const std::vector<QString>& partners)
     : QDialog(parent) {
   setObjectName(QStringLiteral("KindZuElternView"));
@@ -23,11 +25,9 @@ TKindZuElternView::TKindZuElternView(QWidget* parent, const QString& text, const
   layout->addWidget(list_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto* yes = new QPushButton(QStringLiteral("&Ja"), this);
-  yes->setObjectName(QStringLiteral("JaBtn"));
+  auto* yes = Button(this, "JaBtn", "&Ja");
   yes->setDefault(true);
-  auto* no = new QPushButton(QStringLiteral("&Nein"), this);
-  no->setObjectName(QStringLiteral("NeinBtn"));
+  auto* no = Button(this, "NeinBtn", "&Nein");
   buttons->addWidget(yes);
   buttons->addWidget(no);
   layout->addLayout(buttons);

@@ -7,18 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/ControlBuilder.h"
+
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 QListWidget* MakeList(QWidget* parent, const char* name) {
-  auto* l = new QListWidget(parent);
-  l->setObjectName(QString::fromLatin1(name));
+  auto* l = Named(new QListWidget(parent), name);
   l->setSelectionMode(QAbstractItemView::ExtendedSelection);
   l->setMinimumWidth(260);
   return l;
@@ -45,10 +39,10 @@ TKinderZuordnenDlg::TKinderZuordnenDlg(QWidget* parent, const QString& text,
   grid->addWidget(left_, 1, 0);
   grid->addWidget(right_, 1, 2);
   auto* moves = new QVBoxLayout;
-  toRight_ = MakeButton(this, "RechtsBtn", QStringLiteral(">"));
-  allToRight_ = MakeButton(this, "AlleRechtsBtn", QStringLiteral(">>"));
-  toLeft_ = MakeButton(this, "LinksBtn", QStringLiteral("<"));
-  allToLeft_ = MakeButton(this, "AlleLinksBtn", QStringLiteral("<<"));
+  toRight_ = Button(this, "RechtsBtn", ">");
+  allToRight_ = Button(this, "AlleRechtsBtn", ">>");
+  toLeft_ = Button(this, "LinksBtn", "<");
+  allToLeft_ = Button(this, "AlleLinksBtn", "<<");
   moves->addStretch();
   for (QPushButton* b : {toRight_, allToRight_, toLeft_, allToLeft_}) moves->addWidget(b);
   moves->addStretch();
@@ -57,11 +51,13 @@ TKinderZuordnenDlg::TKinderZuordnenDlg(QWidget* parent, const QString& text,
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* ok = MakeButton(this, "OkBtn", QStringLiteral("&Ok"));
+  QPushButton* ok = Button(this, "OkBtn", "&Ok");
   ok->setDefault(true);
-  QPushButton* cancel = MakeButton(this, "AbbrechenBtn", QStringLiteral("&Abbrechen"));
+  QPushButton* cancel = Button(this, "AbbrechenBtn", "&Abbrechen");
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
+  // Return takes "&Ok" whichever button has the focus.
+  for (QPushButton* b : {toRight_, allToRight_, toLeft_, allToLeft_, ok, cancel}) b->setAutoDefault(false);
   layout->addLayout(buttons);
 
   for (const auto& [id, caption] : available) {

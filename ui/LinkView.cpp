@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/ControlBuilder.h"
+
 namespace {
 constexpr int kLinkTextWidth = 40;
 }
@@ -29,12 +31,10 @@ TlinkView::TlinkView(QWidget* parent, const QString& personCaption, const QStrin
   layout->addLayout(form);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto* save = new QPushButton(QStringLiteral("&Speichern"), this);
-  save->setObjectName(QStringLiteral("SpeichernBtn"));
+  auto* save = Button(this, "SpeichernBtn", "&Speichern");
   save->setDefault(true);
   save->setVisible(!readOnly);
-  auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-  cancel->setObjectName(QStringLiteral("AbbrechenBtn"));
+  auto* cancel = Button(this, "AbbrechenBtn", "&Abbrechen");
   buttons->addWidget(save);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include "ui/ControlBuilder.h"
+
 TMediaPlayerPanel::TMediaPlayerPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -15,10 +17,8 @@ TMediaPlayerPanel::TMediaPlayerPanel(QWidget* parent) : QWidget(parent) {
   video_->setObjectName(QStringLiteral("MediaVideo"));
   layout->addWidget(video_, 1);
   auto* buttons = new QHBoxLayout;
-  playBtn_ = new QPushButton(QStringLiteral("Abspielen"), this);
-  playBtn_->setObjectName(QStringLiteral("MediaPlayBtn"));
-  stopBtn_ = new QPushButton(QStringLiteral("Stopp"), this);
-  stopBtn_->setObjectName(QStringLiteral("MediaStopBtn"));
+  playBtn_ = Button(this, "MediaPlayBtn", "Abspielen");
+  stopBtn_ = Button(this, "MediaStopBtn", "Stopp");
   buttons->addWidget(playBtn_);
   buttons->addWidget(stopBtn_);
   buttons->addStretch();

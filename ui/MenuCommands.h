@@ -1,7 +1,7 @@
 // Menu commands of the main window. A command whose window comes with later
 // work is "pending": present under its object name and text, disabled, and
 // it stays disabled whatever enables the commands around it. The later
-// work connects it and calls SetPending(action, false).
+// work registers a command of that name (DeskCommand.h), which takes it over.
 #pragma once
 
 #include <QAction>

@@ -9,17 +9,13 @@
 
 #include "core/Prompter.h"
 #include "db/NewDatabase.h"
+#include "ui/ControlBuilder.h"
 #include "ui/DeskView.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FileChooser.h"
 #include "ui/QtText.h"
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* text, const char* name) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
-}
 
 // A page: its text and field above, its buttons at the bottom right.
 QWidget* Page(QWidget* parent, const QString& text, QWidget* field, QWidget* beside,
@@ -77,8 +73,8 @@ void TNewDbDlg2::ShowStep(int step) {
 QWidget* TNewDbDlg2::NamePage() {
   name_ = new QLineEdit(QStringLiteral("Familie ..."));
   name_->setObjectName(QStringLiteral("NameEdit"));
-  QPushButton* next = Button(nullptr, "&Weiter >>", "Weiter1Btn");
-  QPushButton* cancel = Button(nullptr, "&Abbrechen", "Abbrechen1Btn");
+  QPushButton* next = Button(nullptr, "Weiter1Btn", "&Weiter >>");
+  QPushButton* cancel = Button(nullptr, "Abbrechen1Btn", "&Abbrechen");
   forward_[0] = next;
   connect(next, &QPushButton::clicked, this, [this] {
     directory_->setText(ToQ(ProposedDatabaseDir(FromQ(name_->text().trimmed()))));
@@ -93,10 +89,10 @@ QWidget* TNewDbDlg2::NamePage() {
 QWidget* TNewDbDlg2::DirectoryPage() {
   directory_ = new QLineEdit;
   directory_->setObjectName(QStringLiteral("VerzeichnisEdit"));
-  QPushButton* change = Button(nullptr, "A&endern ...", "AendernBtn");
-  QPushButton* back = Button(nullptr, "<< &Zurück", "Zurueck2Btn");
-  QPushButton* next = Button(nullptr, "&Weiter >>", "Weiter2Btn");
-  QPushButton* cancel = Button(nullptr, "&Abbrechen", "Abbrechen2Btn");
+  QPushButton* change = Button(nullptr, "AendernBtn", "A&endern ...");
+  QPushButton* back = Button(nullptr, "Zurueck2Btn", "<< &Zurück");
+  QPushButton* next = Button(nullptr, "Weiter2Btn", "&Weiter >>");
+  QPushButton* cancel = Button(nullptr, "Abbrechen2Btn", "&Abbrechen");
   connect(change, &QPushButton::clicked, this, &TNewDbDlg2::ChooseDirectory);
   forward_[1] = next;
   connect(back, &QPushButton::clicked, this, [this] { ShowStep(0); });
@@ -112,9 +108,9 @@ QWidget* TNewDbDlg2::DirectoryPage() {
 QWidget* TNewDbDlg2::MediaPage() {
   media_ = new QLineEdit;
   media_->setObjectName(QStringLiteral("MediaEdit"));
-  QPushButton* back = Button(nullptr, "<< &Zurück", "Zurueck3Btn");
-  QPushButton* finish = Button(nullptr, "&Fertig >>", "FertigBtn");
-  QPushButton* cancel = Button(nullptr, "&Abbrechen", "Abbrechen3Btn");
+  QPushButton* back = Button(nullptr, "Zurueck3Btn", "<< &Zurück");
+  QPushButton* finish = Button(nullptr, "FertigBtn", "&Fertig >>");
+  QPushButton* cancel = Button(nullptr, "Abbrechen3Btn", "&Abbrechen");
   forward_[2] = finish;
   connect(back, &QPushButton::clicked, this, [this] { ShowStep(1); });
   connect(finish, &QPushButton::clicked, this, &TNewDbDlg2::Finish);
@@ -133,13 +129,11 @@ void TNewDbDlg2::ChooseDirectory() {
 
 void TNewDbDlg2::Finish() {
   std::string project;
-  try {
-    project = CreateNewDatabase(FromQ(directory_->text().trimmed()), FromQ(media_->text().trimmed()),
-                                FromQ(name_->text().trimmed()));
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
+  if (!Guarded([&] {
+        project = CreateNewDatabase(FromQ(directory_->text().trimmed()), FromQ(media_->text().trimmed()),
+                                    FromQ(name_->text().trimmed()));
+      }))
     return;
-  }
   if (project.empty()) return;
   desk_->OpenCreatedDatabase(project);
   accept();

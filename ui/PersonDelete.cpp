@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTableWidget>
+#include <iterator>
 
 #include "core/Configuration.h"
 #include "core/Sex.h"
@@ -77,9 +78,14 @@ void TPersonStdView::PrepareContextMenu() {
   aendernItem_->setVisible(false);
   if (!person_) return;
   const bool editable = !ReadOnly() && !DatabaseReadOnly();
+  // A view command is offered only where its kind of window can be made.
+  const int kinds[] = {vkPersonData, vkVorfahren, vkNachfahren, vkGraph};
+  const auto enableViews = [&](bool on) {
+    for (std::size_t i = 0; i < std::size(views); ++i) views[i]->setEnabled(on && ViewKindCreatable(kinds[i]));
+  };
   const auto targetPerson = [&](int id) {
     menuTarget_ = id;
-    for (QAction* a : views) a->setEnabled(id > 0);
+    enableViews(id > 0);
   };
   // Pages without entries of their own act on the shown person.
   menuTarget_ = GetPersonId();
@@ -88,9 +94,8 @@ void TPersonStdView::PrepareContextMenu() {
     case ppDetails:
       loeschenItem_->setText(QStringLiteral("Person &löschen"));
       loeschenItem_->setEnabled(editable);
-      vorfahrenItem_->setEnabled(true);
-      nachkommenItem_->setEnabled(true);
-      grafikItem_->setEnabled(true);
+      enableViews(true);
+      personenDatenItem_->setEnabled(false);
       break;
     case ppEhe: {
       loeschenItem_->setText(QStringLiteral("Heirat &löschen"));

@@ -17,6 +17,7 @@
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSave.h"
+#include "ui/ControlBuilder.h"
 #include "ui/FormPosition.h"
 #include "ui/MediaPlayerPanel.h"
 #include "ui/PersonStdViewPrivate.h"
@@ -179,11 +180,9 @@ void TPersonStdView::BuildHeader(QWidget* host) {
   PersonBtn->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
   PersonBtn->setIconSize(QSize(24, 24));
   PersonBtn->setEnabled(false);
-  SaveBtn = new QPushButton(QStringLiteral("&Speichern"), host);
-  SaveBtn->setObjectName(QStringLiteral("SaveBtn"));
+  SaveBtn = Button(host, "SaveBtn", "&Speichern");
   SaveBtn->setEnabled(false);
-  CloseBtn = new QPushButton(QStringLiteral("Sc&hliessen"), host);
-  CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+  CloseBtn = Button(host, "CloseBtn", "Sc&hliessen");
   CloseBtn->setToolTip(QStringLiteral("Schliessen über Taste F4"));
   roImage = new QLabel(host);
   roImage->setObjectName(QStringLiteral("roImage"));

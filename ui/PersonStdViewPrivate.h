@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "core/Prompter.h"
+#include "ui/ErrorGuard.h"
 #include "ui/PersonStdControls.h"
 #include "ui/PersonStdView.h"
 
@@ -30,13 +31,7 @@ bool TPersonStdView::Guarded(F&& f) {
     explicit TOwnChanges(int& count) : n(++count) {}
     ~TOwnChanges() { --n; }
   } own(ownChanges_);
-  try {
-    f();
-    return true;
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-  }
-  return false;
+  return ::Guarded(std::function<void()>(std::forward<F>(f)));
 }
 
 namespace pview {

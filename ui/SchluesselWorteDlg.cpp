@@ -12,6 +12,8 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/Keywords.h"
+#include "ui/ControlBuilder.h"
+#include "ui/ErrorGuard.h"
 #include "ui/RunControl.h"
 
 namespace {
@@ -94,8 +96,7 @@ TSchluesselWorteDlg::TSchluesselWorteDlg(QWidget* parent, bool migration) : QDia
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  ok_ = new QPushButton(QStringLiteral("&OK"), this);
-  ok_->setObjectName(QStringLiteral("OKBtn"));
+  ok_ = Button(this, "OKBtn", "&OK");
   ok_->setDefault(true);
   // Closes the dialog, or stops the build going on.
   QPushButton* cancel = run_->CancelButton();
@@ -115,23 +116,15 @@ void TSchluesselWorteDlg::Build() {
   if (Running() || !Config || !AhnenDB) return;
   for (const TGroupBox& g : kGroups)
     Config->SetOptionBool(g.option, boxes_[static_cast<std::size_t>(g.option - kFirstOption)]->isChecked());
-  try {
-    Config->SaveOptions();
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-    return;
-  }
+  if (!Guarded([] { Config->SaveOptions(); })) return;
   note_->hide();
 
   ok_->setEnabled(false);
   for (QCheckBox* box : boxes_) box->setEnabled(false);
   TKeyBuildResult result;
-  try {
-    run_->Run([&] { result = RebuildAllKeys(*AhnenDB, *run_); });
-  } catch (const std::exception& e) {
+  if (!Guarded([&] { run_->Run([&] { result = RebuildAllKeys(*AhnenDB, *run_); }); })) {
     ok_->setEnabled(true);
     for (QCheckBox* box : boxes_) box->setEnabled(true);
-    ShowErrorBox(e.what());
     return;
   }
   stopped_ = !result.completed;

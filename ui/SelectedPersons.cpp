@@ -28,6 +28,8 @@
 #include "db/PersonSelection.h"
 #include "db/SelectionList.h"
 #include "ui/ChangeSignals.h"
+#include "ui/ControlBuilder.h"
+#include "ui/ErrorGuard.h"
 #include "ui/QtText.h"
 #include "ui/RDatum.h"
 #include "ui/SelectionControls.h"
@@ -40,16 +42,6 @@ QPointer<TSelectedPersons> current;
 constexpr const char* kClassName = "TSelectedPersons";
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
-QPushButton* Button(QWidget* parent, const char* text, const char* name) {
-  return Named(new QPushButton(U(text), parent), name);
-}
 
 // The main window's toggle command and tool button show whether a selection
 // window is open.
@@ -139,10 +131,10 @@ void TSelectedPersons::BuildControls() {
   PersonListBox->setContextMenuPolicy(Qt::CustomContextMenu);
   left->addWidget(PersonListBox, 1);
   auto* listRow = new QHBoxLayout;
-  removePerson = Button(this, "Ausschliesse&n", "removePerson");
+  removePerson = Button(this, "removePerson", "Ausschliesse&n");
   probandenSortierung = Named(new QComboBox(this), "probandenSortierung");
   for (const char* name : kSelectionOrderNames) probandenSortierung->addItem(U(name));
-  SortBtn = Button(this, "&Sortieren", "SortBtn");
+  SortBtn = Button(this, "SortBtn", "&Sortieren");
   listRow->addWidget(removePerson);
   listRow->addStretch(1);
   listRow->addWidget(probandenSortierung);
@@ -154,7 +146,7 @@ void TSelectedPersons::BuildControls() {
   info->setFocusPolicy(Qt::NoFocus);
   // Room for the count of a large database.
   info->setMinimumWidth(info->fontMetrics().horizontalAdvance(QStringLiteral("000000 Person(en) ausgewählt.")) + 16);
-  saveBtn = Button(this, "Anzeige a&ktualisieren", "saveBtn");
+  saveBtn = Button(this, "saveBtn", "Anzeige a&ktualisieren");
   infoRow->addWidget(info, 1);
   infoRow->addWidget(saveBtn);
   left->addLayout(infoRow);
@@ -165,7 +157,7 @@ void TSelectedPersons::BuildControls() {
   right->addWidget(BuildFileGroup());
   right->addStretch(1);
   auto* closeRow = new QHBoxLayout;
-  closeButton = Button(this, "&Schliessen", "closeButton");
+  closeButton = Button(this, "closeButton", "&Schliessen");
   closeRow->addStretch(1);
   closeRow->addWidget(closeButton);
   right->addLayout(closeRow);
@@ -214,7 +206,7 @@ QWidget* TSelectedPersons::BuildTraversalGroup() {
   grid->addWidget(new QLabel(U("Text:"), group), row, 0);
   auto* textRow = new QHBoxLayout;
   Suchtext = Named(new QLineEdit(group), "Suchtext");
-  Button1 = Button(group, "x", "Button1");
+  Button1 = Button(group, "Button1", "x");
   Button1->setToolTip(U("Textfilter zurücksetzen"));
   Button1->setFixedWidth(28);
   textRow->addWidget(Suchtext, 1);
@@ -247,7 +239,7 @@ QWidget* TSelectedPersons::BuildTraversalGroup() {
   auto* dateRow = new QHBoxLayout;
   DatumNach = Named(new TRDatum(group), "DatumNach");
   DatumVor = Named(new TRDatum(group), "DatumVor");
-  cancelDateFilter = Button(group, "x", "cancelDateFilter");
+  cancelDateFilter = Button(group, "cancelDateFilter", "x");
   cancelDateFilter->setToolTip(U("Datumseinschränkung aufheben"));
   cancelDateFilter->setFixedWidth(28);
   dateRow->addWidget(DatumNach, 1);
@@ -258,8 +250,8 @@ QWidget* TSelectedPersons::BuildTraversalGroup() {
   grid->addLayout(dateRow, row++, 1, 1, 3);
 
   auto* buttons = new QHBoxLayout;
-  add = Button(group, "&Hinzufügen", "add");
-  remove = Button(group, "&Ausschliessen", "remove");
+  add = Button(group, "add", "&Hinzufügen");
+  remove = Button(group, "remove", "&Ausschliessen");
   buttons->addStretch(1);
   buttons->addWidget(add);
   buttons->addWidget(remove);
@@ -271,10 +263,10 @@ QWidget* TSelectedPersons::BuildTraversalGroup() {
 QWidget* TSelectedPersons::BuildFileGroup() {
   auto* group = Named(new QGroupBox(U("Personenauswahl in Datei"), this), "FileGroup");
   auto* grid = new QGridLayout(group);
-  SaveButton = Button(group, "&Speichern ...", "SaveButton");
-  ReadButton = Button(group, "&Einlesen ...", "ReadButton");
-  AddButton = Button(group, "&Hinzufügen ...", "AddButton");
-  SubtractButton = Button(group, "&Ausschliessen...", "SubtractButton");
+  SaveButton = Button(group, "SaveButton", "&Speichern ...");
+  ReadButton = Button(group, "ReadButton", "&Einlesen ...");
+  AddButton = Button(group, "AddButton", "&Hinzufügen ...");
+  SubtractButton = Button(group, "SubtractButton", "&Ausschliessen...");
   grid->addWidget(SaveButton, 0, 0);
   grid->addWidget(ReadButton, 0, 1);
   grid->addWidget(AddButton, 1, 0);

@@ -102,7 +102,6 @@ class TSelectedPersons : public TSuchenDlg {
   // of the list or the person of the view they come from.
   std::vector<int> DroppedIds(const QMimeData* data, QWidget* source, bool onlyOne) const;
   // A command with its failure shown once in an error box.
-  void Guarded(const std::function<void()>& command);
 
  public:
   // The controls, under their object names.

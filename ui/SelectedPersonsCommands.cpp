@@ -10,6 +10,7 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FileChooser.h"
 #include "ui/LongRun.h"
 #include "ui/QtText.h"
@@ -41,13 +42,6 @@ const char* const kOpenFilter = "Personenauswahl (*.ova);;Alle Dateien (*)";
 
 }  // namespace
 
-void TSelectedPersons::Guarded(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-  }
-}
 
 // --- the traversal ------------------------------------------------------------------------------
 

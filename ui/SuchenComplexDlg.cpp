@@ -24,6 +24,7 @@
 #include "db/AhnenDB.h"
 #include "db/ExtendedSearch.h"
 #include "ui/ChangeSignals.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FormPosition.h"
 #include "ui/QtText.h"
 #include "ui/RDatum.h"
@@ -357,12 +358,8 @@ void TSuchenComplexDlg::Search() {
   Suchtext2->setText(Suchtext2->text().trimmed());
   const TExtendedFields fields = Fields();
   TExtendedResult result;
-  try {
-    result = RunExtendedSearch(*AhnenDB, BuildExtendedQuery(fields), useMaxRecs->isChecked());
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
+  if (!Guarded([&] { result = RunExtendedSearch(*AhnenDB, BuildExtendedQuery(fields), useMaxRecs->isChecked()); }))
     return;
-  }
   SetHeader(std::vector<int>(std::begin(fields.anz), std::end(fields.anz)));
   PersonListBox->setUpdatesEnabled(false);
   PersonListBox->setRowCount(static_cast<int>(result.rows.size()));
@@ -461,6 +458,9 @@ void TSuchenComplexDlg::ReadFromInifile(TIniFile& ini, const std::string& s) {
   f.sort2 = ini.ReadInteger(s, "sort2", 3);
   for (int i = 0; i < kDisplayColumns; ++i) f.anz[i] = ini.ReadInteger(s, "anz" + std::to_string(i), kDefaultAnz[i]);
   SetFields(f);
+  // The grid shows the chosen columns before the first search.
+  const TExtendedFields shown = Fields();
+  SetHeader(std::vector<int>(std::begin(shown.anz), std::end(shown.anz)));
 }
 
 void TSuchenComplexDlg::WriteToInifile(TIniFile& ini, const std::string& s) const {

@@ -19,6 +19,8 @@
 #include "db/AhnenDB.h"
 #include "db/QuickSearch.h"
 #include "ui/ChangeSignals.h"
+#include "ui/ControlBuilder.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FormPosition.h"
 #include "ui/QtText.h"
 #include "ui/ViewManager.h"
@@ -66,8 +68,7 @@ TSuchenSimpleDlg::TSuchenSimpleDlg(QWidget* parent)
   SuchAttr = new QComboBox(this);
   SuchAttr->setObjectName(QStringLiteral("SuchAttr"));
   for (const std::string& f : QuickSearchFields()) SuchAttr->addItem(ToQ(f));
-  SuchenBtn = new QPushButton(QStringLiteral("S&uchen"), this);
-  SuchenBtn->setObjectName(QStringLiteral("SuchenBtn"));
+  SuchenBtn = Button(this, "SuchenBtn", "S&uchen");
   SuchenBtn->setDefault(true);
   SuchenBtn->setAutoDefault(true);
   top->addWidget(label("Such&text:", Suchtext), 0, 0);
@@ -99,12 +100,10 @@ TSuchenSimpleDlg::TSuchenSimpleDlg(QWidget* parent)
   layout->addWidget(PersonListBox, 1);
 
   auto* buttons = new QHBoxLayout;
-  AnzeigenBtn = new QPushButton(QStringLiteral("&Personendaten"), this);
-  AnzeigenBtn->setObjectName(QStringLiteral("AnzeigenBtn"));
+  AnzeigenBtn = Button(this, "AnzeigenBtn", "&Personendaten");
   AnzeigenBtn->setEnabled(false);
   AnzeigenBtn->setAutoDefault(false);
-  Schliessen = new QPushButton(QStringLiteral("&Schliessen"), this);
-  Schliessen->setObjectName(QStringLiteral("Schliessen"));
+  Schliessen = Button(this, "Schliessen", "&Schliessen");
   Schliessen->setAutoDefault(false);
   buttons->addStretch(1);
   buttons->addWidget(AnzeigenBtn);
@@ -138,12 +137,10 @@ void TSuchenSimpleDlg::Search() {
   Clear();
   if (!AhnenDB) return;
   TQuickResult result;
-  try {
-    result = QuickSearch(*AhnenDB, SuchAttr->currentIndex(), FromQ(Suchtext->text()), useMaxRecs->isChecked());
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
+  if (!Guarded([&] {
+        result = QuickSearch(*AhnenDB, SuchAttr->currentIndex(), FromQ(Suchtext->text()), useMaxRecs->isChecked());
+      }))
     return;
-  }
   PersonListBox->setUpdatesEnabled(false);
   QStringList texts;
   texts.reserve(static_cast<int>(result.hits.size()));

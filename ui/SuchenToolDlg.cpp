@@ -7,6 +7,7 @@
 #include "core/Host.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FormPosition.h"
 #include "ui/ViewManager.h"
 
@@ -19,14 +20,6 @@ TSuchenToolDlg::TSuchenToolDlg(QWidget* parent, const char* objectName, const ch
 }
 
 TSuchenToolDlg::~TSuchenToolDlg() { SaveFormPosition(this); }
-
-void TSuchenToolDlg::Guarded(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-  }
-}
 
 bool TSuchenToolDlg::AskWarning(const std::string& text) {
   return Prompter().Ask(PromptKind::Warning, text, PromptButtons::YesNo) == PromptAnswer::Yes;

@@ -50,7 +50,6 @@ class TSuchenToolDlg : public TSuchenDlg {
   // Makes the view entries and the deletion follow "&Personendaten".
   void UpdateMenu();
   // Runs a command of the window, showing a failure once in an error box.
-  void Guarded(const std::function<void()>& command);
   // True after asking with a warning box with Yes and No.
   static bool AskWarning(const std::string& text);
   // Deletes the persons with all their relations, as the user confirmed.

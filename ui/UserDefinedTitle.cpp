@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/ControlBuilder.h"
 #include "ui/DialogRunner.h"
 #include "ui/QtText.h"
 
@@ -28,8 +29,7 @@ TUserDefinedTitle::TUserDefinedTitle(const QString& tag, const QString& sample, 
   GEDTitel = new QLineEdit(this);
   GEDTitel->setObjectName(QStringLiteral("GEDTitel"));
   form->addRow(QStringLiteral("Gewünschter benutzerdef. Feldname:"), GEDTitel);
-  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-  ok->setObjectName(QStringLiteral("OkBtn"));
+  auto* ok = Button(this, "OkBtn", "&Ok");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* buttons = new QHBoxLayout;

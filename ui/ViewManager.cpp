@@ -183,6 +183,13 @@ TAhnenView* TViewManager::CreateView(int kind) {
 QMdiSubWindow* TViewManager::AddWindow(QWidget* window) {
   QMdiSubWindow* sub = Mdi()->addSubWindow(window);
   window->installEventFilter(this);
+  // A window that goes may have been the last: the buttons follow what is left.
+  connect(
+      sub, &QObject::destroyed, this,
+      [this] {
+        if (!qobject_cast<TAhnenView*>(OpenWindowOf(Mdi()->currentSubWindow()))) desk_->SetViewButtons(false, -1);
+      },
+      Qt::QueuedConnection);
   return sub;
 }
 
@@ -367,7 +374,18 @@ void TViewManager::ViewActivated(QWidget* window, bool flag) {
 
 void TViewManager::ViewDeactivated(QWidget* window) {
   Log("ViewDeactivated: sender.ClassName=" + FromQ(ClassOf(window)));
-  desk_->SetViewButtons(false, -1);
+  ShowActiveViewKind(window);
+}
+
+void TViewManager::ShowActiveViewKind(const QWidget* leaving) {
+  // A tool window may report its deactivation after the main window took
+  // over again: the view active there still owns the buttons.
+  auto* view = qobject_cast<TAhnenView*>(OpenWindowOf(Mdi()->currentSubWindow()));
+  const bool deskActive = QApplication::activeWindow() == desk_;
+  if (view && view != leaving && deskActive && view->ViewKind() >= vkNachfahren && view->ViewKind() <= vkGraph)
+    desk_->SetViewButtons(true, view->ViewKind());
+  else
+    desk_->SetViewButtons(false, -1);
 }
 
 // --- drag and drop ---------------------------------------------------------------------------

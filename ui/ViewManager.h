@@ -101,7 +101,12 @@ class TViewManager : public QObject {
   // A drop of persons onto target (the main window or a view).
   void ViewFromDragDrop(QWidget* target, const QMimeData* data, QWidget* source);
   void ViewActivated(QWidget* window, bool flag = true);
+  // Hides the view buttons, unless the main window is the active one and a
+  // view other than window is active in it: then they show its kind.
   void ViewDeactivated(QWidget* window);
+  // The view buttons show the kind of the view active in the main window
+  // while it is the active window, and none otherwise; leaving counts as gone.
+  void ShowActiveViewKind(const QWidget* leaving);
 
   void SetFavourites(IFavourites* favourites) { favourites_ = favourites; }
 

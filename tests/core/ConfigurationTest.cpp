@@ -9,6 +9,8 @@
 #include "core/Errors.h"
 #include "core/HelperLists.h"
 #include "core/IniFile.h"
+#include "core/Project.h"
+#include "db/AhnenDB.h"
 #include "tests/core/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -416,3 +418,54 @@ TEST_F(ConfigurationTest, FailedOpeningClosesTheLogAndTheWindowsItShowed) {
   EXPECT_FALSE(FileHeldOpen(dir.File("dbLog.txt")));
   EXPECT_TRUE(DisplaySettings().mediaDir.empty());
 }
+
+// A project file that cannot be written (a read-only medium) never keeps the
+// child windows from being asked: a close happens wholly or not at all, and
+// the failure is raised afterwards naming the file.
+class ClosingHost : public TPlainHost {
+ public:
+  explicit ClosingHost(bool agree) : agree_(agree) {}
+  ToolWindowStates ToolWindowVisibility() override {
+    ToolWindowStates s;
+    s.suchenSimple = true;  // differs from the file: the states must be written
+    return s;
+  }
+  bool CloseChildWindows() override {
+    ++asked;
+    return agree_;
+  }
+  int asked = 0;
+
+ private:
+  bool agree_;
+};
+
+class UnwritableProjectCloseTest : public ConfigurationTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnwritableProjectCloseTest, WindowsAreAskedAndTheCloseIsWholeOrNone) {
+  const bool agree = GetParam();
+  const std::string project = WriteProject("[Datenbank]\nLogDBAktionen=0");
+  Config = std::make_unique<TConfiguration>(project);
+  ASSERT_TRUE(AhnenDB);
+  ClosingHost closing(agree);
+  SetHost(&closing);
+  for (const auto& f : fs::directory_iterator(dir.Path())) ::chmod(f.path().c_str(), 0444);
+  ::chmod(dir.Path().c_str(), 0555);
+  const bool ok = RunWithPermissions([&] {
+    try {
+      CloseProject();
+      return false;
+    } catch (const EInOutError& e) {
+      const bool named = std::string(e.what()).find(project) != std::string::npos;
+      // Closed tables take the configuration with them; open ones keep it.
+      return named && closing.asked == 1 && (agree ? !Config && !AhnenDB : Config && AhnenDB);
+    }
+  });
+  ::chmod(dir.Path().c_str(), 0755);
+  SetHost(&host);
+  Config.reset();
+  EXPECT_TRUE(ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnwritableProjectCloseTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "WindowsClose" : "WindowRefuses"; });

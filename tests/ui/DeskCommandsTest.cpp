@@ -19,10 +19,12 @@
 #include <set>
 
 #include "core/Configuration.h"
+#include "core/Errors.h"
 #include "core/IniFile.h"
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/DeskCommand.h"
 #include "ui/DeskView.h"
 #include "ui/DialogRunner.h"
 #include "ui/FileChooser.h"
@@ -34,12 +36,80 @@
 
 using namespace uitest;
 
+namespace {
+
+// Commands a later window would register from its own file, on items that
+// are pending until then; what they were run with is counted here.
+int helpRuns = 0;
+std::vector<TDeskView*> duplicateRuns;
+
+void RegisterLaterCommands() {
+  static const bool done = [] {
+    RegisterDeskCommand({{"UebersichtItem"}, TCommandNeed::Nothing, false, [](TDeskView&) { ++helpRuns; }});
+    RegisterDeskCommand({{"StatistikItem"}, TCommandNeed::Database, false,
+                         [](TDeskView&) { throw EOrvelin("Statistik kann nicht erstellt werden."); }});
+    RegisterDeskCommand({{"PlausibilitaetItem"}, TCommandNeed::Writable, false, [](TDeskView&) {}});
+    RegisterDeskCommand({{"DuplikatesucheItem", "SpeedButtonDuplikateAction"}, TCommandNeed::ActiveView, false,
+                         [](TDeskView& desk) { duplicateRuns.push_back(&desk); }});
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
 class DeskCommandsTest : public QObject, private TDeskFixture {
   Q_OBJECT
 
  private slots:
   void init() { Init(); }
   void cleanup() { Cleanup(); }
+
+  // --- commands registered from their own files ------------------------------------------
+
+  void registeredCommandsFollowWhatTheyNeed_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QList<bool>>("enabled");  // Nothing, Database, Writable, ActiveView
+    QTest::newRow("ohne Datenbank") << "none" << QList<bool>{true, false, false, false};
+    QTest::newRow("Datenbank") << "open" << QList<bool>{true, true, true, false};
+    QTest::newRow("nur lesen") << "readonly" << QList<bool>{true, true, false, false};
+    QTest::newRow("mit Ansicht") << "view" << QList<bool>{true, true, true, true};
+  }
+  void registeredCommandsFollowWhatTheyNeed() {
+    QFETCH(QString, state);
+    QFETCH(QList<bool>, enabled);
+    RegisterLaterCommands();
+    TTestFactories views({vkPersonData});
+    TDeskView w;
+    SetPrompter(&prompter_);
+    if (state == "readonly")
+      w.Startup({Project("[Datenbank]\r\nNurLesen=1\r\n")});
+    else if (state != "none")
+      w.Startup({Project()});
+    if (state == "view") QVERIFY(w.Views()->OpenPersonView(AddPerson("Anna", "Meier")));
+    const char* names[] = {"UebersichtItem", "StatistikItem", "PlausibilitaetItem", "DuplikatesucheItem"};
+    for (int i = 0; i < 4; ++i) QCOMPARE(Action(&w, names[i])->isEnabled(), enabled[i]);
+    QCOMPARE(Action(&w, "SpeedButtonDuplikateAction")->isEnabled(), enabled[3]);
+    // What nobody registered stays pending.
+    QVERIFY(!Action(&w, "QuellenItem")->isEnabled());
+    QVERIFY(!Action(&w, "SpeedButtonQuellenAction")->isEnabled());
+
+    helpRuns = 0;
+    duplicateRuns.clear();
+    Action(&w, "UebersichtItem")->trigger();
+    QCOMPARE(helpRuns, 1);
+    if (enabled[3]) {
+      w.findChild<QToolButton*>("SpeedButtonDuplikate")->click();
+      QCOMPARE(duplicateRuns, std::vector<TDeskView*>{&w});
+    }
+    if (enabled[1]) {
+      // A failure is shown once, with its own message.
+      Action(&w, "StatistikItem")->trigger();
+      QCOMPARE(prompter_.asked.size(), std::size_t{1});
+      QCOMPARE(prompter_.asked[0].kind, PromptKind::Error);
+      QCOMPARE(prompter_.asked[0].text, std::string("Statistik kann nicht erstellt werden."));
+    }
+  }
 
   // --- persons ----------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "ui/RComboBox.h"
 #include "ui/RControls.h"
 #include "ui/RDatum.h"
+#include "ui/ViewManager.h"
 
 using namespace pvtest;
 
@@ -283,6 +284,42 @@ class PersonStdViewTest : public QObject {
     view->SetReadOnly(true);
     view->SetReadOnly(false);
     QVERIFY(Child<QLineEdit>(view, "zsTitel")->isReadOnly());
+    Discard(view);
+  }
+
+  // The view commands of the context menu are offered only where their kind
+  // of window can be made; the graphic has no window until one registers.
+  void contextMenuOffersOnlyViewsThatCanBeMade_data() {
+    QTest::addColumn<bool>("graphRegistered");
+    QTest::newRow("ohne Ahnengrafik") << false;
+    QTest::newRow("mit Ahnengrafik") << true;
+  }
+  void contextMenuOffersOnlyViewsThatCanBeMade() {
+    QFETCH(bool, graphRegistered);
+    TDatabase db;
+    if (graphRegistered) RegisterViewFactory(vkGraph, [] { return new TPersonStdView; });
+    const struct Unregister {
+      ~Unregister() { RegisterViewFactory(vkGraph, {}); }
+    } unregister;
+    QCOMPARE(ViewKindCreatable(vkGraph), graphRegistered);
+    const int anna = NewPerson("Anna", "Meier", sexFemale);
+    const int otto = NewPerson("Otto", "Meier", sexMale);
+    TPersonStdView* view = OpenView(anna);
+    QMenu* menu = view->ContextMenu();
+    emit menu->aboutToShow();
+    QCOMPARE(Child<QAction>(view, "AhnengrafikItem")->isEnabled(), graphRegistered);
+    QVERIFY(Child<QAction>(view, "VorfahrenbaumItem")->isEnabled());
+    QVERIFY(Child<QAction>(view, "NachkommenbaumItem")->isEnabled());
+    QVERIFY(!Child<QAction>(view, "PersonendatenItem")->isEnabled());
+    // On a chosen relative the same holds.
+    db.prompter.answers = {PromptAnswer::Yes};
+    ShowPage(view, ppElternKinder);
+    QVERIFY(DropPerson(Child<QListWidget>(view, "vater"), otto));
+    QListWidget* fathers = Child<QListWidget>(view, "vater");
+    QTest::mouseClick(fathers->viewport(), Qt::LeftButton, {}, fathers->visualItemRect(fathers->item(0)).center());
+    emit menu->aboutToShow();
+    QCOMPARE(Child<QAction>(view, "AhnengrafikItem")->isEnabled(), graphRegistered);
+    QVERIFY(Child<QAction>(view, "PersonendatenItem")->isEnabled());
     Discard(view);
   }
 

@@ -1,11 +1,12 @@
 // The main window's GEDCOM commands: the file choice, then the export or
-// import window as a child window.
+// import window as a child window. Neither starts while a long run is active.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "core/Configuration.h"
 #include "exchange/gedcom/GedImport.h"
+#include "ui/DeskCommand.h"
 #include "ui/DeskView.h"
 #include "ui/FileChooser.h"
 #include "ui/GedExportForm.h"
@@ -17,34 +18,32 @@ namespace {
 
 const char* const kGedcomFilter = "GEDCOM-Datei (*.GED *.ged);;Alle Dateien (*.*)";
 
-void ShowChild(TViewManager* views, QMdiArea* mdi, QWidget* window) {
-  QMdiSubWindow* sub = views->AddWindow(window);
+void ShowChild(TDeskView& desk, QWidget* window) {
+  QMdiSubWindow* sub = desk.Views()->AddWindow(window);
   sub->resize(window->size());
   sub->show();
-  views->FitIntoArea(sub);
-  mdi->setActiveSubWindow(sub);
+  desk.Views()->FitIntoArea(sub);
+  desk.MdiArea()->setActiveSubWindow(sub);
 }
 
-}  // namespace
-
-void TDeskView::GedcomExportCommand() {
-  if (!DatabaseOpen() || RefuseWhileLongRun()) return;
+void Export(TDeskView& desk) {
+  if (!desk.DatabaseOpen() || RefuseWhileLongRun()) return;
   FileRequest request;
   request.title = QStringLiteral("GEDCOM-Datei beschreiben");
   request.filter = QString::fromUtf8(kGedcomFilter);
   request.defaultSuffix = QStringLiteral("ged");
-  const auto path = ChooseSaveFile(this, request);
+  const auto path = ChooseSaveFile(&desk, request);
   if (!path) return;
-  ShowChild(views_, mdi_, new TGedExportForm(*path, this));
+  ShowChild(desk, new TGedExportForm(*path, &desk));
 }
 
-void TDeskView::GedcomImportCommand() {
-  if (!DatabaseOpen() || ReadOnlyDatabase() || RefuseWhileLongRun()) return;
+void Import(TDeskView& desk) {
+  if (!desk.DatabaseOpen() || desk.ReadOnlyDatabase() || RefuseWhileLongRun()) return;
   FileRequest request;
   request.title = QStringLiteral("GEDCOM-Datei einlesen");
   request.filter = QString::fromUtf8(kGedcomFilter);
   request.defaultSuffix = QStringLiteral("ged");
-  const auto path = ChooseOpenFile(this, request);
+  const auto path = ChooseOpenFile(&desk, request);
   if (!path) return;
   std::unique_ptr<TGedImport> import;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -55,5 +54,12 @@ void TDeskView::GedcomImportCommand() {
     throw;
   }
   QApplication::restoreOverrideCursor();
-  ShowChild(views_, mdi_, new TGedImportForm(std::move(import)));
+  ShowChild(desk, new TGedImportForm(std::move(import)));
+}
+
+}  // namespace
+
+void RegisterGedcomCommands() {
+  RegisterDeskCommand({{"GedcomSchreibenItem"}, TCommandNeed::Database, true, Export});
+  RegisterDeskCommand({{"GedcomEinlesenItem"}, TCommandNeed::Writable, true, Import});
 }

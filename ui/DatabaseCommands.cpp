@@ -1,0 +1,53 @@
+// The main window's commands on the open database that open a window of
+// their own: its information, the change log and the keyword settings.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "ui/DBInfoDlg.h"
+#include "ui/DBLogDlg.h"
+#include "ui/DeskCommand.h"
+#include "ui/DeskView.h"
+#include "ui/DialogRunner.h"
+#include "ui/SchluesselWorteDlg.h"
+#include "ui/ViewManager.h"
+
+namespace {
+
+void Info(TDeskView& desk) {
+  if (!desk.DatabaseOpen()) return;
+  TDBInfo dialog(&desk);
+  ExecDialog(dialog);
+}
+
+// One change-log window: a second call brings the open one to the front.
+void ChangeLog(TDeskView& desk) {
+  if (!desk.DatabaseOpen()) return;
+  TViewManager* views = desk.Views();
+  QMdiArea* mdi = desk.MdiArea();
+  for (QMdiSubWindow* sub : mdi->subWindowList()) {
+    if (qobject_cast<TDBLogView*>(views->OpenWindowOf(sub))) {
+      mdi->setActiveSubWindow(sub);
+      return;
+    }
+  }
+  auto* view = new TDBLogView;
+  QMdiSubWindow* sub = views->AddWindow(view);
+  sub->resize(640, 420);
+  sub->show();
+  views->FitIntoArea(sub);
+  mdi->setActiveSubWindow(sub);
+}
+
+void Keywords(TDeskView& desk) {
+  if (!desk.DatabaseOpen() || desk.ReadOnlyDatabase()) return;
+  TSchluesselWorteDlg dialog(&desk, false);
+  ExecDialog(dialog);
+}
+
+}  // namespace
+
+void RegisterDatabaseCommands() {
+  RegisterDeskCommand({{"InfoItem"}, TCommandNeed::Database, false, Info});
+  RegisterDeskCommand({{"DatenaenderungsprotokollItem"}, TCommandNeed::Database, false, ChangeLog});
+  RegisterDeskCommand({{"SchluesselworteItem"}, TCommandNeed::Writable, false, Keywords});
+}

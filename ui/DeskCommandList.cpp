@@ -1,0 +1,12 @@
+// The command files of the main window: each registers its commands here
+// once. A new window with commands adds its file and one line below.
+
+void RegisterDatabaseCommands();
+void RegisterGedcomCommands();
+void RegisterWindowCommands();
+
+void RegisterCommandFiles() {
+  RegisterDatabaseCommands();
+  RegisterGedcomCommands();
+  RegisterWindowCommands();
+}
