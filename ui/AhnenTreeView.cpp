@@ -18,6 +18,7 @@
 #include "db/AhnenDB.h"
 #include "db/AhnenTree.h"
 #include "ui/ControlBuilder.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FormPosition.h"
 #include "ui/QtText.h"
 #include "ui/SexIcons.h"
@@ -221,24 +222,18 @@ void TAhnenTreeView::PersonDeleted(int deleted) {
 void TAhnenTreeView::PersonChanged(int changed) {
   const QTreeWidgetItem* root = persTree->topLevelItem(0);
   if (!person_ || !root || !AhnenDB) return;
-  try {
+  Guarded([&] {
     const std::unique_ptr<TPerson> row = AhnenDB->getPerson(changed);
     // Its names, or its place: a parent of a node, or the child of one.
     const bool touches = HasNode(root, changed) || (row->Vater > 0 && HasNode(root, row->Vater)) ||
                          (row->Mutter > 0 && HasNode(root, row->Mutter));
     if (touches) ShowPerson(AhnenDB->getPerson(person_->Id));
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-  }
+  });
 }
 
 void TAhnenTreeView::DatabaseChanged() {
   if (!person_ || !AhnenDB) return;
-  try {
-    ShowPerson(AhnenDB->getPerson(person_->Id));
-  } catch (const std::exception& e) {
-    ShowErrorBox(e.what());
-  }
+  Guarded([&] { ShowPerson(AhnenDB->getPerson(person_->Id)); });
 }
 
 void TAhnenTreeView::AufklappenClick() {
