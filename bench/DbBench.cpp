@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
 #include "core/Configuration.h"
@@ -38,32 +39,18 @@ double Average(const std::vector<std::unique_ptr<TPerson>>& persons, F&& lookup)
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  TSyntheticSize size;
-  std::string keep;
   bool keywords = true;
-  ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
-    if (a == "--persons") size.persons = std::atoi(value);
-    else if (a == "--marriages") size.marriages = std::atoi(value);
-    else if (a == "--keep") keep = value;
-    else {
-      // Tells the cost of the keyword index apart from that of the persons; it takes no value.
-      if (a == "--no-keywords") keywords = false;
-      return false;
-    }
-    return true;
-  });
-
-  const std::string base = OpenBenchDir(keep, "orvelin-bench");
-  if (base.empty()) return 1;
-  TPlainHost host(false);
-  SetHost(&host);
-
-  try {
-    const std::string project = SyntheticProject(base, !keep.empty(), [&](TAhnenDB& fresh) {
+  // Tells the cost of the keyword index apart from that of the persons; it takes no value.
+  const auto own = [&](const std::string& a, const char*) {
+    if (a == "--no-keywords") keywords = false;
+    return false;
+  };
+  return BenchMain(argc, argv, "orvelin-bench", own, [&](TBenchRun& run) {
+    const std::string project = SyntheticProject(run.dir, run.Kept(), [&](TAhnenDB& fresh) {
       if (!keywords)
         for (int n = 52; n <= 59; ++n) Config->SetOptionBool(n, false);
       const auto started = Clock::now();
-      const double sweep = FillSyntheticDb(fresh, size);
+      const double sweep = FillSyntheticDb(fresh, run.size);
       const double insert = Seconds(started);
       std::cout << fresh.RecordCount(TableId::Person) << " persons, " << fresh.RecordCount(TableId::Ehe)
                 << " marriages, " << fresh.RecordCount(TableId::Key) << " keywords\n";
@@ -102,13 +89,6 @@ int main(int argc, char* argv[]) {
     RebuildAllKeys(db, UnwatchedRun());
     Line("keyword rebuild (" + std::to_string(db.RecordCount(TableId::Key)) + " rows)", Seconds(started), "s", "-");
     CloseProject();
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
-    return 1;
-  }
-
-  Line("peak memory (ru_maxrss)", PeakRssMb(), "MB", "<= 200 MB");
-  SetHost(nullptr);
-  CloseBenchDir(base, keep);
-  return 0;
+    Line("peak memory (ru_maxrss)", PeakRssMb(), "MB", "<= 200 MB");
+  });
 }

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
 #include "core/Configuration.h"
@@ -67,25 +68,11 @@ void Time(TAhnenDB& db, const std::string& file, const std::string& what, const 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  TSyntheticSize size;
-  std::string keep;
-  ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
-    if (a == "--persons") size.persons = std::atoi(value);
-    else if (a == "--marriages") size.marriages = std::atoi(value);
-    else if (a == "--keep") keep = value;
-    else return false;
-    return true;
-  });
-  const std::string base = OpenBenchDir(keep, "orvelin-gedbench");
-  if (base.empty()) return 1;
-  TPlainHost host(false);
-  SetHost(&host);
-
-  try {
-    const std::string project = SyntheticProject(base, !keep.empty(), [&](TAhnenDB& db) {
+  return BenchMain(argc, argv, "orvelin-gedbench", nullptr, [&](TBenchRun& run) {
+    const std::string project = SyntheticProject(run.dir, run.Kept(), [&](TAhnenDB& db) {
       // The export reads no keywords; building them would only make the set-up slow.
       for (int n = 52; n <= 59; ++n) Config->SetOptionBool(n, false);
-      FillSyntheticDb(db, size);
+      FillSyntheticDb(db, run.size);
       AddEntries(db);
     });
     OpenProject(project);
@@ -95,24 +82,17 @@ int main(int argc, char* argv[]) {
               << db.RecordCount(TableId::Divers) << " free-form entries\n";
 
     TGedExportOptions options;
-    Time(db, base + "ansi.ged", "export, ANSI", options);
+    Time(db, run.dir + "ansi.ged", "export, ANSI", options);
     options.Charset = TGedEncoding::Ansel;
-    Time(db, base + "ansel.ged", "export, ANSEL", options);
+    Time(db, run.dir + "ansel.ged", "export, ANSEL", options);
     options.Charset = TGedEncoding::Utf8;
-    Time(db, base + "utf8.ged", "export, UTF-8", options);
+    Time(db, run.dir + "utf8.ged", "export, UTF-8", options);
     options.Charset = TGedEncoding::Ansi;
     options.SelectedOnly = true;
     ClearSelection();
     for (int id = 1; id <= MaxSelectablePersonId; id += 2) SelectPerson(id);
-    Time(db, base + "selected.ged", "export, every 2nd selected", options);
+    Time(db, run.dir + "selected.ged", "export, every 2nd selected", options);
     CloseProject();
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
-    return 1;
-  }
-
-  std::cout << "peak memory (ru_maxrss)       " << std::fixed << std::setprecision(1) << PeakRssMb() << " MB\n";
-  SetHost(nullptr);
-  CloseBenchDir(base, keep);
-  return 0;
+    std::cout << "peak memory (ru_maxrss)       " << std::fixed << std::setprecision(1) << PeakRssMb() << " MB\n";
+  });
 }

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
 #include "bench/SyntheticGedcom.h"
@@ -47,27 +48,16 @@ class TQuiet : public IGedRunReport {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  TSyntheticGedcomSize size;
-  std::string keep;
-  ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
-    if (a == "--persons") size.persons = std::atoi(value);
-    else if (a == "--keep") keep = value;
-    else return false;
-    return true;
-  });
-  const std::string base = OpenBenchDir(keep, "orvelin-gedbench");
-  if (base.empty()) return 1;
-  TPlainHost host(false);
-  SetHost(&host);
-
-  try {
-    const std::string file = base + "synthetic.ged";
+  return BenchMain(argc, argv, "orvelin-gedbench", nullptr, [&](TBenchRun& run) {
+    TSyntheticGedcomSize size;
+    size.persons = run.size.persons;
+    const std::string file = run.dir + "synthetic.ged";
     auto started = Clock::now();
     const TSyntheticGedcomCounts written = WriteSyntheticGedcom(file, size);
     std::cout << written.persons << " persons, " << written.families << " families, " << written.lines << " lines, "
               << std::filesystem::file_size(file) / (1024 * 1024) << " MB written in " << std::setprecision(2)
               << std::fixed << Seconds(started) << " s\n";
-    const std::string project = CreateSyntheticProject(base + "db/", "Benchmark");
+    const std::string project = CreateSyntheticProject(run.dir + "db/", "Benchmark");
     OpenProject(project);
     ResetPeakMemory();
 
@@ -75,25 +65,19 @@ int main(int argc, char* argv[]) {
     TGedImport import(file);
     const double scan = Seconds(started);
     TQuiet quiet;
-    const auto run = Clock::now();
+    const auto importStarted = Clock::now();
     const TGedImportResult r = import.Run(quiet, nullptr);
-    const double importing = Seconds(run);
+    const double importing = Seconds(importStarted);
     const double total = Seconds(started);
     const double peak = PeakMemoryMb();
     std::cout << r.counts.persons << " persons, " << r.counts.marriages << " marriages, "
               << AhnenDB->RecordCount(TableId::Key) << " keywords, " << quiet.messages << " messages\n";
     Line("pre-scan (Datei-Info)", scan, "s", "-");
-    Line("  records into the tables", std::chrono::duration<double>(quiet.keywordsFrom - run).count(), "s", "-");
+    Line("  records into the tables", std::chrono::duration<double>(quiet.keywordsFrom - importStarted).count(), "s", "-");
     Line("  keywords", Seconds(quiet.keywordsFrom), "s", "-");
     Line("import with keywords", importing, "s", "-");
     Line("pre-scan and import", total, "s", "<= 5 s");
     Line("peak memory of the import (VmHWM)", peak, "MB", "<= 300 MB");
     CloseProject();
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
-    return 1;
-  }
-  SetHost(nullptr);
-  CloseBenchDir(base, keep);
-  return 0;
+  });
 }

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
 #include "core/Host.h"
@@ -41,20 +42,8 @@ void HitsLine(const std::string& what, double ms, std::size_t hits, const char* 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  TSyntheticSize size;
-  std::string keep;
-  ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
-    if (a == "--persons") size.persons = std::atoi(value), size.marriages = size.persons * 45 / 100;
-    else if (a == "--keep") keep = value;
-    else return false;
-    return true;
-  });
-  const std::string base = OpenBenchDir(keep, "orvelin-search-bench");
-  if (base.empty()) return 1;
-  TPlainHost host(false);
-  SetHost(&host);
-  try {
-    OpenProject(SyntheticProject(base, !keep.empty(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, size); }));
+  return BenchMain(argc, argv, "orvelin-search-bench", nullptr, [&](TBenchRun& run) {
+    OpenProject(SyntheticProject(run.dir, run.Kept(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, run.size); }));
     TAhnenDB& db = *AhnenDB;
     std::cout << db.RecordCount(TableId::Person) << " persons, " << db.RecordCount(TableId::Key) << " keywords\n";
     std::size_t hits = 0;
@@ -85,11 +74,5 @@ int main(int argc, char* argv[]) {
     ms = BestMillis([&] { return RunExtendedSearch(db, q, false).rows.size(); }, hits);
     HitsLine("  the same without limit", ms, hits, "-");
     CloseProject();
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
-    return 1;
-  }
-  SetHost(nullptr);
-  CloseBenchDir(base, keep);
-  return 0;
+  });
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
 #include "core/Host.h"
@@ -46,21 +47,8 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  TSyntheticSize size;
-  std::string keep;
-  ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
-    if (a == "--persons") size.persons = std::atoi(value), size.marriages = size.persons * 45 / 100;
-    else if (a == "--keep") keep = value;
-    else return false;
-    return true;
-  });
-  const std::string base = OpenBenchDir(keep, "orvelin-bench");
-  if (base.empty()) return 1;
-  TPlainHost host(false);
-  SetHost(&host);
-
-  try {
-    OpenProject(SyntheticProject(base, !keep.empty(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, size); }));
+  return BenchMain(argc, argv, "orvelin-bench", nullptr, [&](TBenchRun& run) {
+    OpenProject(SyntheticProject(run.dir, run.Kept(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, run.size); }));
     TAhnenDB& db = *AhnenDB;
     const int persons = db.RecordCount(TableId::Person);
     std::cout << persons << " persons\n";
@@ -91,11 +79,5 @@ int main(int argc, char* argv[]) {
     ClearSelection();
     SetSelectionChanged(false);
     CloseProject();
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
-    return 1;
-  }
-  SetHost(nullptr);
-  CloseBenchDir(base, keep);
-  return 0;
+  });
 }

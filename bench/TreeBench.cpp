@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
 #include "core/Configuration.h"
@@ -34,29 +35,18 @@ int Depth(const TTreeNode& node) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  TSyntheticSize size;
-  std::string keep;
   int roots = 50;
   int generations = 10;
-  ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
-    if (a == "--persons") size.persons = std::atoi(value);
-    else if (a == "--keep") keep = value;
-    else if (a == "--roots") roots = std::max(1, std::atoi(value));
+  const auto own = [&](const std::string& a, const char* value) {
+    if (a == "--roots") roots = std::max(1, std::atoi(value));
     else if (a == "--generations") generations = std::atoi(value);
     else return false;
     return true;
-  });
-  size.marriages = size.persons * 45 / 100;
-
-  const std::string base = OpenBenchDir(keep, "orvelin-tree-bench");
-  if (base.empty()) return 1;
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  TPlainHost host(false);
-  SetHost(&host);
-
-  try {
-    OpenProject(SyntheticProject(base, !keep.empty(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, size); }));
+  };
+  return BenchMain(argc, argv, "orvelin-tree-bench", own, [&](TBenchRun& run) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    OpenProject(SyntheticProject(run.dir, run.Kept(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, run.size); }));
     Config->MaxBaumGenerationen = generations;
     TAhnenDB& db = *AhnenDB;
     const int persons = db.RecordCount(TableId::Person);
@@ -97,11 +87,5 @@ int main(int argc, char* argv[]) {
     Line("ancestor tree view, build and Qt tree (average)", total / n, "<= 100 ms");
     Line("ancestor tree view, build and Qt tree (slowest)", worst, "<= 100 ms");
     CloseProject();
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
-    return 1;
-  }
-  SetHost(nullptr);
-  CloseBenchDir(base, keep);
-  return 0;
+  });
 }

@@ -24,11 +24,9 @@ std::string Unquote(const std::string& v) {
   return v;
 }
 
-// A value that would not read back as written goes into quotes; line
-// breaks cannot stand in an INI line and become blanks.
-std::string StoredValue(std::string v) {
-  for (char& c : v)
-    if (c == '\r' || c == '\n') c = ' ';
+// A value that would not read back as written goes into quotes.
+std::string StoredValue(const std::string& value) {
+  const std::string v = TIniFile::OneLine(value);
   const bool edgeBlank = !v.empty() && (v.front() == ' ' || v.front() == '\t' ||
                                         v.back() == ' ' || v.back() == '\t');
   const bool looksQuoted =
@@ -254,4 +252,10 @@ void TIniFile::UpdateFile() {
     throw EInOutError("Die Datei \"" + path_ + "\" kann nicht gelesen werden und wird nicht überschrieben.");
   WriteFileBytesAtomic(path_, EncodeTextFile(Text()));
   modified_ = false;
+}
+
+std::string TIniFile::OneLine(std::string value) {
+  for (char& c : value)
+    if (c == '\r' || c == '\n') c = ' ';
+  return value;
 }

@@ -48,6 +48,9 @@ class TIniFile {
 
   // Reads a text as the profile functions read an integer; def when it is none.
   static int ParseInteger(const std::string& text, int def);
+  // The value as one INI line holds it: line breaks cannot stand there and
+  // become blanks.
+  static std::string OneLine(std::string value);
 
  private:
   struct Entry {

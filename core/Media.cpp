@@ -16,9 +16,20 @@ std::string UpperExtension(std::string_view fileName) {
   return dot == std::string_view::npos ? "" : AnsiUpperCase(name.substr(dot));
 }
 
-bool OneOf(const std::string& ext, std::initializer_list<const char*> list) {
-  for (const char* e : list)
-    if (ext == e) return true;
+// Bild: the old formats, then those of Qt's image readers (its own, the
+// JPEG and GIF plugins and the further image-format plugins).
+const std::vector<std::string> kPictures{"BMP", "GIF",  "JPG", "JIF",  "DIB",  "RLE",  "TGA", "PCX",
+                                         "PNG", "JPEG", "JPE", "JFIF", "TIF",  "TIFF", "WEBP", "PBM",
+                                         "PGM", "PPM",  "XBM", "XPM",  "ICO",  "CUR",  "ICNS", "WBMP",
+                                         "MNG", "SVG",  "SVGZ"};
+const std::vector<std::string> kSound{"WAV", "MP3", "OGG", "FLAC", "M4A"};
+const std::vector<std::string> kVideo{"AVI", "QTM", "MPG", "MP4", "MKV", "WEBM", "MOV"};
+
+// ext comes with its dot.
+bool OneOf(const std::string& ext, const std::vector<std::string>& list) {
+  if (ext.size() < 2) return false;
+  for (const std::string& e : list)
+    if (ext.compare(1, std::string::npos, e) == 0) return true;
   return false;
 }
 
@@ -84,14 +95,20 @@ bool SameStep(const std::string& a, const std::string& b, bool windows) {
 
 std::string MediaKind(std::string_view fileName) {
   const std::string ext = UpperExtension(fileName);
-  if (OneOf(ext, {".QTM", ".AVI", ".MPG"})) return "Video";
-  if (ext == ".WAV") return "Ton";
-  if (IsImageFile(fileName)) return "Bild";
+  if (OneOf(ext, kVideo)) return "Video";
+  if (OneOf(ext, kSound)) return "Ton";
+  if (OneOf(ext, kPictures)) return "Bild";
   return "?";
 }
 
-bool IsImageFile(std::string_view fileName) {
-  return OneOf(UpperExtension(fileName), {".BMP", ".GIF", ".JPG", ".JIF", ".DIB", ".RLE", ".TGA", ".PCX"});
+bool IsImageFile(std::string_view fileName) { return OneOf(UpperExtension(fileName), kPictures); }
+
+const std::vector<std::string>& MediaExtensions(std::string_view kind) {
+  static const std::vector<std::string> none;
+  if (kind == "Bild") return kPictures;
+  if (kind == "Ton") return kSound;
+  if (kind == "Video") return kVideo;
+  return none;
 }
 
 bool IsAbsoluteMediaName(std::string_view name) {

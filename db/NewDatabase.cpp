@@ -29,7 +29,10 @@ std::string Quoted(const std::string& dir) { return "\"" + dir + "\""; }
 
 std::string CreateNewDatabase(const std::string& dirArg, const std::string& mediaArg, const std::string& title) {
   const std::string dir = IncludeTrailingSeparator(dirArg);
-  const std::string media = IncludeTrailingSeparator(mediaArg);
+  // The project file keeps the media folder as typed; opening resolves a
+  // relative one against the database's folder, so it is made there too.
+  const std::string typedMedia = IncludeTrailingSeparator(mediaArg);
+  const std::string media = mediaArg.empty() || mediaArg.front() == '/' ? typedMedia : dir + typedMedia;
   const std::string notMade = "Das Datenbank-Verzeichnis " + Quoted(dir) +
                               " konnte nicht erstellt werden. Hinweis: Der ganze Pfadname muss angegeben werden!";
   // A relative name would land wherever the program happens to run.
@@ -76,7 +79,7 @@ std::string CreateNewDatabase(const std::string& dirArg, const std::string& medi
 
   CreateDatabaseFiles(dir, ProgramPath());
   const std::string project = dir + "Orvelin.ov";
-  WriteFileBytesAtomic(project, EncodeTextFile(NewProjectFileText(title, media)));
+  WriteFileBytesAtomic(project, EncodeTextFile(NewProjectFileText(title, typedMedia)));
   Log("Inifile der neuen DB: " + project);
   return project;
 }

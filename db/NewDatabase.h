@@ -8,7 +8,8 @@
 
 // The project file of the new database, or empty when the user stopped or
 // a directory could not be made (the messages have been shown then).
-// Both directories must be absolute. Throws when a file cannot be written.
+// dir must be absolute; a relative media directory lies in dir (the project
+// file keeps it relative). Throws when a file cannot be written.
 std::string CreateNewDatabase(const std::string& dir, const std::string& media, const std::string& title);
 
 // Where the new-database dialog proposes to put a database of this name:

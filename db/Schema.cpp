@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/FileHelpers.h"
+#include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/TextCase.h"
 #include "db/Sqlite.h"
@@ -210,7 +211,7 @@ std::string NewProjectFileText(const std::string& title, const std::string& medi
   int placeholder = 0;
   for (const char* line : lines) {
     if (line) text += line;
-    else text += placeholder++ == 0 ? "Titel='" + title + "'" : "Media-Dir='" + mediaDir + "'";
+    else text += TIniFile::OneLine(placeholder++ == 0 ? "Titel='" + title + "'" : "Media-Dir='" + mediaDir + "'");
     text += "\r\n";
   }
   return text;

@@ -64,5 +64,6 @@ void CreateDatabaseFiles(const std::string& dbPath, const std::string& programPa
 // database in dbPath to "Alt_" names, deleting older "Alt_" files first.
 void ReplaceExistingDatabase(const std::string& dbPath);
 
-// The text of the project file "Orvelin.ov" of a new database.
+// The text of the project file "Orvelin.ov" of a new database; line breaks
+// in the title or the folder become blanks, as every INI value's do.
 std::string NewProjectFileText(const std::string& title, const std::string& mediaDir);

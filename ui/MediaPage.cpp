@@ -40,10 +40,14 @@ QString Patterns(const QStringList& extensions) {
   return p.join(' ');
 }
 
+QStringList Extensions(const char* kind) {
+  QStringList list;
+  for (const std::string& e : MediaExtensions(kind)) list << ToQ(e);
+  return list;
+}
+
 QString MediaFilter() {
-  const QStringList pictures{"BMP", "JPG", "JIF", "DIB", "RLE", "TGA", "PCX", "GIF"};
-  const QStringList sound{"WAV"};
-  const QStringList video{"AVI", "QTM", "MPG"};
+  const QStringList pictures = Extensions("Bild"), sound = Extensions("Ton"), video = Extensions("Video");
   return QStringLiteral("Multimedia (%1);;Bild (%2);;Ton (%3);;Video (%4);;Alle (*)")
       .arg(Patterns(pictures + sound + video), Patterns(pictures), Patterns(sound), Patterns(video));
 }

@@ -32,6 +32,9 @@
 
 namespace {
 
+// Wide enough for a double surname with a particle (about 32 characters).
+constexpr QSize kFirstSize(800, 560);
+
 std::vector<TPersonStdView*>& Registry() {
   static std::vector<TPersonStdView*> views;
   return views;
@@ -109,7 +112,7 @@ TPersonStdView::TPersonStdView(QWidget* parent) : TAhnenView(parent) {
   connect(close, &QAction::triggered, this, &TPersonStdView::CloseBtnClick);
   addAction(close);
 
-  resize(720, 560);
+  resize(kFirstSize);
   RestoreViewSize(this);
   if (Config && Config->NurLesen) SetReadOnly(true);
   {
@@ -151,25 +154,29 @@ void TPersonStdView::BuildHeader(QWidget* host) {
   Id->setObjectName(QStringLiteral("Id"));
   Id->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+  // The labels stand in one column; each row shares out its own width, so
+  // that the dates below do not narrow the names. Surnames with a second
+  // name or a particle are the longest texts here and get the larger share.
   grid->addWidget(LabelFor(host, QStringLiteral("Vorname:"), Vorname), 0, 0);
-  grid->addWidget(Vorname, 0, 1, 1, 3);
-  grid->addWidget(LabelFor(host, QStringLiteral("Nachname (bei Geburt):"), Nachname), 0, 4);
-  grid->addWidget(Nachname, 0, 5);
+  auto* names = new QHBoxLayout;
+  names->addWidget(Vorname, 2);
+  names->addWidget(LabelFor(host, QStringLiteral("Nachname (bei Geburt):"), Nachname));
+  names->addWidget(Nachname, 3);
+  grid->addLayout(names, 0, 1);
   grid->addWidget(LabelFor(host, QStringLiteral("Geburtsdatum:"), GeburtDat), 1, 0);
-  grid->addWidget(GeburtDat, 1, 1);
-  grid->addWidget(LabelFor(host, QStringLiteral("Todesdatum:"), TodDat), 1, 2);
-  grid->addWidget(TodDat, 1, 3);
-  auto* sex = new QHBoxLayout;
-  sex->addWidget(Mann);
-  sex->addWidget(Frau);
-  sex->addStretch();
-  sex->addWidget(Id);
-  grid->addLayout(sex, 1, 4, 1, 2);
+  auto* dates = new QHBoxLayout;
+  dates->addWidget(GeburtDat);
+  dates->addWidget(LabelFor(host, QStringLiteral("Todesdatum:"), TodDat));
+  dates->addWidget(TodDat);
+  dates->addSpacing(12);
+  dates->addWidget(Mann);
+  dates->addWidget(Frau);
+  dates->addStretch();
+  dates->addWidget(Id);
+  grid->addLayout(dates, 1, 1);
   grid->addWidget(LabelFor(host, QStringLiteral("Lebensort:"), Ort), 2, 0);
-  grid->addWidget(Ort, 2, 1, 1, 5);
+  grid->addWidget(Ort, 2, 1);
   grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
-  grid->setColumnStretch(5, 3);
 
   auto* buttons = new QVBoxLayout;
   auto* drag = new TPersonDragButton(host);
@@ -197,7 +204,7 @@ void TPersonStdView::BuildHeader(QWidget* host) {
   buttons->addWidget(SaveBtn);
   buttons->addWidget(CloseBtn);
   buttons->addStretch();
-  grid->addLayout(buttons, 0, 6, 3, 1);
+  grid->addLayout(buttons, 0, 2, 3, 1);
 
   for (TListCombo* c : {Vorname, Nachname, Ort})
     connect(c, &QComboBox::editTextChanged, this, &TPersonStdView::PersonFieldChanged);
@@ -353,6 +360,8 @@ void TPersonStdView::closeEvent(QCloseEvent* event) {
   MediaPlayer->Stop();
   event->accept();
 }
+
+QSize TPersonStdView::sizeHint() const { return TAhnenView::sizeHint().expandedTo(kFirstSize); }
 
 void TPersonStdView::resizeEvent(QResizeEvent* event) {
   TAhnenView::resizeEvent(event);

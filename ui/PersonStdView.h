@@ -128,6 +128,8 @@ class TPersonStdView : public TAhnenView {
   QString CaptionPrefix() const override { return QStringLiteral("Person: "); }
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The main window gives a view its size hint: at least the first size.
+  QSize sizeHint() const override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;

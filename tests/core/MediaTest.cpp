@@ -16,9 +16,27 @@ TEST_F(MediaTest, KindByExtensionIgnoringCase) {
       {"film.qtm", "Video"},   {"film.AVI", "Video"},   {"film.Mpg", "Video"},    {"ton.wav", "Ton"},
       {"a.bmp", "Bild"},       {"a.GIF", "Bild"},       {"a.jpg", "Bild"},        {"a.jif", "Bild"},
       {"a.dib", "Bild"},       {"a.rle", "Bild"},       {"a.tga", "Bild"},        {"a.PCX", "Bild"},
-      {"a.jpeg", "?"},         {"a.png", "?"},          {"jpg", "?"},             {"", "?"},
+      {"jpg", "?"},            {"", "?"},               {"a.txt", "?"},           {"a.ged", "?"},
       {"a.jpg.txt", "?"},      {"Bilder\\a.JPG", "Bild"},
       {"alt.jpg/datei", "?"},  {"Alte.Bilder\\foto", "?"},  // a dot in the directory is no extension
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MediaKind(c.name), c.kind);
+    EXPECT_EQ(IsImageFile(c.name), std::string(c.kind) == "Bild");
+  }
+}
+
+// Today's formats besides the old ones: what cameras, phones and players write.
+TEST_F(MediaTest, TodaysFormatsHaveTheirKind) {
+  struct Case {
+    const char* name;
+    const char* kind;
+  } cases[] = {
+      {"a.png", "Bild"},    {"a.PNG", "Bild"},    {"a.jpeg", "Bild"},  {"a.JPE", "Bild"},   {"a.tif", "Bild"},
+      {"a.tiff", "Bild"},   {"a.webp", "Bild"},   {"a.ico", "Bild"},   {"a.xpm", "Bild"},   {"a.ppm", "Bild"},
+      {"ton.mp3", "Ton"},   {"ton.OGG", "Ton"},   {"ton.flac", "Ton"}, {"ton.m4a", "Ton"},  {"film.mp4", "Video"},
+      {"film.MKV", "Video"}, {"film.webm", "Video"}, {"film.mov", "Video"}, {"a.png.txt", "?"}, {"a.mp", "?"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

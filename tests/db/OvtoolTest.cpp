@@ -44,6 +44,20 @@ TEST_F(OvtoolTest, NewCreatesTheFilesOfADatabase) {
   EXPECT_EQ(written.substr(0, expected.size()), expected);
 }
 
+// A title is one line of the project file, whatever was typed: its line
+// breaks become blanks and cannot add keys.
+TEST_F(OvtoolTest, NewTitleWithLineBreaksStaysOneLine) {
+  const Result r = Run("new " + Quoted(DbDir()) + " --title 'Familie\nHabsburg\r\n[Datenbank]\nNurLesen=1'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string written = ReadFileBytes(ProjectFile());
+  const std::string expected = "[Allgemein]\r\nTitel='Familie Habsburg  [Datenbank] NurLesen=1'\r\n\r\n[Verzeichnisse]\r\n";
+  EXPECT_EQ(written.substr(0, expected.size()), expected);
+  EXPECT_EQ(written.find("\nNurLesen=1"), std::string::npos) << written;
+  Config = std::make_unique<TConfiguration>(ProjectFile());
+  EXPECT_EQ(Config->Titel, "Familie Habsburg  [Datenbank] NurLesen=1");
+  EXPECT_FALSE(Config->NurLesen);
+}
+
 TEST_F(OvtoolTest, NewRefusesAnExistingDatabaseUnlessReplacing) {
   ASSERT_EQ(Run("new " + Quoted(DbDir())).status, 0);
   const Result refused = Run("new " + Quoted(DbDir()) + " --title Zweite");

@@ -233,6 +233,32 @@ class DatabaseWindowsTest : public QObject {
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
   }
 
+  // A relative media folder belongs to the new database, where opening it
+  // looks, not to the folder the program was started in.
+  void relativeMediaDirectoryLiesInTheDatabase() {
+    const QString started = QDir::currentPath();
+    QDir().mkpath(Dir("start"));
+    QVERIFY(QDir::setCurrent(Dir("start")));
+    const QString dir = Dir("db");
+    {
+      TDeskView w;
+      SetPrompter(&prompter_);
+      TNewDbDlg2 dlg(&w);
+      Edit(&dlg, "NameEdit")->setText("Relativ");
+      Click(&dlg, "Weiter1Btn");
+      Edit(&dlg, "VerzeichnisEdit")->setText(dir);
+      Click(&dlg, "Weiter2Btn");
+      Edit(&dlg, "MediaEdit")->setText("Bilder/Scans");
+      Click(&dlg, "FertigBtn");
+      QVERIFY(QDir::setCurrent(started));
+      QCOMPARE(dlg.result(), int(QDialog::Accepted));
+      QVERIFY(QFileInfo(dir + "/Bilder/Scans").isDir());
+      QVERIFY(!QFileInfo::exists(Dir("start/Bilder")));
+      QVERIFY(Config);
+      QCOMPARE(ToQ(Config->MediaDir), dir + "/Bilder/Scans/");
+    }
+  }
+
   void relativeDirectoryIsRefused() {
     TDeskView w;
     SetPrompter(&prompter_);

@@ -1,10 +1,12 @@
 // The picture loader and the picture control on small files written into a
 // temporary directory.
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/Errors.h"
+#include "core/Media.h"
 #include "ui/LoadPicture.h"
 #include "ui/RImage.h"
 
@@ -44,6 +46,7 @@ class LoadPictureTest : public QObject {
   void init() { QVERIFY(dir_.isValid()); }
 
   void emptyNameGivesNothing();
+  void everyReadableFormatIsAPicture();
   void readable_data();
   void readable();
   void missingFile();
@@ -63,6 +66,18 @@ class LoadPictureTest : public QObject {
 };
 
 void LoadPictureTest::emptyNameGivesNothing() { QVERIFY(LoadPicture(QString()).isNull()); }
+
+// The core's fixed list of picture extensions must cover what the installed
+// image plugins read, or such pictures would show as "?".
+void LoadPictureTest::everyReadableFormatIsAPicture() {
+  const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+  QVERIFY(formats.contains("png") && formats.contains("jpeg"));
+  for (const QByteArray& format : formats) {
+    const std::string name = "bild." + format.toStdString();
+    QVERIFY2(IsImageFile(name), name.c_str());
+    QCOMPARE(MediaKind(name), std::string("Bild"));
+  }
+}
 
 void LoadPictureTest::readable_data() {
   QTest::addColumn<QString>("name");

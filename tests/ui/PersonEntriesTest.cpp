@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -80,6 +81,44 @@ class PersonEntriesTest : public QObject {
     QCOMPARE(media->Count(), std::size_t{1});
     QCOMPARE((*media)[0].Title, std::string("Portrait"));
     QCOMPARE((*media)[0].File, std::string("anna.jpg"));
+  }
+
+  // Pictures as cameras and phones write them are pictures, and the file
+  // choice offers today's sound and video formats too.
+  void todaysFormatsAreShownAndOffered() {
+    TDatabase db;
+    const int id = NewPerson("Anna", "Meier", sexFemale);
+    QImage picture(30, 50, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(db.dir.filePath("media/anna.png"), "PNG"));
+    AddMedia(id, "Ton", "lied.mp3");
+    AddMedia(id, "Portrait", "anna.png");
+    AddMedia(id, "Film", "hochzeit.mp4");
+    TPersonStdView* view = OpenView(id);
+    ShowPage(view, ppMedia);
+    auto* grid = Child<QTableWidget>(view, "MediaGrid");
+    QCOMPARE(grid->rowCount(), 3);
+    QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("Ton"));
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Bild"));
+    QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Video"));
+    grid->setCurrentCell(1, 0);
+    QCOMPARE(Child<TRImage>(view, "Foto")->Picture().size(), QSize(30, 50));
+
+    FileRequest asked;
+    SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
+      asked = r;
+      return std::nullopt;
+    });
+    QTest::mouseClick(Child<QPushButton>(view, "MediaSuchen"), Qt::LeftButton);
+    const QStringList filters = asked.filter.split(";;");
+    QCOMPARE(filters.size(), 5);
+    const auto offers = [&](int at, const char* pattern) { return filters[at].split(QRegularExpression("[ ()]")).contains(pattern); };
+    for (const char* old : {"*.BMP", "*.jif", "*.wav", "*.avi", "*.QTM"}) QVERIFY2(offers(0, old), old);
+    for (const char* p : {"*.png", "*.PNG", "*.jpeg", "*.tif", "*.webp"}) QVERIFY2(offers(1, p) && offers(0, p), p);
+    for (const char* p : {"*.mp3", "*.ogg", "*.flac", "*.m4a"}) QVERIFY2(offers(2, p) && !offers(1, p), p);
+    for (const char* p : {"*.mp4", "*.mkv", "*.webm", "*.mov"}) QVERIFY2(offers(3, p) && !offers(2, p), p);
+    QVERIFY(filters[4] == "Alle (*)");
+    Discard(view);
   }
 
   void tooLongMediaNameKeepsThePreviousName() {

@@ -5,16 +5,32 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "PersonViewTestSupport.h"
+#include "UiTestSupport.h"
 #include "core/Sex.h"
 #include "ui/RComboBox.h"
 #include "ui/RControls.h"
+#include "ui/DeskView.h"
 #include "ui/RDatum.h"
 #include "ui/ViewManager.h"
 
 using namespace pvtest;
+
+namespace {
+
+// Whether the field shows its whole text, none of it scrolled out of sight
+// (a line edit keeps 2 pixels inside its frame on either side).
+bool ShowsWholeText(const QLineEdit* edit) {
+  const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+  const QMargins m = edit->textMargins();
+  const int room = edit->contentsRect().width() - 2 * frame - m.left() - m.right() - 4;
+  return edit->fontMetrics().horizontalAdvance(edit->text()) <= room;
+}
+
+}  // namespace
 
 class PersonStdViewTest : public QObject {
   Q_OBJECT
@@ -136,6 +152,39 @@ class PersonStdViewTest : public QObject {
                                                 {"Beruf", p->Beruf},       {"GeburtOrt", p->GeburtOrt},
                                                 {"PLZ", p->PLZ},           {"Land", p->Land}};
     QCOMPARE(ToQ(stored.at(field)), QString(width, QChar(u'ü')));
+  }
+
+  // The header's fields share the width: a double surname with a particle
+  // is not cut to its last words when the main window opens the view.
+  void headerShowsLongNamesWhole() {
+    const std::unique_ptr<QTemporaryDir> tmp(uitest::NewTestDir());
+    TScriptedPrompter prompter;
+    TDeskView desk;
+    desk.resize(1200, 800);
+    desk.show();
+    SetPrompter(&prompter);
+    desk.Startup({uitest::MakeDatabase(tmp->filePath("db"), "[Allgemein]\r\n")});
+    QVERIFY(Config);
+    TPersonDetail p;
+    p.Vorname = "Friedrich Wilhelm";
+    p.Nachname = "Köhler-Zimmermann von Wattenwyl";
+    p.Geburt = "1850.04.30";
+    p.Tod = "1915.11.02";
+    AhnenDB->insert(p);
+    auto* view = qobject_cast<TPersonStdView*>(desk.Views()->OpenPersonView(p.Id));
+    QVERIFY(view && view->isVisible());
+    auto* nachname = Child<QComboBox>(view, "Nachname")->lineEdit();
+    QCOMPARE(nachname->text(), QStringLiteral("Köhler-Zimmermann von Wattenwyl"));
+    QVERIFY2(ShowsWholeText(nachname), qPrintable(QString::number(nachname->width())));
+    QVERIFY(ShowsWholeText(Child<QComboBox>(view, "Vorname")->lineEdit()));
+    for (const char* date : {"GeburtDat", "TodDat"}) {
+      auto* field = Child<QLineEdit>(view, date);
+      QCOMPARE(field->text().size(), 10);
+      QVERIFY2(ShowsWholeText(field), date);
+    }
+    // The measure itself: a longer name than the field holds is cut.
+    nachname->setText(QString(200, 'W'));
+    QVERIFY(!ShowsWholeText(nachname));
   }
 
   void fieldsOfPagesNeverShownKeepTheirValues() {

@@ -2,9 +2,6 @@
 // writes with each option, and its status when it cannot.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
-
 #include "core/Configuration.h"
 #include "tests/exchange/gedcom/GedExportTestSupport.h"
 
@@ -12,10 +9,7 @@ namespace {
 
 class GedExportOvtoolTest : public GedExportTest {
  protected:
-  struct TRun {
-    int status;
-    std::string out, err;
-  };
+  using TRun = TOvtoolResult;
 
   // The database is closed first: ovtool opens it itself.
   TRun Run(const std::string& args) {
@@ -23,9 +17,7 @@ class GedExportOvtoolTest : public GedExportTest {
       Config->CloseDatabase();
       Config.reset();
     }
-    const std::string cmd = std::string(OVTOOL_PATH) + " " + args + " >" + dir.File("out") + " 2>" + dir.File("err");
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.Read("out"), dir.Read("err")};
+    return RunOvtool(dir, args);
   }
 };
 

@@ -2,9 +2,6 @@
 // message list it saves, and its status and German message when it cannot.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
-
 #include "core/TextFile.h"
 #include "tests/core/TestSupport.h"
 #include "tests/db/DbTestSupport.h"
@@ -13,15 +10,10 @@ namespace {
 
 class GedImportOvtoolTest : public CoreTest {
  protected:
-  struct TRun {
-    int status;
-    std::string out, err;
-  };
+  using TRun = TOvtoolResult;
 
   TRun Run(const std::string& args) {
-    const std::string cmd = std::string(OVTOOL_PATH) + " " + args + " >" + dir.File("out") + " 2>" + dir.File("err");
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.Read("out"), dir.Read("err")};
+    return RunOvtool(dir, args);
   }
   void SetUp() override {
     CoreTest::SetUp();
