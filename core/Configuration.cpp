@@ -15,6 +15,9 @@
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 
+// Defined here, before Config, so that it outlives it at exit: the
+// configuration releases the database when it goes, also through exit().
+std::unique_ptr<TAhnenDB> AhnenDB;
 std::unique_ptr<TConfiguration> Config;
 
 namespace {

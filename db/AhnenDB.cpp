@@ -13,8 +13,6 @@
 #include "core/TextCase.h"
 #include "db/KeywordsPending.h"
 
-std::unique_ptr<TAhnenDB> AhnenDB;
-
 namespace {
 
 // The declared length of a field, -1 when the table has no such field.

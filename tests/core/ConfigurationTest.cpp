@@ -469,3 +469,17 @@ TEST_P(UnwritableProjectCloseTest, WindowsAreAskedAndTheCloseIsWholeOrNone) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnwritableProjectCloseTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "WindowsClose" : "WindowRefuses"; });
+
+// A program that ends through exit() with a database open (the window
+// system gone, say) frees the database once: the configuration releases it
+// before the database's own global goes.
+TEST_F(ConfigurationTest, ExitWithAnOpenDatabaseEndsCleanly) {
+  const std::string project = WriteProject("[Datenbank]\nLogDBAktionen=0");
+  EXPECT_EXIT(
+      {
+        Config = std::make_unique<TConfiguration>(project);
+        if (!AhnenDB) std::_Exit(3);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
