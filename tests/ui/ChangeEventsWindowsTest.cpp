@@ -18,6 +18,7 @@
 #include "core/Prompter.h"
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/PersonViewTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/AhnenTreeView.h"
 #include "ui/DeskView.h"
@@ -29,22 +30,8 @@ using namespace uitest;
 
 namespace {
 
-int Add(const std::string& vorname, const std::string& nachname, int sex, int vater = 0, int mutter = 0) {
-  TPersonDetail p;
-  p.Vorname = vorname;
-  p.Nachname = nachname;
-  p.Geschlecht = sex;
-  p.Vater = vater;
-  p.Mutter = mutter;
-  AhnenDB->insert(p);
-  return p.Id;
-}
-
-QStringList Entries(const QListWidget* list) {
-  QStringList out;
-  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-  return out;
-}
+using pvtest::Entries;
+using pvtest::NewPerson;
 
 QListWidget* List(QWidget* view, const char* name) {
   auto* list = view->findChild<QListWidget*>(QString::fromLatin1(name));
@@ -91,14 +78,14 @@ class ChangeEventsWindowsTest : public QObject {
     desk_->Startup({MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Test\r\n")});
     SetPrompter(&prompter_);
     QVERIFY(AhnenDB);
-    hans_ = Add("Hans", "Muster", sexMale);
-    anna_ = Add("Anna", "Muster", sexFemale);
+    hans_ = NewPerson("Hans", "Muster", sexMale);
+    anna_ = NewPerson("Anna", "Muster", sexFemale);
     TEheRec m;
     m.Mann = hans_;
     m.Frau = anna_;
     AhnenDB->insertMarriage(m);
-    karl_ = Add("Karl", "Muster", sexMale, hans_, anna_);
-    otto_ = Add("Otto", "Keller", sexMale);
+    karl_ = NewPerson("Karl", "Muster", sexMale, hans_, anna_);
+    otto_ = NewPerson("Otto", "Keller", sexMale);
     TLink link;
     link.Id1 = otto_;
     link.Id2 = hans_;
@@ -171,7 +158,7 @@ class ChangeEventsWindowsTest : public QObject {
   }
 
   void aMarriageDeletedInOneViewGoesFromBothAndOnlyOnce() {
-    const int eva = Add("Eva", "Roth", sexFemale);
+    const int eva = NewPerson("Eva", "Roth", sexFemale);
     TEheRec second;
     second.Mann = hans_;
     second.Frau = eva;
@@ -200,7 +187,7 @@ class ChangeEventsWindowsTest : public QObject {
 
   void aReusedIdDoesNotShowUpWhereTheDeletedPersonStood() {
     // The highest id goes; the next new person gets it again.
-    const int last = Add("Emil", "Muster", sexMale, karl_);
+    const int last = NewPerson("Emil", "Muster", sexMale, karl_);
     TPersonStdView* karl = OpenPerson(karl_, ppElternKinder);
     QCOMPARE(Entries(List(karl, "kinder")).size(), 1);
     TSuchenSimpleDlg* q = SearchMuster();
@@ -208,13 +195,13 @@ class ChangeEventsWindowsTest : public QObject {
     QVERIFY(AhnenDB->DeletePersonWithRelations(last));
     QCOMPARE(q->PersonListBox->count(), 3);
     QVERIFY(Entries(List(karl, "kinder")).isEmpty());
-    QCOMPARE(Add("Fremd", "Keller", sexMale), last);
+    QCOMPARE(NewPerson("Fremd", "Keller", sexMale), last);
     for (const QString& hit : Entries(q->PersonListBox)) QVERIFY2(!hit.endsWith(Tag(last)), qPrintable(hit));
     QVERIFY(Entries(List(karl, "kinder")).isEmpty());
   }
 
   void aParentGivenInOneViewReachesTheParentsView() {
-    const int eva = Add("Eva", "Muster", sexFemale);
+    const int eva = NewPerson("Eva", "Muster", sexFemale);
     TPersonStdView* hans = OpenPerson(hans_, ppElternKinder);
     TPersonStdView* eva1 = OpenPerson(eva, ppElternKinder);
     QVERIFY(Entries(List(eva1, "vater")).isEmpty());
