@@ -57,6 +57,8 @@ class RenderTest : public QObject {
   void pictureIsStretchedIntoTheRectangle();
   void unreadablePictureDrawsNothing();
   void arcRunsCounterClockwiseFromStartToEnd();
+  void penStylesAndOutlines_data();
+  void penStylesAndOutlines();
   void svgIsOnePageWithItsText();
 
  private:
@@ -272,6 +274,47 @@ void RenderTest::arcRunsCounterClockwiseFromStartToEnd() {
     for (const QRect& q : {upperLeft, lowerLeft, lowerRight})
       QVERIFY((Count(image, q, IsDark) > 60) == !quarter);
   }
+}
+
+void RenderTest::penStylesAndOutlines_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<bool>("gaps");
+  QTest::addColumn<bool>("drawn");
+  QTest::newRow("solid") << int(TPenStyle::Solid) << 1 << false << true;
+  QTest::newRow("solid, thinnest") << int(TPenStyle::Solid) << 0 << false << true;
+  QTest::newRow("dash") << int(TPenStyle::Dash) << 1 << true << true;
+  QTest::newRow("dot") << int(TPenStyle::Dot) << 1 << true << true;
+  QTest::newRow("dash dot dot") << int(TPenStyle::DashDotDot) << 1 << true << true;
+  QTest::newRow("none") << int(TPenStyle::None) << 1 << true << false;
+}
+
+void RenderTest::penStylesAndOutlines() {
+  QFETCH(int, style);
+  QFETCH(int, width);
+  QFETCH(bool, gaps);
+  QFETCH(bool, drawn);
+  TPngTarget png(dir_.filePath("stift.png").toStdString(), SmallPage(100));
+  TCanvasPen pen;
+  pen.style = static_cast<TPenStyle>(style);
+  pen.width = width;
+  png.Canvas().SetPen(pen);
+  // An outline lies inside the rectangle: left and top columns in, right
+  // and bottom out.
+  png.Canvas().Rectangle({10, 10, 190, 50});
+  const QImage& image = png.Image();
+  const int top = Count(image, QRect(10, 10, 180, 1), IsDark);
+  QCOMPARE(top > 0, drawn);
+  QCOMPARE(top < 180, gaps);
+  QCOMPARE(Count(image, QRect(10, 10, 1, 40), IsDark) > 0, drawn);
+  QCOMPARE(Count(image, QRect(189, 10, 1, 40), IsDark) > 0, drawn);
+  QCOMPARE(Count(image, QRect(10, 49, 180, 1), IsDark) > 0, drawn);
+  QCOMPARE(Count(image, QRect(190, 0, 1, 100), IsDark), 0);
+  QCOMPARE(Count(image, QRect(0, 50, 200, 1), IsDark), 0);
+  QCOMPARE(Count(image, QRect(9, 0, 1, 100), IsDark), 0);
+  QCOMPARE(Count(image, QRect(0, 9, 200, 1), IsDark), 0);
+  // The empty brush leaves the inside white.
+  QCOMPARE(Count(image, QRect(12, 12, 176, 36), IsDark), 0);
 }
 
 void RenderTest::svgIsOnePageWithItsText() {
