@@ -373,10 +373,11 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
     case 98: BreakLine(); return;
     default: break;
   }
-  if (!person_) return;
-  TPersonDetail& p = *person_;
+  const bool aboutRelatives = number == 21 || number == 22 || (number >= 24 && number <= 28);
+  if (aboutRelatives && !person_) return;
   switch (number) {
-    case 21:
+    case 21: {
+      TPersonDetail& p = *person_;
       if (p.Kommentar.empty()) return;
       BreakLine();
       PrintWrapped("Kommentar: ");
@@ -385,15 +386,17 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
         PrintWrapped(p.Kommentar[i]);
       }
       return;
+    }
     case 22: {
-      TDiverse& entries = p.diverse();
+      TDiverse& entries = person_->diverse();
       for (std::size_t i = entries.Count(); i > 0; --i) {
         BreakLine();
         PrintWrapped(entries[i - 1].Title + ": " + entries[i - 1].Text);
       }
       return;
     }
-    case 24:
+    case 24: {
+      TPersonDetail& p = *person_;
       if (p.links().Empty()) return;
       BreakLine();
       PrintWrapped("Weitere Beziehungen: ");
@@ -402,7 +405,9 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
         PrintWrapped(link->Text + ": " + (link->Person ? link->Person->listText() : ""));
       }
       return;
+    }
     case 25: {
+      TPersonDetail& p = *person_;
       if (p.partners().Empty()) return;
       BreakLine();
       PrintWrapped("Ehen/Partnerschaften: ");
@@ -415,12 +420,15 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
       return;
     }
     case 26:
-    case 27:
+    case 27: {
+      TPersonDetail& p = *person_;
       if ((number == 26 ? p.Vater : p.Mutter) <= 0) return;
       BreakLine();
       PrintWrapped((number == 26 ? "Vater: " : "Mutter: ") + (number == 26 ? p.father() : p.mother()).listText());
       return;
+    }
     case 28: {
+      TPersonDetail& p = *person_;
       if (p.children().Empty()) return;
       BreakLine();
       PrintWrapped("Kinder: ");

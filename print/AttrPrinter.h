@@ -25,6 +25,10 @@ class TAttrPrinter : public TAttrPrinterInterface {
                     const TAttributeList& list) override;
   void PrintAttribute(int number, TPrintArea& area, IPrintHost& host) override;
 
+  // The person AttributeText and PrintAttribute speak of (not owned; may be
+  // null, then only the fixed texts are given).
+  void SetPerson(TPersonDetail* person) { person_ = person; }
+
   // Binds the text flow to a host and area and measures the line height
   // from the canvas's current font.
   void Attach(IPrintHost& host, TPrintArea& area);
