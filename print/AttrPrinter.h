@@ -3,8 +3,9 @@
 // address, comment, parents, marriages, children and links. It breaks lines
 // at blanks, asks the host for a new page at the bottom limit, and mirrors
 // every fragment and line break into the text file of the text-file mode.
-// The person and the area are not owned; only the line height is kept
-// between persons. Subclasses (cards, local family book) replace PrintPerson.
+// The person, host and area are not owned and are those of the last call;
+// nothing else carries over between persons (the line height is measured
+// anew). Subclasses (cards, local family book) replace PrintPerson.
 #pragma once
 
 #include <memory>

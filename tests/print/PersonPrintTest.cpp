@@ -267,6 +267,53 @@ TEST_F(PersonPrint, LongTextWrapsInsideTheColumn) {
             "\n\nHans Muster  \n(05.01.1900-um \n24.12.1970), \nKartei-Nr.: K7, \nReligion: ref.");
 }
 
+struct TAddressCase {
+  std::string strasse, plz, ort, land, telefon;
+  std::string line;  // the last line printed, "" for none
+};
+
+class AddressLine : public PersonPrint, public ::testing::WithParamInterface<TAddressCase> {};
+
+TEST_P(AddressLine, JoinsTheSetParts) {
+  const TAddressCase& c = GetParam();
+  TPersonDetail p;
+  p.Vorname = "Hans";
+  p.Nachname = "Muster";
+  p.Strasse = c.strasse;
+  p.PLZ = c.plz;
+  p.AdressOrt = c.ort;
+  p.Land = c.land;
+  p.Telefon = c.telefon;
+  const int id = Insert(p);
+  auto read = db().getPersonDetail(id);
+  TPrintAreaFixture f;
+  f.printer.PrintPerson(*read, "", f.host, f.area, {103});
+  const std::string first = "\n\nHans Muster  (-)";
+  EXPECT_EQ(f.file.text, c.line.empty() ? first : first + "\n" + c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PersonPrint, AddressLine,
+    ::testing::Values(TAddressCase{"Gasse 1", "3000", "Bern", "CH", "031", "Adresse: Gasse 1, 3000 Bern, CH, Tel. 031"},
+                      TAddressCase{"Gasse 1", "", "Bern", "", "", "Adresse: Gasse 1, Bern"},
+                      TAddressCase{"", "3000", "Bern", "", "", "Adresse: 3000 Bern"},
+                      TAddressCase{"", "", "", "", "031", "Adresse: Tel. 031"},
+                      TAddressCase{"  ", "", "", "", "", ""}));
+
+TEST_F(PersonPrint, TrainingAndOccupationAreCutAt72Characters) {
+  TPersonDetail p;
+  p.Vorname = "Hans";
+  p.Nachname = "Muster";
+  const int id = Insert(p);
+  auto read = db().getPersonDetail(id);
+  // The table holds 70; a person built in memory (an import) may hold more.
+  read->Ausbildung = std::string(70, 'a') + "äöü";  // 73 characters
+  read->Beruf = "Schreiner";
+  TPrintAreaFixture f;
+  f.printer.PrintPerson(*read, "", f.host, f.area, {101});
+  EXPECT_EQ(f.file.text, "\n\nHans Muster, " + std::string(70, 'a') + "äö, Schreiner  (-)");
+}
+
 TEST_F(PersonPrint, MarriageWithoutHusbandPrintsNoHusbandAndNoChildren) {
   MakeFamily();
   TEheRec m = marriage;
