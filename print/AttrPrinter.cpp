@@ -1,0 +1,449 @@
+#include "print/AttrPrinter.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "core/DateFormat.h"
+#include "core/Utf8.h"
+#include "db/AhnenDB.h"
+#include "db/Person.h"
+#include "print/PrintArea.h"
+#include "print/PrintHost.h"
+#include "print/PrintTextFile.h"
+
+namespace {
+
+std::string Trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+bool Set(const std::string& s) { return !Trimmed(s).empty(); }
+
+std::string IdText(int id) { return " [" + std::to_string(id) + "]"; }
+
+// Byte offsets of the code points of s, with s.size() at the end.
+std::vector<std::size_t> CharStarts(const std::string& s) {
+  std::vector<std::size_t> starts;
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    starts.push_back(pos);
+    utf8::Next(s, pos);
+  }
+  starts.push_back(s.size());
+  return starts;
+}
+
+}  // namespace
+
+// --- text flow ---------------------------------------------------------------------
+
+void TAttrPrinter::Attach(IPrintHost& host, TPrintArea& area) {
+  host_ = &host;
+  area_ = &area;
+  lineHeight_ = static_cast<int>(std::lround(std::abs(area.canvas->FontHeight()) * 1.2));
+}
+
+void TAttrPrinter::NewLine() {
+  TPrintArea& a = *area_;
+  a.y += lineHeight_;
+  if (a.y + lineHeight_ > a.bottom)
+    host_->NewPage(a);
+  else
+    a.x = a.left;
+  if (a.ToTextFile()) a.textFile->WriteLineBreak();
+}
+
+void TAttrPrinter::BreakLine() {
+  if (area_->x != area_->left) NewLine();
+}
+
+void TAttrPrinter::PrintFragment(const std::string& text) {
+  TPrintArea& a = *area_;
+  if (text.empty()) return;
+  if (a.x == a.left && (text == " " || text == ";" || text == "." || text == ",")) return;
+  if (a.y + lineHeight_ > a.bottom) host_->NewPage(a);
+  const int width = a.canvas->TextWidth(text);
+  // At the left edge a new line gives no more room; breaking there would
+  // only add empty lines.
+  if (a.x + width > a.right && a.x != a.left) NewLine();
+  if (a.ToTextFile()) a.textFile->WriteText(text);
+  a.canvas->TextClipped({a.left, a.y, a.right, a.bottom}, a.x, a.y, text);
+  a.x += width;
+}
+
+std::string TAttrPrinter::FitPrefix(const std::string& text, int width) {
+  ICanvas& c = *area_->canvas;
+  if (c.TextWidth(text) <= width) return text;
+  const std::vector<std::size_t> starts = CharStarts(text);
+  // Longest count of characters that fits: lo fits, hi does not.
+  std::size_t lo = 0, hi = starts.size() - 1;
+  while (hi - lo > 1) {
+    const std::size_t mid = (lo + hi) / 2;
+    if (c.TextWidth(text.substr(0, starts[mid])) <= width)
+      lo = mid;
+    else
+      hi = mid;
+  }
+  return text.substr(0, starts[lo]);
+}
+
+std::string TAttrPrinter::CutAtBlank(const std::string& piece) {
+  for (std::size_t i = piece.size(); i > 0; --i)
+    if (static_cast<unsigned char>(piece[i - 1]) < 33) return piece.substr(0, i);
+  return area_->x == area_->left ? piece : "";
+}
+
+std::string TAttrPrinter::TakeLinePiece(std::string& text, int width) {
+  std::string piece = FitPrefix(text, width);
+  if (piece.size() < text.size()) {
+    const unsigned char next = static_cast<unsigned char>(text[piece.size()]);
+    if (next > 32)
+      piece = CutAtBlank(piece);
+    else if (next == ' ')
+      piece += ' ';
+  }
+  if (piece.empty() && !text.empty() && area_->x == area_->left) {
+    std::size_t end = 0;
+    utf8::Next(text, end);
+    piece = text.substr(0, end);
+  }
+  text.erase(0, piece.size());
+  return piece;
+}
+
+void TAttrPrinter::PrintWrapped(std::string text) {
+  while (!text.empty()) {
+    const std::string piece = TakeLinePiece(text, area_->right - area_->x);
+    PrintFragment(piece);
+    if (!text.empty()) NewLine();
+  }
+}
+
+void TAttrPrinter::PrintBold(const std::string& text) {
+  const bool was = host_->FontBold();
+  host_->SetFontBold(true);
+  PrintWrapped(text);
+  host_->SetFontBold(was);
+}
+
+// --- texts -------------------------------------------------------------------------
+
+std::string TAttrPrinter::RelativeName(const TPerson& p) const {
+  const bool id = set_.test(0), place = set_.test(15);
+  if (id && place) return p.listText();
+  if (place) return p.nameDatesPlace();
+  if (id) return p.nameDatesId();
+  return p.nameDates();
+}
+
+std::string TAttrPrinter::AttributeLabel(int number) { return number >= 94 && number <= 98 ? "" : " "; }
+
+std::string TAttrPrinter::AttributeText(int number) {
+  if (number >= 21 && number <= 81) return AttributeName(number);
+  switch (number) {
+    case 94: return ":";
+    case 95: return ";";
+    case 96: return ".";
+    case 97: return ",";
+    case 98: return "Zeilenumbruch";
+    default: break;
+  }
+  if (!person_) return "";
+  const TPersonDetail& p = *person_;
+  switch (number) {
+    case 0: return "[" + std::to_string(p.Id) + "]";
+    case 1: return p.surnameText();
+    case 2: return p.Vorname;
+    case 3: return "(" + p.Famname + ")";
+    case 4: return p.Geschlecht == 0 ? "M" : p.Geschlecht == 1 ? "F" : "U";
+    case 5: return p.Buergerort.empty() ? "" : "von " + p.Buergerort;
+    case 6: return "[" + p.KarteiNr + "]";
+    case 7: return p.Ausbildung;
+    case 8: return p.Beruf;
+    case 9: return FormatEvent("geb. ", p.GeburtZusatz, p.Geburt, p.GeburtQuelle, p.GeburtOrt);
+    case 10: return FormatEvent("get. ", p.TaufeZusatz, p.Taufe, p.TaufeQuelle, p.TaufeOrt);
+    case 11: return FormatEvent("gest. ", p.TodZusatz, p.Tod, p.TodQuelle, p.TodOrt);
+    case 12: return FormatEvent("best. ", p.BestattungZusatz, p.Bestattung, p.BestattungQuelle, p.BestattungOrt);
+    case 13: return p.Strasse;
+    case 14: return p.PLZ;
+    case 15: return p.Ort;
+    case 16: return p.Land;
+    case 17: return p.Telefon;
+    case 18: return p.Religion;
+    case 19: return p.Quelle;
+    case 20: return p.Todesursache;
+    case 82: return FormatQualifiedDate(p.GeburtZusatz, p.Geburt);
+    case 83: return p.GeburtOrt;
+    case 84: return p.GeburtQuelle;
+    case 85: return FormatQualifiedDate(p.TaufeZusatz, p.Taufe);
+    case 86: return p.TaufeOrt;
+    case 87: return p.TaufeQuelle;
+    case 88: return FormatQualifiedDate(p.TodZusatz, p.Tod);
+    case 89: return p.TodOrt;
+    case 90: return p.TodQuelle;
+    case 91: return FormatQualifiedDate(p.BestattungZusatz, p.Bestattung);
+    case 92: return p.BestattungOrt;
+    case 93: return p.BestattungQuelle;
+    default: return "unbekannt";
+  }
+}
+
+// --- persons -------------------------------------------------------------------------
+
+int TAttrPrinter::PrintPerson(TPersonDetail& person, const std::string& heading, IPrintHost& host,
+                              TPrintArea& area, const TAttributeList& list) {
+  Attach(host, area);
+  person_ = &person;
+  set_ = AttributeSetOf(list);
+  if (area.ToTextFile()) {
+    area.textFile->WriteLineBreak();
+    area.textFile->WriteLineBreak();
+  }
+  const bool wasBold = host.FontBold();
+  host.SetFontBold(true);
+
+  std::string name = person.fullName();
+  if (!heading.empty()) {
+    const std::string h = Trimmed(heading);
+    name = (!h.empty() && h.back() == ':') ? heading + name : heading + ") " + name;
+  }
+  PrintFragment(name);
+
+  if (set_.test(3) && Set(person.Famname)) PrintWrapped(", verh. " + person.Famname);
+  if (set_.test(15) && Set(person.Ort)) PrintWrapped(", " + person.Ort);
+  if (set_.test(5) && Set(person.Buergerort)) PrintWrapped(", von " + person.Buergerort);
+  if (set_.test(0)) PrintWrapped(IdText(person.Id));
+  if (set_.test(101)) {
+    if (Set(person.Ausbildung)) PrintWrapped(", " + utf8::Truncate(person.Ausbildung, 72));
+    if (Set(person.Beruf)) PrintWrapped(", " + utf8::Truncate(person.Beruf, 72));
+  }
+  PrintLifeDates();
+  host.SetFontBold(wasBold);
+
+  if (set_.test(6) && Set(person.KarteiNr)) PrintWrapped(", Kartei-Nr.: " + person.KarteiNr);
+  if (set_.test(19) && Set(person.Quelle)) PrintWrapped(", Q: " + person.Quelle);
+  if (set_.test(18) && Set(person.Religion)) PrintWrapped(", Religion: " + person.Religion);
+  if (set_.test(20) && Set(person.Todesursache)) PrintWrapped(", Todesursache: " + person.Todesursache);
+  if (set_.test(22)) {
+    TDiverse& entries = person.diverse();
+    for (std::size_t i = entries.Count(); i > 0; --i)
+      PrintWrapped(", " + entries[i - 1].Title + ": " + entries[i - 1].Text);
+  }
+  if (set_.test(103)) PrintAddress();
+  if (set_.test(21) && !person.Kommentar.empty()) {
+    BreakLine();
+    for (std::size_t i = 0; i < person.Kommentar.size(); ++i) {
+      if (i > 0) BreakLine();
+      PrintWrapped(person.Kommentar[i]);
+    }
+  }
+  PrintRelations();
+  return area.y + lineHeight_;
+}
+
+void TAttrPrinter::PrintLifeDates() {
+  const TPersonDetail& p = *person_;
+  const bool withSources = set_.test(19);
+  // One event as ", geb. " + text, when its date or place is there at all.
+  auto event = [&](const char* lead, int code, const std::string& date, const std::string& place,
+                   const std::string& source) {
+    if ((date.empty() || date == kNoDate) && place.empty()) return;
+    PrintWrapped(FormatEvent(lead, code, date, withSources ? source : "", place));
+  };
+  if (set_.test(100) || withSources) {
+    event(", geb. ", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle);
+    event(", gest. ", p.TodZusatz, p.Tod, p.TodOrt, p.TodQuelle);
+  } else {
+    PrintWrapped("  (" + FormatQualifiedDate(p.GeburtZusatz, p.Geburt) + "-" +
+                 FormatQualifiedDate(p.TodZusatz, p.Tod) + ")");
+  }
+  if (set_.test(102)) {
+    event(", get. ", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle);
+    event(", best. ", p.BestattungZusatz, p.Bestattung, p.BestattungOrt, p.BestattungQuelle);
+  }
+}
+
+void TAttrPrinter::PrintAddress() {
+  const TPersonDetail& p = *person_;
+  if (!Set(p.Strasse) && !Set(p.PLZ) && !Set(p.AdressOrt) && !Set(p.Land) && !Set(p.Telefon)) return;
+  std::string text;
+  auto add = [&](const std::string& part, const char* separator) {
+    if (!Set(part)) return;
+    if (!text.empty()) text += separator;
+    text += part;
+  };
+  add(p.Strasse, ", ");
+  add(p.PLZ, ", ");
+  add(p.AdressOrt, Set(p.PLZ) ? " " : ", ");
+  add(p.Land, ", ");
+  if (Set(p.Telefon)) add("Tel. " + p.Telefon, ", ");
+  BreakLine();
+  PrintWrapped("Adresse: " + text);
+}
+
+void TAttrPrinter::PrintRelations() {
+  TPersonDetail& p = *person_;
+  if (set_.test(26) && p.Vater > 0) {
+    BreakLine();
+    PrintWrapped("Vater: " + RelativeName(p.father()));
+  }
+  if (set_.test(27) && p.Mutter > 0) {
+    BreakLine();
+    PrintWrapped("Mutter: " + RelativeName(p.mother()));
+  }
+  if (set_.test(25) && !p.partners().Empty()) {
+    BreakLine();
+    PrintBold("Ehen/Partnerschaften: ");
+    int n = 0;
+    for (const auto& m : p.partners()) {
+      BreakLine();
+      PrintWrapped(std::to_string(++n) + ": " + FormatQualifiedDate(m->HeiratZusatz, m->Heirat) + " " +
+                   (m->Partner ? RelativeName(*m->Partner) : ""));
+      auto placeAndSource = [&](const char* placeLead, const std::string& place, const char* sourceLead,
+                                const std::string& source) {
+        if (!Set(place) && !Set(source)) return;
+        NewLine();
+        if (Set(place)) PrintWrapped(placeLead + place + " ");
+        if (Set(source)) PrintWrapped(sourceLead + source);
+      };
+      placeAndSource("Heirat-Ort: ", m->HeiratOrt, "Heirat-Quelle: ", m->HeiratQuelle);
+      placeAndSource("Scheidung-Ort: ", m->ScheidungOrt, "Scheidung-Quelle: ", m->ScheidungQuelle);
+      for (const std::string& line : m->Kommentar) {
+        NewLine();
+        PrintWrapped(line);
+      }
+    }
+  }
+  if (set_.test(28) && !p.children().Empty()) {
+    BreakLine();
+    PrintBold("Kinder: ");
+    int n = 0;
+    for (const auto& child : p.children()) {
+      BreakLine();
+      PrintWrapped(std::to_string(++n) + ": " + RelativeName(*child));
+    }
+  }
+  if (set_.test(24) && !p.links().Empty()) {
+    BreakLine();
+    PrintBold("Weitere Beziehungen: ");
+    for (const auto& link : p.links()) {
+      BreakLine();
+      PrintWrapped(link->Text + ": " + (link->Person ? RelativeName(*link->Person) : ""));
+    }
+  }
+}
+
+// --- marriages and single attributes -------------------------------------------------
+
+int TAttrPrinter::PrintMarriage(const TEheRec& marriage, const std::string& /*heading*/, IPrintHost& host,
+                                TPrintArea& area, const TAttributeList& list) {
+  Attach(host, area);
+  set_ = AttributeSetOf(list);
+  PrintWrapped(FormatEvent("", marriage.HeiratZusatz, marriage.Heirat, "", marriage.HeiratOrt) + ":");
+  BreakLine();
+  std::unique_ptr<TPersonDetail> husband, wife;
+  auto spouse = [&](int id, const char* lead, std::unique_ptr<TPersonDetail>& holder) {
+    if (id <= 0) return;
+    holder = AhnenDB->getPersonDetail(id);
+    person_ = holder.get();
+    PrintBold(lead + holder->fullName() + IdText(holder->Id));
+    for (int n : list)
+      if (n == 21 || n == 22 || n == 24 || n == 26 || n == 27) PrintAttribute(n, area, host);
+    BreakLine();
+  };
+  spouse(marriage.Mann, "Ehemann: ", husband);
+  spouse(marriage.Frau, "Ehefrau: ", wife);
+  person_ = husband.get();
+  for (int n : list)
+    if (n == 28) PrintAttribute(28, area, host);
+  person_ = nullptr;  // the persons read here are freed on return
+  return area.y + lineHeight_;
+}
+
+void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host) {
+  host_ = &host;
+  area_ = &area;
+  switch (number) {
+    case 95: PrintFragment(";"); return;
+    case 96: PrintFragment("."); return;
+    case 97: PrintFragment(","); return;
+    case 98: BreakLine(); return;
+    default: break;
+  }
+  const bool aboutRelatives = number == 21 || number == 22 || (number >= 24 && number <= 28);
+  if (aboutRelatives && !person_) return;
+  switch (number) {
+    case 21: {
+      TPersonDetail& p = *person_;
+      if (p.Kommentar.empty()) return;
+      BreakLine();
+      PrintWrapped("Kommentar: ");
+      for (std::size_t i = 0; i < p.Kommentar.size(); ++i) {
+        if (i > 0) BreakLine();
+        PrintWrapped(p.Kommentar[i]);
+      }
+      return;
+    }
+    case 22: {
+      TDiverse& entries = person_->diverse();
+      for (std::size_t i = entries.Count(); i > 0; --i) {
+        BreakLine();
+        PrintWrapped(entries[i - 1].Title + ": " + entries[i - 1].Text);
+      }
+      return;
+    }
+    case 24: {
+      TPersonDetail& p = *person_;
+      if (p.links().Empty()) return;
+      BreakLine();
+      PrintWrapped("Weitere Beziehungen: ");
+      for (const auto& link : p.links()) {
+        BreakLine();
+        PrintWrapped(link->Text + ": " + (link->Person ? link->Person->listText() : ""));
+      }
+      return;
+    }
+    case 25: {
+      TPersonDetail& p = *person_;
+      if (p.partners().Empty()) return;
+      BreakLine();
+      PrintWrapped("Ehen/Partnerschaften: ");
+      int n = 0;
+      for (const auto& m : p.partners()) {
+        BreakLine();
+        PrintWrapped(std::to_string(++n) + ": " + FormatQualifiedDate(m->HeiratZusatz, m->Heirat) + " " +
+                     (m->Partner ? m->Partner->listText() : ""));
+      }
+      return;
+    }
+    case 26:
+    case 27: {
+      TPersonDetail& p = *person_;
+      if ((number == 26 ? p.Vater : p.Mutter) <= 0) return;
+      BreakLine();
+      PrintWrapped((number == 26 ? "Vater: " : "Mutter: ") + (number == 26 ? p.father() : p.mother()).listText());
+      return;
+    }
+    case 28: {
+      TPersonDetail& p = *person_;
+      if (p.children().Empty()) return;
+      BreakLine();
+      PrintWrapped("Kinder: ");
+      int n = 0;
+      for (const auto& child : p.children()) {
+        BreakLine();
+        PrintWrapped(std::to_string(++n) + ": " + child->listText());
+      }
+      return;
+    }
+    default: {
+      const std::string text = AttributeText(number);
+      if (text.empty()) return;
+      PrintWrapped(AttributeLabel(number));
+      PrintWrapped(text);
+    }
+  }
+}

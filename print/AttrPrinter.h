@@ -1,0 +1,70 @@
+// Renders one person, or one marriage, as running text on a print area: the
+// name in bold, the chosen data as comma-separated phrases, then lines for
+// address, comment, parents, marriages, children and links. It breaks lines
+// at blanks, asks the host for a new page at the bottom limit, and mirrors
+// every fragment and line break into the text file of the text-file mode.
+// The person, host and area are not owned and are those of the last call;
+// nothing else carries over between persons (the line height is measured
+// anew). Subclasses (cards, local family book) replace PrintPerson.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "print/AttrPrinterInterface.h"
+
+class TPerson;
+
+class TAttrPrinter : public TAttrPrinterInterface {
+ public:
+  std::string AttributeText(int number) override;
+  int LineHeight() override { return lineHeight_; }
+  std::string AttributeLabel(int number) override;
+  int PrintPerson(TPersonDetail& person, const std::string& heading, IPrintHost& host, TPrintArea& area,
+                  const TAttributeList& list) override;
+  int PrintMarriage(const TEheRec& marriage, const std::string& heading, IPrintHost& host, TPrintArea& area,
+                    const TAttributeList& list) override;
+  void PrintAttribute(int number, TPrintArea& area, IPrintHost& host) override;
+
+  // The person AttributeText and PrintAttribute speak of (not owned; may be
+  // null, then only the fixed texts are given).
+  void SetPerson(TPersonDetail* person) { person_ = person; }
+
+  // Binds the text flow to a host and area and measures the line height
+  // from the canvas's current font.
+  void Attach(IPrintHost& host, TPrintArea& area);
+
+  // --- text flow, on the attached area ---------------------------------------
+  // Prints text from x on, broken at blanks over as many lines as it needs.
+  void PrintWrapped(std::string text);
+  // Prints text unbroken at x; on the next line when it does not fit.
+  void PrintFragment(const std::string& text);
+  void NewLine();
+  // A new line unless x is at the left edge.
+  void BreakLine();
+  // The longest prefix of text not wider than width.
+  std::string FitPrefix(const std::string& text, int width);
+  // piece up to its last blank (or control character); the whole piece at
+  // the left edge when it has none, else nothing.
+  std::string CutAtBlank(const std::string& piece);
+  // Takes off the front of text what fits into width, broken at a blank;
+  // at the left edge at least one character, so that a narrow column still
+  // makes progress.
+  std::string TakeLinePiece(std::string& text, int width);
+
+ protected:
+  TPersonDetail* person_ = nullptr;  // the current person, not owned
+  int lineHeight_ = 0;
+  IPrintHost* host_ = nullptr;
+  TPrintArea* area_ = nullptr;
+  TAttributeSet set_;
+
+  void PrintBold(const std::string& text);
+  // The name form of relatives, chosen by attributes 0 and 15.
+  std::string RelativeName(const TPerson& p) const;
+
+ private:
+  void PrintLifeDates();
+  void PrintRelations();
+  void PrintAddress();
+};

@@ -1,0 +1,3 @@
+#include "print/AttrPrinterInterface.h"
+
+TAttrPrinterInterface::~TAttrPrinterInterface() = default;
