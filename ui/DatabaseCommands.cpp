@@ -14,14 +14,12 @@
 namespace {
 
 void Info(TDeskView& desk) {
-  if (!desk.DatabaseOpen()) return;
   TDBInfo dialog(&desk);
   ExecDialog(dialog);
 }
 
 // One change-log window: a second call brings the open one to the front.
 void ChangeLog(TDeskView& desk) {
-  if (!desk.DatabaseOpen()) return;
   TViewManager* views = desk.Views();
   QMdiArea* mdi = desk.MdiArea();
   for (QMdiSubWindow* sub : mdi->subWindowList()) {
@@ -30,16 +28,10 @@ void ChangeLog(TDeskView& desk) {
       return;
     }
   }
-  auto* view = new TDBLogView;
-  QMdiSubWindow* sub = views->AddWindow(view);
-  sub->resize(640, 420);
-  sub->show();
-  views->FitIntoArea(sub);
-  mdi->setActiveSubWindow(sub);
+  views->ShowWindow(new TDBLogView, QSize(640, 420));
 }
 
 void Keywords(TDeskView& desk) {
-  if (!desk.DatabaseOpen() || desk.ReadOnlyDatabase()) return;
   TSchluesselWorteDlg dialog(&desk, false);
   ExecDialog(dialog);
 }

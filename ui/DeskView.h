@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QTimer;
 class QToolBar;
 class TViewManager;
+struct TDeskCommand;
 class TSuchenComplexDlg;
 class TSuchenSimpleDlg;
 
@@ -167,6 +168,10 @@ class TDeskView : public QMainWindow, public IHost {
   // DeskViewRegistered.cpp: the commands registered from their own files.
   void ConnectRegisteredCommands();
   void UpdateRegisteredCommands();
+  // Whether what the command needs is there (an open, writable database, an
+  // active view); it then runs guarded.
+  bool CommandNeedsMet(const TDeskCommand& c) const;
+  void RunRegisteredCommand(const TDeskCommand& c);
 
   QMdiArea* mdi_ = nullptr;
   QPlainTextEdit* logWindow_ = nullptr;

@@ -38,7 +38,7 @@ void TDeskView::ConnectRegisteredCommands() {
         if (a->objectName() != QLatin1String(name)) continue;
         found = true;
         SetPending(a, false);
-        connect(a, &QAction::triggered, this, [this, i] { Guarded([this, i] { DeskCommands()[i].run(*this); }); });
+        connect(a, &QAction::triggered, this, [this, i] { RunRegisteredCommand(DeskCommands()[i]); });
         registered_.emplace_back(a, i);
       }
       if (!found) qWarning("Befehl ohne Menüeintrag: %s", name);
@@ -47,20 +47,30 @@ void TDeskView::ConnectRegisteredCommands() {
   UpdateRegisteredCommands();
 }
 
-void TDeskView::UpdateRegisteredCommands() {
+bool TDeskView::CommandNeedsMet(const TDeskCommand& c) const {
   const bool open = DatabaseOpen();
+  switch (c.need) {
+    case TCommandNeed::Nothing: return true;
+    case TCommandNeed::Database: return open;
+    // Nothing is written while a long run holds the database.
+    case TCommandNeed::Writable: return open && !ReadOnlyDatabase() && !TLongRun::Active();
+    case TCommandNeed::ActiveView: return open && views_ && views_->ActiveView();
+  }
+  return false;
+}
+
+void TDeskView::RunRegisteredCommand(const TDeskCommand& c) {
+  // The commands rely on their needs being met; a long run is refused with
+  // its warning, whatever else the command needs.
+  if (c.idleOnly && RefuseWhileLongRun()) return;
+  if (!CommandNeedsMet(c)) return;
+  Guarded([&] { c.run(*this); });
+}
+
+void TDeskView::UpdateRegisteredCommands() {
   const bool idle = !TLongRun::Active();
-  const bool writable = open && !ReadOnlyDatabase() && idle;
-  const bool view = open && views_ && views_->ActiveView();
   for (const auto& [action, index] : registered_) {
     const TDeskCommand& c = DeskCommands()[index];
-    bool on = true;
-    switch (c.need) {
-      case TCommandNeed::Nothing: break;
-      case TCommandNeed::Database: on = open; break;
-      case TCommandNeed::Writable: on = writable; break;
-      case TCommandNeed::ActiveView: on = view; break;
-    }
-    EnableCommand(action, on && (idle || !c.idleOnly));
+    EnableCommand(action, CommandNeedsMet(c) && (idle || !c.idleOnly));
   }
 }

@@ -11,23 +11,15 @@
 #include "ui/FileChooser.h"
 #include "ui/GedExportForm.h"
 #include "ui/GedImportForm.h"
-#include "ui/LongRun.h"
 #include "ui/ViewManager.h"
 
 namespace {
 
 const char* const kGedcomFilter = "GEDCOM-Datei (*.GED *.ged);;Alle Dateien (*.*)";
 
-void ShowChild(TDeskView& desk, QWidget* window) {
-  QMdiSubWindow* sub = desk.Views()->AddWindow(window);
-  sub->resize(window->size());
-  sub->show();
-  desk.Views()->FitIntoArea(sub);
-  desk.MdiArea()->setActiveSubWindow(sub);
-}
+void ShowChild(TDeskView& desk, QWidget* window) { desk.Views()->ShowWindow(window, window->size()); }
 
 void Export(TDeskView& desk) {
-  if (!desk.DatabaseOpen() || RefuseWhileLongRun()) return;
   FileRequest request;
   request.title = QStringLiteral("GEDCOM-Datei beschreiben");
   request.filter = QString::fromUtf8(kGedcomFilter);
@@ -38,7 +30,6 @@ void Export(TDeskView& desk) {
 }
 
 void Import(TDeskView& desk) {
-  if (!desk.DatabaseOpen() || desk.ReadOnlyDatabase() || RefuseWhileLongRun()) return;
   FileRequest request;
   request.title = QStringLiteral("GEDCOM-Datei einlesen");
   request.filter = QString::fromUtf8(kGedcomFilter);

@@ -229,6 +229,15 @@ void TViewManager::FitIntoArea(QMdiSubWindow* sub) const {
   sub->setGeometry(g);
 }
 
+QMdiSubWindow* TViewManager::ShowWindow(QWidget* window, const QSize& size) {
+  QMdiSubWindow* sub = AddWindow(window);
+  sub->resize(size);
+  sub->show();
+  FitIntoArea(sub);
+  Mdi()->setActiveSubWindow(sub);
+  return sub;
+}
+
 void TViewManager::ShowView(TAhnenView* view) {
   QMdiSubWindow* sub = SubWindowOf(view);
   if (!sub) return;

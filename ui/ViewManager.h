@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -75,6 +76,9 @@ class TViewManager : public QObject {
   // area (not yet shown). A window that closes itself takes its sub-window
   // with it.
   QMdiSubWindow* AddWindow(QWidget* window);
+  // AddWindow, then the sub-window at the given size, shown inside the
+  // visible area and made the active one.
+  QMdiSubWindow* ShowWindow(QWidget* window, const QSize& size);
   // Moves (and if need be shrinks) a sub-window so that it lies inside the
   // visible part of the MDI area.
   void FitIntoArea(QMdiSubWindow* sub) const;
