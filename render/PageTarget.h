@@ -4,7 +4,7 @@
 // whole document. The file is written by Finish, which throws EInOutError.
 #pragma once
 
-#include "print/Canvas.h"
+#include "print/PageSurface.h"
 
 // The paper in millimetres, portrait measures; landscape turns it.
 struct TPageSetup {
@@ -21,26 +21,26 @@ struct TPageSetup {
   double PageHeightMm() const { return landscape ? widthMm : heightMm; }
 };
 
-class TPageTarget {
+class TPageTarget : public IPageSurface {
  public:
   explicit TPageTarget(const TPageSetup& setup) : setup_(setup) {}
-  virtual ~TPageTarget();
+  ~TPageTarget() override;
   TPageTarget(const TPageTarget&) = delete;
   TPageTarget& operator=(const TPageTarget&) = delete;
 
   // The current page's canvas; it stays the same object from page to page.
-  virtual ICanvas& Canvas() = 0;
+  ICanvas& Canvas() override = 0;
   // Ends the current page and starts an empty one. Targets of one page
   // throw EOrvelin.
-  virtual void NewPage() = 0;
+  void NewPage() override = 0;
   // Ends the document and writes the file; nothing may be drawn after it.
-  virtual void Finish() = 0;
+  void Finish() override = 0;
 
   const TPageSetup& Setup() const { return setup_; }
   // The area inside the margins, in the canvas's device units.
   TCanvasRect PrintableArea();
   // The whole page, in device units.
-  TCanvasRect PageRect();
+  TCanvasRect PageRect() override;
 
  private:
   TPageSetup setup_;

@@ -1,0 +1,97 @@
+// The body of every print window: the persons to print (by id, read anew
+// for each job), the job run with its page frame from the print settings,
+// the page geometry and data font, one boxed person entry through the
+// person text renderer, and the page break inside an entry. A concrete list
+// gives its title, text-file name, options section, attribute list and the
+// body that walks its persons. The window and ovtool share it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ConfigRecords.h"
+#include "print/AttributeSet.h"
+#include "print/PrintArea.h"
+#include "print/PrintHost.h"
+
+class IRunProgress;
+class TAttrPrinter;
+class TPagePrinter;
+class TPerson;
+class TPersonDetail;
+struct TPrintJobSettings;
+
+class TListPrinter : public IPrintHost {
+ public:
+  TListPrinter();
+  ~TListPrinter() override;
+
+  // The persons of the window's list, in order; the same id may repeat.
+  void SetPersons(std::vector<int> ids) { persons_ = std::move(ids); }
+  const std::vector<int>& Persons() const { return persons_; }
+
+  // The page printer settings of [DruckAllgemein] (fonts "Courier" 10 in
+  // text-file mode) with the title of the first person's list.
+  TPrintJobSettings JobSettings(bool textFile, const std::string& dateText);
+  // Begins the document, runs the body, ends the document also when the
+  // body fails. False when the user stopped it (the pages so far stay).
+  bool Run(TPagePrinter& printer, IRunProgress& progress);
+
+  virtual std::string ListTitle(const TPerson* person) const { return "---Liste---"; }
+  virtual std::string TextFileName() const { return "ov-druck.txt"; }
+  virtual TAttributeList AttributeList() const;
+  // The section of the print settings the list reads.
+  virtual const TDruckListOptions& ListOptions() const;
+
+  // IPrintHost
+  void NewPage(TPrintArea& area) override;
+  bool FontBold() const override;
+  void SetFontBold(bool bold) override;
+
+  // The indentation below which tree lists stop indenting further.
+  static constexpr double kMinTextWidthMm = 40;
+
+ protected:
+  virtual void PrintBody() = 0;
+
+  // The data font, numbering, box flag and generation limit (at most 50)
+  // of the list's section.
+  void CopyOptions();
+  void SetupPage();
+  void StartPage(const std::string& title);
+  void SetDataFont(const TIniFont& font);
+  // One entry: the rectangle from its top, inset by the box margin when
+  // boxes are drawn; returns the y below it (its box bottom with boxes).
+  int PrintEntry(TPersonDetail& person, const std::string& heading, const TCanvasRect& rect);
+  // The frame of the finished entry (open at the top when it was continued).
+  int CloseEntry(int textBottom);
+  void BeginEntry(const TCanvasRect& rect, int level);
+  // Asks the progress whether to stop; ends the run when so.
+  void CheckStop();
+  // The person of the title of continuation pages.
+  void SetTitlePerson(int id);
+  ICanvas& Canvas();
+
+  TPagePrinter* printer_ = nullptr;
+  IRunProgress* progress_ = nullptr;
+  std::unique_ptr<TAttrPrinter> renderer_;
+  TCanvasRect page_;       // printable area of the current page
+  int marginX_ = 0;        // inner box margin
+  int marginY_ = 0;
+  int lineHeight_ = 0;
+  TIniFont dataFont_;
+  bool numbering_ = true;
+  bool drawBox_ = true;
+  int maxGen_ = 10;
+  int hangingIndent_ = 0;
+  std::string titleText_;  // the list title of the title person
+  TPrintArea area_;
+  bool entryInProgress_ = false;
+
+ private:
+  std::vector<int> persons_;
+};
+
+// The canvas font of a stored font.
+TCanvasFont CanvasFontOf(const TIniFont& font);
