@@ -24,6 +24,8 @@ TDruckEinstellungenDlg::TDruckEinstellungenDlg(QWidget* parent, TConfiguration& 
   setObjectName(QStringLiteral("DruckEinstellungenDlg"));
   setWindowTitle(QStringLiteral("Druck Einstellungen "));
   pages_ = Named(new QTabWidget(this), "PageControl");
+  // All eight tabs in sight: the dialog widens to them.
+  pages_->setUsesScrollButtons(false);
   pages_->addTab(AllgemeinPage(), QStringLiteral("Allgemein"));
   pages_->addTab(KarteiblattPage(), QStringLiteral("Karteiblatt"));
   pages_->addTab(PersonenlistenPage(), QStringLiteral("Personenlisten"));

@@ -209,11 +209,13 @@ QWidget* TDruckEinstellungenDlg::HtmlInnerPage() {
   QGroupBox* card = Group("Karteiblatt", "HtmlKarteiblattGroup");
   auto* cardLayout = new QVBoxLayout(card);
   cardLayout->addWidget(Check(p, "ZweispaltigeInfosCheck", "Zweispaltige Infos", h.zweispaltigeInfos));
-  cardLayout->addStretch(1);
   auto* layout = new QHBoxLayout(page);
-  layout->addLayout(form, 1);
-  layout->addWidget(album);
-  layout->addWidget(card);
+  auto* column = new QVBoxLayout;
+  column->addLayout(form);
+  column->addStretch(1);
+  layout->addLayout(column, 1);
+  layout->addWidget(album, 0, Qt::AlignTop);
+  layout->addWidget(card, 0, Qt::AlignTop);
   return page;
 }
 
