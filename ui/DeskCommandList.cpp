@@ -4,9 +4,11 @@
 void RegisterDatabaseCommands();
 void RegisterGedcomCommands();
 void RegisterWindowCommands();
+void RegisterPrintSettingsCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
   RegisterGedcomCommands();
   RegisterWindowCommands();
+  RegisterPrintSettingsCommands();
 }

@@ -1,0 +1,72 @@
+// TDruckEinstellungenDlg: the print settings dialog ("Druck Einstellungen "),
+// eight pages over the print option records of the configuration and a few
+// HTML options. It reads the configuration once when made and writes to it
+// only on "&Verwenden" and "&Speichern" (which also writes the project file);
+// "&Weiter" closes it without taking anything over.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "print/PrintFieldLists.h"
+#include "print/PrintSettingsPages.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+class TConfiguration;
+class TFieldListsBox;
+class TFontSampleBox;
+
+class TDruckEinstellungenDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // page: the page to show first (TPrintPage); -1 or any other value shows "Baumlisten".
+  TDruckEinstellungenDlg(QWidget* parent, TConfiguration& config, int page = -1);
+
+  int CurrentPage() const;
+  // Set by a change of one of the page's controls, a font or a transfer.
+  bool Changed(int page) const { return changed_[page]; }
+
+ private:
+  QWidget* AllgemeinPage();
+  QWidget* KarteiblattPage();
+  QWidget* PersonenlistenPage();
+  QWidget* BaumlistenPage();
+  QWidget* AllgListenPage();
+  QWidget* RegisterPage();
+  QWidget* FotoalbumPage();
+  QWidget* HtmlOfbPage();
+  QWidget* HtmlInnerPage();
+  QWidget* OfbInnerPage();
+
+  // Each binding shows the value now, marks the page changed when the control
+  // changes, and writes the control back into settings_ when taken over.
+  QCheckBox* Check(int page, const char* name, const char* text, bool& value, bool inverted = false);
+  QSpinBox* Spin(int page, const char* name, int min, int max, int step, int& value);
+  QLineEdit* Edit(int page, const char* name, std::string& value);
+  TFontSampleBox* Font(int page, const char* name, const char* title, const char* sample, TIniFont& value);
+  TFieldListsBox* Fields(int page, const char* name, const char* label, TFieldAddRule rule,
+                         std::vector<std::string>& value);
+  // Radio buttons in a framed group, value the index of the checked one.
+  QWidget* Choice(int page, const char* name, const char* title, std::initializer_list<const char*> items,
+                  int& value);
+
+  void TakeOver();
+
+  TConfiguration& config_;
+  TPrintSettings settings_;
+  std::array<bool, kPrintPageCount> changed_{};
+  std::vector<std::function<void()>> stores_;
+  QTabWidget* pages_ = nullptr;
+};
+
+// Shows the print settings dialog modally on the given page (TPrintPage,
+// -1 for "Baumlisten"); true when it closed with "&Verwenden" or "&Speichern".
+bool ShowPrintSettings(QWidget* parent, TConfiguration& config, int page);
