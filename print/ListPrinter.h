@@ -38,6 +38,9 @@ class TListPrinter : public IPrintHost {
   // body fails. False when the user stopped it (the pages so far stay).
   bool Run(TPagePrinter& printer, IRunProgress& progress);
 
+  // The print window's caption and help topic.
+  virtual std::string Caption() const { return "Druckliste"; }
+  virtual int HelpTopic() const { return 80; }
   virtual std::string ListTitle(const TPerson* person) const { return "---Liste---"; }
   virtual std::string TextFileName() const { return "ov-druck.txt"; }
   virtual TAttributeList AttributeList() const;
