@@ -38,6 +38,10 @@ class TListPrinter : public IPrintHost {
   // body fails. False when the user stopped it (the pages so far stay).
   bool Run(TPagePrinter& printer, IRunProgress& progress);
 
+  // The generation limit of the next runs instead of the section's maxGen
+  // (still at most 50).
+  void SetGenerationLimit(int limit) { generationLimit_ = limit; }
+
   // The print window's caption and help topic.
   virtual std::string Caption() const { return "Druckliste"; }
   virtual int HelpTopic() const { return 80; }
@@ -94,6 +98,7 @@ class TListPrinter : public IPrintHost {
 
  private:
   std::vector<int> persons_;
+  int generationLimit_ = -1;  // none set
 };
 
 // The canvas font of a stored font.
