@@ -44,10 +44,17 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// Standard error carries the command's own messages: Qt's warnings about
+// the environment (no runtime directory on a server) stay out of it.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
 // Fonts of the PDF need a Qt application; without a display it is the
 // offscreen one, since the tool is scripted on servers.
 std::unique_ptr<QGuiApplication> MakeGuiApplication() {
   if (QGuiApplication::instance()) return nullptr;
+  qInstallMessageHandler(QtMessages);
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;

@@ -89,6 +89,7 @@ class OvtoolPrint : public ListTest {
 TEST_F(OvtoolPrint, WritesAPdfOfEveryPage) {
   const TOvtoolResult r = Run("vorfahrenliste --person 7 --pdf '" + dir.File("a.pdf") + "'");
   ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");  // nothing from Qt about the missing display
   const std::string pdf = ReadFileBytes(dir.File("a.pdf"));
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
