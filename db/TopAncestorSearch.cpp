@@ -8,6 +8,7 @@
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 #include "db/Person.h"
+#include "db/Schema.h"
 
 namespace {
 
@@ -54,12 +55,14 @@ bool IsTopAncestor(TAhnenDB& db, const TPerson& person, const TTopAncestorCriter
 
 TTopAncestorResult FindTopAncestors(TAhnenDB& db, const TTopAncestorCriteria& criteria, IRunProgress& progress) {
   TTopAncestorResult result;
+  const int total = db.RecordCount(TableId::Person);
   TPersonIterator it(db, "vorname");
   int walked = 0;
   for (std::unique_ptr<TPersonDetail> p = it.first(); p && p->Id > 0; p = it.next()) {
     const bool found = IsTopAncestor(db, *p, criteria);
     if (found) result.ids.push_back(p->Id);
-    if (found || ++walked % 512 == 0) {
+    if (++walked % 512 == 0) progress.Progress(walked, total);
+    if (found || walked % 512 == 0) {
       if (progress.StopWanted()) {
         result.cancelled = true;
         break;

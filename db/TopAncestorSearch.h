@@ -33,6 +33,7 @@ inline constexpr int kMaxTopAncestors = 300;
 // Whether the person is a top ancestor by the criteria.
 bool IsTopAncestor(TAhnenDB& db, const TPerson& person, const TTopAncestorCriteria& criteria);
 
-// Walks all persons; lets events run after each one found (and now and then
-// between), and stops early when the progress asks to.
+// Walks all persons; reports the persons walked of all, lets events run
+// after each one found (and now and then between), and stops early when
+// the progress asks to.
 TTopAncestorResult FindTopAncestors(TAhnenDB& db, const TTopAncestorCriteria& criteria, IRunProgress& progress);

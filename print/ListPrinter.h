@@ -56,7 +56,7 @@ class TListPrinter : public IPrintHost {
   bool FontBold() const override;
   void SetFontBold(bool bold) override;
 
-  // The indentation below which tree lists stop indenting further.
+  // The text width tree lists keep: they indent no further than that.
   static constexpr double kMinTextWidthMm = 40;
 
  protected:

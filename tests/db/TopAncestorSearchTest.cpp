@@ -105,8 +105,12 @@ TEST_F(TopAncestors, StopAtThreeHundredAndSaySoWhenMoreAreThere) {
     for (int i = 0; i < 305; ++i) Line("P" + std::to_string(1000 + i), 1);
     t->Commit();
   }
-  const TTopAncestorResult r = FindTopAncestors(db(), {1, false}, UnwatchedRun());
+  TRecordedRun run;
+  const TTopAncestorResult r = FindTopAncestors(db(), {1, false}, run);
   ASSERT_EQ(r.ids.size(), 300u);
+  // The progress counts the persons walked (two for each one found) of all 610.
+  ASSERT_FALSE(run.steps.empty());
+  EXPECT_EQ(run.steps.front(), std::make_pair(512, 610));
   EXPECT_EQ(r.StatusText(), "300 Spitzenahnen angezeigt. Weitere Personen erfüllen das Suchkriterium.");
   TTopAncestorResult none;
   EXPECT_EQ(none.StatusText(), "0 Spitzenahnen gefunden.");
