@@ -198,19 +198,8 @@ int TAttrPrinter::PrintPerson(TPersonDetail& person, const std::string& heading,
   Attach(host, area);
   person_ = &person;
   set_ = AttributeSetOf(list);
-  if (area.ToTextFile()) {
-    area.textFile->WriteLineBreak();
-    area.textFile->WriteLineBreak();
-  }
   const bool wasBold = host.FontBold();
-  host.SetFontBold(true);
-
-  std::string name = person.fullName();
-  if (!heading.empty()) {
-    const std::string h = Trimmed(heading);
-    name = (!h.empty() && h.back() == ':') ? heading + name : heading + ") " + name;
-  }
-  PrintFragment(name);
+  PrintHeadedName(heading);
 
   if (set_.test(3) && Set(person.Famname)) PrintWrapped(", verh. " + person.Famname);
   if (set_.test(15) && Set(person.Ort)) PrintWrapped(", " + person.Ort);
@@ -241,6 +230,31 @@ int TAttrPrinter::PrintPerson(TPersonDetail& person, const std::string& heading,
     }
   }
   PrintRelations();
+  return area.y + lineHeight_;
+}
+
+void TAttrPrinter::PrintHeadedName(const std::string& heading) {
+  if (area_->ToTextFile()) {
+    area_->textFile->WriteLineBreak();
+    area_->textFile->WriteLineBreak();
+  }
+  host_->SetFontBold(true);
+  std::string name = person_->fullName();
+  if (!heading.empty()) {
+    const std::string h = Trimmed(heading);
+    name = (!h.empty() && h.back() == ':') ? heading + name : heading + ") " + name;
+  }
+  PrintFragment(name);
+}
+
+int TAttrPrinter::PrintReference(TPersonDetail& person, const std::string& heading, const std::string& remark,
+                                 IPrintHost& host, TPrintArea& area) {
+  Attach(host, area);
+  person_ = &person;
+  const bool wasBold = host.FontBold();
+  PrintHeadedName(heading);
+  host.SetFontBold(wasBold);
+  PrintWrapped(remark);
   return area.y + lineHeight_;
 }
 

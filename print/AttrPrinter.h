@@ -25,6 +25,11 @@ class TAttrPrinter : public TAttrPrinterInterface {
   int PrintMarriage(const TEheRec& marriage, const std::string& heading, IPrintHost& host, TPrintArea& area,
                     const TAttributeList& list) override;
   void PrintAttribute(int number, TPrintArea& area, IPrintHost& host) override;
+  // A person named once more (a tree list meeting someone printed above):
+  // the heading and name in bold as PrintPerson begins, then the remark;
+  // returns the y below the text.
+  int PrintReference(TPersonDetail& person, const std::string& heading, const std::string& remark,
+                     IPrintHost& host, TPrintArea& area);
 
   // The person AttributeText and PrintAttribute speak of (not owned; may be
   // null, then only the fixed texts are given).
@@ -60,6 +65,8 @@ class TAttrPrinter : public TAttrPrinterInterface {
   TAttributeSet set_;
 
   void PrintBold(const std::string& text);
+  // Begins an entry: the text file's empty line and the bold heading and name.
+  void PrintHeadedName(const std::string& heading);
   // The name form of relatives, chosen by attributes 0 and 15.
   std::string RelativeName(const TPerson& p) const;
 

@@ -92,7 +92,7 @@ void TListPrinter::CopyOptions() {
   dataFont_ = o.DatenFont;
   numbering_ = o.numerieren;
   drawBox_ = o.drawBox;
-  maxGen_ = std::min(o.maxGen, kMaxLevels);
+  maxGen_ = std::min(generationLimit_ >= 0 ? generationLimit_ : o.maxGen, kMaxLevels);
 }
 
 ICanvas& TListPrinter::Canvas() { return printer_->Canvas(); }

@@ -38,6 +38,13 @@ class TListPrinter : public IPrintHost {
   // body fails. False when the user stopped it (the pages so far stay).
   bool Run(TPagePrinter& printer, IRunProgress& progress);
 
+  // The generation limit of the next runs instead of the section's maxGen
+  // (still at most 50).
+  void SetGenerationLimit(int limit) { generationLimit_ = limit; }
+
+  // The print window's caption and help topic.
+  virtual std::string Caption() const { return "Druckliste"; }
+  virtual int HelpTopic() const { return 80; }
   virtual std::string ListTitle(const TPerson* person) const { return "---Liste---"; }
   virtual std::string TextFileName() const { return "ov-druck.txt"; }
   virtual TAttributeList AttributeList() const;
@@ -49,7 +56,7 @@ class TListPrinter : public IPrintHost {
   bool FontBold() const override;
   void SetFontBold(bool bold) override;
 
-  // The indentation below which tree lists stop indenting further.
+  // The text width tree lists keep: they indent no further than that.
   static constexpr double kMinTextWidthMm = 40;
 
  protected:
@@ -91,6 +98,7 @@ class TListPrinter : public IPrintHost {
 
  private:
   std::vector<int> persons_;
+  int generationLimit_ = -1;  // none set
 };
 
 // The canvas font of a stored font.

@@ -3,7 +3,11 @@
 #include <functional>
 #include <utility>
 
+#include "print/AncestorListPrinter.h"
+#include "print/DescendantListPrinter.h"
+#include "print/FatherLinePrinter.h"
 #include "print/PersonListPrinter.h"
+#include "print/TopAncestorListPrinter.h"
 
 namespace {
 
@@ -12,6 +16,10 @@ using TMaker = std::function<std::unique_ptr<TListPrinter>()>;
 const std::vector<std::pair<std::string, TMaker>>& Makers() {
   static const std::vector<std::pair<std::string, TMaker>> makers = {
       {"personenliste", [] { return std::make_unique<TPersonListPrinter>(); }},
+      {"vorfahrenliste", [] { return std::make_unique<TAncestorListPrinter>(); }},
+      {"vaterlinie", [] { return std::make_unique<TFatherLinePrinter>(); }},
+      {"nachkommenliste", [] { return std::make_unique<TDescendantListPrinter>(); }},
+      {"spitzenahnen", [] { return std::make_unique<TTopAncestorListPrinter>(); }},
   };
   return makers;
 }

@@ -6,6 +6,7 @@
 
 class TPersonListPrinter : public TListPrinter {
  public:
+  std::string Caption() const override { return "Personenliste drucken"; }
   std::string ListTitle(const TPerson* person) const override { return "Personenliste"; }
   std::string TextFileName() const override { return "ov-pers.txt"; }
 

@@ -15,6 +15,7 @@ struct TLevelLine {
   bool continues = false;  // more entries of this level follow
   int x = 0;
   int yStart = 0;  // where the line starts on the current page
+  bool drawn = false;  // its entries are indented, so the line has room
 };
 
 struct TPrintArea {

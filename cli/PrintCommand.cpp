@@ -1,0 +1,152 @@
+#include "cli/PrintCommand.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "cli/ToolSession.h"
+#include "core/Clock.h"
+#include "core/Configuration.h"
+#include "core/LongDate.h"
+#include "core/TerminalProgress.h"
+#include "db/AhnenDB.h"
+#include "db/PersonSelection.h"
+#include "db/TopAncestorSearch.h"
+#include "print/ListPrinter.h"
+#include "print/ListPrinters.h"
+#include "print/PagePrinter.h"
+#include "print/PrintTextBuffer.h"
+#include "render/PdfTarget.h"
+
+namespace {
+
+struct TPrintRequest {
+  std::string project, list;
+  std::vector<int> persons;
+  bool selected = false;
+  std::optional<int> generations;
+  std::string pdf, text;
+};
+
+// A whole decimal number from 0 to max, or nothing.
+std::optional<int> Number(const std::string& text, int max) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const int n = std::stoi(text);
+  if (n > max) return std::nullopt;
+  return n;
+}
+
+int Fail(const std::string& message) {
+  std::cerr << message << '\n';
+  return 1;
+}
+
+// Standard error carries the command's own messages: Qt's warnings about
+// the environment (no runtime directory on a server) stay out of it.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+// Fonts of the PDF need a Qt application; without a display it is the
+// offscreen one, since the tool is scripted on servers.
+std::unique_ptr<QGuiApplication> MakeGuiApplication() {
+  if (QGuiApplication::instance()) return nullptr;
+  qInstallMessageHandler(QtMessages);
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "ovtool";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+bool PrintCommand(const std::vector<std::string>& args, int& status) {
+  if (args.size() < 2) return false;
+  TPrintRequest r{args[0], args[1]};
+  const std::vector<std::string> names = ListPrinterNames();
+  if (std::find(names.begin(), names.end(), r.list) == names.end()) return false;
+  std::vector<std::string> idTexts;
+  std::string generationsText;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--person" && hasValue) idTexts.push_back(args[++i]);
+    else if (a == "--selected" && !r.selected) r.selected = true;
+    else if (a == "--generations" && hasValue && generationsText.empty()) generationsText = args[++i];
+    else if (a == "--pdf" && hasValue && r.pdf.empty() && r.text.empty()) r.pdf = args[++i];
+    else if (a == "--text" && hasValue && r.pdf.empty() && r.text.empty()) r.text = args[++i];
+    else return false;
+  }
+  if (r.pdf.empty() && r.text.empty()) return false;
+  const bool search = r.list == "spitzenahnen";
+  // The top-ancestor list finds its persons itself.
+  if (search && (!idTexts.empty() || r.selected)) return false;
+
+  for (const std::string& t : idTexts) {
+    const auto id = Number(t, 2147483647);
+    if (!id || *id == 0) {
+      status = Fail("Ungültige Personen-Id \"" + t + "\".");
+      return true;
+    }
+    r.persons.push_back(*id);
+  }
+  if (!generationsText.empty()) {
+    r.generations = Number(generationsText, 999);
+    if (!r.generations) {
+      status = Fail("Ungültige Anzahl Generationen \"" + generationsText + "\": erlaubt sind 0 bis 999.");
+      return true;
+    }
+  }
+
+  std::unique_ptr<QGuiApplication> app = r.pdf.empty() ? nullptr : MakeGuiApplication();
+  TToolSession session(r.project);
+  std::unique_ptr<TListPrinter> printer = MakeListPrinter(r.list);
+  if (r.generations) printer->SetGenerationLimit(*r.generations);
+
+  TTerminalProgress progress;
+  if (search) {
+    const TTopAncestorResult found =
+        FindTopAncestors(*AhnenDB, TTopAncestorCriteria::FromOptions(Config->DruckPersonList), progress);
+    r.persons = found.ids;
+    progress.ClearLine();
+    std::cout << found.StatusText() << '\n';
+  } else {
+    for (int id : r.persons)
+      if (!AhnenDB->personExists(id)) {
+        status = Fail("Person konnte in der Datenbank nicht gefunden werden!");
+        return true;
+      }
+    if (r.selected) {
+      LoadDatabaseSelection();
+      for (int id : SelectedIds())
+        if (AhnenDB->personExists(id)) r.persons.push_back(id);
+    }
+    if (r.persons.empty()) {
+      status = Fail("Es gibt nichts zu drucken.");
+      return true;
+    }
+  }
+  printer->SetPersons(r.persons);
+
+  if (!r.text.empty()) {
+    TPrintTextBuffer text;
+    TPagePrinter pagePrinter(text);
+    pagePrinter.SetSettings(printer->JobSettings(true, ""));
+    printer->Run(pagePrinter, progress);
+    text.Save(r.text);
+  } else {
+    const TPrintJobSettings settings = printer->JobSettings(false, LongDateText(Now()));
+    // The page printer applies the margins of the print settings.
+    TPdfTarget pdf(r.pdf, TPageSetup{}, settings.title);
+    TPagePrinter pagePrinter(pdf);
+    pagePrinter.SetSettings(settings);
+    printer->Run(pagePrinter, progress);
+  }
+  status = 0;
+  return true;
+}
