@@ -4,9 +4,11 @@
 void RegisterDatabaseCommands();
 void RegisterGedcomCommands();
 void RegisterWindowCommands();
+void RegisterAnalysisCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
   RegisterGedcomCommands();
   RegisterWindowCommands();
+  RegisterAnalysisCommands();
 }
