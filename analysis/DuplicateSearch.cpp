@@ -46,6 +46,12 @@ std::string TDuplicateResult::StatusText() const {
   return std::to_string(pairs.size()) + " mögliche Probleme gefunden.";
 }
 
+std::string TDuplicateResult::LimitText() const {
+  if (!limitReached) return "";
+  return "Die Suche wurde nach " + std::to_string(kMaxDuplicatePairs) +
+         " Ähnlichkeiten beendet. Bitte wählen Sie engere Kriterien.";
+}
+
 std::vector<TDupPerson> ReadDupPersons(TAhnenDB& db, bool onlySelected) {
   std::vector<TDupPerson> persons;
   TPersonIterator it(db, "id");
@@ -79,8 +85,14 @@ TDuplicateResult FindDuplicates(const std::vector<TDupPerson>& persons, const TD
   const auto consider = [&](int i, int j) {
     const TDupEntry &a = entries[static_cast<std::size_t>(i)], &b = entries[static_cast<std::size_t>(j)];
     TDupMatch m = comparer.Compare(a, b);
-    if (m.listed)
+    if (m.listed) {
       result.pairs.push_back({a.person->id, b.person->id, m.score, std::move(m.reasons), a.person->label, b.person->label});
+      if (result.pairs.size() >= kMaxDuplicatePairs) {
+        result.comparisons++;
+        result.stopped = result.limitReached = true;
+        return false;
+      }
+    }
     if (++result.comparisons % kReportEvery == 0) {
       run.Progress(static_cast<int>(result.comparisons * 1000 / std::max<std::int64_t>(total, 1)), 1000);
       run.Status("Vergleich " + std::to_string(result.comparisons) + ": " + a.person->label + " ? " + b.person->label);
@@ -98,6 +110,7 @@ TDuplicateResult FindDuplicates(const std::vector<TDupPerson>& persons, const TD
       for (int j = i + 1; j < n && consider(i, j); ++j) {
       }
   }
+  if (!result.stopped) run.Progress(1000, 1000);
   run.Status("");
 
   // The list sorts by its text, descending; equal texts stay in the order

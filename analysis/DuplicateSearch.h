@@ -37,16 +37,24 @@ struct TImpossibleDate {
   std::string Text() const;
 };
 
+// The most pairs a search lists: criteria that let nearly every pair agree
+// would otherwise fill the memory with billions of pairs. The search ends
+// there, as if stopped, and says so.
+inline constexpr std::size_t kMaxDuplicatePairs = 50000;
+
 struct TDuplicateResult {
   std::vector<TDuplicatePair> pairs;
   std::int64_t comparisons = 0;
-  bool stopped = false;
+  bool stopped = false;       // by the user or at the limit
+  bool limitReached = false;  // kMaxDuplicatePairs pairs found
   std::vector<TImpossibleDate> impossibleDates;
 
   // "Ueberprüfung erledigt. " + pairs + " Ähnlichkeiten bei " + comparisons + " Vergleichen."
   std::string DoneText() const;
   // pairs + " mögliche Probleme gefunden."
   std::string StatusText() const;
+  // Why the search ended early at the limit; empty when it did not.
+  std::string LimitText() const;
 };
 
 // The persons in ascending id order; with onlySelected those of the

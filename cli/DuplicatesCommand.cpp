@@ -65,6 +65,7 @@ int DuplicatesCommand(const std::vector<std::string>& args) {
   const TDuplicateResult result = FindDuplicates(ReadDupPersons(*AhnenDB, selected), s, progress);
   progress.ClearLine();
   for (const TImpossibleDate& d : result.impossibleDates) std::cerr << d.Text() << '\n';
+  if (result.limitReached) std::cerr << result.LimitText() << '\n';
   for (const TDuplicatePair& p : result.pairs)
     std::cout << p.Text() << "\n  " << p.labelA << "\n  " << p.labelB << '\n';
   std::cout << result.DoneText() << '\n';

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,12 +72,19 @@ class TSearchReport : public IRunProgress {
   void Status(const std::string& text) override {
     if (!text.empty()) label_->setText(ToQ(text));
   }
-  void LetEventsRun() override { run_.LetEventsRun(); }
+  // Every 200 comparisons is far more often than a screen can show; events
+  // run at most every 30 ms, which keeps "&Stopp" at hand.
+  void LetEventsRun() override {
+    if (clock_.isValid() && clock_.elapsed() < 30) return;
+    run_.LetEventsRun();
+    clock_.start();
+  }
   bool CancelRequested() override { return run_.CancelRequested(); }
 
  private:
   TRunControl& run_;
   QLabel* label_;
+  QElapsedTimer clock_;
 };
 
 }  // namespace
@@ -94,7 +102,7 @@ TDuplikatSuche* ShowDuplicateSearch(TViewManager& views) {
   auto* window = new TDuplikatSuche;
   current = window;
   QMdiSubWindow* sub = views.AddWindow(window);
-  sub->resize(sub->sizeHint().expandedTo(QSize(900, 560)));
+  sub->resize(sub->sizeHint().expandedTo(QSize(1040, 600)));
   TFormGeometry g{sub->width(), sub->height(), sub->y(), sub->x()};
   RestoreFormPosition(kClassName, g, [sub](const TFormGeometry& r) {
     sub->resize(r.width.value_or(sub->width()), r.height.value_or(sub->height()));
@@ -126,12 +134,13 @@ TDuplikatSuche::TDuplikatSuche(QWidget* parent) : TSuchenDlg(parent) {
   auto* right = new QVBoxLayout;
   columns->addLayout(right, 1);
   dupTree = Named(new TDuplikatTree(this), "dupTree");
-  dupTree->setMinimumWidth(360);
+  dupTree->setMinimumWidth(440);
   dupTree->setToolTip(U("Doppelklick öffnet die Personen nebeneinander; Personen lassen sich herausziehen"));
   right->addWidget(dupTree, 1);
   message = Named(new QLabel(this), "message");
   message->setMinimumWidth(300);
   message->setTextFormat(Qt::PlainText);
+  message->setWordWrap(true);
   right->addWidget(message);
   run_->Bar()->setObjectName(QStringLiteral("Progress"));
   right->addWidget(run_->Bar());
@@ -273,13 +282,17 @@ void TDuplikatSuche::DuplikatStartBtnClick() {
     });
   });
   ShowPairs(result.pairs);
-  message->setText(ToQ(result.DoneText()));
+  std::string text = result.DoneText();
+  if (result.limitReached) text += " " + result.LimitText();
   if (!result.impossibleDates.empty()) {
+    // Every one goes to the log; the label names the first.
     for (const TImpossibleDate& d : result.impossibleDates) Host().Log(d.Text());
-    message->setText(ToQ(result.DoneText() + " " + std::to_string(result.impossibleDates.size()) +
-                         " unmögliche(s) Datum/Daten übergangen: " + result.impossibleDates.front().Text() +
-                         (result.impossibleDates.size() > 1 ? " ..." : "")));
+    text += " Übergangen: " + result.impossibleDates.front().Text() +
+            (result.impossibleDates.size() > 1
+                 ? " und " + std::to_string(result.impossibleDates.size() - 1) + " weitere (siehe Protokoll)"
+                 : "");
   }
+  message->setText(ToQ(text));
   if (ran && !result.stopped) Host().ShowStatus(result.StatusText());
   SearchEnded(!result.pairs.empty());
 }
@@ -298,6 +311,7 @@ void TDuplikatSuche::ShowPairs(const std::vector<TDuplicatePair>& pairs) {
   dupTree->setUpdatesEnabled(false);
   for (const TDuplicatePair& p : pairs_) {
     auto* top = new QTreeWidgetItem(dupTree, QStringList{ToQ(p.Text())});
+    top->setToolTip(0, top->text(0));
     for (const auto& [id, label] : {std::pair{p.idA, p.labelA}, std::pair{p.idB, p.labelB}}) {
       auto* child = new QTreeWidgetItem(top, QStringList{ToQ(label)});
       child->setData(0, Qt::UserRole, id);

@@ -1,5 +1,6 @@
 #include "ui/DuplikatTree.h"
 
+#include <QHeaderView>
 #include <QMimeData>
 #include <algorithm>
 
@@ -8,6 +9,10 @@
 TDuplikatTree::TDuplikatTree(QWidget* parent) : QTreeWidget(parent) {
   setHeaderHidden(true);
   setColumnCount(1);
+  // Long reasons scroll sideways instead of being cut off.
+  header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header()->setStretchLastSection(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setDragEnabled(true);
   setDragDropMode(QAbstractItemView::DragOnly);

@@ -1,13 +1,14 @@
 #include "ui/PlausibilitaetDlg.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,6 +22,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/FileChooser.h"
 #include "ui/QtText.h"
+#include "ui/RunControl.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -29,19 +31,16 @@ QPointer<TPlausibilitaetDlg> current;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// The check's report to the window: pending events run after each finding.
+// The check's report to the window: the bar, and pending events after each
+// finding; the check cannot be stopped.
 class TCheckReport : public IRunProgress {
  public:
-  void LetEventsRun() override { QApplication::processEvents(); }
-};
+  explicit TCheckReport(TRunControl& run) : run_(run) {}
+  void Progress(int done, int total) override { run_.Progress(done, total); }
+  void LetEventsRun() override { run_.LetEventsRun(); }
 
-// The wait cursor for as long as it lives, also when the check fails.
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
+ private:
+  TRunControl& run_;
 };
 
 }  // namespace
@@ -80,6 +79,10 @@ TPlausibilitaetDlg::TPlausibilitaetDlg(QWidget* parent) : QWidget(parent) {
   PersonListBox->setContextMenuPolicy(Qt::CustomContextMenu);
   PersonListBox->setToolTip(U("Doppelklick öffnet die Personendaten"));
   layout->addWidget(PersonListBox, 1);
+  run_ = new TRunControl(this);
+  run_->Bar()->setObjectName(QStringLiteral("Progress"));
+  run_->CancelButton()->setVisible(false);
+  layout->addWidget(run_->Bar());
   auto* buttons = new QHBoxLayout;
   SaveListBtn = Button(this, "SaveListBtn", "&Meldungsliste speichern");
   CloseBtn = Button(this, "CloseBtn", "&Schliessen");
@@ -125,18 +128,20 @@ void TPlausibilitaetDlg::DatumChbxClick() {
 }
 
 void TPlausibilitaetDlg::PlausiStartBtnClick() {
-  if (!AhnenDB || !PlausiStartBtn->isEnabled()) return;
+  if (!AhnenDB || !PlausiStartBtn->isEnabled() || run_->Running()) return;
   PersonListBox->clear();
   const TPlausiOptions options{DatumChbx->isChecked(), zirkulaerChbx->isChecked()};
   PlausiStartBtn->setEnabled(false);
   Guarded([&] {
-    TWaitCursor wait;
-    TCheckReport report;
-    const int count = CheckPlausibility(*AhnenDB, options, report, [this](const TPlausiFinding& f) {
-      auto* item = new QListWidgetItem(ToQ(f.line), PersonListBox);
-      item->setData(Qt::UserRole, f.personId);
+    // The wait cursor, the long-run marker and input kept to this window.
+    run_->Run([&] {
+      TCheckReport report(*run_);
+      const int count = CheckPlausibility(*AhnenDB, options, report, [this](const TPlausiFinding& f) {
+        auto* item = new QListWidgetItem(ToQ(f.line), PersonListBox);
+        item->setData(Qt::UserRole, f.personId);
+      });
+      Host().ShowStatus(PlausiStatusText(count));
     });
-    Host().ShowStatus(PlausiStatusText(count));
   });
   DatumChbxClick();
 }
@@ -187,4 +192,10 @@ void TPlausibilitaetDlg::SaveListBtnClick() {
 void TPlausibilitaetDlg::PersonDeleted(int id) {
   for (int row = PersonListBox->count() - 1; row >= 0; --row)
     if (PersonListBox->item(row)->data(Qt::UserRole).toInt() == id) delete PersonListBox->takeItem(row);
+}
+
+void TPlausibilitaetDlg::closeEvent(QCloseEvent* event) {
+  // The check lets events run; the window must outlive it.
+  if (run_->Running()) return event->ignore();
+  event->accept();
 }

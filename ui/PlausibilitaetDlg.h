@@ -14,6 +14,7 @@ class QCheckBox;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class TRunControl;
 class TViewManager;
 
 class TPlausibilitaetDlg : public QWidget {
@@ -33,6 +34,9 @@ class TPlausibilitaetDlg : public QWidget {
 
   QMenu* PopupMenu() const { return popup_; }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildPopupMenu();
   std::vector<int> SelectedIds() const;
@@ -48,6 +52,7 @@ class TPlausibilitaetDlg : public QWidget {
 
  private:
   QMenu* popup_ = nullptr;
+  TRunControl* run_ = nullptr;
 };
 
 // Brings the open window to the front, or creates and shows one.

@@ -131,6 +131,23 @@ TEST(DuplicateSearchTest, StopKeepsThePairsFoundSoFarSorted) {
   for (std::size_t k = 1; k < r.pairs.size(); ++k) EXPECT_GE(r.pairs[k - 1].Text(), r.pairs[k].Text());
 }
 
+TEST(DuplicateSearchTest, EndsAtTheLimitOfListedPairs) {
+  // 317 persons of one name give 50,086 pairs without points.
+  std::vector<TDupPerson> persons;
+  for (int id = 1; id <= 317; ++id) persons.push_back(P(id, "Muster", "Hans", NoDate));
+  TDuplicateSettings s = TDuplicateSettings::Standard();
+  s.onlyWithPoints = false;
+  TRecordedRun run;
+  const TDuplicateResult r = FindDuplicates(persons, s, run);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_TRUE(r.limitReached);
+  EXPECT_EQ(r.pairs.size(), kMaxDuplicatePairs);
+  EXPECT_EQ(r.comparisons, static_cast<std::int64_t>(kMaxDuplicatePairs));
+  EXPECT_EQ(r.LimitText(), "Die Suche wurde nach 50000 Ähnlichkeiten beendet. Bitte wählen Sie engere Kriterien.");
+  persons.resize(316);  // 49,770 pairs
+  EXPECT_FALSE(FindDuplicates(persons, s, run).limitReached);
+}
+
 TEST(DuplicateSearchTest, ImpossibleDatesAreReportedAndTheSearchGoesOn) {
   TDuplicateSettings s = TDuplicateSettings::Standard();
   s.relevance[dsGeburtNear] = 2;
