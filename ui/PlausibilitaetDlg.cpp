@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMdiArea>
@@ -31,16 +32,39 @@ QPointer<TPlausibilitaetDlg> current;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// The check's report to the window: the bar, and pending events after each
-// finding; the check cannot be stopped.
+// The check's report to the window: the bar, and the findings into the
+// list. A finding lets events run, but at most every 30 ms, and the lines
+// found meanwhile go into the list together: one by one, with the list
+// laid out again each time, tens of thousands of findings took minutes.
 class TCheckReport : public IRunProgress {
  public:
-  explicit TCheckReport(TRunControl& run) : run_(run) {}
+  TCheckReport(TRunControl& run, QListWidget* list) : run_(run), list_(list) {}
+  ~TCheckReport() override { Flush(); }
+  TCheckReport(const TCheckReport&) = delete;
+  TCheckReport& operator=(const TCheckReport&) = delete;
+
+  void Found(const TPlausiFinding& f) { pending_.push_back(f); }
   void Progress(int done, int total) override { run_.Progress(done, total); }
-  void LetEventsRun() override { run_.LetEventsRun(); }
+  void LetEventsRun() override {
+    if (clock_.isValid() && clock_.elapsed() < 30) return;
+    Flush();
+    run_.LetEventsRun();
+    clock_.start();
+  }
 
  private:
+  void Flush() {
+    for (const TPlausiFinding& f : pending_) {
+      auto* item = new QListWidgetItem(ToQ(f.line), list_);
+      item->setData(Qt::UserRole, f.personId);
+    }
+    pending_.clear();
+  }
+
   TRunControl& run_;
+  QListWidget* list_;
+  std::vector<TPlausiFinding> pending_;
+  QElapsedTimer clock_;
 };
 
 }  // namespace
@@ -76,6 +100,7 @@ TPlausibilitaetDlg::TPlausibilitaetDlg(QWidget* parent) : QWidget(parent) {
   layout->addLayout(options);
   PersonListBox = Named(new QListWidget(this), "PersonListBox");
   PersonListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  PersonListBox->setUniformItemSizes(true);
   PersonListBox->setContextMenuPolicy(Qt::CustomContextMenu);
   PersonListBox->setToolTip(U("Doppelklick öffnet die Personendaten"));
   layout->addWidget(PersonListBox, 1);
@@ -135,11 +160,11 @@ void TPlausibilitaetDlg::PlausiStartBtnClick() {
   Guarded([&] {
     // The wait cursor, the long-run marker and input kept to this window.
     run_->Run([&] {
-      TCheckReport report(*run_);
-      const int count = CheckPlausibility(*AhnenDB, options, report, [this](const TPlausiFinding& f) {
-        auto* item = new QListWidgetItem(ToQ(f.line), PersonListBox);
-        item->setData(Qt::UserRole, f.personId);
-      });
+      int count = 0;
+      {
+        TCheckReport report(*run_, PersonListBox);
+        count = CheckPlausibility(*AhnenDB, options, report, [&](const TPlausiFinding& f) { report.Found(f); });
+      }
       Host().ShowStatus(PlausiStatusText(count));
     });
   });
