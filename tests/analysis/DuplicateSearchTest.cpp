@@ -216,6 +216,31 @@ TEST_F(DuplicateSearchDbTest, ReadsThePersonsOrTheSelectedOnes) {
   ClearSelection();
 }
 
+TEST_F(DuplicateSearchDbTest, CandidatesEqualEveryPairOnARandomDatabase) {
+  std::mt19937 rng(1811);
+  for (const TDupPerson& r : RandomPersons(rng, 60)) {
+    TPersonDetail p;
+    p.Nachname = r.texts[0];
+    p.Vorname = r.texts[1];
+    p.Ort = r.texts[2];
+    p.Buergerort = r.texts[3];
+    p.Geburt = r.dates[0];
+    p.Taufe = r.dates[1];
+    p.Tod = r.dates[2];
+    p.Bestattung = r.dates[3];
+    db().insert(p);
+  }
+  const std::vector<TDupPerson> persons = ReadDupPersons(db(), false);
+  ASSERT_EQ(persons.size(), 60u);
+  for (int round = 0; round < 200; ++round) {
+    const TDuplicateSettings s = RandomSettings(rng);
+    TRecordedRun run;
+    ASSERT_EQ(Listed(FindDuplicates(persons, s, run, TDupPairs::Candidates)),
+              Listed(FindDuplicates(persons, s, run, TDupPairs::Every)))
+        << "round " << round;
+  }
+}
+
 TEST_F(DuplicateSearchDbTest, SettingsRoundTripThroughTheProjectFile) {
   TDuplicateSettings s = LoadDuplicateSettings(*Config);
   EXPECT_EQ(s.relevance, TDuplicateSettings::Standard().relevance);
