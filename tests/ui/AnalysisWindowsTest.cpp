@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -111,6 +113,7 @@ class AnalysisWindowsTest : public QObject {
     QCOMPARE(search->dupTree->topLevelItem(0)->child(1)->text(0), QString("hans muster [%1]").arg(hans2_));
     QCOMPARE(search->dupTree->topLevelItem(1)->child(0)->text(0), QString("Eva Roth [%1]").arg(eva1_));
     QVERIFY(search->message->text().startsWith("Ueberprüfung erledigt. 2 Ähnlichkeiten bei "));
+    QCOMPARE(desk_->statusBar()->currentMessage(), QString("2 mögliche Probleme gefunden."));
     QVERIFY(search->TextDateiBtn->isVisibleTo(search));
     QVERIFY(!search->StoppBtn->isVisibleTo(search));
     QVERIFY(search->SchliessenBtn->isVisibleTo(search));
@@ -204,6 +207,32 @@ class AnalysisWindowsTest : public QObject {
     QVERIFY(!search->TextDateiBtn->isVisibleTo(search));
   }
 
+  void stopDuringTheSearchKeepsThePairsFoundSoFar() {
+    // 25 of one name: 300 pairs without points, the first chance to stop
+    // comes after 200 comparisons.
+    for (int k = 0; k < 25; ++k) Add("Otto", "Weber", "0000.00.00");
+    Action(desk_.get(), "DuplikatesucheItem")->trigger();
+    auto* search = OpenWindow<TDuplikatSuche>();
+    QVERIFY(search);
+    search->showOnlyRelevanzPunkte->setChecked(false);
+    bool stopShown = false;
+    QTimer::singleShot(0, search, [&] {
+      stopShown = search->StoppBtn->isVisibleTo(search) && !search->SchliessenBtn->isVisibleTo(search);
+      search->StoppBtn->click();
+    });
+    desk_->statusBar()->clearMessage();
+    search->DuplikatStartBtn->click();
+    QVERIFY(stopShown);
+    QVERIFY(search->message->text().startsWith("Ueberprüfung erledigt. "));
+    QVERIFY2(search->message->text().endsWith(" bei 200 Vergleichen."), qPrintable(search->message->text()));
+    QVERIFY(search->dupTree->topLevelItemCount() > 0);
+    QVERIFY(search->dupTree->topLevelItemCount() <= 200);
+    QVERIFY(!search->StoppBtn->isVisibleTo(search));
+    QVERIFY(search->SchliessenBtn->isVisibleTo(search));
+    // Only a search that ran to its end reports in the status line.
+    QVERIFY(desk_->statusBar()->currentMessage().isEmpty());
+  }
+
   void plausibilityFindingsOpenedAndSaved() {
     Action(desk_.get(), "PlausibilitaetItem")->trigger();
     auto* check = OpenWindow<TPlausibilitaetDlg>();
@@ -220,6 +249,7 @@ class AnalysisWindowsTest : public QObject {
     QCOMPARE(check->PersonListBox->count(), 1);
     QCOMPARE(check->PersonListBox->item(0)->text(),
              QString("Karl Muster [%1]: Vater war bei der Geburt nicht mindestens 10 Jahre alt").arg(karl_));
+    QCOMPARE(desk_->statusBar()->currentMessage(), QString("1 Plausibilitätsfehler gefunden."));
 
     // Double click opens the person of the line.
     check->PersonListBox->setCurrentRow(0);
