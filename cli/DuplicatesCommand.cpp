@@ -9,6 +9,7 @@
 #include "core/Errors.h"
 #include "core/TerminalProgress.h"
 #include "db/AhnenDB.h"
+#include "db/PersonSelection.h"
 #include "db/PrefixRange.h"
 
 namespace {
@@ -61,6 +62,8 @@ int DuplicatesCommand(const std::vector<std::string>& args) {
     else s.relevance[static_cast<std::size_t>(kCriterionOptions.at(option))] = Number(option, text, 5);
   }
 
+  // The selection of the database's selpers.lst, as the window has it.
+  if (selected) LoadDatabaseSelection();
   TTerminalProgress progress;
   const TDuplicateResult result = FindDuplicates(ReadDupPersons(*AhnenDB, selected), s, progress);
   progress.ClearLine();

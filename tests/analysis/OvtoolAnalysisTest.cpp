@@ -67,6 +67,17 @@ TEST_F(OvtoolAnalysisTest, DuplicatesWithStoredAndChangedSettings) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Ueberprüfung erledigt. 6 Ähnlichkeiten bei 6 Vergleichen.\n"), std::string::npos) << r.out;
 
+  // Only pairs of selected persons: 1 and 3 are not a pair.
+  dir.Write("selpers.lst", "1\r\n3\r\n");
+  r = Run("duplicates", "--selected");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Ueberprüfung erledigt. 0 Ähnlichkeiten bei 0 Vergleichen.\n");
+  dir.Write("selpers.lst", "1\r\n2\r\n");
+  r = Run("duplicates", "--selected");
+  EXPECT_EQ(r.out,
+            " 3: Identisches Geburtsdatum\n  Hans Muster [1]\n  hans muster [2]\n"
+            "Ueberprüfung erledigt. 1 Ähnlichkeiten bei 1 Vergleichen.\n");
+
   r = Run("duplicates", "--vorname 5");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Der Wert von --vorname muss eine Zahl von 0 bis 4 sein: \"5\"\n");
