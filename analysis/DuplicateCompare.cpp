@@ -6,6 +6,7 @@
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/TextCase.h"
+#include "db/Keywords.h"
 
 namespace {
 
@@ -47,11 +48,6 @@ constexpr std::array<TDupCriterion, 32> kCriteria = {{
     {dsTodNear, C::DateRange, P::Bestattung, P::Tod, "Bestattungs-/Todesdatum im Bereich"},
 }};
 
-bool IsSeparator(char c) {
-  static constexpr std::string_view kSeparators = " ,;_-\"<>!?()*[]':";
-  return kSeparators.find(c) != std::string_view::npos;
-}
-
 // Characters first to first + n, or "" where the text is too short.
 std::string_view Part(std::string_view d, std::size_t first, std::size_t n) {
   return d.size() >= first + n ? d.substr(first, n) : std::string_view();
@@ -90,31 +86,34 @@ TDayRange DayRangeOf(std::string_view date) {
   return r;
 }
 
-std::vector<std::string> DupWords(std::string_view text) {
+std::vector<std::string> Words(std::string_view text) {
   std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && IsSeparator(text[i])) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && !IsSeparator(text[i])) ++i;
-    if (i > start) words.emplace_back(text.substr(start, i - start));
-  }
+  int position = 1;
+  for (std::string w = NextWord(text, position); !w.empty(); w = NextWord(text, position)) words.push_back(std::move(w));
   return words;
 }
 
-bool SameDateNumber(std::string_view a, std::string_view b) {
+bool CompareIdentical(std::string_view a, std::string_view b) { return a == b; }
+
+bool CompareWordOrNumber(const std::vector<std::string>& wordsA, const std::vector<std::string>& wordsB) {
+  return std::any_of(wordsA.begin(), wordsA.end(), [&](const std::string& w) {
+    return std::find(wordsB.begin(), wordsB.end(), w) != wordsB.end();
+  });
+}
+
+bool CompareWordOrNumber(std::string_view a, std::string_view b) {
   return PartMatches(Part(a, 0, 4), Part(b, 0, 4), "0000") || PartMatches(Part(a, 5, 2), Part(b, 5, 2), "00") ||
          PartMatches(Part(a, 8, 2), Part(b, 8, 2), "00");
 }
 
-bool DaysInRange(const TDayRange& a, const TDayRange& b, int t) { return b.lo - t < a.hi && b.hi + t > a.lo; }
+bool CompareDateRange(const TDayRange& a, const TDayRange& b, int t) { return b.lo - t < a.hi && b.hi + t > a.lo; }
 
 TDupEntry PrepareDupEntry(const TDupPerson& person) {
   TDupEntry e;
   e.person = &person;
   for (std::size_t i = 0; i < 4; ++i) {
     e.folded[i] = AnsiLowerCase(person.texts[i]);
-    e.words[i] = DupWords(e.folded[i]);
+    e.words[i] = Words(e.folded[i]);
     e.dates[i] = AnsiLowerCase(person.dates[i]);
     e.days[i] = DayRangeOf(person.dates[i]);
   }
@@ -133,19 +132,15 @@ TDupMatch TDupComparer::Compare(const TDupEntry& a, const TDupEntry& b) const {
       case C::CommonWord:
         aKnown = !a.person->texts[fa].empty();
         bKnown = !b.person->texts[fb].empty();
-        if (c.test == C::SameText) {
-          holds = a.folded[fa] == b.folded[fb];
-        } else {
-          const auto& wb = b.words[fb];
-          holds = std::any_of(a.words[fa].begin(), a.words[fa].end(),
-                              [&](const std::string& w) { return std::find(wb.begin(), wb.end(), w) != wb.end(); });
-        }
+        holds = c.test == C::SameText ? CompareIdentical(a.folded[fa], b.folded[fb])
+                                      : CompareWordOrNumber(a.words[fa], b.words[fb]);
         break;
       case C::SameDate:
       case C::SameNumber:
         aKnown = a.person->dates[fa] != NoDate;
         bKnown = b.person->dates[fb] != NoDate;
-        holds = c.test == C::SameDate ? a.dates[fa] == b.dates[fb] : SameDateNumber(a.dates[fa], b.dates[fb]);
+        holds = c.test == C::SameDate ? CompareIdentical(a.dates[fa], b.dates[fb])
+                                      : CompareWordOrNumber(a.dates[fa], b.dates[fb]);
         break;
       case C::DateRange: {
         // A date that cannot be placed in time neither matches nor excludes,
@@ -153,7 +148,7 @@ TDupMatch TDupComparer::Compare(const TDupEntry& a, const TDupEntry& b) const {
         const TDayRange &da = a.days[fa], &db = b.days[fb];
         if (da.kind != TDayRange::Placed || db.kind != TDayRange::Placed) continue;
         const int t = ToleranceDays(c.setting == dsGeburtNear ? settings_.geburtTolerance : settings_.todTolerance);
-        holds = DaysInRange(da, db, t);
+        holds = CompareDateRange(da, db, t);
         aKnown = bKnown = true;
         break;
       }

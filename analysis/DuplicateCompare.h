@@ -44,14 +44,20 @@ struct TDupEntry {
 };
 TDupEntry PrepareDupEntry(const TDupPerson& person);
 
-// The words of a text as NextWord finds them: runs between the separators
-// blank and ,;_-"<>!?()*[]':
-std::vector<std::string> DupWords(std::string_view text);
-// The same-number test: fails only when year, month and day are known on
-// both sides and all three differ.
-bool SameDateNumber(std::string_view a, std::string_view b);
-// The range test of two placed dates with a tolerance in days.
-bool DaysInRange(const TDayRange& a, const TDayRange& b, int toleranceDays);
+// Every word of a text, as the keyword index's NextWord finds them (the
+// separators are the blank and ,;_-"<>!?()*[]':).
+std::vector<std::string> Words(std::string_view text);
+
+// The tests of the criteria, on values prepared by PrepareDupEntry.
+// Identical texts or dates: equal but for letter case (both lower case).
+bool CompareIdentical(std::string_view a, std::string_view b);
+// Texts: a word in common (both lower case).
+bool CompareWordOrNumber(const std::vector<std::string>& wordsA, const std::vector<std::string>& wordsB);
+// Dates: a number in common; fails only when year, month and day are known
+// on both sides and all three differ.
+bool CompareWordOrNumber(std::string_view dateA, std::string_view dateB);
+// Two placed dates within a tolerance in days.
+bool CompareDateRange(const TDayRange& a, const TDayRange& b, int toleranceDays);
 
 struct TDupMatch {
   bool listed = false;  // not excluded and something matched

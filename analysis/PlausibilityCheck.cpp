@@ -34,7 +34,7 @@ struct TMarriageFacts {
 
 }  // namespace
 
-std::vector<std::string> DateFindings(const TPlausiDates& p, const std::vector<TPlausiMarriage>& marriages,
+std::vector<std::string> CheckPersonDates(const TPlausiDates& p, const std::vector<TPlausiMarriage>& marriages,
                                       const TPlausiDates* father, const TPlausiDates* mother) {
   std::vector<std::string> out;
   if (Later(p.geburt, p.taufe)) out.push_back("Geburtsdatum ist neuer als Taufdatum");
@@ -143,7 +143,7 @@ int CheckPlausibility(TAhnenDB& db, const TPlausiOptions& options, IRunProgress&
                   [](const TMarriageFacts& a, const TMarriageFacts& b) { return std::tie(a.heirat, a.id) < std::tie(b.heirat, b.id); });
         for (const TMarriageFacts& m : own) marriages.push_back({m.heirat, m.scheidung});
       }
-      messages = DateFindings(p.dates, marriages, datesOf(p.vater), datesOf(p.mutter));
+      messages = CheckPersonDates(p.dates, marriages, datesOf(p.vater), datesOf(p.mutter));
     }
     if (options.circular) {
       const std::string path = FindCircularPath(id, p.vater, p.mutter, kCircularDepth, parentsOf);

@@ -30,7 +30,7 @@ struct TPlausiDates {
 struct TPlausiMarriage {
   std::string heirat, scheidung;
 };
-std::vector<std::string> DateFindings(const TPlausiDates& person, const std::vector<TPlausiMarriage>& marriages,
+std::vector<std::string> CheckPersonDates(const TPlausiDates& person, const std::vector<TPlausiMarriage>& marriages,
                                       const TPlausiDates* father, const TPlausiDates* mother);
 
 // The person's parents by id: {father, mother}, {0, 0} for an unknown id.

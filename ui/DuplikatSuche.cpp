@@ -162,7 +162,8 @@ TDuplikatSuche::TDuplikatSuche(QWidget* parent) : TSuchenDlg(parent) {
   buttons->addWidget(SchliessenBtn);
   layout->addLayout(buttons);
 
-  ShowSettings(Config ? LoadDuplicateSettings(*Config) : TDuplicateSettings::Standard());
+  SetStandardSettings();
+  LoadSettings();
 
   connect(DuplikatStartBtn, &QPushButton::clicked, this, &TDuplikatSuche::DuplikatStartBtnClick);
   connect(TextDateiBtn, &QPushButton::clicked, this, &TDuplikatSuche::TextDateiBtnClick);
@@ -244,14 +245,24 @@ void TDuplikatSuche::ShowSettings(const TDuplicateSettings& s) {
   showOnlyRelevanzPunkte->setChecked(s.onlyWithPoints);
 }
 
-void TDuplikatSuche::LeerenBtnClick() { ShowSettings(TDuplicateSettings::Empty(showOnlyRelevanzPunkte->isChecked())); }
+void TDuplikatSuche::SetEmptySettings() { ShowSettings(TDuplicateSettings::Empty(showOnlyRelevanzPunkte->isChecked())); }
 
-void TDuplikatSuche::DefaultBtnClick() { ShowSettings(TDuplicateSettings::Standard()); }
+void TDuplikatSuche::SetStandardSettings() { ShowSettings(TDuplicateSettings::Standard()); }
+
+void TDuplikatSuche::LoadSettings() {
+  if (Config) ShowSettings(LoadDuplicateSettings(*Config));
+}
+
+void TDuplikatSuche::SaveSettings() {
+  if (Config) SaveDuplicateSettings(*Config, Settings());
+}
+
+void TDuplikatSuche::LeerenBtnClick() { SetEmptySettings(); }
+
+void TDuplikatSuche::DefaultBtnClick() { SetStandardSettings(); }
 
 void TDuplikatSuche::SpeichernClick() {
-  Guarded([this] {
-    if (Config) SaveDuplicateSettings(*Config, Settings());
-  });
+  Guarded([this] { SaveSettings(); });
 }
 
 void TDuplikatSuche::AuswahlAnzeigenClick() {
@@ -281,7 +292,11 @@ void TDuplikatSuche::DuplikatStartBtnClick() {
       ran = true;
     });
   });
-  ShowPairs(result.pairs);
+  // The core gives the pairs sorted as the tree sorts them.
+  dupTree->setUpdatesEnabled(false);
+  for (const TDuplicatePair& p : result.pairs) AddDuplicatePair(p);
+  dupTree->expandAll();
+  dupTree->setUpdatesEnabled(true);
   std::string text = result.DoneText();
   if (result.limitReached) text += " " + result.LimitText();
   if (!result.impossibleDates.empty()) {
@@ -306,19 +321,14 @@ void TDuplikatSuche::SearchEnded(bool withPairs) {
 
 void TDuplikatSuche::StoppBtnClick() { run_->RequestStop(); }
 
-void TDuplikatSuche::ShowPairs(const std::vector<TDuplicatePair>& pairs) {
-  pairs_ = pairs;
-  dupTree->setUpdatesEnabled(false);
-  for (const TDuplicatePair& p : pairs_) {
-    auto* top = new QTreeWidgetItem(dupTree, QStringList{ToQ(p.Text())});
-    top->setToolTip(0, top->text(0));
-    for (const auto& [id, label] : {std::pair{p.idA, p.labelA}, std::pair{p.idB, p.labelB}}) {
-      auto* child = new QTreeWidgetItem(top, QStringList{ToQ(label)});
-      child->setData(0, Qt::UserRole, id);
-    }
+void TDuplikatSuche::AddDuplicatePair(const TDuplicatePair& p) {
+  pairs_.push_back(p);
+  auto* top = new QTreeWidgetItem(dupTree, QStringList{ToQ(p.Text())});
+  top->setToolTip(0, top->text(0));
+  for (const auto& [id, label] : {std::pair{p.idA, p.labelA}, std::pair{p.idB, p.labelB}}) {
+    auto* child = new QTreeWidgetItem(top, QStringList{ToQ(label)});
+    child->setData(0, Qt::UserRole, id);
   }
-  dupTree->expandAll();
-  dupTree->setUpdatesEnabled(true);
 }
 
 // --- persons handed out ------------------------------------------------------------------------

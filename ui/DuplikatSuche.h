@@ -39,6 +39,13 @@ class TDuplikatSuche : public TSuchenDlg {
   TDuplicateSettings Settings() const;
   void ShowSettings(const TDuplicateSettings& settings);
 
+  // "L&eeren", "St&andard", the project's slots (read when the window is
+  // made) and "S&peichern".
+  void SetEmptySettings();
+  void SetStandardSettings();
+  void LoadSettings();
+  void SaveSettings();
+
   void DuplikatStartBtnClick();
   void StoppBtnClick();
   void TextDateiBtnClick();
@@ -63,7 +70,8 @@ class TDuplikatSuche : public TSuchenDlg {
  private:
   QWidget* BuildSettingsPage();
   QWidget* BuildRestriction();
-  void ShowPairs(const std::vector<TDuplicatePair>& pairs);
+  // A pair node over its two persons, at the end of the tree.
+  void AddDuplicatePair(const TDuplicatePair& pair);
   void SearchEnded(bool withPairs);
   std::vector<int> ChosenIds() const;
 

@@ -148,11 +148,11 @@ TEST(DuplicateCompareTest, MustBeIdenticalRangeIgnoresMissingAndUnplaceableDates
 }
 
 TEST(DuplicateCompareTest, SameNumberFailsOnlyWhenAllThreeDiffer) {
-  EXPECT_TRUE(SameDateNumber("1850.03.12", "1851.04.12"));
-  EXPECT_FALSE(SameDateNumber("1850.03.12", "1851.04.13"));
-  EXPECT_TRUE(SameDateNumber("1850.00.00", "1851.04.13"));
-  EXPECT_TRUE(SameDateNumber("1850.03.12", "1851.03.13"));
-  EXPECT_TRUE(SameDateNumber("1850.03.12", "1850.04.13"));
+  EXPECT_TRUE(CompareWordOrNumber("1850.03.12", "1851.04.12"));
+  EXPECT_FALSE(CompareWordOrNumber("1850.03.12", "1851.04.13"));
+  EXPECT_TRUE(CompareWordOrNumber("1850.00.00", "1851.04.13"));
+  EXPECT_TRUE(CompareWordOrNumber("1850.03.12", "1851.03.13"));
+  EXPECT_TRUE(CompareWordOrNumber("1850.03.12", "1850.04.13"));
 }
 
 TEST(DuplicateCompareTest, DayRangesOfPartialAndImpossibleDates) {
@@ -177,10 +177,10 @@ TEST(DuplicateCompareTest, DayRangesOfPartialAndImpossibleDates) {
 }
 
 TEST(DuplicateCompareTest, WordsAreSplitAtEverySeparator) {
-  EXPECT_EQ(DupWords("Müller-Meier"), (std::vector<std::string>{"Müller", "Meier"}));
-  EXPECT_EQ(DupWords(" (St. Gallen); 'x'_y\"z<1>!?*[2]:"),
+  EXPECT_EQ(Words("Müller-Meier"), (std::vector<std::string>{"Müller", "Meier"}));
+  EXPECT_EQ(Words(" (St. Gallen); 'x'_y\"z<1>!?*[2]:"),
             (std::vector<std::string>{"St.", "Gallen", "x", "y", "z", "1", "2"}));
-  EXPECT_TRUE(DupWords(" - ").empty());
+  EXPECT_TRUE(Words(" - ").empty());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class DateRuleTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(DateRuleTest, Messages) {
   const DateCase& c = GetParam();
-  EXPECT_EQ(DateFindings(c.person, c.marriages, c.father ? &*c.father : nullptr, c.mother ? &*c.mother : nullptr),
+  EXPECT_EQ(CheckPersonDates(c.person, c.marriages, c.father ? &*c.father : nullptr, c.mother ? &*c.mother : nullptr),
             c.messages);
 }
 
