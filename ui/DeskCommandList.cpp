@@ -5,10 +5,12 @@ void RegisterDatabaseCommands();
 void RegisterGedcomCommands();
 void RegisterWindowCommands();
 void RegisterPrintSettingsCommands();
+void RegisterAnalysisCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
   RegisterGedcomCommands();
   RegisterWindowCommands();
   RegisterPrintSettingsCommands();
+  RegisterAnalysisCommands();
 }
