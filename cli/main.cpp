@@ -10,6 +10,7 @@
 #include "cli/InfoCommand.h"
 #include "cli/KeywordsCommand.h"
 #include "cli/NewCommand.h"
+#include "cli/RelationCommand.h"
 #include "cli/SelectCommand.h"
 #include "cli/SearchCommand.h"
 #include "core/Configuration.h"
@@ -42,7 +43,7 @@ int Usage() {
             << kImportUsage <<
                "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
-            << kSelectUsage << kSearchUsage <<
+            << kSelectUsage << kSearchUsage << kRelationUsage <<
                "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
@@ -98,6 +99,7 @@ int main(int argc, char* argv[]) {
     if (args[0] == "select" && SelectCommand({args.begin() + 1, args.end()}, status)) return status;
     if (args[0] == "import" && (status = ImportCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "search" && (status = SearchCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "relation" && (status = RelationCommand({args.begin() + 1, args.end()})) != 2) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;
