@@ -4,9 +4,11 @@
 void RegisterDatabaseCommands();
 void RegisterGedcomCommands();
 void RegisterWindowCommands();
+void RegisterRelationCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
   RegisterGedcomCommands();
   RegisterWindowCommands();
+  RegisterRelationCommands();
 }

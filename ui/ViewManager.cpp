@@ -425,6 +425,25 @@ bool TViewManager::HasOwnPersons(const QMimeData* data) {
              QByteArray::number(QCoreApplication::applicationPid());
 }
 
+bool TViewManager::CarriesPerson(const QMimeData* data, QWidget* source) {
+  QWidget* owner = source ? OwnerOf(source) : nullptr;
+  return qobject_cast<TSuchenDlg*>(owner) || qobject_cast<TAhnenView*>(owner) || HasOwnPersons(data);
+}
+
+int TViewManager::DroppedPerson(const QMimeData* data, QWidget* source) {
+  // The ids a drag carries are the persons dragged (a parent dragged out of
+  // a person view, say); without them, the window it comes from answers.
+  if (HasOwnPersons(data)) {
+    const std::vector<int> ids = PersonIds(data);
+    return ids.empty() ? 0 : ids.front();
+  }
+  QWidget* owner = source ? OwnerOf(source) : nullptr;
+  if (auto* view = qobject_cast<TAhnenView*>(owner)) return view->GetPersonId();
+  if (auto* list = qobject_cast<TSuchenDlg*>(owner))
+    if (auto person = list->GetSelectedPerson()) return person->Id;
+  return 0;
+}
+
 bool TViewManager::AcceptsDrop(QWidget* target, const QMimeData* data, QWidget* source) const {
   if (!AhnenDB) return false;
   QWidget* owner = source ? OwnerOf(source) : nullptr;

@@ -119,6 +119,12 @@ class TViewManager : public QObject {
   static std::vector<int> PersonIds(const QMimeData* data);
   // True when data carries persons of this process.
   static bool HasOwnPersons(const QMimeData* data);
+  // Whether a drop carries a person for a field that takes one: it comes
+  // from a person list or a person view, or carries persons of this process.
+  static bool CarriesPerson(const QMimeData* data, QWidget* source);
+  // That person: the first dragged id, else the marked person of the list
+  // or the person of the view the drag comes from; 0 when there is none.
+  static int DroppedPerson(const QMimeData* data, QWidget* source);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
