@@ -131,14 +131,15 @@ void TVerwandtschaft::BuildControls() {
   detailInfo->viewport()->installEventFilter(this);
   layout->addWidget(detailInfo, 1);
 
+  // The progress texts, the bar (it only shows that the search goes on) and
+  // the close button share the bottom line.
+  auto* bottom = new QHBoxLayout;
   message = Named(new QLabel(this), "message");
-  layout->addWidget(message);
+  bottom->addWidget(message, 1);
   Progress = Named(run_->Bar(), "Progress");
   Progress->setTextVisible(false);
-  layout->addWidget(Progress);
-
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch(1);
+  Progress->setFixedWidth(160);
+  bottom->addWidget(Progress);
   closeButton = Button(this, "closeButton", "&Schliessen");
   closeButton->setToolTip(QStringLiteral("Formular schliessen"));
   bottom->addWidget(closeButton);
@@ -147,7 +148,7 @@ void TVerwandtschaft::BuildControls() {
   connect(calculateBtn, &QPushButton::clicked, this, &TVerwandtschaft::calculateBtnClick);
   connect(editNamesButton, &QPushButton::clicked, this, &TVerwandtschaft::editNamesButtonClick);
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-  resize(560, 460);
+  resize(780, 560);
 }
 
 void TVerwandtschaft::BuildPopupMenu(int field) {
