@@ -11,7 +11,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "analysis/RelationRulesFile.h"
 #include "core/Sex.h"
@@ -176,6 +178,59 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     QTest::mouseClick(v->calculateBtn, Qt::LeftButton);
     QCOMPARE(v->result->toPlainText(), QStringLiteral("Die Personen sind identisch."));
     QVERIFY(v->detailInfo->toPlainText().isEmpty());
+  }
+
+  void stopEndsTheSearchAndClosingWaitsForIt() {
+    TDeskView w;
+    SetPrompter(&prompter_);
+    w.Startup({Project()});
+    const int karl = Person("Karl", sexMale);
+    const int fritz = Person("Fritz", sexMale, karl);
+    const int paul = Person("Paul", sexMale, fritz);
+    TVerwandtschaft* v = OpenCalculator(w);
+    QVERIFY(v);
+    v->SetPerson(0, paul);
+    v->SetPerson(1, karl);
+    // "Stopp" pressed as soon as the run lets events run: the search ends
+    // without a result, and the buttons are as before.
+    bool stopWasOn = false;
+    QTimer::singleShot(0, v, [&] {
+      stopWasOn = v->stopButton->isEnabled() && !v->calculateBtn->isEnabled() && !v->editNamesButton->isEnabled();
+      v->stopButton->click();
+    });
+    QTest::mouseClick(v->calculateBtn, Qt::LeftButton);
+    QVERIFY(stopWasOn);
+    QCOMPARE(v->result->toPlainText(),
+             "Keine Verwandtschaft zwischen \"" + Label(paul) + "\" und " + Label(karl) + "\" gefunden.");
+    QVERIFY(!v->stopButton->isEnabled());
+    QVERIFY(v->calculateBtn->isEnabled());
+    QTest::mouseClick(v->calculateBtn, Qt::LeftButton);
+    QVERIFY(v->result->toPlainText().startsWith(Label(karl) + " ist Grossvater von "));
+
+    // Closed while it searches: the search stops, then the window goes.
+    QPointer<TVerwandtschaft> closing = v;
+    QTimer::singleShot(0, v, [v] { v->close(); });
+    QTest::mouseClick(v->calculateBtn, Qt::LeftButton);
+    Settle();
+    QVERIFY(!closing);
+  }
+
+  void theWindowKeepsItsPlace() {
+    TDeskView w;
+    SetPrompter(&prompter_);
+    w.Startup({Project()});
+    w.resize(1000, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TVerwandtschaft* v = OpenCalculator(w);
+    QVERIFY(v);
+    QMdiSubWindow* sub = w.Views()->SubWindowOf(v);
+    sub->setGeometry(40, 30, 600, 500);
+    sub->close();
+    Settle();
+    TVerwandtschaft* again = OpenCalculator(w);
+    QVERIFY(again);
+    QCOMPARE(w.Views()->SubWindowOf(again)->geometry(), QRect(40, 30, 600, 500));
   }
 
   void refusesDropsThatCarryNoPerson() {
