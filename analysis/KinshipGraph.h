@@ -11,6 +11,7 @@
 #include <vector>
 
 class TAhnenDB;
+class TPerson;
 
 struct TKinLink {
   int id;        // the other person
@@ -28,17 +29,23 @@ class TKinshipGraph {
   // the persons asked about are read to make sure, so odd data (a woman
   // entered as father) gives exactly the persons Links would lead to id.
   std::vector<int> LinkedFrom(int id);
-  // How many persons were read so far.
+  // How many persons are known so far (read, or met as a child or partner).
   std::size_t PersonsRead() const { return nodes_.size(); }
 
  private:
   struct TNode {
+    bool exists = false;
     int sex = 2;
     int vater = 0;
     int mutter = 0;
+    bool linked = false;  // links read
     std::vector<TKinLink> links;
   };
+  // The person's own fields, read when it was not met before.
   TNode& Node(int id);
+  // Keeps the fields of a person read as someone's child or partner, so
+  // that it is not read again.
+  void Know(const TPerson& person);
   bool LinksTo(int from, int to);
 
   TAhnenDB& db_;

@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
       const double ms = Millis(started);
       total += ms;
       worst = std::max(worst, ms);
-      // The same search again, for the persons it reads.
+      // The same search again, for the persons it comes to know.
       TKinshipGraph graph(db);
       FindRelationPath(graph, a, b, UnwatchedRun());
       read += graph.PersonsRead();
