@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     }
     if (!far.empty()) {
       const double n = static_cast<double>(far.size());
-      std::cout << far.size() << " pairs 12 links apart; the search read " << read / far.size()
+      std::cout << far.size() << " pairs 12 links apart; the search met " << read / far.size()
                 << " persons on average\n";
       Line("relationship over 12 links (average)", total / n, "<= 100 ms");
       Line("relationship over 12 links (slowest)", worst, "<= 100 ms");
