@@ -93,10 +93,10 @@ TRelationSearch TSearch::Run(int person1, int person2) {
       result.stopped = true;
       return result;
     }
-    // All persons nearer than this layer to one end and than the other
-    // side's last layer to the other end are known and none was met from
-    // both: the chains found now are the shortest, and they cross this
-    // layer at exactly the persons both sides know.
+    // With a layers from person 1 and b from person 2 complete and no person
+    // known to both before this layer, every chain is at least a + b links
+    // long; the persons of this layer the other side knows lie on chains of
+    // exactly that length, and they are all the shortest chains cross here.
     std::vector<int> meeting;
     for (int id : side.layers.back())
       if (other.distance.count(id)) meeting.push_back(id);
