@@ -430,18 +430,31 @@ bool TViewManager::CarriesPerson(const QMimeData* data, QWidget* source) {
   return qobject_cast<TSuchenDlg*>(owner) || qobject_cast<TAhnenView*>(owner) || HasOwnPersons(data);
 }
 
-int TViewManager::DroppedPerson(const QMimeData* data, QWidget* source) {
+std::vector<int> TViewManager::DroppedPersons(const QMimeData* data, QWidget* source, bool onlyOne) {
   // The ids a drag carries are the persons dragged (a parent dragged out of
   // a person view, say); without them, the window it comes from answers.
   if (HasOwnPersons(data)) {
-    const std::vector<int> ids = PersonIds(data);
-    return ids.empty() ? 0 : ids.front();
+    std::vector<int> ids = PersonIds(data);
+    if (onlyOne && ids.size() > 1) ids.resize(1);
+    return ids;
   }
   QWidget* owner = source ? OwnerOf(source) : nullptr;
-  if (auto* view = qobject_cast<TAhnenView*>(owner)) return view->GetPersonId();
-  if (auto* list = qobject_cast<TSuchenDlg*>(owner))
-    if (auto person = list->GetSelectedPerson()) return person->Id;
-  return 0;
+  std::vector<int> ids;
+  if (auto* view = qobject_cast<TAhnenView*>(owner)) {
+    ids.push_back(view->GetPersonId());
+  } else if (auto* list = qobject_cast<TSuchenDlg*>(owner)) {
+    if (onlyOne) {
+      if (auto p = list->GetSelectedPerson()) ids.push_back(p->Id);
+    } else {
+      for (const auto& p : list->GetSelectedPersons()) ids.push_back(p->Id);
+    }
+  }
+  return ids;
+}
+
+int TViewManager::DroppedPerson(const QMimeData* data, QWidget* source) {
+  const std::vector<int> ids = DroppedPersons(data, source, true);
+  return ids.empty() ? 0 : ids.front();
 }
 
 bool TViewManager::AcceptsDrop(QWidget* target, const QMimeData* data, QWidget* source) const {

@@ -122,8 +122,10 @@ class TViewManager : public QObject {
   // Whether a drop carries a person for a field that takes one: it comes
   // from a person list or a person view, or carries persons of this process.
   static bool CarriesPerson(const QMimeData* data, QWidget* source);
-  // That person: the first dragged id, else the marked person of the list
-  // or the person of the view the drag comes from; 0 when there is none.
+  // The persons it carries: the dragged ids, else the marked persons of the
+  // list (onlyOne: its focused one) or the person of the view it comes from.
+  static std::vector<int> DroppedPersons(const QMimeData* data, QWidget* source, bool onlyOne);
+  // The first of them for a field that takes one person; 0 when there is none.
   static int DroppedPerson(const QMimeData* data, QWidget* source);
 
  protected:
