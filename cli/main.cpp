@@ -13,6 +13,7 @@
 #include "cli/KeywordsCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/PrintCommand.h"
+#include "cli/RelationCommand.h"
 #include "cli/SelectCommand.h"
 #include "cli/SearchCommand.h"
 #include "core/Configuration.h"
@@ -45,7 +46,7 @@ int Usage() {
             << kImportUsage <<
                "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
-            << kSelectUsage << kSearchUsage << kPrintUsage << kDuplicatesUsage << kCheckUsage <<
+            << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage <<
                "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
@@ -104,6 +105,7 @@ int main(int argc, char* argv[]) {
     if (args[0] == "search" && (status = SearchCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "duplicates" && (status = DuplicatesCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "check" && (status = CheckCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "relation" && (status = RelationCommand({args.begin() + 1, args.end()})) != 2) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;
