@@ -4,9 +4,11 @@
 void RegisterDatabaseCommands();
 void RegisterGedcomCommands();
 void RegisterWindowCommands();
+void RegisterPrintCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
   RegisterGedcomCommands();
   RegisterWindowCommands();
+  RegisterPrintCommands();
 }
