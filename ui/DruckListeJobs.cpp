@@ -96,15 +96,20 @@ void TDruckListe::VorschauClick() {
   preview.setWindowModality(Qt::ApplicationModal);
   bool closed = false;
   // Closing the preview while the job goes on stops the job.
-  connect(&preview, &QDialog::finished, this, [&] {
+  const QMetaObject::Connection stop = connect(&preview, &QDialog::finished, this, [&] {
     closed = true;
     run_->RequestStop();
   });
   preview_ = &preview;
+  // However the job ends, the window forgets the preview before it goes.
   struct TForget {
-    TPreview2*& p;
-    ~TForget() { p = nullptr; }
-  } forget{preview_};
+    TPreview2*& shown;
+    const QMetaObject::Connection& stop;
+    ~TForget() {
+      QObject::disconnect(stop);
+      shown = nullptr;
+    }
+  } forget{preview_, stop};
   // The first page shows at once; the count follows each further page.
   store->SetPageListener([&](int) {
     if (!preview.isVisible() && !closed) {

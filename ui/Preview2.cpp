@@ -167,13 +167,16 @@ void TPreview2::ZoomTyped() {
   static const QRegularExpression plainNumber(QStringLiteral("^\\s*\\d+\\s*$"));
   const QString text = ZoomBox->currentText();
   if (!plainNumber.match(text).hasMatch()) return;  // anything else is ignored
+  zoomTimer_->stop();
   fitItem_ = -1;
   SetZoom(text.trimmed().toInt());
   ShowZoom();
 }
 
 void TPreview2::ZoomLeft() {
-  if (zoomTimer_->isActive()) {  // a choice just made: its zoom stands
+  // A choice just made, its text not yet replaced by its zoom: the zoom stands.
+  const int chosen = ZoomBox->currentIndex();
+  if (zoomTimer_->isActive() && chosen >= 0 && ZoomBox->currentText() == ZoomBox->itemText(chosen)) {
     zoomTimer_->stop();
     ShowZoom();
     return;
@@ -183,6 +186,7 @@ void TPreview2::ZoomLeft() {
   if (text.isEmpty()) text = QStringLiteral("100");
   bool ok = false;
   const int percent = text.toInt(&ok);
+  zoomTimer_->stop();
   fitItem_ = -1;
   SetZoom(ok ? percent : 100);
   ShowZoom();
