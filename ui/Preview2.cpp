@@ -102,6 +102,7 @@ TPreview2::TPreview2(const TPageStore& store, std::function<bool()> print, QWidg
 
 int TPreview2::CurrentPage() const { return PageView->Page(); }
 int TPreview2::Zoom() const { return PageView->Zoom(); }
+int TPreview2::PageCount() const { return store_.PageCount(); }
 
 void TPreview2::PagesChanged() {
   PageView->PagesChanged();

@@ -29,6 +29,8 @@ class TPreview2 : public QDialog {
   // A page was finished or the job ended.
   void PagesChanged();
   int CurrentPage() const;
+  // The pages finished so far.
+  int PageCount() const;
   int Zoom() const;
   void GoToPage(int page);
   void PrintClick();
