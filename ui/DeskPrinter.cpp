@@ -1,10 +1,10 @@
 #include "ui/DeskPrinter.h"
 
-#include <QPageSetupDialog>
 #include <QCoreApplication>
 #include <QPrinter>
 
 #include "ui/DialogRunner.h"
+#include "ui/PrinterSetupDlg.h"
 
 namespace {
 // The pages are recorded finer than any screen and coarse enough to stay small.
@@ -30,8 +30,7 @@ QPrinter& DeskPrinter() {
 }
 
 bool ShowPrinterSetup(QWidget* parent) {
-  QPageSetupDialog dialog(&DeskPrinter(), parent);
-  dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+  TPrinterSetupDlg dialog(DeskPrinter(), parent);
   return ExecDialog(dialog) == QDialog::Accepted;
 }
 

@@ -10,8 +10,8 @@ class QPrinter;
 class QWidget;
 
 QPrinter& DeskPrinter();
-// The printer set-up dialog (paper, orientation) on that printer, through
-// ExecDialog; true when confirmed.
+// The printer set-up dialog (printer, paper, orientation) on that printer,
+// through ExecDialog; true when confirmed.
 bool ShowPrinterSetup(QWidget* parent);
 // The paper of that printer, for the pages of a print job, at the
 // resolution the pages are recorded with.

@@ -123,7 +123,7 @@ void TDruckListe::BuildControls() {
   });
   connect(PersonList, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { popup_->popup(PersonList->viewport()->mapToGlobal(at)); });
-  resize(560, 360);
+  resize(660, 380);
 }
 
 void TDruckListe::BuildPopupMenu() {

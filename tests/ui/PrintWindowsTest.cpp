@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
@@ -31,6 +32,7 @@
 #include "ui/DruckSpitzenahnen.h"
 #include "ui/DruckVorfahrenListe.h"
 #include "ui/Preview2.h"
+#include "ui/PrinterSetupDlg.h"
 #include "ui/PreviewPage.h"
 #include "ui/QtText.h"
 #include "ui/SelectionControls.h"
@@ -447,6 +449,67 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QTest::mouseClick(d->SuchenBtn, Qt::LeftButton);
     QCOMPARE(Entries(*d).size(), 2);
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("2 Spitzenahnen gefunden."));
+  }
+
+  void printerSetUpDecidesThePaperOfEveryJob() {
+    TDeskView w;
+    Start(w);
+    const int hans = Person("Hans", "Muster");
+    auto* d = Open<TDruckEinfacheListe>(w, "DruckPersonenlisteItem");
+    DropIds(*d, {hans});
+    // "Drucker&einricht." and the main window's command set up the same printer.
+    int shown = 0;
+    QString title, paperShown;
+    bool landscapeShown = false;
+    SetDialogRunner([&](QDialog& dialog) {
+      auto* setup = qobject_cast<TPrinterSetupDlg*>(&dialog);
+      if (!setup) return int(QDialog::Rejected);
+      ++shown;
+      title = setup->windowTitle();
+      setup->PapierBox->setCurrentIndex(setup->PapierBox->findText("A5"));
+      setup->QuerformatBtn->setChecked(true);
+      setup->findChild<QPushButton*>("OKBtn")->click();
+      return setup->result();
+    });
+    QTest::mouseClick(d->RButton1, Qt::LeftButton);
+    QCOMPARE(shown, 1);
+    QCOMPARE(title, QStringLiteral("Druckereinrichtung"));
+    QCOMPARE(DeskPageSetup().widthMm, 148.0);
+    QVERIFY(DeskPageSetup().landscape);
+    // The PDF comes on that paper: A5 across is 595 x 420 points.
+    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(tmp_->filePath("a5.pdf")); });
+    QTest::mouseClick(d->PdfBtn, Qt::LeftButton);
+    QVERIFY(QString::fromLatin1(ReadAll(tmp_->filePath("a5.pdf")))
+                .contains(QRegularExpression("/MediaBox \\[0 0 595(\\.\\d+)? 420(\\.\\d+)?\\]")));
+
+    // Back to A4 upright through the main window's command; cancelling changes nothing.
+    SetDialogRunner([&](QDialog& dialog) {
+      auto* setup = qobject_cast<TPrinterSetupDlg*>(&dialog);
+      if (!setup) return int(QDialog::Rejected);
+      ++shown;
+      paperShown = setup->PapierBox->currentText();
+      landscapeShown = setup->QuerformatBtn->isChecked();
+      setup->PapierBox->setCurrentIndex(setup->PapierBox->findText("A4"));
+      setup->HochformatBtn->setChecked(true);
+      setup->findChild<QPushButton*>("AbbrechenBtn")->click();
+      return setup->result();
+    });
+    Action(&w, "DruckereinrichtungItem")->trigger();
+    QCOMPARE(shown, 2);
+    QCOMPARE(paperShown, QStringLiteral("A5"));  // it shows the printer as set up
+    QVERIFY(landscapeShown);
+    QVERIFY(DeskPageSetup().landscape);
+    SetDialogRunner([&](QDialog& dialog) {
+      auto* setup = qobject_cast<TPrinterSetupDlg*>(&dialog);
+      if (!setup) return int(QDialog::Rejected);
+      setup->PapierBox->setCurrentIndex(setup->PapierBox->findText("A4"));
+      setup->HochformatBtn->setChecked(true);
+      setup->findChild<QPushButton*>("OKBtn")->click();
+      return setup->result();
+    });
+    Action(&w, "DruckereinrichtungItem")->trigger();
+    QCOMPARE(DeskPageSetup().widthMm, 210.0);
+    QVERIFY(!DeskPageSetup().landscape);
   }
 };
 
