@@ -91,7 +91,13 @@ void TPageStore::PlayPage(QPainter& painter, int page, const QRectF& target) con
   painter.fillRect(target, Qt::white);
   painter.setClipRect(target, Qt::IntersectClip);
   painter.translate(target.topLeft());
-  painter.scale(target.width() / dots_.width(), target.height() / dots_.height());
+  // A picture plays as if drawn at the default resolution of pictures and
+  // scales itself to the device's; that scaling is taken back here, since
+  // the page was drawn at the store's resolution.
+  const QPicture plain;
+  const QPaintDevice* device = painter.device();
+  painter.scale(target.width() / dots_.width() * plain.logicalDpiX() / device->logicalDpiX(),
+                target.height() / dots_.height() * plain.logicalDpiY() / device->logicalDpiY());
   painter.drawPicture(0, 0, *pages_[static_cast<std::size_t>(page - 1)]);
   painter.restore();
 }

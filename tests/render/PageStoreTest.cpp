@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 #include "core/Errors.h"
 #include "print/PageOrder.h"
@@ -16,11 +17,11 @@
 
 namespace {
 
-TPageSetup SmallPage() {
+TPageSetup SmallPage(int dpi = 100) {
   TPageSetup s;
-  s.widthMm = 50.8;  // 2 x 1 inch at 100 dpi: 200 x 100 pixels
+  s.widthMm = 50.8;  // 2 x 1 inch: at 100 dpi 200 x 100 pixels
   s.heightMm = 25.4;
-  s.dpi = 100;
+  s.dpi = dpi;
   return s;
 }
 
@@ -67,8 +68,13 @@ int Unmatched(const QImage& a, const QImage& b) {
   return n;
 }
 
+// The page played into an image of the store's resolution, as a printer
+// or a PDF writer of that resolution gets it.
 QImage Played(const TPageStore& store, int page) {
   QImage image(store.PageDots(), QImage::Format_RGB32);
+  const int dotsPerMeter = static_cast<int>(std::lround(store.Setup().dpi / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
   image.fill(Qt::gray);
   QPainter p(&image);
   // As the PNG target draws.
@@ -103,14 +109,21 @@ class PageStoreTest : public QObject {
     QVERIFY_THROWS_EXCEPTION(EOrvelin, store.NewPage());
   }
 
+  void playedPagesLookAsDrawnDirectly_data() {
+    QTest::addColumn<int>("dpi");
+    // The resolution of a screen and of a printer.
+    QTest::newRow("96 dpi") << 96;
+    QTest::newRow("300 dpi") << 300;
+  }
   void playedPagesLookAsDrawnDirectly() {
+    QFETCH(int, dpi);
     QTemporaryDir dir;
-    TPngTarget direct(dir.filePath("a.png").toStdString(), SmallPage());
+    TPngTarget direct(dir.filePath("a.png").toStdString(), SmallPage(dpi));
     DrawPage(direct.Canvas(), true);
     const QImage expected = direct.Image().convertToFormat(QImage::Format_RGB32);
     QVERIFY(DarkPixels(expected) > 500);
 
-    TPageStore store(SmallPage());
+    TPageStore store(SmallPage(dpi));
     DrawPage(store.Canvas(), true);
     store.NewPage();
     DrawPage(store.Canvas(), false);  // font and pen carried over
@@ -118,7 +131,7 @@ class PageStoreTest : public QObject {
     for (int page : {1, 2}) {
       const QImage played = Played(store, page);
       // The background is white again, whatever the painter's device held.
-      QCOMPARE(played.pixel(199, 1), qRgb(255, 255, 255));
+      QCOMPARE(played.pixel(played.width() - 1, 1), qRgb(255, 255, 255));
       // Text is laid out anew on playing: edges may shift by a pixel.
       QCOMPARE(Unmatched(expected, played), 0);
       QCOMPARE(Unmatched(played, expected), 0);
