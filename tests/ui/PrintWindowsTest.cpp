@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "core/Configuration.h"
@@ -449,6 +450,50 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QTest::mouseClick(d->SuchenBtn, Qt::LeftButton);
     QCOMPARE(Entries(*d).size(), 2);
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("2 Spitzenahnen gefunden."));
+  }
+
+  void stoppedJobsShowAndWriteNothing() {
+    TDeskView w;
+    Start(w);
+    std::vector<int> ids;
+    for (int i = 0; i < 80; ++i) ids.push_back(Person("Person" + std::to_string(i), "Muster"));
+    auto* d = Open<TDruckEinfacheListe>(w, "DruckPersonenlisteItem");
+    DropIds(*d, ids);
+
+    // The preview closed while the job goes on: the job stops, and the
+    // preview is not shown again.
+    int previews = 0;
+    SetDialogRunner([&](QDialog&) { return ++previews, int(QDialog::Rejected); });
+    int pagesWhenClosed = -1;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      if (TPreview2* p = d->Preview(); p && p->isVisible()) {
+        pagesWhenClosed = p->PageCount();
+        p->SchliessenBtn->click();
+        closer.stop();
+      }
+    });
+    closer.start(0);
+    QTest::mouseClick(d->VorschauBtn, Qt::LeftButton);
+    QCOMPARE(previews, 0);
+    QVERIFY(pagesWhenClosed >= 1);
+    QVERIFY(!d->Running());
+    QVERIFY(!d->Preview());
+
+    // "Stopp" during the text file: no file.
+    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(tmp_->filePath("halb.txt")); });
+    QTimer stopper;
+    stopper.setSingleShot(true);
+    connect(&stopper, &QTimer::timeout, [&] {
+      QVERIFY(d->StoppBtn->isEnabled());
+      d->StoppBtn->click();
+    });
+    stopper.start(0);
+    QTest::mouseClick(d->DateiBtn, Qt::LeftButton);
+    QVERIFY(!QFile::exists(tmp_->filePath("halb.txt")));
+    QVERIFY(!d->StoppBtn->isEnabled());
+    QCOMPARE(Entries(*d).size(), 80);
+    QVERIFY(prompter_.asked.empty());
   }
 
   void printerSetUpDecidesThePaperOfEveryJob() {
