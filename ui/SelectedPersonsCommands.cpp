@@ -13,7 +13,6 @@
 #include "ui/ErrorGuard.h"
 #include "ui/FileChooser.h"
 #include "ui/LongRun.h"
-#include "ui/PersonDrop.h"
 #include "ui/QtText.h"
 #include "ui/RDatum.h"
 #include "ui/SelectedPersons.h"
@@ -30,6 +29,13 @@ class TWaitCursor {
   TWaitCursor(const TWaitCursor&) = delete;
   TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
+
+// The view or person list a dragged control belongs to.
+QWidget* OwnerOf(QWidget* control) {
+  for (QWidget* w = control; w; w = w->parentWidget())
+    if (qobject_cast<TAhnenView*>(w) || qobject_cast<TSuchenDlg*>(w)) return w;
+  return nullptr;
+}
 
 const char* const kFileFilter = "Personenauswahl (*.ova)";
 const char* const kOpenFilter = "Personenauswahl (*.ova);;Alle Dateien (*)";
@@ -191,11 +197,30 @@ void TSelectedPersons::SetStartPerson(int id) {
 }
 
 bool TSelectedPersons::AcceptsPersons(const QMimeData* data, QWidget* source) const {
-  return AcceptsPersonDrop(data, source);
+  if (!AhnenDB) return false;
+  return OwnerOf(source) != nullptr || TViewManager::HasOwnPersons(data);
 }
 
 std::vector<int> TSelectedPersons::DroppedIds(const QMimeData* data, QWidget* source, bool onlyOne) const {
-  return DroppedPersonIds(data, source, onlyOne);
+  // The ids a drag carries are the persons dragged (a parent dragged out of
+  // a person view, say); without them, the window it comes from answers.
+  if (TViewManager::HasOwnPersons(data)) {
+    std::vector<int> ids = TViewManager::PersonIds(data);
+    if (onlyOne && ids.size() > 1) ids.resize(1);
+    return ids;
+  }
+  QWidget* owner = OwnerOf(source);
+  std::vector<int> ids;
+  if (auto* view = qobject_cast<TAhnenView*>(owner)) {
+    ids.push_back(view->GetPersonId());
+  } else if (auto* list = qobject_cast<TSuchenDlg*>(owner)) {
+    if (onlyOne) {
+      if (auto p = list->GetSelectedPerson()) ids.push_back(p->Id);
+    } else {
+      for (const auto& p : list->GetSelectedPersons()) ids.push_back(p->Id);
+    }
+  }
+  return ids;
 }
 
 void TSelectedPersons::DropOnList(const QMimeData* data, QWidget* source) {
