@@ -19,7 +19,6 @@
 #include "ui/ChangeSignals.h"
 #include "ui/ControlBuilder.h"
 #include "ui/ErrorGuard.h"
-#include "ui/PersonDrop.h"
 #include "ui/QtText.h"
 #include "ui/RunControl.h"
 #include "ui/SelectionControls.h"
@@ -193,12 +192,12 @@ void TDruckListe::OpenViews(int kind) {
 }
 
 bool TDruckListe::AcceptsPersons(const QMimeData* data, QWidget* source) const {
-  return !Running() && AcceptsPersonDrop(data, source);
+  return !Running() && AhnenDB && TViewManager::CarriesPerson(data, source);
 }
 
 void TDruckListe::DropPersons(const QMimeData* data, QWidget* source) {
   if (!AcceptsPersons(data, source)) return;
-  for (int id : DroppedPersonIds(data, source, false)) AddPerson(id);
+  for (int id : TViewManager::DroppedPersons(data, source, false)) AddPerson(id);
   UpdateButtons();
 }
 

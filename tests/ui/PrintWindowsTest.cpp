@@ -28,6 +28,8 @@
 #include "render/PageStore.h"
 #include "tests/ui/DeskTestFixture.h"
 #include "ui/DeskPrinter.h"
+#include "ui/DialogRunner.h"
+#include "ui/DruckEinstellungenDlg.h"
 #include "ui/DruckEinfacheListe.h"
 #include "ui/DruckListe.h"
 #include "ui/DruckSpitzenahnen.h"
@@ -91,9 +93,22 @@ int PdfPages(const QString& path) {
   return QString::fromLatin1(ReadAll(path)).count(QRegularExpression("/Type\\s*/Page(?![a-zA-Z])"));
 }
 
+// The page the print settings dialog was shown on before the last print
+// window opened (-2: not shown); the dialog is closed with "&Weiter".
+int settingsPageShown = -2;
+
 template <class Window>
 Window* Open(TDeskView& w, const char* command) {
+  settingsPageShown = -2;
+  SetDialogRunner([](QDialog& d) {
+    auto* dlg = qobject_cast<TDruckEinstellungenDlg*>(&d);
+    if (!dlg) return int(QDialog::Rejected);
+    settingsPageShown = dlg->CurrentPage();
+    dlg->findChild<QPushButton*>("WeiterBtn")->click();
+    return dlg->result();
+  });
   Action(&w, command)->trigger();
+  SetDialogRunner({});
   auto* window = qobject_cast<Window*>(w.Views()->ActiveWindow());
   return window;
 }
@@ -192,6 +207,8 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     const int eva = Person("Eva", "Huber");
     auto* d = Open<TDruckEinfacheListe>(w, "DruckPersonenlisteItem");
     QVERIFY(d);
+    // The print settings come first, on "Personenlisten" (page 2).
+    QCOMPARE(settingsPageShown, 2);
     QCOMPARE(d->windowTitle(), QStringLiteral("Personenliste drucken"));
     QCOMPARE(d->SrcLabel->text(), QStringLiteral("Ausgewählte Personen:"));
     QVERIFY(d->VorschauBtn->isDefault());
@@ -380,8 +397,11 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     // The active view's person starts the list.
     TAhnenView* view = w.Views()->OpenView(vkPersonData, &w, kind);
     QVERIFY(view);
+    // Without the wish for the settings first, the window opens at once.
+    Config->ShowDruckDialog = false;
     auto* d = Open<TDruckVorfahrenListe>(w, "DruckVorfahrenlisteItem");
     QVERIFY(d);
+    QCOMPARE(settingsPageShown, -2);
     QCOMPARE(d->windowTitle(), QStringLiteral("Vorfahrenliste drucken"));
     QCOMPARE(Entries(*d), QStringList{Caption(kind)});
 
