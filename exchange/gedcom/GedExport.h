@@ -66,7 +66,11 @@ class TGedExportRun {
   struct TCancelled {};
 
  private:
+  // A text value ("@" doubled); Pointer writes a cross-reference as it is.
   void Line(int level, const char* tag, const std::string& value = {}, const std::string& xref = {});
+  void Pointer(int level, const char* tag, const std::string& xref);
+  // CHAN with the stored change date, when there is one.
+  void Changed(const std::string& date);
   void Lines(int level, const char* tag, const std::vector<std::string>& lines);
   void Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
              const std::string& source, const std::string* cause = nullptr);
