@@ -28,12 +28,25 @@ std::string Fitted(const std::string& text, std::size_t width, const std::string
   return cut;
 }
 
+// Blanks at the end of a line would not survive a GEDCOM file.
+std::string WithoutTrailingBlanks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\r' || c == '\n')
+      while (!out.empty() && out.back() == ' ') out.pop_back();
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
 }  // namespace
 
 void TGedPersonDraft::AddDiverses(const std::string& title, const std::string& text) {
   TDiverses d;
-  d.Title = Fitted(title, 40, "Titel eines Eintrags", texts.line, longTexts);
-  d.Text = Fitted(text, 250, title, texts.line, longTexts);
+  d.Title = Fitted(WithoutTrailingBlanks(title), 40, "Titel eines Eintrags", texts.line, longTexts);
+  d.Text = Fitted(WithoutTrailingBlanks(text), 250, title, texts.line, longTexts);
   diverses.push_back(d);
 }
 
