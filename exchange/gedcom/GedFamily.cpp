@@ -1,6 +1,5 @@
 #include "exchange/gedcom/GedFamily.h"
 
-#include "core/DateFormat.h"
 #include "core/Errors.h"
 #include "core/TextHelpers.h"
 #include "db/AhnenDB.h"
