@@ -1,6 +1,7 @@
 // The GEDCOM 5.5 export of the whole database or the selected persons. Every
 // pointer names a written record, values with line breaks become CONT lines,
-// and a character the chosen set cannot hold is reported with its record.
+// no line is longer than 255 characters (CONC), the file reads back into the
+// same rows, and a character the chosen set cannot hold is reported.
 #pragma once
 
 #include <ostream>
