@@ -13,8 +13,11 @@
 #include "cli/KeywordsCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/PrintCommand.h"
+#include "cli/RepairCommand.h"
 #include "cli/SelectCommand.h"
 #include "cli/SearchCommand.h"
+#include "cli/SurnameExportCommand.h"
+#include "cli/TextExportCommand.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "core/Host.h"
@@ -45,7 +48,8 @@ int Usage() {
             << kImportUsage <<
                "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
-            << kSelectUsage << kSearchUsage << kPrintUsage << kDuplicatesUsage << kCheckUsage <<
+            << kSelectUsage << kSearchUsage << kPrintUsage << kDuplicatesUsage << kCheckUsage << kSurnameExportUsage << kTextExportUsage
+            << kRepairUsage <<
                "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
@@ -104,6 +108,10 @@ int main(int argc, char* argv[]) {
     if (args[0] == "search" && (status = SearchCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "duplicates" && (status = DuplicatesCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "check" && (status = CheckCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "foko" && (status = FokoCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "tinytafel" && (status = TinyTafelCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "textexport" && (status = TextExportCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "repair" && (status = RepairCommand({args.begin() + 1, args.end()})) != 2) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;
