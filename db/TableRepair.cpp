@@ -191,6 +191,8 @@ std::vector<std::vector<TRowValue>> ReadableRows(const std::string& path, TableI
   TRows rows;
   try {
     TSqliteConnection c(path, false);
+    // Lets SQLite read a file shorter than its header says, up to its end.
+    c.Exec("PRAGMA writable_schema = ON");
     TRowReader reader(c, TableDef(table), rows);
     long long pos = LLONG_MIN;
     for (;;) {

@@ -23,7 +23,8 @@ std::vector<int> NextOnLine(TAhnenDB& db, const TPersonDetail& p, TSurnameScope 
     if (p.Vater > 0) ids.push_back(p.Vater);
     if (p.Mutter > 0) ids.push_back(p.Mutter);
   } else {
-    for (const auto& child : *db.getChildren(p)) ids.push_back(child->Id);
+    const auto children = db.getChildren(p);
+    for (const auto& child : *children) ids.push_back(child->Id);
   }
   return ids;
 }
