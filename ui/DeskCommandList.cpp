@@ -6,6 +6,7 @@ void RegisterGedcomCommands();
 void RegisterWindowCommands();
 void RegisterPrintSettingsCommands();
 void RegisterAnalysisCommands();
+void RegisterExportCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -13,4 +14,5 @@ void RegisterCommandFiles() {
   RegisterWindowCommands();
   RegisterPrintSettingsCommands();
   RegisterAnalysisCommands();
+  RegisterExportCommands();
 }
