@@ -239,9 +239,10 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     if (!project.isEmpty()) w.Startup({Project(project)});
     QCOMPARE(Config != nullptr, open);
 
-    for (const char* name : {"OeffnenItem", "NeuDBItem", "BeendenItem", "HilfeMenu", "DatenbankMenu"})
+    for (const char* name : {"OeffnenItem", "NeuDBItem", "BeendenItem", "HilfeMenu", "DatenbankMenu", "ReparaturItem"})
       QVERIFY2(Enabled(w, name), name);
-    for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "BearbeitenMenu",
+    for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "FokoExportItem",
+                             "TinyTafelExportItem", "TextdateiExportItem", "BearbeitenMenu",
                              "AnsichtMenu", "PersonMenu", "EinstellungenMenu", "HtmlMenu", "DruckenMenu", "FensterMenu"})
       QVERIFY2(Enabled(w, name) == open, name);
     // What changes data: off without a database and when it is read-only.
@@ -251,8 +252,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QVERIFY(!Enabled(w, "LoeschenPersonItem"));
     QVERIFY(!Enabled(w, "EheLoeschenItem"));
     // Commands whose windows come later stay off in every state.
-    for (const char* name : {"FokoExportItem", "TinyTafelExportItem", "TextdateiExportItem", "ReparaturItem",
-                             "ArchivSichernItem", "ArchivEinlesenItem",
+    for (const char* name : {"ArchivSichernItem", "ArchivEinlesenItem",
                              "DruckereinrichtungItem", "QuellenItem", "StatistikItem",
                              "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
                              "DruckKarteiblattItem", "UebersichtItem", "FensterDruckenItem"})
