@@ -178,7 +178,10 @@ std::string TTableRepairReport::Text() const {
 std::string IntegrityProblem(const std::string& path) {
   try {
     TSqliteConnection c(path, false);
-    TStatement st(c, "PRAGMA integrity_check(1)");
+    // The b-trees of the table and its indexes, page by page, without
+    // matching every index entry to its row: the indexes are made again
+    // afterwards anyway, and the full check costs seconds per table.
+    TStatement st(c, "PRAGMA quick_check(1)");
     if (!st.Step()) return "keine Antwort der Prüfung";
     const std::string first = st.Text(0);
     return first == "ok" ? std::string() : first;
@@ -236,6 +239,14 @@ TTableRepairReport RepairTable(const std::string& dir, TableId table) {
     report.rebuilt = true;
   }
   TSqliteConnection c(report.path, false);
+  // The safety copy is the way back, so the indexes are made again without
+  // a journal, in memory and without waiting for the disk.
+  c.Exec("PRAGMA journal_mode = OFF");
+  c.Exec("PRAGMA synchronous = OFF");
+  // Dropped indexes' pages need not be zeroed (and journalled) first.
+  c.Exec("PRAGMA secure_delete = OFF");
+  c.Exec("PRAGMA temp_store = MEMORY");
+  c.Exec("PRAGMA cache_size = -65536");
   RemakeIndexes(c, def);
   FixAutoIncCounter(c, def, report);
   TStatement count(c, "SELECT count(*) FROM " + Quote(def.table));
