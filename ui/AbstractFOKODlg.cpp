@@ -44,7 +44,7 @@ TAbstractFOKODlg::TAbstractFOKODlg(QWidget* parent) : TStandardDlg(parent, "&Sch
   for (QWidget* w : {static_cast<QWidget*>(GesamteDBChbx), static_cast<QWidget*>(VorfahrenChbx),
                      static_cast<QWidget*>(NachkommenChbx), static_cast<QWidget*>(selPerson)})
     g->addWidget(w);
-  top->addWidget(group);
+  top->addWidget(group, 0, Qt::AlignTop);
   own_ = new QVBoxLayout;
   top->addLayout(own_, 1);
   Body()->addLayout(top);

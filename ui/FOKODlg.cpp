@@ -62,6 +62,7 @@ TFOKODlg::TFOKODlg(QWidget* parent) : TAbstractFOKODlg(parent) {
   gv->installEventFilter(this);
   mnr->installEventFilter(this);
   tabelle->viewport()->installEventFilter(this);
+  FillGrid(*MakeTable());
   connect(tabelle, &QTableWidget::cellDoubleClicked, this, [this] { ShowValueList(); });
 }
 

@@ -58,6 +58,7 @@ TTinyTafelDlg::TTinyTafelDlg(QWidget* parent) : TAbstractFOKODlg(parent) {
   form->addRow(QStringLiteral("Mail:"), mail);
   form->addRow(QStringLiteral("Text:"), Text);
   OwnControls()->addLayout(form);
+  FillGrid(*MakeTable());
   for (QWidget* w : {static_cast<QWidget*>(Name), static_cast<QWidget*>(Telefon), static_cast<QWidget*>(Adresse),
                      static_cast<QWidget*>(mail), static_cast<QWidget*>(Text)})
     w->installEventFilter(this);
