@@ -183,8 +183,12 @@ std::string IntegrityProblem(const std::string& path) {
     // afterwards anyway, and the full check costs seconds per table.
     TStatement st(c, "PRAGMA quick_check(1)");
     if (!st.Step()) return "keine Antwort der Prüfung";
-    const std::string first = st.Text(0);
-    return first == "ok" ? std::string() : first;
+    std::string first = st.Text(0);
+    if (first == "ok") return {};
+    // One line for the report.
+    for (char& c : first)
+      if (c == '\n' || c == '\r') c = ' ';
+    return first;
   } catch (const EDatabaseError& e) {
     return e.what();
   }

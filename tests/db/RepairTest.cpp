@@ -12,6 +12,7 @@
 #include "core/FileHelpers.h"
 #include "core/RunProgress.h"
 #include "db/Repair.h"
+#include "core/TextFile.h"
 #include "db/PersonRows.h"
 #include "core/Project.h"
 #include "tests/db/DbTestSupport.h"
@@ -245,6 +246,29 @@ TEST_F(RepairTest, AMissingTableIsReportedAndTheOthersRepaired) {
 TEST_F(RepairTest, AnOpenDatabaseIsNotRepaired) {
   prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
   EXPECT_THROW(RepairDatabase(DbDir(), UnwatchedRun()), EDatabaseError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RepairTest, OvtoolRepairsAndPrintsTheReport) {
+  Fill();
+  Close();
+  OverwritePageHolding("Zeile700;");
+  const TOvtoolResult r = RunOvtool(dir, "repair '" + project + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = SplitLines(r.out);
+  ASSERT_EQ(lines.size(), 10u) << r.out;
+  EXPECT_EQ(lines[0].rfind("Sicherungskopie: " + DbDir() + "bak", 0), 0u);
+  EXPECT_EQ(lines[1].rfind("Person.DB: beschädigt (", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2], "Ehe.DB: in Ordnung, 0 Datensätze, Indizes neu aufgebaut.");
+  EXPECT_EQ(lines[9], "Reparatur ist abgeschlossen.");
+  EXPECT_TRUE(IntegrityProblem(PersonFile()).empty());
+  // A project file that is not there: status 1 and the message.
+  const TOvtoolResult missing = RunOvtool(dir, "repair '" + dir.File("fehlt/Test.ov") + "'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "Die Datei \"" + dir.File("fehlt/Test.ov") + "\" wurde nicht gefunden!\n");
 }
 
 }  // namespace

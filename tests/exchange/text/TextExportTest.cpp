@@ -154,3 +154,37 @@ TEST_F(TextExportTest, AsksBeforeReplacingFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// "ovtool textexport", run as the built program.
+class TextExportOvtoolTest : public TextExportTest {
+ protected:
+  TOvtoolResult Run(const std::string& args) {
+    if (Config) {
+      Config->CloseDatabase();
+      Config.reset();
+    }
+    return RunOvtool(dir, args);
+  }
+};
+
+TEST_F(TextExportOvtoolTest, WritesTheFilesAndRefusesToReplaceWithoutBeingTold) {
+  const TOvtoolResult r = Run("textexport '" + project + "' '" + out + "' --tab --txt --ohne-kommentare");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Text-Dateien \"person.txt\", \"ehe.txt\", \"media.txt\", \"link.txt\", \"diverse.txt\", "
+                   "\"info.txt\" wurden im Verzeichnis \"" + out + "\" erstellt.\n");
+  const auto persons = Read("person.txt", '\t');
+  ASSERT_EQ(persons.size(), 3u);
+  EXPECT_EQ(persons[0].size(), 39u);
+
+  const TOvtoolResult again = Run("textexport '" + project + "' '" + out + "' --tab --txt");
+  EXPECT_EQ(again.status, 1);
+  EXPECT_NE(again.err.find("Sollen diese Dateien ersetzt werden?"), std::string::npos) << again.err;
+  EXPECT_EQ(Read("person.txt", '\t')[0].size(), 39u);  // unchanged
+  EXPECT_EQ(Run("textexport '" + project + "' '" + out + "' --tab --txt --ersetzen").status, 0);
+  EXPECT_EQ(Read("person.txt", '\t')[0].size(), 40u);
+  EXPECT_EQ(Run("textexport '" + project + "' '" + dir.File("fehlt") + "'").status, 1);
+}
+
+}  // namespace
