@@ -3,9 +3,17 @@
 // fields byte for byte.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "core/Errors.h"
+#include "core/Paths.h"
+#include "core/UserStore.h"
+
 #include "core/RunProgress.h"
 #include "exchange/foko/FokoFile.h"
 #include "exchange/foko/FokoTable.h"
+#include "exchange/foko/FokoValueLists.h"
 #include "exchange/foko/SurnameWalk.h"
 #include "tests/exchange/foko/SurnameFamily.h"
 
@@ -99,6 +107,31 @@ TEST(FokoAssociation, CodeUpToTheFirstBlank) {
 TEST_F(FokoTest, AnEmptyTableGivesAnEmptyFile) {
   WriteFokoFile(dir.File("leer.txt"), {}, "1 x", "1");
   EXPECT_EQ(dir.Read("leer.txt"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FokoValueList, CodeOfAChosenLine) {
+  const struct {
+    const char* line;
+    const char* code;
+  } cases[] = {{"ev evangelisch", "ev"}, {"CH Schweiz (Eidgenossenschaft)", "CH"}, {"ohneBeschreibung", ""}, {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(FokoValueCode(c.line), c.code) << c.line;
+}
+
+TEST_F(FokoTest, ValueListsComeFromTheUsersCopyFirst) {
+  const std::string program = dir.Path() + "programm/";
+  std::filesystem::create_directories(program);
+  EXPECT_THROW(ReadFokoValueList("foko-ter.lst", program), EInOutError);
+  std::ofstream(program + "FOKO-TER.LST") << "BY Bayern\r\n";
+  EXPECT_EQ(ReadFokoValueList("foko-ter.lst", program), std::vector<std::string>{"BY Bayern"});
+  const std::string own = ExtractFilePath(userstore::FilePath());
+  std::filesystem::create_directories(own);
+  std::ofstream(own + "foko-ter.lst") << "NRW Nordrhein-Westfalen\r\nBY Bayern\r\n";
+  EXPECT_EQ(ReadFokoValueList("foko-ter.lst", program),
+            (std::vector<std::string>{"NRW Nordrhein-Westfalen", "BY Bayern"}));
 }
 
 }  // namespace
