@@ -240,9 +240,10 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QCOMPARE(Config != nullptr, open);
 
     for (const char* name : {"OeffnenItem", "NeuDBItem", "BeendenItem", "HilfeMenu", "DatenbankMenu",
-                             "DruckereinrichtungItem"})
+                             "DruckereinrichtungItem", "ReparaturItem"})
       QVERIFY2(Enabled(w, name), name);
-    for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "BearbeitenMenu",
+    for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "FokoExportItem",
+                             "TinyTafelExportItem", "TextdateiExportItem", "BearbeitenMenu",
                              "AnsichtMenu", "PersonMenu", "EinstellungenMenu", "HtmlMenu", "DruckenMenu", "FensterMenu",
                              "DruckPersonenlisteItem", "DruckSpitzenahnenItem", "DruckVorfahrenlisteItem",
                              "DruckStammlinieItem", "DruckNachkommenlisteItem"})
@@ -254,8 +255,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QVERIFY(!Enabled(w, "LoeschenPersonItem"));
     QVERIFY(!Enabled(w, "EheLoeschenItem"));
     // Commands whose windows come later stay off in every state.
-    for (const char* name : {"FokoExportItem", "TinyTafelExportItem", "TextdateiExportItem", "ReparaturItem",
-                             "ArchivSichernItem", "ArchivEinlesenItem",
+    for (const char* name : {"ArchivSichernItem", "ArchivEinlesenItem",
                              "QuellenItem", "StatistikItem",
                              "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
                              "DruckKarteiblattItem", "UebersichtItem", "FensterDruckenItem"})
