@@ -200,7 +200,14 @@ int TAttrPrinter::PrintPerson(TPersonDetail& person, const std::string& heading,
   set_ = AttributeSetOf(list);
   const bool wasBold = host.FontBold();
   PrintHeadedName(heading);
+  PrintPhrases(wasBold);
+  PrintRelations();
+  return area.y + lineHeight_;
+}
 
+void TAttrPrinter::PrintPhrases(bool wasBold) {
+  TPersonDetail& person = *person_;
+  IPrintHost& host = *host_;
   if (set_.test(3) && Set(person.Famname)) PrintWrapped(", verh. " + person.Famname);
   if (set_.test(15) && Set(person.Ort)) PrintWrapped(", " + person.Ort);
   if (set_.test(5) && Set(person.Buergerort)) PrintWrapped(", von " + person.Buergerort);
@@ -229,8 +236,6 @@ int TAttrPrinter::PrintPerson(TPersonDetail& person, const std::string& heading,
       PrintWrapped(person.Kommentar[i]);
     }
   }
-  PrintRelations();
-  return area.y + lineHeight_;
 }
 
 void TAttrPrinter::PrintHeadedName(const std::string& heading) {

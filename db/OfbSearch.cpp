@@ -1,0 +1,150 @@
+#include "db/OfbSearch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+#include "core/RunProgress.h"
+#include "core/TextCase.h"
+#include "db/AhnenDB.h"
+#include "db/Iterators.h"
+#include "db/Person.h"
+
+namespace {
+
+bool Matches(const std::string& upperText, const std::string& value, TMatchMode mode) {
+  return MatchText(upperText, value, mode);
+}
+
+bool TextLess(const std::string& a, const std::string& b) {
+  const int c = AnsiCompareText(a, b);
+  return c != 0 ? c < 0 : a < b;
+}
+
+}  // namespace
+
+std::string TOfbResult::StatusText() const {
+  return std::to_string(hits.size()) +
+         (limitReached ? " Personen angezeigt. Weitere Personen erfüllen das Suchkriterium." : " Personen gefunden.");
+}
+
+std::string OfbBirthKey(const TPerson& p) {
+  for (const std::string* d : {&p.Geburt, &p.Taufe})
+    if (d->size() >= 10 && *d != kNoDate) return d->substr(0, 4) + "-" + d->substr(5, 2) + "-" + d->substr(8, 2);
+  return "";
+}
+
+bool OfbTakes(const TPerson& p, const TOfbCriteria& c) {
+  if (p.Geschlecht != 0 && !c.women) return false;
+  if (!c.name.empty()) {
+    const std::string text = AnsiUpperCase(c.name);
+    if (!Matches(text, p.Nachname, c.nameMode) && !(c.marriedName && Matches(text, p.Famname, c.nameMode)))
+      return false;
+  }
+  if (!c.place.empty() || !c.citizenship.empty()) {
+    const TPersonDetail* d = p.IsDetail() ? static_cast<const TPersonDetail*>(&p) : nullptr;
+    if (!c.place.empty() && !Matches(AnsiUpperCase(c.place), p.Ort, c.placeMode)) return false;
+    if (!c.citizenship.empty() &&
+        !(d && Matches(AnsiUpperCase(c.citizenship), d->Buergerort, c.citizenshipMode)))
+      return false;
+  }
+  const std::string key = OfbBirthKey(p);
+  if (key.empty()) return c.bornAfter.empty() && c.bornBefore.empty();
+  if (!c.bornAfter.empty() && key < c.bornAfter) return false;
+  if (!c.bornBefore.empty() && key > c.bornBefore) return false;
+  return true;
+}
+
+TOfbResult SearchOfb(TAhnenDB& db, const TOfbCriteria& c, IRunProgress& progress) {
+  TOfbResult r;
+  TPersonIterator it(db, "id");
+  int walked = 0;
+  for (auto p = it.first(); p; p = it.next()) {
+    if (++walked % 256 == 0 && progress.StopWanted()) break;
+    if (!OfbTakes(*p, c)) continue;
+    if (r.hits.size() >= kOfbLimit) {
+      r.limitReached = true;
+      break;
+    }
+    const std::string key = OfbBirthKey(*p);
+    TOfbHit hit{p->Id, p->Vater, p->Mutter};
+    hit.text = c.byName ? p->Nachname + " " + p->Vorname + ", " + key
+                        : (key.empty() ? std::string(10, ' ') : key) + ": " + p->listText();
+    r.hits.push_back(std::move(hit));
+  }
+  std::stable_sort(r.hits.begin(), r.hits.end(), [](const TOfbHit& a, const TOfbHit& b) { return TextLess(a.text, b.text); });
+  if (!c.byName) r.passes = ReorderChildrenAfterParents(r.hits, progress);
+  return r;
+}
+
+int ReorderChildrenAfterParents(std::vector<TOfbHit>& hits, IRunProgress& progress) {
+  const int n = static_cast<int>(hits.size());
+  if (n == 0) return 0;
+  // The order is a linked list of hit indexes with increasing labels; a
+  // hit moves by relinking and taking a label between its neighbours.
+  std::vector<int> prev(n), next(n);
+  std::vector<std::int64_t> label(n);
+  constexpr std::int64_t kSpacing = std::int64_t{1} << 40;
+  int head = 0;
+  auto relabel = [&] {
+    std::int64_t l = 0;
+    for (int i = head; i != -1; i = next[i]) label[i] = (l += kSpacing);
+  };
+  for (int i = 0; i < n; ++i) {
+    prev[i] = i - 1;
+    next[i] = i + 1 < n ? i + 1 : -1;
+  }
+  relabel();
+
+  std::unordered_map<int, int> indexOf;
+  indexOf.reserve(hits.size() * 2);
+  for (int i = 0; i < n; ++i) indexOf.emplace(hits[i].id, i);
+  auto parentIndex = [&](int id) {
+    if (id <= 0) return -1;
+    const auto at = indexOf.find(id);
+    return at == indexOf.end() ? -1 : at->second;
+  };
+  // Only hits with a parent in the book can move.
+  std::vector<int> movable;
+  for (int i = 0; i < n; ++i)
+    if (parentIndex(hits[i].father) >= 0 || parentIndex(hits[i].mother) >= 0) movable.push_back(i);
+
+  int passes = 0;
+  bool moved = !movable.empty();
+  while (moved && passes < kOfbMaxPasses) {
+    ++passes;
+    progress.Status("Personeneinträge werden sortiert. Durchgang " + std::to_string(passes) + " ...");
+    if (progress.StopWanted()) break;
+    moved = false;
+    // each in the order of the list at the start of the pass
+    std::sort(movable.begin(), movable.end(), [&](int a, int b) { return label[a] < label[b]; });
+    for (int i : movable) {
+      const int f = parentIndex(hits[i].father), m = parentIndex(hits[i].mother);
+      int later = -1;
+      for (int p : {f, m})
+        if (p >= 0 && p != i && label[p] > label[i] && (later < 0 || label[p] > label[later])) later = p;
+      if (later < 0) continue;
+      // unlink i, then link it after later
+      if (prev[i] >= 0) next[prev[i]] = next[i];
+      else head = next[i];
+      if (next[i] >= 0) prev[next[i]] = prev[i];
+      const int after = next[later];
+      prev[i] = later;
+      next[i] = after;
+      next[later] = i;
+      if (after >= 0) prev[after] = i;
+      const std::int64_t upper = after >= 0 ? label[after] : label[later] + 2 * kSpacing;
+      if (upper - label[later] < 2) {
+        relabel();
+      } else {
+        label[i] = label[later] + (upper - label[later]) / 2;
+      }
+      moved = true;
+    }
+  }
+  std::vector<TOfbHit> ordered;
+  ordered.reserve(hits.size());
+  for (int i = head; i != -1; i = next[i]) ordered.push_back(std::move(hits[i]));
+  hits = std::move(ordered);
+  return passes;
+}
