@@ -1,6 +1,7 @@
 #include "db/OfbSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -77,9 +78,59 @@ TOfbResult SearchOfb(TAhnenDB& db, const TOfbCriteria& c, IRunProgress& progress
   return r;
 }
 
+namespace {
+
+// The in-book parents of each hit, less the links that close a circle of
+// parents (found as back edges of a depth-first walk towards the parents):
+// without them the passes come to rest.
+std::vector<std::array<int, 2>> AcyclicParents(const std::vector<TOfbHit>& hits) {
+  const int n = static_cast<int>(hits.size());
+  std::unordered_map<int, int> indexOf;
+  indexOf.reserve(hits.size() * 2);
+  for (int i = 0; i < n; ++i) indexOf.emplace(hits[i].id, i);
+  auto index = [&](int id) {
+    if (id <= 0) return -1;
+    const auto at = indexOf.find(id);
+    return at == indexOf.end() ? -1 : at->second;
+  };
+  std::vector<std::array<int, 2>> parents(n);
+  for (int i = 0; i < n; ++i) {
+    parents[i] = {index(hits[i].father), index(hits[i].mother)};
+    for (int& p : parents[i])
+      if (p == i) p = -1;
+  }
+  enum : char { kNew, kOpen, kDone };
+  std::vector<char> state(n, kNew);
+  std::vector<std::pair<int, int>> stack;  // hit, next parent slot
+  for (int root = 0; root < n; ++root) {
+    if (state[root] != kNew) continue;
+    stack.push_back({root, 0});
+    state[root] = kOpen;
+    while (!stack.empty()) {
+      auto& [i, slot] = stack.back();
+      if (slot == 2) {
+        state[i] = kDone;
+        stack.pop_back();
+        continue;
+      }
+      int& p = parents[i][slot++];
+      if (p < 0) continue;
+      if (state[p] == kOpen) p = -1;  // closes a circle
+      else if (state[p] == kNew) {
+        state[p] = kOpen;
+        stack.push_back({p, 0});
+      }
+    }
+  }
+  return parents;
+}
+
+}  // namespace
+
 int ReorderChildrenAfterParents(std::vector<TOfbHit>& hits, IRunProgress& progress) {
   const int n = static_cast<int>(hits.size());
   if (n == 0) return 0;
+  const std::vector<std::array<int, 2>> parents = AcyclicParents(hits);
   // The order is a linked list of hit indexes with increasing labels; a
   // hit moves by relinking and taking a label between its neighbours.
   std::vector<int> prev(n), next(n);
@@ -95,34 +146,27 @@ int ReorderChildrenAfterParents(std::vector<TOfbHit>& hits, IRunProgress& progre
     next[i] = i + 1 < n ? i + 1 : -1;
   }
   relabel();
-
-  std::unordered_map<int, int> indexOf;
-  indexOf.reserve(hits.size() * 2);
-  for (int i = 0; i < n; ++i) indexOf.emplace(hits[i].id, i);
-  auto parentIndex = [&](int id) {
-    if (id <= 0) return -1;
-    const auto at = indexOf.find(id);
-    return at == indexOf.end() ? -1 : at->second;
-  };
   // Only hits with a parent in the book can move.
-  std::vector<int> movable;
-  for (int i = 0; i < n; ++i)
-    if (parentIndex(hits[i].father) >= 0 || parentIndex(hits[i].mother) >= 0) movable.push_back(i);
+  std::vector<char> movable(n);
+  bool any = false;
+  for (int i = 0; i < n; ++i) any |= (movable[i] = parents[i][0] >= 0 || parents[i][1] >= 0);
 
   int passes = 0;
-  bool moved = !movable.empty();
+  bool moved = any;
+  std::vector<int> order;
   while (moved && passes < kOfbMaxPasses) {
     ++passes;
     progress.Status("Personeneinträge werden sortiert. Durchgang " + std::to_string(passes) + " ...");
     if (progress.StopWanted()) break;
     moved = false;
     // each in the order of the list at the start of the pass
-    std::sort(movable.begin(), movable.end(), [&](int a, int b) { return label[a] < label[b]; });
-    for (int i : movable) {
-      const int f = parentIndex(hits[i].father), m = parentIndex(hits[i].mother);
+    order.clear();
+    for (int i = head; i != -1; i = next[i])
+      if (movable[i]) order.push_back(i);
+    for (int i : order) {
       int later = -1;
-      for (int p : {f, m})
-        if (p >= 0 && p != i && label[p] > label[i] && (later < 0 || label[p] > label[later])) later = p;
+      for (int p : parents[i])
+        if (p >= 0 && label[p] > label[i] && (later < 0 || label[p] > label[later])) later = p;
       if (later < 0) continue;
       // unlink i, then link it after later
       if (prev[i] >= 0) next[prev[i]] = next[i];
@@ -134,11 +178,8 @@ int ReorderChildrenAfterParents(std::vector<TOfbHit>& hits, IRunProgress& progre
       next[later] = i;
       if (after >= 0) prev[after] = i;
       const std::int64_t upper = after >= 0 ? label[after] : label[later] + 2 * kSpacing;
-      if (upper - label[later] < 2) {
-        relabel();
-      } else {
-        label[i] = label[later] + (upper - label[later]) / 2;
-      }
+      if (upper - label[later] < 2) relabel();
+      else label[i] = label[later] + (upper - label[later]) / 2;
       moved = true;
     }
   }

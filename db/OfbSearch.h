@@ -53,6 +53,7 @@ TOfbResult SearchOfb(TAhnenDB& db, const TOfbCriteria& criteria, IRunProgress& p
 // Moves each hit whose father or mother stands later to directly after the
 // later of the two, pass after pass, until a pass moves nothing (at most
 // kOfbMaxPasses); returns the number of passes. Positions are kept as
-// labels in a linked order, so a pass costs time in proportion to the hits
-// with a parent among them, also when parent data run in circles.
+// labels in a linked order and parents found through a map, so a pass costs
+// time in proportion to the hits; a parent link that closes a circle of
+// parents (impossible data) is left out, so the passes come to rest.
 int ReorderChildrenAfterParents(std::vector<TOfbHit>& hits, IRunProgress& progress);

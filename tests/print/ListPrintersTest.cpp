@@ -91,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                   &TConfiguration::DruckPerson},
         TListName{"ofb", "Ortsfamilienbuch drucken", 88, "Ortsfamilienbuch", "ov-ofb.txt", &TConfiguration::DruckOFB,
                   1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (c == '-') c = '_';
+      return name;
+    });
 
 TEST(ListPrinterNames, AreThoseOfThePrintMenuAndNoOthers) {
   EXPECT_EQ(ListPrinterNames(),
