@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "core/ListTextOrder.h"
 #include "core/RunProgress.h"
 #include "core/TextCase.h"
 #include "db/AhnenDB.h"
@@ -17,10 +18,6 @@ bool Matches(const std::string& upperText, const std::string& value, TMatchMode 
   return MatchText(upperText, value, mode);
 }
 
-bool TextLess(const std::string& a, const std::string& b) {
-  const int c = AnsiCompareText(a, b);
-  return c != 0 ? c < 0 : a < b;
-}
 
 }  // namespace
 
@@ -73,7 +70,7 @@ TOfbResult SearchOfb(TAhnenDB& db, const TOfbCriteria& c, IRunProgress& progress
                         : (key.empty() ? std::string(10, ' ') : key) + ": " + p->listText();
     r.hits.push_back(std::move(hit));
   }
-  std::stable_sort(r.hits.begin(), r.hits.end(), [](const TOfbHit& a, const TOfbHit& b) { return TextLess(a.text, b.text); });
+  std::stable_sort(r.hits.begin(), r.hits.end(), [](const TOfbHit& a, const TOfbHit& b) { return ListTextLess(a.text, b.text); });
   if (!c.byName) r.passes = ReorderChildrenAfterParents(r.hits, progress);
   return r;
 }

@@ -51,6 +51,9 @@ void TAttrPrinterKartei::Down(int dy) {
 void TAttrPrinterKartei::Field(const std::string& text, int width, const TCanvasFont& font, int shift) {
   TPrintArea& a = *area_;
   a.canvas->SetFont(font);
+  // in the text file a tab is one blank, written when text follows on its line
+  if (a.ToTextFile() && !text.empty() && blankY_ == a.y) a.textFile->WriteText(" ");
+  blankY_ = -1;
   const int start = a.x;
   a.y += shift;
   PrintWrapped(text);
@@ -58,8 +61,7 @@ void TAttrPrinterKartei::Field(const std::string& text, int width, const TCanvas
   a.canvas->SetFont(dataFont_);
   if (width > 0 && a.x - start < width) {
     a.x = start + width;
-    // in the text file a tab after a text is one blank
-    if (a.ToTextFile() && !text.empty() && text.back() != ' ') a.textFile->WriteText(" ");
+    if (text.empty() || text.back() != ' ') blankY_ = a.y;
   }
 }
 
@@ -80,6 +82,7 @@ void TAttrPrinterKartei::SectionRule() {
 int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& heading, IPrintHost& host,
                                     TPrintArea& area, const TAttributeList& list) {
   Measure(host, area);
+  blankY_ = -1;
   person_ = &person;
   set_ = AttributeSetOf(list);
   if (area.ToTextFile()) {

@@ -37,6 +37,7 @@ class TAttrPrinterKartei : public TAttrPrinter {
   int letterWidth_ = 0;
   int columns_ = 1;
   int ratio_ = 100;
+  int blankY_ = -1;  // the line whose tab still owes the text file a blank
 
  private:
   // Text at x in a font, moved down by shift; x then stands at least width

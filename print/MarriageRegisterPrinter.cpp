@@ -4,6 +4,7 @@
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 #include "print/AttrPrinter.h"
+#include "print/PrintTextFile.h"
 
 std::string TMarriageRegisterPrinter::Search(IRunProgress& progress) {
   entries_.clear();
@@ -28,6 +29,7 @@ int TMarriageRegisterPrinter::PrintRegisterEntry(const TListEntry& entry, const 
   std::unique_ptr<TEheRec> m = AhnenDB->getMarriage(entry.id);
   if (!m || m->Id <= 0) return rect.top;
   BeginEntry(rect, 0);
+  if (area_.ToTextFile()) area_.textFile->WriteLineBreak();  // an empty line between entries
   const int y = renderer_->PrintMarriage(*m, heading, *this, area_, AttributeList());
   return CloseEntry(y);
 }

@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-#include "core/TextCase.h"
-
-bool ListTextLess(const std::string& a, const std::string& b) {
-  const int c = AnsiCompareText(a, b);
-  return c != 0 ? c < 0 : a < b;
-}
+#include "core/ListTextOrder.h"
 
 void TSearchListPrinter::SetEntries(std::vector<TListEntry> entries) {
   entries_ = std::move(entries);

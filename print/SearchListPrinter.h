@@ -41,6 +41,3 @@ class TSearchListPrinter : public TListPrinter {
 
   std::vector<TListEntry> entries_;
 };
-
-// Whether a, in the order of the windows' sorted lists, comes before b.
-bool ListTextLess(const std::string& a, const std::string& b);
