@@ -42,7 +42,8 @@ int TPhotoAlbumPrinter::AddPersons(const std::vector<int>& ids) {
   for (int id : ids) {
     std::unique_ptr<TPerson> p = AhnenDB->getPerson(id);
     if (!p || p->Id <= 0) continue;
-    for (const auto& m : *AhnenDB->getMediae(*p)) {
+    const std::unique_ptr<TMediae> mediae = AhnenDB->getMediae(*p);
+    for (const auto& m : *mediae) {
       if (!IsImageFile(m->File)) continue;
       TListEntry e{EntryText(*m), m->Id};
       e.media = *m;
