@@ -1,5 +1,6 @@
 #include "print/AttrPrinter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -70,7 +71,8 @@ void TAttrPrinter::PrintFragment(const std::string& text) {
   // only add empty lines.
   if (a.x + width > a.right && a.x != a.left) NewLine();
   if (a.ToTextFile()) a.textFile->WriteText(text);
-  a.canvas->TextClipped({a.left, a.y, a.right, a.bottom}, a.x, a.y, text);
+  // The first line of an entry begins left of a hanging indent.
+  a.canvas->TextClipped({std::min(a.left, a.x), a.y, a.right, a.bottom}, a.x, a.y, text);
   a.x += width;
 }
 

@@ -129,8 +129,9 @@ int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& he
   add(p.AdressOrt, Set(p.PLZ) ? " " : ", ");
   add(p.Land, ", ");
   if (Set(p.Telefon)) add("Tel. " + p.Telefon, ", ");
-  Indent(L15);
+  // continuation lines of the address stand under its first line
   Label("Adresse:", L15);
+  Indent(L15);
   Value(address, 0);
   Outdent(L15);
   BreakLine();

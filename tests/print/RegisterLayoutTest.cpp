@@ -117,6 +117,23 @@ TEST_F(RegisterLayout, BirthRegisterLooksOnlyAtTheChosenEvents) {
   EXPECT_EQ(r.Entries()[0].text, ": Getauft Muster (-) [2]");
 }
 
+TEST_F(RegisterLayout, TheHeadingStandsLeftOfTheHangingIndentUnclipped) {
+  Person("Erste", "1850.03.12", "KB");
+  Config->DruckRegister.Einruecken = 5;
+  TBirthRegisterPrinter r;
+  r.Search(UnwatchedRun());
+  PrintList(r);
+  bool seen = false;
+  for (const std::string& op : Ops(1, "text ")) {
+    if (op.find("12.03.1850: Erste Muster") == std::string::npos) continue;
+    seen = true;
+    const TCanvasPoint at = PointOf(op);
+    const TCanvasRect clip = RectOf(op.substr(op.find(" clip ") + 1));
+    EXPECT_LE(clip.left, at.x) << op;  // the first line begins left of the continuation lines
+  }
+  EXPECT_TRUE(seen);
+}
+
 // --- the calendar ------------------------------------------------------------------
 
 struct TJubilee {
