@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/CheckCommand.h"
+#include "cli/DuplicatesCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/KeywordsCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/PrintCommand.h"
+#include "cli/RelationCommand.h"
 #include "cli/SelectCommand.h"
 #include "cli/SearchCommand.h"
 #include "core/Configuration.h"
@@ -43,7 +46,7 @@ int Usage() {
             << kImportUsage <<
                "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
-            << kSelectUsage << kSearchUsage << kPrintUsage <<
+            << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage <<
                "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
@@ -100,6 +103,9 @@ int main(int argc, char* argv[]) {
     if (args[0] == "import" && (status = ImportCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "print" && PrintCommand({args.begin() + 1, args.end()}, status)) return status;
     if (args[0] == "search" && (status = SearchCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "duplicates" && (status = DuplicatesCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "check" && (status = CheckCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "relation" && (status = RelationCommand({args.begin() + 1, args.end()})) != 2) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;

@@ -67,3 +67,9 @@ std::string JoinPath(std::string_view dir, std::string_view name) {
   if (dir.empty() || dir.back() == '/' || dir.back() == '\\') return std::string(dir) + std::string(name);
   return std::string(dir) + "/" + std::string(name);
 }
+
+std::string Trim(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+  return std::string(s);
+}

@@ -18,6 +18,8 @@ std::string CommaPrefixed(std::string_view s);
 // " " + s, or empty for an empty s.
 std::string BlankPrefixed(std::string_view s);
 
+// s without the blanks and control characters at either end.
+std::string Trim(std::string_view s);
 // Words are separated by runs of blanks (and other control characters).
 int WordCount(std::string_view s);
 // The n-th word, n from 1; empty when there are fewer words.

@@ -16,7 +16,7 @@ std::unique_ptr<TIniFile>& Instance() {
 }
 }  // namespace
 
-std::string FilePath() {
+std::string Directory() {
   std::string base;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
     base = xdg;
@@ -25,8 +25,10 @@ std::string FilePath() {
   } else {
     base = "/tmp";
   }
-  return base + "/Orvelin/Orvelin.ini";
+  return base + "/Orvelin/";
 }
+
+std::string FilePath() { return Directory() + "Orvelin.ini"; }
 
 TIniFile& Store() {
   auto& store = Instance();

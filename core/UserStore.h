@@ -11,6 +11,9 @@ class TIniFile;
 
 namespace userstore {
 
+// The per-user directory $XDG_CONFIG_HOME/Orvelin/, ending in '/'; it may
+// not exist yet.
+std::string Directory();
 std::string FilePath();
 // The store, read on first use.
 TIniFile& Store();

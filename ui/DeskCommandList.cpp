@@ -5,10 +5,16 @@ void RegisterDatabaseCommands();
 void RegisterGedcomCommands();
 void RegisterWindowCommands();
 void RegisterPrintSettingsCommands();
+void RegisterAnalysisCommands();
+void RegisterRelationCommands();
+void RegisterPrintCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
   RegisterGedcomCommands();
   RegisterWindowCommands();
   RegisterPrintSettingsCommands();
+  RegisterAnalysisCommands();
+  RegisterRelationCommands();
+  RegisterPrintCommands();
 }

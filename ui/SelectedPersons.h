@@ -98,9 +98,6 @@ class TSelectedPersons : public TSuchenDlg {
   void UpdatePopupMenu();
   std::vector<int> MarkedIds() const;
   std::vector<int> ListedIds() const;
-  // Persons carried by a drop: the dragged ids, or else the marked persons
-  // of the list or the person of the view they come from.
-  std::vector<int> DroppedIds(const QMimeData* data, QWidget* source, bool onlyOne) const;
   // A command with its failure shown once in an error box.
 
  public:

@@ -30,13 +30,6 @@ class TWaitCursor {
   TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-// The view or person list a dragged control belongs to.
-QWidget* OwnerOf(QWidget* control) {
-  for (QWidget* w = control; w; w = w->parentWidget())
-    if (qobject_cast<TAhnenView*>(w) || qobject_cast<TSuchenDlg*>(w)) return w;
-  return nullptr;
-}
-
 const char* const kFileFilter = "Personenauswahl (*.ova)";
 const char* const kOpenFilter = "Personenauswahl (*.ova);;Alle Dateien (*)";
 
@@ -197,41 +190,17 @@ void TSelectedPersons::SetStartPerson(int id) {
 }
 
 bool TSelectedPersons::AcceptsPersons(const QMimeData* data, QWidget* source) const {
-  if (!AhnenDB) return false;
-  return OwnerOf(source) != nullptr || TViewManager::HasOwnPersons(data);
-}
-
-std::vector<int> TSelectedPersons::DroppedIds(const QMimeData* data, QWidget* source, bool onlyOne) const {
-  // The ids a drag carries are the persons dragged (a parent dragged out of
-  // a person view, say); without them, the window it comes from answers.
-  if (TViewManager::HasOwnPersons(data)) {
-    std::vector<int> ids = TViewManager::PersonIds(data);
-    if (onlyOne && ids.size() > 1) ids.resize(1);
-    return ids;
-  }
-  QWidget* owner = OwnerOf(source);
-  std::vector<int> ids;
-  if (auto* view = qobject_cast<TAhnenView*>(owner)) {
-    ids.push_back(view->GetPersonId());
-  } else if (auto* list = qobject_cast<TSuchenDlg*>(owner)) {
-    if (onlyOne) {
-      if (auto p = list->GetSelectedPerson()) ids.push_back(p->Id);
-    } else {
-      for (const auto& p : list->GetSelectedPersons()) ids.push_back(p->Id);
-    }
-  }
-  return ids;
+  return AhnenDB && TViewManager::CarriesPerson(data, source);
 }
 
 void TSelectedPersons::DropOnList(const QMimeData* data, QWidget* source) {
   if (!AcceptsPersons(data, source)) return;
-  for (int id : DroppedIds(data, source, false)) AddPersonToList(id);
+  for (int id : TViewManager::DroppedPersons(data, source, false)) AddPersonToList(id);
   UpdateButtons();
   ShowInfo();
 }
 
 void TSelectedPersons::DropOnStartPerson(const QMimeData* data, QWidget* source) {
   if (!AcceptsPersons(data, source)) return;
-  const std::vector<int> ids = DroppedIds(data, source, true);
-  if (!ids.empty()) SetStartPerson(ids.front());
+  SetStartPerson(TViewManager::DroppedPerson(data, source));
 }

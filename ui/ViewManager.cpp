@@ -425,6 +425,38 @@ bool TViewManager::HasOwnPersons(const QMimeData* data) {
              QByteArray::number(QCoreApplication::applicationPid());
 }
 
+bool TViewManager::CarriesPerson(const QMimeData* data, QWidget* source) {
+  QWidget* owner = source ? OwnerOf(source) : nullptr;
+  return qobject_cast<TSuchenDlg*>(owner) || qobject_cast<TAhnenView*>(owner) || HasOwnPersons(data);
+}
+
+std::vector<int> TViewManager::DroppedPersons(const QMimeData* data, QWidget* source, bool onlyOne) {
+  // The ids a drag carries are the persons dragged (a parent dragged out of
+  // a person view, say); without them, the window it comes from answers.
+  if (HasOwnPersons(data)) {
+    std::vector<int> ids = PersonIds(data);
+    if (onlyOne && ids.size() > 1) ids.resize(1);
+    return ids;
+  }
+  QWidget* owner = source ? OwnerOf(source) : nullptr;
+  std::vector<int> ids;
+  if (auto* view = qobject_cast<TAhnenView*>(owner)) {
+    ids.push_back(view->GetPersonId());
+  } else if (auto* list = qobject_cast<TSuchenDlg*>(owner)) {
+    if (onlyOne) {
+      if (auto p = list->GetSelectedPerson()) ids.push_back(p->Id);
+    } else {
+      for (const auto& p : list->GetSelectedPersons()) ids.push_back(p->Id);
+    }
+  }
+  return ids;
+}
+
+int TViewManager::DroppedPerson(const QMimeData* data, QWidget* source) {
+  const std::vector<int> ids = DroppedPersons(data, source, true);
+  return ids.empty() ? 0 : ids.front();
+}
+
 bool TViewManager::AcceptsDrop(QWidget* target, const QMimeData* data, QWidget* source) const {
   if (!AhnenDB) return false;
   QWidget* owner = source ? OwnerOf(source) : nullptr;

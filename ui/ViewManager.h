@@ -119,6 +119,14 @@ class TViewManager : public QObject {
   static std::vector<int> PersonIds(const QMimeData* data);
   // True when data carries persons of this process.
   static bool HasOwnPersons(const QMimeData* data);
+  // Whether a drop carries a person for a field that takes one: it comes
+  // from a person list or a person view, or carries persons of this process.
+  static bool CarriesPerson(const QMimeData* data, QWidget* source);
+  // The persons it carries: the dragged ids, else the marked persons of the
+  // list (onlyOne: its focused one) or the person of the view it comes from.
+  static std::vector<int> DroppedPersons(const QMimeData* data, QWidget* source, bool onlyOne);
+  // The first of them for a field that takes one person; 0 when there is none.
+  static int DroppedPerson(const QMimeData* data, QWidget* source);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -41,16 +41,16 @@ namespace {
 // Commands a later window would register from its own file, on items that
 // are pending until then; what they were run with is counted here.
 int helpRuns = 0;
-std::vector<TDeskView*> duplicateRuns;
+std::vector<TDeskView*> favouriteRuns;
 
 void RegisterLaterCommands() {
   static const bool done = [] {
     RegisterDeskCommand({{"UebersichtItem"}, TCommandNeed::Nothing, false, [](TDeskView&) { ++helpRuns; }});
     RegisterDeskCommand({{"StatistikItem"}, TCommandNeed::Database, false,
                          [](TDeskView&) { throw EOrvelin("Statistik kann nicht erstellt werden."); }});
-    RegisterDeskCommand({{"PlausibilitaetItem"}, TCommandNeed::Writable, false, [](TDeskView&) {}});
-    RegisterDeskCommand({{"DuplikatesucheItem", "SpeedButtonDuplikateAction"}, TCommandNeed::ActiveView, false,
-                         [](TDeskView& desk) { duplicateRuns.push_back(&desk); }});
+    RegisterDeskCommand({{"ReparaturItem"}, TCommandNeed::Writable, false, [](TDeskView&) {}});
+    RegisterDeskCommand({{"FavoritenItem", "SpeedButtonFavoritenAction"}, TCommandNeed::ActiveView, false,
+                         [](TDeskView& desk) { favouriteRuns.push_back(&desk); }});
     return true;
   }();
   (void)done;
@@ -87,20 +87,20 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     else if (state != "none")
       w.Startup({Project()});
     if (state == "view") QVERIFY(w.Views()->OpenPersonView(AddPerson("Anna", "Meier")));
-    const char* names[] = {"UebersichtItem", "StatistikItem", "PlausibilitaetItem", "DuplikatesucheItem"};
+    const char* names[] = {"UebersichtItem", "StatistikItem", "ReparaturItem", "FavoritenItem"};
     for (int i = 0; i < 4; ++i) QCOMPARE(Action(&w, names[i])->isEnabled(), enabled[i]);
-    QCOMPARE(Action(&w, "SpeedButtonDuplikateAction")->isEnabled(), enabled[3]);
+    QCOMPARE(Action(&w, "SpeedButtonFavoritenAction")->isEnabled(), enabled[3]);
     // What nobody registered stays pending.
     QVERIFY(!Action(&w, "QuellenItem")->isEnabled());
     QVERIFY(!Action(&w, "SpeedButtonQuellenAction")->isEnabled());
 
     helpRuns = 0;
-    duplicateRuns.clear();
+    favouriteRuns.clear();
     Action(&w, "UebersichtItem")->trigger();
     QCOMPARE(helpRuns, 1);
     if (enabled[3]) {
-      w.findChild<QToolButton*>("SpeedButtonDuplikate")->click();
-      QCOMPARE(duplicateRuns, std::vector<TDeskView*>{&w});
+      w.findChild<QToolButton*>("SpeedButtonFavoriten")->click();
+      QCOMPARE(favouriteRuns, std::vector<TDeskView*>{&w});
     }
     if (enabled[1]) {
       // A failure is shown once, with its own message.

@@ -1,0 +1,35 @@
+// The pairs of persons the duplicate search compares, without comparing
+// every pair: a pair can only be listed when it passes every "must be
+// identical" name (equal, or empty on one side) and some criterion that
+// lists it holds. So candidates come from one of two indexes, whichever
+// gives fewer pairs: persons grouped by their must-identical names, or the
+// persons sharing a value, a word or an overlapping date range of a listing
+// criterion. Where neither narrows the field (a same-number criterion holds
+// for almost every pair) every pair is a candidate. Every pair the full
+// comparison lists is among the candidates; the comparison decides.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "analysis/DuplicateCompare.h"
+
+class TDupCandidates {
+ public:
+  // entries in ascending id order; they must outlive this object.
+  TDupCandidates(const std::vector<TDupEntry>& entries, const TDuplicateSettings& settings);
+
+  // How many pairs ForEach visits.
+  std::int64_t Count() const;
+  // True when every pair is a candidate.
+  bool AllPairs() const { return allPairs_; }
+  // Visits the candidates as entry indexes i < j, ascending by i then j,
+  // until visit returns false; false when stopped so.
+  bool ForEach(const std::function<bool(int i, int j)>& visit) const;
+
+ private:
+  const std::vector<TDupEntry>& entries_;
+  bool allPairs_ = false;
+  std::vector<std::uint64_t> pairs_;  // i << 32 | j, sorted, unique
+};

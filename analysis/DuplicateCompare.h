@@ -1,0 +1,88 @@
+// The comparison of one pair of persons in the duplicate search: the 32
+// criteria in their fixed order, each an identical text or date, a shared
+// word, a shared date number or dates within a tolerance, giving the
+// pair's points and reasons or excluding it. Persons are prepared once
+// (folded texts, words, day ranges) so a comparison allocates nothing
+// unless the pair is listed.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/DuplicateSettings.h"
+
+// The values of a person that the search compares.
+struct TDupPerson {
+  enum Text { Nachname, Vorname, Lebensort, Buergerort };
+  enum Date { Geburt, Taufe, Tod, Bestattung };
+  int id = 0;
+  std::string label;                 // display name + " [" + id + "]"
+  std::array<std::string, 4> texts;  // "" when empty
+  std::array<std::string, 4> dates;  // "yyyy.mm.dd", "0000.00.00" when empty
+};
+
+// Where a date lies in the calendar for the range test.
+struct TDayRange {
+  enum Kind { Empty, Placed, NoYear, Impossible };
+  Kind kind = Empty;
+  int lo = 0, hi = 0;  // days since 1970-01-01, first and last day meant
+};
+// Empty for "0000.00.00"; NoYear when the year is unknown but a month or
+// day is given; Impossible for a month above 12, a day past the month's end
+// or a part that is no number.
+TDayRange DayRangeOf(std::string_view date);
+
+// A person made ready for many comparisons.
+struct TDupEntry {
+  const TDupPerson* person = nullptr;
+  std::array<std::string, 4> folded;               // texts in lower case
+  std::array<std::vector<std::string>, 4> words;   // their words, lower case
+  std::array<std::string, 4> dates;                // dates in lower case
+  std::array<TDayRange, 4> days;
+};
+TDupEntry PrepareDupEntry(const TDupPerson& person);
+
+// Every word of a text, as the keyword index's NextWord finds them (the
+// separators are the blank and ,;_-"<>!?()*[]':).
+std::vector<std::string> Words(std::string_view text);
+
+// The tests of the criteria, on values prepared by PrepareDupEntry.
+// Identical texts or dates: equal but for letter case (both lower case).
+bool CompareIdentical(std::string_view a, std::string_view b);
+// Texts: a word in common (both lower case).
+bool CompareWordOrNumber(const std::vector<std::string>& wordsA, const std::vector<std::string>& wordsB);
+// Dates: a number in common; fails only when year, month and day are known
+// on both sides and all three differ.
+bool CompareWordOrNumber(std::string_view dateA, std::string_view dateB);
+// Two placed dates within a tolerance in days.
+bool CompareDateRange(const TDayRange& a, const TDayRange& b, int toleranceDays);
+
+struct TDupMatch {
+  bool listed = false;  // not excluded and something matched
+  int score = 0;
+  std::string reasons;  // joined by "; "
+};
+
+// One row of the criteria table: the setting, the test, the fields of A
+// and B, the reason text.
+struct TDupCriterion {
+  enum Test { SameText, CommonWord, SameDate, SameNumber, DateRange };
+  TDupSetting setting;
+  Test test;
+  int fieldA, fieldB;  // TDupPerson::Text or ::Date by test
+  const char* reason;
+};
+const std::array<TDupCriterion, 32>& DupCriteria();
+
+class TDupComparer {
+ public:
+  explicit TDupComparer(const TDuplicateSettings& settings) : settings_(settings) {}
+  // A is the person with the smaller id: its values come first.
+  TDupMatch Compare(const TDupEntry& a, const TDupEntry& b) const;
+  const TDuplicateSettings& Settings() const { return settings_; }
+
+ private:
+  TDuplicateSettings settings_;
+};

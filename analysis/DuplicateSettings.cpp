@@ -1,0 +1,55 @@
+#include "analysis/DuplicateSettings.h"
+
+#include "core/Configuration.h"
+
+namespace {
+
+// The option slot of each relevance list, in TDupSetting order.
+constexpr std::array<int, kDupSettingCount> kSlots = {41, 44, 34, 43, 42, 45, 46, 38, 40, 37, 35, 36, 39, 47};
+constexpr int kGeburtToleranceSlot = 48;
+constexpr int kTodToleranceSlot = 49;
+constexpr int kOnlyWithPointsSlot = 50;
+
+int InRange(int value, int count, int fallback) { return value >= 0 && value < count ? value : fallback; }
+
+}  // namespace
+
+int ToleranceDays(int index) {
+  static constexpr std::array<int, 8> kDays = {3, 10, 30, 90, 360, 1095, 3650, 10950};
+  return kDays.at(static_cast<std::size_t>(index));
+}
+
+TDuplicateSettings TDuplicateSettings::Standard() {
+  TDuplicateSettings s;
+  s.relevance[dsNachname] = kMussIdentisch;
+  s.relevance[dsVorname] = kMussIdentisch;
+  s.relevance[dsGeburt] = 3;
+  return s;
+}
+
+TDuplicateSettings TDuplicateSettings::Empty(bool onlyWithPoints) {
+  TDuplicateSettings s;
+  s.onlyWithPoints = onlyWithPoints;
+  return s;
+}
+
+TDuplicateSettings LoadDuplicateSettings(const TConfiguration& config) {
+  TDuplicateSettings s = TDuplicateSettings::Standard();
+  for (int i = 0; i < kDupSettingCount; ++i) {
+    int& r = s.relevance[static_cast<std::size_t>(i)];
+    r = InRange(config.GetOptionInt(kSlots[static_cast<std::size_t>(i)], r), 5, r);
+  }
+  s.geburtTolerance = InRange(config.GetOptionInt(kGeburtToleranceSlot, 0), 8, 0);
+  s.todTolerance = InRange(config.GetOptionInt(kTodToleranceSlot, 0), 8, 0);
+  s.onlyWithPoints = config.GetOptionBool(kOnlyWithPointsSlot, true);
+  return s;
+}
+
+void SaveDuplicateSettings(TConfiguration& config, const TDuplicateSettings& settings) {
+  for (int i = 0; i < kDupSettingCount; ++i)
+    config.SetOptionInt(kSlots[static_cast<std::size_t>(i)], settings.relevance[static_cast<std::size_t>(i)]);
+  config.SetOptionInt(kGeburtToleranceSlot, settings.geburtTolerance);
+  config.SetOptionInt(kTodToleranceSlot, settings.todTolerance);
+  config.SetOptionBool(kOnlyWithPointsSlot, settings.onlyWithPoints);
+  config.SaveOptions();
+}

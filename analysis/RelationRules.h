@@ -1,0 +1,36 @@
+// The relationship naming rules: ordered text rules that rewrite a relation
+// phrase built from the six base words ("Sohn von Vater von Vater") into a
+// name ("Onkel"). Each side of a rule carries one blank at each end, so a
+// rule matches whole words only. The renaming always ends: it stops after
+// kMaxRenamingRounds rounds or once the phrase passes kMaxPhraseLength
+// characters, leaving the phrase unfinished.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class IRunProgress;
+
+struct TRelationTranslation {
+  std::string FromText;  // " Vater von Vater "
+  std::string ToText;    // " Grossvater "
+};
+using TRelationRules = std::vector<TRelationTranslation>;
+
+inline constexpr int kMaxRenamingRounds = 10000;
+inline constexpr std::size_t kMaxPhraseLength = 1000;
+
+// The 265 lines of the default rules file, in order.
+const std::vector<std::string>& DefaultRelationNameLines();
+
+// One rule per line with "=": left of the first "=", right of it, both
+// trimmed of blanks and wrapped in one blank each. Other lines are passed over.
+TRelationRules ParseRelationRules(const std::vector<std::string>& lines);
+
+// Renames the phrase: each round the first rule (in order) whose FromText
+// occurs and whose ToText changes the phrase replaces the first occurrence;
+// a round in which no rule changes the phrase ends it. Each round lets
+// events run and reports "n Bezeichnung(en) ersetzt." after a replacement;
+// a stop request ends the renaming with the phrase as far as it got.
+std::string TranslateRelation(const std::string& phrase, const TRelationRules& rules, IRunProgress& run);

@@ -1,0 +1,81 @@
+#include "analysis/RelationshipText.h"
+
+#include <charconv>
+
+#include "analysis/CommonAncestor.h"
+#include "analysis/KinshipGraph.h"
+#include "analysis/RelationCodes.h"
+#include "db/AhnenDB.h"
+
+namespace {
+
+// " Sohn von Vater von Vater ": what person 2 is, read from person 2 back.
+std::string PhraseOfPerson2(const std::vector<TPath>& path) {
+  std::string phrase = " " + RelationWord(path.back().Relation);
+  for (std::size_t i = path.size() - 2; i >= 1; --i) phrase += " von " + RelationWord(path[i].Relation);
+  return phrase + " ";
+}
+
+// What person 1 is, read from person 1 on.
+std::string PhraseOfPerson1(const std::vector<TPath>& path) {
+  std::string phrase;
+  for (std::size_t i = 1; i < path.size(); ++i)
+    phrase += (i > 1 ? " von " : "") + RelationWord(path[i].InverseRelation);
+  return " " + phrase + " ";
+}
+
+}  // namespace
+
+TRelationshipText FindRelationship(TAhnenDB& db, const TRelationshipQuery& query, const TRelationRules& rules,
+                                   IRunProgress& run) {
+  if (query.person1 == query.person2) return {{"Die Personen sind identisch."}, {}};
+  TKinshipGraph graph(db, query.withPartners);
+  const TRelationSearch search = FindRelationPath(graph, query.person1, query.person2, run);
+  if (search.path.empty())
+    return {{"Keine Verwandtschaft zwischen \"" + query.label1 + "\" und " + query.label2 + "\" gefunden."}, {}};
+  return DescribeRelationship(db, search.path, query, rules, run);
+}
+
+TRelationshipText DescribeRelationship(TAhnenDB& db, const std::vector<TPath>& path, const TRelationshipQuery& query,
+                                       const TRelationRules& rules, IRunProgress& run) {
+  TRelationshipText text;
+  if (path.size() < 2) return text;
+  const std::string& label1 = query.label1;
+  const std::string& label2 = query.label2;
+  const std::string name2 = TranslateRelation(PhraseOfPerson2(path), rules, run);
+  const std::string name1 = TranslateRelation(PhraseOfPerson1(path), rules, run);
+  text.result = {label2 + " ist" + name2 + "von " + label1, "", label1 + " ist" + name1 + "von " + label2};
+
+  const int ancestor = CommonAncestor(path);
+  text.detail.push_back(ancestor > 0 ? "Gemeinsamer Vorfahre ist: " + db.personText(ancestor)
+                                     : "Kein bekannter, gemeinsamer Vorfahre.");
+  text.detail.emplace_back();
+  // From person 2 back: each person between with what the one after it is to it.
+  std::string chain2 = "ist " + RelationWord(path.back().Relation);
+  for (std::size_t i = path.size() - 2; i >= 1; --i)
+    chain2 += " von " + db.personText(path[i].PersonId) + ", ist " + RelationWord(path[i].Relation);
+  text.detail.push_back(label2 + " " + chain2 + " von " + label1);
+  text.detail.emplace_back();
+  // From person 1 on: what the one before is to each person between.
+  std::string chain1 = "ist " + RelationWord(path[1].InverseRelation);
+  for (std::size_t i = 1; i + 1 < path.size(); ++i)
+    chain1 += " von " + db.personText(path[i].PersonId) + ", ist " + RelationWord(path[i + 1].InverseRelation);
+  text.detail.push_back(label1 + " " + chain1 + " von " + label2);
+  return text;
+}
+
+int PersonIdAtWord(const std::string& before, const std::string& from) {
+  const std::size_t close = from.find(']');
+  if (close == std::string::npos) return 0;
+  std::string digits;
+  if (const std::size_t open = from.find('['); open != std::string::npos && open < close) {
+    digits = from.substr(open + 1, close - open - 1);
+  } else {
+    const std::size_t back = before.rfind('[');
+    if (back == std::string::npos) return 0;
+    digits = before.substr(back + 1) + from.substr(0, close);
+  }
+  int id = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  return error == std::errc() && end == digits.data() + digits.size() ? id : 0;
+}

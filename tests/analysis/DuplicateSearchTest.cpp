@@ -1,0 +1,273 @@
+// The duplicate search as a whole: the candidate pairs give exactly the
+// result of comparing every pair, under random settings on random small
+// databases; the order of the list, stopping, impossible dates, the
+// persons read from the tables, the result file and the stored settings.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "analysis/DuplicateSearch.h"
+#include "core/Configuration.h"
+#include "core/Dates.h"
+#include "core/IniFile.h"
+#include "db/PersonSelection.h"
+#include "tests/core/RecordedRun.h"
+#include "tests/db/DbTestSupport.h"
+
+namespace {
+
+// Few values, so that names, words and dates often agree; dates of every
+// kind: empty, year only, month, full, impossible, without year.
+std::vector<TDupPerson> RandomPersons(std::mt19937& rng, int n) {
+  static const std::vector<std::string> kSurnames = {"", "Muster", "muster", "Meier", "Müller-Meier", "Huber"};
+  static const std::vector<std::string> kFirst = {"", "Hans", "HANS", "Anna Maria", "Maria", "Karl"};
+  static const std::vector<std::string> kPlaces = {"", "Bern", "Bad Tölz", "Tölz", "bern"};
+  static const std::vector<std::string> kDates = {NoDate,       NoDate,       "1850.00.00", "1850.03.00", "1850.03.12",
+                                                  "1850.03.14", "1851.04.12", "1849.12.30", "1850.02.30", "0000.03.12",
+                                                  "1852.02.29", "1900.05.01", "1900.05.04", "1929.12.31"};
+  const auto pick = [&](const std::vector<std::string>& v) { return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(rng)]; };
+  std::vector<TDupPerson> persons;
+  int id = 0;
+  for (int k = 0; k < n; ++k) {
+    TDupPerson p;
+    id += 1 + static_cast<int>(rng() % 3);
+    p.id = id;
+    p.label = "Person [" + std::to_string(id) + "]";
+    p.texts = {pick(kSurnames), pick(kFirst), pick(kPlaces), pick(kPlaces)};
+    p.dates = {pick(kDates), pick(kDates), pick(kDates), pick(kDates)};
+    persons.push_back(p);
+  }
+  return persons;
+}
+
+TDuplicateSettings RandomSettings(std::mt19937& rng) {
+  TDuplicateSettings s;
+  // Mostly off, so that the indexes have something to narrow.
+  for (int& r : s.relevance) r = rng() % 3 == 0 ? static_cast<int>(rng() % 5) : 0;
+  s.geburtTolerance = static_cast<int>(rng() % 8);
+  s.todTolerance = static_cast<int>(rng() % 8);
+  s.onlyWithPoints = rng() % 2 == 0;
+  return s;
+}
+
+std::vector<std::tuple<int, int, int, std::string>> Listed(const TDuplicateResult& r) {
+  std::vector<std::tuple<int, int, int, std::string>> out;
+  for (const TDuplicatePair& p : r.pairs) out.emplace_back(p.idA, p.idB, p.score, p.reasons);
+  return out;
+}
+
+TEST(DuplicateSearchTest, CandidatesGiveTheResultOfComparingEveryPair) {
+  std::mt19937 rng(4711);
+  std::int64_t everyComparisons = 0, candidateComparisons = 0;
+  int nonEmpty = 0;
+  for (int round = 0; round < 600; ++round) {
+    const std::vector<TDupPerson> persons = RandomPersons(rng, 5 + static_cast<int>(rng() % 40));
+    TDuplicateSettings s = RandomSettings(rng);
+    if (round % 4 == 0) s = TDuplicateSettings::Standard();
+    TRecordedRun run;
+    const TDuplicateResult every = FindDuplicates(persons, s, run, TDupPairs::Every);
+    const TDuplicateResult candidates = FindDuplicates(persons, s, run, TDupPairs::Candidates);
+    ASSERT_EQ(Listed(candidates), Listed(every)) << "round " << round;
+    EXPECT_LE(candidates.comparisons, every.comparisons);
+    if (round % 4 == 0) {
+      everyComparisons += every.comparisons;
+      candidateComparisons += candidates.comparisons;
+    }
+    nonEmpty += every.pairs.empty() ? 0 : 1;
+  }
+  // The rounds found something, and under the standard settings the
+  // indexes spared most comparisons, even with these few values.
+  EXPECT_GT(nonEmpty, 200);
+  EXPECT_LT(candidateComparisons, everyComparisons / 3) << candidateComparisons << " of " << everyComparisons;
+}
+
+TDupPerson P(int id, const std::string& surname, const std::string& first, const std::string& birth) {
+  TDupPerson p;
+  p.id = id;
+  p.label = first + " " + surname + " [" + std::to_string(id) + "]";
+  p.texts = {surname, first, "", ""};
+  p.dates = {birth, NoDate, NoDate, NoDate};
+  return p;
+}
+
+TEST(DuplicateSearchTest, ListSortsByTextDescendingTwoDigitScoresFirst) {
+  TDuplicateSettings s = TDuplicateSettings::Empty(true);
+  s.relevance[dsVorname] = 3;
+  s.relevance[dsWorteVorname] = 3;
+  s.relevance[dsNachname] = 3;
+  s.relevance[dsWorteNachname] = 1;
+  // 1-2: 3+3+3+1 = 10; 3-4: 3+3 = 6 (first names); 5-6: 3+1 = 4 (surname).
+  const std::vector<TDupPerson> persons = {P(1, "Muster", "Hans", NoDate), P(2, "Muster", "Hans", NoDate),
+                                           P(3, "Alpha", "Karl", NoDate),  P(4, "Beta", "Karl", NoDate),
+                                           P(5, "Gamma", "Eva", NoDate),   P(6, "Gamma", "Ida", NoDate)};
+  TRecordedRun run;
+  const TDuplicateResult r = FindDuplicates(persons, s, run);
+  ASSERT_EQ(r.pairs.size(), 3u);
+  EXPECT_EQ(r.pairs[0].Text(),
+            "10: Identischer Nachname; Identischer Nachnamenteil; Identischer Vorname; Identischer Vornamenteil");
+  EXPECT_EQ(r.pairs[1].Text(), " 6: Identischer Vorname; Identischer Vornamenteil");
+  EXPECT_EQ(r.pairs[2].Text(), " 4: Identischer Nachname; Identischer Nachnamenteil");
+  EXPECT_EQ(r.DoneText(), "Ueberprüfung erledigt. 3 Ähnlichkeiten bei " + std::to_string(r.comparisons) + " Vergleichen.");
+  EXPECT_EQ(r.StatusText(), "3 mögliche Probleme gefunden.");
+}
+
+TEST(DuplicateSearchTest, StopKeepsThePairsFoundSoFarSorted) {
+  std::vector<TDupPerson> persons;
+  for (int id = 1; id <= 30; ++id) persons.push_back(P(id, "Muster", "Hans", id % 2 ? "1850.01.01" : NoDate));
+  const TDuplicateSettings s = TDuplicateSettings::Standard();
+  TRecordedRun run;
+  run.cancelAfter = 0;  // stop at the first chance, after 200 comparisons
+  const TDuplicateResult r = FindDuplicates(persons, s, run, TDupPairs::Every);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(r.comparisons, 200);
+  ASSERT_FALSE(run.statuses.empty());
+  EXPECT_EQ(run.statuses.front(), "Vergleich 200: Hans Muster [8] ? Hans Muster [26]");
+  // Of the first 200 pairs (1-2 .. 1-30, 2-3 .. 8-26) those of two odd ids.
+  int expected = 0;
+  int seen = 0;
+  for (int a = 1; a <= 30 && seen < 200; ++a)
+    for (int b = a + 1; b <= 30 && seen < 200; ++b, ++seen) expected += (a % 2 && b % 2) ? 1 : 0;
+  EXPECT_EQ(static_cast<int>(r.pairs.size()), expected);
+  for (std::size_t k = 1; k < r.pairs.size(); ++k) EXPECT_GE(r.pairs[k - 1].Text(), r.pairs[k].Text());
+}
+
+TEST(DuplicateSearchTest, EndsAtTheLimitOfListedPairs) {
+  // 317 persons of one name give 50,086 pairs without points.
+  std::vector<TDupPerson> persons;
+  for (int id = 1; id <= 317; ++id) persons.push_back(P(id, "Muster", "Hans", NoDate));
+  TDuplicateSettings s = TDuplicateSettings::Standard();
+  s.onlyWithPoints = false;
+  TRecordedRun run;
+  const TDuplicateResult r = FindDuplicates(persons, s, run);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_TRUE(r.limitReached);
+  EXPECT_EQ(r.pairs.size(), kMaxDuplicatePairs);
+  EXPECT_EQ(r.comparisons, static_cast<std::int64_t>(kMaxDuplicatePairs));
+  EXPECT_EQ(r.LimitText(), "Die Suche wurde nach 50000 Ähnlichkeiten beendet. Bitte wählen Sie engere Kriterien.");
+  persons.resize(316);  // 49,770 pairs
+  EXPECT_FALSE(FindDuplicates(persons, s, run).limitReached);
+}
+
+TEST(DuplicateSearchTest, ImpossibleDatesAreReportedAndTheSearchGoesOn) {
+  TDuplicateSettings s = TDuplicateSettings::Standard();
+  s.relevance[dsGeburtNear] = 2;
+  s.geburtTolerance = 4;
+  std::vector<TDupPerson> persons = {P(1, "Muster", "Hans", "1850.02.30"), P(2, "Muster", "Hans", "1850.03.01"),
+                                     P(3, "Muster", "Hans", "1850.03.01"), P(4, "Muster", "Hans", "1851.04.31")};
+  persons[3].dates[TDupPerson::Taufe] = "1851.13.02";
+  TRecordedRun run;
+  const TDuplicateResult r = FindDuplicates(persons, s, run);
+  ASSERT_EQ(r.impossibleDates.size(), 3u);
+  EXPECT_EQ(r.impossibleDates[0].Text(), "Hans Muster [1]: Unmögliches Datum 1850.02.30 (Geburtsdatum)");
+  EXPECT_EQ(r.impossibleDates[1].Text(), "Hans Muster [4]: Unmögliches Datum 1851.04.31 (Geburtsdatum)");
+  EXPECT_EQ(r.impossibleDates[2].Text(), "Hans Muster [4]: Unmögliches Datum 1851.13.02 (Taufdatum)");
+  // 2 and 3 agree on the day; the impossible dates only miss their range.
+  ASSERT_EQ(r.pairs.size(), 1u);
+  EXPECT_EQ(r.pairs[0].idA, 2);
+  EXPECT_EQ(r.pairs[0].Text(), " 5: Identisches Geburtsdatum; Geburtsdatum im Bereich");
+  // Without a range criterion nothing reads them as days.
+  EXPECT_TRUE(FindDuplicates(persons, TDuplicateSettings::Standard(), run).impossibleDates.empty());
+}
+
+TEST(DuplicateSearchTest, ResultFileLines) {
+  const std::vector<TDuplicatePair> pairs = {{1, 2, 3, "Identisches Geburtsdatum", "Hans Muster [1]", "hans muster [2]"},
+                                             {4, 9, 0, "", "Eva Gamma [4]", "Eva Gamma [9]"}};
+  const std::string rule(90, '-');
+  EXPECT_EQ(DuplicateFileLines(pairs),
+            (std::vector<std::string>{"Möglicher Duplikatfund 0:", "Relevanz  3: Identisches Geburtsdatum",
+                                      "   1) Hans Muster [1]", "   2) hans muster [2]", rule, "",
+                                      "Möglicher Duplikatfund 1:", "Relevanz  0: ", "   1) Eva Gamma [4]",
+                                      "   2) Eva Gamma [9]", rule, ""}));
+}
+
+class DuplicateSearchDbTest : public DbTest {};
+
+TEST_F(DuplicateSearchDbTest, ReadsThePersonsOrTheSelectedOnes) {
+  for (const auto& [first, surname, birth] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"Hans", "Muster", "1850.03.12"}, {"hans", "muster", "1850.03.12"}, {"Karl", "Muster", "1850.03.12"},
+           {"Hans", "Muster", "0000.00.00"}}) {
+    TPersonDetail p;
+    p.Vorname = first;
+    p.Nachname = surname;
+    p.Geburt = birth;
+    p.Buergerort = "Zug";
+    p.Ort = "Bern";
+    db().insert(p);
+  }
+  std::vector<TDupPerson> persons = ReadDupPersons(db(), false);
+  ASSERT_EQ(persons.size(), 4u);
+  EXPECT_EQ(persons[1].label, "hans muster [2]");
+  EXPECT_EQ(persons[1].texts, (std::array<std::string, 4>{"muster", "hans", "Bern", "Zug"}));
+  TRecordedRun run;
+  TDuplicateResult r = FindDuplicates(persons, TDuplicateSettings::Standard(), run);
+  ASSERT_EQ(r.pairs.size(), 1u);
+  EXPECT_EQ(r.pairs[0].labelA, "Hans Muster [1]");
+  EXPECT_EQ(r.pairs[0].labelB, "hans muster [2]");
+  EXPECT_EQ(r.pairs[0].Text(), " 3: Identisches Geburtsdatum");
+
+  // Both persons of a pair must be selected.
+  ClearSelection();
+  SelectPerson(1);
+  SelectPerson(3);
+  SelectPerson(4);
+  persons = ReadDupPersons(db(), true);
+  ASSERT_EQ(persons.size(), 3u);
+  EXPECT_TRUE(FindDuplicates(persons, TDuplicateSettings::Standard(), run).pairs.empty());
+  ClearSelection();
+}
+
+TEST_F(DuplicateSearchDbTest, CandidatesEqualEveryPairOnARandomDatabase) {
+  std::mt19937 rng(1811);
+  for (const TDupPerson& r : RandomPersons(rng, 60)) {
+    TPersonDetail p;
+    p.Nachname = r.texts[0];
+    p.Vorname = r.texts[1];
+    p.Ort = r.texts[2];
+    p.Buergerort = r.texts[3];
+    p.Geburt = r.dates[0];
+    p.Taufe = r.dates[1];
+    p.Tod = r.dates[2];
+    p.Bestattung = r.dates[3];
+    db().insert(p);
+  }
+  const std::vector<TDupPerson> persons = ReadDupPersons(db(), false);
+  ASSERT_EQ(persons.size(), 60u);
+  for (int round = 0; round < 200; ++round) {
+    const TDuplicateSettings s = RandomSettings(rng);
+    TRecordedRun run;
+    ASSERT_EQ(Listed(FindDuplicates(persons, s, run, TDupPairs::Candidates)),
+              Listed(FindDuplicates(persons, s, run, TDupPairs::Every)))
+        << "round " << round;
+  }
+}
+
+TEST_F(DuplicateSearchDbTest, SettingsRoundTripThroughTheProjectFile) {
+  TDuplicateSettings s = LoadDuplicateSettings(*Config);
+  EXPECT_EQ(s.relevance, TDuplicateSettings::Standard().relevance);
+  EXPECT_TRUE(s.onlyWithPoints);
+  s.relevance[dsWorteGeburt] = 2;
+  s.relevance[dsNachname] = 0;
+  s.todTolerance = 5;
+  s.onlyWithPoints = false;
+  SaveDuplicateSettings(*Config, s);
+  Reopen();
+  EXPECT_EQ(Config->GetOption(35, ""), "2");
+  EXPECT_EQ(Config->GetOption(41, ""), "0");
+  EXPECT_EQ(Config->GetOption(49, ""), "5");
+  EXPECT_EQ(Config->GetOption(50, ""), "False");
+  const TDuplicateSettings back = LoadDuplicateSettings(*Config);
+  EXPECT_EQ(back.relevance, s.relevance);
+  EXPECT_EQ(back.todTolerance, 5);
+  EXPECT_FALSE(back.onlyWithPoints);
+
+  // A slot that is no number, or beyond its list, keeps the standard value.
+  Config->SetOption(34, "viel");
+  Config->SetOption(40, "7");
+  Config->SetOption(48, "x");
+  const TDuplicateSettings odd = LoadDuplicateSettings(*Config);
+  EXPECT_EQ(odd.relevance[dsVorname], kMussIdentisch);
+  EXPECT_EQ(odd.relevance[dsGeburt], 3);
+  EXPECT_EQ(odd.geburtTolerance, 0);
+}
+
+}  // namespace
