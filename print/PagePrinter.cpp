@@ -103,14 +103,16 @@ void TPagePrinter::DrawFrame() {
   c.SetFont(settings_.headerFont);
   const int headerHeight = std::abs(c.FontHeight());
   c.Text(left, top, settings_.title.empty() ? "Unbekannter Titel" : settings_.title);
-  c.Line(left, top + headerHeight + gap, right, top + headerHeight + gap);
+  if (settings_.rules) c.Line(left, top + headerHeight + gap, right, top + headerHeight + gap);
 
   c.SetFont(settings_.footerFont);
   const int footerHeight = std::abs(c.FontHeight());
   const int footerTop = bottom - footerHeight;
-  c.Line(left, footerTop - gap, right, footerTop - gap);
-  c.Text(left, footerTop, settings_.dateText);
-  const std::string pageText = "Seite " + std::to_string(page_);
-  c.Text(right - c.TextWidth(pageText), footerTop, pageText);
+  if (settings_.rules) c.Line(left, footerTop - gap, right, footerTop - gap);
+  if (settings_.footerText) {
+    c.Text(left, footerTop, settings_.dateText);
+    const std::string pageText = "Seite " + std::to_string(page_);
+    if (settings_.pageNumber) c.Text(right - c.TextWidth(pageText), footerTop, pageText);
+  }
   c.SetFont(keep);
 }

@@ -246,7 +246,11 @@ class DeskMenusTest : public QObject, private TDeskFixture {
                              "TinyTafelExportItem", "TextdateiExportItem", "BearbeitenMenu",
                              "AnsichtMenu", "PersonMenu", "EinstellungenMenu", "HtmlMenu", "DruckenMenu", "FensterMenu",
                              "DruckPersonenlisteItem", "DruckSpitzenahnenItem", "DruckVorfahrenlisteItem",
-                             "DruckStammlinieItem", "DruckNachkommenlisteItem"})
+                             "DruckStammlinieItem", "DruckNachkommenlisteItem", "DruckKarteiblattItem",
+                             "DruckLeeresKarteiblattItem", "DruckAdresslisteItem", "DruckNamenlisteItem",
+                             "DruckOrtslisteItem", "DruckOrtsfamilienbuchItem", "DruckFotoalbumItem",
+                             "DruckKalenderItem", "DruckGeburtenregisterItem", "DruckEheregisterItem",
+                             "DruckSterberegisterItem"})
       QVERIFY2(Enabled(w, name) == open, name);
     // What changes data: off without a database and when it is read-only.
     for (const char* name : {"NeuPersonItem", "SpeedButtonNeuP", "SchluesselworteItem", "GedcomEinlesenItem"})
@@ -258,7 +262,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     for (const char* name : {"ArchivSichernItem", "ArchivEinlesenItem",
                              "QuellenItem", "StatistikItem",
                              "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
-                             "DruckKarteiblattItem", "UebersichtItem", "FensterDruckenItem"})
+                             "UebersichtItem", "FensterDruckenItem"})
       QVERIFY2(!Enabled(w, name), name);
     // The search commands work; their menu and tool bar follow the database.
     for (const char* name : {"SuchenItem", "ErweiterteSucheItem", "SpeedButtonSuchen", "SpeedButtonSuchenKomplex"})
