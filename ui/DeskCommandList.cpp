@@ -5,10 +5,12 @@ void RegisterDatabaseCommands();
 void RegisterGedcomCommands();
 void RegisterWindowCommands();
 void RegisterPrintSettingsCommands();
+void RegisterArchiveCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
   RegisterGedcomCommands();
   RegisterWindowCommands();
   RegisterPrintSettingsCommands();
+  RegisterArchiveCommands();
 }
