@@ -61,6 +61,12 @@ TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePat
   report.leftOut = plan.leftOut;
   for (const TArchiveFile& f : plan.files) ++(f.media ? report.mediaFiles : report.databaseFiles);
 
+  const std::string dir = ExtractFilePath(target);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!DirectoryExists(dir))
+    throw EInOutError("Sicherungs-Verzeichnis \"" + dir +
+                      "\" konnte nicht erstellt werden. Bitte wählen Sie ein anderes Verzeichnis!");
   const std::string temp = TemporaryBeside(target);
   RunState state{&run};
   try {

@@ -20,8 +20,10 @@ struct TBackupReport {
   bool stopped = false;              // the user stopped; nothing was written
 };
 
-// Throws EInOutError with "Archiv-Datei konnte nicht geschrieben werden!"
-// and the reason on its next line.
+// Creates the archive's directory with its parents (EInOutError
+// "Sicherungs-Verzeichnis ..." when that fails). Throws EInOutError with
+// "Archiv-Datei konnte nicht geschrieben werden!" and the reason on its
+// next line.
 TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePath, IRunProgress& run);
 // The lines that report a backup (success text, counts, what was left out).
 std::vector<std::string> BackupReportLines(const TBackupReport& report);

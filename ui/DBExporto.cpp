@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "archive/ArchiveName.h"
 #include "archive/ArchivePieces.h"
@@ -163,14 +162,6 @@ void TDBExporto::ExportBtnClick() {
   if (Running() || !exportBtn_->isEnabled()) return;
   const std::string project = FromQ(databaseEdit_->text());
   const std::string target = ExpandFileName(FromQ(filename_->text()));
-  const std::string dir = ExtractFilePath(target);
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (!DirectoryExists(dir)) {
-    ShowWarning("Sicherungs-Verzeichnis \"" + dir +
-                "\" konnte nicht erstellt werden. Bitte wählen Sie ein anderes Verzeichnis!");
-    return;
-  }
   // A typed name has not been asked about; the new archive replaces the old.
   if (FileExists(target) && ToQ(target) != replaceConfirmed_ &&
       !ConfirmYesNo("Die Datei " + target + " existiert bereits. Soll sie ersetzt werden?"))
