@@ -15,7 +15,6 @@
 #include "archive/RestoreRun.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
-#include "core/Configuration.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "db/PersonRows.h"
@@ -58,7 +57,6 @@ int main(int argc, char* argv[]) {
   };
   return BenchMain(argc, argv, "orvelin-archivebench", own, [&](TBenchRun& run) {
     const std::string project = SyntheticProject(run.dir, run.Kept(), [&](TAhnenDB& db) {
-      for (int n = 52; n <= 59; ++n) Config->SetOptionBool(n, false);
       FillSyntheticDb(db, run.size);
       AddMediaRows(db, mediaCount);
     });
