@@ -42,7 +42,7 @@ void AddFiles(zip_t* z, const TBackupPlan& plan) {
       throw EInOutError(file.entry + ": " + ::zip_strerror(z));
     }
     if (file.media) ::zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    else ::zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6);
+    else ::zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
   }
 }
 
@@ -116,7 +116,6 @@ TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePat
     }
     throw EInOutError(std::string(kFailed) + "\n" + e.what());
   }
-  run.Progress(0, 0);
   run.Status("");
   return report;
 }

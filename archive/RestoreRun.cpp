@@ -203,7 +203,6 @@ TRestoreReport RestoreArchive(const TRestoreRequest& given, IRunProgress& run) {
   }
   Log("Unzip database status =0");
   if (!report.stopped) AdjustProjectFiles(request, report, oldDataDir);
-  run.Progress(0, 0);
   run.Status("");
   return report;
 }
