@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "core/Configuration.h"
 #include "core/Paths.h"
@@ -223,6 +224,30 @@ class ArchiveWindowsTest : public QObject {
     QVERIFY(prompter_.asked[0].buttons == PromptButtons::OkCancel);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QCOMPARE(FileBytes(Path("db/Person.DB")), before);
+    QVERIFY(!Config);
+  }
+
+  // "Stopp" while the archive is written: no archive, the window stays.
+  void stoppedBackupLeavesNoArchive() {
+    TDeskView& w = Desk();
+    Action(&w, "SchliessenItem")->trigger();
+    QVERIFY(!Config);
+    for (int i = 0; i < 40; ++i) WriteFile(Path("db/media/bild%1.jpg").arg(i), QByteArray(200000, char('a' + i % 26)));
+    TDBExporto dlg(&w, FromQ(Path("db/Meier.ov")), "Meier");
+    Child<QLineEdit>(&dlg, "Filename")->setText(Path("sich/a.zip"));
+    auto* stop = Child<QPushButton>(&dlg, "Button1");
+    QString textWhileRunning;
+    QTimer::singleShot(0, stop, [&] {
+      textWhileRunning = stop->text();
+      stop->click();
+    });
+    Click(&dlg, "ExportBtn");
+    QCOMPARE(textWhileRunning, QStringLiteral("Stopp"));
+    QCOMPARE(stop->text(), QStringLiteral("&Abbrechen"));
+    QCOMPARE(prompter_.asked.back().text,
+             std::string("Die Sicherung wurde abgebrochen; es wurde keine Archiv-Datei geschrieben."));
+    QCOMPARE(QDir(Path("sich")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QVERIFY(!Config);
   }
 
