@@ -29,7 +29,7 @@ std::uint64_t FileSize(const std::string& path) {
 // A journal beside a table file is the trace of a transaction that never
 // ended: opening the file rolls it back. One that stays means another
 // program is changing the database now, and its files are no backup.
-void RollBackJournals(const std::string& dataDir, const std::vector<std::string>& tables) {
+void RollBackJournals(const std::vector<std::string>& tables) {
   for (const std::string& table : tables) {
     const std::string journal = table + "-journal";
     if (!FileExists(journal)) continue;
@@ -83,7 +83,7 @@ TBackupPlan MakeBackupPlan(const std::string& projectFile, bool withData, bool w
       ordered.emplace_back(DatabasePatternIndex(name), path);
       if (name.size() > 3 && (name.ends_with(".DB") || name.ends_with(".db"))) tables.push_back(path);
     }
-    RollBackJournals(plan.dataDir, tables);
+    RollBackJournals(tables);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [index, path] : ordered)
