@@ -19,6 +19,33 @@ class StoppingRun : public IRunProgress {
   bool CancelRequested() override { return true; }
 };
 
+// Looks at the target whenever the run reports: a kill at any of these
+// moments must find no file under the archive's name.
+class WatchingRun : public IRunProgress {
+ public:
+  explicit WatchingRun(std::string target) : target_(std::move(target)) {}
+  void Progress(int, int) override { Look(); }
+  // The empty status ends the run: the archive is in place then.
+  void Status(const std::string& text) override {
+    if (text.empty()) return;
+    if (text == "Prüfe Archiv...") checking = true;
+    Look();
+  }
+  int looks = 0;
+  int targetSeen = 0;
+  int temporarySeen = 0;
+  bool checking = false;
+
+ private:
+  void Look() {
+    ++looks;
+    if (FileExists(target_)) ++targetSeen;
+    for (const auto& e : std::filesystem::directory_iterator(ExtractFilePath(target_)))
+      if (e.path().filename().string().starts_with("." + ExtractFileName(target_) + ".")) ++temporarySeen;
+  }
+  std::string target_;
+};
+
 class BackupRestoreTest : public ArchiveTest {
  protected:
   std::string Backup(const std::string& archive) {
@@ -111,6 +138,19 @@ TEST_F(BackupRestoreTest, StoppedOrFailedBackupLeavesNoArchiveAndKeepsTheOld) {
   EXPECT_EQ(ReadFileBytes(archive), before);
   // No temporary file stays beside the target.
   EXPECT_EQ(TreeBelow(dir.File("sich")), std::vector<std::string>{archive});
+}
+
+TEST_F(BackupRestoreTest, WhileWritingAndCheckingNothingStandsUnderTheArchivesName) {
+  FillAndClose();
+  for (int i = 0; i < 20; ++i) dir.Write("media/bild" + std::to_string(i) + ".jpg", std::string(300000, 'x'));
+  const std::string archive = dir.File("a.zip");
+  WatchingRun run(archive);
+  WriteBackup(MakeBackupPlan(project, true, true, archive), archive, run);
+  EXPECT_GT(run.looks, 20);
+  EXPECT_TRUE(run.checking);
+  EXPECT_EQ(run.targetSeen, 0);
+  EXPECT_EQ(run.temporarySeen, run.looks);
+  EXPECT_TRUE(FileExists(archive));
 }
 
 TEST_F(BackupRestoreTest, TheArchivesOwnProjectFileIsRestoredAndChosen) {
