@@ -40,8 +40,11 @@ class WatchingRun : public IRunProgress {
   void Look() {
     ++looks;
     if (FileExists(target_)) ++targetSeen;
+    // Ours, and while libzip writes, its own beside it.
+    bool temporary = false;
     for (const auto& e : std::filesystem::directory_iterator(ExtractFilePath(target_)))
-      if (e.path().filename().string().starts_with("." + ExtractFileName(target_) + ".")) ++temporarySeen;
+      temporary = temporary || e.path().filename().string().starts_with("." + ExtractFileName(target_) + ".");
+    if (temporary) ++temporarySeen;
   }
   std::string target_;
 };
