@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "archive/BackupRun.h"
 #include "core/Errors.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
@@ -65,6 +66,7 @@ bool IsFirstPiece(const std::string& path) {
 std::vector<std::string> WriteArchivePieces(const std::string& archive, const std::string& target,
                                             std::uint64_t pieceSize) {
   if (pieceSize == 0) throw EInOutError("Die Grösse der Teile muss grösser als 0 sein.");
+  MakeBackupDirectory(target);
   for (int i = 0;; ++i) {
     const std::string stale = FindFileNoCase(ExtractFilePath(target), ExtractFileName(PieceName(target, ".Z" + std::to_string(i))));
     if (!FileExists(stale)) break;

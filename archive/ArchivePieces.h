@@ -11,8 +11,8 @@
 
 // target with its extension replaced by ext (".Z0", ".ZIP").
 std::string PieceName(const std::string& target, const std::string& ext);
-// Copies archive into pieces of at most pieceSize bytes beside target and
-// gives their names in order. Pieces of an older set under the same name are
+// Copies archive into pieces of at most pieceSize bytes beside target (its
+// directory made when missing) and gives their names in order. Pieces of an older set under the same name are
 // deleted first, so a join never takes a stale one; when a piece cannot be
 // written, the ones written are deleted again. Throws EInOutError.
 std::vector<std::string> WriteArchivePieces(const std::string& archive, const std::string& target,

@@ -55,18 +55,22 @@ std::string DataDirOfComment(const std::string& comment) {
   return comment.starts_with(key) ? comment.substr(key.size()) : std::string();
 }
 
+void MakeBackupDirectory(const std::string& archivePath) {
+  const std::string dir = ExtractFilePath(ExpandFileName(archivePath));
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!DirectoryExists(dir))
+    throw EInOutError("Sicherungs-Verzeichnis \"" + dir +
+                      "\" konnte nicht erstellt werden. Bitte wählen Sie ein anderes Verzeichnis!");
+}
+
 TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePath, IRunProgress& run) {
   const std::string target = ExpandFileName(archivePath);
   TBackupReport report;
   report.leftOut = plan.leftOut;
   for (const TArchiveFile& f : plan.files) ++(f.media ? report.mediaFiles : report.databaseFiles);
 
-  const std::string dir = ExtractFilePath(target);
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (!DirectoryExists(dir))
-    throw EInOutError("Sicherungs-Verzeichnis \"" + dir +
-                      "\" konnte nicht erstellt werden. Bitte wählen Sie ein anderes Verzeichnis!");
+  MakeBackupDirectory(target);
   const std::string temp = TemporaryBeside(target);
   RunState state{&run};
   try {

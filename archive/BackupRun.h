@@ -23,9 +23,11 @@ struct TBackupReport {
 };
 
 // Creates the archive's directory with its parents (EInOutError
-// "Sicherungs-Verzeichnis ..." when that fails). Throws EInOutError with
-// "Archiv-Datei konnte nicht geschrieben werden!" and the reason on its
-// next line.
+// "Sicherungs-Verzeichnis ..." when that fails); also for pieces.
+void MakeBackupDirectory(const std::string& archivePath);
+// Makes the archive's directory first (MakeBackupDirectory). Throws
+// EInOutError with "Archiv-Datei konnte nicht geschrieben werden!" and the
+// reason on its next line.
 TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePath, IRunProgress& run);
 // The lines that report a backup (success text, counts, what was left out).
 std::vector<std::string> BackupReportLines(const TBackupReport& report);

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -224,6 +225,36 @@ class ArchiveWindowsTest : public QObject {
     QVERIFY(prompter_.asked[0].buttons == PromptButtons::OkCancel);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QCOMPARE(FileBytes(Path("db/Person.DB")), before);
+    QVERIFY(!Config);
+  }
+
+  // Pieces of 1 MB from the backup window, joined again by the restore
+  // window when given the first of them.
+  void piecesFromOneWindowAreJoinedByTheOther() {
+    TDeskView& w = Desk();
+    Action(&w, "SchliessenItem")->trigger();
+    QByteArray picture(2500000, '\0');
+    for (unsigned i = 0; i < unsigned(picture.size()); ++i) picture[i] = char((i * 7919u) % 251u);
+    WriteFile(Path("db/media/gross.jpg"), picture);
+    TDBExporto out(&w, FromQ(Path("db/Meier.ov")), "Meier");
+    Child<QLineEdit>(&out, "Filename")->setText(Path("teile/meier.zip"));
+    Child<QCheckBox>(&out, "PiecesChbx")->setChecked(true);
+    Child<QSpinBox>(&out, "PieceSizeEdit")->setValue(1);
+    Child<QCheckBox>(&out, "OpenDB")->setChecked(false);
+    Click(&out, "ExportBtn");
+    QCOMPARE(out.result(), int(QDialog::Accepted));
+    QCOMPARE(QDir(Path("teile")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"meier.Z0", "meier.Z1", "meier.ZIP"}));
+    QCOMPARE(QFileInfo(Path("teile/meier.Z0")).size(), qint64(1) << 20);
+
+    TDBImporto in(&w);
+    Child<QLineEdit>(&in, "Filename")->setText(Path("teile/meier.Z0"));
+    Child<QLineEdit>(&in, "DataDirEdit")->setText(Path("neu"));
+    Child<QCheckBox>(&in, "OpenDB")->setChecked(false);
+    Click(&in, "ImportBtn");
+    QCOMPARE(in.result(), int(QDialog::Accepted));
+    QCOMPARE(FileBytes(Path("neu/media/gross.jpg")), picture);
+    QCOMPARE(FileBytes(Path("neu/Person.DB")), FileBytes(Path("db/Person.DB")));
     QVERIFY(!Config);
   }
 
