@@ -7,6 +7,7 @@
 
 #include "cli/CheckCommand.h"
 #include "cli/DuplicatesCommand.h"
+#include "cli/ArchiveCommands.h"
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/InfoCommand.h"
@@ -50,7 +51,7 @@ int Usage() {
                "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
             << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage
-            << kSurnameExportUsage << kTextExportUsage << kRepairUsage <<
+            << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage <<
                "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
@@ -100,6 +101,8 @@ int main(int argc, char* argv[]) {
     if (args[0] == "open" && args.size() == 2) return OpenCommand(args[1]);
     if (args[0] == "info" && args.size() == 2) return InfoCommand(args[1]);
     if (args[0] == "keywords" && args.size() == 2) return KeywordsCommand(args[1]);
+    if (args[0] == "backup" && args.size() == 3) return BackupCommand(args[1], args[2]);
+    if (args[0] == "restore" && args.size() == 3) return RestoreCommand(args[1], args[2]);
     int status = 0;
     if (args[0] == "new" && RunNew(args, status)) return status;
     if (args[0] == "export" && ExportCommand({args.begin() + 1, args.end()}, status)) return status;

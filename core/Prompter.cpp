@@ -11,7 +11,8 @@ PromptAnswer TScriptedPrompter::Ask(PromptKind kind, const std::string& text,
     return a;
   }
   switch (buttons) {
-    case PromptButtons::Ok: return PromptAnswer::Ok;
+    case PromptButtons::Ok:
+    case PromptButtons::OkCancel: return PromptAnswer::Ok;
     case PromptButtons::Abort: return PromptAnswer::Abort;
     default: return PromptAnswer::Yes;
   }

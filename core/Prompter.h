@@ -9,8 +9,9 @@
 #include <vector>
 
 enum class PromptKind { Information, Warning, Error, Confirmation };
-enum class PromptButtons { Ok, Abort, YesNo, YesNoCancel, YesCancel };
-enum class PromptAnswer { Ok, Abort, Yes, No, Cancel };
+// YesNoCancelAll: "Ja", "Nein", "Abbrechen", "Alle" (a question per file).
+enum class PromptButtons { Ok, Abort, YesNo, YesNoCancel, YesCancel, OkCancel, YesNoCancelAll };
+enum class PromptAnswer { Ok, Abort, Yes, No, Cancel, All };
 
 class IPrompter {
  public:

@@ -9,6 +9,7 @@ void RegisterAnalysisCommands();
 void RegisterRelationCommands();
 void RegisterPrintCommands();
 void RegisterExportCommands();
+void RegisterArchiveCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -19,4 +20,5 @@ void RegisterCommandFiles() {
   RegisterRelationCommands();
   RegisterPrintCommands();
   RegisterExportCommands();
+  RegisterArchiveCommands();
 }

@@ -161,6 +161,10 @@ void TDeskView::OpenCommand() {
   OpenFile(*path, QStringLiteral("Neuer ini-File: ") + *path, true);
 }
 
+void TDeskView::OpenDatabaseFile(const std::string& projectFile) {
+  OpenFile(ToQ(projectFile), ToQ("Neuer ini-File: " + projectFile), true);
+}
+
 void TDeskView::OpenRecent(int index) {
   if (RefuseWhileLongRun()) return;
   const auto& files = recent_.Files();

@@ -56,6 +56,9 @@ class TDeskView : public QMainWindow, public IHost {
   // The new-database dialog created projectFile: its configuration is made
   // (without the steps after opening) and it heads the recent files.
   void OpenCreatedDatabase(const std::string& projectFile);
+  // Opens a project file as "&Oeffnen..." does (archives open the database
+  // they wrote or restored); an error of the file is shown in an error box.
+  void OpenDatabaseFile(const std::string& projectFile);
 
   // "&Bearbeiten" on the focused text control.
   void CutCommand();

@@ -33,6 +33,16 @@ PromptAnswer TQtPrompter::Ask(PromptKind kind, const std::string& text, PromptBu
                  {"Nein", PromptAnswer::No, QMessageBox::NoRole},
                  {"Abbrechen", PromptAnswer::Cancel, QMessageBox::RejectRole}};
       break;
+    case PromptButtons::OkCancel:
+      choices = {{"OK", PromptAnswer::Ok, QMessageBox::AcceptRole},
+                 {"Abbrechen", PromptAnswer::Cancel, QMessageBox::RejectRole}};
+      break;
+    case PromptButtons::YesNoCancelAll:
+      choices = {{"Ja", PromptAnswer::Yes, QMessageBox::YesRole},
+                 {"Nein", PromptAnswer::No, QMessageBox::NoRole},
+                 {"Abbrechen", PromptAnswer::Cancel, QMessageBox::RejectRole},
+                 {"Alle", PromptAnswer::All, QMessageBox::YesRole}};
+      break;
     case PromptButtons::YesCancel:
       choices = {{"Ja", PromptAnswer::Yes, QMessageBox::YesRole},
                  {"Abbrechen", PromptAnswer::Cancel, QMessageBox::RejectRole}};
@@ -41,10 +51,14 @@ PromptAnswer TQtPrompter::Ask(PromptKind kind, const std::string& text, PromptBu
   std::vector<QPushButton*> pushButtons;
   for (const Choice& c : choices) pushButtons.push_back(box.addButton(QString::fromUtf8(c.caption), c.role));
   box.setDefaultButton(pushButtons.front());
-  // Closing the box with Escape or the title bar counts as its last button.
-  box.setEscapeButton(pushButtons.back());
+  // Closing the box with Escape or the title bar counts as its cancelling
+  // button, else its last.
+  std::size_t escape = pushButtons.size() - 1;
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (choices[i].role == QMessageBox::RejectRole) escape = i;
+  box.setEscapeButton(pushButtons[escape]);
   box.exec();
   for (std::size_t i = 0; i < pushButtons.size(); ++i)
     if (box.clickedButton() == pushButtons[i]) return choices[i].answer;
-  return choices.back().answer;
+  return choices[escape].answer;
 }

@@ -259,11 +259,12 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QVERIFY(!Enabled(w, "LoeschenPersonItem"));
     QVERIFY(!Enabled(w, "EheLoeschenItem"));
     // Commands whose windows come later stay off in every state.
-    for (const char* name : {"ArchivSichernItem", "ArchivEinlesenItem",
-                             "QuellenItem", "StatistikItem",
+    for (const char* name : {"QuellenItem", "StatistikItem",
                              "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
                              "UebersichtItem", "FensterDruckenItem"})
       QVERIFY2(!Enabled(w, name), name);
+    // The archive commands close a database first and work without one.
+    for (const char* name : {"ArchivSichernItem", "ArchivEinlesenItem"}) QVERIFY2(Enabled(w, name), name);
     // The search commands work; their menu and tool bar follow the database.
     for (const char* name : {"SuchenItem", "ErweiterteSucheItem", "SpeedButtonSuchen", "SpeedButtonSuchenKomplex"})
       QVERIFY2(Enabled(w, name), name);

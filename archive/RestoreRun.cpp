@@ -1,0 +1,236 @@
+#include "archive/RestoreRun.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "archive/ArchivePatterns.h"
+#include "archive/BackupRun.h"
+#include "archive/ProjectMediaDir.h"
+#include "archive/ZipHandle.h"
+#include "core/Errors.h"
+#include "core/Host.h"
+#include "core/IniFile.h"
+#include "core/Paths.h"
+#include "core/Prompter.h"
+
+namespace {
+
+constexpr const char* kFailed =
+    "Archiv-Datei konnte nicht eingelesen werden! Ueberprüfen Sie, ob Sie eine korrekte Archiv-Datei gewählt "
+    "haben und wirklich die richtige Disketten-Reihenfolge bei einem allfälligen Multi-Disk-Archivs eingelegt "
+    "haben.";
+constexpr std::size_t kChunk = 1 << 20;
+
+void MakeDirectory(const std::string& dir, const char* label) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!DirectoryExists(dir))
+    throw EInOutError(std::string(label) + " \"" + dir +
+                      "\" konnte nicht erstellt werden. Bitte wählen Sie ein anderes Verzeichnis!");
+}
+
+// A symbolic link or a directory in the archive; such an entry is no file.
+bool IsLinkOrDirectory(zip_t* z, zip_uint64_t index, const std::string& name) {
+  if (!name.empty() && name.back() == '/') return true;
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (::zip_file_get_external_attributes(z, index, 0, &system, &attributes) != 0) return false;
+  if (system != ZIP_OPSYS_UNIX) return false;
+  const mode_t mode = static_cast<mode_t>(attributes >> 16);
+  return S_ISLNK(mode) || S_ISDIR(mode);
+}
+
+// mkstemp makes files for the owner only; restored files get the usual mode.
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// Writes the entry to dir + name through a temporary file and a rename.
+void Extract(zip_t* z, zip_uint64_t index, const std::string& dir, const std::string& name, IRunProgress& run,
+             std::uint64_t& done, std::uint64_t total) {
+  std::string temp = dir + ".ovrestore.XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) throw EInOutError("Zieldatei " + dir + name + " kann nicht geöffnet werden.");
+  zip_file_t* f = ::zip_fopen_index(z, index, 0);
+  bool ok = f != nullptr;
+  std::vector<char> buffer(kChunk);
+  zip_int64_t n = 0;
+  while (ok && (n = ::zip_fread(f, buffer.data(), buffer.size())) > 0) {
+    const char* p = buffer.data();
+    zip_int64_t left = n;
+    while (left > 0) {
+      const ssize_t w = ::write(fd, p, static_cast<std::size_t>(left));
+      if (w <= 0) {
+        ok = false;
+        break;
+      }
+      p += w;
+      left -= w;
+    }
+    done += static_cast<std::uint64_t>(n);
+    run.Progress(static_cast<int>(done * 1000 / (total ? total : 1)), 1000);
+  }
+  if (n < 0) ok = false;
+  if (f) ::zip_fclose(f);
+  ::fchmod(fd, 0644 & ~CurrentUmask());
+  if (::close(fd) != 0) ok = false;
+  if (!ok || std::rename(temp.c_str(), (dir + name).c_str()) != 0) {
+    std::remove(temp.c_str());
+    throw EInOutError("Zieldatei " + dir + name + " kann nicht beschrieben werden.");
+  }
+}
+
+// Per existing media file: Ja replaces it, Nein keeps it, Abbrechen keeps
+// it and every further one, Alle replaces it and every further one.
+class TReplaceQuestion {
+ public:
+  bool Replace(const std::string& path) {
+    if (all_) return true;
+    if (none_) return false;
+    switch (Prompter().Ask(PromptKind::Confirmation, "Soll " + path + " überschrieben werden?",
+                           PromptButtons::YesNoCancelAll)) {
+      case PromptAnswer::Yes: return true;
+      case PromptAnswer::All: all_ = true; return true;
+      case PromptAnswer::Cancel: none_ = true; return false;
+      default: return false;
+    }
+  }
+
+ private:
+  bool all_ = false;
+  bool none_ = false;
+};
+
+void AdjustProjectFiles(const TRestoreRequest& request, const TRestoreReport& report, const std::string& oldDataDir) {
+  for (const std::string& project : report.projectFiles) {
+    TIniFile ini(project);
+    std::string media;
+    if (request.withMedia && request.adjustConfig && !request.mediaDir.empty()) {
+      media = IncludeTrailingSeparator(ExpandFileName(request.mediaDir));
+    } else {
+      // Without restored media, a media directory inside the old database
+      // directory is taken to have moved with it.
+      const std::string stored = ini.ReadString("Verzeichnisse", "Media-Dir", "");
+      if (stored.empty() || stored.front() != '/') continue;
+      media = FollowedMediaDir(IncludeTrailingSeparator(stored), oldDataDir, request.dataDir);
+      if (media == IncludeTrailingSeparator(stored)) continue;
+    }
+    ini.WriteString("Verzeichnisse", "Media-Dir", media);
+    ini.UpdateFile();
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ExistingDatabaseFiles(const std::string& dir) {
+  return DatabaseFilesIn(IncludeTrailingSeparator(dir));
+}
+
+std::string ExistingDataWarning(const std::string& dir) {
+  return "Achtung: In Ihrem Verzeichnis " + dir + " befinden sich bereits Orvelin-Daten! \n\r"
+         "Wenn Sie mit \"OK\" fortfahren, werden diese Daten ohne Warnung überschrieben. \n\r"
+         "Wählen Sie \"Abbrechen\" um ein anderes Verzeichnis auszuwählen!";
+}
+
+bool ConfirmRestoreOver(const std::string& dir) {
+  if (ExistingDatabaseFiles(dir).empty()) return true;
+  return Prompter().Ask(PromptKind::Warning, ExistingDataWarning(dir), PromptButtons::OkCancel) == PromptAnswer::Ok;
+}
+
+TRestoreReport RestoreArchive(const TRestoreRequest& given, IRunProgress& run) {
+  TRestoreRequest request = given;
+  if (request.withData) {
+    request.dataDir = IncludeTrailingSeparator(ExpandFileName(request.dataDir));
+    MakeDirectory(request.dataDir, "Daten-Verzeichnis");
+  }
+  if (request.withMedia) {
+    request.mediaDir = IncludeTrailingSeparator(ExpandFileName(request.mediaDir));
+    MakeDirectory(request.mediaDir, "Media-Verzeichnis");
+  }
+  TRestoreReport report;
+  std::string oldDataDir;
+  try {
+    TZipHandle archive(request.archive, TZipHandle::Mode::Read);
+    zip_t* z = archive.Get();
+    int commentLength = 0;
+    if (const char* comment = ::zip_get_archive_comment(z, &commentLength, 0))
+      oldDataDir = DataDirOfComment(std::string(comment, static_cast<std::size_t>(commentLength)));
+    const zip_int64_t count = ::zip_get_num_entries(z, 0);
+    std::uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+      zip_stat_t st;
+      if (::zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) == 0) total += st.size;
+    }
+    std::uint64_t done = 0;
+    TReplaceQuestion question;
+    run.Status("Lese Archiv...");
+    for (zip_int64_t i = 0; i < count; ++i) {
+      if (run.StopWanted()) {
+        report.stopped = true;
+        break;
+      }
+      const auto index = static_cast<zip_uint64_t>(i);
+      const char* raw = ::zip_get_name(z, index, 0);
+      const std::string name = raw ? raw : "";
+      if (!IsPlainEntryName(name) || IsLinkOrDirectory(z, index, name)) {
+        report.refused.push_back(name);
+        continue;
+      }
+      const bool data = IsDatabaseFileName(name);
+      if (data && request.withData) {
+        Extract(z, index, request.dataDir, name, run, done, total);
+        ++report.databaseFiles;
+        if (DatabasePatternIndex(name) == 0) report.projectFiles.push_back(request.dataDir + name);
+      } else if (!data && request.withMedia) {
+        if (FileExists(request.mediaDir + name) && !question.Replace(request.mediaDir + name)) {
+          report.keptMedia.push_back(name);
+          continue;
+        }
+        Extract(z, index, request.mediaDir, name, run, done, total);
+        ++report.mediaFiles;
+      }
+    }
+  } catch (const EOrvelin& e) {
+    throw EInOutError(std::string(kFailed) + "\n" + e.what());
+  }
+  Log("Unzip database status =0");
+  if (!report.stopped) AdjustProjectFiles(request, report, oldDataDir);
+  run.Status("");
+  return report;
+}
+
+std::vector<std::string> RestoreReportLines(const TRestoreReport& report) {
+  std::vector<std::string> lines;
+  lines.push_back(report.stopped ? "Das Einlesen wurde abgebrochen; die bisher eingelesenen Dateien bleiben."
+                                 : "Archiv-Datei wurde erfolgreich eingelesen.");
+  lines.push_back("Datenbank-Dateien: " + std::to_string(report.databaseFiles) +
+                  ", Media-Dateien: " + std::to_string(report.mediaFiles));
+  if (!report.keptMedia.empty()) {
+    lines.push_back("Vorhandene Media-Dateien behalten:");
+    for (const std::string& name : report.keptMedia) lines.push_back("  " + name);
+  }
+  if (!report.refused.empty()) {
+    lines.push_back("Nicht eingelesen, weil kein einfacher Dateiname:");
+    for (const std::string& name : report.refused) lines.push_back("  " + name);
+  }
+  return lines;
+}
+
+std::string ChooseRestoredProject(const TRestoreReport& report) {
+  if (report.projectFiles.size() <= 1) return report.projectFiles.empty() ? std::string() : report.projectFiles[0];
+  for (const std::string& project : report.projectFiles)
+    if (Prompter().Ask(PromptKind::Confirmation,
+                       "Das Archiv enthält mehrere Projektdateien. Soll " + ExtractFileName(project) +
+                           " geöffnet werden?",
+                       PromptButtons::YesNo) == PromptAnswer::Yes)
+      return project;
+  return {};
+}
