@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Errors.h"
 #include "db/AhnenDB.h"
 #include "db/PersonRows.h"
 
@@ -24,7 +25,8 @@ bool WorthDroppingIndexes(std::size_t persons, int allPersons) {
 
 }  // namespace
 
-TKeywordBatch::TKeywordBatch(TAhnenDB& db) : db_(db), exceptions_(std::uncaught_exceptions()) {
+TKeywordBatch::TKeywordBatch(TAhnenDB& db)
+    : db_(db), groups_(TKeywordGroups::FromOptions()), exceptions_(std::uncaught_exceptions()) {
   if (!Batches().emplace(&db, this).second)
     throw EDatabaseError("Für diese Datenbank werden die Schlüsselworte schon gesammelt erstellt.");
 }
@@ -47,6 +49,27 @@ TKeywordBatch* TKeywordBatch::Of(const TAhnenDB& db) {
   return it == Batches().end() ? nullptr : it->second;
 }
 
+void TKeywordBatch::Note(int id) {
+  pending_.push_back(id);
+  ready_.erase(id);
+}
+
+void TKeywordBatch::Note(const TPersonDetail& detail) {
+  if (detail.Id <= 0 || groups_.ehe || groups_.benutzerfelder) return Note(detail.Id);
+  TReady ready;
+  try {
+    ready.keys = PersonKeywords(db_, detail, groups_);
+  } catch (const EConvertError&) {
+    // The sweep meets the date again and reports it as any rebuild does.
+    return Note(detail.Id);
+  }
+  ready.caption = detail.listText();
+  pending_.push_back(detail.Id);
+  ready_.insert_or_assign(detail.Id, std::move(ready));
+}
+
+void TKeywordBatch::Forget(int id) { ready_.erase(id); }
+
 void TKeywordBatch::End() {
   if (!open_) return;
   open_ = false;
@@ -58,11 +81,12 @@ void TKeywordBatch::Finish(IRunProgress& run) {
   // From here on the keyword updates write again, the sweep's own included.
   End();
   std::vector<int> ids = std::move(pending_);
+  std::unordered_map<int, TReady> ready = std::move(ready_);
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   if (ids.empty()) return;
 
-  const TKeywordGroups groups = TKeywordGroups::FromOptions();
+  const TKeywordGroups& groups = groups_;
   auto tx = db_.Transaction();
   // A first import into an empty database has no keys to delete: spares a
   // lookup per person.
@@ -77,8 +101,13 @@ void TKeywordBatch::Finish(IRunProgress& run) {
   };
   const auto build = [&] {
     for (int id : ids) {
-      const auto detail = db_.getPersonDetail(id);
-      if (detail->Id != 0) BuildPersonKeys(db_, *detail, groups);
+      const auto it = ready.find(id);
+      if (it != ready.end()) {
+        for (const TKeyword& k : it->second.keys) db_.insertKey(id, 0, it->second.caption, k.keytype, k.key);
+      } else {
+        const auto detail = db_.getPersonDetail(id);
+        if (detail->Id != 0) BuildPersonKeys(db_, *detail, groups);
+      }
       step();
     }
   };
@@ -99,7 +128,11 @@ void TKeywordBatch::Finish(IRunProgress& run) {
       step();
     }
   };
-  if (WorthDroppingIndexes(ids.size(), db_.RecordCount(TableId::Person))) WithoutKeyIndexes(db_, walk);
+  const bool many = WorthDroppingIndexes(ids.size(), db_.RecordCount(TableId::Person));
+  // Rows written from their records need no reading; the walk pays only
+  // when most persons must be read back.
+  const bool readBack = ready.size() * 2 < ids.size();
+  if (many) WithoutKeyIndexes(db_, readBack ? std::function<void()>(walk) : std::function<void()>(build));
   else build();
   tx->Commit();
 }

@@ -2,10 +2,13 @@
 // write be built once at the end instead of at every write: while a batch of
 // a database lives, its keyword updates only note the person, and Finish
 // builds the rows of every noted person in one sweep, with the indexes of
-// key.DB dropped and created again when the sweep is large.
+// key.DB dropped and created again when the sweep is large. A person noted
+// with its whole record is not read back.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/RunProgress.h"
@@ -32,13 +35,26 @@ class TKeywordBatch {
 
   // The open batch of db, or none; TAhnenDB's keyword updates ask it.
   static TKeywordBatch* Of(const TAhnenDB& db);
-  void Note(int id) { pending_.push_back(id); }
+  // The person's row is read back at the end.
+  void Note(int id);
+  // detail is the whole row just written: its keywords are taken from it
+  // now, so the end need not read it back. Where the keywords also depend on
+  // other tables (options 56, 59), or a date cannot be read, as Note(id).
+  void Note(const TPersonDetail& detail);
+  // The person is gone: nothing of it is built.
+  void Forget(int id);
 
  private:
+  struct TReady {
+    std::string caption;
+    std::vector<TKeyword> keys;
+  };
   void End();
 
   TAhnenDB& db_;
+  const TKeywordGroups groups_;
   std::vector<int> pending_;
+  std::unordered_map<int, TReady> ready_;
   int exceptions_;
   bool open_ = true;
 };

@@ -20,7 +20,7 @@ const std::string& KeyTable() {
 }  // namespace
 
 void TAhnenDB::updatePersonKeys(const TPersonDetail& detail) {
-  if (TKeywordBatch* batch = TKeywordBatch::Of(*this)) batch->Note(detail.Id);
+  if (TKeywordBatch* batch = TKeywordBatch::Of(*this)) batch->Note(detail);
   else RebuildPersonKeys(*this, detail);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Prompter.h"
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
+#include "db/KeywordBatch.h"
 #include "db/ChangeLines.h"
 #include "db/PersonRows.h"
 #include "db/PersonSelection.h"
@@ -197,6 +198,7 @@ void TAhnenDB::remove(TPerson& person) {
   LogDbChange("Person gelöscht: " + row->Vorname + " " + row->Nachname + " [" + std::to_string(row->Id) + "]");
   Cached("DELETE FROM " + TableName(TableId::Person) + " WHERE \"Id\" = ?1").Bind(1, row->Id).Run();
   deletePersonKeys(row->Id);
+  if (TKeywordBatch* batch = TKeywordBatch::Of(*this)) batch->Forget(row->Id);
   Announce(TChangeKind::PersonDeleted, row->Id);
   tx.Commit();
   // The id may be given to the next new person: it must not come selected.

@@ -1,5 +1,6 @@
 #include "exchange/gedcom/GedImportLines.h"
 
+#include <string_view>
 #include <vector>
 
 #include "core/CodePage.h"
@@ -9,17 +10,18 @@
 
 namespace {
 
-std::string Trimmed(const std::string& s) {
+std::string_view TrimmedView(std::string_view s) {
   const std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return {};
+  if (b == std::string_view::npos) return {};
   const std::size_t e = s.find_last_not_of(" \t");
   return s.substr(b, e - b + 1);
 }
 
-std::string AsciiUpper(std::string s) {
+std::string Trimmed(const std::string& s) { return std::string(TrimmedView(s)); }
+
+void AsciiUpper(std::string& s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
 }
 
 }  // namespace
@@ -34,24 +36,28 @@ TGedLineCursor::TGedLineCursor(std::istream& in, TGedProblemSink sink, bool dosB
   Advance();
 }
 
-std::string TGedLineCursor::FromDos(const std::string& value) const {
+void TGedLineCursor::FromDos(const std::string& value, std::string& out) const {
   // Only text that was read as 1252 is made of the file's own bytes: each
   // character maps back to its byte, which is then read as 437.
-  if (!dosBytes_ || source_.Decoder().Used() != TGedCharset::Ansi) return value;
   bool high = false;
-  for (char c : value) high = high || static_cast<unsigned char>(c) >= 0x80;
-  if (!high) return value;
-  std::string out;
+  if (dosBytes_ && source_.Decoder().Used() == TGedCharset::Ansi)
+    for (char c : value) high = high || static_cast<unsigned char>(c) >= 0x80;
+  if (!high) {
+    out.assign(value);
+    return;
+  }
+  out.clear();
   for (std::size_t i = 0; i < value.size();) {
     const char32_t cp = utf8::Next(value, i);
     const int byte = cp >= 0x80 ? cp1252::ByteOf(cp) : -1;
     utf8::Append(out, byte >= 0x80 ? cp437::CodePointOf(static_cast<unsigned char>(byte)) : cp);
   }
-  return out;
 }
 
 void TGedLineCursor::Advance() {
-  TGedLine line;
+  // Every field is assigned in place: the buffers of the last line are
+  // reused, which spares an allocation per field and line.
+  TGedLine& line = line_;
   while (source_.Next(text_)) {
     const long number = count_ + 1;
     const TGedLineKind kind = ParseGedLine(text_, number, line, sink_);
@@ -63,14 +69,16 @@ void TGedLineCursor::Advance() {
       sink_(GedProblem(number, "Die letzte Zeile hat kein Zeilenende; die Datei ist vielleicht abgeschnitten"));
     current_.number = number;
     current_.level = line.level;
-    current_.xref = line.xref.size() >= 2 ? line.xref.substr(1, line.xref.size() - 2) : line.xref;
-    current_.text = FromDos(line.value);
+    if (line.xref.size() >= 2) current_.xref.assign(line.xref, 1, line.xref.size() - 2);
+    else current_.xref.assign(line.xref);
+    FromDos(line.value, current_.text);
     // "@@" stands for one at sign in a text; pointers hold none.
     for (std::size_t at = current_.text.find("@@"); at != std::string::npos; at = current_.text.find("@@", at + 1))
       current_.text.erase(at, 1);
-    current_.value = Trimmed(current_.text);
-    current_.tag = current_.value.empty() ? AsciiUpper(line.tag) : line.tag;
-    current_.raw = Trimmed(text_);
+    current_.value.assign(TrimmedView(current_.text));
+    current_.tag.assign(line.tag);
+    if (current_.value.empty()) AsciiUpper(current_.tag);
+    current_.raw.assign(TrimmedView(text_));
     return;
   }
   current_ = TGedEntry{};

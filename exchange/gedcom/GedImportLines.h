@@ -7,6 +7,7 @@
 #include <istream>
 #include <string>
 
+#include "exchange/gedcom/GedcomLine.h"
 #include "exchange/gedcom/GedcomLineSource.h"
 
 struct TGedEntry {
@@ -42,12 +43,14 @@ class TGedLineCursor {
   const TGedDecoder& Decoder() const { return source_.Decoder(); }
 
  private:
-  std::string FromDos(const std::string& value) const;
+  // value into out, read as DOS bytes where the option asks for it.
+  void FromDos(const std::string& value, std::string& out) const;
 
   TGedProblemSink sink_;
   TGedLineSource source_;
   bool dosBytes_;
   std::string text_;
+  TGedLine line_;
   TGedEntry current_;
   long count_ = 0;
 };

@@ -222,13 +222,15 @@ std::size_t TGedDecoder::DecodeUndecided(std::string_view d, std::size_t i, bool
 std::size_t TGedDecoder::DecodeUtf8(std::string_view d, std::size_t i, bool final, std::string& out) {
   const std::size_t start = i;
   while (i < d.size()) {
-    const auto c = static_cast<unsigned char>(d[i]);
-    if (c < 0x80) {
-      NoteByte(c);
-      out += static_cast<char>(c);
-      ++i;
+    // Most of a file is ASCII: a run of it is counted and copied at once.
+    std::size_t run = i;
+    while (run < d.size() && static_cast<unsigned char>(d[run]) < 0x80) NoteByte(static_cast<unsigned char>(d[run++]));
+    if (run > i) {
+      out.append(d.data() + i, run - i);
+      i = run;
       continue;
     }
+    const auto c = static_cast<unsigned char>(d[i]);
     lastCr_ = false;
     const std::size_t len = SequenceLength(c);
     if (len > 0 && i + len > d.size() && !final && MayComplete(d, i, len)) return i;

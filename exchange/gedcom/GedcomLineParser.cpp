@@ -65,7 +65,11 @@ TGedLineKind ParseGedLine(std::string_view text, long line, TGedLine& out, const
     return TGedLineKind::NoTag;
   }
 
-  out = TGedLine{};
+  // Cleared in place: a reader passing the same line again keeps its buffers.
+  out.xref.clear();
+  out.tag.clear();
+  out.value.clear();
+  out.children.clear();
   out.level = static_cast<int>(level);
   out.line = line;
   if (s[p] == '@') {
@@ -73,7 +77,7 @@ TGedLineKind ParseGedLine(std::string_view text, long line, TGedLine& out, const
     // without one it is the word, and the missing sign is added.
     const std::size_t q = s.find('@', p + 1);
     if (q != std::string_view::npos) {
-      out.xref = std::string(s.substr(p, q + 1 - p));
+      out.xref.assign(s.substr(p, q + 1 - p));
       p = q + 1;
       if (out.xref.find_first_of(" \t") != std::string::npos)
         Say(sink, GedProblem(line, "Der Querverweis " + out.xref + " enthält ein Leerzeichen"));
@@ -95,7 +99,7 @@ TGedLineKind ParseGedLine(std::string_view text, long line, TGedLine& out, const
   }
   std::size_t t = p;
   while (t < s.size() && !IsBlank(s[t])) ++t;
-  out.tag = std::string(s.substr(p, t - p));
-  if (t < s.size()) out.value = std::string(s.substr(t + 1));
+  out.tag.assign(s.substr(p, t - p));
+  if (t < s.size()) out.value.assign(s.substr(t + 1));
   return TGedLineKind::Line;
 }

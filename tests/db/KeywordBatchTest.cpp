@@ -66,6 +66,39 @@ TEST_F(KeywordBatchTest, BuildsAtTheEndWhatSingleWritesBuild) {
   EXPECT_EQ(KeyIndexes(), allIndexes);
 }
 
+TEST_F(KeywordBatchTest, PersonsWrittenInTheBatchGiveTheirLastStateOnly) {
+  // Most of the table written in the batch: built from the records as written,
+  // not read back, so a later change and a removal must still count.
+  int changed = 0, gone = 0, kept = 0;
+  {
+    auto tx = db().Transaction();
+    TKeywordBatch batch(db());
+    changed = Add("Anna", "Chur");
+    gone = Add("Berta", "Sion");
+    kept = Add("Clara", "Thun");
+    auto p = db().getPersonDetail(changed);
+    p->Ort = "Bern";
+    p->Vorname = "Anna Maria";
+    db().update(*p);
+    auto g = db().getPerson(gone);
+    db().remove(*g);
+    batch.Finish();
+    tx->Commit();
+  }
+  // Ids of one digit give no keyword (words of one character are dropped).
+  EXPECT_EQ(KeysOf(changed), (Rows{{2, "Anna"}, {2, "Maria"}, {3, "Roth"}, {5, "Bern"}, {21, "5.1900"}}));
+  EXPECT_TRUE(KeysOf(gone).empty());
+  EXPECT_EQ(KeysOf(kept), (Rows{{2, "Clara"}, {3, "Roth"}, {5, "Thun"}, {21, "5.1900"}}));
+  // The caption is that of the last state too.
+  TStatement st(db().Connection(), "SELECT DISTINCT anzText FROM " + TableDef(TableId::Key).Qualified() +
+                                       " WHERE pid = ?1");
+  st.Bind(1, changed);
+  ASSERT_TRUE(st.Step());
+  EXPECT_EQ(st.Text(0), db().getPersonDetail(changed)->listText());
+  EXPECT_FALSE(st.Step());
+  EXPECT_EQ(KeyIndexes(), allIndexes);
+}
+
 TEST_F(KeywordBatchTest, LargeBatchRecreatesTheIndexes) {
   {
     auto tx = db().Transaction();
