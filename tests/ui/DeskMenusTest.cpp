@@ -245,8 +245,10 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "BearbeitenMenu",
                              "AnsichtMenu", "PersonMenu", "EinstellungenMenu", "HtmlMenu", "DruckenMenu", "FensterMenu",
                              "DruckPersonenlisteItem", "DruckSpitzenahnenItem", "DruckVorfahrenlisteItem",
-                             "DruckStammlinieItem", "DruckNachkommenlisteItem"})
+                             "DruckStammlinieItem", "DruckNachkommenlisteItem", "FavoritenItem",
+                             "SpeedButtonFavoriten"})
       QVERIFY2(Enabled(w, name) == open, name);
+    QVERIFY(Enabled(w, "ProgramminfoItem"));
     // What changes data: off without a database and when it is read-only.
     for (const char* name : {"NeuPersonItem", "SpeedButtonNeuP", "SchluesselworteItem", "GedcomEinlesenItem"})
       QVERIFY2(Enabled(w, name) == writable, name);
@@ -257,7 +259,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     for (const char* name : {"FokoExportItem", "TinyTafelExportItem", "TextdateiExportItem", "ReparaturItem",
                              "ArchivSichernItem", "ArchivEinlesenItem",
                              "QuellenItem", "StatistikItem",
-                             "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
+                             "AllgemeineEinstellungenItem",
                              "DruckKarteiblattItem", "UebersichtItem", "FensterDruckenItem"})
       QVERIFY2(!Enabled(w, name), name);
     // The search commands work; their menu and tool bar follow the database.
