@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <cstdlib>
 #include <ctime>
 
@@ -25,6 +26,7 @@
 #include "ui/DialogRunner.h"
 #include "ui/FavoritenDlg.h"
 #include "ui/PersonStdView.h"
+#include "ui/SuchenSimpleDlg.h"
 #include "ui/QtText.h"
 #include "ui/Tip.h"
 #include "ui/ViewManager.h"
@@ -140,6 +142,31 @@ class FavoritenTest : public QObject {
     // Twice changes nothing.
     MarkViewAsFavourite(hans);
     QCOMPARE(Fav()->FavouritesList()->count(), 1);
+  }
+
+  void theSearchWindowAndATreeMarkFavouritesToo() {
+    TSuchenSimpleDlg* q = desk_->SuchenSimple();
+    Action(desk_.get(), "SuchenItem")->trigger();
+    q->SuchAttr->setCurrentIndex(1);
+    q->Suchtext->setText(QStringLiteral("Zeller"));
+    QCOMPARE(q->PersonListBox->count(), 1);
+    q->PersonListBox->item(0)->setSelected(true);
+    q->PersonListBox->setCurrentRow(0);
+    q->findChild<QAction*>("PopupFavorit")->trigger();
+    QCOMPARE(Ids(Fav()->FavouritesList()), QList<int>{eva_});
+
+    QWidget* tree = desk_->Views()->OpenView(vkVorfahren, desk_.get(), hans_);
+    QVERIFY(tree);
+    // Its root, the shown person, chosen in the tree.
+    auto* nodes = tree->findChild<QTreeWidget*>();
+    QVERIFY(nodes && nodes->topLevelItemCount() == 1);
+    nodes->setCurrentItem(nodes->topLevelItem(0));
+    QAction* item = tree->findChild<QAction*>("FavoritItem");
+    QVERIFY(item && item->isEnabled());
+    item->trigger();
+    QCOMPARE(Ids(Fav()->FavouritesList()), (QList<int>{eva_, hans_}));
+    // The tree went into the history as well.
+    QCOMPARE(Ids(Fav()->HistoryList()), QList<int>{hans_});
   }
 
   void theMainWindowCommandShowsAndHidesTheWindow() {
