@@ -18,6 +18,10 @@ if [[ $# -eq 0 ]]; then
       echo "Die Beispieldatenbank konnte nicht erstellt werden." >&2
       exit 1
     fi
+    # The founder of the family opens with the database, as a favourite
+    # marked for the start (the project file is in code page 1252).
+    printf '[Favoriten]\r\nid0=1\r\nt0=Johann Georg M\xfcller (12.03.1852-03.11.1921), Winterthur [1]\r\nch0=1\r\n' \
+      >> "$sample/Orvelin.ov"
   fi
   set -- "$sample/Orvelin.ov"
 fi

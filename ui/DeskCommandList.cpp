@@ -10,6 +10,7 @@ void RegisterRelationCommands();
 void RegisterPrintCommands();
 void RegisterExportCommands();
 void RegisterArchiveCommands();
+void RegisterFavouritesCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -21,4 +22,5 @@ void RegisterCommandFiles() {
   RegisterPrintCommands();
   RegisterExportCommands();
   RegisterArchiveCommands();
+  RegisterFavouritesCommands();
 }

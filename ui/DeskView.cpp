@@ -86,6 +86,7 @@ TDeskView::TDeskView(QWidget* parent) : QMainWindow(parent), prompter_(this) {
   views_ = new TViewManager(this);
   SetViewManager(views_);
   CreateSearchWindows();
+  CreateFavouritesWindow();
   SetPrompter(&prompter_);
   SetCaption(kProgramCaption);
   EnableDatabaseCommands(false, false);
@@ -130,6 +131,8 @@ void TDeskView::Startup(const QStringList& arguments) {
     ShowOpenError(e, true);
   }
   UpdateWritingCommands();
+  // The start opens a database as a recent file does.
+  if (ProjectOpen()) AfterOpenSteps(false);
 }
 
 void TDeskView::OpenFile(const QString& path, const QString& logLine, bool startPerson) {
@@ -146,8 +149,7 @@ void TDeskView::OpenFile(const QString& path, const QString& logLine, bool start
   recent_.Store();
   RebuildRecentMenu();
   UpdateWritingCommands();
-  if (startPerson && Config->UseStartPerson && Config->StartPerson > 0 && ViewKindCreatable(vkPersonData))
-    views_->OpenPersonView(Config->StartPerson);
+  AfterOpenSteps(startPerson);
 }
 
 void TDeskView::OpenCommand() {

@@ -28,6 +28,7 @@ class TViewManager;
 struct TDeskCommand;
 class TSuchenComplexDlg;
 class TSuchenSimpleDlg;
+class TFavoritenDlg;
 
 class TDeskView : public QMainWindow, public IHost {
   Q_OBJECT
@@ -80,6 +81,8 @@ class TDeskView : public QMainWindow, public IHost {
   void ExtendedSearchCommand();
   TSuchenSimpleDlg* SuchenSimple() const { return suchenSimple_; }
   TSuchenComplexDlg* SuchenComplex() const { return suchenComplex_; }
+  // "Favoriten und &Verlauf": the window lives as long as this one.
+  TFavoritenDlg* Favoriten() const { return favoriten_; }
 
   // "&Ansicht" and "&Einstellungen"
   void SetExtendedSearchDefault(bool on);
@@ -125,6 +128,9 @@ class TDeskView : public QMainWindow, public IHost {
   void WriteSearchSettings(TIniFile& ini) override;
   ToolWindowStates ToolWindowVisibility() override;
   void ClearToolWindows() override;
+  // DeskViewFavourites.cpp
+  void ReadFavourites(TIniFile& ini) override;
+  void WriteFavourites(TIniFile& ini) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -167,6 +173,11 @@ class TDeskView : public QMainWindow, public IHost {
   void OpenFile(const QString& path, const QString& logLine, bool startPerson);
   bool CloseDatabaseSteps();
   void ShowOpenError(const std::exception& e, bool atStartup);
+  // DeskViewFavourites.cpp
+  void CreateFavouritesWindow();
+  // After a database opened: the tip of the day, then the start person
+  // (opened by the dialog) or the favourites marked for the start.
+  void AfterOpenSteps(bool startPerson);
 
   // DeskViewRegistered.cpp: the commands registered from their own files.
   void ConnectRegisteredCommands();
@@ -206,6 +217,7 @@ class TDeskView : public QMainWindow, public IHost {
   bool extendedSearch_ = false;
   TSuchenSimpleDlg* suchenSimple_ = nullptr;
   TSuchenComplexDlg* suchenComplex_ = nullptr;
+  TFavoritenDlg* favoriten_ = nullptr;
   TRecentFiles recent_;
   TQtPrompter prompter_;
 };

@@ -1,11 +1,12 @@
 // The main window and its two search windows: creating them at start-up,
 // the search commands that show and hide them with their tool buttons, and
-// the host steps that read and write their settings, show them when a
-// database opens and empty them when it closes.
+// the host steps that read and write their settings, show them (and the
+// favourites window) when a database opens and empty them when it closes.
 #include <QAction>
 
 #include "core/IniFile.h"
 #include "ui/DeskView.h"
+#include "ui/FavoritenDlg.h"
 #include "ui/SuchenComplexDlg.h"
 #include "ui/SuchenSimpleDlg.h"
 
@@ -73,6 +74,7 @@ void TDeskView::ShowToolWindows(const ToolWindowStates& states) {
   suchenComplex_->setVisible(states.suchenComplex);
   SetSearchButton(kQuickButton, states.suchenSimple);
   SetSearchButton(kExtendedButton, states.suchenComplex);
+  favoriten_->setVisible(states.favoriten);
 }
 
 void TDeskView::ReadSearchSettings(TIniFile& ini) {
@@ -89,10 +91,12 @@ ToolWindowStates TDeskView::ToolWindowVisibility() {
   ToolWindowStates states;
   states.suchenSimple = suchenSimple_->isVisible();
   states.suchenComplex = suchenComplex_->isVisible();
+  states.favoriten = favoriten_->isVisible();
   return states;
 }
 
 void TDeskView::ClearToolWindows() {
   suchenSimple_->Clear();
   suchenComplex_->Clear();
+  favoriten_->Clear();
 }

@@ -41,7 +41,7 @@ namespace {
 // Commands a later window would register from its own file, on items that
 // are pending until then; what they were run with is counted here.
 int helpRuns = 0;
-std::vector<TDeskView*> favouriteRuns;
+std::vector<TDeskView*> sourceRuns;
 
 void RegisterLaterCommands() {
   static const bool done = [] {
@@ -49,8 +49,8 @@ void RegisterLaterCommands() {
     RegisterDeskCommand({{"StatistikItem"}, TCommandNeed::Database, false,
                          [](TDeskView&) { throw EOrvelin("Statistik kann nicht erstellt werden."); }});
     RegisterDeskCommand({{"GrafikEinstellungenItem"}, TCommandNeed::Writable, false, [](TDeskView&) {}});
-    RegisterDeskCommand({{"FavoritenItem", "SpeedButtonFavoritenAction"}, TCommandNeed::ActiveView, false,
-                         [](TDeskView& desk) { favouriteRuns.push_back(&desk); }});
+    RegisterDeskCommand({{"QuellenItem", "SpeedButtonQuellenAction"}, TCommandNeed::ActiveView, false,
+                         [](TDeskView& desk) { sourceRuns.push_back(&desk); }});
     return true;
   }();
   (void)done;
@@ -87,20 +87,20 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     else if (state != "none")
       w.Startup({Project()});
     if (state == "view") QVERIFY(w.Views()->OpenPersonView(AddPerson("Anna", "Meier")));
-    const char* names[] = {"UebersichtItem", "StatistikItem", "GrafikEinstellungenItem", "FavoritenItem"};
+    const char* names[] = {"UebersichtItem", "StatistikItem", "GrafikEinstellungenItem", "QuellenItem"};
     for (int i = 0; i < 4; ++i) QCOMPARE(Action(&w, names[i])->isEnabled(), enabled[i]);
-    QCOMPARE(Action(&w, "SpeedButtonFavoritenAction")->isEnabled(), enabled[3]);
+    QCOMPARE(Action(&w, "SpeedButtonQuellenAction")->isEnabled(), enabled[3]);
     // What nobody registered stays pending.
-    QVERIFY(!Action(&w, "QuellenItem")->isEnabled());
-    QVERIFY(!Action(&w, "SpeedButtonQuellenAction")->isEnabled());
+    QVERIFY(!Action(&w, "AllgemeineEinstellungenItem")->isEnabled());
+    QVERIFY(!Action(&w, "HilfslisteNamenItem")->isEnabled());
 
     helpRuns = 0;
-    favouriteRuns.clear();
+    sourceRuns.clear();
     Action(&w, "UebersichtItem")->trigger();
     QCOMPARE(helpRuns, 1);
     if (enabled[3]) {
-      w.findChild<QToolButton*>("SpeedButtonFavoriten")->click();
-      QCOMPARE(favouriteRuns, std::vector<TDeskView*>{&w});
+      w.findChild<QToolButton*>("SpeedButtonQuellen")->click();
+      QCOMPARE(sourceRuns, std::vector<TDeskView*>{&w});
     }
     if (enabled[1]) {
       // A failure is shown once, with its own message.

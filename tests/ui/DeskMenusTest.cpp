@@ -250,8 +250,9 @@ class DeskMenusTest : public QObject, private TDeskFixture {
                              "DruckLeeresKarteiblattItem", "DruckAdresslisteItem", "DruckNamenlisteItem",
                              "DruckOrtslisteItem", "DruckOrtsfamilienbuchItem", "DruckFotoalbumItem",
                              "DruckKalenderItem", "DruckGeburtenregisterItem", "DruckEheregisterItem",
-                             "DruckSterberegisterItem"})
+                             "DruckSterberegisterItem", "FavoritenItem", "SpeedButtonFavoriten"})
       QVERIFY2(Enabled(w, name) == open, name);
+    QVERIFY(Enabled(w, "ProgramminfoItem"));
     // What changes data: off without a database and when it is read-only.
     for (const char* name : {"NeuPersonItem", "SpeedButtonNeuP", "SchluesselworteItem", "GedcomEinlesenItem"})
       QVERIFY2(Enabled(w, name) == writable, name);
@@ -259,8 +260,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QVERIFY(!Enabled(w, "LoeschenPersonItem"));
     QVERIFY(!Enabled(w, "EheLoeschenItem"));
     // Commands whose windows come later stay off in every state.
-    for (const char* name : {"QuellenItem", "StatistikItem",
-                             "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
+    for (const char* name : {"QuellenItem", "StatistikItem", "AllgemeineEinstellungenItem",
                              "UebersichtItem", "FensterDruckenItem"})
       QVERIFY2(!Enabled(w, name), name);
     // The archive commands close a database first and work without one.

@@ -39,14 +39,9 @@ class DeskViewTest : public QObject {
   QTemporaryDir* tmp_ = nullptr;
   TScriptedPrompter prompter_;
 
-  // A project file beside the tables of a new database.
+  // A project file beside the tables of a new database (the tip of the day off).
   QString WriteProject(const QString& name, const QByteArray& text) {
-    const QString dir = tmp_->path() + "/";
-    if (!QFile::exists(dir + "Person.DB")) CreateDatabaseFiles(dir.toStdString(), "");
-    QFile f(dir + name);
-    f.open(QIODevice::WriteOnly);
-    f.write(text);
-    return f.fileName();
+    return uitest::MakeDatabase(tmp_->path(), text, name);
   }
   bool LogHas(TDeskView& w, const QString& line) {
     return w.LogWindow()->toPlainText().split('\n').contains(line);

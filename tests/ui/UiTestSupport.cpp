@@ -28,9 +28,14 @@ QString MakeDatabase(const QString& dir, const QByteArray& projectText, const QS
   QDir().mkpath(dir);
   const QString base = dir.endsWith('/') ? dir : dir + "/";
   if (!QFile::exists(base + "Person.DB")) CreateDatabaseFiles(FromQ(base), "");
+  QByteArray text = projectText;
+  if (!text.contains("[Options]"))
+    text += "\r\n[Options]\r\n8=False\r\n";
+  else if (!text.contains("\n8="))
+    text.replace("[Options]\r\n", "[Options]\r\n8=False\r\n");
   QFile f(base + name);
   f.open(QIODevice::WriteOnly);
-  f.write(projectText);
+  f.write(text);
   return f.fileName();
 }
 

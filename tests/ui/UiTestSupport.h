@@ -23,7 +23,9 @@ class TRDatum;
 namespace uitest {
 
 // A new database in dir (created when missing) with a project file of the
-// given text under name; the path of the project file.
+// given text under name; the path of the project file. Unless the text says
+// otherwise, the tip of the day is off: its modal dialog would wait for a
+// user in every test that opens a database.
 QString MakeDatabase(const QString& dir, const QByteArray& projectText, const QString& name = "Test.ov");
 // A new temporary directory (the caller's to delete) that also holds the
 // per-user store, started empty, so that no test sees what another left.
