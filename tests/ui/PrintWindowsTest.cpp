@@ -28,8 +28,6 @@
 #include "render/PageStore.h"
 #include "tests/ui/DeskTestFixture.h"
 #include "ui/DeskPrinter.h"
-#include "ui/DialogRunner.h"
-#include "ui/DruckEinstellungenDlg.h"
 #include "ui/DruckEinfacheListe.h"
 #include "ui/DruckListe.h"
 #include "ui/DruckSpitzenahnen.h"
@@ -99,16 +97,9 @@ int settingsPageShown = -2;
 
 template <class Window>
 Window* Open(TDeskView& w, const char* command) {
-  settingsPageShown = -2;
-  SetDialogRunner([](QDialog& d) {
-    auto* dlg = qobject_cast<TDruckEinstellungenDlg*>(&d);
-    if (!dlg) return int(QDialog::Rejected);
-    settingsPageShown = dlg->CurrentPage();
-    dlg->findChild<QPushButton*>("WeiterBtn")->click();
-    return dlg->result();
-  });
+  uitest::AnswerPrintSettings(&settingsPageShown);
   Action(&w, command)->trigger();
-  SetDialogRunner({});
+  uitest::AnswerPrintSettings(nullptr);
   auto* window = qobject_cast<Window*>(w.Views()->ActiveWindow());
   return window;
 }

@@ -20,9 +20,7 @@
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/DeskTestFixture.h"
-#include "ui/DialogRunner.h"
 #include "ui/DruckAddressListe.h"
-#include "ui/DruckEinstellungenDlg.h"
 #include "ui/DruckFotoalbum.h"
 #include "ui/DruckHaeufigkeitsListe.h"
 #include "ui/DruckKalender.h"
@@ -93,16 +91,9 @@ int settingsPageShown = -2;
 
 template <class Window>
 Window* Open(TDeskView& w, const char* command) {
-  settingsPageShown = -2;
-  SetDialogRunner([](QDialog& d) {
-    auto* dlg = qobject_cast<TDruckEinstellungenDlg*>(&d);
-    if (!dlg) return int(QDialog::Rejected);
-    settingsPageShown = dlg->CurrentPage();
-    dlg->findChild<QPushButton*>("WeiterBtn")->click();
-    return dlg->result();
-  });
+  uitest::AnswerPrintSettings(&settingsPageShown);
   Action(&w, command)->trigger();
-  SetDialogRunner({});
+  uitest::AnswerPrintSettings(nullptr);
   return dynamic_cast<Window*>(w.Views()->ActiveWindow());
 }
 

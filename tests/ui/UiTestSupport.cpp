@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
 #include "ui/DeskView.h"
+#include "ui/DialogRunner.h"
+#include "ui/DruckEinstellungenDlg.h"
 #include "ui/QtText.h"
 #include "ui/RDatum.h"
 #include "ui/ViewManager.h"
@@ -128,6 +131,21 @@ TTestFactories::TTestFactories(std::initializer_list<int> kinds) : kinds_(kinds)
 
 TTestFactories::~TTestFactories() {
   for (int kind : kinds_) RegisterViewFactory(kind, {});
+}
+
+void AnswerPrintSettings(int* shownPage) {
+  if (!shownPage) {
+    SetDialogRunner({});
+    return;
+  }
+  *shownPage = -2;
+  SetDialogRunner([shownPage](QDialog& d) {
+    auto* dlg = qobject_cast<TDruckEinstellungenDlg*>(&d);
+    if (!dlg) return int(QDialog::Rejected);
+    *shownPage = dlg->CurrentPage();
+    dlg->findChild<QPushButton*>("WeiterBtn")->click();
+    return dlg->result();
+  });
 }
 
 }  // namespace uitest

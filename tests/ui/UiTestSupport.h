@@ -100,4 +100,9 @@ class TTestFactories {
   std::vector<int> kinds_;
 };
 
+// Answers the print settings dialog that a print command shows first: the
+// page it opened on goes into *shownPage (-2 stays when none was shown) and
+// the dialog is left with "&Weiter". Until the next call with nullptr.
+void AnswerPrintSettings(int* shownPage);
+
 }  // namespace uitest
