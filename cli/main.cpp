@@ -16,6 +16,7 @@
 #include "cli/RelationCommand.h"
 #include "cli/SelectCommand.h"
 #include "cli/SearchCommand.h"
+#include "cli/StatisticsCommand.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "core/Host.h"
@@ -46,7 +47,7 @@ int Usage() {
             << kImportUsage <<
                "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
-            << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage <<
+            << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage << kStatisticsUsage <<
                "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
@@ -106,6 +107,7 @@ int main(int argc, char* argv[]) {
     if (args[0] == "duplicates" && (status = DuplicatesCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "check" && (status = CheckCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "relation" && (status = RelationCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "statistics" && (status = StatisticsCommand({args.begin() + 1, args.end()})) != 2) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;
