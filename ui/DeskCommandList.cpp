@@ -7,6 +7,7 @@ void RegisterWindowCommands();
 void RegisterPrintSettingsCommands();
 void RegisterAnalysisCommands();
 void RegisterRelationCommands();
+void RegisterPrintCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -15,4 +16,5 @@ void RegisterCommandFiles() {
   RegisterPrintSettingsCommands();
   RegisterAnalysisCommands();
   RegisterRelationCommands();
+  RegisterPrintCommands();
 }

@@ -239,10 +239,13 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     if (!project.isEmpty()) w.Startup({Project(project)});
     QCOMPARE(Config != nullptr, open);
 
-    for (const char* name : {"OeffnenItem", "NeuDBItem", "BeendenItem", "HilfeMenu", "DatenbankMenu"})
+    for (const char* name : {"OeffnenItem", "NeuDBItem", "BeendenItem", "HilfeMenu", "DatenbankMenu",
+                             "DruckereinrichtungItem"})
       QVERIFY2(Enabled(w, name), name);
     for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "BearbeitenMenu",
-                             "AnsichtMenu", "PersonMenu", "EinstellungenMenu", "HtmlMenu", "DruckenMenu", "FensterMenu"})
+                             "AnsichtMenu", "PersonMenu", "EinstellungenMenu", "HtmlMenu", "DruckenMenu", "FensterMenu",
+                             "DruckPersonenlisteItem", "DruckSpitzenahnenItem", "DruckVorfahrenlisteItem",
+                             "DruckStammlinieItem", "DruckNachkommenlisteItem"})
       QVERIFY2(Enabled(w, name) == open, name);
     // What changes data: off without a database and when it is read-only.
     for (const char* name : {"NeuPersonItem", "SpeedButtonNeuP", "SchluesselworteItem", "GedcomEinlesenItem"})
@@ -253,7 +256,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     // Commands whose windows come later stay off in every state.
     for (const char* name : {"FokoExportItem", "TinyTafelExportItem", "TextdateiExportItem", "ReparaturItem",
                              "ArchivSichernItem", "ArchivEinlesenItem",
-                             "DruckereinrichtungItem", "QuellenItem", "StatistikItem",
+                             "QuellenItem", "StatistikItem",
                              "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
                              "DruckKarteiblattItem", "UebersichtItem", "FensterDruckenItem"})
       QVERIFY2(!Enabled(w, name), name);

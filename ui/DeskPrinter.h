@@ -1,0 +1,18 @@
+// The main window's one printer: "&Druckereinrichtung..." and every print
+// window's "Drucker&einricht." set it up, "&Drucken" prints on it, and the
+// pages of a print job are laid out on its paper. Made on first use, it
+// lives as long as the program.
+#pragma once
+
+#include "render/PageTarget.h"
+
+class QPrinter;
+class QWidget;
+
+QPrinter& DeskPrinter();
+// The printer set-up dialog (printer, paper, orientation) on that printer,
+// through ExecDialog; true when confirmed.
+bool ShowPrinterSetup(QWidget* parent);
+// The paper of that printer, for the pages of a print job, at the
+// resolution the pages are recorded with.
+TPageSetup DeskPageSetup();

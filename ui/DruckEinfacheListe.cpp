@@ -1,0 +1,3 @@
+#include "ui/DruckEinfacheListe.h"
+
+TDruckEinfacheListe::TDruckEinfacheListe(QWidget* parent) : TDruckListe("personenliste", parent) {}

@@ -1,0 +1,3 @@
+#include "ui/DruckNachkommenliste.h"
+
+TDruckNachkommenliste::TDruckNachkommenliste(QWidget* parent) : TDruckListe("nachkommenliste", parent) {}
