@@ -8,6 +8,7 @@ void RegisterPrintSettingsCommands();
 void RegisterAnalysisCommands();
 void RegisterRelationCommands();
 void RegisterPrintCommands();
+void RegisterStatisticCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -17,4 +18,5 @@ void RegisterCommandFiles() {
   RegisterAnalysisCommands();
   RegisterRelationCommands();
   RegisterPrintCommands();
+  RegisterStatisticCommands();
 }

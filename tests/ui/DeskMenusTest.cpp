@@ -245,7 +245,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "BearbeitenMenu",
                              "AnsichtMenu", "PersonMenu", "EinstellungenMenu", "HtmlMenu", "DruckenMenu", "FensterMenu",
                              "DruckPersonenlisteItem", "DruckSpitzenahnenItem", "DruckVorfahrenlisteItem",
-                             "DruckStammlinieItem", "DruckNachkommenlisteItem"})
+                             "DruckStammlinieItem", "DruckNachkommenlisteItem", "StatistikItem"})
       QVERIFY2(Enabled(w, name) == open, name);
     // What changes data: off without a database and when it is read-only.
     for (const char* name : {"NeuPersonItem", "SpeedButtonNeuP", "SchluesselworteItem", "GedcomEinlesenItem"})
@@ -256,7 +256,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     // Commands whose windows come later stay off in every state.
     for (const char* name : {"FokoExportItem", "TinyTafelExportItem", "TextdateiExportItem", "ReparaturItem",
                              "ArchivSichernItem", "ArchivEinlesenItem",
-                             "QuellenItem", "StatistikItem",
+                             "QuellenItem",
                              "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
                              "DruckKarteiblattItem", "UebersichtItem", "FensterDruckenItem"})
       QVERIFY2(!Enabled(w, name), name);
