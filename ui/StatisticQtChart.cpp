@@ -11,15 +11,31 @@
 #include <QSplineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "render/QtCanvas.h"
 #include "ui/QtText.h"
 
 namespace {
 
-// Long labels ("1850-9", "Januar") while they fit below the points; the
-// short key labels when there are many points.
-constexpr int kMostLongLabels = 12;
+// Long labels ("1850-9") while they fit below the points, else the short
+// key labels ("Jan", "65"): the characters of all labels together.
+constexpr std::size_t kMostLabelCharacters = 80;
+
+bool LongLabelsFit(const TStatisticChart& data) {
+  std::size_t widest = 0;
+  for (const std::string& label : data.labels) widest = std::max(widest, static_cast<std::size_t>(ToQ(label).size()));
+  return widest * data.labels.size() <= kMostLabelCharacters;
+}
+
+// A tick every 1, 2 or 5 times a power of ten, about five up the axis.
+double TickInterval(double maximum) {
+  const double raw = std::max(maximum, 1.0) / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double step : {1.0, 2.0, 5.0})
+    if (step * power >= raw) return step * power;
+  return 10 * power;
+}
 
 }  // namespace
 
@@ -44,17 +60,19 @@ void FillQChart(QChart& chart, const TStatisticChart& data, int kind) {
   chart.setTitle(ChartTitle(data));
 
   QStringList categories;
-  const bool longLabels = data.PointCount() <= kMostLongLabels;
+  const bool longLabels = LongLabelsFit(data);
   for (int p = 0; p < data.PointCount(); ++p)
     categories << ToQ((longLabels ? data.labels : data.keyLabels)[static_cast<std::size_t>(p)]);
   auto* categoryAxis = new QBarCategoryAxis;
   categoryAxis->append(categories);
   categoryAxis->setTitleText(ToQ(data.categoryAxisTitle));
-  if (!longLabels) categoryAxis->setLabelsAngle(-90);
   auto* valueAxis = new QValueAxis;
   valueAxis->setRange(0, data.axisMaximum);
   valueAxis->setTitleText(ToQ(data.valueAxisTitle));
   valueAxis->setLabelFormat(QStringLiteral("%g"));
+  valueAxis->setTickType(QValueAxis::TicksDynamic);
+  valueAxis->setTickAnchor(0);
+  valueAxis->setTickInterval(TickInterval(data.axisMaximum));
   chart.addAxis(categoryAxis, Qt::AlignBottom);
   chart.addAxis(valueAxis, Qt::AlignLeft);
 
@@ -81,6 +99,7 @@ void FillQChart(QChart& chart, const TStatisticChart& data, int kind) {
       pen.setWidthF(2);
       line->setPen(pen);
       line->setPointsVisible(true);
+      line->setMarkerSize(5);
       chart.addSeries(line);
       line->attachAxis(categoryAxis);
       line->attachAxis(valueAxis);
