@@ -1,23 +1,22 @@
 #include "analysis/StatKinderProFamilie.h"
 
-#include "core/Sex.h"
-#include "db/AhnenDB.h"
+#include <optional>
 
-TStatKinderProFamilie::TStatKinderProFamilie(TAhnenDB& db, std::string titel)
-    : TStatisticType(std::move(titel)), db_(db) {}
+#include "core/Sex.h"
+
+TStatKinderProFamilie::TStatKinderProFamilie(std::unique_ptr<IStatFamilies> families, std::string titel)
+    : TStatisticType(std::move(titel)), families_(std::move(families)) {}
 
 void TStatKinderProFamilie::AddToStatistic(const TPerson& person) {
-  const auto partners = db_.getPartners(person);
-  std::unique_ptr<TChildren> children;  // read once, and only when a family is new
-  for (const auto& partner : *partners) {
-    if (!counted_.insert(partner->Id).second) continue;
+  std::optional<std::vector<TStatChild>> children;  // read once, and only when a family is new
+  for (const TStatPartnership& family : families_->Partnerships(person)) {
+    if (!counted_.insert(family.marriageId).second) continue;
     int n = 0;
-    const TPerson* other = partner->Partner.get();
-    const int sex = other ? other->Geschlecht : sexUnknown;
-    if (other && other->Id > 0 && (sex == sexMale || sex == sexFemale)) {
-      if (!children) children = db_.getChildren(person);
-      for (const auto& child : *children)
-        if ((sex == sexMale ? child->Vater : child->Mutter) == other->Id) ++n;
+    const int sex = family.partnerSex;
+    if (family.partnerId > 0 && (sex == sexMale || sex == sexFemale)) {
+      if (!children) children = families_->Children(person);
+      for (const TStatChild& child : *children)
+        if ((sex == sexMale ? child.vater : child.mutter) == family.partnerId) ++n;
     }
     AddToBucket(n, sexUnknown, 1);
   }

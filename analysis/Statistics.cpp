@@ -1,5 +1,7 @@
 #include "analysis/Statistics.h"
 
+#include "analysis/DbStatFamilies.h"
+#include "analysis/LoadedStatFamilies.h"
 #include "analysis/ParseNachkommen.h"
 #include "analysis/ParseVorfahren.h"
 #include "analysis/StatGeburtenJahr.h"
@@ -17,20 +19,26 @@ const std::vector<std::string>& StatisticEntries() {
   return entries;
 }
 
-std::unique_ptr<TStatisticType> MakeStatistic(int entry, TAhnenDB& db, const std::string& titel) {
+std::unique_ptr<TStatisticType> MakeStatistic(int entry, TAhnenDB& db, const std::string& titel,
+                                              bool wholeDatabase) {
   switch (entry) {
     case 1: return std::make_unique<TStatLebensalterVerteilung>(titel);
     case 2: return std::make_unique<TStatLebensalter>(titel);
     case 3: return std::make_unique<TStatGeburtenZeit>(titel);
     case 4: return std::make_unique<TStatGeburtenJahr>(titel);
-    case 5: return std::make_unique<TStatKinderProFamilie>(db, titel);
+    case 5: {
+      std::unique_ptr<IStatFamilies> families;
+      if (wholeDatabase) families = std::make_unique<TLoadedStatFamilies>(db);
+      else families = std::make_unique<TDbStatFamilies>(db);
+      return std::make_unique<TStatKinderProFamilie>(std::move(families), titel);
+    }
     default: return std::make_unique<TStatLebensalterZeit>(titel);
   }
 }
 
 TStatisticResult ComputeStatistic(TAhnenDB& db, const TStatisticRequest& request, const std::string& titel) {
   TStatisticResult result;
-  result.statistic = MakeStatistic(request.entry, db, titel);
+  result.statistic = MakeStatistic(request.entry, db, titel, request.set == TStatisticSet::Gesamt);
   TStatisticType& statistic = *result.statistic;
   std::unique_ptr<TParseStrategy> walk;
   switch (request.set) {

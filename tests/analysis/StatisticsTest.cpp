@@ -4,6 +4,13 @@
 // and a person with only a baptism date (its decade is the baptism's).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <tuple>
+
+#include "analysis/DbStatFamilies.h"
+#include "analysis/LoadedStatFamilies.h"
+#include "analysis/StatKinderProFamilie.h"
 #include "analysis/StatisticTexts.h"
 #include "analysis/Statistics.h"
 #include "core/Dates.h"
@@ -278,6 +285,48 @@ TEST_F(PedigreeCollapseTest, CircularParentageEnds) {
   EXPECT_EQ(Values(Compute(3, TStatisticSet::Vorfahren, 7).chart, 2), (TValues{2, 2, 2, 1}));
   // Eva is no descendant of her great-grandson; Adam is.
   EXPECT_EQ(Values(Compute(3, TStatisticSet::Nachkommen, 7).chart, 2), (TValues{1, 2, 2, 1}));
+}
+
+// Odd data on purpose: parents and partners of any sex, missing persons,
+// a person married to itself or its own parent. The families read at once
+// answer as the tables read person by person do, and so do the results.
+TEST_F(StatisticsTest, FamiliesReadAtOnceAnswerAsTheTablesDo) {
+  std::mt19937 random(15);
+  const auto any = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 25; ++i)
+      Add("P", any(3), any(4) ? 0 : any(60), any(3) ? 0 : any(60), any(5) ? "1850.01.01" : NoDate);
+    for (int i = 0; i < 20; ++i) Marry(any(60), any(60), any(2) ? "1870.00.00" : "1869.00.00");
+    TDbStatFamilies tables(db());
+    TLoadedStatFamilies loaded(db());
+    const auto key = [](std::vector<TStatPartnership> v) {
+      std::vector<std::tuple<int, int, int>> out;
+      for (const TStatPartnership& p : v) out.emplace_back(p.marriageId, p.partnerId, p.partnerSex);
+      std::sort(out.begin(), out.end());
+      return out;
+    };
+    const auto kids = [](std::vector<TStatChild> v) {
+      std::vector<std::pair<int, int>> out;
+      for (const TStatChild& c : v) out.emplace_back(c.vater, c.mutter);
+      std::sort(out.begin(), out.end());
+      return out;
+    };
+    for (int id = 1; id <= 25 * (round + 1); ++id) {
+      SCOPED_TRACE(id);
+      const auto person = db().getPerson(id);
+      EXPECT_EQ(key(tables.Partnerships(*person)), key(loaded.Partnerships(*person)));
+      EXPECT_EQ(kids(tables.Children(*person)), kids(loaded.Children(*person)));
+    }
+    // The whole walk with either source: the same families.
+    const TStatisticChart whole = Compute(5).chart;
+    TStatKinderProFamilie perPerson(std::make_unique<TDbStatFamilies>(db()), "Test");
+    TParseAll(db(), perPerson).Collect(0, kLowestBirth, kHighestBirth);
+    TStatisticChart chart;
+    perPerson.PrepareChart(chart);
+    perPerson.Fill(chart);
+    EXPECT_EQ(chart.labels, whole.labels);
+    EXPECT_EQ(Values(chart, 0), Values(whole, 0));
+  }
 }
 
 TEST(StatisticTextsTest, PrintTitleAndValues) {
