@@ -9,6 +9,7 @@ TLoadedStatFamilies::TLoadedStatFamilies(TAhnenDB& db) {
     TPersonIterator it(db, "id");
     for (auto p = it.first(); p; p = it.next()) {
       sexOf_[p->Id] = p->Geschlecht;
+      persons_.push_back({p->Id, p->Geschlecht, p->Geburt});
       // Once in each parent's list; a child whose two parents are one
       // person is that person's child once.
       if (p->Vater > 0) childrenOf_[p->Vater].push_back({p->Vater, p->Mutter});

@@ -19,30 +19,33 @@ const std::vector<std::string>& StatisticEntries() {
   return entries;
 }
 
-std::unique_ptr<TStatisticType> MakeStatistic(int entry, TAhnenDB& db, const std::string& titel,
-                                              bool wholeDatabase) {
+std::unique_ptr<TStatisticType> MakeStatistic(int entry, TAhnenDB& db, const std::string& titel) {
   switch (entry) {
     case 1: return std::make_unique<TStatLebensalterVerteilung>(titel);
     case 2: return std::make_unique<TStatLebensalter>(titel);
     case 3: return std::make_unique<TStatGeburtenZeit>(titel);
     case 4: return std::make_unique<TStatGeburtenJahr>(titel);
-    case 5: {
-      std::unique_ptr<IStatFamilies> families;
-      if (wholeDatabase) families = std::make_unique<TLoadedStatFamilies>(db);
-      else families = std::make_unique<TDbStatFamilies>(db);
-      return std::make_unique<TStatKinderProFamilie>(std::move(families), titel);
-    }
+    case 5: return std::make_unique<TStatKinderProFamilie>(std::make_unique<TDbStatFamilies>(db), titel);
     default: return std::make_unique<TStatLebensalterZeit>(titel);
   }
 }
 
 TStatisticResult ComputeStatistic(TAhnenDB& db, const TStatisticRequest& request, const std::string& titel) {
   TStatisticResult result;
-  result.statistic = MakeStatistic(request.entry, db, titel, request.set == TStatisticSet::Gesamt);
+  const TLoadedStatFamilies* read = nullptr;
+  if (request.entry == 5 && request.set == TStatisticSet::Gesamt) {
+    // The families of every person, read at once; the walk goes over the
+    // same persons without reading the table again.
+    auto families = std::make_unique<TLoadedStatFamilies>(db);
+    read = families.get();
+    result.statistic = std::make_unique<TStatKinderProFamilie>(std::move(families), titel);
+  } else {
+    result.statistic = MakeStatistic(request.entry, db, titel);
+  }
   TStatisticType& statistic = *result.statistic;
   std::unique_ptr<TParseStrategy> walk;
   switch (request.set) {
-    case TStatisticSet::Gesamt: walk = std::make_unique<TParseAll>(db, statistic, request.included); break;
+    case TStatisticSet::Gesamt: walk = std::make_unique<TParseAll>(db, statistic, request.included, read); break;
     case TStatisticSet::Vorfahren: walk = std::make_unique<TParseVorfahren>(db, statistic); break;
     case TStatisticSet::Nachkommen: walk = std::make_unique<TParseNachkommen>(db, statistic); break;
   }

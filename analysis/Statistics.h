@@ -38,10 +38,9 @@ struct TStatisticResult {
 
 // "Sterbealter über Jahrzent" ... "Kinder pro Familie".
 const std::vector<std::string>& StatisticEntries();
-// wholeDatabase: the walk passes every person, so "Kinder pro Familie" reads
-// all families at once instead of person by person.
-std::unique_ptr<TStatisticType> MakeStatistic(int entry, TAhnenDB& db, const std::string& titel,
-                                              bool wholeDatabase = false);
+// "Kinder pro Familie" reads the families person by person here; over the
+// whole database ComputeStatistic reads them all at once.
+std::unique_ptr<TStatisticType> MakeStatistic(int entry, TAhnenDB& db, const std::string& titel);
 // titel: the database title. Errors of reading pass on.
 TStatisticResult ComputeStatistic(TAhnenDB& db, const TStatisticRequest& request, const std::string& titel);
 // "&Datenmenge": counts mode on or off, the chart filled again.
