@@ -17,6 +17,12 @@
 #include "db/Schema.h"
 #include "db/Sqlite.h"
 
+// Which partner ids a marriage row may hold.
+enum class TPartnerRule {
+  BothKnown,       // both are existing persons
+  OneMayBeUnknown  // one may be 0 (unknown); a non-zero id must exist
+};
+
 class TAhnenDB {
  public:
   // Opens the database in dbPath (ending in '/'). Throws EConfiguration
@@ -75,8 +81,13 @@ class TAhnenDB {
   void update(TPerson& person);
   void remove(TPerson& person);  // "delete": the person row and its keywords only
   void updateChangeDate(TPersonDetail& detail);
-  void insertMarriage(TEheRec& rec);
-  void updateMarriage(TEheRec& rec);
+  // A marriage joins two existing persons. Only an imported family that
+  // names one partner keeps the other as 0 (OneMayBeUnknown); its row stays
+  // so when it is edited later.
+  void insertMarriage(TEheRec& rec, TPartnerRule rule = TPartnerRule::BothKnown);
+  void updateMarriage(TEheRec& rec, TPartnerRule rule = TPartnerRule::BothKnown);
+  // Writes only the marriage's `Geaendert` (a change date read from a file).
+  void updateMarriageChangeDate(const TEheRec& rec);
   void deleteMarriage(TEheRec& rec);
   void insertMedia(TMedia& m);
   void updateMedia(TMedia& m);

@@ -6,6 +6,7 @@
 
 #include "core/TextCase.h"
 #include "db/AhnenDB.h"
+#include "db/PersonRows.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ bool IsText(const TFieldDef& f) { return f.type == FieldType::Alpha || f.type ==
 
 // --- TTableIterator ------------------------------------------------------------
 
-TTableIterator::TTableIterator(TAhnenDB& db, TableId table, const std::string& order)
-    : db_(db), def_(TableDef(table)) {
+TTableIterator::TTableIterator(TAhnenDB& db, TableId table, const std::string& order, const std::string& rowColumns)
+    : db_(db), def_(TableDef(table)), rowColumns_(rowColumns) {
   if (!SameText(order, def_.keyField)) {
     const TIndexDef* index = nullptr;
     for (const TIndexDef& ix : def_.indexes)
@@ -37,13 +38,17 @@ TTableIterator::TTableIterator(TAhnenDB& db, TableId table, const std::string& o
   }
   // The key is the last column of every index entry, so the walk is total.
   order_.push_back(def_.Field(def_.keyField));
+  if (!rowColumns_.empty()) {
+    firstOrderColumn_ = 1;
+    for (char c : rowColumns_) firstOrderColumn_ += c == ',';
+  }
   for (std::size_t level = 0; level < order_.size(); ++level) {
     levelSql_.push_back(LevelSql(level, false));
     levelFromNullSql_.push_back(LevelSql(level, true));
   }
 
   TStatement& st =
-      db_.Cached("SELECT " + SelectList() + " FROM " + def_.Qualified() + " ORDER BY " + OrderBy() + " LIMIT 1");
+      db_.Cached("SELECT " + Selected() + " FROM " + def_.Qualified() + " ORDER BY " + OrderBy() + " LIMIT 1");
   active_ = st.Step();
   if (active_) current_ = ValuesOf(st);
   st.Reset();
@@ -57,7 +62,13 @@ std::string TTableIterator::SelectList() const {
   return s;
 }
 
+std::string TTableIterator::Selected() const {
+  return rowColumns_.empty() ? SelectList() : rowColumns_ + ", " + SelectList();
+}
+
 std::string TTableIterator::OrderBy() const { return SelectList(); }
+
+std::unique_ptr<TTableIterator::TRowData> TTableIterator::ReadRow(TStatement&) const { return nullptr; }
 
 // One seek per level instead of a row-value comparison: SQLite seeks a row
 // value only by its leading fields and then scans all rows equal in them,
@@ -67,7 +78,7 @@ std::string TTableIterator::LevelSql(std::size_t level, bool fromNull) const {
   std::string where;
   for (std::size_t i = 0; i < level; ++i) where += Quote(order_[i]->name) + " IS ?" + std::to_string(i + 1) + " AND ";
   where += Quote(order_[level]->name) + (fromNull ? " IS NOT NULL" : " > ?" + std::to_string(level + 1));
-  return "SELECT " + SelectList() + " FROM " + def_.Qualified() + " WHERE " + where + " ORDER BY " + OrderBy() +
+  return "SELECT " + Selected() + " FROM " + def_.Qualified() + " WHERE " + where + " ORDER BY " + OrderBy() +
          " LIMIT ?" + std::to_string(level + (fromNull ? 1 : 2));
 }
 
@@ -75,7 +86,7 @@ TTableIterator::TValues TTableIterator::ValuesOf(TStatement& st) const {
   TValues values(order_.size());
   for (std::size_t i = 0; i < order_.size(); ++i) {
     TValue& v = values[i];
-    const int col = static_cast<int>(i);
+    const int col = firstOrderColumn_ + static_cast<int>(i);
     v.null = st.IsNull(col);
     if (v.null) continue;
     if (IsText(*order_[i])) v.text = st.Text(col);
@@ -104,14 +115,20 @@ void TTableIterator::BindValue(TStatement& st, int index, const TValue& v) const
 // two per step, not for a whole batch.
 bool TTableIterator::Advance() {
   if (!active_) return false;
+  currentRow_.reset();
   if (ahead_.empty() || !AheadValid()) {
     aheadSize_ = ahead_.empty() && readAhead_ ? std::min<std::size_t>(aheadSize_ * 2, kMaxAhead) : 1;
     ahead_.clear();
+    aheadRows_.clear();
     ReadAhead();
   }
   if (ahead_.empty()) return false;
   current_ = std::move(ahead_.front());
   ahead_.pop_front();
+  if (!aheadRows_.empty()) {
+    currentRow_ = std::move(aheadRows_.front());
+    aheadRows_.pop_front();
+  }
   return true;
 }
 
@@ -126,7 +143,10 @@ void TTableIterator::ReadAhead() {
     for (std::size_t i = 0; i < level; ++i) BindValue(st, ++n, current_[i]);
     if (!fromNull) BindValue(st, ++n, current_[level]);
     st.Bind(n + 1, static_cast<std::int64_t>(aheadSize_ - ahead_.size()));
-    while (st.Step()) ahead_.push_back(ValuesOf(st));
+    while (st.Step()) {
+      ahead_.push_back(ValuesOf(st));
+      if (!rowColumns_.empty()) aheadRows_.push_back(ReadRow(st));
+    }
     st.Reset();
   }
   sqlite3* h = db_.Connection().Handle();
@@ -137,8 +157,10 @@ void TTableIterator::ReadAhead() {
 
 bool TTableIterator::Position(std::int64_t key) {
   ahead_.clear();
+  aheadRows_.clear();
+  currentRow_.reset();
   readAhead_ = false;
-  TStatement& st = db_.Cached("SELECT " + SelectList() + " FROM " + def_.Qualified() + " WHERE " +
+  TStatement& st = db_.Cached("SELECT " + Selected() + " FROM " + def_.Qualified() + " WHERE " +
                               Quote(def_.keyField) + " = ?1");
   st.Bind(1, key);
   active_ = st.Step();
@@ -149,13 +171,23 @@ bool TTableIterator::Position(std::int64_t key) {
 
 // --- TPersonIterator -----------------------------------------------------------
 
-TPersonIterator::TPersonIterator(TAhnenDB& db, const std::string& order) : TTableIterator(db, TableId::Person, order) {}
+TPersonIterator::TPersonIterator(TAhnenDB& db, const std::string& order)
+    : TTableIterator(db, TableId::Person, order, PersonDetailColumns()) {}
+
+std::unique_ptr<TTableIterator::TRowData> TPersonIterator::ReadRow(TStatement& st) const {
+  auto row = std::make_unique<TPersonRow>();
+  readPersonDetail(st, row->detail);
+  return row;
+}
 
 std::unique_ptr<TPersonIterator> TPersonIterator::Create(const std::string& order) {
   return std::make_unique<TPersonIterator>(OpenDb(), order);
 }
 
 std::unique_ptr<TPersonDetail> TPersonIterator::Read() {
+  // A row read ahead and still valid needs no second reading.
+  if (const std::unique_ptr<TRowData> row = TakeCurrentRow())
+    return std::make_unique<TPersonDetail>(std::move(static_cast<TPersonRow&>(*row).detail));
   auto d = db_.getPersonDetail(static_cast<int>(CurrentKey()));
   if (!d || d->Id == 0) return nullptr;
   return d;

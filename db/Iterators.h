@@ -34,8 +34,21 @@ class TTableIterator {
   // order: the key field ("id", "autoinc") or the first field or the name of
   // one of the table's indexes, without regard to case; the key always ends
   // the order, so rows with equal index values come by key. Throws
-  // EDatabaseError for an order the table has no index for.
-  TTableIterator(TAhnenDB& db, TableId table, const std::string& order);
+  // EDatabaseError for an order the table has no index for. rowColumns: the
+  // columns a subclass reads whole rows from while reading ahead (first in
+  // each row; see ReadRow), empty for none.
+  TTableIterator(TAhnenDB& db, TableId table, const std::string& order, const std::string& rowColumns = {});
+
+  // What a subclass keeps of a row read ahead.
+  struct TRowData {
+    virtual ~TRowData() = default;
+  };
+  // Reads the rowColumns of a row read ahead (they come first); only then
+  // called, never from the constructor.
+  virtual std::unique_ptr<TRowData> ReadRow(TStatement& st) const;
+  // The data of the current row when it came from a read-ahead that is still
+  // valid, else null: then the row must be read anew. Taken once.
+  std::unique_ptr<TRowData> TakeCurrentRow() { return std::move(currentRow_); }
 
   // Moves to the row after the remembered one; false when there is none.
   bool Advance();
@@ -56,6 +69,8 @@ class TTableIterator {
   static constexpr std::size_t kMaxAhead = 256;
 
   std::string SelectList() const;
+  // What the queries select: the row columns, then SelectList.
+  std::string Selected() const;
   std::string OrderBy() const;
   // The query of one level: fields before it equal, this one greater.
   std::string LevelSql(std::size_t level, bool fromNull) const;
@@ -70,6 +85,10 @@ class TTableIterator {
   TValues current_;
   bool active_ = false;
   std::deque<TValues> ahead_;  // the rows after current_, in order
+  std::deque<std::unique_ptr<TRowData>> aheadRows_;  // beside ahead_, when rowColumns are read
+  std::unique_ptr<TRowData> currentRow_;
+  std::string rowColumns_;
+  int firstOrderColumn_ = 0;
   std::size_t aheadSize_ = 1;
   bool readAhead_ = false;  // the last step found the rows read ahead valid
   std::int64_t changesAtReading_ = 0;
@@ -80,6 +99,7 @@ class TTableIterator {
 
 class TPersonIterator : public TTableIterator {
  public:
+  // Whole rows are read ahead, so that a walk reads each row once.
   // "id" or "vorname" (Vorname, Nachname, Geburt, then Id), or any other
   // index of Person.DB.
   TPersonIterator(TAhnenDB& db, const std::string& order);
@@ -95,6 +115,10 @@ class TPersonIterator : public TTableIterator {
   void setPosition(int id);
 
  private:
+  struct TPersonRow : TRowData {
+    TPersonDetail detail;
+  };
+  std::unique_ptr<TRowData> ReadRow(TStatement& st) const override;
   std::unique_ptr<TPersonDetail> Read();
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "db/AhnenDB.h"
+#include "db/PersonRows.h"
 
 namespace {
 
@@ -67,17 +68,38 @@ void TKeywordBatch::Finish(IRunProgress& run) {
   // lookup per person.
   if (db_.RecordCount(TableId::Key) > 0)
     for (int id : ids) db_.deletePersonKeys(id);
+  const int total = static_cast<int>(ids.size());
+  int done = 0;
+  const auto step = [&] {
+    run.Progress(++done, total);
+    // A question at every person would cost a bulk import much of its speed.
+    if (done % kStopQuestionEvery == 0 && run.StopWanted()) throw TKeyBuildStopped{};
+  };
   const auto build = [&] {
-    const int total = static_cast<int>(ids.size());
-    for (int i = 0; i < total; ++i) {
-      const auto detail = db_.getPersonDetail(ids[static_cast<std::size_t>(i)]);
+    for (int id : ids) {
+      const auto detail = db_.getPersonDetail(id);
       if (detail->Id != 0) BuildPersonKeys(db_, *detail, groups);
-      run.Progress(i + 1, total);
-      // A question at every person would cost a bulk import much of its speed.
-      if ((i + 1) % kStopQuestionEvery == 0 && run.StopWanted()) throw TKeyBuildStopped{};
+      step();
     }
   };
-  if (WorthDroppingIndexes(ids.size(), db_.RecordCount(TableId::Person))) WithoutKeyIndexes(db_, build);
+  // Most persons of the table: one pass over it in id order reads each row
+  // once, cheaper than a lookup per person (key.DB is written meanwhile,
+  // Person.DB is not).
+  const auto walk = [&] {
+    std::vector<bool> noted(static_cast<std::size_t>(ids.back()) + 1);
+    for (int id : ids) noted[static_cast<std::size_t>(id)] = true;
+    TStatement st(db_.Connection(), "SELECT " + PersonDetailColumns() + " FROM " + TableName(TableId::Person) +
+                                        " WHERE \"Id\" BETWEEN ?1 AND ?2 ORDER BY \"Id\"");
+    st.Bind(1, ids.front()).Bind(2, ids.back());
+    while (st.Step()) {
+      TPersonDetail detail;
+      readPersonDetail(st, detail);
+      if (detail.Id <= 0 || !noted[static_cast<std::size_t>(detail.Id)]) continue;
+      BuildPersonKeys(db_, detail, groups);
+      step();
+    }
+  };
+  if (WorthDroppingIndexes(ids.size(), db_.RecordCount(TableId::Person))) WithoutKeyIndexes(db_, walk);
   else build();
   tx->Commit();
 }

@@ -76,7 +76,7 @@ int TAhnenDB::findMarriage(int mann, int frau) {
   return st.Step() ? st.Int(0) : 0;
 }
 
-void TAhnenDB::insertMarriage(TEheRec& rec) {
+void TAhnenDB::insertMarriage(TEheRec& rec, TPartnerRule rule) {
   const int oldId = rec.Id;
   const std::string oldNeu = rec.Neu;
   try {
@@ -96,7 +96,7 @@ void TAhnenDB::insertMarriage(TEheRec& rec) {
         .Run();
     // Writes every field (or deletes the row again when a person is
     // missing) and rebuilds the keywords.
-    updateMarriage(rec);
+    updateMarriage(rec, rule);
     tx.Commit();
   } catch (...) {
     rec.Id = oldId;
@@ -105,8 +105,9 @@ void TAhnenDB::insertMarriage(TEheRec& rec) {
   }
 }
 
-void TAhnenDB::updateMarriage(TEheRec& rec) {
-  if (!personExists(rec.Mann) || !personExists(rec.Frau)) {
+void TAhnenDB::updateMarriage(TEheRec& rec, TPartnerRule rule) {
+  const auto known = [&](int id) { return (rule == TPartnerRule::OneMayBeUnknown && id == 0) || personExists(id); };
+  if (!known(rec.Mann) || !known(rec.Frau) || (rec.Mann == 0 && rec.Frau == 0)) {
     deleteMarriage(rec);
     return;
   }
@@ -136,6 +137,13 @@ void TAhnenDB::updateMarriage(TEheRec& rec) {
   }
   Announce(TChangeKind::MarriageChanged, rec.Id, rec.Mann, rec.Frau);
   tx.Commit();
+}
+
+void TAhnenDB::updateMarriageChangeDate(const TEheRec& rec) {
+  Cached("UPDATE " + TableName(TableId::Ehe) + " SET \"Geaendert\" = ?1 WHERE \"Id\" = ?2")
+      .Bind(1, Fit(TableId::Ehe, "Geaendert", rec.Geaendert))
+      .Bind(2, rec.Id)
+      .Run();
 }
 
 void TAhnenDB::deleteMarriage(TEheRec& rec) {

@@ -235,7 +235,9 @@ TPartner::~TPartner() {
 }
 
 std::string TPartner::partnerText() const {
-  return FormatQualifiedDate(HeiratZusatz, Heirat) + " " + (Partner ? Partner->listText() : std::string());
+  // An imported family may name one partner only: the other is 0.
+  const bool known = Partner && Partner->Id > 0;
+  return FormatQualifiedDate(HeiratZusatz, Heirat) + " " + (known ? Partner->listText() : kUnknownPartner);
 }
 
 void TLink::insert() { Db().insertLink(*this); }

@@ -152,6 +152,9 @@ struct TEheRec {
   std::string marriageText() const;
 };
 
+// How a marriage row's partner of id 0 (unknown, from an import) is shown.
+inline constexpr const char* kUnknownPartner = "Partner unbekannt";
+
 // A marriage or partnership seen from one of its two persons.
 class TPartner : public TEheRec {
  public:

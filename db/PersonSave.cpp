@@ -11,9 +11,11 @@ void SavePerson(TAhnenDB& db, TPersonDetail& person, std::vector<TDiverseRowEdit
       SyncParentsFromTable(person);
       db.update(person);
     }
+    // The view never makes a partner unknown; a row read with one (from an
+    // import) keeps it when its other fields are edited.
     if (person.partnersLoaded())
       for (const auto& p : person.partners())
-        if (p->Changed) db.updateMarriage(*p);
+        if (p->Changed) db.updateMarriage(*p, TPartnerRule::OneMayBeUnknown);
     if (person.linksLoaded())
       for (const auto& l : person.links())
         if (l->Changed) db.updateLink(*l);

@@ -315,7 +315,7 @@ void TAttrPrinter::PrintRelations() {
     for (const auto& m : p.partners()) {
       BreakLine();
       PrintWrapped(std::to_string(++n) + ": " + FormatQualifiedDate(m->HeiratZusatz, m->Heirat) + " " +
-                   (m->Partner ? RelativeName(*m->Partner) : ""));
+                   (m->Partner && m->Partner->Id > 0 ? RelativeName(*m->Partner) : kUnknownPartner));
       auto placeAndSource = [&](const char* placeLead, const std::string& place, const char* sourceLead,
                                 const std::string& source) {
         if (!Set(place) && !Set(source)) return;
@@ -429,7 +429,7 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
       for (const auto& m : p.partners()) {
         BreakLine();
         PrintWrapped(std::to_string(++n) + ": " + FormatQualifiedDate(m->HeiratZusatz, m->Heirat) + " " +
-                     (m->Partner ? m->Partner->listText() : ""));
+                     (m->Partner && m->Partner->Id > 0 ? m->Partner->listText() : kUnknownPartner));
       }
       return;
     }

@@ -83,12 +83,31 @@ TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOp
       hasLinks_(IdsWithRows(db, TableId::Link, "Id1")),
       hasMedia_(IdsWithRows(db, TableId::Media, "Id")),
       hasDiverses_(IdsWithRows(db, TableId::Divers, "Id")) {
-  // No value is cut into CONC parts; only its own line breaks make CONT lines.
+  // Long values go on CONC lines, so that no line is longer than GEDCOM allows.
   writer_.SetMaxValueLength(0);
+  writer_.SetMaxLineLength(TGedWriter::kMaxLine);
 }
 
 void TGedExportRun::Line(int level, const char* tag, const std::string& value, const std::string& xref) {
-  writer_.Line(level, tag, value, xref);
+  if (value.find_first_of("@\r\n") == std::string::npos) return writer_.Line(level, tag, value, xref);
+  // An at sign in a text is written twice. A text that begins with a line
+  // break gets one more: the import drops an empty first line (many files
+  // start a NOTE on the line below), so it reads back the same.
+  std::string text;
+  if (value.front() == '\r' || value.front() == '\n') text = "\r\n";
+  for (char c : value) {
+    text += c;
+    if (c == '@') text += '@';
+  }
+  writer_.Line(level, tag, text, xref);
+}
+
+void TGedExportRun::Pointer(int level, const char* tag, const std::string& xref) { writer_.Line(level, tag, xref); }
+
+void TGedExportRun::Changed(const std::string& date) {
+  if (!DateSet(date)) return;
+  writer_.Line(1, "CHAN");
+  writer_.Line(2, "DATE", DateToGedcom(date, 0));
 }
 
 void TGedExportRun::Lines(int level, const char* tag, const std::vector<std::string>& lines) {
@@ -118,7 +137,7 @@ void TGedExportRun::WriteHeader(const std::string& fileName) {
   Line(1, "SOUR", "Orvelin");
   Line(2, "VERS", "2000");
   Line(1, "DATE", DateToGedcom(DateFromDateTime(Now()), 0));
-  Line(1, "SUBM", kSubmitterXref);
+  Pointer(1, "SUBM", kSubmitterXref);
   Line(1, "CHAR", GedCharValue(options_.Charset));
   Line(1, "FILE", AnsiUpperCase(BaseName(fileName)));
   Line(1, "GEDC");
@@ -167,6 +186,11 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   Entry("Person: " + name, "Person: " + name + " (" + xref + ")");
   Line(0, "INDI", "", xref);
   Line(1, "NAME", name);
+  if (p.Vorname.find('/') != std::string::npos || p.Nachname.find('/') != std::string::npos) {
+    // A slash in a name would move the surname's bounds: the parts say it.
+    Line(2, "GIVN", p.Vorname);
+    Line(2, "SURN", p.Nachname);
+  }
   Line(1, "SEX", SexLetter(p.Geschlecht));
   Event("BIRT", p.Geburt, p.GeburtZusatz, p.GeburtOrt, p.GeburtQuelle);
   Event("CHR", p.Taufe, p.TaufeZusatz, p.TaufeOrt, p.TaufeQuelle);
@@ -201,6 +225,7 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   Lines(1, "NOTE", p.Kommentar);
   WriteSpouseFamilies(p);
   WriteParentFamily(p);
+  Changed(p.Geaendert);
   ++result_.Individuals;
   Step();
 }
@@ -222,7 +247,7 @@ void TGedExportRun::WriteAssociations(const TPersonDetail& p) {
   for (const TAsso& link : links) {
     // A link to a person who is not written would point nowhere.
     if (!plan_.Written(link.id2)) continue;
-    Line(1, "ASSO", IndividualXref(link.id2));
+    Pointer(1, "ASSO", IndividualXref(link.id2));
     if (!link.text.empty()) Line(2, "RELA", link.text);
   }
 }
@@ -255,7 +280,8 @@ void TGedExportRun::WriteDiverses(const TPersonDetail& p) {
 void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
   if (p.Geschlecht != 0 && p.Geschlecht != 1) return;
   const bool male = p.Geschlecht == 0;
-  for (int id : male ? plan_.MarriagesAsHusband(p.Id) : plan_.MarriagesAsWife(p.Id)) Line(1, "FAMS", FamilyXref(id));
+  for (int id : male ? plan_.MarriagesAsHusband(p.Id) : plan_.MarriagesAsWife(p.Id))
+    Pointer(1, "FAMS", FamilyXref(id));
   if (!plan_.HasPairChildren(p.Id)) return;
 
   // The parent pairs in the order they first occur among the children (by
@@ -275,17 +301,17 @@ void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
   }
   for (long pair : pairs) {
     const TVaterMutterEntry& e = plan_.Pairs().at(static_cast<std::size_t>(pair));
-    Line(1, "FAMS", ParentPairXref(e.Vater, e.Mutter));
+    Pointer(1, "FAMS", ParentPairXref(e.Vater, e.Mutter));
   }
 }
 
 void TGedExportRun::WriteParentFamily(const TPersonDetail& p) {
   const TGedFamilyRef family = plan_.ParentFamily(p.Vater, p.Mutter);
   if (family.marriage > 0) {
-    Line(1, "FAMC", FamilyXref(family.marriage));
+    Pointer(1, "FAMC", FamilyXref(family.marriage));
   } else if (family.pair >= 0) {
     const TVaterMutterEntry& e = plan_.Pairs().at(static_cast<std::size_t>(family.pair));
-    Line(1, "FAMC", ParentPairXref(e.Vater, e.Mutter));
+    Pointer(1, "FAMC", ParentPairXref(e.Vater, e.Mutter));
   }
 }
 
@@ -304,12 +330,12 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
   const std::string xref = FamilyXref(row.Id);
   Entry("Familie: F" + std::to_string(row.Id), "Familie: F" + std::to_string(row.Id));
   Line(0, "FAM", "", xref);
-  if (plan_.Written(row.Mann)) Line(1, "HUSB", IndividualXref(row.Mann));
-  if (plan_.Written(row.Frau)) Line(1, "WIFE", IndividualXref(row.Frau));
+  if (plan_.Written(row.Mann)) Pointer(1, "HUSB", IndividualXref(row.Mann));
+  if (plan_.Written(row.Frau)) Pointer(1, "WIFE", IndividualXref(row.Frau));
   // Children of a second row of the same couple belong to the first one,
   // which their FAMC names.
   if (plan_.MarriageOf(plan_.Masked(row.Mann), plan_.Masked(row.Frau)) == row.Id)
-    for (int child : plan_.MarriageChildren(row.Id)) Line(1, "CHIL", IndividualXref(child));
+    for (int child : plan_.MarriageChildren(row.Id)) Pointer(1, "CHIL", IndividualXref(child));
   Lines(1, "NOTE", row.Kommentar);
   if (row.Verheiratet || DateSet(row.Heirat) || !row.HeiratOrt.empty() || !row.HeiratQuelle.empty()) {
     Line(1, "MARR");
@@ -324,6 +350,7 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
     if (!row.ScheidungOrt.empty()) Line(2, "PLAC", row.ScheidungOrt);
     if (!row.ScheidungQuelle.empty()) Line(2, "SOUR", row.ScheidungQuelle);
   }
+  Changed(row.Geaendert);
   ++result_.Families;
   Step();
 }
@@ -335,9 +362,9 @@ void TGedExportRun::WriteParentPairFamilies() {
     const std::string xref = ParentPairXref(e.Vater, e.Mutter);
     Entry("Familie: " + xref, "Familie: " + xref);
     Line(0, "FAM", "", xref);
-    if (e.Vater > 0) Line(1, "HUSB", IndividualXref(e.Vater));
-    if (e.Mutter > 0) Line(1, "WIFE", IndividualXref(e.Mutter));
-    for (int child : plan_.PairChildren(i)) Line(1, "CHIL", IndividualXref(child));
+    if (e.Vater > 0) Pointer(1, "HUSB", IndividualXref(e.Vater));
+    if (e.Mutter > 0) Pointer(1, "WIFE", IndividualXref(e.Mutter));
+    for (int child : plan_.PairChildren(i)) Pointer(1, "CHIL", IndividualXref(child));
     ++result_.ParentPairFamilies;
     Step();
   }

@@ -1,6 +1,7 @@
 // The GEDCOM 5.5 export of the whole database or the selected persons. Every
 // pointer names a written record, values with line breaks become CONT lines,
-// and a character the chosen set cannot hold is reported with its record.
+// no line is longer than 255 characters (CONC), the file reads back into the
+// same rows, and a character the chosen set cannot hold is reported.
 #pragma once
 
 #include <ostream>
@@ -66,7 +67,11 @@ class TGedExportRun {
   struct TCancelled {};
 
  private:
+  // A text value ("@" doubled); Pointer writes a cross-reference as it is.
   void Line(int level, const char* tag, const std::string& value = {}, const std::string& xref = {});
+  void Pointer(int level, const char* tag, const std::string& xref);
+  // CHAN with the stored change date, when there is one.
+  void Changed(const std::string& date);
   void Lines(int level, const char* tag, const std::vector<std::string>& lines);
   void Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
              const std::string& source, const std::string* cause = nullptr);

@@ -1,7 +1,7 @@
 #include "exchange/gedcom/GedFamily.h"
 
-#include "core/DateFormat.h"
 #include "core/Errors.h"
+#include "core/TextHelpers.h"
 #include "db/AhnenDB.h"
 #include "exchange/gedcom/GedImportDate.h"
 #include "exchange/gedcom/GedImportRun.h"
@@ -33,6 +33,7 @@ void TGedFamily::ReadRecord() {
       continue;
     }
     const long before = e.number;
+    texts_.line = before;
     try {
       Handle();
     } catch (const EConvertError& error) {
@@ -49,7 +50,8 @@ void TGedFamily::Comment(const std::string& text) { AddCommentText(rec_.Kommenta
 
 std::string TGedFamily::Text() {
   if (!run_.options.AhnenWinFields) return ReadTextValue(run_.in);
-  return ReadTextValue(run_.in, [this](const std::string& line) { return TakeFamilyLabelledLine(line, rec_); });
+  return ReadTextValue(run_.in,
+                       [this](const std::string& line) { return TakeFamilyLabelledLine(line, rec_, texts_); });
 }
 
 void TGedFamily::Handle() {
@@ -59,6 +61,9 @@ void TGedFamily::Handle() {
     const std::string text = run_.NoteText(Text());
     if (!text.empty() && text.find("andere Bez") == std::string::npos) data_ = true;
     Comment(text);
+  } else if ((tag == "HUSB" || tag == "WIFE") && e.level > 1) {
+    // Below an event these hold the partners' ages: never partners.
+    ReadPartnerAge(tag == "WIFE");
   } else if (tag == "HUSB" || tag == "WIFE") {
     const bool wife = tag == "WIFE";
     TGedPersonRef* ref = run_.PersonFor(ReadTextValue(run_.in), wife ? TGedRole::Wife : TGedRole::Husband);
@@ -69,14 +74,16 @@ void TGedFamily::Handle() {
     else same = ref;
   } else if (tag == "CHIL") {
     const std::string value = ReadTextValue(run_.in);
-    if (TGedPersonRef* child = run_.PersonFor(value)) children_.push_back(child);
+    if (TGedPersonRef* child = run_.PersonFor(value)) children_.push_back({child, value, e.number});
     else run_.Message("Person mit Kartei-Nr " + value + " nicht gefunden!");
   } else if (tag == "MARR") {
+    if (read_[0]) return ReadFurtherMarriage(false, e.number);
     ReadMarriage(false);
     if (partnership_) rec_.Verheiratet = false;
   } else if (tag == "DIV" || tag == "DIVO") {
     // "1 DIV N": some programs write that there was no divorce.
     if (e.value == "N") SkipSubordinates(run_.in);
+    else if (read_[1]) ReadFurtherMarriage(true, e.number);
     else ReadMarriage(true);
   } else if (tag == "_STAT") {
     if (ReadTextValue(run_.in) == "PARTNER") {
@@ -94,12 +101,24 @@ void TGedFamily::Handle() {
   } else if (tag == "NCHI") {
     Comment("Anzahl Kinder: " + ReadTextValue(run_.in));
   } else if (tag == "CHAN") {
-    // The marriage row keeps its own change date.
-    SkipSubordinates(run_.in);
+    const int level = e.level;
+    ReadTextValue(run_.in);
+    while (!run_.Cur().AtEnd() && run_.Cur().level > level) {
+      const TGedEntry d = run_.Cur();
+      const std::string v = ReadTextValue(run_.in);
+      if (d.tag != "DATE") continue;  // the time of day has no field
+      int qualifier = 0;
+      try {
+        GedcomToDate(v, rec_.Geaendert, qualifier);
+      } catch (const EConvertError& error) {
+        rec_.Geaendert.clear();
+        run_.Message(std::string(error.what()) + " in: ");
+        run_.Dump(d);
+      }
+    }
   } else if (run_.options.IgnoreUserDefinedTags()) {
     // What has no field of its own is left out; the message list names it.
-    run_.Message("Ignoriere Tag " + tag + " in: ");
-    run_.Dump(e);
+    run_.Unknown("Ignoriere Tag " + tag + " in: ", e);
     SkipSubordinates(run_.in);
   } else if (tag == "EVEN") {
     data_ = true;
@@ -107,7 +126,7 @@ void TGedFamily::Handle() {
     Comment(fact.title + ": " + fact.text);
   } else {
     data_ = true;
-    run_.Dump(e);
+    run_.Unknown("", e);
     const std::string value = ReadTextValue(run_.in);
     Comment(tag + ": " + (tag == "SOUR" ? run_.SourceText(value) : value));
   }
@@ -122,10 +141,19 @@ void TGedFamily::ReadMarriage(bool divorce) {
   std::string& place = divorce ? rec_.ScheidungOrt : rec_.HeiratOrt;
   std::string& source = divorce ? rec_.ScheidungQuelle : rec_.HeiratQuelle;
   ReadTextValue(run_.in);
+  read_[divorce] = true;
+  bool sourced = false;
+  const char* ageOf = nullptr;  // "2 HUSB / 3 AGE 26": the husband's age
   while (!run_.Cur().AtEnd() && run_.Cur().level > level) {
     const TGedEntry e = run_.Cur();
+    texts_.line = e.number;
     const std::string v = ReadTextValue(run_.in);
-    if (e.tag == "TYPE") {
+    if (e.level == level + 1) ageOf = nullptr;
+    if ((e.tag == "HUSB" || e.tag == "WIFE") && e.level == level + 1) {
+      ageOf = e.tag == "WIFE" ? "Alter der Frau: " : "Alter des Mannes: ";
+    } else if (e.tag == "AGE" && ageOf) {
+      Comment(ageOf + v);
+    } else if (e.tag == "TYPE") {
       Comment((divorce ? "Art der Scheidung: " : "Art der Heirat: ") + v);
     } else if (e.tag == "DATE" && e.level == level + 1) {
       try {
@@ -137,22 +165,68 @@ void TGedFamily::ReadMarriage(bool divorce) {
         run_.Dump(e);
       }
     } else if (e.tag == "PLAC") {
-      ReplaceField(place, v, 30);
+      texts_.Replace(place, v);
+    } else if (e.tag == "SOUR" && !sourced) {
+      sourced = true;
+      texts_.Replace(source, run_.SourceText(v));
     } else if (e.tag == "SOUR") {
-      ReplaceField(source, run_.SourceText(v), 30);
+      // Only the first source has the field; GEDCOM's order is the preference.
+      const std::string label = divorce ? "Scheidungsquelle (weitere): " : "Heiratsquelle (weitere): ";
+      Comment(label + run_.SourceText(v));
+      run_.Message("Zeile " + std::to_string(e.number) + ": Familie " + id_ + ": " + label.substr(0, label.size() - 2) +
+                   " im Kommentar der Ehe gespeichert");
     } else if (e.tag == "NOTE") {
       Comment((divorce ? "Kommentar zur Scheidung: " : "Kommentar zur Heirat: ") + run_.NoteText(v));
     } else {
-      run_.Message("Unbekanntes Tag " + e.tag + (divorce ? " in DIV:" : " in MARR: "));
-      run_.Dump(e);
+      run_.Unknown("Unbekanntes Tag " + e.tag + (divorce ? " in DIV:" : " in MARR: "), e);
     }
+  }
+}
+
+// A further MARR or DIV of the family: the first filled the fields, this one
+// is kept in the marriage's comment with its date, place and sources.
+void TGedFamily::ReadFurtherMarriage(bool divorce, long line) {
+  const int level = run_.Cur().level;
+  ReadTextValue(run_.in);
+  std::string text;
+  while (!run_.Cur().AtEnd() && run_.Cur().level > level) {
+    const TGedEntry e = run_.Cur();
+    const std::string v = ReadTextValue(run_.in);
+    if (e.tag == "DATE") text = JoinComma(text, "Datum " + v);
+    else if (e.tag == "PLAC") text = JoinComma(text, "Ort " + v);
+    else if (e.tag == "SOUR") text = JoinComma(text, "Quelle " + run_.SourceText(v));
+    else text = JoinComma(text, e.tag + " " + v);
+  }
+  const std::string label = divorce ? "Scheidung (weitere Angabe)" : "Heirat (weitere Angabe)";
+  Comment(label + ": " + text);
+  run_.Message("Zeile " + std::to_string(line) + ": Familie " + id_ + ": " + label + " im Kommentar der Ehe gespeichert");
+}
+
+// "2 HUSB / 3 AGE 25" below an event of the family.
+void TGedFamily::ReadPartnerAge(bool wife) {
+  const int level = run_.Cur().level;
+  ReadTextValue(run_.in);
+  while (!run_.Cur().AtEnd() && run_.Cur().level > level) {
+    const TGedEntry e = run_.Cur();
+    const std::string v = ReadTextValue(run_.in);
+    if (e.tag == "AGE") Comment((wife ? "Alter der Frau: " : "Alter des Mannes: ") + v);
+    else run_.Unknown("Unbekanntes Tag " + e.tag + (wife ? " in WIFE: " : " in HUSB: "), e);
   }
 }
 
 void TGedFamily::LinkChildren() {
   const int mann = husband_ ? husband_->id : 0;
   const int frau = wife_ ? wife_->id : 0;
-  for (TGedPersonRef* ref : children_) {
+  const auto& birth = run_.Facts().birthFamily;
+  for (const TChild& c : children_) {
+    TGedPersonRef* ref = c.ref;
+    if (!birth.empty()) {
+      const auto it = birth.find(c.pointer);
+      if (it != birth.end() && it->second != "@" + id_ + "@") {
+        LinkToOtherFamily(c.pointer, ref->id, c.line);
+        continue;
+      }
+    }
     // Most children were stored with these parents already.
     if ((!mann || ref->vater == mann) && (!frau || ref->mutter == frau)) continue;
     const auto child = run_.db.getPersonDetail(ref->id);
@@ -164,6 +238,35 @@ void TGedFamily::LinkChildren() {
   }
 }
 
+// A child born into another family keeps the parents of that one; this
+// family's partners become further relationships of the child.
+void TGedFamily::LinkToOtherFamily(const std::string& child, int childId, long line) {
+  const auto pedi = run_.Facts().pedigree.find(child + " @" + id_ + "@");
+  std::string kind = pedi == run_.Facts().pedigree.end() ? std::string() : pedi->second;
+  for (char& c : kind) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const auto text = [&](bool mother) -> std::string {
+    if (kind == "adopted") return mother ? "Adoptivmutter" : "Adoptivvater";
+    if (kind == "foster") return mother ? "Pflegemutter" : "Pflegevater";
+    return std::string(mother ? "Mutter" : "Vater") + " (Familie " + id_ + ")";
+  };
+  std::string names;
+  for (const TGedPersonRef* parent : {husband_, wife_}) {
+    if (!parent || parent->id == childId) continue;
+    TLink link;
+    link.Id1 = childId;
+    link.Id2 = parent->id;
+    link.Text = CutToField(text(parent == wife_), 40);
+    run_.db.insertLink(link);
+    ++run_.counts.links;
+    names += (names.empty() ? "" : ", ") + link.Text;
+  }
+  const auto person = run_.db.getPersonDetail(childId);
+  const std::string name = person->Vorname + (person->Nachname.empty() ? "" : " " + person->Nachname);
+  run_.Message("Zeile " + std::to_string(line) + ": " + name + " (" + child +
+               ") ist Kind zweier Familien; die Eltern kommen aus " + run_.Facts().birthFamily.at(child) +
+               (names.empty() ? std::string() : ", zu " + id_ + " stehen Beziehungen: " + names));
+}
+
 void TGedFamily::MakeFemale(TGedPersonRef& wife) {
   const auto person = run_.db.getPersonDetail(wife.id);
   person->Geschlecht = 1;
@@ -171,23 +274,18 @@ void TGedFamily::MakeFemale(TGedPersonRef& wife) {
   wife.sex = 1;
 }
 
-// The marriage data of a family with one known partner, as lines of that
-// partner's comment: the marriage table cannot hold a row without both.
-void TGedFamily::KeepWithPartner(int partnerId) {
-  const auto partner = run_.db.getPersonDetail(partnerId);
-  std::vector<std::string>& c = partner->Kommentar;
-  c.push_back("Familie " + id_ + " (zweiter Partner unbekannt):");
-  if (!rec_.Verheiratet && !rec_.Geschieden) c.push_back("Art der Verbindung: Partnerschaft");
-  const std::string marriage = FormatEvent("Heirat: ", rec_.HeiratZusatz, rec_.Heirat, rec_.HeiratQuelle, rec_.HeiratOrt);
-  if (!marriage.empty()) c.push_back(marriage);
-  const std::string divorce =
-      FormatEvent("Scheidung: ", rec_.ScheidungZusatz, rec_.Scheidung, rec_.ScheidungQuelle, rec_.ScheidungOrt);
-  if (!divorce.empty()) c.push_back(divorce);
-  else if (rec_.Geschieden) c.push_back("Geschieden");
-  c.insert(c.end(), rec_.Kommentar.begin(), rec_.Kommentar.end());
-  UpdateKeepingChangeDate(run_, *partner);
-  run_.Message(id_ + ": Die Angaben stehen im Kommentar von " + partner->Vorname + " " + partner->Nachname + " [" +
-               std::to_string(partner->Id) + "].");
+// Texts longer than their columns: cut, the whole text in the comment.
+void TGedFamily::FitFields() {
+  std::vector<TGedLongText> cut;
+  texts_.Fit(rec_.HeiratOrt, 30, "Heiratsort", cut);
+  texts_.Fit(rec_.HeiratQuelle, 30, "Heiratsquelle", cut);
+  texts_.Fit(rec_.ScheidungOrt, 30, "Scheidungsort", cut);
+  texts_.Fit(rec_.ScheidungQuelle, 30, "Scheidungsquelle", cut);
+  for (const TGedLongText& t : cut) {
+    Comment(t.field + " (vollständig): " + t.full);
+    run_.Message("Zeile " + std::to_string(t.line) + ": " + t.field + " der Familie " + id_ +
+                 " ist länger als das Feld; der ganze Text steht im Kommentar der Ehe");
+  }
 }
 
 bool TGedFamily::IsParentPair() const {
@@ -203,17 +301,21 @@ void TGedFamily::Finish() {
   if (wife_ && wife_->filled && !wife_->sawSex && wife_->sex != 1) MakeFemale(*wife_);
   const int mann = husband_ ? husband_->id : 0;
   const int frau = wife_ ? wife_->id : 0;
-  if (mann && frau && !data_ && IsParentPair()) {
-    // The export writes parents without a marriage row as a family "F12_7":
-    // read back, such a family links its children and makes no row either.
-  } else if (mann && frau) {
+  const bool rowWanted = (mann && frau && (data_ || !IsParentPair())) || ((mann || frau) && data_);
+  // The export writes parents without a marriage row as a family "F12_7":
+  // read back, such a family links its children and makes no row either.
+  if (rowWanted) {
+    if (!(mann && frau)) run_.Message(id_ + ": Heiratsdaten vorhanden, aber Mann oder Frau nicht gesetzt.");
+    FitFields();
+    const std::string changed = rec_.Geaendert;
     rec_.Mann = mann;
     rec_.Frau = frau;
-    run_.db.insertMarriage(rec_);
+    run_.db.insertMarriage(rec_, TPartnerRule::OneMayBeUnknown);
     ++run_.counts.marriages;
-  } else if ((mann || frau) && data_) {
-    run_.Message(id_ + ": Heiratsdaten vorhanden, aber Mann oder Frau nicht gesetzt.");
-    KeepWithPartner(mann ? mann : frau);
+    if (!changed.empty() && changed != kNoDate && changed != rec_.Geaendert) {
+      rec_.Geaendert = changed;
+      run_.db.updateMarriageChangeDate(rec_);
+    }
   } else if (!mann && !frau) {
     run_.Message(id_ + ": Weder Mann noch Frau bekannt. -> Eintrag wird nicht importiert");
   }

@@ -1,12 +1,14 @@
 // Reads one FAM record: partners (made at first mention), children (given them as
-// parents), marriage, divorce, notes. With one partner known, the data goes into
-// that person's comment and the message list says so; parent pairs make no row.
+// parents unless they were born into another family), marriage, divorce, notes.
+// A family with one partner and data is a row whose other partner is 0, and the
+// message list says so; parent pairs without data make no row.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "db/Person.h"
+#include "exchange/gedcom/GedFullTexts.h"
 
 class TGedImportRun;
 struct TGedEntry;
@@ -22,23 +24,33 @@ class TGedFamily {
  private:
   void Handle();
   void ReadMarriage(bool divorce);
+  void ReadFurtherMarriage(bool divorce, long line);
+  void ReadPartnerAge(bool wife);
+  void FitFields();
   std::string Text();
   void Comment(const std::string& text);
   void Finish();
   // The identifier has the form the export gives parents without a marriage row.
   bool IsParentPair() const;
   void LinkChildren();
+  void LinkToOtherFamily(const std::string& child, int childId, long line);
   void MakeFemale(TGedPersonRef& wife);
-  void KeepWithPartner(int partnerId);
 
   TGedImportRun& run_;
   std::string id_;  // the identifier without its at signs
   TEheRec rec_;
   bool data_ = false;
   bool partnership_ = false;  // "_STAT PARTNER" was read
+  bool read_[2] = {};         // a first MARR, DIV filled the fields
+  TGedFullTexts texts_;
   TGedPersonRef* husband_ = nullptr;
   TGedPersonRef* wife_ = nullptr;
-  std::vector<TGedPersonRef*> children_;
+  struct TChild {
+    TGedPersonRef* ref;
+    std::string pointer;
+    long line;
+  };
+  std::vector<TChild> children_;
 };
 
 // Stores a person again without losing the change date it had.

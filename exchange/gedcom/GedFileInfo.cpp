@@ -66,6 +66,12 @@ std::vector<std::string> DateiInfoLines(const TGedDateiInfo& info) {
       {"   Zeilen: ", info.Zeilen}};
   for (const auto& [label, n] : counts) out.push_back(label + std::to_string(n));
   out.push_back("   Gelesen als: " + CharsetName(info.ZeichensatzGelesen));
-  if (info.Probleme > 0) out.push_back("   Meldungen beim Lesen: " + std::to_string(info.Probleme));
+  if (info.Probleme > 0) {
+    out.push_back("   Meldungen beim Lesen: " + std::to_string(info.Probleme));
+    for (const std::string& text : info.ProblemTexte) out.push_back("      " + text);
+    if (info.Probleme > static_cast<long>(info.ProblemTexte.size()))
+      out.push_back("      ... und " + std::to_string(info.Probleme - static_cast<long>(info.ProblemTexte.size())) +
+                    " weitere");
+  }
   return out;
 }

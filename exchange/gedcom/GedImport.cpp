@@ -67,10 +67,7 @@ void SkipRecord(TGedImportRun& run, const std::vector<const char*>& used, bool v
       for (const char* tag : used) ownerUsed = ownerUsed || e.Is(tag);
       isUsed = ownerUsed;
     }
-    if (!quiet && !isUsed) {
-      run.Message("Ignoriere Tag " + e.tag + " in: ");
-      run.Dump(e);
-    }
+    if (!quiet && !isUsed) run.Unknown("Ignoriere Tag " + e.tag + " in: ", e);
     run.in.Advance();
   }
 }
@@ -80,8 +77,7 @@ void ReadRecord(TGedImportRun& run) {
   if (e.level == 0 && e.Is("INDI")) return TGedIndividual(run).ReadRecord();
   if (e.level == 0 && e.Is("FAM")) return TGedFamily(run).ReadRecord();
   if (e.level != 0) {
-    run.Message("Ignoriere Tag " + e.tag + " in: ");
-    run.Dump(e);
+    run.Unknown("Ignoriere Tag " + e.tag + " in: ", e);
     return SkipRecord(run, {}, false, false);
   }
   if (e.Is("HEAD") || e.Is("SUBM")) return SkipRecord(run, {}, false, true);
@@ -114,6 +110,8 @@ void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected) {
     const int percent = static_cast<int>(std::min<long>(100, ++done * 100 / std::max(1L, expected)));
     if (percent != shown) progress.Progress(shown = percent, 100);
   }
+  run.StoreLinks();
+  run.ReportCountedTags();
   if (!trailer)
     run.Message("Zeile " + std::to_string(run.Cur().number - 1) +
                 ": Die Datei endet ohne Schlusszeile TRLR; sie ist vielleicht unvollständig");

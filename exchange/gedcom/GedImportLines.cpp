@@ -65,6 +65,9 @@ void TGedLineCursor::Advance() {
     current_.level = line.level;
     current_.xref = line.xref.size() >= 2 ? line.xref.substr(1, line.xref.size() - 2) : line.xref;
     current_.text = FromDos(line.value);
+    // "@@" stands for one at sign in a text; pointers hold none.
+    for (std::size_t at = current_.text.find("@@"); at != std::string::npos; at = current_.text.find("@@", at + 1))
+      current_.text.erase(at, 1);
     current_.value = Trimmed(current_.text);
     current_.tag = current_.value.empty() ? AsciiUpper(line.tag) : line.tag;
     current_.raw = Trimmed(text_);

@@ -1,5 +1,6 @@
 #include "exchange/gedcom/GedImportPrePass.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/Errors.h"
@@ -44,12 +45,22 @@ void ReadObject(TGedLineCursor& in, std::vector<TGedMediaRef>& files) {
     if (f.title.empty()) f.title = shared;
 }
 
+// What the first reading keeps of families and of FAMC lines, until the
+// birth family of each child can be chosen.
+struct TFamilies {
+  std::unordered_map<std::string, TGedParentRefs> partners;  // by family
+  std::unordered_map<std::string, std::vector<std::string>> ofChild;  // CHIL, in file order
+  // A person's FAMC lines (family, PEDI), kept when there is more than one
+  // or a PEDI.
+  std::unordered_map<std::string, std::vector<std::pair<std::string, std::string>>> famc;
+};
+
 // The HUSB, WIFE and CHIL lines of a family, taken as the family's reader
 // takes them: every line at level 1, a second husband (or wife) as the other
 // partner, a NOTE at level 0 without identifier as part of the record.
-void ReadFamily(TGedLineCursor& in, TGedPrePass& facts) {
+void ReadFamily(TGedLineCursor& in, TGedPrePass& facts, TFamilies& families) {
+  const std::string key = in.Current().xref.empty() ? std::string() : "@" + in.Current().xref + "@";
   std::string husband, wife;
-  std::vector<std::string> children;
   in.Advance();
   for (;;) {
     const TGedEntry& e = in.Current();
@@ -69,15 +80,64 @@ void ReadFamily(TGedLineCursor& in, TGedPrePass& facts) {
       if (isWife && !value.empty()) facts.wives.insert(value);
     } else if (e.level == 1 && e.Is("CHIL")) {
       const std::string value = ReadTextValue(in);
-      if (!value.empty()) children.push_back(value);
+      if (!value.empty()) families.ofChild[value].push_back(key);
     } else {
       in.Advance();
     }
   }
-  for (const std::string& child : children) {
-    TGedParentRefs& p = facts.parents[child];
-    if (!husband.empty()) p.husband = husband;
-    if (!wife.empty()) p.wife = wife;
+  families.partners[key] = {husband, wife};
+}
+
+// The FAMC lines of a person with their PEDI.
+void ReadIndividual(TGedLineCursor& in, TFamilies& families) {
+  const std::string key = "@" + in.Current().xref + "@";
+  std::vector<std::pair<std::string, std::string>> famc;
+  bool pedigree = false;
+  in.Advance();
+  while (!in.Current().AtEnd() && in.Current().level > 0) {
+    const TGedEntry& e = in.Current();
+    if (e.level == 1 && e.Is("FAMC")) {
+      famc.push_back({e.value, {}});
+    } else if (e.level == 2 && e.Is("PEDI") && !famc.empty()) {
+      famc.back().second = e.value;
+      pedigree = true;
+    }
+    in.Advance();
+  }
+  if (famc.size() > 1 || pedigree) families.famc[key] = std::move(famc);
+}
+
+bool IsBirth(const std::string& pedi) {
+  if (pedi.size() != 5) return false;
+  std::string lower;
+  for (char c : pedi) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower == "birth";
+}
+
+void ChooseBirthFamilies(const TFamilies& families, TGedPrePass& facts) {
+  for (const auto& [child, named] : families.ofChild) {
+    std::string birth = named.front();
+    const auto famc = families.famc.find(child);
+    if (famc != families.famc.end()) {
+      const auto named_ = [&](const std::string& f) { return std::find(named.begin(), named.end(), f) != named.end(); };
+      // PEDI birth, else the first FAMC without a PEDI, else the first FAMC.
+      std::string first, plain, born;
+      for (const auto& [family, pedi] : famc->second) {
+        if (!named_(family)) continue;
+        if (first.empty()) first = family;
+        if (plain.empty() && pedi.empty()) plain = family;
+        if (!pedi.empty()) facts.pedigree[child + " " + family] = pedi;
+        if (born.empty() && IsBirth(pedi)) born = family;
+      }
+      if (!born.empty()) birth = born;
+      else if (!plain.empty()) birth = plain;
+      else if (!first.empty()) birth = first;
+    }
+    const auto partners = families.partners.find(birth);
+    if (partners != families.partners.end()) facts.parents[child] = partners->second;
+    bool other = false;
+    for (const std::string& f : named) other = other || f != birth;
+    if (other) facts.birthFamily[child] = birth;
   }
 }
 
@@ -87,11 +147,16 @@ TGedPrePass ReadPrePass(const std::string& path, bool dosBytes) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw EInOutError("Die GEDCOM-Datei \"" + path + "\" kann nicht geöffnet werden.");
   TGedPrePass texts;
+  TFamilies families;
   TGedLineCursor in(file, {}, dosBytes);
   while (!in.Current().AtEnd()) {
     const TGedEntry& e = in.Current();
     if (e.level == 0 && e.Is("FAM")) {
-      ReadFamily(in, texts);
+      ReadFamily(in, texts, families);
+      continue;
+    }
+    if (e.level == 0 && e.Is("INDI") && !e.xref.empty()) {
+      ReadIndividual(in, families);
       continue;
     }
     if (e.level != 0 || e.xref.empty()) {
@@ -110,5 +175,6 @@ TGedPrePass ReadPrePass(const std::string& path, bool dosBytes) {
       in.Advance();
     }
   }
+  ChooseBirthFamilies(families, texts);
   return texts;
 }

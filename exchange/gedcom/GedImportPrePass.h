@@ -24,9 +24,15 @@ struct TGedPrePass {
   std::map<std::string, std::string> sources;
   std::map<std::string, std::string> notes;
   std::map<std::string, std::vector<TGedMediaRef>> objects;
-  // The last husband and the last wife of the families that name a child.
+  // The husband and the wife of the family a child was born into: of the
+  // families naming it (CHIL), the one its FAMC line marks "PEDI birth",
+  // else the one its first FAMC names, else the first.
   std::unordered_map<std::string, TGedParentRefs> parents;
   std::unordered_set<std::string> wives;
+  // For a child of more than one family: that birth family ("@F1@").
+  std::unordered_map<std::string, std::string> birthFamily;
+  // The PEDI value of a child's FAMC line, keyed child + " " + family.
+  std::unordered_map<std::string, std::string> pedigree;
 };
 
 // Reads the file once, its lines as the import reads them (dosBytes as its

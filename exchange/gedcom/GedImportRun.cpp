@@ -52,3 +52,51 @@ const std::vector<TGedMediaRef>* TGedImportRun::Object(const std::string& value)
   const auto it = facts_.objects.find(value);
   return it == facts_.objects.end() ? nullptr : &it->second;
 }
+
+namespace {
+
+// The record identifiers of other programs and online services.
+bool IsRecordIdentifier(const std::string& tag) {
+  static const char* const kTags[] = {"_UID", "UID", "RIN", "AFN", "RFN", "_APID", "_FSFTID", "_FID", "_GUID", "EXID"};
+  for (const char* t : kTags)
+    if (tag == t) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TGedImportRun::Counted(const TGedEntry& e) {
+  if (!IsRecordIdentifier(e.tag)) return false;
+  ++counted_[e.tag];
+  return true;
+}
+
+void TGedImportRun::Unknown(const std::string& message, const TGedEntry& e) {
+  if (Counted(e)) return;
+  if (!message.empty()) Message(message);
+  Dump(e);
+}
+
+void TGedImportRun::ReportCountedTags() {
+  for (const auto& [tag, n] : counted_)
+    Message("Kennung " + tag + " eines anderen Programms: " + std::to_string(n) +
+            (n == 1 ? " Zeile" : " Zeilen") + ", nicht einzeln aufgeführt");
+}
+
+void TGedImportRun::AddLink(int id1, const std::string& pointer, const std::string& text) {
+  links_.push_back({id1, pointer, text});
+}
+
+void TGedImportRun::StoreLinks() {
+  for (const TLinkLater& later : links_) {
+    const TGedPersonRef* other = PersonFor(later.pointer);
+    if (!other) continue;
+    TLink link;
+    link.Id1 = later.id1;
+    link.Id2 = other->id;
+    link.Text = later.text;
+    db.insertLink(link);
+    ++counts.links;
+  }
+  links_.clear();
+}

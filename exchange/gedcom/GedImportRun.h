@@ -3,6 +3,7 @@
 // count) from identifiers to the persons this import made.
 #pragma once
 
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,21 @@ class TGedImportRun {
   const TGedEntry& Cur() const { return in.Current(); }
   void Message(const std::string& text) { progress_.AddMessage(text); }
   void Dump(const TGedEntry& e) { Message(DumpText(e)); }
+  // A line the import does not place where it belongs: the message and the
+  // line quoted. Identifiers other programs give their records (_UID, RIN,
+  // ...) are only counted: they would fill the list, one per record. An
+  // empty message quotes the line alone.
+  void Unknown(const std::string& message, const TGedEntry& e);
+  // Counts the line when its tag is such an identifier.
+  bool Counted(const TGedEntry& e);
+  // One message per counted identifier tag, with its count.
+  void ReportCountedTags();
+
+  // A link of a stored person, made once every record is read, so that a
+  // person named by ASSO before its own record gets the id of its place in
+  // the file, not of its mention.
+  void AddLink(int id1, const std::string& pointer, const std::string& text);
+  void StoreLinks();
   void Status(const std::string& text) { progress_.Status(text); }
   // The name for a tag (TranslateTag with the option "Benutzer nach
   // Uebersetzung fragen").
@@ -75,4 +91,10 @@ class TGedImportRun {
   IGedTagNamer* namer_;
   const TGedPrePass& facts_;
   std::unordered_map<std::string, TGedPersonRef> persons_;
+  std::map<std::string, long> counted_;  // identifier tag -> lines
+  struct TLinkLater {
+    int id1;
+    std::string pointer, text;
+  };
+  std::vector<TLinkLater> links_;
 };

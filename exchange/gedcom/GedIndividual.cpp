@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/Errors.h"
+#include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "exchange/gedcom/GedImportRun.h"
 #include "exchange/gedcom/GedLabelledLines.h"
@@ -56,6 +57,12 @@ const char* LabelOf(TTag tag) {
   }
 }
 
+int SlashesIn(const std::string& s) {
+  int n = 0;
+  for (char c : s) n += c == '/';
+  return n;
+}
+
 std::string Trim(const std::string& s) {
   const std::size_t b = s.find_first_not_of(" \t");
   if (b == std::string::npos) return {};
@@ -68,6 +75,7 @@ void TGedIndividual::Load() {
   const TGedEntry& first = run_.Cur();
   if (!first.xref.empty()) {
     key_ = "@" + first.xref + "@";
+    d_.key = key_;
     ref_ = run_.Known(key_);
   }
   if (ref_) {
@@ -108,6 +116,7 @@ void TGedIndividual::ReadRecord() {
       continue;
     }
     const long before = e.number;
+    d_.texts.line = before;
     try {
       Handle();
     } catch (const EConvertError& error) {
@@ -142,8 +151,10 @@ void TGedIndividual::Ignored(const TGedEntry& e) {
 }
 
 void TGedIndividual::Other(bool even) {
+  // Stored as any other fact, but counted rather than named.
+  const bool counted = run_.Counted(run_.Cur());
   if (run_.options.IgnoreUserDefinedTags()) {
-    Ignored(run_.Cur());
+    if (!counted) Ignored(run_.Cur());
     SkipSubordinates(run_.in);
     return;
   }
@@ -154,6 +165,7 @@ void TGedIndividual::Other(bool even) {
 
 void TGedIndividual::Name(const TGedEntry& e, const std::string& value) {
   TPersonDetail& p = d_.person;
+  TGedFullTexts& t = d_.texts;
   run_.Status("Person: " + value);
   if (++names_ > 1) {
     // A second name (birth name, alias) would garble the first one.
@@ -168,33 +180,40 @@ void TGedIndividual::Name(const TGedEntry& e, const std::string& value) {
   nameValue_ = value;
   const std::size_t slash = value.find('/');
   if (slash == std::string::npos) {
-    ReplaceField(p.Vorname, value, 40);
+    t.Replace(p.Vorname, value);
     p.Nachname.clear();
     return;
   }
-  JoinField(p.Vorname, Trim(value.substr(0, slash)), 40);
+  t.Join(p.Vorname, Trim(value.substr(0, slash)));
   const std::string rest = value.substr(slash + 1);
   const std::size_t second = rest.find('/');
   if (second == std::string::npos) {
-    JoinField(p.Vorname, Trim(rest), 40);
+    t.Join(p.Vorname, Trim(rest));
     return;
   }
-  JoinField(p.Nachname, Trim(rest.substr(0, second)), 40);
-  JoinField(p.Vorname, Trim(rest.substr(second + 1)), 40);
+  t.Join(p.Nachname, Trim(rest.substr(0, second)));
+  t.Join(p.Vorname, Trim(rest.substr(second + 1)));
 }
 
 // GIVN, SURN and the prefixes and suffixes repeat what NAME says; they are
 // taken only where NAME left the field empty, and read as facts of their
-// own when they say something else.
+// own when they say something else. A NAME with more than two slashes
+// cannot be split: the GIVN and SURN below it give both names instead
+// (the export writes names with a slash so).
 void TGedIndividual::NamePart(const TGedEntry& e) {
   const std::string v = Trim(e.value);
   TPersonDetail& p = d_.person;
-  if (v.empty() || nameValue_.find(v) != std::string::npos) {
+  const bool given = e.tag == "GIVN", surname = e.tag == "SURN";
+  if ((given || surname) && underFirstName_ && SlashesIn(nameValue_) > 2) {
+    if (!partsTaken_) p.Vorname.clear(), p.Nachname.clear();
+    partsTaken_ = true;
+    d_.texts.Replace(given ? p.Vorname : p.Nachname, ReadTextValue(run_.in));
+  } else if (v.empty() || nameValue_.find(v) != std::string::npos) {
     ReadTextValue(run_.in);
-  } else if (e.tag == "GIVN" && p.Vorname.empty()) {
-    ReplaceField(p.Vorname, ReadTextValue(run_.in), 40);
-  } else if (e.tag == "SURN" && p.Nachname.empty()) {
-    ReplaceField(p.Nachname, ReadTextValue(run_.in), 40);
+  } else if (given && p.Vorname.empty()) {
+    d_.texts.Replace(p.Vorname, ReadTextValue(run_.in));
+  } else if (surname && p.Nachname.empty()) {
+    d_.texts.Replace(p.Nachname, ReadTextValue(run_.in));
   } else {
     Other(false);
   }
@@ -206,6 +225,7 @@ void TGedIndividual::Handle() {
   const auto found = Tags().find(e.tag);
   if (found == Tags().end()) return Other(false);
   const TTag tag = found->second;
+  if (e.level == 1) underFirstName_ = tag == TTag::Name && names_ == 0;
   if (const char* label = LabelOf(tag); label && !(tag == TTag::Nati && run_.options.NationalityToBuergerort)) {
     const std::string v = ReadTextValue(run_.in);
     return Labelled(label, e, v);
@@ -219,31 +239,36 @@ void TGedIndividual::Handle() {
     }
     case TTag::Name: return Name(e, ReadTextValue(run_.in));
     case TTag::NamePart: return NamePart(e);
-    case TTag::Buergerort: return JoinField(p.Buergerort, ReadTextValue(run_.in), 80);
+    case TTag::Buergerort: return d_.texts.Join(p.Buergerort, ReadTextValue(run_.in));
     case TTag::Bort: {
       run_.in.Advance();
       const TGedEntry next = run_.Cur();
       if (next.AtEnd() || next.level <= e.level) return;
       const std::string v = ReadTextValue(run_.in);
-      if (next.tag == "PLAC") return JoinField(p.Buergerort, v, 80);
+      d_.texts.line = next.number;
+      if (next.tag == "PLAC") return d_.texts.Join(p.Buergerort, v);
       d_.Comment(next.tag + ": " + v);
       run_.Message("Unbekanntes Tag " + next.tag + " nach BORT, Wert=" + v);
       return;
     }
-    case TTag::Heiratname: return JoinField(p.Famname, ReadTextValue(run_.in), 40);
-    case TTag::Lebensort: return JoinField(p.Ort, ReadTextValue(run_.in), 80);
+    case TTag::Heiratname: return d_.texts.Join(p.Famname, ReadTextValue(run_.in));
+    case TTag::Lebensort: return d_.texts.Join(p.Ort, ReadTextValue(run_.in));
     case TTag::Diverses: return ReadDiverses(run_, d_);
     case TTag::Sex: {
-      const std::string v = ReadTextValue(run_.in);
+      // The sex is the first line; lines continuing it are kept, not read as sex.
+      const std::string text = ReadTextValue(run_.in);
+      const std::size_t end = text.find_first_of("\r\n");
+      const std::string v = Trim(text.substr(0, end));
+      if (end != std::string::npos) d_.Comment("Geschlecht (Fortsetzung): " + text.substr(end + 2));
       p.Geschlecht = v == "M" || v == "m" ? 0 : v == "F" || v == "f" || v == "W" || v == "w" ? 1 : 2;
       d_.sawSex = true;
       return;
     }
-    case TTag::Phon: return ReplaceField(p.Telefon, ReadTextValue(run_.in), 20);
-    case TTag::Reli: return JoinField(p.Religion, ReadTextValue(run_.in), 20);
-    case TTag::Educ: return JoinField(p.Ausbildung, ReadTextValue(run_.in), 70);
-    case TTag::Occu: return JoinField(p.Beruf, ReadTextValue(run_.in), 70);
-    case TTag::Nati: return ReplaceField(p.Buergerort, ReadTextValue(run_.in), 80);
+    case TTag::Phon: return d_.texts.Replace(p.Telefon, ReadTextValue(run_.in));
+    case TTag::Reli: return d_.texts.Join(p.Religion, ReadTextValue(run_.in));
+    case TTag::Educ: return d_.texts.Join(p.Ausbildung, ReadTextValue(run_.in));
+    case TTag::Occu: return d_.texts.Join(p.Beruf, ReadTextValue(run_.in));
+    case TTag::Nati: return d_.texts.Replace(p.Buergerort, ReadTextValue(run_.in));
     case TTag::Chan: return ReadChangeDate(run_, d_);
     case TTag::Birt: return ReadPersonEvent(run_, d_, TGedEvent::Geburt);
     case TTag::Chr: return ReadPersonEvent(run_, d_, TGedEvent::Taufe);
@@ -251,15 +276,23 @@ void TGedIndividual::Handle() {
     case TTag::Buri: return ReadPersonEvent(run_, d_, TGedEvent::Bestattung);
     case TTag::Refn: {
       const std::string v = ReadTextValue(run_.in);
-      if (run_.options.ReadRefnTags) ReplaceField(p.KarteiNr, p.KarteiNr + v, 20);
+      if (run_.options.ReadRefnTags) d_.texts.Replace(p.KarteiNr, p.KarteiNr + v);
       return;
     }
-    case TTag::Site: return JoinField(p.Strasse, ReadTextValue(run_.in), 60);
+    case TTag::Site: return d_.texts.Join(p.Strasse, ReadTextValue(run_.in));
     case TTag::Addr: return ReadAddress(run_, d_);
     case TTag::Sour: {
       // Empty when labelled lines took the whole text; they may have set the field.
       const std::string text = Text();
-      if (!text.empty()) ReplaceField(p.Quelle, run_.SourceText(text), 100);
+      if (text.empty()) return;
+      if (!d_.sourceRead) {
+        d_.sourceRead = true;
+        return d_.texts.Replace(p.Quelle, run_.SourceText(text));
+      }
+      // Only the first source has the field; GEDCOM's order is the preference.
+      d_.AddDiverses("Quelle (weitere)", run_.SourceText(text));
+      run_.Message("Zeile " + std::to_string(e.number) + ": Weitere Angabe zu Quelle von " + d_.Who() +
+                   ": als Eintrag \"Quelle (weitere)\" gespeichert");
       return;
     }
     case TTag::Asso: return ReadAssociation(run_, d_);
@@ -276,6 +309,11 @@ void TGedIndividual::Handle() {
 void TGedIndividual::Save() {
   TAhnenDB& db = run_.db;
   TPersonDetail& p = d_.person;
+  for (const TGedPendingLink& pending : d_.links) {
+    d_.texts.line = pending.line;
+    d_.AddLinkText(pending.text);
+  }
+  KeepLongTexts(d_.FitFields());
   const std::string remembered = p.Geaendert;
   if (d_.isNew) {
     TakeParents();
@@ -296,16 +334,7 @@ void TGedIndividual::Save() {
     ref_->vater = p.Vater;
     ref_->mutter = p.Mutter;
   }
-  for (const TGedPendingLink& pending : d_.links) {
-    const TGedPersonRef* other = run_.PersonFor(pending.pointer);
-    if (!other) continue;
-    TLink link;
-    link.Id1 = p.Id;
-    link.Id2 = other->id;
-    link.Text = CutToField(pending.text, 40);
-    db.insertLink(link);
-    ++run_.counts.links;
-  }
+  for (std::size_t i = 0; i < d_.links.size(); ++i) run_.AddLink(p.Id, d_.links[i].pointer, d_.linkTexts[i]);
   for (TMedia& m : d_.media) {
     m.Id = p.Id;
     db.insertMedia(m);
@@ -315,5 +344,20 @@ void TGedIndividual::Save() {
     entry.Id = p.Id;
     db.insertDiverses(entry);
     ++run_.counts.diverses;
+  }
+}
+
+// Nothing is cut without a word: the whole text goes into an entry named
+// after its field (or, too long for one, into the comment), and the message
+// list names the person, the field and the line.
+void TGedIndividual::KeepLongTexts(const std::vector<TGedLongText>& texts) {
+  for (const TGedLongText& t : texts) {
+    const std::string title = t.field + " (vollständig)";
+    const bool entry = run_.options.UseUserDefinedTags() && utf8::Length(t.full) <= 250;
+    if (entry) d_.AddDiverses(title, t.full);
+    else d_.Comment(title + ": " + t.full);
+    run_.Message("Zeile " + std::to_string(t.line) + ": " + t.field + " von " + d_.Who() +
+                 " ist länger als das Feld; der ganze Text steht " + (entry ? "im Eintrag" : "im Kommentar") +
+                 " \"" + title + "\"");
   }
 }

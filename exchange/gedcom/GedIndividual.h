@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "exchange/gedcom/GedPersonDraft.h"
 
@@ -29,6 +30,7 @@ class TGedIndividual {
   void Ignored(const TGedEntry& e);
   std::string Text();
   void Save();
+  void KeepLongTexts(const std::vector<TGedLongText>& texts);
 
   TGedImportRun& run_;
   TGedPersonDraft d_;
@@ -36,4 +38,6 @@ class TGedIndividual {
   std::string key_;
   std::string nameValue_;  // the first NAME as written
   int names_ = 0;
+  bool underFirstName_ = false;  // the lines below the first NAME are read
+  bool partsTaken_ = false;      // GIVN or SURN gave the names
 };

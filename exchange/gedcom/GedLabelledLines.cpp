@@ -30,25 +30,24 @@ void Godparents(TGedPersonDraft& d, const std::string& names, const TGedImportOp
 struct TPersonLabel {
   const char* label;
   std::string TPersonDetail::*field;
-  std::size_t width;
 };
 
 }  // namespace
 
 bool TakePersonLabelledLine(const std::string& line, TGedPersonDraft& d, const TGedImportOptions& options) {
   static const TPersonLabel kLabels[] = {
-      {"Buergerort:", &TPersonDetail::Buergerort, 80},
-      {"ID:", &TPersonDetail::KarteiNr, 20},
-      {"L.-Orte:", &TPersonDetail::Ort, 80},
-      {"Adr.:", &TPersonDetail::Strasse, 60},
-      {"Qu.Geburt:", &TPersonDetail::GeburtQuelle, 30},
-      {"Qu.Taufe:", &TPersonDetail::TaufeQuelle, 30},
-      {"Qu.Tod:", &TPersonDetail::TodQuelle, 30},
-      {"Qu.Bestatt.:", &TPersonDetail::BestattungQuelle, 30},
+      {"Buergerort:", &TPersonDetail::Buergerort},
+      {"ID:", &TPersonDetail::KarteiNr},
+      {"L.-Orte:", &TPersonDetail::Ort},
+      {"Adr.:", &TPersonDetail::Strasse},
+      {"Qu.Geburt:", &TPersonDetail::GeburtQuelle},
+      {"Qu.Taufe:", &TPersonDetail::TaufeQuelle},
+      {"Qu.Tod:", &TPersonDetail::TodQuelle},
+      {"Qu.Bestatt.:", &TPersonDetail::BestattungQuelle},
   };
   for (const TPersonLabel& l : kLabels) {
     if (!Begins(line, l.label)) continue;
-    JoinField(d.person.*l.field, After(line, std::string(l.label).size()), l.width);
+    d.texts.Join(d.person.*l.field, After(line, std::string(l.label).size()));
     return true;
   }
   if (Begins(line, "Taufp.:")) {
@@ -56,11 +55,11 @@ bool TakePersonLabelledLine(const std::string& line, TGedPersonDraft& d, const T
     return true;
   }
   if (Begins(line, "Quellen")) {
-    JoinField(d.person.Quelle, AfterColon(line), 100);
+    d.texts.Join(d.person.Quelle, AfterColon(line));
     return true;
   }
   if (Begins(line, "Lebensorte")) {
-    JoinField(d.person.Ort, AfterColon(line), 80);
+    d.texts.Join(d.person.Ort, AfterColon(line));
     return true;
   }
   if (Begins(line, "Taufpaten")) {
@@ -70,7 +69,7 @@ bool TakePersonLabelledLine(const std::string& line, TGedPersonDraft& d, const T
   return false;
 }
 
-bool TakeFamilyLabelledLine(const std::string& line, TEheRec& rec) {
+bool TakeFamilyLabelledLine(const std::string& line, TEheRec& rec, TGedFullTexts& texts) {
   if (Begins(line, "Verb.: Verlobung") || Begins(line, "Verb.: Lebensgem") || Begins(line, "Verb.: andere Bez")) {
     rec.Verheiratet = false;
     return false;
@@ -80,11 +79,11 @@ bool TakeFamilyLabelledLine(const std::string& line, TEheRec& rec) {
     return true;
   }
   if (Begins(line, "Qu.Heirat:")) {
-    JoinField(rec.HeiratQuelle, After(line, 10), 30);
+    texts.Join(rec.HeiratQuelle, After(line, 10));
     return true;
   }
   if (Begins(line, "Qu.Scheid.:")) {
-    JoinField(rec.ScheidungQuelle, After(line, 11), 30);
+    texts.Join(rec.ScheidungQuelle, After(line, 11));
     return true;
   }
   return false;

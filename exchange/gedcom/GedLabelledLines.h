@@ -10,9 +10,11 @@
 
 struct TEheRec;
 struct TGedPersonDraft;
+class TGedFullTexts;
 
 // A line of a person's NOTE, SOUR or CONT text; true when it was taken.
 bool TakePersonLabelledLine(const std::string& line, TGedPersonDraft& draft, const TGedImportOptions& options);
 // A line of a family's NOTE or ADDR text; true when it was taken. The kinds
 // of relationship other than marriage clear `Verheiratet` and stay in the text.
-bool TakeFamilyLabelledLine(const std::string& line, TEheRec& rec);
+// Fields are joined whole through texts (cut when the family is stored).
+bool TakeFamilyLabelledLine(const std::string& line, TEheRec& rec, TGedFullTexts& texts);

@@ -1,21 +1,5 @@
 #include "exchange/gedcom/GedPersonDraft.h"
 
-#include "core/Utf8.h"
-
-std::string CutToField(const std::string& value, std::size_t width) {
-  std::string cut = utf8::Truncate(value, width);
-  if (cut.size() < value.size())
-    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-  return cut;
-}
-
-void JoinField(std::string& field, const std::string& value, std::size_t width) {
-  if (value.empty()) return;
-  field = CutToField(field.empty() ? value : field + " " + value, width);
-}
-
-void ReplaceField(std::string& field, const std::string& value, std::size_t width) { field = CutToField(value, width); }
-
 void AddCommentText(std::vector<std::string>& comment, const std::string& text) {
   std::size_t start = 0;
   if (text.empty()) return;
@@ -30,17 +14,96 @@ void AddCommentText(std::vector<std::string>& comment, const std::string& text) 
   }
 }
 
+namespace {
+
+// The columns of the tables; what they would cut is cut here, blanks and all.
+std::string Fitted(const std::string& text, std::size_t width, const std::string& name, long line,
+                   std::vector<TGedLongText>& out) {
+  const std::string cut = CutToField(text, width);
+  if (cut.size() < text.size()) {
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+    if (cut.size() < trimmed.size()) out.push_back({name, text, line});
+  }
+  return cut;
+}
+
+// Blanks at the end of a line would not survive a GEDCOM file.
+std::string WithoutTrailingBlanks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\r' || c == '\n')
+      while (!out.empty() && out.back() == ' ') out.pop_back();
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
 void TGedPersonDraft::AddDiverses(const std::string& title, const std::string& text) {
   TDiverses d;
-  // The widths of the table: what it would cut is cut here, blanks and all.
-  d.Title = CutToField(title, 40);
-  d.Text = CutToField(text, 250);
+  d.Title = Fitted(WithoutTrailingBlanks(title), 40, "Titel eines Eintrags", texts.line, longTexts);
+  d.Text = Fitted(WithoutTrailingBlanks(text), 250, title, texts.line, longTexts);
   diverses.push_back(d);
 }
 
 void TGedPersonDraft::AddMedia(const std::string& file, const std::string& title) {
   TMedia m;
-  m.File = CutToField(file, 60);
-  m.Title = CutToField(title, 40);
+  m.File = Fitted(file, 60, "Mediendatei", texts.line, longTexts);
+  m.Title = Fitted(title, 40, "Medientitel", texts.line, longTexts);
   media.push_back(m);
+}
+
+void TGedPersonDraft::AddLinkText(const std::string& text) {
+  linkTexts.push_back(Fitted(text, 40, "Beziehung", texts.line, longTexts));
+}
+
+std::vector<TGedLongText> TGedPersonDraft::FitFields() {
+  struct TField {
+    std::string TPersonDetail::*field;
+    std::size_t width;
+    const char* name;
+  };
+  // The widths of Person.DB, named as the person data view names them.
+  static const TField kFields[] = {
+      {&TPersonDetail::Vorname, 40, "Vorname"},
+      {&TPersonDetail::Nachname, 40, "Nachname"},
+      {&TPersonDetail::Famname, 40, "Name durch Heirat"},
+      {&TPersonDetail::Ort, 80, "Lebensort"},
+      {&TPersonDetail::Buergerort, 80, "Bürgerort"},
+      {&TPersonDetail::GeburtOrt, 30, "Geburtsort"},
+      {&TPersonDetail::GeburtQuelle, 30, "Geburtsquelle"},
+      {&TPersonDetail::TaufeOrt, 30, "Taufort"},
+      {&TPersonDetail::TaufeQuelle, 30, "Taufquelle"},
+      {&TPersonDetail::TodOrt, 30, "Todesort"},
+      {&TPersonDetail::TodQuelle, 30, "Todesquelle"},
+      {&TPersonDetail::Todesursache, 30, "Todesursache"},
+      {&TPersonDetail::BestattungOrt, 30, "Bestattungsort"},
+      {&TPersonDetail::BestattungQuelle, 30, "Bestattungsquelle"},
+      {&TPersonDetail::KarteiNr, 20, "Kartei-Nr"},
+      {&TPersonDetail::Religion, 20, "Religion"},
+      {&TPersonDetail::Land, 20, "Land"},
+      {&TPersonDetail::Telefon, 20, "Telefon"},
+      {&TPersonDetail::Ausbildung, 70, "Ausbildung"},
+      {&TPersonDetail::Beruf, 70, "Beruf"},
+      {&TPersonDetail::Strasse, 60, "Strasse"},
+      {&TPersonDetail::AdressOrt, 30, "Wohnort (Adresse)"},
+      {&TPersonDetail::PLZ, 10, "PLZ"},
+      {&TPersonDetail::Quelle, 100, "Quelle"},
+  };
+  std::vector<TGedLongText> out;
+  for (const TField& f : kFields) texts.Fit(person.*f.field, f.width, f.name, out);
+  out.insert(out.end(), longTexts.begin(), longTexts.end());
+  longTexts.clear();
+  return out;
+}
+
+std::string TGedPersonDraft::Who() const {
+  std::string name = person.Vorname;
+  if (!person.Nachname.empty()) name += (name.empty() ? "" : " ") + person.Nachname;
+  if (name.empty()) name = "ohne Namen";
+  return key.empty() ? name : name + " (" + key + ")";
 }

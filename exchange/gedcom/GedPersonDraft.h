@@ -1,24 +1,13 @@
-// A person while its INDI record is read: the record's fields, and the links,
-// media and free-form entries that can only be stored once the person has its
-// id. Also the two ways the import puts a value into a text field: joined
-// with a blank to what is there, or replacing it, cut to the field's width.
+// A person while its INDI record is read: the record's fields (whole texts
+// until the record ends, see GedFullTexts.h), and the links, media and
+// free-form entries that can only be stored once the person has its id.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "db/Person.h"
-
-class TGedImportRun;
-
-// value cut to width characters; a blank the cut leaves at its end goes too,
-// since no reader of the value would see it.
-std::string CutToField(const std::string& value, std::size_t width);
-// value appended to field with one blank between (nothing for an empty
-// value), cut to width characters (and of blanks where the cut left some).
-void JoinField(std::string& field, const std::string& value, std::size_t width);
-// field := value, cut to width characters.
-void ReplaceField(std::string& field, const std::string& value, std::size_t width);
+#include "exchange/gedcom/GedFullTexts.h"
 
 // Adds a text to a comment: one line per line of the text, without blanks at
 // its end; an empty text adds nothing.
@@ -27,17 +16,32 @@ void AddCommentText(std::vector<std::string>& comment, const std::string& text);
 struct TGedPendingLink {
   std::string pointer;
   std::string text;
+  long line = 0;
 };
 
 struct TGedPersonDraft {
   TPersonDetail person;
+  std::string key;  // the record's identifier with its at signs, or empty
   bool isNew = true;
   bool sawSex = false;
+  bool eventRead[4] = {};  // by TGedEvent: a first one filled the fields
+  bool sourceRead = false; // a first SOUR of the person filled `quelle`
+  TGedFullTexts texts;
   std::vector<TGedPendingLink> links;
   std::vector<TMedia> media;
   std::vector<TDiverses> diverses;
+  // Texts of entries and media cut to their columns, whole.
+  std::vector<TGedLongText> longTexts;
 
   void Comment(const std::string& text) { AddCommentText(person.Kommentar, text); }
   void AddDiverses(const std::string& title, const std::string& text);
   void AddMedia(const std::string& file, const std::string& title);
+  // A link's text, cut to its column (the whole one kept as a long text).
+  void AddLinkText(const std::string& text);
+  std::vector<std::string> linkTexts;  // of links, in their order
+  // "Vorname Nachname (@I1@)": the person in a message.
+  std::string Who() const;
+  // Cuts every field to its width and returns the whole texts of those
+  // that were longer, with longTexts.
+  std::vector<TGedLongText> FitFields();
 };

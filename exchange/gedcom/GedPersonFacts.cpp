@@ -1,6 +1,7 @@
 #include "exchange/gedcom/GedPersonFacts.h"
 
 #include "core/Errors.h"
+#include "core/TextHelpers.h"
 #include "exchange/gedcom/GedImportDate.h"
 #include "exchange/gedcom/GedImportRun.h"
 #include "exchange/gedcom/GedPersonDraft.h"
@@ -16,19 +17,20 @@ struct TEventFields {
   const char* in;         // " in BIRT: " of the message on an unknown line
   const char* dateLabel;  // " (Geburtsdatum)" after a bad date in the comment
   const char* noteLabel;  // "Kommentar zur Geburt: "
+  const char* sourceName; // the source field as the window names it
 };
 
 const TEventFields& FieldsOf(TGedEvent event) {
   static const TEventFields kFields[] = {
       {&TPersonDetail::Geburt, &TPersonDetail::GeburtZusatz, &TPersonDetail::GeburtOrt,
-       &TPersonDetail::GeburtQuelle, "Geburt", " in BIRT: ", " (Geburtsdatum)", "Kommentar zur Geburt: "},
+       &TPersonDetail::GeburtQuelle, "Geburt", " in BIRT: ", " (Geburtsdatum)", "Kommentar zur Geburt: ", "Geburtsquelle"},
       {&TPersonDetail::Taufe, &TPersonDetail::TaufeZusatz, &TPersonDetail::TaufeOrt, &TPersonDetail::TaufeQuelle,
-       "Taufe", " in CHR: ", " (Taufdatum)", "Kommentar zur Taufe: "},
+       "Taufe", " in CHR: ", " (Taufdatum)", "Kommentar zur Taufe: ", "Taufquelle"},
       {&TPersonDetail::Tod, &TPersonDetail::TodZusatz, &TPersonDetail::TodOrt, &TPersonDetail::TodQuelle, "Tod",
-       " in DEAT: ", " (Todesdatum)", "Kommentar zum Tod: "},
+       " in DEAT: ", " (Todesdatum)", "Kommentar zum Tod: ", "Todesquelle"},
       {&TPersonDetail::Bestattung, &TPersonDetail::BestattungZusatz, &TPersonDetail::BestattungOrt,
        &TPersonDetail::BestattungQuelle, "Beerdigung", " in BURI:", " (Bestattungsdatum)",
-       "Kommentar zur Beerdigung: "},
+       "Kommentar zur Beerdigung: ", "Bestattungsquelle"},
   };
   return kFields[static_cast<int>(event)];
 }
@@ -36,17 +38,16 @@ const TEventFields& FieldsOf(TGedEvent event) {
 bool Deeper(const TGedImportRun& run, int level) { return !run.Cur().AtEnd() && run.Cur().level > level; }
 
 void UnknownIn(TGedImportRun& run, const TGedEntry& e, const char* in) {
-  run.Message("Unbekanntes Tag " + e.tag + in);
-  run.Dump(e);
+  run.Unknown("Unbekanntes Tag " + e.tag + in, e);
 }
 
 // Lines that begin with a label go to their field; any other line to the street.
 void AddressLine(TGedPersonDraft& d, const std::string& line) {
-  static const std::pair<const char*, std::pair<std::string TPersonDetail::*, std::size_t>> kLabels[] = {
-      {"Ort:", {&TPersonDetail::AdressOrt, 30}},
-      {"Strasse:", {&TPersonDetail::Strasse, 60}},
-      {"PLZ:", {&TPersonDetail::PLZ, 10}},
-      {"Land:", {&TPersonDetail::Land, 20}},
+  static const std::pair<const char*, std::string TPersonDetail::*> kLabels[] = {
+      {"Ort:", &TPersonDetail::AdressOrt},
+      {"Strasse:", &TPersonDetail::Strasse},
+      {"PLZ:", &TPersonDetail::PLZ},
+      {"Land:", &TPersonDetail::Land},
   };
   for (const auto& [label, target] : kLabels) {
     const std::string l = label;
@@ -54,44 +55,59 @@ void AddressLine(TGedPersonDraft& d, const std::string& line) {
     std::string rest = line.substr(l.size());
     const std::size_t b = rest.find_first_not_of(" \t");
     rest = b == std::string::npos ? std::string() : rest.substr(b, rest.find_last_not_of(" \t") - b + 1);
-    JoinField(d.person.*target.first, rest, target.second);
+    d.texts.Join(d.person.*target, rest);
     return;
   }
   if (line.find("Korrespondenz: Ja") != std::string::npos) {
     d.person.Korrespondenz = true;
     return;
   }
-  JoinField(d.person.Strasse, line, 60);
+  d.texts.Join(d.person.Strasse, line);
 }
 
-}  // namespace
+struct TLineText {
+  std::string text;
+  long line = 0;
+};
 
-void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TGedEvent event) {
-  const TEventFields& f = FieldsOf(event);
-  TPersonDetail& p = d.person;
+// What one event line says, before it is known where it goes.
+struct TEventRead {
+  bool dated = false;
+  std::string dateText;  // as written
+  std::string date = kNoDate;
+  int qualifier = 0;
+  TLineText place, cause;
+  std::vector<TLineText> sources;  // the first one for the field
+};
+
+TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields& f, TGedEvent event) {
+  TEventRead r;
   const int level = run.Cur().level;
   ReadTextValue(run.in);  // "1 DEAT Y": the value only says that it happened
   while (Deeper(run, level)) {
     const TGedEntry e = run.Cur();
+    d.texts.line = e.number;
     const std::string v = ReadTextValue(run.in);
     const std::string name = f.name;
     if (e.tag == "DATE" && e.level == level + 1) {
+      r.dated = true;
+      r.dateText = v;
       try {
-        GedcomToDate(v, p.*f.date, p.*f.qualifier);
+        GedcomToDate(v, r.date, r.qualifier);
       } catch (const EConvertError& error) {
         // A qualifier without its date could be neither shown nor written.
-        p.*f.date = kNoDate;
-        p.*f.qualifier = 0;
+        r.date = kNoDate;
+        r.qualifier = 0;
         run.Message(std::string(error.what()) + " in: ");
         d.Comment(error.what() + std::string(f.dateLabel));
         run.Dump(e);
       }
     } else if (e.tag == "PLAC") {
-      ReplaceField(p.*f.place, v, 30);
+      r.place = {v, e.number};
     } else if (e.tag == "SOUR") {
-      ReplaceField(p.*f.source, run.SourceText(v), 30);
+      r.sources.push_back({run.SourceText(v), e.number});
     } else if (e.tag == "CAUS") {
-      if (event == TGedEvent::Tod) ReplaceField(p.Todesursache, v, 30);
+      if (event == TGedEvent::Tod) r.cause = {v, e.number};
       else d.Comment("Ursache (" + name + "): " + v);
     } else if (e.tag == "RELI") {
       d.Comment("Religion (" + name + "): " + v);
@@ -107,6 +123,65 @@ void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TGedEvent event) {
       if (event == TGedEvent::Taufe) d.Comment("CHR-" + e.tag + ": " + v);
     }
   }
+  return r;
+}
+
+// A source beyond the first of a field, kept as an entry of its own.
+void FurtherSource(TGedImportRun& run, TGedPersonDraft& d, const std::string& field, const TLineText& source) {
+  const std::string title = field + " (weitere)";
+  d.texts.line = source.line;
+  d.AddDiverses(title, source.text);
+  run.Message("Zeile " + std::to_string(source.line) + ": Weitere Angabe zu " + field + " von " + d.Who() +
+              ": als Eintrag \"" + title + "\" gespeichert");
+}
+
+}  // namespace
+
+void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TGedEvent event) {
+  const TEventFields& f = FieldsOf(event);
+  const long line = run.Cur().number;
+  const TEventRead r = ReadEvent(run, d, f, event);
+  const std::string sourceName = f.sourceName;
+  bool& first = d.eventRead[static_cast<int>(event)];
+  if (!first) {
+    // GEDCOM lists the preferred one first: it fills the fields.
+    TPersonDetail& p = d.person;
+    if (r.dated) {
+      p.*f.date = r.date;
+      p.*f.qualifier = r.qualifier;
+    }
+    if (r.place.line) {
+      d.texts.line = r.place.line;
+      d.texts.Replace(p.*f.place, r.place.text);
+    }
+    if (!r.sources.empty()) {
+      d.texts.line = r.sources[0].line;
+      d.texts.Replace(p.*f.source, r.sources[0].text);
+    }
+    for (std::size_t i = 1; i < r.sources.size(); ++i) FurtherSource(run, d, sourceName, r.sources[i]);
+    if (r.cause.line) {
+      d.texts.line = r.cause.line;
+      d.texts.Replace(p.Todesursache, r.cause.text);
+    }
+    first = r.dated || r.place.line || !r.sources.empty() || r.cause.line;
+    return;
+  }
+  // A further one of its kind: an entry with its date, place, sources and cause.
+  TDiverses entry;
+  std::string text;
+  if (r.dated) text = JoinComma(text, "Datum " + r.dateText);
+  if (r.place.line) text = JoinComma(text, "Ort " + r.place.text);
+  for (const TLineText& s : r.sources) text = JoinComma(text, "Quelle " + s.text);
+  if (r.cause.line) text = JoinComma(text, "Ursache " + r.cause.text);
+  const std::string title = std::string(f.name) + " (weitere Angabe)";
+  d.texts.line = line;
+  d.AddDiverses(title, text);
+  TDiverses& added = d.diverses.back();
+  added.Datum = r.date;
+  added.DatumZusatz = r.qualifier;
+  if (!r.sources.empty()) added.Quelle = CutToField(r.sources[0].text, 30);
+  run.Message("Zeile " + std::to_string(line) + ": Weitere Angabe zu " + f.name + " von " + d.Who() +
+              ": als Eintrag \"" + title + "\" gespeichert");
 }
 
 void ReadAddress(TGedImportRun& run, TGedPersonDraft& d) {
@@ -118,19 +193,20 @@ void ReadAddress(TGedImportRun& run, TGedPersonDraft& d) {
   TPersonDetail& p = d.person;
   while (Deeper(run, level)) {
     const TGedEntry e = run.Cur();
+    d.texts.line = e.number;
     const std::string v = ReadTextValue(run.in);
     if (e.tag == "CONT" || e.tag == "CONC") {
       if (!v.empty()) AddressLine(d, v);
     } else if (e.tag == "ADR1" || e.tag == "ADR2") {
-      JoinField(p.Strasse, v, 60);
+      d.texts.Join(p.Strasse, v);
     } else if (e.tag == "PHON") {
-      JoinField(p.Telefon, v, 20);
+      d.texts.Join(p.Telefon, v);
     } else if (e.tag == "CITY") {
-      ReplaceField(p.AdressOrt, v, 30);
+      d.texts.Replace(p.AdressOrt, v);
     } else if (e.tag == "POST") {
-      ReplaceField(p.PLZ, v, 10);
+      d.texts.Replace(p.PLZ, v);
     } else if (e.tag == "CTRY") {
-      ReplaceField(p.Land, v, 20);
+      d.texts.Replace(p.Land, v);
     } else {
       UnknownIn(run, e, " in ADDR:");
     }
@@ -160,7 +236,7 @@ void ReadChangeDate(TGedImportRun& run, TGedPersonDraft& d) {
 
 void ReadAssociation(TGedImportRun& run, TGedPersonDraft& d) {
   const int level = run.Cur().level;
-  TGedPendingLink link{ReadTextValue(run.in), {}};
+  TGedPendingLink link{ReadTextValue(run.in), {}, d.texts.line};
   bool relation = false;  // RELA names the relationship; TYPE only the kind of record
   while (Deeper(run, level)) {
     const TGedEntry e = run.Cur();
@@ -193,8 +269,7 @@ void ReadObject(TGedImportRun& run, TGedPersonDraft& d) {
     if (const auto* files = run.Object(value)) {
       for (const TGedMediaRef& f : *files) d.AddMedia(f.file, f.title);
     } else {
-      run.Message("Multimedia-Objekt " + value + " nicht gefunden: ");
-      run.Dump(first);
+      run.Unknown("Multimedia-Objekt " + value + " nicht gefunden: ", first);
     }
   }
   std::vector<TGedMediaRef> files;

@@ -44,14 +44,28 @@ TGedDateiInfo Scan(TGedReader& reader) {
   return info;
 }
 
+// Keeps the texts and passes them on.
+TGedProblemSink Keeping(std::vector<std::string>& texts, TGedProblemSink sink) {
+  return [&texts, sink = std::move(sink)](const TGedProblem& p) {
+    if (texts.size() < kMaxProblemTexte) texts.push_back(p.text);
+    if (sink) sink(p);
+  };
+}
+
 }  // namespace
 
 TGedDateiInfo ScanGedcomFile(const std::string& path, TGedProblemSink sink) {
-  TGedReader reader(path, std::move(sink));
-  return Scan(reader);
+  std::vector<std::string> texts;
+  TGedReader reader(path, Keeping(texts, std::move(sink)));
+  TGedDateiInfo info = Scan(reader);
+  info.ProblemTexte = std::move(texts);
+  return info;
 }
 
 TGedDateiInfo ScanGedcom(std::istream& in, TGedProblemSink sink) {
-  TGedReader reader(in, std::move(sink));
-  return Scan(reader);
+  std::vector<std::string> texts;
+  TGedReader reader(in, Keeping(texts, std::move(sink)));
+  TGedDateiInfo info = Scan(reader);
+  info.ProblemTexte = std::move(texts);
+  return info;
 }

@@ -5,10 +5,13 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "exchange/gedcom/GedcomCharset.h"
 #include "exchange/gedcom/GedcomLine.h"
 #include "exchange/gedcom/GedcomProblem.h"
+
+inline constexpr std::size_t kMaxProblemTexte = 1000;
 
 struct TGedDateiInfo {
   std::string Quelle;         // HEAD SOUR: the program that wrote the file
@@ -30,6 +33,7 @@ struct TGedDateiInfo {
   long Datensaetze = 0;  // all level-0 records, HEAD and TRLR included
   long Zeilen = 0;       // physical lines
   long Probleme = 0;     // problems reported while reading
+  std::vector<std::string> ProblemTexte;  // the first kMaxProblemTexte of them, "Zeile n: ..."
 
   bool HatKopf = false;  // a HEAD record was found
   TGedRecord Kopf;
@@ -37,6 +41,7 @@ struct TGedDateiInfo {
   TGedRecord Ersteller;
 };
 
-// Throws EInOutError when the file cannot be read; problems go to the sink.
+// Throws EInOutError when the file cannot be read; problems go to the sink
+// and are kept in ProblemTexte.
 TGedDateiInfo ScanGedcomFile(const std::string& path, TGedProblemSink sink = {});
 TGedDateiInfo ScanGedcom(std::istream& in, TGedProblemSink sink = {});

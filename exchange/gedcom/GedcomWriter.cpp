@@ -84,7 +84,7 @@ std::vector<std::string_view> SplitForConc(std::string_view value, std::size_t m
   std::size_t a = 0;
   while (n - a > maxChars) {
     auto good = [&](std::size_t k) {
-      return cps[k - 1] != ' ' && cps[k] != ' ' && !latin::IsCombining(cps[k]);
+      return cps[k - 1] != ' ' && cps[k] != ' ' && !latin::IsCombining(cps[k]) && !(cps[k - 1] == '@' && cps[k] == '@');
     };
     std::size_t k = a + maxChars;
     const std::size_t lowest = a + std::max<std::size_t>(1, maxChars / 2);
@@ -92,7 +92,7 @@ std::vector<std::string_view> SplitForConc(std::string_view value, std::size_t m
     if (!good(k)) {
       // Blanks all the way: cut at the limit, but still not before a mark.
       k = a + maxChars;
-      while (k > a + 1 && latin::IsCombining(cps[k])) --k;
+      while (k > a + 1 && (latin::IsCombining(cps[k]) || (cps[k - 1] == '@' && cps[k] == '@'))) --k;
     }
     parts.push_back(value.substr(at[a], at[k] - at[a]));
     a = k;
@@ -153,13 +153,24 @@ void TGedWriter::Physical(int level, std::string_view xref, std::string_view tag
 void TGedWriter::Line(int level, std::string_view tag, std::string_view value, std::string_view xref) {
   const long first = lines_ + 1;
   std::vector<char32_t> missing;
+  std::size_t max = maxValue_;
+  if (maxLine_ > 0) {
+    // The same room for every part: that of the longer of the line's own
+    // beginning and a continuation's ("2 CONC "), with CR LF.
+    const std::size_t own = std::to_string(level).size() + 1 + (xref.empty() ? 0 : utf8::Length(xref) + 1) +
+                            utf8::Length(tag) + 1;
+    const std::size_t continuation = std::to_string(level + 1).size() + 6;
+    const std::size_t used = std::max(own, continuation) + 2;
+    const std::size_t room = maxLine_ > used + 8 ? maxLine_ - used : 8;
+    max = max == 0 ? room : std::min(max, room);
+  }
   // Most values are one physical line: nothing to split.
-  if (value.find_first_of("\r\n") == std::string_view::npos && (maxValue_ == 0 || value.size() <= maxValue_)) {
+  if (value.find_first_of("\r\n") == std::string_view::npos && (max == 0 || value.size() <= max)) {
     Physical(level, xref, tag, value, missing);
   } else {
     const std::vector<std::string_view> pieces = SplitLines(value);
     for (std::size_t p = 0; p < pieces.size(); ++p) {
-      const std::vector<std::string_view> parts = SplitForConc(pieces[p], maxValue_);
+      const std::vector<std::string_view> parts = SplitForConc(pieces[p], max);
       for (std::size_t c = 0; c < parts.size(); ++c) {
         if (p == 0 && c == 0)
           Physical(level, xref, tag, parts[c], missing);

@@ -28,8 +28,14 @@ class TGedWriter {
   // out must outlive the writer; write errors throw EInOutError.
   TGedWriter(std::ostream& out, TGedEncoding encoding, TGedProblemSink sink = {});
 
+  // The longest line GEDCOM allows, in characters, its CR LF included.
+  static constexpr std::size_t kMaxLine = 255;
+
   // 0: values are never cut into CONC lines.
   void SetMaxValueLength(std::size_t chars) { maxValue_ = chars; }
+  // Values are cut into CONC lines so that no line, with its level, xref,
+  // tag and CR LF, is longer than chars (0: no such limit).
+  void SetMaxLineLength(std::size_t chars) { maxLine_ = chars; }
   // With an empty value the blank after the tag is written ("0 HEAD "),
   // unless switched off.
   void SetBlankAfterEmptyTag(bool on) { blankAfterEmpty_ = on; }
@@ -51,6 +57,7 @@ class TGedWriter {
   TGedEncoding encoding_;
   TGedProblemSink sink_;
   std::size_t maxValue_ = kDefaultMaxValue;
+  std::size_t maxLine_ = 0;
   bool blankAfterEmpty_ = true;
   long lines_ = 0;
   long unencodable_ = 0;
@@ -58,5 +65,6 @@ class TGedWriter {
 
 // Where a value is cut for CONC lines: parts of at most maxChars characters,
 // never inside a character, never before a combining mark, and not next to
-// a blank where another place will do. maxChars 0 keeps the value whole.
+// a blank where another place will do, nor between the two at signs of "@@".
+// maxChars 0 keeps the value whole.
 std::vector<std::string_view> SplitForConc(std::string_view value, std::size_t maxChars);

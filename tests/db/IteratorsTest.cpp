@@ -186,6 +186,23 @@ TEST_F(IteratorsTest, ChangesReachRowsAlreadyReadAhead) {
   EXPECT_EQ(ids, expected);
 }
 
+// Whole rows are read ahead; a field changed after that arrives new.
+TEST_F(IteratorsTest, FieldsChangedAfterTheReadAheadArriveNew) {
+  for (int i = 1; i <= 30; ++i) Add((i < 10 ? "P0" : "P") + std::to_string(i));
+  TPersonIterator it(db(), "vorname");
+  std::vector<std::string> jobs;
+  for (auto p = it.first(); p && jobs.size() < 5; p = it.next()) jobs.push_back(p->Beruf);
+  auto later = db().getPersonDetail(20);
+  later->Beruf = "Schreiner";
+  db().update(*later);
+  std::unique_ptr<TPersonDetail> seen;
+  for (auto p = it.next(); p; p = it.next())
+    if (p->Id == 20) seen = std::move(p);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->Beruf, "Schreiner");
+  EXPECT_EQ(seen->Vorname, "P20");
+}
+
 TEST_F(IteratorsTest, RollbackReachesRowsReadAhead) {
   for (int i = 1; i <= 9; ++i) Add("P0" + std::to_string(i));
   TPersonIterator it(db(), "id");

@@ -5,6 +5,7 @@
 
 #include "core/Configuration.h"
 #include "core/Sex.h"
+#include "db/PersonSave.h"
 #include "tests/db/OpsTestSupport.h"
 
 class MarriageOpsTest : public OpsTest {};
@@ -173,6 +174,37 @@ TEST_F(MarriageOpsTest, AMarriageWithAnUnknownOrMissingPersonIsNotKept) {
                                                           "Ehe gelöscht: [1] mann=0 frau=0"}))
         << frau;
   }
+}
+
+// An imported family with one partner keeps the other as 0; a partner that
+// does not exist, or two unknown ones, still make no row.
+TEST_F(MarriageOpsTest, OneUnknownPartnerIsKeptWhereTheRuleAllowsIt) {
+  const int frau = Person("Grete", "X", sexFemale);
+  const std::pair<int, int> cases[] = {{0, frau}, {77, frau}, {0, 0}};
+  for (const auto& [mann, wife] : cases) {
+    TEheRec rec;
+    rec.Mann = mann;
+    rec.Frau = wife;
+    db().insertMarriage(rec, TPartnerRule::OneMayBeUnknown);
+  }
+  ASSERT_EQ(Rows(TableId::Ehe), 1);
+  TEheRec kept = *db().getMarriage(1);
+  EXPECT_EQ(kept.Mann, 0);
+  EXPECT_EQ(kept.Frau, frau);
+  // Edited later, through the person data view's save, it stays.
+  TPersonDetail grete = *db().getPersonDetail(frau);
+  ASSERT_EQ(grete.partners().Count(), 1u);
+  grete.partners()[0].HeiratOrt = "Bern";
+  grete.partners()[0].Changed = true;
+  std::vector<TDiverseRowEdit> rows;
+  SavePerson(db(), grete, rows);
+  ASSERT_EQ(Rows(TableId::Ehe), 1);
+  EXPECT_EQ(db().getMarriage(1)->HeiratOrt, "Bern");
+  EXPECT_EQ(db().getMarriage(1)->Mann, 0);
+  // Through the rule of the windows a row needs both partners.
+  kept.HeiratOrt = "Thun";
+  db().updateMarriage(kept);
+  EXPECT_EQ(Rows(TableId::Ehe), 0);
 }
 
 TEST_F(MarriageOpsTest, MissingRowsGiveTheirErrorBox) {

@@ -6,7 +6,10 @@
 #include <QPushButton>
 
 #include "PersonViewTestSupport.h"
+#include <fstream>
+
 #include "core/Sex.h"
+#include "exchange/gedcom/GedImport.h"
 #include "ui/KindZuElternView.h"
 #include "ui/KinderZuordnenDlg.h"
 #include "ui/RControls.h"
@@ -169,6 +172,43 @@ class PersonRelationsTest : public QObject {
     QCOMPARE(AhnenDB->getPerson(k1)->Vater, hans);
     QCOMPARE(AhnenDB->getPerson(k2)->Vater, hans);
     QCOMPARE(AhnenDB->getPerson(anna)->Famname, std::string("Muster"));
+  }
+
+  // A GEDCOM family that names the wife only is a marriage row whose husband
+  // is 0: her view lists it, shows its fields, and keeps it when it is saved.
+  void anImportedMarriageWithoutHusbandIsShownAndKept() {
+    TDatabase db;
+    const std::string file = db.Path() + "witwe.ged";
+    {
+      std::ofstream out(file, std::ios::binary);
+      out << "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Witwe /Keller/\n1 SEX F\n"
+             "0 @F1@ FAM\n1 WIFE @I1@\n1 MARR\n2 DATE 1 JUN 1900\n2 PLAC Basel\n0 TRLR\n";
+    }
+    TGedImport import(file);
+    struct TQuiet : IGedRunReport {
+      void AddMessage(const std::string&) override {}
+    } quiet;
+    QVERIFY(import.Run(quiet, nullptr).started);
+    const auto witwe = AhnenDB->getPersonDetail(1);
+    QCOMPARE(witwe->Vorname, std::string("Witwe"));
+
+    TPersonStdView* view = OpenView(witwe->Id);
+    ShowPage(view, ppEhe);
+    QCOMPARE(Entries(Child<QListWidget>(view, "ehen")), QStringList{QStringLiteral("1: 01.06.1900 Partner unbekannt")});
+    QCOMPARE(Child<QComboBox>(view, "HeiratOrt")->currentText(), QStringLiteral("Basel"));
+    // A double click has no partner to open.
+    auto* ehen = Child<QListWidget>(view, "ehen");
+    emit ehen->itemDoubleClicked(ehen->item(0));
+    TypeInto(Child<QComboBox>(view, "HeiratOrt"), "Riehen");
+    QVERIFY(view->SaveBtnClick());
+    Discard(view);
+
+    db.Reopen();
+    QCOMPARE(AhnenDB->RecordCount(TableId::Ehe), 1);
+    const auto rec = AhnenDB->getMarriage(1);
+    QCOMPARE(rec->Mann, 0);
+    QCOMPARE(rec->Frau, witwe->Id);
+    QCOMPARE(ToQ(rec->HeiratOrt), QStringLiteral("Riehen"));
   }
 
   void marriedNameOfBothIsProposed() {

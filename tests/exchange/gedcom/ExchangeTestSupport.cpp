@@ -1,5 +1,7 @@
 #include "tests/exchange/gedcom/ExchangeTestSupport.h"
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,7 +11,11 @@
 #include "core/Utf8.h"
 #include "exchange/gedcom/GedcomReader.h"
 
-std::string CorpusDir() { return ORVELIN_SOURCE_DIR "/../shared/gedcom"; }
+std::string CorpusDir() {
+  // A work tree elsewhere than beside the corpus names it.
+  if (const char* dir = std::getenv("ORVELIN_GEDCOM_CORPUS"); dir && *dir) return dir;
+  return ORVELIN_SOURCE_DIR "/../shared/gedcom";
+}
 
 bool TProblems::Has(const std::string& part) const {
   for (const TGedProblem& p : list)

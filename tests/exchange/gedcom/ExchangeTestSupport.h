@@ -9,7 +9,7 @@
 #include "exchange/gedcom/GedcomLine.h"
 #include "exchange/gedcom/GedcomProblem.h"
 
-// ../shared/gedcom relative to the repository.
+// ../shared/gedcom relative to the repository, or $ORVELIN_GEDCOM_CORPUS.
 std::string CorpusDir();
 
 struct TProblems {

@@ -53,16 +53,16 @@ TEST_F(GedExportSelectedTest, LeftOutPersonsTakeTheirFamiliesAlongAndChildrenFol
 
   const std::string bytes = ExportSelected();
   const Lines lines = FileLines(FromAnsi(bytes));
-  EXPECT_EQ(RecordLines(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Hans /Müller/", "1 SEX M", "1 ASSO @I5@",
+  EXPECT_EQ(Body(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Hans /Müller/", "1 SEX M", "1 ASSO @I5@",
                                                "2 RELA Freund", "1 FAMS @F1_0@"}));
-  EXPECT_EQ(RecordLines(lines, "@I3@"), (Lines{"0 @I3@ INDI ", "1 NAME Fritz /Müller/", "1 SEX M", "1 FAMC @F1_0@"}));
-  EXPECT_EQ(RecordLines(lines, "@F1_0@"), (Lines{"0 @F1_0@ FAM ", "1 HUSB @I1@", "1 CHIL @I3@"}));
-  EXPECT_EQ(RecordLines(lines, "@I5@"), (Lines{"0 @I5@ INDI ", "1 NAME Otto /Frei/", "1 SEX M", "1 FAMS @F5_0@"}));
-  EXPECT_EQ(RecordLines(lines, "@I7@").back(), "1 FAMC @F5_0@");
-  EXPECT_EQ(RecordLines(lines, "@F5_0@"), (Lines{"0 @F5_0@ FAM ", "1 HUSB @I5@", "1 CHIL @I7@"}));
+  EXPECT_EQ(Body(lines, "@I3@"), (Lines{"0 @I3@ INDI ", "1 NAME Fritz /Müller/", "1 SEX M", "1 FAMC @F1_0@"}));
+  EXPECT_EQ(Body(lines, "@F1_0@"), (Lines{"0 @F1_0@ FAM ", "1 HUSB @I1@", "1 CHIL @I3@"}));
+  EXPECT_EQ(Body(lines, "@I5@"), (Lines{"0 @I5@ INDI ", "1 NAME Otto /Frei/", "1 SEX M", "1 FAMS @F5_0@"}));
+  EXPECT_EQ(Body(lines, "@I7@").back(), "1 FAMC @F5_0@");
+  EXPECT_EQ(Body(lines, "@F5_0@"), (Lines{"0 @F5_0@ FAM ", "1 HUSB @I5@", "1 CHIL @I7@"}));
   // Karl and Rosa are selected, but their only child is not: no family.
-  EXPECT_EQ(RecordLines(lines, "@I8@"), (Lines{"0 @I8@ INDI ", "1 NAME Karl /Huber/", "1 SEX M"}));
-  EXPECT_EQ(RecordLines(lines, "@I9@"), (Lines{"0 @I9@ INDI ", "1 NAME Rosa /Huber/", "1 SEX F"}));
+  EXPECT_EQ(Body(lines, "@I8@"), (Lines{"0 @I8@ INDI ", "1 NAME Karl /Huber/", "1 SEX M"}));
+  EXPECT_EQ(Body(lines, "@I9@"), (Lines{"0 @I9@ INDI ", "1 NAME Rosa /Huber/", "1 SEX F"}));
 
   const std::vector<TGedRecord> records = ReadRecords(bytes);
   for (int id : {anna, grete, berta, lina}) EXPECT_FALSE(HasRecord(records, "@I" + std::to_string(id) + "@")) << id;
@@ -84,9 +84,9 @@ TEST_F(GedExportSelectedTest, AMarriageOfTwoSelectedPersonsStaysWithTheSelectedC
   for (int id : {hans, anna, fritz}) SelectPerson(id);
   const std::string bytes = ExportSelected();
   const Lines lines = FileLines(bytes);
-  EXPECT_EQ(RecordLines(lines, "@F1@"), (Lines{"0 @F1@ FAM ", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@", "1 MARR "}));
-  EXPECT_EQ(RecordLines(lines, "@I1@").back(), "1 FAMS @F1@");
-  EXPECT_EQ(RecordLines(lines, "@I2@").back(), "1 FAMS @F1@");
+  EXPECT_EQ(Body(lines, "@F1@"), (Lines{"0 @F1@ FAM ", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@", "1 MARR "}));
+  EXPECT_EQ(Body(lines, "@I1@").back(), "1 FAMS @F1@");
+  EXPECT_EQ(Body(lines, "@I2@").back(), "1 FAMS @F1@");
   EXPECT_EQ(PointerFaults(ReadRecords(bytes)), Lines{});
 }
 
@@ -116,9 +116,9 @@ TEST_F(GedExportSelectedTest, ARowWithAnUnknownPartner) {
 
   std::string bytes = Export();
   Lines lines = FileLines(FromAnsi(bytes));
-  EXPECT_EQ(RecordLines(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Hans /Müller/", "1 SEX M", "1 FAMS @F7@"}));
-  EXPECT_EQ(RecordLines(lines, "@I2@").back(), "1 FAMC @F7@");
-  EXPECT_EQ(RecordLines(lines, "@F7@"), (Lines{"0 @F7@ FAM ", "1 HUSB @I1@", "1 CHIL @I2@", "1 MARR "}));
+  EXPECT_EQ(Body(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Hans /Müller/", "1 SEX M", "1 FAMS @F7@"}));
+  EXPECT_EQ(Body(lines, "@I2@").back(), "1 FAMC @F7@");
+  EXPECT_EQ(Body(lines, "@F7@"), (Lines{"0 @F7@ FAM ", "1 HUSB @I1@", "1 CHIL @I2@", "1 MARR "}));
   EXPECT_EQ(PointerFaults(ReadRecords(bytes)), Lines{});
   EXPECT_EQ(result.ParentPairFamilies, 0);
 
@@ -126,10 +126,10 @@ TEST_F(GedExportSelectedTest, ARowWithAnUnknownPartner) {
   SelectPerson(fritz);
   bytes = ExportSelected();
   lines = FileLines(bytes);
-  EXPECT_EQ(RecordLines(lines, "@I1@").back(), "1 FAMS @F1_0@");
-  EXPECT_EQ(RecordLines(lines, "@I2@").back(), "1 FAMC @F1_0@");
-  EXPECT_EQ(RecordLines(lines, "@F1_0@"), (Lines{"0 @F1_0@ FAM ", "1 HUSB @I1@", "1 CHIL @I2@"}));
-  EXPECT_TRUE(RecordLines(lines, "@F7@").empty());
+  EXPECT_EQ(Body(lines, "@I1@").back(), "1 FAMS @F1_0@");
+  EXPECT_EQ(Body(lines, "@I2@").back(), "1 FAMC @F1_0@");
+  EXPECT_EQ(Body(lines, "@F1_0@"), (Lines{"0 @F1_0@ FAM ", "1 HUSB @I1@", "1 CHIL @I2@"}));
+  EXPECT_TRUE(Body(lines, "@F7@").empty());
   EXPECT_EQ(PointerFaults(ReadRecords(bytes)), Lines{});
 }
 
@@ -141,10 +141,10 @@ TEST_F(GedExportSelectedTest, ACoupleWithTwoRowsHasItsChildrenInTheFirst) {
   AddPerson("Fritz", "Müller", 0, hans, anna);
   const std::string bytes = Export();
   const Lines lines = FileLines(bytes);
-  EXPECT_EQ(RecordLines(lines, "@I3@").back(), "1 FAMC @F2@");
-  EXPECT_EQ(RecordLines(lines, "@F2@"), (Lines{"0 @F2@ FAM ", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@", "1 MARR "}));
-  EXPECT_EQ(RecordLines(lines, "@F4@"), (Lines{"0 @F4@ FAM ", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR "}));
-  const Lines husband = RecordLines(lines, "@I1@");
+  EXPECT_EQ(Body(lines, "@I3@").back(), "1 FAMC @F2@");
+  EXPECT_EQ(Body(lines, "@F2@"), (Lines{"0 @F2@ FAM ", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@", "1 MARR "}));
+  EXPECT_EQ(Body(lines, "@F4@"), (Lines{"0 @F4@ FAM ", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR "}));
+  const Lines husband = Body(lines, "@I1@");
   EXPECT_EQ(Lines(husband.end() - 2, husband.end()), (Lines{"1 FAMS @F2@", "1 FAMS @F4@"}));
   EXPECT_EQ(PointerFaults(ReadRecords(bytes)), Lines{});
 }
@@ -155,9 +155,9 @@ TEST_F(GedExportSelectedTest, AParentWhoDoesNotExistIsUnknown) {
   AddPerson("Grete", "Meier", 1, 98, 0);
   const std::string bytes = Export();
   const Lines lines = FileLines(bytes);
-  EXPECT_EQ(RecordLines(lines, "@I2@").back(), "1 FAMC @F0_1@");
-  EXPECT_EQ(RecordLines(lines, "@F0_1@"), (Lines{"0 @F0_1@ FAM ", "1 WIFE @I1@", "1 CHIL @I2@"}));
-  EXPECT_EQ(RecordLines(lines, "@I3@"), (Lines{"0 @I3@ INDI ", "1 NAME Grete /Meier/", "1 SEX F"}));
+  EXPECT_EQ(Body(lines, "@I2@").back(), "1 FAMC @F0_1@");
+  EXPECT_EQ(Body(lines, "@F0_1@"), (Lines{"0 @F0_1@ FAM ", "1 WIFE @I1@", "1 CHIL @I2@"}));
+  EXPECT_EQ(Body(lines, "@I3@"), (Lines{"0 @I3@ INDI ", "1 NAME Grete /Meier/", "1 SEX F"}));
   EXPECT_EQ(PointerFaults(ReadRecords(bytes)), Lines{});
   EXPECT_EQ(result.ParentPairFamilies, 1);
 }

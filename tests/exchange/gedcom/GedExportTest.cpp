@@ -8,6 +8,7 @@
 
 #include "core/Errors.h"
 #include "core/Host.h"
+#include "core/Utf8.h"
 #include "tests/exchange/gedcom/GedExportTestSupport.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(GedExportTest, TheSubmitterTakesItsLinesAsContinuations) {
   options.Submitter.Telefon = "044 123 45 67";
   options.Submitter.Kommentar = {"Erste Zeile", "", "Dritte Zeile"};
   const Lines lines = FileLines(FromAnsi(Export(options)));
-  EXPECT_EQ(RecordLines(lines, "@S1@"),
+  EXPECT_EQ(Body(lines, "@S1@"),
             (Lines{"0 @S1@ SUBM ", "1 NAME Hans Muster", "1 ADDR Hauptstrasse 1", "2 CONT 8000 Zürich",
                    "1 PHON 044 123 45 67", "1 NOTE Erste Zeile", "2 CONT ", "2 CONT Dritte Zeile"}));
 }
@@ -170,13 +171,16 @@ TEST_F(GedExportFullPersonTest, EveryFieldHasItsLineInOrder) {
                    "1 NOTE Erste",
                    "2 CONT ",
                    "2 CONT Dritte",
-                   "1 FAMS @F1@"}));
-  EXPECT_EQ(RecordLines(lines, "@I2@"),
+                   "1 FAMS @F1@",
+                   "1 CHAN ",
+                   "2 DATE 11 DEC 2026"}));
+  EXPECT_EQ(Body(lines, "@I2@"),
             (Lines{"0 @I2@ INDI ", "1 NAME Anna /Meier/", "1 SEX F", "1 _HEIRATNAME Müller", "1 FAMS @F1@"}));
-  EXPECT_EQ(RecordLines(lines, "@I3@"), (Lines{"0 @I3@ INDI ", "1 NAME Fritz /Müller/", "1 SEX M", "1 FAMC @F1@"}));
+  EXPECT_EQ(Body(lines, "@I3@"), (Lines{"0 @I3@ INDI ", "1 NAME Fritz /Müller/", "1 SEX M", "1 FAMC @F1@"}));
   EXPECT_EQ(RecordLines(lines, "@F1@"),
             (Lines{"0 @F1@ FAM ", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@", "1 NOTE Trauung", "2 CONT ",
-                   "2 CONT im Münster", "1 MARR ", "2 DATE 2 MAY 1925", "2 PLAC Bern"}));
+                   "2 CONT im Münster", "1 MARR ", "2 DATE 2 MAY 1925", "2 PLAC Bern", "1 CHAN ",
+                   "2 DATE 11 DEC 2026"}));
   // Records in their order: header, submitter, persons by id, families, trailer.
   Lines heads;
   for (const std::string& l : lines)
@@ -192,13 +196,13 @@ TEST_F(GedExportFullPersonTest, UserDefinedFieldsAsNotes) {
   TGedExportOptions options;
   options.UserDefinedTags = false;
   const Lines lines = FileLines(FromAnsi(Export(options)));
-  const Lines hans = RecordLines(lines, "@I1@");
+  const Lines hans = Body(lines, "@I1@");
   const auto from = std::find(hans.begin(), hans.end(), "2 CONT Seite 4");
   ASSERT_NE(from, hans.end());
   EXPECT_EQ(Lines(from + 1, hans.end()),
             (Lines{"1 NOTE Lebensort: Zürich", "1 NOTE Bürgerort: Glarus", "1 NOTE Militär: Füsilier", "1 NOTE Erste",
                    "2 CONT ", "2 CONT Dritte", "1 FAMS @F1@"}));
-  EXPECT_EQ(RecordLines(lines, "@I2@"), (Lines{"0 @I2@ INDI ", "1 NAME Anna /Meier/", "1 SEX F",
+  EXPECT_EQ(Body(lines, "@I2@"), (Lines{"0 @I2@ INDI ", "1 NAME Anna /Meier/", "1 SEX F",
                                                "1 NOTE Name durch Heirat (Familienname): Müller", "1 FAMS @F1@"}));
   for (const std::string& l : lines) EXPECT_EQ(l.find(" _"), std::string::npos) << l;
 }
@@ -231,9 +235,9 @@ TEST_F(GedExportTest, AChildWithUnknownMotherGetsTheFamilyOfItsFatherAlone) {
   const int father = AddPerson("Karl", "Huber", 0);
   const int child = AddPerson("Sepp", "Huber", 0, father, 0);
   const Lines lines = FileLines(Export());
-  EXPECT_EQ(RecordLines(lines, "@I2@"), (Lines{"0 @I2@ INDI ", "1 NAME Sepp /Huber/", "1 SEX M", "1 FAMC @F1_0@"}));
-  EXPECT_EQ(RecordLines(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Karl /Huber/", "1 SEX M", "1 FAMS @F1_0@"}));
-  EXPECT_EQ(RecordLines(lines, "@F1_0@"), (Lines{"0 @F1_0@ FAM ", "1 HUSB @I1@", "1 CHIL @I2@"}));
+  EXPECT_EQ(Body(lines, "@I2@"), (Lines{"0 @I2@ INDI ", "1 NAME Sepp /Huber/", "1 SEX M", "1 FAMC @F1_0@"}));
+  EXPECT_EQ(Body(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Karl /Huber/", "1 SEX M", "1 FAMS @F1_0@"}));
+  EXPECT_EQ(Body(lines, "@F1_0@"), (Lines{"0 @F1_0@ FAM ", "1 HUSB @I1@", "1 CHIL @I2@"}));
   EXPECT_EQ(child, 2);
   EXPECT_EQ(result.ParentPairFamilies, 1);
   EXPECT_EQ(progress.entries, (Lines{"Person: Karl /Huber/", "Person: Sepp /Huber/", "Familie: @F1_0@", ""}));
@@ -254,10 +258,10 @@ TEST_F(GedExportTest, ThreeChildrenOfOnePairWithoutMarriageMakeOneFamily) {
   c.Vorname = "Clara", c.Geburt = "1903.00.00";
   AddPerson(a), AddPerson(b), AddPerson(c);
   const Lines lines = FileLines(Export());
-  EXPECT_EQ(RecordLines(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Karl /Huber/", "1 SEX M", "1 FAMS @F1_2@"}));
-  EXPECT_EQ(RecordLines(lines, "@I2@"), (Lines{"0 @I2@ INDI ", "1 NAME Vreni /Keller/", "1 SEX F", "1 FAMS @F1_2@"}));
-  for (const char* child : {"@I3@", "@I4@", "@I5@"}) EXPECT_EQ(RecordLines(lines, child).back(), "1 FAMC @F1_2@");
-  EXPECT_EQ(RecordLines(lines, "@F1_2@"),
+  EXPECT_EQ(Body(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Karl /Huber/", "1 SEX M", "1 FAMS @F1_2@"}));
+  EXPECT_EQ(Body(lines, "@I2@"), (Lines{"0 @I2@ INDI ", "1 NAME Vreni /Keller/", "1 SEX F", "1 FAMS @F1_2@"}));
+  for (const char* child : {"@I3@", "@I4@", "@I5@"}) EXPECT_EQ(Body(lines, child).back(), "1 FAMC @F1_2@");
+  EXPECT_EQ(Body(lines, "@F1_2@"),
             (Lines{"0 @F1_2@ FAM ", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@", "1 CHIL @I4@", "1 CHIL @I5@"}));
 }
 
@@ -272,7 +276,7 @@ TEST_F(GedExportTest, PairsAreListedAsTheyFirstOccurAmongTheChildren) {
   younger.Vorname = "Moritz", younger.Vater = karl, younger.Mutter = vreni, younger.Geburt = "1910.00.00";
   AddPerson(younger), AddPerson(older);
   const Lines lines = FileLines(Export());
-  const Lines karlLines = RecordLines(lines, "@I1@");
+  const Lines karlLines = Body(lines, "@I1@");
   EXPECT_EQ(Lines(karlLines.end() - 2, karlLines.end()), (Lines{"1 FAMS @F1_3@", "1 FAMS @F1_2@"}));
   Lines heads;
   for (const std::string& l : lines)
@@ -307,7 +311,7 @@ TEST_P(GedExportMarriageTest, WritesMarriageAndDivorceAsTheRowSays) {
   rec.Geschieden = c.geschieden;
   rec.Scheidung = c.scheidung;
   AddMarriage(rec);
-  const Lines family = RecordLines(FileLines(Export()), "@F1@");
+  const Lines family = Body(FileLines(Export()), "@F1@");
   ASSERT_GE(family.size(), 3u);
   EXPECT_EQ(Lines(family.begin() + 3, family.end()), c.expected);
 }
@@ -337,7 +341,7 @@ TEST_F(GedExportTest, EventsWriteOnlyWhatIsKnown) {
   p.BestattungQuelle = "Grabbuch";
   p.Korrespondenz = true;             // without an address: no ADDR
   AddPerson(p);
-  EXPECT_EQ(RecordLines(FileLines(Export()), "@I1@"),
+  EXPECT_EQ(Body(FileLines(Export()), "@I1@"),
             (Lines{"0 @I1@ INDI ", "1 NAME  /Huber/", "1 SEX U", "1 BIRT ", "2 PLAC Chur", "1 CHR ", "2 DATE 5 1900",
                    "1 DEAT ", "2 DATE ", "1 BURI ", "2 SOUR Grabbuch"}));
 }
@@ -395,7 +399,7 @@ TEST_F(GedExportTest, MediaFormIsTheShortLowerCaseExtension) {
     db().insertMedia(m);
   }
   Lines forms;
-  for (const std::string& l : RecordLines(FileLines(Export()), "@I1@"))
+  for (const std::string& l : Body(FileLines(Export()), "@I1@"))
     if (l.rfind("2 FORM", 0) == 0) forms.push_back(l);
   EXPECT_EQ(forms, (Lines{"2 FORM jpg", "2 FORM jpe", "2 FORM tif", "2 FORM ", "2 FORM x"}));
 }
@@ -419,8 +423,8 @@ TEST_P(GedExportCharsetTest, WritesTheBytesOfTheChosenSet) {
   const std::string bytes = Export(options);
   const Lines lines = FileLines(bytes);
   EXPECT_EQ(lines[5], std::string("1 CHAR ") + c.charLine);
-  EXPECT_EQ(RecordLines(lines, "@I1@")[1], "1 NAME Hans /" + c.mueller + "/");
-  EXPECT_EQ(RecordLines(lines, "@I2@")[1], "1 NAME Jan /" + c.lodz + "/");
+  EXPECT_EQ(Body(lines, "@I1@")[1], "1 NAME Hans /" + c.mueller + "/");
+  EXPECT_EQ(Body(lines, "@I2@")[1], "1 NAME Jan /" + c.lodz + "/");
   EXPECT_EQ(result.Unencodable, c.unencodable);
 
   // What can be held reads back as it was.
@@ -520,6 +524,89 @@ TEST_F(GedExportTest, ASuccessfulExportReplacesTheOldFileWholly) {
   for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
     files += e.path().extension() == ".ged" || e.path().string().find(".tmp") != std::string::npos;
   EXPECT_EQ(files, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GedExportTest, NamesWithASlashAreWrittenWithTheirParts) {
+  AddPerson("Anna/Maria", "Müller", 1);
+  AddPerson("Hans", "Muster/Meier", 0);
+  AddPerson("Eva", "Roth", 1);
+  TGedExportOptions options;
+  options.Charset = TGedEncoding::Utf8;
+  const Lines lines = FileLines(Export(options));
+  EXPECT_EQ(RecordLines(lines, "@I1@"),
+            (Lines{"0 @I1@ INDI ", "1 NAME Anna/Maria /Müller/", "2 GIVN Anna/Maria", "2 SURN Müller", "1 SEX F",
+                   "1 CHAN ", "2 DATE 11 DEC 2026"}));
+  EXPECT_EQ(RecordLines(lines, "@I2@")[2], "2 GIVN Hans");
+  EXPECT_EQ(RecordLines(lines, "@I2@")[3], "2 SURN Muster/Meier");
+  EXPECT_EQ(RecordLines(lines, "@I3@")[2], "1 SEX F") << "a name without slash needs no parts";
+}
+
+// GEDCOM allows 255 characters a line, CR LF included; a longer value goes on
+// CONC lines, cut neither inside a character nor before a combining mark.
+TEST_F(GedExportTest, NoLineIsLongerThanTheStandardAllows) {
+  TPersonDetail p;
+  p.Vorname = "Anna";
+  std::string longLine;
+  for (int i = 0; i < 120; ++i) longLine += "Gr\xC3\xBC" "e\xCC\x81 ";  // "Grü" and e with a loose accent
+  longLine.pop_back();
+  // A line without blanks is cut at the limit.
+  p.Kommentar = {longLine, "kurz", std::string(300, 'x')};
+  AddPerson(p);
+  for (TGedEncoding charset : {TGedEncoding::Utf8, TGedEncoding::Ansi}) {
+    TGedExportOptions options;
+    options.Charset = charset;
+    const std::string bytes = Export(options);
+    for (const std::string& line : FileLines(bytes)) {
+      const std::string text = charset == TGedEncoding::Ansi ? FromAnsi(line) : line;
+      EXPECT_LE(utf8::Length(text) + 2, 255u) << text;
+      EXPECT_TRUE(utf8::IsValid(text)) << text;
+    }
+    const std::vector<TGedRecord> records = ReadRecords(bytes);
+    ASSERT_EQ(records.size(), 4u);
+    if (charset == TGedEncoding::Utf8)
+      EXPECT_EQ(records[2].ChildValue("NOTE"), longLine + "\nkurz\n" + std::string(300, 'x'));
+  }
+}
+
+TEST_F(GedExportTest, ChangeDatesOfPersonsAndMarriagesAreWritten) {
+  TPersonDetail hans;
+  hans.Vorname = "Hans";
+  const int mann = AddPerson(hans);
+  hans.Geaendert = "2001.02.03";
+  db().updateChangeDate(hans);
+  const int frau = AddPerson("Eva", "Roth", 1);
+  TEheRec rec;
+  rec.Mann = mann;
+  rec.Frau = frau;
+  AddMarriage(rec);
+  rec.Geaendert = "1999.12.00";
+  db().updateMarriageChangeDate(rec);
+  const Lines lines = FileLines(Export());
+  const Lines person = RecordLines(lines, "@I1@");
+  EXPECT_EQ(Lines(person.end() - 2, person.end()), (Lines{"1 CHAN ", "2 DATE 3 FEB 2001"}));
+  const Lines family = RecordLines(lines, "@F1@");
+  EXPECT_EQ(Lines(family.end() - 2, family.end()), (Lines{"1 CHAN ", "2 DATE DEC 1999"}));
+}
+
+TEST_F(GedExportTest, AtSignsInTextsAreDoubledAndPointersAreNot) {
+  TPersonDetail p;
+  p.Vorname = "Anna";
+  p.Geschlecht = 1;
+  p.Kommentar = {"Post an anna@example.ch"};
+  p.Beruf = "@@";
+  const int anna = AddPerson(p);
+  const int hans = AddPerson("Hans", "Huber", 0);
+  AddMarriage(hans, anna);
+  const Lines lines = FileLines(Export());
+  const Lines person = RecordLines(lines, "@I1@");
+  EXPECT_NE(std::find(person.begin(), person.end(), "1 OCCU @@@@"), person.end());
+  EXPECT_NE(std::find(person.begin(), person.end(), "1 NOTE Post an anna@@example.ch"), person.end());
+  EXPECT_NE(std::find(person.begin(), person.end(), "1 FAMS @F1@"), person.end());
+  EXPECT_EQ(RecordLines(lines, "@F1@")[1], "1 HUSB @I2@");
 }
 
 }  // namespace

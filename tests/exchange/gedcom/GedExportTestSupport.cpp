@@ -124,3 +124,9 @@ std::vector<std::string> PointerFaults(const std::vector<TGedRecord>& records) {
     if (!fams.count({fam, person})) faults.push_back(fam + " partner " + person + ": no FAMS back");
   return faults;
 }
+
+std::vector<std::string> Body(const std::vector<std::string>& lines, const std::string& xref) {
+  std::vector<std::string> record = RecordLines(lines, xref);
+  if (record.size() >= 2 && record[record.size() - 2] == "1 CHAN ") record.resize(record.size() - 2);
+  return record;
+}

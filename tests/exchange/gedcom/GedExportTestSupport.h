@@ -50,6 +50,8 @@ class GedExportTest : public DbTest {
 std::vector<std::string> FileLines(const std::string& bytes);
 // The lines of the record that begins "0 xref ", up to the next level-0 line.
 std::vector<std::string> RecordLines(const std::vector<std::string>& lines, const std::string& xref);
+// The same without the change date (CHAN and its DATE) every record ends with.
+std::vector<std::string> Body(const std::vector<std::string>& lines, const std::string& xref);
 // The text of the 1252 bytes, for comparing with UTF-8 expectations.
 std::string FromAnsi(const std::string& bytes);
 // The records of a file's bytes, read with the program's GEDCOM reader.

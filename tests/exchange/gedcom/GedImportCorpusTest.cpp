@@ -97,7 +97,12 @@ TEST_F(GedImportCorpusTest, RoyalFamilyInAnsel) {
   EXPECT_EQ(victoria->TodOrt, "Osborne House,Isle of Wight,En");
   EXPECT_EQ(victoria->BestattungOrt, "Royal Mausoleum,Frogmore,Berks");
   EXPECT_EQ(victoria->KarteiNr, "1");
-  EXPECT_EQ(DiversesOf(victoria->Id), Lines{"Titel: Queen of England"});
+  // What the fields cut is kept whole.
+  EXPECT_EQ(DiversesOf(victoria->Id),
+            (Lines{"Titel: Queen of England", "Geburtsort (vollständig): Kensington,Palace,London,England",
+                   "Todesort (vollständig): Osborne House,Isle of Wight,England",
+                   "Bestattungsort (vollständig): Royal Mausoleum,Frogmore,Berkshire,England"}));
+  EXPECT_TRUE(Said("Zeile 47: Geburtsort von Victoria Hanover (@I1@) ist länger als das Feld"));
   EXPECT_EQ(Children(victoria->Id), 9);
   const auto partners = db().getPartners(*victoria);
   ASSERT_EQ(partners->Count(), 1u);

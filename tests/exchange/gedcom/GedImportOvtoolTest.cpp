@@ -51,9 +51,10 @@ TEST_F(GedImportOvtoolTest, ImportsAndPrintsWhatTheWindowShows) {
   EXPECT_TRUE(Has(r.out, "\nNeue Personen: 2\nNeue Ehen: 1\nNeue weitere Verbindungen: 0\nNeue Multimediaeinträge: 0\n"
                          "Neue Einträge Diverses: 1\nGelesene Zeilen: 14\n"));
   const std::vector<std::string> list = ReadTextLines(dir.File("GedImport.txt"));
-  ASSERT_EQ(list.size(), 6u);
+  ASSERT_EQ(list.size(), 7u);
   EXPECT_EQ(list[0], "Ungültiges GED-Datum: \"31 FEB 19x0\" in: ");
-  EXPECT_EQ(list[5], "im Personen-Kommentar gespeichert.");
+  EXPECT_EQ(list[2], "Kennung _UID eines anderen Programms: 1 Zeile, nicht einzeln aufgeführt");
+  EXPECT_EQ(list[6], "im Personen-Kommentar gespeichert.");
   EXPECT_TRUE(Has(Run("info '" + project_ + "'").out, "Anzahl Personen: 2\n"));
 }
 
@@ -65,7 +66,7 @@ TEST_F(GedImportOvtoolTest, AddsToDataOnlyWhenAsked) {
   EXPECT_TRUE(Has(Run("info '" + project_ + "'").out, "Anzahl Personen: 2\n"));
   const TRun merged = Run(Args(" --ergaenzen --ignorieren"));
   ASSERT_EQ(merged.status, 0) << merged.err;
-  EXPECT_TRUE(Has(merged.out, "\nIgnoriere Tag _UID in: \n"));
+  EXPECT_TRUE(Has(merged.out, "\nKennung _UID eines anderen Programms: 1 Zeile, nicht einzeln aufgeführt\n"));
   EXPECT_TRUE(Has(merged.out, "\nNeue Einträge Diverses: 0\n"));
   EXPECT_TRUE(Has(Run("info '" + project_ + "'").out, "Anzahl Personen: 4\n"));
 }

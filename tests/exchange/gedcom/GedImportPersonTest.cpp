@@ -95,6 +95,7 @@ TEST_F(GedImportPersonTest, EventLinesWithoutFieldAndBadDates) {
   EXPECT_EQ(otto->Geburt, "0000.00.00");
   EXPECT_EQ(otto->GeburtQuelle, "Buch") << "a DATE below the source is no birth date";
   EXPECT_EQ(otto->TaufeOrt, "Kirche St. Johannes der Täufer") << "cut to 30 characters";
+  EXPECT_EQ(DiversesOf(otto->Id), Lines{"Taufort (vollständig): Kirche St. Johannes der Täufer zu Bern"});
   EXPECT_EQ(otto->Kommentar, (Lines{"Ungültiges GED-Datum: \"BET 1900 AND 1910\" (Geburtsdatum)",
                                     "Ursache (Geburt): Kaiserschnitt", "Kommentar zur Geburt: Im Schnee geboren",
                                     "CHR-_PATE: Fritz"}));
@@ -102,6 +103,8 @@ TEST_F(GedImportPersonTest, EventLinesWithoutFieldAndBadDates) {
                                       "Zeile 6: level=2, xRefId=, tag=DATE, value=BET 1900 AND 1910",
                                       "Unbekanntes Tag DATE in BIRT: ", "Zeile 11: level=3, xRefId=, tag=DATE, value=1950",
                                       "Unbekanntes Tag _PATE in CHR: ", "Zeile 13: level=2, xRefId=, tag=_PATE, value=Fritz",
+                                      "Zeile 14: Taufort von Otto (@I1@) ist länger als das Feld; der ganze Text steht "
+                                      "im Eintrag \"Taufort (vollständig)\"",
                                       "GEDCOM-Datei ist eingelesen!",
                                       "Falls ungültige oder unbekannte Informationen gefunden ",
                                       "wurden, wurden diese ausgegeben und automatisch ",
@@ -150,9 +153,11 @@ TEST_P(GedImportUserTags, GoWhereTheChoiceSays) {
   EXPECT_EQ(hans->Kommentar, GetParam().comment);
   EXPECT_EQ(!namer.asked.empty(), GetParam().asked);
   if (GetParam().choice == TUserDefTags::Ignorieren) {
-    for (const char* tag : {"TITL", "SSN", "_UID", "EVEN"})
+    for (const char* tag : {"TITL", "SSN", "EVEN"})
       EXPECT_TRUE(Said(std::string("Ignoriere Tag ") + tag + " in: ")) << tag;
-    EXPECT_TRUE(Said("Zeile 7: level=1, xRefId=, tag=_UID, value=abc"));
+    EXPECT_TRUE(Said("Zeile 6: level=1, xRefId=, tag=SSN, value=123"));
+    // The identifier of another program is counted, not named line by line.
+    EXPECT_TRUE(Said("Kennung _UID eines anderen Programms: 1 Zeile, nicht einzeln aufgeführt"));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "core/Configuration.h"
 #include "exchange/gedcom/GedExport.h"
@@ -87,6 +88,29 @@ class GedImportRoundTripTest : public GedImportTest {
     last_->Run(progress, &namer);
   }
 
+  // Closes the open database and opens a new, empty one in dir/name.
+  void NewDatabase(const std::string& name) {
+    Config->CloseDatabase();
+    Config.reset();
+    std::filesystem::create_directories(dir.File(name));
+    Config = std::make_unique<TConfiguration>(WriteProject("[Allgemein]\nTitel=" + name + "\n", name + "/Test.ov"));
+  }
+  // Imports the file into the open database and exports it as UTF-8 to
+  // dir/folder/export.ged; the file's lines.
+  Lines ImportAndExport(const std::string& file, const std::string& folder) {
+    last_ = std::make_unique<TGedImport>(file);
+    last_->Run(progress, &namer);
+    std::filesystem::create_directories(dir.File(folder));
+    TGedExportOptions o;
+    o.Charset = TGedEncoding::Utf8;
+    TQuietExport quiet;
+    RunGedExport(db(), dir.File(folder + "/export.ged"), o, quiet);
+    Lines lines;
+    std::istringstream in(dir.Read(folder + "/export.ged"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
   std::unique_ptr<TGedImport> last_;
 };
 
@@ -150,6 +174,36 @@ TEST_F(GedImportRoundTripTest, SplitWordsAndEmptyLinesSurvive) {
   EXPECT_EQ(DiversesOf(Person("Anna")->Id), Lines{"Hobby: Garten\r\n\r\nund Bienen"});
 }
 
+// Values that changed at every export and import: a slash in a name, an at
+// sign, a comment that starts with an empty line, lines longer than a GEDCOM
+// line, a marriage with one partner and the change dates.
+TEST_F(GedImportRoundTripTest, ValuesThatChangedOnEveryRoundTripReadBackTheSame) {
+  std::string longLine;
+  for (int i = 0; i < 60; ++i) longLine += "Gr\xC3\xBC\xC3\x9F" "e ";
+  longLine += "Ende";
+  Import(Ged("0 @I1@ INDI\n1 NAME Anna/Maria /M\xC3\xBCller/Meier/\n2 GIVN Anna/Maria\n2 SURN M\xC3\xBCller/Meier\n"
+             "1 SEX F\n1 NOTE\n2 CONT\n2 CONT Post an anna@@example.ch\n2 CONT " + longLine + "\n"
+             "1 CHAN\n2 DATE 3 FEB 2001\n"
+             "0 @I2@ INDI\n1 NAME Kind\n"
+             "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I2@\n1 MARR\n2 PLAC Bern\n1 CHAN\n2 DATE 4 MAR 2002\n"));
+  const auto check = [&] {
+    const auto anna = Person("Anna/Maria");
+    EXPECT_EQ(anna->Nachname, "Müller/Meier");
+    EXPECT_EQ(anna->Kommentar, (Lines{"", "Post an anna@example.ch", longLine}));
+    EXPECT_EQ(anna->Geaendert, "2001.02.03");
+    const auto marriages = AllMarriages();
+    ASSERT_EQ(marriages.size(), 1u);
+    EXPECT_EQ(marriages[0].Mann, 0);
+    EXPECT_EQ(marriages[0].Frau, anna->Id);
+    EXPECT_EQ(marriages[0].HeiratOrt, "Bern");
+    EXPECT_EQ(marriages[0].Geaendert, "2002.03.04");
+    EXPECT_EQ(Person("Kind")->Mutter, anna->Id);
+  };
+  check();
+  ExportAndImportIntoANewDatabase(TGedEncoding::Utf8);
+  check();
+}
+
 TEST_F(GedImportRoundTripTest, SampleHoldsWhatItPromises) {
   last_ = std::make_unique<TGedImport>(ORVELIN_SOURCE_DIR "/sample/Beispiel.ged");
   const TGedImportResult r = last_->Run(progress, &namer);
@@ -177,6 +231,41 @@ TEST_F(GedImportRoundTripTest, SampleHoldsWhatItPromises) {
   for (const auto& p : AllPersons())
     for (int q : {p->GeburtZusatz, p->TaufeZusatz, p->TodZusatz, p->BestattungZusatz}) ++qualified[q];
   for (int q = 1; q <= 4; ++q) EXPECT_GT(qualified[q], 0) << "qualifier " << q;
+}
+
+}  // namespace
+
+namespace {
+
+// Every file of the public corpus, read, exported, read into a new database
+// and exported again: the second export is the first, line by line.
+TEST_F(GedImportRoundTripTest, EveryCorpusFileExportsTheSameTwice) {
+  if (!std::filesystem::is_directory(CorpusDir())) GTEST_SKIP() << "the GEDCOM corpus is not at " << CorpusDir();
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(CorpusDir())) {
+    std::string ext = e.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".ged") files.push_back(e.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_GT(files.size(), 100u);
+  int n = 0;
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const std::string name = "r" + std::to_string(++n);
+    progress = TRecordedImport{};
+    NewDatabase(name + "a");
+    const Lines first = ImportAndExport(file, name + "first");
+    NewDatabase(name + "b");
+    const Lines second = ImportAndExport(dir.File(name + "first/export.ged"), name + "second");
+    ASSERT_EQ(second.size(), first.size());
+    int shown = 0;
+    for (std::size_t i = 0; i < first.size() && shown < 5; ++i)
+      if (second[i] != first[i]) {
+        ++shown;
+        ADD_FAILURE() << "line " << i + 1 << ":\n  " << first[i] << "\n  " << second[i];
+      }
+  }
 }
 
 }  // namespace

@@ -255,3 +255,20 @@ INSTANTIATE_TEST_SUITE_P(Headers, GedImportDosDefault,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// What the pre-scan counts it also describes, each problem with its line.
+TEST_F(GedImportRunTest, ProblemsOfThePreScanAreListedWithTheirLines) {
+  dir.Write("p.ged", "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT\n4 DATE 1 JAN 1900\n"
+                     "0 @I2@ INDI\n1 NAME Anna\n1 BIRT\n3 PLAC Bern\n0 TRLR\n");
+  TGedImport import(dir.File("p.ged"));
+  const Lines& info = import.DateiInfo();
+  const auto at = std::find(info.begin(), info.end(), "   Meldungen beim Lesen: 2");
+  ASSERT_NE(at, info.end()) << ::testing::PrintToString(info);
+  ASSERT_EQ(info.end() - at, 3);
+  EXPECT_EQ(at[1], "      Zeile 6: Stufe 4 folgt auf Stufe 1; die Zeile wird BIRT (Zeile 5) untergeordnet");
+  EXPECT_EQ(at[2], "      Zeile 10: Stufe 3 folgt auf Stufe 1; die Zeile wird BIRT (Zeile 9) untergeordnet");
+}
+
+}  // namespace

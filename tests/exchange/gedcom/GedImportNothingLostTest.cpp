@@ -1,0 +1,163 @@
+// What an INDI record holds beyond what its fields take: texts longer than
+// their field, further events and sources of a kind, continuation lines of
+// SEX, at signs, names with slashes, and the identifiers of other programs.
+// Each is kept somewhere the user sees it, and the message list names it.
+#include <gtest/gtest.h>
+
+#include "tests/exchange/gedcom/GedImportTestSupport.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class GedImportNothingLostTest : public GedImportTest {};
+
+struct TLongText {
+  const char* name;
+  std::string lines;   // below "1 NAME Anna /Muster/", from file line 5 on
+  std::string TPersonDetail::*field;
+  std::string stored;  // the field after the cut
+  std::string kept;    // "title: text" of the free-form entry
+  std::string message;
+};
+
+class GedImportLongText : public GedImportNothingLostTest, public ::testing::WithParamInterface<TLongText> {};
+
+TEST_P(GedImportLongText, IsCutAndKeptWholeWithAMessage) {
+  const TLongText& t = GetParam();
+  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n" + t.lines));
+  const auto anna = Person("Anna");
+  EXPECT_EQ((*anna).*t.field, t.stored);
+  EXPECT_EQ(DiversesOf(anna->Id), Lines{t.kept});
+  EXPECT_TRUE(Said(t.message)) << AllMessages();
+}
+
+const std::string kAcute = "e\xCC\x81";  // e and a combining acute accent
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, GedImportLongText,
+    ::testing::Values(
+        TLongText{"Place", "1 BIRT\n2 DATE 1900\n2 PLAC Kensington Palace, London, England\n", &TPersonDetail::GeburtOrt,
+                  "Kensington Palace, London, Eng", "Geburtsort (vollständig): Kensington Palace, London, England",
+                  "Zeile 7: Geburtsort von Anna Muster (@I1@) ist länger als das Feld; der ganze Text steht im "
+                  "Eintrag \"Geburtsort (vollständig)\""},
+        // Joined lines: the whole of what was joined, named with the last line.
+        TLongText{"JoinedOccupations",
+                  "1 OCCU Landwirt und Gemeindeschreiber der Gemeinde Oberdorf\n1 OCCU Kirchenpfleger seit 1890\n",
+                  &TPersonDetail::Beruf, "Landwirt und Gemeindeschreiber der Gemeinde Oberdorf Kirchenpfleger se",
+                  "Beruf (vollständig): Landwirt und Gemeindeschreiber der Gemeinde Oberdorf Kirchenpfleger seit 1890",
+                  "Zeile 6: Beruf von Anna Muster (@I1@) ist länger als das Feld"},
+        // 29 letters, then an e with its accent as two code points: the cut
+        // at 30 would part them, so the letter goes with its mark.
+        TLongText{"CombiningMark", "1 DEAT\n2 CAUS " + std::string(29, 'x') + kAcute + "nde\n",
+                  &TPersonDetail::Todesursache, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+                  "Todesursache (vollständig): " + std::string(29, 'x') + kAcute + "nde",
+                  "Zeile 6: Todesursache von Anna Muster (@I1@)"},
+        TLongText{"SourceOfTheRecord", "1 SOUR " + std::string(120, 'q') + "\n", &TPersonDetail::Quelle,
+                  std::string(100, 'q'), "Quelle (vollständig): " + std::string(120, 'q'),
+                  "Zeile 5: Quelle von Anna Muster (@I1@)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GedImportNothingLostTest, WithCommentsChosenTheWholeTextGoesToTheComment) {
+  options.UserDefTags = TUserDefTags::Kommentar;
+  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n1 BIRT\n2 PLAC Kensington Palace, London, England\n"));
+  const auto anna = Person("Anna");
+  EXPECT_EQ(anna->GeburtOrt, "Kensington Palace, London, Eng");
+  EXPECT_EQ(anna->Kommentar, Lines{"Geburtsort (vollständig): Kensington Palace, London, England"});
+  EXPECT_TRUE(DiversesOf(anna->Id).empty());
+  EXPECT_TRUE(Said("im Kommentar \"Geburtsort (vollständig)\""));
+}
+
+TEST_F(GedImportNothingLostTest, AnEntryTextLongerThanItsColumnIsKeptInTheComment) {
+  const std::string text(300, 'w');
+  Import(Ged("0 @I1@ INDI\n1 NAME Anna\n1 _DIVERSES\n2 TITL Tagebuch\n2 NOTE " + text + "\n"));
+  const auto anna = Person("Anna");
+  EXPECT_EQ(DiversesOf(anna->Id), Lines{"Tagebuch: " + std::string(250, 'w')});
+  EXPECT_EQ(anna->Kommentar, Lines{"Tagebuch (vollständig): " + text});
+  EXPECT_TRUE(Said("Zeile 5: Tagebuch von Anna (@I1@) ist länger als das Feld"));
+}
+
+TEST_F(GedImportNothingLostTest, TheFirstEventOfAKindFillsTheFieldsFurtherOnesBecomeEntries) {
+  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n1 BIRT\n2 DATE 1891\n2 PLAC Bern\n2 SOUR Taufbuch\n2 SOUR Zivilstand\n"
+             "1 BIRT\n2 DATE ABT 1888\n2 PLAC Thun\n2 SOUR Volkszählung\n"));
+  const auto anna = Person("Anna");
+  EXPECT_EQ(anna->Geburt, "1891.00.00");
+  EXPECT_EQ(anna->GeburtZusatz, 0);
+  EXPECT_EQ(anna->GeburtOrt, "Bern");
+  EXPECT_EQ(anna->GeburtQuelle, "Taufbuch");
+  EXPECT_EQ(DiversesOf(anna->Id), (Lines{"Geburtsquelle (weitere): Zivilstand",
+                                         "Geburt (weitere Angabe): Datum ABT 1888, Ort Thun, Quelle Volkszählung"}));
+  const auto entries = db().getDiverse(*anna);
+  ASSERT_EQ(entries->Count(), 2u);
+  EXPECT_EQ((*entries)[1].Datum, "1888.00.00");
+  EXPECT_EQ((*entries)[1].DatumZusatz, 3);
+  EXPECT_EQ((*entries)[1].Quelle, "Volkszählung");
+  EXPECT_TRUE(Said("Zeile 9: Weitere Angabe zu Geburtsquelle von Anna Muster (@I1@)"));
+  EXPECT_TRUE(Said("Zeile 10: Weitere Angabe zu Geburt von Anna Muster (@I1@): als Eintrag \"Geburt (weitere Angabe)\" "
+                   "gespeichert"));
+}
+
+TEST_F(GedImportNothingLostTest, AFurtherSourceOfThePersonBecomesAnEntry) {
+  Import(Ged("0 @S1@ SOUR\n1 TITL Kirchenbuch Bern\n0 @I1@ INDI\n1 NAME Anna\n1 SOUR @S1@\n1 SOUR Familienbibel\n"));
+  const auto anna = Person("Anna");
+  EXPECT_EQ(anna->Quelle, "Kirchenbuch Bern");
+  EXPECT_EQ(DiversesOf(anna->Id), Lines{"Quelle (weitere): Familienbibel"});
+  EXPECT_TRUE(Said("Zeile 8: Weitere Angabe zu Quelle von Anna (@I1@)"));
+}
+
+struct TSexLines {
+  const char* name;
+  const char* lines;
+  int sex;
+  Lines comment;
+};
+
+class GedImportSexLines : public GedImportNothingLostTest, public ::testing::WithParamInterface<TSexLines> {};
+
+TEST_P(GedImportSexLines, TheSexIsTheValueOfTheSexLine) {
+  Import(Ged(std::string("0 @I1@ INDI\n1 NAME Anna\n") + GetParam().lines));
+  const auto anna = Person("Anna");
+  EXPECT_EQ(anna->Geschlecht, GetParam().sex);
+  EXPECT_EQ(anna->Kommentar, GetParam().comment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GedImportSexLines,
+    ::testing::Values(TSexLines{"FollowedByContinuations", "1 SEX F\n2 CONT 2 SOUR @S454@\n2 CONT 2 SOUR @S665@\n", 1,
+                                {"Geschlecht (Fortsetzung): 2 SOUR @S454@", "2 SOUR @S665@"}},
+                      TSexLines{"ValueOnAConcLine", "1 SEX\n2 CONC F\n", 1, {}},
+                      TSexLines{"Male", "1 SEX M\n2 CONT x\n", 0, {"Geschlecht (Fortsetzung): x"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GedImportNothingLostTest, DoubledAtSignsAreOne) {
+  Import(Ged("0 @I1@ INDI\n1 NAME Anna\n1 NOTE Post an anna@@example.ch\n2 CONT @@@@ zwei\n1 OCCU A@@B\n"));
+  const auto anna = Person("Anna");
+  EXPECT_EQ(anna->Kommentar, (Lines{"Post an anna@example.ch", "@@ zwei"}));
+  EXPECT_EQ(anna->Beruf, "A@B");
+}
+
+TEST_F(GedImportNothingLostTest, ANameThatCannotBeSplitIsTakenFromGivnAndSurn) {
+  Import(Ged("0 @I1@ INDI\n1 NAME Gunnora /Mistress/wife of Richard/\n2 GIVN Gunnora\n2 SURN Mistress/wife of Richard\n"
+             "0 @I2@ INDI\n1 NAME Anna/Maria //\n2 GIVN Anna/Maria\n2 SURN\n"
+             "0 @I3@ INDI\n1 NAME Hans /Muster/ jun.\n2 GIVN Hans\n2 SURN Muster\n"));
+  EXPECT_EQ(Person("Gunnora")->Nachname, "Mistress/wife of Richard");
+  EXPECT_EQ(Person("Anna/Maria")->Nachname, "");
+  EXPECT_EQ(Person("Hans jun.")->Nachname, "Muster") << "a name with two slashes is split as before";
+}
+
+TEST_F(GedImportNothingLostTest, IdentifiersOfOtherProgramsAreCountedOncePerTag) {
+  Import(Ged("0 @S1@ SOUR\n1 TITL Buch\n1 RIN 5\n0 @I1@ INDI\n1 NAME A\n1 SEX M\n1 _UID AAA\n1 BIRT\n2 _APID 1,2\n"
+             "0 @I2@ INDI\n1 NAME B\n1 SEX F\n1 _UID BBB\n"
+             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 _UID CCC\n1 RIN 7\n"));
+  EXPECT_FALSE(Said("tag=_UID")) << AllMessages();
+  EXPECT_FALSE(Said("tag=RIN"));
+  EXPECT_FALSE(Said("tag=_APID"));
+  EXPECT_TRUE(Said("Kennung _UID eines anderen Programms: 3 Zeilen, nicht einzeln aufgeführt"));
+  EXPECT_TRUE(Said("Kennung RIN eines anderen Programms: 2 Zeilen"));
+  EXPECT_TRUE(Said("Kennung _APID eines anderen Programms: 1 Zeile,"));
+  // Kept where any other fact is kept.
+  EXPECT_EQ(DiversesOf(Person("A")->Id), Lines{"_UID: AAA"});
+  EXPECT_EQ(AllMarriages()[0].Kommentar, (Lines{"_UID: CCC", "RIN: 7"}));
+}
+
+}  // namespace
