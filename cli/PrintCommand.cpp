@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/PrintListOptions.h"
 #include "cli/ToolSession.h"
 #include "core/Clock.h"
 #include "core/Configuration.h"
@@ -16,7 +17,9 @@
 #include "db/PersonSelection.h"
 #include "db/TopAncestorSearch.h"
 #include "print/ListPrinter.h"
+#include "print/AddressListPrinter.h"
 #include "print/ListPrinters.h"
+#include "print/SearchListPrinter.h"
 #include "print/PagePrinter.h"
 #include "print/PrintTextBuffer.h"
 #include "render/PdfTarget.h"
@@ -28,7 +31,8 @@ struct TPrintRequest {
   std::vector<int> persons;
   bool selected = false;
   std::optional<int> generations;
-  std::string pdf, text;
+  std::string pdf, text, csv;
+  std::vector<std::pair<std::string, std::string>> options;  // of the list's window
 };
 
 // A whole decimal number from 0 to max, or nothing.
@@ -75,17 +79,26 @@ bool PrintCommand(const std::vector<std::string>& args, int& status) {
   for (std::size_t i = 2; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
+    const TListOption* option = FindListOption(r.list, a);
     if (a == "--person" && hasValue) idTexts.push_back(args[++i]);
     else if (a == "--selected" && !r.selected) r.selected = true;
     else if (a == "--generations" && hasValue && generationsText.empty()) generationsText = args[++i];
     else if (a == "--pdf" && hasValue && r.pdf.empty() && r.text.empty()) r.pdf = args[++i];
     else if (a == "--text" && hasValue && r.pdf.empty() && r.text.empty()) r.text = args[++i];
+    else if (a == "--csv" && hasValue && r.csv.empty() && r.list == "adressliste") r.csv = args[++i];
+    else if (option && option->takesValue && hasValue) r.options.emplace_back(a, args[++i]);
+    else if (option && !option->takesValue) r.options.emplace_back(a, "");
     else return false;
   }
-  if (r.pdf.empty() && r.text.empty()) return false;
+  if (r.pdf.empty() && r.text.empty() && r.csv.empty()) return false;
+  std::unique_ptr<TListPrinter> printer = MakeListPrinter(r.list);
+  auto* searching = dynamic_cast<TSearchListPrinter*>(printer.get());
+  // The top-ancestor list and the empty card take no persons; the lists
+  // without a text file take no --text.
   const bool search = r.list == "spitzenahnen";
-  // The top-ancestor list finds its persons itself.
-  if (search && (!idTexts.empty() || r.selected)) return false;
+  const bool noPersons = search || r.list == "karteikarte-leer" || (searching && !searching->TakesDrops());
+  if (noPersons && (!idTexts.empty() || r.selected)) return false;
+  if (!r.text.empty() && printer->TextFileName().empty()) return false;
 
   for (const std::string& t : idTexts) {
     const auto id = Number(t, 2147483647);
@@ -105,8 +118,14 @@ bool PrintCommand(const std::vector<std::string>& args, int& status) {
 
   std::unique_ptr<QGuiApplication> app = r.pdf.empty() ? nullptr : MakeGuiApplication();
   TToolSession session(r.project);
-  std::unique_ptr<TListPrinter> printer = MakeListPrinter(r.list);
   if (r.generations) printer->SetGenerationLimit(*r.generations);
+  for (const auto& [option, value] : r.options) {
+    const std::string bad = ApplyListOption(*printer, option, value);
+    if (!bad.empty()) {
+      status = Fail(bad);
+      return true;
+    }
+  }
 
   TTerminalProgress progress;
   if (search) {
@@ -115,7 +134,7 @@ bool PrintCommand(const std::vector<std::string>& args, int& status) {
     r.persons = found.ids;
     progress.ClearLine();
     std::cout << found.StatusText() << '\n';
-  } else {
+  } else if (r.list != "karteikarte-leer") {
     for (int id : r.persons)
       if (!AhnenDB->personExists(id)) {
         status = Fail("Person konnte in der Datenbank nicht gefunden werden!");
@@ -126,12 +145,26 @@ bool PrintCommand(const std::vector<std::string>& args, int& status) {
       for (int id : SelectedIds())
         if (AhnenDB->personExists(id)) r.persons.push_back(id);
     }
-    if (r.persons.empty()) {
+    if (searching && r.persons.empty()) {
+      // the window's search button
+      const std::string found = searching->Search(progress);
+      progress.ClearLine();
+      std::cout << found << '\n';
+    } else if (searching) {
+      // persons dropped onto the window
+      searching->AddPersons(r.persons);
+    }
+    if (searching ? searching->Entries().empty() : r.persons.empty()) {
       status = Fail("Es gibt nichts zu drucken.");
       return true;
     }
   }
-  printer->SetPersons(r.persons);
+  if (!r.csv.empty()) static_cast<TAddressListPrinter&>(*printer).WriteCsv(r.csv);
+  if (r.pdf.empty() && r.text.empty()) {
+    status = 0;
+    return true;
+  }
+  if (!searching) printer->SetPersons(r.persons);
 
   if (!r.text.empty()) {
     TPrintTextBuffer text;

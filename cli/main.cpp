@@ -14,8 +14,11 @@
 #include "cli/NewCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/RelationCommand.h"
+#include "cli/RepairCommand.h"
 #include "cli/SelectCommand.h"
 #include "cli/SearchCommand.h"
+#include "cli/SurnameExportCommand.h"
+#include "cli/TextExportCommand.h"
 #include "cli/StatisticsCommand.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
@@ -47,7 +50,8 @@ int Usage() {
             << kImportUsage <<
                "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
-            << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage << kStatisticsUsage <<
+            << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage
+            << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kStatisticsUsage <<
                "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
@@ -107,6 +111,10 @@ int main(int argc, char* argv[]) {
     if (args[0] == "duplicates" && (status = DuplicatesCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "check" && (status = CheckCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "relation" && (status = RelationCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "foko" && (status = FokoCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "tinytafel" && (status = TinyTafelCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "textexport" && (status = TextExportCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "repair" && (status = RepairCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "statistics" && (status = StatisticsCommand({args.begin() + 1, args.end()})) != 2) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';

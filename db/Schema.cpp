@@ -137,9 +137,22 @@ bool TableFileExists(const std::string& dir, const std::string& fileName) {
   return FileExists(TableFilePath(dir, fileName));
 }
 
+std::string IndexSql(const TTableDef& def, const TIndexDef& ix) {
+  std::string cols;
+  // Only text compares by case; an integer key keeps the plain order so
+  // that "Vater = ?" finds its index.
+  for (const char* f : ix.fields)
+    cols += (cols.empty() ? "" : ", ") + Quote(f) +
+            (ix.caseInsensitive && def.Field(f)->type == F::Alpha ? " COLLATE OVNOCASE" : "");
+  return "CREATE INDEX " + Quote(ix.name) + " ON " + Quote(def.table) + " (" + cols + ")";
+}
+
 void CreateTableFile(const std::string& dir, TableId id) {
+  CreateTableFileAt(TableFilePath(dir, TableDef(id).file), id);
+}
+
+void CreateTableFileAt(const std::string& path, TableId id) {
   const TTableDef& def = TableDef(id);
-  const std::string path = TableFilePath(dir, def.file);
   if (FileExists(path)) throw EDatabaseError("Die Tabelle \"" + path + "\" besteht schon.");
   try {
     TSqliteConnection c(path, true);
@@ -151,15 +164,7 @@ void CreateTableFile(const std::string& dir, TableId id) {
       if (f.type != F::AutoInc && std::string(f.name) == def.keyField) sql += " PRIMARY KEY";
     }
     c.Exec(sql + ")");
-    for (const TIndexDef& ix : def.indexes) {
-      std::string cols;
-      // Only text compares by case; an integer key keeps the plain order so
-      // that "Vater = ?" finds its index.
-      for (const char* f : ix.fields)
-        cols += (cols.empty() ? "" : ", ") + Quote(f) +
-                (ix.caseInsensitive && def.Field(f)->type == F::Alpha ? " COLLATE OVNOCASE" : "");
-      c.Exec("CREATE INDEX " + Quote(ix.name) + " ON " + Quote(def.table) + " (" + cols + ")");
-    }
+    for (const TIndexDef& ix : def.indexes) c.Exec(IndexSql(def, ix));
     tx.Commit();
   } catch (...) {
     std::error_code ec;

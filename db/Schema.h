@@ -55,6 +55,10 @@ bool TableFileExists(const std::string& dir, const std::string& fileName);
 // Creates the table's file in dir with its fields and indexes. Throws
 // EDatabaseError when the file exists or cannot be made.
 void CreateTableFile(const std::string& dir, TableId table);
+// The same under another file name (a table rebuilt beside the old one).
+void CreateTableFileAt(const std::string& path, TableId table);
+// The statement that makes one of the table's secondary indexes.
+std::string IndexSql(const TTableDef& def, const TIndexDef& index);
 
 // The helper lists (copied from programPath when it holds them, else empty)
 // and the eight tables of a new database in dbPath.

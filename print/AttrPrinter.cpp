@@ -1,5 +1,6 @@
 #include "print/AttrPrinter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -70,7 +71,8 @@ void TAttrPrinter::PrintFragment(const std::string& text) {
   // only add empty lines.
   if (a.x + width > a.right && a.x != a.left) NewLine();
   if (a.ToTextFile()) a.textFile->WriteText(text);
-  a.canvas->TextClipped({a.left, a.y, a.right, a.bottom}, a.x, a.y, text);
+  // The first line of an entry begins left of a hanging indent.
+  a.canvas->TextClipped({std::min(a.left, a.x), a.y, a.right, a.bottom}, a.x, a.y, text);
   a.x += width;
 }
 
@@ -200,7 +202,14 @@ int TAttrPrinter::PrintPerson(TPersonDetail& person, const std::string& heading,
   set_ = AttributeSetOf(list);
   const bool wasBold = host.FontBold();
   PrintHeadedName(heading);
+  PrintPhrases(wasBold);
+  PrintRelations();
+  return area.y + lineHeight_;
+}
 
+void TAttrPrinter::PrintPhrases(bool wasBold) {
+  TPersonDetail& person = *person_;
+  IPrintHost& host = *host_;
   if (set_.test(3) && Set(person.Famname)) PrintWrapped(", verh. " + person.Famname);
   if (set_.test(15) && Set(person.Ort)) PrintWrapped(", " + person.Ort);
   if (set_.test(5) && Set(person.Buergerort)) PrintWrapped(", von " + person.Buergerort);
@@ -229,8 +238,6 @@ int TAttrPrinter::PrintPerson(TPersonDetail& person, const std::string& heading,
       PrintWrapped(person.Kommentar[i]);
     }
   }
-  PrintRelations();
-  return area.y + lineHeight_;
 }
 
 void TAttrPrinter::PrintHeadedName(const std::string& heading) {

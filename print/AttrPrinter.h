@@ -69,9 +69,12 @@ class TAttrPrinter : public TAttrPrinterInterface {
   void PrintHeadedName(const std::string& heading);
   // The name form of relatives, chosen by attributes 0 and 15.
   std::string RelativeName(const TPerson& p) const;
+  // The phrases after the name up to the comment (the name's bold ends
+  // after the life dates, back to wasBold).
+  void PrintPhrases(bool wasBold);
+  void PrintLifeDates();
+  void PrintAddress();
 
  private:
-  void PrintLifeDates();
   void PrintRelations();
-  void PrintAddress();
 };

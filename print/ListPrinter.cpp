@@ -61,6 +61,7 @@ TPrintJobSettings TListPrinter::JobSettings(bool textFile, const std::string& da
   s.headerFont = textFile ? TTextCanvas::CourierFont() : CanvasFontOf(o.kopfzeileFont);
   s.footerFont = textFile ? TTextCanvas::CourierFont() : CanvasFontOf(o.fusszeileFont);
   s.dateText = dateText;
+  AdjustJobSettings(s);
   return s;
 }
 

@@ -61,6 +61,8 @@ class TListPrinter : public IPrintHost {
 
  protected:
   virtual void PrintBody() = 0;
+  // Changes a list makes to the page frame of its jobs.
+  virtual void AdjustJobSettings(TPrintJobSettings& settings) const {}
 
   // The data font, numbering, box flag and generation limit (at most 50)
   // of the list's section.

@@ -1,6 +1,9 @@
 // The printed lists by their names in lower case, as ovtool takes them and
 // the print windows are made from: "personenliste", "vorfahrenliste",
-// "vaterlinie", "nachkommenliste", "spitzenahnen".
+// "vaterlinie", "nachkommenliste", "spitzenahnen", and the registers, lists,
+// cards and local family book: "adressliste", "geburtsregister",
+// "sterberegister", "heiratsregister", "ortsliste", "namensliste", "kalender",
+// "fotoalbum", "karteikarte", "karteikarte-leer", "ofb".
 #pragma once
 
 #include <memory>

@@ -117,14 +117,16 @@ void TPagePrinter::DrawFrame() {
   const std::vector<std::string> lines = TitleLines(settings_.title.empty() ? "Unbekannter Titel" : settings_.title);
   for (std::size_t i = 0; i < lines.size(); ++i) c.Text(left, top + static_cast<int>(i) * lineHeight, lines[i]);
   const int headerHeight = static_cast<int>(lines.size()) * lineHeight;
-  c.Line(left, top + headerHeight + gap, right, top + headerHeight + gap);
+  if (settings_.rules) c.Line(left, top + headerHeight + gap, right, top + headerHeight + gap);
 
   c.SetFont(settings_.footerFont);
   const int footerHeight = std::abs(c.FontHeight());
   const int footerTop = bottom - footerHeight;
-  c.Line(left, footerTop - gap, right, footerTop - gap);
-  c.Text(left, footerTop, settings_.dateText);
-  const std::string pageText = "Seite " + std::to_string(page_);
-  c.Text(right - c.TextWidth(pageText), footerTop, pageText);
+  if (settings_.rules) c.Line(left, footerTop - gap, right, footerTop - gap);
+  if (settings_.footerText) {
+    c.Text(left, footerTop, settings_.dateText);
+    const std::string pageText = "Seite " + std::to_string(page_);
+    if (settings_.pageNumber) c.Text(right - c.TextWidth(pageText), footerTop, pageText);
+  }
   c.SetFont(keep);
 }

@@ -26,6 +26,11 @@ struct TPrintJobSettings {
   TCanvasFont headerFont;
   TCanvasFont footerFont;
   std::string dateText;  // the footer's date, in the long form of the user's locale
+  // The calendar's pages have neither rules nor footer text; index cards
+  // show the date without a page number.
+  bool rules = true;
+  bool footerText = true;
+  bool pageNumber = true;
 };
 
 class TPagePrinter {

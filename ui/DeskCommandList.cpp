@@ -8,6 +8,7 @@ void RegisterPrintSettingsCommands();
 void RegisterAnalysisCommands();
 void RegisterRelationCommands();
 void RegisterPrintCommands();
+void RegisterExportCommands();
 void RegisterStatisticCommands();
 
 void RegisterCommandFiles() {
@@ -18,5 +19,6 @@ void RegisterCommandFiles() {
   RegisterAnalysisCommands();
   RegisterRelationCommands();
   RegisterPrintCommands();
+  RegisterExportCommands();
   RegisterStatisticCommands();
 }

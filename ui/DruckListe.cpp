@@ -116,6 +116,7 @@ void TDruckListe::BuildControls() {
   connect(PersonList, &QListWidget::itemSelectionChanged, this, &TDruckListe::UpdateButtons);
   connect(PersonList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const int id = TSelectionListBox::IdOf(item);
+    if (id <= 0) return;  // an entry that is no person
     Guarded([id, this] {
       if (TViewManager* views = ViewManager()) views->OpenView(vkPersonData, this, id);
     });

@@ -47,16 +47,16 @@ class TDruckListe : public QWidget {
   std::vector<int> ListedIds() const;
   std::vector<int> MarkedIds() const;
   // "Aussch&liessen": the marked entries leave the list.
-  void AusschliessenClick();
+  virtual void AusschliessenClick();
   // The context menu: a view of the kind for each marked entry, in order.
   void OpenViews(int kind);
-  bool AcceptsPersons(const QMimeData* data, QWidget* source) const;
-  void DropPersons(const QMimeData* data, QWidget* source);
+  virtual bool AcceptsPersons(const QMimeData* data, QWidget* source) const;
+  virtual void DropPersons(const QMimeData* data, QWidget* source);
   // A person left the database: its entries go. One changed: its captions follow.
-  void PersonDeleted(int id);
-  void PersonChanged(int id);
+  virtual void PersonDeleted(int id);
+  virtual void PersonChanged(int id);
   // The buttons and the context menu after every change of the list or its marks.
-  void UpdateButtons();
+  virtual void UpdateButtons();
   QMenu* PopupMenu() const { return popup_; }
 
   // --- the jobs ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// The main window's print commands of the person and tree lists, each
-// opening its print window as a child window (the active view's person
-// first in its list), and "&Druckereinrichtung..." on the one printer.
+// The main window's print commands, each opening its print window as a
+// child window (the active view's person first in the lists of persons;
+// the searching lists start empty), and "&Druckereinrichtung..." on the
+// one printer.
 #include <QAction>
 #include <functional>
 
@@ -8,9 +9,17 @@
 #include "ui/DeskCommand.h"
 #include "ui/DeskPrinter.h"
 #include "ui/DeskView.h"
+#include "ui/DruckAddressListe.h"
 #include "ui/DruckEinfacheListe.h"
 #include "ui/DruckEinstellungenDlg.h"
+#include "ui/DruckFotoalbum.h"
+#include "ui/DruckHaeufigkeitsListe.h"
+#include "ui/DruckKalender.h"
+#include "ui/DruckKarteiLeer.h"
 #include "ui/DruckNachkommenliste.h"
+#include "ui/DruckOFB.h"
+#include "ui/DruckPerson2.h"
+#include "ui/DruckRegister.h"
 #include "ui/DruckSpitzenahnen.h"
 #include "ui/DruckVaterlinie.h"
 #include "ui/DruckVorfahrenListe.h"
@@ -32,15 +41,30 @@ std::function<void(TDeskView&)> Open(const char* command) {
   };
 }
 
+template <class Window>
+void Register(const char* command) {
+  RegisterDeskCommand({{command}, TCommandNeed::Database, false, Open<Window>(command)});
+}
+
 }  // namespace
 
 void RegisterPrintCommands() {
-  const auto db = TCommandNeed::Database;
-  RegisterDeskCommand({{"DruckPersonenlisteItem"}, db, false, Open<TDruckEinfacheListe>("DruckPersonenlisteItem")});
-  RegisterDeskCommand({{"DruckSpitzenahnenItem"}, db, false, Open<TDruckSpitzenahnen>("DruckSpitzenahnenItem")});
-  RegisterDeskCommand({{"DruckVorfahrenlisteItem"}, db, false, Open<TDruckVorfahrenListe>("DruckVorfahrenlisteItem")});
-  RegisterDeskCommand({{"DruckStammlinieItem"}, db, false, Open<TDruckVaterlinie>("DruckStammlinieItem")});
-  RegisterDeskCommand({{"DruckNachkommenlisteItem"}, db, false, Open<TDruckNachkommenliste>("DruckNachkommenlisteItem")});
+  Register<TDruckEinfacheListe>("DruckPersonenlisteItem");
+  Register<TDruckSpitzenahnen>("DruckSpitzenahnenItem");
+  Register<TDruckVorfahrenListe>("DruckVorfahrenlisteItem");
+  Register<TDruckVaterlinie>("DruckStammlinieItem");
+  Register<TDruckNachkommenliste>("DruckNachkommenlisteItem");
+  Register<TDruckPerson2>("DruckKarteiblattItem");
+  Register<TDruckKarteiLeer>("DruckLeeresKarteiblattItem");
+  Register<TDruckAddressListe>("DruckAdresslisteItem");
+  Register<TDruckNamensListe>("DruckNamenlisteItem");
+  Register<TDruckOrtsListe>("DruckOrtslisteItem");
+  Register<TDruckOFB>("DruckOrtsfamilienbuchItem");
+  Register<TDruckFotoalbum>("DruckFotoalbumItem");
+  Register<TDruckKalender>("DruckKalenderItem");
+  Register<TDruckGeburtRegister>("DruckGeburtenregisterItem");
+  Register<TDruckEheRegister>("DruckEheregisterItem");
+  Register<TDruckSterbeRegister>("DruckSterberegisterItem");
   RegisterDeskCommand({{"DruckereinrichtungItem"}, TCommandNeed::Nothing, false,
                        [](TDeskView& desk) { ShowPrinterSetup(&desk); }});
 }

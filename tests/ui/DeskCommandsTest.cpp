@@ -48,7 +48,7 @@ void RegisterLaterCommands() {
     RegisterDeskCommand({{"UebersichtItem"}, TCommandNeed::Nothing, false, [](TDeskView&) { ++helpRuns; }});
     RegisterDeskCommand({{"AhnengrafikDateiItem"}, TCommandNeed::Database, false,
                          [](TDeskView&) { throw EOrvelin("Ahnengrafik kann nicht geöffnet werden."); }});
-    RegisterDeskCommand({{"ReparaturItem"}, TCommandNeed::Writable, false, [](TDeskView&) {}});
+    RegisterDeskCommand({{"GrafikEinstellungenItem"}, TCommandNeed::Writable, false, [](TDeskView&) {}});
     RegisterDeskCommand({{"FavoritenItem", "SpeedButtonFavoritenAction"}, TCommandNeed::ActiveView, false,
                          [](TDeskView& desk) { favouriteRuns.push_back(&desk); }});
     return true;
@@ -87,7 +87,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     else if (state != "none")
       w.Startup({Project()});
     if (state == "view") QVERIFY(w.Views()->OpenPersonView(AddPerson("Anna", "Meier")));
-    const char* names[] = {"UebersichtItem", "AhnengrafikDateiItem", "ReparaturItem", "FavoritenItem"};
+    const char* names[] = {"UebersichtItem", "AhnengrafikDateiItem", "GrafikEinstellungenItem", "FavoritenItem"};
     for (int i = 0; i < 4; ++i) QCOMPARE(Action(&w, names[i])->isEnabled(), enabled[i]);
     QCOMPARE(Action(&w, "SpeedButtonFavoritenAction")->isEnabled(), enabled[3]);
     // What nobody registered stays pending.

@@ -240,12 +240,17 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QCOMPARE(Config != nullptr, open);
 
     for (const char* name : {"OeffnenItem", "NeuDBItem", "BeendenItem", "HilfeMenu", "DatenbankMenu",
-                             "DruckereinrichtungItem"})
+                             "DruckereinrichtungItem", "ReparaturItem"})
       QVERIFY2(Enabled(w, name), name);
-    for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "BearbeitenMenu",
+    for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "FokoExportItem",
+                             "TinyTafelExportItem", "TextdateiExportItem", "BearbeitenMenu",
                              "AnsichtMenu", "PersonMenu", "EinstellungenMenu", "HtmlMenu", "DruckenMenu", "FensterMenu",
                              "DruckPersonenlisteItem", "DruckSpitzenahnenItem", "DruckVorfahrenlisteItem",
-                             "DruckStammlinieItem", "DruckNachkommenlisteItem", "StatistikItem"})
+                             "DruckStammlinieItem", "DruckNachkommenlisteItem", "DruckKarteiblattItem",
+                             "DruckLeeresKarteiblattItem", "DruckAdresslisteItem", "DruckNamenlisteItem",
+                             "DruckOrtslisteItem", "DruckOrtsfamilienbuchItem", "DruckFotoalbumItem",
+                             "DruckKalenderItem", "DruckGeburtenregisterItem", "DruckEheregisterItem",
+                             "DruckSterberegisterItem", "StatistikItem"})
       QVERIFY2(Enabled(w, name) == open, name);
     // What changes data: off without a database and when it is read-only.
     for (const char* name : {"NeuPersonItem", "SpeedButtonNeuP", "SchluesselworteItem", "GedcomEinlesenItem"})
@@ -254,11 +259,10 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QVERIFY(!Enabled(w, "LoeschenPersonItem"));
     QVERIFY(!Enabled(w, "EheLoeschenItem"));
     // Commands whose windows come later stay off in every state.
-    for (const char* name : {"FokoExportItem", "TinyTafelExportItem", "TextdateiExportItem", "ReparaturItem",
-                             "ArchivSichernItem", "ArchivEinlesenItem",
+    for (const char* name : {"ArchivSichernItem", "ArchivEinlesenItem",
                              "QuellenItem",
                              "SpeedButtonFavoriten", "AllgemeineEinstellungenItem",
-                             "DruckKarteiblattItem", "UebersichtItem", "FensterDruckenItem"})
+                             "UebersichtItem", "FensterDruckenItem"})
       QVERIFY2(!Enabled(w, name), name);
     // The search commands work; their menu and tool bar follow the database.
     for (const char* name : {"SuchenItem", "ErweiterteSucheItem", "SpeedButtonSuchen", "SpeedButtonSuchenKomplex"})

@@ -1,0 +1,49 @@
+#include "cli/RepairCommand.h"
+
+#include <iostream>
+
+#include "core/Errors.h"
+#include "core/Host.h"
+#include "core/Paths.h"
+#include "core/Prompter.h"
+#include "core/TerminalProgress.h"
+#include "db/Repair.h"
+
+namespace {
+
+// Yes to the questions before the repair; warnings go to standard error.
+class TYesPrompter : public IPrompter {
+ public:
+  PromptAnswer Ask(PromptKind kind, const std::string& text, PromptButtons buttons) override {
+    if (kind != PromptKind::Warning || buttons == PromptButtons::Ok) std::cerr << text << '\n';
+    return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Yes;
+  }
+};
+
+}  // namespace
+
+int RepairCommand(const std::vector<std::string>& args) {
+  if (args.size() != 1) return 2;
+  if (!FileExists(args[0])) throw EInOutError("Die Datei \"" + args[0] + "\" wurde nicht gefunden!");
+  TYesPrompter prompter;
+  IPrompter& before = Prompter();
+  SetPrompter(&prompter);
+  TPlainHost host(false);
+  SetHost(&host);
+  TTerminalProgress progress;
+  TRepairOutcome outcome;
+  try {
+    outcome = RepairDatabase(RepairDirectoryOf(args[0]), progress);
+  } catch (...) {
+    SetHost(nullptr);
+    SetPrompter(&before);
+    throw;
+  }
+  SetHost(nullptr);
+  SetPrompter(&before);
+  progress.ClearLine();
+  std::cout << "Sicherungskopie: " << outcome.backupDir << '\n';
+  for (const TTableRepairReport& t : outcome.tables) std::cout << t.Text() << '\n';
+  std::cout << kRepairDone << '\n';
+  return 0;
+}

@@ -1,0 +1,124 @@
+#include "db/Repair.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "core/FileHelpers.h"
+#include "core/Host.h"
+#include "core/Paths.h"
+#include "core/Prompter.h"
+#include "core/RunProgress.h"
+#include "db/Schema.h"
+#include "db/Sqlite.h"
+
+const char* const kRepairDone = "Reparatur ist abgeschlossen.";
+
+namespace {
+
+bool AskYesCancel(const std::string& text) {
+  return Prompter().Ask(PromptKind::Warning, text, PromptButtons::YesCancel) == PromptAnswer::Yes;
+}
+
+bool HasSpecialCharacters(const std::string& dir) {
+  for (const char* c : {"ä", "ö", "ü", "ß", "è", "ç"})
+    if (dir.find(c) != std::string::npos) return true;
+  return false;
+}
+
+// The order in which the tables are checked.
+const TableId kOrder[] = {TableId::Person, TableId::Ehe, TableId::Link, TableId::Media,
+                          TableId::Divers, TableId::Key, TableId::Fact, TableId::Source};
+
+// Holds Person.DB exclusively, as an opening does, so that no program opens
+// the database while it is repaired, and none has it open when it starts.
+class TRepairLock {
+ public:
+  explicit TRepairLock(const std::string& dir) {
+    const std::string person = TableFilePath(dir, TableDef(TableId::Person).file);
+    fd_ = ::open(person.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd_);
+      throw EDatabaseError("Die Datenbank \"" + dir + "\" ist noch geöffnet. Bitte schliessen Sie sie vor der Reparatur.");
+    }
+  }
+  ~TRepairLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TRepairLock(const TRepairLock&) = delete;
+  TRepairLock& operator=(const TRepairLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+std::string RepairDirectoryOf(const std::string& chosenFile) {
+  return IncludeTrailingSeparator(ExtractFilePath(ExpandFileName(chosenFile)));
+}
+
+TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
+                              const std::function<void(const TTableRepairReport&)>& onTable,
+                              const TFileCopier& copier) {
+  TRepairOutcome outcome;
+  if (!AskYesCancel("Achtung: Ihr Datenbankname " + dir + " darf keine Sonderzeichen wie ä, ö, ü enthalten.\n\n"
+                    "Falls dieser Verzeichnisname Sonderzeichen enthält, müssen Sie diesen unbenennen und jetzt "
+                    "Abbrechen wählen!\n\nWollen Sie fortfahren?"))
+    return outcome;
+  if (HasSpecialCharacters(dir)) {
+    ShowWarning("Ihr Datenbankverzeichnisname " + dir + " enthält leider vom Datenbankreparaturprogramm " +
+                "nicht unterstützte Sonderzeichen wie ä, ö, ü usw. ." + "\n\n" +
+                "Falls Sie Ihre Datenbank wirklich reparieren müssen, " +
+                "so müssen Sie Ihr Verzeichnis z.B. mit dem Windows-Explorer zuerst umbenennen, " +
+                "sodass es keine Sonderzeichen mehr enthält.");
+    return outcome;
+  }
+  const std::string b = BackupFileName(dir);
+  if (!AskYesCancel("Eine Kopie Ihrer Orvelin-Dateien wird zur Sicherheit ins Verzeichnis \"" + b + "\" kopiert. " +
+                    "\n\n" + "Falls Sie irgendwelche Probleme mit den reparierten " +
+                    "Dateien haben, können Sie alle Sicherungskopie-Dateien im Verzeichnis \"" + b +
+                    "\" manuell ins Verzeichnis \"" + dir + "\" zurückkopieren. " + "\n\n" +
+                    "Bitte notieren Sie sich diese Verzeichnisangaben!" + "\n\n" + "Wollen Sie wirklich fortfahren?"))
+    return outcome;
+  TRepairLock lock(dir);
+  outcome.started = true;
+  outcome.backupDir = b;
+  progress.Status("Sicherungskopie nach " + b + " ...");
+  CopyDatabaseAside(dir, b, copier);
+
+  for (const char* name : {"Orvelin.ov", "Beruf.Lst", "Religion.Lst", "Name.Lst", "Ort.Lst", "Land.Lst", "Quelle.Lst",
+                           "Vorname.Lst"}) {
+    const std::string existing = FindFileNoCase(dir, name);
+    // The project file may bear another name: any *.ov counts.
+    if (std::string(name) == "Orvelin.ov" && !FilesMatching(dir + "*.ov").empty()) continue;
+    EnsureFileExists(existing);
+  }
+
+  int done = 0;
+  for (TableId id : kOrder) {
+    if (progress.StopWanted()) {
+      outcome.stopped = true;
+      return outcome;
+    }
+    const TTableDef& def = TableDef(id);
+    progress.Status(TableFilePath(dir, def.file));
+    progress.Progress(done, 8);
+    if (!TableFileExists(dir, def.file)) {
+      ShowWarning("Die Datei \"" + TableFilePath(dir, def.file) + "\" wurde nicht gefunden!\n\nSie kann NICHT neu erstellt werden!");
+    }
+    TTableRepairReport report;
+    try {
+      report = RepairTable(dir, id);
+    } catch (const EOrvelin& e) {
+      throw EDatabaseError("Reparatur von " + std::string(def.file) + " war nicht erfolgreich: " + e.what());
+    }
+    for (const std::string& line : report.log) Host().Log(line);
+    if (report.autoIncFixed) progress.Status("Indexfehler (AUTOINC) wurde korrigiert.");
+    outcome.tables.push_back(report);
+    if (onTable) onTable(report);
+    progress.Progress(++done, 8);
+  }
+  progress.Status(kRepairDone);
+  return outcome;
+}

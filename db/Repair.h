@@ -1,0 +1,37 @@
+// Check and repair of a whole database directory (the database closed): the
+// questions before it, the safety copy of every file into dir + "bak..."
+// (each copy checked; a failed copy stops before anything is repaired), the
+// missing project file and lists made on request, then each of the eight
+// tables checked, rebuilt where damaged, its indexes made again and its
+// counter mended, with a report per table. Questions go to the prompter.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "db/RepairBackup.h"
+#include "db/TableRepair.h"
+
+class IRunProgress;
+
+struct TRepairOutcome {
+  bool started = false;     // false when a question stopped it first
+  bool stopped = false;     // "Stopp" between two tables
+  std::string backupDir;    // where the copy went
+  std::vector<TTableRepairReport> tables;
+};
+
+// The directory of a chosen database file (project file or table), ending
+// in '/'.
+std::string RepairDirectoryOf(const std::string& chosenFile);
+
+// Runs the repair of dir (ending in '/'). onTable hears of each table as
+// it is done. Throws EOrvelin with the German message when the copy or a
+// rebuild fails.
+TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
+                              const std::function<void(const TTableRepairReport&)>& onTable = {},
+                              const TFileCopier& copier = {});
+
+// "Reparatur ist abgeschlossen."
+extern const char* const kRepairDone;

@@ -1,0 +1,43 @@
+// Check and repair of one table file: SQLite's integrity check; where it
+// fails, a rebuild into a fresh file of the table's own definition from
+// every row that can still be read (a damaged page loses its rows, the rows
+// around it are kept); then the indexes made again exactly as the schema
+// defines them, and the automatic-number counter brought up to the last key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "db/Schema.h"
+
+struct TTableRepairReport {
+  std::string file;     // "Person.DB"
+  std::string path;     // where it was (or was looked for)
+  bool found = false;
+  bool intact = false;  // the check found nothing
+  std::string problem;  // the check's first finding when not intact
+  bool rebuilt = false;
+  long long rows = 0;   // rows in the table after the repair
+  bool autoIncFixed = false;
+  std::vector<std::string> log;  // the counter test's lines, as the log shows them
+
+  // The line the repair window and ovtool show for the table.
+  std::string Text() const;
+};
+
+// The first finding of SQLite's integrity check of the file, or empty when
+// it is sound; a file that cannot be opened as a table counts as damaged.
+std::string IntegrityProblem(const std::string& path);
+// Every row of the table that can be read, by key, as SQL values in field
+// order (rows whose page is damaged are skipped).
+struct TRowValue {
+  bool null = true;
+  bool text = false;
+  long long number = 0;
+  std::string chars;
+};
+std::vector<std::vector<TRowValue>> ReadableRows(const std::string& path, TableId table);
+
+// Checks the table in dir, rebuilds it where needed, makes its indexes
+// again and mends its counter. Throws EDatabaseError when the rebuild fails.
+TTableRepairReport RepairTable(const std::string& dir, TableId table);

@@ -1,0 +1,274 @@
+// Check and repair of a database directory: the safety copy first (every
+// copy checked; a failed copy stops before anything is repaired), a table
+// file damaged on purpose (a page overwritten, the file truncated) rebuilt
+// with every readable row kept, the counter of automatic numbers mended.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "core/Configuration.h"
+#include "core/FileHelpers.h"
+#include "core/RunProgress.h"
+#include "db/Repair.h"
+#include "core/TextFile.h"
+#include "db/PersonRows.h"
+#include "core/Project.h"
+#include "tests/db/DbTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TPersonRows = std::map<int, std::string>;  // id -> surname + comment
+
+class RepairTest : public DbTest {
+ protected:
+  static constexpr int kPersons = 1500;
+
+  void Fill() {
+    auto tx = db().Transaction();
+    for (int i = 1; i <= kPersons; ++i) {
+      TPersonDetail p;
+      p.Vorname = "Vorname";
+      p.Nachname = "Name" + std::to_string(i);
+      p.Kommentar = {"Zeile" + std::to_string(i) + ";"};
+      db().insert(p);
+    }
+    tx->Commit();
+  }
+  // Closes the database: the repair works on a closed one.
+  void Close() {
+    Config->CloseDatabase();
+    Config.reset();
+  }
+  std::string DbDir() const { return ExtractDir(project); }
+  static std::string ExtractDir(const std::string& file) { return file.substr(0, file.find_last_of('/') + 1); }
+  std::string PersonFile() const { return TableFilePath(DbDir(), "Person.DB"); }
+
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  TPersonRows ReadPersons() {
+    TSqliteConnection c(PersonFile(), false);
+    TStatement st(c, "SELECT Id, Nachname, Kommentar FROM Person ORDER BY Id");
+    TPersonRows rows;
+    while (st.Step()) rows[st.Int(0)] = st.Text(1) + "|" + st.Text(2);
+    return rows;
+  }
+
+  TRepairOutcome Repair(const TFileCopier& copier = {}) {
+    prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+    return RepairDatabase(DbDir(), UnwatchedRun(), {}, copier);
+  }
+
+  // Overwrites the 4096-byte page that holds text of the file with bytes
+  // that no page can have.
+  void OverwritePageHolding(const std::string& text) {
+    std::string bytes;
+    {
+      std::ifstream in(PersonFile(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = bytes.find(text);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t page = at / 4096 * 4096;
+    ASSERT_GT(page, 0u);
+    std::fstream f(PersonFile(), std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(page));
+    const std::string junk(4096, '\x55');
+    f.write(junk.data(), 4096);
+  }
+};
+
+TEST_F(RepairTest, ASoundDatabaseIsCopiedCheckedAndKept) {
+  Fill();
+  Close();
+  const TPersonRows before = ReadPersons();
+  std::map<std::string, std::string> original;
+  for (const auto& e : fs::directory_iterator(DbDir()))
+    if (e.is_regular_file()) original[e.path().filename().string()] = Bytes(e.path().string());
+  const TRepairOutcome o = Repair();
+  ASSERT_TRUE(o.started);
+  // Every file of the directory is in the copy with the bytes it had.
+  int files = 0;
+  for (const auto& [name, bytes] : original) {
+    ++files;
+    EXPECT_TRUE(Bytes(o.backupDir + "/" + name) == bytes) << name;
+  }
+  EXPECT_GT(files, 9);
+  ASSERT_EQ(o.tables.size(), 8u);
+  EXPECT_EQ(o.tables[0].Text(), "Person.DB: in Ordnung, 1500 Datensätze, Indizes neu aufgebaut.");
+  for (const TTableRepairReport& t : o.tables) EXPECT_TRUE(t.found && t.intact && !t.rebuilt) << t.Text();
+  EXPECT_EQ(ReadPersons(), before);
+  // The questions before: the directory name, then the copy's place.
+  ASSERT_EQ(prompter.asked.size(), 2u);
+  EXPECT_EQ(prompter.asked[1].text.rfind("Eine Kopie Ihrer Orvelin-Dateien wird zur Sicherheit ins Verzeichnis \"" +
+                                             o.backupDir + "\" kopiert. ", 0), 0u);
+}
+
+TEST_F(RepairTest, AnOverwrittenPageLosesOnlyItsOwnRows) {
+  Fill();
+  Close();
+  const TPersonRows before = ReadPersons();
+  OverwritePageHolding("Zeile700;");
+  ASSERT_FALSE(IntegrityProblem(PersonFile()).empty());
+
+  const TRepairOutcome o = Repair();
+  ASSERT_EQ(o.tables.size(), 8u);
+  const TTableRepairReport& person = o.tables[0];
+  EXPECT_TRUE(person.rebuilt);
+  EXPECT_EQ(person.Text().rfind("Person.DB: beschädigt (", 0), 0u) << person.Text();
+  EXPECT_TRUE(IntegrityProblem(PersonFile()).empty());
+
+  const TPersonRows after = ReadPersons();
+  EXPECT_EQ(after.count(700), 0u);
+  // Every row kept is the row as it was; the lost ones are one page's run.
+  int firstLost = 0, lastLost = 0;
+  for (const auto& [id, row] : before) {
+    if (after.count(id)) {
+      EXPECT_EQ(after.at(id), row);
+    } else {
+      if (!firstLost) firstLost = id;
+      lastLost = id;
+    }
+  }
+  EXPECT_EQ(static_cast<int>(after.size()), kPersons - (lastLost - firstLost + 1)) << "lost rows are not one run";
+  EXPECT_LT(lastLost - firstLost + 1, 100);
+  EXPECT_EQ(person.rows, static_cast<long long>(after.size()));
+  // The indexes are there again and the database opens.
+  OpenProject(project);
+  EXPECT_EQ(db().getPersonDetail(1)->Nachname, "Name1");
+  EXPECT_EQ(db().getPersonDetail(kPersons)->Nachname, "Name1500");
+}
+
+TEST_F(RepairTest, ATruncatedFileKeepsTheRowsBeforeTheCut) {
+  Fill();
+  Close();
+  const TPersonRows before = ReadPersons();
+  fs::resize_file(PersonFile(), fs::file_size(PersonFile()) / 2 / 4096 * 4096);
+  const TRepairOutcome o = Repair();
+  EXPECT_TRUE(o.tables[0].rebuilt);
+  const TPersonRows after = ReadPersons();
+  ASSERT_GT(after.size(), 100u);
+  EXPECT_LT(after.size(), before.size());
+  for (const auto& [id, row] : after) EXPECT_EQ(row, before.at(id));
+  EXPECT_EQ(after.count(1), 1u);
+  EXPECT_TRUE(IntegrityProblem(PersonFile()).empty());
+}
+
+TEST_F(RepairTest, AFailedCopyStopsBeforeAnythingIsRepaired) {
+  Fill();
+  Close();
+  OverwritePageHolding("Zeile700;");
+  const std::string damaged = [&] {
+    std::ifstream in(PersonFile(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  // A full disk: the copy writes half the file, or reports the failure.
+  const TFileCopier halfCopy = [](const std::string& src, const std::string& dst) {
+    std::ifstream in(src, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::ofstream(dst, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    return true;
+  };
+  const TFileCopier failing = [](const std::string&, const std::string&) { return false; };
+  for (const TFileCopier& copier : {halfCopy, failing}) {
+    try {
+      Repair(copier);
+      ADD_FAILURE() << "the repair went on";
+    } catch (const EInOutError& e) {
+      EXPECT_NE(std::string(e.what()).find("Die Reparatur wird abgebrochen; es wurde nichts verändert."),
+                std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(Bytes(PersonFile()) == damaged);
+    // The fixed clock names the next copy as this one.
+    fs::remove_all(BackupFileName(DbDir()));
+  }
+}
+
+TEST_F(RepairTest, RefusedForADirectoryWithUmlautsBeforeAnyCopy) {
+  Close();
+  const std::string odd = dir.Path() + "Müller/";
+  fs::create_directory(odd);
+  prompter.answers = {PromptAnswer::Yes};
+  const TRepairOutcome o = RepairDatabase(odd, UnwatchedRun());
+  EXPECT_FALSE(o.started);
+  ASSERT_EQ(prompter.asked.size(), 2u);
+  EXPECT_EQ(prompter.asked[1].text.rfind("Ihr Datenbankverzeichnisname " + odd + " enthält leider", 0), 0u);
+  EXPECT_TRUE(fs::is_empty(odd));
+}
+
+TEST_F(RepairTest, TheCounterOfAutomaticNumbersFollowsTheLastKey) {
+  for (int i = 0; i < 3; ++i) {
+    TDiverses d;
+    d.Id = 1;
+    d.Title = "Hobby";
+    d.Text = "Lesen";
+    db().insertDiverses(d);
+  }
+  Close();
+  {
+    TSqliteConnection c(TableFilePath(DbDir(), "Divers.DB"), false);
+    c.Exec("UPDATE sqlite_sequence SET seq = 1 WHERE name = 'Divers'");
+  }
+  const TRepairOutcome o = Repair();
+  const TTableRepairReport& divers = o.tables[4];
+  EXPECT_TRUE(divers.autoIncFixed);
+  EXPECT_EQ(divers.log, (std::vector<std::string>{"Reading table ...", "Testing " + divers.path + "-AutoInc",
+                                                  "lLastNo (from Table-Header)     1",
+                                                  "lTableAutoInc (last used value) 3", "Fixing table ...",
+                                                  "Table fixed"}));
+  // Person.DB has no counter of its own: nothing to test.
+  EXPECT_TRUE(o.tables[0].log.empty());
+  TSqliteConnection c(TableFilePath(DbDir(), "Divers.DB"), false);
+  TStatement st(c, "SELECT seq FROM sqlite_sequence WHERE name = 'Divers'");
+  ASSERT_TRUE(st.Step());
+  EXPECT_EQ(st.Int(0), 3);
+}
+
+TEST_F(RepairTest, AMissingTableIsReportedAndTheOthersRepaired) {
+  Close();
+  fs::remove(TableFilePath(DbDir(), "Link.DB"));
+  const TRepairOutcome o = Repair();
+  ASSERT_EQ(o.tables.size(), 8u);
+  EXPECT_EQ(o.tables[2].Text(), "Link.DB: nicht gefunden");
+  bool warned = false;
+  for (const PromptRecord& r : prompter.asked)
+    warned |= r.text == "Die Datei \"" + DbDir() + "Link.DB\" wurde nicht gefunden!\n\nSie kann NICHT neu erstellt werden!";
+  EXPECT_TRUE(warned);
+  EXPECT_TRUE(o.tables[3].intact);
+}
+
+TEST_F(RepairTest, AnOpenDatabaseIsNotRepaired) {
+  prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+  EXPECT_THROW(RepairDatabase(DbDir(), UnwatchedRun()), EDatabaseError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RepairTest, OvtoolRepairsAndPrintsTheReport) {
+  Fill();
+  Close();
+  OverwritePageHolding("Zeile700;");
+  const TOvtoolResult r = RunOvtool(dir, "repair '" + project + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = SplitLines(r.out);
+  ASSERT_EQ(lines.size(), 10u) << r.out;
+  EXPECT_EQ(lines[0].rfind("Sicherungskopie: " + DbDir() + "bak", 0), 0u);
+  EXPECT_EQ(lines[1].rfind("Person.DB: beschädigt (", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2], "Ehe.DB: in Ordnung, 0 Datensätze, Indizes neu aufgebaut.");
+  EXPECT_EQ(lines[9], "Reparatur ist abgeschlossen.");
+  EXPECT_TRUE(IntegrityProblem(PersonFile()).empty());
+  // A project file that is not there: status 1 and the message.
+  const TOvtoolResult missing = RunOvtool(dir, "repair '" + dir.File("fehlt/Test.ov") + "'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "Die Datei \"" + dir.File("fehlt/Test.ov") + "\" wurde nicht gefunden!\n");
+}
+
+}  // namespace
