@@ -1,6 +1,7 @@
 #include "print/PagePrinter.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/Errors.h"
 #include "print/PageSurface.h"
@@ -10,6 +11,16 @@
 namespace {
 constexpr double kA4WidthMm = 210;
 constexpr double kA4HeightMm = 297;
+
+// The header's lines: a title may name what it covers on lines of its own.
+std::vector<std::string> TitleLines(const std::string& title) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = title.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(title.substr(from, at - from));
+  lines.push_back(title.substr(from));
+  return lines;
+}
 }  // namespace
 
 TPagePrinter::TPagePrinter(IPageSurface& surface) : surface_(&surface) {}
@@ -65,7 +76,8 @@ void TPagePrinter::EndDoc() {
 int TPagePrinter::HeaderHeight() {
   ICanvas& c = Canvas();
   c.SetFont(textFile_ ? TTextCanvas::CourierFont() : settings_.headerFont);
-  return std::abs(c.FontHeight()) + 2 * c.MmToY(kRuleGapMm);
+  const int lines = textFile_ ? 1 : static_cast<int>(TitleLines(settings_.title).size());
+  return lines * std::abs(c.FontHeight()) + 2 * c.MmToY(kRuleGapMm);
 }
 
 int TPagePrinter::FooterHeight() {
@@ -101,8 +113,10 @@ void TPagePrinter::DrawFrame() {
   c.SetPen(TCanvasPen{});
 
   c.SetFont(settings_.headerFont);
-  const int headerHeight = std::abs(c.FontHeight());
-  c.Text(left, top, settings_.title.empty() ? "Unbekannter Titel" : settings_.title);
+  const int lineHeight = std::abs(c.FontHeight());
+  const std::vector<std::string> lines = TitleLines(settings_.title.empty() ? "Unbekannter Titel" : settings_.title);
+  for (std::size_t i = 0; i < lines.size(); ++i) c.Text(left, top + static_cast<int>(i) * lineHeight, lines[i]);
+  const int headerHeight = static_cast<int>(lines.size()) * lineHeight;
   if (settings_.rules) c.Line(left, top + headerHeight + gap, right, top + headerHeight + gap);
 
   c.SetFont(settings_.footerFont);

@@ -39,6 +39,10 @@ class TQtCanvas : public ICanvas {
   void SetClip(const TCanvasRect& r) override;
   void ClearClip() override;
 
+  // The painter it draws with, for drawings made by Qt itself (the
+  // statistics chart) that go onto the same page.
+  QPainter& Painter() { return painter_; }
+
   // 0x00BBGGRR to Qt; system colours (top bit set) become their usual
   // light-theme values.
   static QColor ToQColor(TColor color);

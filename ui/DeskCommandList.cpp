@@ -11,6 +11,7 @@ void RegisterPrintCommands();
 void RegisterExportCommands();
 void RegisterArchiveCommands();
 void RegisterFavouritesCommands();
+void RegisterStatisticCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -23,4 +24,5 @@ void RegisterCommandFiles() {
   RegisterExportCommands();
   RegisterArchiveCommands();
   RegisterFavouritesCommands();
+  RegisterStatisticCommands();
 }

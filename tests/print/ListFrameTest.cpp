@@ -172,3 +172,27 @@ TEST_F(ListFrame, TextFileModeUsesCourierAndTurnsABreakIntoAnEmptyLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A title of three lines (the statistics printout's) fills three header
+// lines; the rule and the body move down by two lines of 32 units.
+TEST(PageFrame, ATitleOfSeveralLinesTakesALineEach) {
+  TFixedPages pages(210, 297);
+  TPagePrinter printer(pages);
+  TPrintJobSettings settings;
+  settings.title = "Orvelin-Statistik Kinder pro Familie\nVorfahren von Karl Alt [1]\n(Geburt der Personen nach 1800)";
+  settings.headerFont.sizePt = 9;
+  settings.footerFont.sizePt = 9;
+  printer.SetSettings(settings);
+  printer.BeginDoc();
+  printer.NewPage();
+  EXPECT_EQ(printer.PrintableArea().top, 200 + 3 * 32 + 32);
+  printer.EndDoc();
+  const std::vector<std::string> ops = pages.PageOps(1);
+  for (const char* op : {"text 100,200 Orvelin-Statistik Kinder pro Familie", "text 100,232 Vorfahren von Karl Alt [1]",
+                         "text 100,264 (Geburt der Personen nach 1800)", "line 100,312-2000,312"})
+    EXPECT_NE(std::find(ops.begin(), ops.end(), op), ops.end()) << op;
+}
+
+}  // namespace

@@ -46,8 +46,8 @@ std::vector<TDeskView*> sourceRuns;
 void RegisterLaterCommands() {
   static const bool done = [] {
     RegisterDeskCommand({{"UebersichtItem"}, TCommandNeed::Nothing, false, [](TDeskView&) { ++helpRuns; }});
-    RegisterDeskCommand({{"StatistikItem"}, TCommandNeed::Database, false,
-                         [](TDeskView&) { throw EOrvelin("Statistik kann nicht erstellt werden."); }});
+    RegisterDeskCommand({{"AhnengrafikDateiItem"}, TCommandNeed::Database, false,
+                         [](TDeskView&) { throw EOrvelin("Ahnengrafik kann nicht geöffnet werden."); }});
     RegisterDeskCommand({{"GrafikEinstellungenItem"}, TCommandNeed::Writable, false, [](TDeskView&) {}});
     RegisterDeskCommand({{"QuellenItem", "SpeedButtonQuellenAction"}, TCommandNeed::ActiveView, false,
                          [](TDeskView& desk) { sourceRuns.push_back(&desk); }});
@@ -87,7 +87,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     else if (state != "none")
       w.Startup({Project()});
     if (state == "view") QVERIFY(w.Views()->OpenPersonView(AddPerson("Anna", "Meier")));
-    const char* names[] = {"UebersichtItem", "StatistikItem", "GrafikEinstellungenItem", "QuellenItem"};
+    const char* names[] = {"UebersichtItem", "AhnengrafikDateiItem", "GrafikEinstellungenItem", "QuellenItem"};
     for (int i = 0; i < 4; ++i) QCOMPARE(Action(&w, names[i])->isEnabled(), enabled[i]);
     QCOMPARE(Action(&w, "SpeedButtonQuellenAction")->isEnabled(), enabled[3]);
     // What nobody registered stays pending.
@@ -104,10 +104,10 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     }
     if (enabled[1]) {
       // A failure is shown once, with its own message.
-      Action(&w, "StatistikItem")->trigger();
+      Action(&w, "AhnengrafikDateiItem")->trigger();
       QCOMPARE(prompter_.asked.size(), std::size_t{1});
       QCOMPARE(prompter_.asked[0].kind, PromptKind::Error);
-      QCOMPARE(prompter_.asked[0].text, std::string("Statistik kann nicht erstellt werden."));
+      QCOMPARE(prompter_.asked[0].text, std::string("Ahnengrafik kann nicht geöffnet werden."));
     }
   }
 

@@ -250,7 +250,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
                              "DruckLeeresKarteiblattItem", "DruckAdresslisteItem", "DruckNamenlisteItem",
                              "DruckOrtslisteItem", "DruckOrtsfamilienbuchItem", "DruckFotoalbumItem",
                              "DruckKalenderItem", "DruckGeburtenregisterItem", "DruckEheregisterItem",
-                             "DruckSterberegisterItem", "FavoritenItem", "SpeedButtonFavoriten"})
+                             "DruckSterberegisterItem", "FavoritenItem", "SpeedButtonFavoriten", "StatistikItem"})
       QVERIFY2(Enabled(w, name) == open, name);
     QVERIFY(Enabled(w, "ProgramminfoItem"));
     // What changes data: off without a database and when it is read-only.
@@ -260,7 +260,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QVERIFY(!Enabled(w, "LoeschenPersonItem"));
     QVERIFY(!Enabled(w, "EheLoeschenItem"));
     // Commands whose windows come later stay off in every state.
-    for (const char* name : {"QuellenItem", "StatistikItem", "AllgemeineEinstellungenItem",
+    for (const char* name : {"QuellenItem", "AllgemeineEinstellungenItem",
                              "UebersichtItem", "FensterDruckenItem"})
       QVERIFY2(!Enabled(w, name), name);
     // The archive commands close a database first and work without one.

@@ -1,0 +1,26 @@
+#include "analysis/ParseAll.h"
+
+#include "analysis/LoadedStatFamilies.h"
+#include "db/AhnenDB.h"
+#include "db/Iterators.h"
+
+TParseAll::TParseAll(TAhnenDB& db, TStatisticType& statistic, TIncluded included, const TLoadedStatFamilies* read)
+    : TParseStrategy(db, statistic), included_(std::move(included)), read_(read) {}
+
+void TParseAll::Collect(int, const std::string& lower, const std::string& upper) {
+  SetBounds(lower, upper);
+  if (read_) {
+    TPerson person;
+    for (const TLoadedStatFamilies::TReadPerson& r : read_->Persons()) {
+      if (included_ && !included_(r.id)) continue;
+      person.Id = r.id;
+      person.Geschlecht = r.sex;
+      person.Geburt = r.geburt;
+      Pass(person);
+    }
+    return;
+  }
+  TPersonIterator it(Db(), "id");
+  for (auto p = it.first(); p; p = it.next())
+    if (!included_ || included_(p->Id)) Pass(*p);
+}
