@@ -20,7 +20,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/CachingRegistry.h"
+#include "ui/FormPosition.h"
 #include "core/Configuration.h"
 #include "core/Host.h"
 #include "core/Prompter.h"
@@ -103,11 +103,7 @@ TDuplikatSuche* ShowDuplicateSearch(TViewManager& views) {
   current = window;
   QMdiSubWindow* sub = views.AddWindow(window);
   sub->resize(sub->sizeHint().expandedTo(QSize(1040, 600)));
-  TFormGeometry g{sub->width(), sub->height(), sub->y(), sub->x()};
-  RestoreFormPosition(kClassName, g, [sub](const TFormGeometry& r) {
-    sub->resize(r.width.value_or(sub->width()), r.height.value_or(sub->height()));
-    if (r.left && r.top) sub->move(*r.left, *r.top);
-  });
+  RestoreSubWindowPosition(sub, kClassName);
   sub->show();
   views.FitIntoArea(sub);
   sub->mdiArea()->setActiveSubWindow(sub);
@@ -429,7 +425,6 @@ void TDuplikatSuche::DatabaseChanged() {
 void TDuplikatSuche::closeEvent(QCloseEvent* event) {
   // The search lets events run; the window must outlive it.
   if (run_->Running()) return event->ignore();
-  if (QWidget* sub = parentWidget(); sub && isVisible())
-    SaveFormPosition(kClassName, TFormGeometry{sub->width(), sub->height(), sub->y(), sub->x()});
+  SaveSubWindowPosition(this, kClassName);
   event->accept();
 }

@@ -17,14 +17,14 @@ void Apply(QWidget* widget, const TFormGeometry& g) {
   widget->move(g.left.value_or(widget->x()), g.top.value_or(widget->y()));
 }
 
-void Restore(QWidget* widget, bool withPlace) {
+void Restore(QWidget* widget, const std::string& className, bool withPlace) {
   if (!widget) return;
   TFormGeometry geometry = GeometryOf(widget);
   const auto apply = [widget](const TFormGeometry& g) { Apply(widget, g); };
   if (withPlace)
-    RestoreFormPosition(ClassNameOf(widget), geometry, apply);
+    RestoreFormPosition(className, geometry, apply);
   else
-    RestoreViewSize(ClassNameOf(widget), geometry, apply);
+    RestoreViewSize(className, geometry, apply);
 }
 
 }  // namespace
@@ -33,6 +33,17 @@ void SaveFormPosition(QWidget* widget) {
   if (widget) SaveFormPosition(ClassNameOf(widget), GeometryOf(widget));
 }
 
-void RestoreFormPosition(QWidget* widget) { Restore(widget, true); }
+void RestoreFormPosition(QWidget* widget) {
+  if (widget) Restore(widget, ClassNameOf(widget), true);
+}
 
-void RestoreViewSize(QWidget* widget) { Restore(widget, false); }
+void RestoreViewSize(QWidget* widget) {
+  if (widget) Restore(widget, ClassNameOf(widget), false);
+}
+
+void SaveSubWindowPosition(QWidget* window, const char* className) {
+  if (QWidget* frame = window->parentWidget(); frame && window->isVisible())
+    SaveFormPosition(className, GeometryOf(frame));
+}
+
+void RestoreSubWindowPosition(QWidget* frame, const char* className) { Restore(frame, className, true); }

@@ -10,3 +10,8 @@ void SaveFormPosition(QWidget* widget);
 void RestoreFormPosition(QWidget* widget);
 // Size only: the view manager decides where a view window stands.
 void RestoreViewSize(QWidget* widget);
+// Child windows of the main window's area keep the size and place of their
+// frame (the sub-window) under the class name of the window inside it.
+// Saving does nothing while the window is hidden (closing with the program).
+void SaveSubWindowPosition(QWidget* window, const char* className);
+void RestoreSubWindowPosition(QWidget* frame, const char* className);

@@ -21,7 +21,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "core/CachingRegistry.h"
+#include "ui/FormPosition.h"
 #include "core/Configuration.h"
 #include "core/Host.h"
 #include "db/AhnenDB.h"
@@ -71,11 +71,7 @@ TSelectedPersons* ShowSelectionWindow(TViewManager& views) {
   current = window;
   QMdiSubWindow* sub = views.AddWindow(window);
   sub->resize(sub->sizeHint());
-  TFormGeometry g{sub->width(), sub->height(), sub->y(), sub->x()};
-  RestoreFormPosition(kClassName, g, [sub](const TFormGeometry& r) {
-    sub->resize(r.width.value_or(sub->width()), r.height.value_or(sub->height()));
-    if (r.left && r.top) sub->move(*r.left, *r.top);
-  });
+  RestoreSubWindowPosition(sub, kClassName);
   QObject::connect(sub, &QMdiSubWindow::windowStateChanged, window,
                    [window](Qt::WindowStates before, Qt::WindowStates now) {
                      if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) window->FormActivate();
@@ -475,8 +471,7 @@ TSelectionRequest TSelectedPersons::Request() const {
 void TSelectedPersons::closeEvent(QCloseEvent* event) {
   // A traversal lets events run; the window must outlive it.
   if (running_) return event->ignore();
-  if (QWidget* sub = parentWidget(); sub && isVisible())
-    SaveFormPosition(kClassName, TFormGeometry{sub->width(), sub->height(), sub->y(), sub->x()});
+  SaveSubWindowPosition(this, kClassName);
   event->accept();
   if (current == this) ShowToggleState(false);
 }

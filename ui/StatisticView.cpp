@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/CachingRegistry.h"
+#include "ui/FormPosition.h"
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
 #include "ui/ChangeSignals.h"
@@ -237,19 +237,14 @@ void TStatisticView::ShowChart() {
 // --- opening and closing ------------------------------------------------------------------
 
 void TStatisticView::closeEvent(QCloseEvent* event) {
-  if (QWidget* sub = parentWidget(); sub && isVisible())
-    SaveFormPosition(kClassName, TFormGeometry{sub->width(), sub->height(), sub->y(), sub->x()});
+  SaveSubWindowPosition(this, kClassName);
   event->accept();
 }
 
 TStatisticView* ShowStatisticView(TViewManager& views) {
   auto* window = new TStatisticView;
   QMdiSubWindow* sub = views.ShowWindow(window, window->size());
-  TFormGeometry g{sub->width(), sub->height(), sub->y(), sub->x()};
-  RestoreFormPosition(kClassName, g, [sub](const TFormGeometry& r) {
-    sub->resize(r.width.value_or(sub->width()), r.height.value_or(sub->height()));
-    if (r.left && r.top) sub->move(*r.left, *r.top);
-  });
+  RestoreSubWindowPosition(sub, kClassName);
   views.FitIntoArea(sub);
   return window;
 }

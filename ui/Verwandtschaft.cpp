@@ -20,7 +20,7 @@
 
 #include "analysis/RelationRulesFile.h"
 #include "analysis/RelationshipText.h"
-#include "core/CachingRegistry.h"
+#include "ui/FormPosition.h"
 #include "db/AhnenDB.h"
 #include "ui/ControlBuilder.h"
 #include "ui/DialogRunner.h"
@@ -288,19 +288,14 @@ void TVerwandtschaft::closeEvent(QCloseEvent* event) {
     closeAfterRun_ = true;
     return event->ignore();
   }
-  if (QWidget* sub = parentWidget(); sub && isVisible())
-    SaveFormPosition(kClassName, TFormGeometry{sub->width(), sub->height(), sub->y(), sub->x()});
+  SaveSubWindowPosition(this, kClassName);
   event->accept();
 }
 
 TVerwandtschaft* ShowVerwandtschaft(TViewManager& views) {
   auto* window = new TVerwandtschaft;
   QMdiSubWindow* sub = views.ShowWindow(window, window->size());
-  TFormGeometry g{sub->width(), sub->height(), sub->y(), sub->x()};
-  RestoreFormPosition(kClassName, g, [sub](const TFormGeometry& r) {
-    sub->resize(r.width.value_or(sub->width()), r.height.value_or(sub->height()));
-    if (r.left && r.top) sub->move(*r.left, *r.top);
-  });
+  RestoreSubWindowPosition(sub, kClassName);
   views.FitIntoArea(sub);
   return window;
 }
