@@ -22,6 +22,7 @@
 #include "ui/FileChooser.h"
 #include "ui/LongRun.h"
 #include "ui/NeueDatenbankDlg.h"
+#include "ui/QuellenDlg.h"
 #include "ui/QtText.h"
 #include "ui/ViewManager.h"
 
@@ -86,6 +87,7 @@ TDeskView::TDeskView(QWidget* parent) : QMainWindow(parent), prompter_(this) {
   views_ = new TViewManager(this);
   SetViewManager(views_);
   CreateSearchWindows();
+  quellen_ = new TQuellenDlg(this);
   CreateFavouritesWindow();
   SetPrompter(&prompter_);
   SetCaption(kProgramCaption);

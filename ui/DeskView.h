@@ -29,6 +29,7 @@ struct TDeskCommand;
 class TSuchenComplexDlg;
 class TSuchenSimpleDlg;
 class TFavoritenDlg;
+class TQuellenDlg;
 
 class TDeskView : public QMainWindow, public IHost {
   Q_OBJECT
@@ -83,6 +84,8 @@ class TDeskView : public QMainWindow, public IHost {
   TSuchenComplexDlg* SuchenComplex() const { return suchenComplex_; }
   // "Favoriten und &Verlauf": the window lives as long as this one.
   TFavoritenDlg* Favoriten() const { return favoriten_; }
+  // "Quellen...": the sources window lives as long as this one.
+  TQuellenDlg* Quellen() const { return quellen_; }
 
   // "&Ansicht" and "&Einstellungen"
   void SetExtendedSearchDefault(bool on);
@@ -218,6 +221,7 @@ class TDeskView : public QMainWindow, public IHost {
   TSuchenSimpleDlg* suchenSimple_ = nullptr;
   TSuchenComplexDlg* suchenComplex_ = nullptr;
   TFavoritenDlg* favoriten_ = nullptr;
+  TQuellenDlg* quellen_ = nullptr;
   TRecentFiles recent_;
   TQtPrompter prompter_;
 };

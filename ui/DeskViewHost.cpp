@@ -53,6 +53,8 @@ void TDeskView::ApplyDisplaySettings(const DisplayFlags& flags) {
   toolBar_->setVisible(flags.werkzeugleiste);
   statusBar()->setVisible(flags.statuszeile);
   extendedSearch_ = flags.komplexeSuche;
+  // The settings may have made the database read-only or writable again.
+  UpdateWritingCommands();
 }
 
 void TDeskView::SelectSearchDialog(bool extended) { extendedSearch_ = extended; }

@@ -1,12 +1,14 @@
 // The main window and its two search windows: creating them at start-up,
 // the search commands that show and hide them with their tool buttons, and
 // the host steps that read and write their settings, show them (and the
-// favourites window) when a database opens and empty them when it closes.
+// favourites and sources windows) when a database opens and empty them when
+// it closes.
 #include <QAction>
 
 #include "core/IniFile.h"
 #include "ui/DeskView.h"
 #include "ui/FavoritenDlg.h"
+#include "ui/QuellenDlg.h"
 #include "ui/SuchenComplexDlg.h"
 #include "ui/SuchenSimpleDlg.h"
 
@@ -75,6 +77,7 @@ void TDeskView::ShowToolWindows(const ToolWindowStates& states) {
   SetSearchButton(kQuickButton, states.suchenSimple);
   SetSearchButton(kExtendedButton, states.suchenComplex);
   favoriten_->setVisible(states.favoriten);
+  quellen_->setVisible(states.quellen);
 }
 
 void TDeskView::ReadSearchSettings(TIniFile& ini) {
@@ -92,6 +95,7 @@ ToolWindowStates TDeskView::ToolWindowVisibility() {
   states.suchenSimple = suchenSimple_->isVisible();
   states.suchenComplex = suchenComplex_->isVisible();
   states.favoriten = favoriten_->isVisible();
+  states.quellen = quellen_->isVisible();
   return states;
 }
 
@@ -99,4 +103,7 @@ void TDeskView::ClearToolWindows() {
   suchenSimple_->Clear();
   suchenComplex_->Clear();
   favoriten_->Clear();
+  // Its tree stays only until the database closes.
+  quellen_->Clear();
+  quellen_->hide();
 }

@@ -30,6 +30,7 @@
 #include "ui/FileChooser.h"
 #include "ui/LongRun.h"
 #include "ui/QtText.h"
+#include "ui/QuellenDlg.h"
 #include "ui/RDatum.h"
 #include "ui/ViewManager.h"
 #include "tests/ui/DeskTestFixture.h"
@@ -41,7 +42,7 @@ namespace {
 // Commands a later window would register from its own file, on items that
 // are pending until then; what they were run with is counted here.
 int helpRuns = 0;
-std::vector<TDeskView*> sourceRuns;
+std::vector<TDeskView*> htmlRuns;
 
 void RegisterLaterCommands() {
   static const bool done = [] {
@@ -49,8 +50,8 @@ void RegisterLaterCommands() {
     RegisterDeskCommand({{"AhnengrafikDateiItem"}, TCommandNeed::Database, false,
                          [](TDeskView&) { throw EOrvelin("Ahnengrafik kann nicht geöffnet werden."); }});
     RegisterDeskCommand({{"GrafikEinstellungenItem"}, TCommandNeed::Writable, false, [](TDeskView&) {}});
-    RegisterDeskCommand({{"QuellenItem", "SpeedButtonQuellenAction"}, TCommandNeed::ActiveView, false,
-                         [](TDeskView& desk) { sourceRuns.push_back(&desk); }});
+    RegisterDeskCommand({{"HtmlAnzeigenItem"}, TCommandNeed::ActiveView, false,
+                         [](TDeskView& desk) { htmlRuns.push_back(&desk); }});
     return true;
   }();
   (void)done;
@@ -87,21 +88,23 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     else if (state != "none")
       w.Startup({Project()});
     if (state == "view") QVERIFY(w.Views()->OpenPersonView(AddPerson("Anna", "Meier")));
-    const char* names[] = {"UebersichtItem", "AhnengrafikDateiItem", "GrafikEinstellungenItem", "QuellenItem"};
+    const char* names[] = {"UebersichtItem", "AhnengrafikDateiItem", "GrafikEinstellungenItem", "HtmlAnzeigenItem"};
     for (int i = 0; i < 4; ++i) QCOMPARE(Action(&w, names[i])->isEnabled(), enabled[i]);
-    QCOMPARE(Action(&w, "SpeedButtonQuellenAction")->isEnabled(), enabled[3]);
+    // A tool button follows its command: the sources window's needs a database.
+    QCOMPARE(Action(&w, "SpeedButtonQuellenAction")->isEnabled(), enabled[1]);
     // What nobody registered stays pending.
-    QVERIFY(!Action(&w, "AllgemeineEinstellungenItem")->isEnabled());
-    QVERIFY(!Action(&w, "HilfslisteNamenItem")->isEnabled());
+    QVERIFY(!Action(&w, "HtmlKarteiblaetterItem")->isEnabled());
+    QVERIFY(!Action(&w, "HtmlOrtsfamilienbuchItem")->isEnabled());
 
     helpRuns = 0;
-    sourceRuns.clear();
+    htmlRuns.clear();
     Action(&w, "UebersichtItem")->trigger();
     QCOMPARE(helpRuns, 1);
-    if (enabled[3]) {
-      w.findChild<QToolButton*>("SpeedButtonQuellen")->click();
-      QCOMPARE(sourceRuns, std::vector<TDeskView*>{&w});
-    }
+    Action(&w, "HtmlAnzeigenItem")->trigger();
+    QCOMPARE(htmlRuns, enabled[3] ? std::vector<TDeskView*>{&w} : std::vector<TDeskView*>{});
+    // A tool button runs the command registered for it.
+    w.findChild<QToolButton*>("SpeedButtonQuellen")->click();
+    QCOMPARE(w.Quellen()->isVisible(), enabled[1]);
     if (enabled[1]) {
       // A failure is shown once, with its own message.
       Action(&w, "AhnengrafikDateiItem")->trigger();

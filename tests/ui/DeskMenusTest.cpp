@@ -260,9 +260,12 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QVERIFY(!Enabled(w, "LoeschenPersonItem"));
     QVERIFY(!Enabled(w, "EheLoeschenItem"));
     // Commands whose windows come later stay off in every state.
-    for (const char* name : {"QuellenItem", "AllgemeineEinstellungenItem",
-                             "UebersichtItem", "FensterDruckenItem"})
+    for (const char* name : {"UebersichtItem", "FensterDruckenItem"})
       QVERIFY2(!Enabled(w, name), name);
+    // The sources, helper lists and settings need a database, also a read-only one.
+    for (const char* name : {"QuellenItem", "SpeedButtonQuellen", "HilfslisteNamenItem", "HilfslisteReligionenItem",
+                             "AllgemeineEinstellungenItem"})
+      QVERIFY2(Enabled(w, name) == open, name);
     // The archive commands close a database first and work without one.
     for (const char* name : {"ArchivSichernItem", "ArchivEinlesenItem"}) QVERIFY2(Enabled(w, name), name);
     // The search commands work; their menu and tool bar follow the database.
