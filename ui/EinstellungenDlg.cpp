@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -49,6 +50,8 @@ TEinstellungenDlg::TEinstellungenDlg(QWidget* parent) : QWidget(parent) {
   connect(speichern_, &QPushButton::clicked, this, [this] { Guarded([this] { TakeOver(true); }); });
   connect(verwenden_, &QPushButton::clicked, this, [this] { Guarded([this] { TakeOver(false); }); });
   connect(abbrechen, &QPushButton::clicked, this, &QWidget::close);
+  // Escape cancels, as in a dialog.
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WidgetWithChildrenShortcut);
   // Checking the Jewish signs needs the symbol font for them.
   connect(juedisch_, &QCheckBox::toggled, this, [this](bool on) {
     if (on) specialFont_->setChecked(true);
@@ -144,6 +147,7 @@ QWidget* TEinstellungenDlg::TreePage() {
   auto* page = new QWidget;
   generationen_ = Named(new QSpinBox(page), "GenerationenEdit");
   generationen_->setRange(1, 40);
+  generationen_->setMaximumWidth(80);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Maximale angezeigte Generationen:"), generationen_);
   auto* layout = new QVBoxLayout(page);

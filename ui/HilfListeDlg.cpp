@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/Configuration.h"
@@ -73,6 +74,8 @@ THilfListeDlg::THilfListeDlg(QWidget* parent) : QWidget(parent) {
   connect(religionen_, &QPushButton::clicked, this, [this] { Guarded([this] { UseStandardList("Religion.lst"); }); });
   connect(erzeugen_, &QPushButton::clicked, this, [this] { Guarded([this] { AddDatabaseValues(); }); });
   connect(abbrechen, &QPushButton::clicked, this, &QWidget::close);
+  // Escape cancels, as in a dialog.
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WidgetWithChildrenShortcut);
   connect(speichern_, &QPushButton::clicked, this, [this] { Guarded([this] { Save(); }); });
 }
 

@@ -1,7 +1,9 @@
 #include "ui/QuellenDlg.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDrag>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -93,6 +96,9 @@ TQuellenDlg::TQuellenDlg(QWidget* parent) : TSuchenDlg(parent) {
   tree_->setDragEnabled(true);
   tree_->setDragDropMode(QAbstractItemView::DragOnly);
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+  // Long captions scroll rather than being cut short.
+  tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tree_->header()->setStretchLastSection(false);
 
   auto* filterRow = new QHBoxLayout;
   filterRow->addWidget(filterLabel);
@@ -131,6 +137,11 @@ TQuellenDlg::TQuellenDlg(QWidget* parent) : TSuchenDlg(parent) {
   connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { OpenSelected(vkPersonData); }); });
 
   connect(show, &QPushButton::clicked, this, [this] { Guarded([this] { ShowSources(); }); });
+  // "&Anzeigen" is the default: Return in the window runs it.
+  for (QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    auto* run = new QShortcut(key, this, show, &QPushButton::click, Qt::WidgetWithChildrenShortcut);
+    run->setObjectName(QStringLiteral("AnzeigenShortcut"));
+  }
   connect(expand, &QPushButton::clicked, tree_, &QTreeWidget::expandAll);
   connect(collapse, &QPushButton::clicked, tree_, &QTreeWidget::collapseAll);
   connect(selection, &QPushButton::clicked, this, [this] { Guarded([this] { ShowSelection(); }); });
@@ -232,6 +243,17 @@ bool TQuellenDlg::event(QEvent* e) {
     if (TViewManager* views = ViewManager()) views->ViewDeactivated(this);
   }
   return TSuchenDlg::event(e);
+}
+
+void TQuellenDlg::showEvent(QShowEvent* e) {
+  // Never placed before (nothing stored): beside the main window's menus,
+  // not over them.
+  if (!placed_ && pos().isNull() && parentWidget()) {
+    const QRect frame = parentWidget()->geometry();
+    move(std::max(frame.left(), frame.right() - width() - 16), frame.top() + 90);
+  }
+  placed_ = true;
+  TSuchenDlg::showEvent(e);
 }
 
 void TQuellenDlg::closeEvent(QCloseEvent* e) {

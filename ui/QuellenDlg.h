@@ -47,6 +47,7 @@ class TQuellenDlg : public TSuchenDlg {
 
  protected:
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -61,4 +62,5 @@ class TQuellenDlg : public TSuchenDlg {
   QLineEdit* filter_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   QMenu* menu_ = nullptr;
+  bool placed_ = false;
 };

@@ -278,14 +278,28 @@ class SourcesWindowsTest : public QObject {
     auto* view = qobject_cast<TPersonStdView*>(desk_->Views()->ActiveView());
     QVERIFY(view);
     QCOMPARE(view->GetPersonId(), mutter);
+
+    // A right click selects the node under it; a double click opens its person.
+    QTreeWidgetItem* hans = FindNode(tree, Caption("Hans Meier", kind));
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(hans).center());
+    QCOMPARE(tree->currentItem(), hans);
+    QCOMPARE(window->GetSelectedPerson()->Id, kind);
+    // (The tree's double click signal, as offscreen runs give no native double click.)
+    emit tree->itemDoubleClicked(hans, 0);
+    QCOMPARE(OpenWindows(*desk_), 2);
+    QVERIFY(desk_->Views()->FindPersonView(kind));
   }
 
   void filterAndSelectionNarrowTheTree() {
     const int jakob = Insert("Jakob", "Meier", "Kirchenbuch Bern; Zivilstand Thun");
     Insert("Verena", "Meier", "Kirchenbuch Bern");
     TQuellenDlg* window = ShownSources();
-    window->findChild<QLineEdit*>("Quellenfilter")->setText("Bern");
-    Btn(window, "AnzeigenBtn")->click();
+    // Typed into the filter, Return shows the sources.
+    auto* filter = window->findChild<QLineEdit*>("Quellenfilter");
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    filter->setFocus();
+    QTest::keyClicks(filter, "Bern");
+    QTest::keyClick(filter, Qt::Key_Return);
     QCOMPARE(window->Tree()->topLevelItemCount(), 1);
     QCOMPARE(window->Tree()->topLevelItem(0)->childCount(), 2);
 
