@@ -146,6 +146,7 @@ TQuellenDlg::TQuellenDlg(QWidget* parent) : TSuchenDlg(parent) {
   connect(collapse, &QPushButton::clicked, tree_, &QTreeWidget::collapseAll);
   connect(selection, &QPushButton::clicked, this, [this] { Guarded([this] { ShowSelection(); }); });
   connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TQuellenDlg::PersonDeleted);
+  connect(&ChangeSignals(), &TChangeSignals::personChanged, this, &TQuellenDlg::PersonChanged);
   UpdateMenu();
   RestoreFormPosition(this);
 }
@@ -234,6 +235,20 @@ void TQuellenDlg::PersonDeleted(int id) {
     if ((*it)->data(0, kIdRole).toInt() == id) gone << *it;
   qDeleteAll(gone);
   UpdateMenu();
+}
+
+void TQuellenDlg::PersonChanged(int id) {
+  // The caption follows the person; its sources count from the next "&Anzeigen".
+  QString caption;
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+    if ((*it)->data(0, kIdRole).toInt() != id) continue;
+    if (caption.isEmpty()) {
+      auto person = AhnenDB ? AhnenDB->getPerson(id) : nullptr;
+      if (!person || person->Id <= 0) return;
+      caption = ToQ(person->listText());
+    }
+    (*it)->setText(0, caption);
+  }
 }
 
 bool TQuellenDlg::event(QEvent* e) {

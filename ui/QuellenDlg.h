@@ -2,7 +2,8 @@
 // of sources (db/SourceTree.h) over all persons or the selected ones, with
 // an optional filter; each person node opens views, is marked as favourite
 // or dragged onto other windows. It lives as long as the main window:
-// closing only hides it. A deleted person leaves the tree at once.
+// closing only hides it. A deleted person leaves the tree at once; a changed
+// one keeps its place with its new caption.
 #pragma once
 
 #include <memory>
@@ -55,6 +56,7 @@ class TQuellenDlg : public TSuchenDlg {
   int SelectedId() const;
   void AddNodes(QTreeWidgetItem* parent, const std::vector<TSourceNode>& nodes);
   void PersonDeleted(int id);
+  void PersonChanged(int id);
   void UpdateMenu();
 
   QRadioButton* allPersons_ = nullptr;

@@ -330,6 +330,11 @@ class SourcesWindowsTest : public QObject {
     QCOMPARE(Outline(window->Tree()), (QStringList{"Archiv", "  " + Caption("Hans Meier", hans)}));
     // A new person with the old id is no one the window knows.
     QVERIFY(!FindNode(window->Tree(), Caption("Anna Meier", anna)));
+    // A name changed elsewhere shows at once.
+    auto hansRecord = AhnenDB->getPerson(hans);
+    hansRecord->Vorname = "Johannes";
+    AhnenDB->update(*hansRecord);
+    QCOMPARE(Outline(window->Tree()), (QStringList{"Archiv", "  " + Caption("Johannes Meier", hans)}));
   }
 
   void visibilityKeptWithTheDatabaseAndTheTreeEmptiedOnClosing() {
