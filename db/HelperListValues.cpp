@@ -26,8 +26,8 @@ const std::vector<TListFields>& ListFields() {
       {"beruf.lst", {&TPersonDetail::Beruf, &TPersonDetail::Ausbildung}},
       {"land.lst", {&TPersonDetail::Land}},
       {"quelle.lst",
-       {&TPersonDetail::Quelle, &TPersonDetail::GeburtQuelle, &TPersonDetail::TaufeQuelle,
-        &TPersonDetail::TodQuelle, &TPersonDetail::BestattungQuelle}},
+       {&TPersonDetail::Quelle, &TPersonDetail::GeburtQuelle, &TPersonDetail::TaufeQuelle, &TPersonDetail::TodQuelle,
+        &TPersonDetail::BestattungQuelle}},
   };
   return lists;
 }

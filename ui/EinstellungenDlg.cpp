@@ -59,7 +59,8 @@ TEinstellungenDlg::TEinstellungenDlg(QWidget* parent) : QWidget(parent) {
 
   // Every control counts as a change, not only the two edits of the first page.
   for (QLineEdit* e : findChildren<QLineEdit*>())
-    if (!qobject_cast<QSpinBox*>(e->parentWidget())) connect(e, &QLineEdit::textChanged, this, &TEinstellungenDlg::Changed);
+    if (!qobject_cast<QSpinBox*>(e->parentWidget()))
+      connect(e, &QLineEdit::textChanged, this, &TEinstellungenDlg::Changed);
   for (QCheckBox* c : findChildren<QCheckBox*>()) connect(c, &QCheckBox::toggled, this, &TEinstellungenDlg::Changed);
   for (QSpinBox* s : findChildren<QSpinBox*>()) connect(s, &QSpinBox::valueChanged, this, &TEinstellungenDlg::Changed);
   connect(register_, &QComboBox::currentIndexChanged, this, &TEinstellungenDlg::Changed);
@@ -87,8 +88,8 @@ QWidget* TEinstellungenDlg::GeneralPage() {
   startPerson_->setRange(0, 999999);
   auto* startLabel = new QLabel(QStringLiteral("DB-Id der gewünschten Startperson:"), page);
   // Kept with their stored values, not offered.
-  for (QWidget* w : {static_cast<QWidget*>(useStartPerson_), static_cast<QWidget*>(startPerson_),
-                     static_cast<QWidget*>(startLabel)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(useStartPerson_), static_cast<QWidget*>(startPerson_), static_cast<QWidget*>(startLabel)})
     w->setVisible(false);
   auto* dialogs = Named(new QGroupBox(QStringLiteral("Einstellungsdialog anzeigen"), page), "DialogGroup");
   grafikDialog_ = Check(dialogs, "GrafikDialogChbx", "vor dem Oeffnen der &Ahnengrafikansicht");
@@ -162,7 +163,8 @@ QWidget* TEinstellungenDlg::DataPage() {
   famNameAuto_ = Check(married, "FamNameAutoChbx",
                        "'Name durch Heirat' bei Frauen automatisch aus Nachname des Partners herleiten");
   famNameBeide_ = Check(married, "FamNameBeideChbx", "'Name durch Heirat' zusammensetzen (Partnername-Nachname)");
-  famNameListe_ = Check(married, "FamNameListeChbx", "Bei Listen 'Name durch Heirat' anstatt lediger Nachname verwenden");
+  famNameListe_ =
+      Check(married, "FamNameListeChbx", "Bei Listen 'Name durch Heirat' anstatt lediger Nachname verwenden");
   auto* marriedLayout = new QVBoxLayout(married);
   for (QCheckBox* c : {famNameAuto_, famNameBeide_, famNameListe_}) marriedLayout->addWidget(c);
   auto* lists = Named(new QGroupBox(QStringLiteral("Anzeige von Personeneinträgen in Listen"), page), "ListenGroup");
@@ -193,13 +195,13 @@ QWidget* TEinstellungenDlg::DataPage() {
 QWidget* TEinstellungenDlg::SpecialPage() {
   auto* page = new QWidget;
   juedisch_ = Check(page, "JuedischChbx", "Jüdische Zeichen verwenden");
-  specialFont_ = Check(page, "SpecialFontChbx",
-                       "Genealogischer Zeichensatz OVFont verwenden (Muss korrekt installiert sein.");
+  specialFont_ =
+      Check(page, "SpecialFontChbx", "Genealogischer Zeichensatz OVFont verwenden (Muss korrekt installiert sein.");
   specialFont_->setToolTip(QStringLiteral(
       "Falls Geburt-, Taufe-, Tod- oder Bestattungszeichen in der Ahnengrafik oder der HTML-Ausgabe nicht korrekt "
       "dargestellt werden, so deaktivieren Sie diese Option."));
-  auto* note = new QLabel(QStringLiteral("Ebenso werden gewisse Windows-Fonts für die HTML-Darstellung vorausgesetzt.)"),
-                          page);
+  auto* note =
+      new QLabel(QStringLiteral("Ebenso werden gewisse Windows-Fonts für die HTML-Darstellung vorausgesetzt.)"), page);
   note->setContentsMargins(20, 0, 0, 0);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(juedisch_);
@@ -221,7 +223,8 @@ void TEinstellungenDlg::Fill(const TGeneralSettings& s) {
   druckDialog_->setChecked(s.druckDialog);
   webDialog_->setChecked(s.webDialog);
   tipps_->setChecked(s.tipps);
-  register_->setCurrentIndex(s.standardRegister >= 0 && s.standardRegister < register_->count() ? s.standardRegister : 0);
+  register_->setCurrentIndex(s.standardRegister >= 0 && s.standardRegister < register_->count() ? s.standardRegister
+                                                                                                : 0);
   ansichtGross_->setChecked(s.ansichtGross);
   diversesTitel_->setText(ToQ(s.diversesTitel));
   QStringList fields;

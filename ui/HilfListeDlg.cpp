@@ -70,7 +70,8 @@ THilfListeDlg::THilfListeDlg(QWidget* parent) : QWidget(parent) {
     if (!loading_) MarkChanged();
   });
   connect(loeschen, &QPushButton::clicked, this, [this] { Guarded([this] { ClearEntries(); }); });
-  connect(buergerorte_, &QPushButton::clicked, this, [this] { Guarded([this] { UseStandardList("Buergerorte.txt"); }); });
+  connect(buergerorte_, &QPushButton::clicked, this,
+          [this] { Guarded([this] { UseStandardList("Buergerorte.txt"); }); });
   connect(religionen_, &QPushButton::clicked, this, [this] { Guarded([this] { UseStandardList("Religion.lst"); }); });
   connect(erzeugen_, &QPushButton::clicked, this, [this] { Guarded([this] { AddDatabaseValues(); }); });
   connect(abbrechen, &QPushButton::clicked, this, &QWidget::close);

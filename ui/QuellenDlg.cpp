@@ -1,9 +1,7 @@
 #include "ui/QuellenDlg.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QDrag>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,9 +14,11 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Host.h"
 #include "db/AhnenDB.h"

@@ -54,8 +54,10 @@ void ShowSettings(TDeskView& desk) {
 
 void RegisterSourceCommands() {
   RegisterDeskCommand({{"QuellenItem", "SpeedButtonQuellenAction"}, TCommandNeed::Database, false, ToggleSources});
-  for (const char* name : {"HilfslisteNamenItem", "HilfslisteVornamenItem", "HilfslisteOrteItem", "HilfslisteBerufeItem",
-                           "HilfslisteReligionenItem", "HilfslisteLaenderItem", "HilfslisteQuellenItem"})
-    RegisterDeskCommand({{name}, TCommandNeed::Database, false, [name](TDeskView& desk) { OpenHelperList(desk, name); }});
+  for (const char* name :
+       {"HilfslisteNamenItem", "HilfslisteVornamenItem", "HilfslisteOrteItem", "HilfslisteBerufeItem",
+        "HilfslisteReligionenItem", "HilfslisteLaenderItem", "HilfslisteQuellenItem"})
+    RegisterDeskCommand(
+        {{name}, TCommandNeed::Database, false, [name](TDeskView& desk) { OpenHelperList(desk, name); }});
   RegisterDeskCommand({{"AllgemeineEinstellungenItem"}, TCommandNeed::Database, false, ShowSettings});
 }

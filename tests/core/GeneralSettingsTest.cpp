@@ -112,14 +112,13 @@ TEST_P(ReadOnlyRule, CannotBeSetWhileAPersonViewIsOpen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadOnlyRule,
-    ::testing::Values(TReadOnlyCase{false, true, false, TReadOnlyChange::Set, true, false},
-                      TReadOnlyCase{false, true, true, TReadOnlyChange::Refused, false, true},
-                      TReadOnlyCase{true, false, true, TReadOnlyChange::Cleared, false, false},
-                      TReadOnlyCase{true, false, false, TReadOnlyChange::Cleared, false, false},
-                      TReadOnlyCase{true, true, true, TReadOnlyChange::None, true, false},
-                      TReadOnlyCase{false, false, true, TReadOnlyChange::None, false, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyRule,
+                         ::testing::Values(TReadOnlyCase{false, true, false, TReadOnlyChange::Set, true, false},
+                                           TReadOnlyCase{false, true, true, TReadOnlyChange::Refused, false, true},
+                                           TReadOnlyCase{true, false, true, TReadOnlyChange::Cleared, false, false},
+                                           TReadOnlyCase{true, false, false, TReadOnlyChange::Cleared, false, false},
+                                           TReadOnlyCase{true, true, true, TReadOnlyChange::None, true, false},
+                                           TReadOnlyCase{false, false, true, TReadOnlyChange::None, false, false}));
 
 TEST_F(GeneralSettingsTest, TheChangeLogOpensAndClosesAtOnce) {
   const std::string log = config->ChangeLogPath();

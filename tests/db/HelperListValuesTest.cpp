@@ -56,14 +56,13 @@ TEST_P(HelperListFields, CollectTheFieldsOfTheList) {
 
 // "Bern" and "bern" both stay (case counts) in the order met; "Ölten"
 // sorts with O, after "Olten" since the accent only breaks the tie.
-INSTANTIATE_TEST_SUITE_P(
-    Lists, HelperListFields,
-    ::testing::Values(TListCase{"name.lst", {"Huber", "huber", "Zeller"}},
-                      TListCase{"vorname.lst", {"Anna Maria", "Hans"}},
-                      TListCase{"Ort.lst", {"Aarau", "Bern", "bern", "Olten", "Ölten", "Zug"}},
-                      TListCase{"Beruf.lst", {"Bauer", "Lehre"}},
-                      TListCase{"Land.lst", {"Schweiz"}},
-                      TListCase{"quelle.lst", {"Grabregister", "KB Bern", "Taufbuch"}},
-                      TListCase{"Religion.lst", {}}));
+INSTANTIATE_TEST_SUITE_P(Lists, HelperListFields,
+                         ::testing::Values(TListCase{"name.lst", {"Huber", "huber", "Zeller"}},
+                                           TListCase{"vorname.lst", {"Anna Maria", "Hans"}},
+                                           TListCase{"Ort.lst", {"Aarau", "Bern", "bern", "Olten", "Ölten", "Zug"}},
+                                           TListCase{"Beruf.lst", {"Bauer", "Lehre"}},
+                                           TListCase{"Land.lst", {"Schweiz"}},
+                                           TListCase{"quelle.lst", {"Grabregister", "KB Bern", "Taufbuch"}},
+                                           TListCase{"Religion.lst", {}}));
 
 }  // namespace

@@ -29,8 +29,7 @@ class SourceTree : public DbTest {
     return vorname + " Muster (-) [" + std::to_string(id) + "]";
   }
   // The tree as lines, two blanks deeper per level; person nodes show "=id".
-  static void Outline(const std::vector<TSourceNode>& nodes, const std::string& indent,
-                      std::vector<std::string>& out) {
+  static void Outline(const std::vector<TSourceNode>& nodes, const std::string& indent, std::vector<std::string>& out) {
     for (const TSourceNode& n : nodes) {
       out.push_back(indent + n.text + (n.personId > 0 ? " =" + std::to_string(n.personId) : ""));
       Outline(n.children, indent + "  ", out);
@@ -114,7 +113,8 @@ TEST_F(SourceTree, OnlySelectedPersonsWhenAsked) {
   SelectPerson(anna);
   TSourceQuery query;
   query.onlySelected = true;
-  EXPECT_EQ(Tree(query), (std::vector<std::string>{"Archiv", "  " + Caption("Anna", anna) + " =" + std::to_string(anna)}));
+  EXPECT_EQ(Tree(query),
+            (std::vector<std::string>{"Archiv", "  " + Caption("Anna", anna) + " =" + std::to_string(anna)}));
   EXPECT_EQ(Tree().size(), 5u);  // Archiv with two persons, Chronik with one
 }
 

@@ -5,8 +5,6 @@
 // the Jewish signs, the folder choice; and with person data views open, the
 // read-only flag refused or the views made editable, and a new view opening
 // on the default page chosen.
-#include <QtTest>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -16,6 +14,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include "core/Configuration.h"
 #include "core/DisplaySettings.h"
@@ -103,10 +102,11 @@ class EinstellungenTest : public QObject {
   }
 
   void everySettingSavedToItsKey() {
-    Start("[Allgemein]\r\nTitel=Alt\r\nUseStartPerson=1\r\nStartPerson=7\r\n"
-          "[Darstellung]\r\nNeueFenster=0\r\n"
-          "[DiversesRegister]\r\nTitel=Diverses\r\n0=Alt1\r\n1=Alt2\r\n2=Alt3\r\n"
-          "[Options]\r\n8=False\r\n");
+    Start(
+        "[Allgemein]\r\nTitel=Alt\r\nUseStartPerson=1\r\nStartPerson=7\r\n"
+        "[Darstellung]\r\nNeueFenster=0\r\n"
+        "[DiversesRegister]\r\nTitel=Diverses\r\n0=Alt1\r\n1=Alt2\r\n2=Alt3\r\n"
+        "[Options]\r\n8=False\r\n");
     TEinstellungenDlg* dlg = OpenSettings();
     QVERIFY(dlg);
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Allgemeine Einstellungen"));
@@ -149,7 +149,7 @@ class EinstellungenTest : public QObject {
     // Keys of the file that the dialog does not edit keep their values;
     // the hidden start person controls keep theirs.
     QCOMPARE(Section(project_, "Allgemein"), (QStringList{"Titel=Familie Meier", "UseStartPerson=1", "StartPerson=7",
-                                                         "ShowWebDialog=0", "ShowDruckDialog=1"}));
+                                                          "ShowWebDialog=0", "ShowDruckDialog=1"}));
     QCOMPARE(Section(project_, "Verzeichnisse"), QStringList{"Media-Dir=/daten/bilder/"});
     QCOMPARE(Section(project_, "Darstellung"),
              (QStringList{"NeueFenster=0", "StandardPersonenRegister=4", "PersonenAnsichtGross=0", "JuedischeZeichen=0",
@@ -296,8 +296,9 @@ class EinstellungenTest : public QObject {
     Btn(dlg, "SpeichernBtn")->click();
     QCOMPARE(prompter_.asked.size(), std::size_t{1});
     QCOMPARE(prompter_.asked[0].kind, PromptKind::Information);
-    QCOMPARE(prompter_.asked[0].text,
-             std::string("Nur-Lesen-Zugriffsschutz kann nur gesetzt werden, wenn keine Personenansichten mehr offen sind!"));
+    QCOMPARE(
+        prompter_.asked[0].text,
+        std::string("Nur-Lesen-Zugriffsschutz kann nur gesetzt werden, wenn keine Personenansichten mehr offen sind!"));
     QVERIFY(!Config->NurLesen);
     QCOMPARE(Section(project_, "Datenbank"), (QStringList{"NurLesen=0", "LogDBAktionen=1"}));
     QVERIFY(!view->ReadOnly());

@@ -5,8 +5,6 @@
 // source, its views and filter; a person deleted through a person data view
 // leaving the open sources window; the window's visibility kept with the
 // database.
-#include <QtTest>
-
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QtTest>
 
 #include "core/Configuration.h"
 #include "core/IniFile.h"
@@ -216,7 +215,8 @@ class SourcesWindowsTest : public QObject {
     QVERIFY(list->Lines().isEmpty());
     QCOMPARE(prompter_.asked.size(), std::size_t{2});
     QCOMPARE(prompter_.asked[1].kind, PromptKind::Warning);
-    QCOMPARE(prompter_.asked[1].text, std::string("Sollen wirklich alle Einträge aus dieser Hilfsliste entfernt werden?"));
+    QCOMPARE(prompter_.asked[1].text,
+             std::string("Sollen wirklich alle Einträge aus dieser Hilfsliste entfernt werden?"));
     QCOMPARE(prompter_.asked[1].buttons, PromptButtons::YesNo);
     Btn(list, "SpeichernBtn")->click();
     QCOMPARE(FileBytes(dbDir_ + "/land.lst"), QByteArray());
@@ -244,14 +244,10 @@ class SourcesWindowsTest : public QObject {
     QTreeWidget* tree = window->Tree();
     QCOMPARE(tree->indentation(), 25);
     // The shared level is written as the first source in order ("...: Ehen") has it.
-    QCOMPARE(Outline(tree), (QStringList{"Familienbibel",
-                                         "  " + Caption("Jakob Meier", vater),
-                                         "kirchenbuch bern",
-                                         "  Ehen",
-                                         "    " + Caption("Verena Meier", mutter),
-                                         "  Taufen 1750",
-                                         "    " + Caption("Hans Meier", kind),
-                                         "    " + Caption("Jakob Meier", vater)}));
+    QCOMPARE(Outline(tree),
+             (QStringList{"Familienbibel", "  " + Caption("Jakob Meier", vater), "kirchenbuch bern", "  Ehen",
+                          "    " + Caption("Verena Meier", mutter), "  Taufen 1750",
+                          "    " + Caption("Hans Meier", kind), "    " + Caption("Jakob Meier", vater)}));
     // The whole tree is open; "&Zuklappen" and "A&ufklappen" close and open it.
     QTreeWidgetItem* root = FindNode(tree, "kirchenbuch bern");
     QVERIFY(root->isExpanded() && root->child(1)->isExpanded());
