@@ -34,6 +34,8 @@ ul.indexlinks { list-style:none; padding:0; margin:0 auto; max-width:46em; colum
 ul.indexlinks li { padding:0.15em 0; }
 .verzeichnisitem { background-color:#555555; color:#ffffff; text-align:center; min-width:1.6em; margin:0.2em; }
 .verzeichnis td { padding:0.1em 0.3em; }
+.schluessel { display:inline-block; white-space:nowrap; margin:0 0.9em 0.2em 0; }
+table.datumsliste { margin:0 auto; }
 .listenitem { margin:0.6em 0 0.1em 0; }
 h3.listenitem { border-bottom:1px solid #d8cfc0; }
 td.listenitem, td.listenitemLast { padding:0; vertical-align:bottom; }
