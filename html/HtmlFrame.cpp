@@ -1,0 +1,92 @@
+#include "html/HtmlFrame.h"
+
+#include <ctime>
+
+#include "core/Clock.h"
+#include "html/HtmlEscape.h"
+
+namespace {
+
+// The title without its line breaks, for <title> and the meta elements.
+std::string PlainTitle(std::string_view title) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < title.size()) {
+    const std::size_t br = title.find("<br>", pos);
+    if (br == std::string_view::npos) {
+      out += title.substr(pos);
+      break;
+    }
+    out += title.substr(pos, br - pos);
+    out += ' ';
+    pos = br + 4;
+  }
+  return out;
+}
+
+}  // namespace
+
+void WritePageHead(THtmlPage& page, std::string_view title, std::string_view extraHeadMarkup) {
+  const std::string plain = PlainTitle(title);
+  page.Line("<!DOCTYPE html>");
+  page.Line("<html lang=\"de\">");
+  page.Line("<head>");
+  page << "<meta charset=\"" << kHtmlCharset << "\">\n";
+  page.Line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
+  page << "<title>" << HtmlText(plain) << "</title>\n";
+  page << "<meta name=\"description\" content=\"" << HtmlAttr(plain) << "\">\n";
+  page << "<meta name=\"keywords\" content=\"Genealogie, " << HtmlAttr(plain) << "\">\n";
+  page << "<meta name=\"generator\" content=\"Orvelin\">\n";
+  page << "<link rel=\"stylesheet\" href=\"" << kStyleSheetName << "\">\n";
+  if (!extraHeadMarkup.empty()) page.Line(extraHeadMarkup);
+  page.Line("</head>");
+  page.Line("<body>");
+}
+
+void WritePageFoot(THtmlPage& page, const THtmlFooter& footer) {
+  SeparatorLine(page);
+  page.Line("<footer class=\"impressum\">");
+  if (!footer.homePageUrl.empty()) {
+    page << "<p><a href=\"" << HtmlAttr(footer.homePageUrl) << "\">"
+         << HtmlText(footer.homePageText.empty() ? footer.homePageUrl : footer.homePageText) << "</a></p>\n";
+  }
+  std::string who = footer.author;
+  if (!footer.place.empty()) who += (who.empty() ? "" : ", ") + footer.place;
+  page << "<p>Diese Seite und sämtliche darauf enthaltene Information dürfen ohne Einverständnis des Autors";
+  if (!who.empty()) page << "<br>" << HtmlText(who);
+  page.Line(" nicht anderweitig verwendet oder weitergegeben werden.</p>");
+  page << "<p class=\"erzeugt\"><i>Erzeugt am " << HtmlText(footer.date) << " mit Orvelin</i></p>\n";
+  page.Line("</footer>");
+  page.Line("</body>");
+  page.Line("</html>");
+}
+
+void NavigationLinks(THtmlPage& page, std::string_view startPage) {
+  page << "<nav class=\"backHome\"><a href=\"javascript:history.back()\" class=\"backHome\">Zurück</a> <a href=\""
+       << UrlPath(startPage) << "\" class=\"backHome\">Startseite</a></nav>\n";
+}
+
+void SeparatorLine(THtmlPage& page) { page.Line("<hr class=\"separator\">"); }
+
+void SpacerRow(THtmlPage& page, int columns) {
+  page << "<tr class=\"spacer\"><td colspan=\"" << columns << "\" class=\"spacer\"></td></tr>\n";
+}
+
+std::string HtmlSpan(std::string_view cssClass, std::string_view markup) {
+  if (markup.empty()) return {};
+  std::string out = "<span class=\"";
+  out += HtmlAttr(cssClass);
+  out += "\">";
+  out += markup;
+  out += "</span>";
+  return out;
+}
+
+std::string FooterDate() {
+  const std::time_t t = TClock::to_time_t(Now());
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[16];
+  std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
+  return buf;
+}

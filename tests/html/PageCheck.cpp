@@ -1,0 +1,102 @@
+#include "tests/html/PageCheck.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sys/wait.h>
+
+#include "core/CodePage.h"
+#include "core/TextFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Unescape(std::string s) {
+  const std::pair<const char*, const char*> refs[] = {{"&amp;", "&"}, {"&quot;", "\""}, {"&#39;", "'"},
+                                                      {"&lt;", "<"},  {"&gt;", ">"}};
+  for (const auto& [from, to] : refs)
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1)) s.replace(at, std::string(from).size(), to);
+  return s;
+}
+
+std::string PercentDecode(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size()) {
+      out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> AttributeValues(const std::string& text, const std::string& name) {
+  std::vector<std::string> values;
+  const std::string open = " " + name + "=\"";
+  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+    const std::size_t start = at + open.size();
+    values.push_back(text.substr(start, text.find('"', start) - start));
+  }
+  return values;
+}
+
+}  // namespace
+
+std::vector<std::string> BrokenLinks(const std::string& dir) {
+  std::vector<std::string> broken;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.path().extension() != ".html") continue;
+    const std::string page = e.path().filename().string();
+    const std::string text = cp1252::ToUtf8(ReadFileBytes(e.path().string()));
+    std::vector<std::string> links = AttributeValues(text, "href");
+    for (const std::string& src : AttributeValues(text, "src")) links.push_back(src);
+    for (const std::string& raw : links) {
+      const std::string link = Unescape(raw);
+      if (link.rfind("http:", 0) == 0 || link.rfind("https:", 0) == 0 || link.rfind("javascript:", 0) == 0) continue;
+      const std::size_t hash = link.find('#');
+      const std::string file = PercentDecode(link.substr(0, hash));
+      const fs::path target = file.empty() ? e.path() : fs::path(dir) / file;
+      if (!fs::is_regular_file(target)) {
+        broken.push_back(page + ": " + link);
+        continue;
+      }
+      if (hash == std::string::npos) continue;
+      const std::string targetText = cp1252::ToUtf8(ReadFileBytes(target.string()));
+      if (targetText.find("id=\"" + link.substr(hash + 1) + "\"") == std::string::npos)
+        broken.push_back(page + ": " + link);
+    }
+  }
+  return broken;
+}
+
+std::vector<std::string> ForeignElements(const std::string& text) {
+  static const std::set<std::string> known = {
+      "!DOCTYPE", "html", "head", "meta", "title", "link", "body", "h1", "h2", "h3", "h4", "div", "p", "a", "span",
+      "table", "tr", "td", "br", "hr", "nav", "footer", "i", "b", "img", "figure", "figcaption", "ul", "li"};
+  std::vector<std::string> foreign;
+  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    std::size_t start = at + 1;
+    if (start < text.size() && text[start] == '/') ++start;
+    std::size_t end = start;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '!')) ++end;
+    const std::string name = text.substr(start, end - start);
+    if (!known.count(name)) foreign.push_back(name.empty() ? text.substr(at, 12) : name);
+  }
+  return foreign;
+}
+
+bool TidyAvailable() { return std::system("tidy -v > /dev/null 2>&1") == 0; }
+
+std::string TidyMessages(const std::string& path, int& status) {
+  const std::string command = "tidy -e -q -win1252 \"" + path + "\" 2>&1";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+  const int rc = pclose(pipe);
+  status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  return out;
+}

@@ -1,0 +1,20 @@
+// Checks over written pages, independent of the code that writes them:
+// every local link and picture source resolves to a written file (and the
+// anchor to an id on it), only the elements the generators use occur (a
+// database text that slipped through unescaped shows up as a foreign
+// element), and HTML Tidy, where installed, finds no errors or warnings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// "page: link" for every local href or src of the .html files in dir that
+// leads to no file, or to no element with the fragment as its id.
+std::vector<std::string> BrokenLinks(const std::string& dir);
+// The names of elements in the page other than those the generators write.
+std::vector<std::string> ForeignElements(const std::string& pageText);
+// True when the tidy program can be run.
+bool TidyAvailable();
+// Tidy's messages about the page (empty when it is clean); the status of
+// tidy goes to status (0 clean, 1 warnings, 2 errors).
+std::string TidyMessages(const std::string& path, int& status);
