@@ -40,6 +40,8 @@ void TGraphicDoc::TakeConfiguration(const TConfiguration& config) {
   TakeOptions(config.Grafik, ReadGraphSettings(config));
   MediaDir = config.MediaDir;
   TitleFont = config.DruckAllgemein.kopfzeileFont;
+  Signs = {config.BirthSign(), config.DeathSign(), config.MarriageSign(), config.PartnershipSign(),
+           config.DivorceSign(), config.SpecialFont};
 }
 
 void TGraphicDoc::TakeOptions(const TGraphOptions& options, const TGraphSettings& settings) {
