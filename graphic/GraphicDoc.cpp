@@ -192,8 +192,8 @@ void TGraphicDoc::ShiftAll(int dx, int dy) {
     c->Top += dy;
   }
   for (const auto& o : userObjects_) o->TGenericElement::MoveBy(dx, dy);
-  Extent.Left += dx;
-  Extent.Top += dy;
+  Extent.Left = MovedCoordinate(Extent.Left, dx);
+  Extent.Top = MovedCoordinate(Extent.Top, dy);
 }
 
 void TGraphicDoc::AttachCanvas(ICanvas* canvas) {
