@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/TextFile.h"
 #include "graphic/GraphFile.h"
 #include "graphic/UserObjectImage.h"
 #include "graphic/UserObjectText.h"
@@ -115,6 +116,17 @@ TEST_F(OvgFile, WritingWhatWasReadGivesTheSameBytes) {
   EXPECT_EQ(text->Text, "Familie Weiß – 2026 €");
   EXPECT_EQ(text->Font, (TIniFont{"Arial", 16, 0, TIniFont::Bold}));
   EXPECT_EQ(dynamic_cast<TUserObjectText&>(read.UserObject(2)).Text, "erstellt");
+}
+
+TEST_F(OvgFile, StoredChartsOfTheSampleFamilyAreWrittenToTheirOwnBytes) {
+  for (const char* name : {"vorfahren.ovg", "nachkommen.ovg"}) {
+    const std::string bytes = ReadFileBytes(std::string(ORVELIN_TEST_DATA) + "/graphic/" + name);
+    TGraphicDoc doc;
+    ReadOvg(doc, bytes, name);
+    EXPECT_GT(doc.BoxCount(), 1) << name;
+    EXPECT_EQ(doc.UserObjectCount(), 3) << name;  // the title
+    EXPECT_EQ(WriteOvg(doc), bytes) << name;
+  }
 }
 
 TEST_F(OvgFile, TextsAreWrittenInCodePage1252) {
