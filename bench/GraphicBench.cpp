@@ -4,10 +4,12 @@
 // 1 s each), and writing and reading each chart's ".ovg" file (at most
 // 0.2 s). Text is measured on a Qt canvas of the screen's resolution, as
 // the window and ovtool do.
-// - Ancestors: of the youngest 200 persons, the one with the most boxes.
+// - Ancestors: the proband of the pedigree the bench adds (bench/Pedigree.h):
+//   11 complete generations and 1,024 persons in the 12th, 3,071 boxes.
 // - Descendants: the person whose chart comes nearest to 2,000 boxes, found
-//   by bisection over the ids (earlier ids have more descendants) with
-//   charts capped at 4,000 boxes while searching.
+//   by bisection over the ids (earlier ids have more descendants) and a
+//   look at the 40 ids around, with charts capped at 4,000 boxes while
+//   searching.
 // Run on demand; it prints figures and never fails on them.
 //   graphic_bench [--persons N] [--keep DIR] [--boxes B]
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 
 #include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
+#include "bench/Pedigree.h"
 #include "bench/SyntheticDb.h"
 #include "core/Configuration.h"
 #include "core/Project.h"
@@ -43,6 +46,7 @@ struct TChart {
 TChart Chart(TGraphicDoc& doc, ICanvas& canvas, int id, int kind, int maxBoxes, bool arrange) {
   doc.TakeConfiguration(*Config);
   doc.Options.BaumArt = kind;
+  doc.Options.Ehepartner = kind != 1;  // as the options dialog sets it
   doc.Options.Foto = false;
   doc.Options.MaxPersonen = maxBoxes;
   doc.Options.MinGenerationen = -11;  // 12 generations with the start person
@@ -97,26 +101,29 @@ int main(int argc, char* argv[]) {
     const int persons = AhnenDB->RecordCount(TableId::Person);
 
     auto started = Clock::now();
-    int youngest = persons, most = 0;
-    for (int id = persons; id > persons - 200 && id > 0; --id) {
-      TGraphicDoc probe;
-      const int boxes = Chart(probe, canvas, id, 1, 100000, false).boxes;
-      if (boxes > most) most = boxes, youngest = id;
-    }
-    int lo = 1, hi = persons;
+    const int proband = PedigreeProband(*AhnenDB);
+    // The synthetic persons only: the pedigree's 11,263 are the last ids.
+    int lo = 1, hi = proband - 11263;
     while (hi - lo > 1) {
       const int mid = (lo + hi) / 2;
       TGraphicDoc probe;
       (Chart(probe, canvas, mid, 0, 2 * wanted, false).boxes >= wanted ? lo : hi) = mid;
     }
-    std::cout << persons << " persons; ancestors of " << youngest << ", descendants of " << lo << " (found in "
+    // Charts do not shrink evenly with the ids: the nearest one around.
+    int founder = lo, nearest = 1 << 30;
+    for (int id = std::max(1, lo - 20); id <= lo + 20 && id < proband - 11263; ++id) {
+      TGraphicDoc probe;
+      const int boxes = Chart(probe, canvas, id, 0, 2 * wanted, false).boxes;
+      if (std::abs(boxes - wanted) < nearest) nearest = std::abs(boxes - wanted), founder = id;
+    }
+    std::cout << persons << " persons; ancestors of " << proband << ", descendants of " << founder << " (found in "
               << Seconds(started) << " s)\n";
 
     TGraphicDoc ancestors;
-    Report("ancestor chart, 12 generations", ancestors, Chart(ancestors, canvas, youngest, 1, 100000, true),
+    Report("ancestor chart, 12 generations", ancestors, Chart(ancestors, canvas, proband, 1, 100000, true),
            run.dir + "vorfahren.ovg");
     TGraphicDoc descendants;
-    Report("descendant chart", descendants, Chart(descendants, canvas, lo, 0, 100000, true),
+    Report("descendant chart", descendants, Chart(descendants, canvas, founder, 0, 100000, true),
            run.dir + "nachkommen.ovg");
     std::cout << "peak memory " << PeakRssMb() << " MB\n";
     painter.end();
