@@ -10,6 +10,7 @@
 #include "graphic/GraphBuilder.h"
 #include "graphic/GraphLayout.h"
 #include "graphic/GraphicDoc.h"
+#include "graphic/UserObjectText.h"
 #include "print/FixedCanvas.h"
 #include "tests/core/RecordedRun.h"
 #include "tests/db/DbTestSupport.h"
@@ -273,6 +274,31 @@ TEST_F(GraphBuilder, ThePersonFilterLeavesOutSelectedOrUnselectedPersons) {
   EXPECT_NE(doc.FindBox(a), nullptr);
   EXPECT_EQ(doc.FindBox(b), nullptr);
   ClearSelection();
+}
+
+TEST_F(GraphBuilder, TheWholeTreeClimbsFromPartnersOnceAndEnds) {
+  // Rolf and Wilma with their daughter Carla; Wilma's parents are married.
+  const int rf = Person("Rudolf", 0), wf = Person("Walter", 0), wm = Person("Wanda", 1);
+  Marry(wf, wm);
+  const int r = Person("Rolf", 0, rf), w = Person("Wilma", 1, wf, wm);
+  Marry(r, w);
+  const int c = Person("Carla", 1, r, w);
+  doc.Options.BaumArt = 2;
+  doc.Options.Schwund = 2;
+  Build(r);
+  for (int id : {rf, wf, wm, c}) EXPECT_NE(doc.FindBox(id), nullptr) << id;
+  EXPECT_EQ(doc.FindBox(w + kCopyOffset), nullptr);  // Wilma once, as Rolf's partner
+  EXPECT_EQ(doc.FindBox(r + kCopyOffset), nullptr);
+  // Children hang from the partner box of their cluster; the main box's
+  // second line to the same child is dropped.
+  EXPECT_EQ(BoxOf(wm).Cluster, BoxOf(wf).Cluster);
+  ASSERT_EQ(BoxOf(w).ParentEdges.size(), 1u);
+  EXPECT_EQ(BoxOf(w).ParentEdges[0]->Parent, &BoxOf(wm));
+  ASSERT_EQ(BoxOf(c).ParentEdges.size(), 1u);
+  EXPECT_EQ(BoxOf(c).ParentEdges[0]->Parent, &BoxOf(w));
+  TFixedCanvas canvas;
+  Arrange(doc, canvas);
+  EXPECT_EQ(dynamic_cast<TUserObjectText&>(doc.UserObject(0)).Text, "Vorfahren und Nachkommen von");
 }
 
 struct TNameCase {

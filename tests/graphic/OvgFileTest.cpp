@@ -214,6 +214,19 @@ TEST_F(OvgFile, PicturesTheCanvasCannotReadLoseTheirNames) {
   EXPECT_FALSE(noPhotos.Box(0).Photo.Loaded);
 }
 
+TEST_F(OvgFile, AFilesGenerationPercentNeverWrapsTheDistanceRound) {
+  TGraphicDoc doc;
+  doc.Settings.GenerationPercent = 2147483647;
+  TGraphicDoc read;
+  ReadOvg(read, WriteOvg(doc), "x.ovg");
+  TFixedCanvas canvas;
+  read.AttachCanvas(&canvas);  // as printing does: PadY2 = 28
+  EXPECT_EQ(read.Metrics.GenerationDistance, 2147483647);
+  read.Settings.GenerationPercent = -2147483647 - 1;
+  read.AttachCanvas(&canvas);
+  EXPECT_EQ(read.Metrics.GenerationDistance, -2147483647 - 1);
+}
+
 TEST_F(OvgFile, SaveAndLoadGoThroughTheFile) {
   TGraphicDoc doc;
   FillSampleDocument(doc);
