@@ -113,8 +113,8 @@ int GraphicCommand(const std::vector<std::string>& args) {
     Build(doc, r, measure.Canvas());
     WriteOutputs(doc, r);
   } else {
-    // Photos and pictures are looked at as a window would, on the screen's canvas.
-    doc.AttachCanvas(&measure.Canvas());
+    // No canvas: pictures are not looked at, so a file moved away from its
+    // photos is written again with their names, byte for byte.
     doc.LoadFromFile(r.file);
     WriteOutputs(doc, r);
   }

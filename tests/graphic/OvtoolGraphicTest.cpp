@@ -12,6 +12,7 @@
 #include "graphic/GraphicDoc.h"
 #include "tests/core/TestSupport.h"
 #include "tests/db/DbTestSupport.h"
+#include "tests/graphic/GraphDocSupport.h"
 
 namespace {
 
@@ -67,6 +68,16 @@ TEST_F(OvtoolGraphic, AChartIsWrittenAndAFileReadWithoutDatabaseIsWrittenToTheSa
   const TOvtoolResult ancestors = Run("'" + project + "' --person 3 --art vorfahren --generationen 1");
   ASSERT_EQ(ancestors.status, 0) << ancestors.err;
   EXPECT_EQ(ancestors.out.substr(0, ancestors.out.find("Objekte")), "Personenkästchen: 3\nVerbindungen: 2\n");
+}
+
+TEST_F(OvtoolGraphic, AFileWhosePicturesAreMissingIsWrittenWithTheirNames) {
+  TGraphicDoc doc;
+  FillSampleDocument(doc);  // a photo, a picture object and a background nowhere on disk
+  doc.SaveToFile(dir.File("bilder.ovg"));
+  const TOvtoolResult r = Run("--datei '" + dir.File("bilder.ovg") + "' --ovg '" + dir.File("neu.ovg") + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Personenkästchen: 4\nVerbindungen: 2\nObjekte: 3\nFläche: 480 x 640\n");
+  EXPECT_EQ(dir.Read("neu.ovg"), dir.Read("bilder.ovg"));
 }
 
 TEST_F(OvtoolGraphic, AFileThatCannotBeReadGivesTheMessageAndStatusOne) {
