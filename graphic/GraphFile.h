@@ -1,0 +1,32 @@
+// The ".ovg" file of the ancestor graphic: the header, the person boxes,
+// clusters, edges and user objects in that order, each section after the
+// text "Checkpoint". Integers are 32-bit little-endian, texts a length byte
+// and that many 1252 bytes, reals 8-byte IEEE. Writing and reading again
+// gives the same bytes. Every count and index read is checked before use: a
+// file that is not a graphic, of another version or damaged raises
+// EGraphicFile with the German message, never reads outside its bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Errors.h"
+
+class TGraphicDoc;
+
+inline constexpr const char* kOvgMagic = "Orvelin-Grafik";
+inline constexpr const char* kOvgVersion = "1.1";
+inline constexpr const char* kOvgFilter = "Ahnengrafik-Datei (*.ovg)|*.ovg|Alle Dateien (*.*)|*.*";
+
+// A graphic file that is refused; the message is the warning to show.
+class EGraphicFile : public EOrvelin {
+ public:
+  using EOrvelin::EOrvelin;
+};
+
+// The file's bytes; cut receives a note for each text cut to 255 bytes.
+std::string WriteOvg(const TGraphicDoc& doc, std::vector<std::string>* cut = nullptr);
+// Reads the bytes of fileName into doc (empty, holding the project's
+// options). Throws EGraphicFile; doc is left empty then.
+void ReadOvg(TGraphicDoc& doc, std::string_view bytes, const std::string& fileName);
