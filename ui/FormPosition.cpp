@@ -13,6 +13,8 @@ namespace {
 
 // The distance of a placed window from the edges of the client area.
 constexpr int kPlaceMargin = 8;
+// How far each further placed window stands from the one before.
+constexpr int kCascadeStep = 32;
 
 std::string ClassNameOf(const QWidget* widget) { return widget->metaObject()->className(); }
 
@@ -55,8 +57,24 @@ void PlaceWithoutStoredPlace(QWidget* widget) {
   const QSize frame = size + decoration;
   int x = client.right() + 1 - frame.width() - kPlaceMargin;
   int y = client.top() + kPlaceMargin;
-  x = std::clamp(x, available.left(), available.right() + 1 - frame.width());
-  y = std::clamp(y, available.top(), available.bottom() + 1 - frame.height());
+  // A window placed there before moves this one down and to the left, so
+  // that tool windows opened one after the other are all seen.
+  const QWidget* owner = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
+  const auto taken = [&](int left, int top) {
+    if (!owner) return false;
+    for (const QWidget* other : owner->findChildren<QWidget*>())
+      if (other != widget && other->isWindow() && other->isVisible() &&
+          (other->frameGeometry().topLeft() - QPoint(left, top)).manhattanLength() < kCascadeStep / 2)
+        return true;
+    return false;
+  };
+  for (int i = 0; i < 10; ++i) {
+    x = std::clamp(x, available.left(), available.right() + 1 - frame.width());
+    y = std::clamp(y, available.top(), available.bottom() + 1 - frame.height());
+    if (!taken(x, y)) break;
+    x -= kCascadeStep;
+    y += kCascadeStep;
+  }
   widget->move(x, y);
 }
 

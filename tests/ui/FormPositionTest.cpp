@@ -101,6 +101,27 @@ class FormPositionTest : public QObject {
     QCOMPARE(tool->size(), QSize(240, 180));
   }
 
+  // Two tool windows opened one after the other do not hide each other.
+  void secondToolWindowStandsBesideTheFirst() {
+    QMainWindow main;
+    main.setCentralWidget(new QWidget(&main));
+    main.setGeometry(QRect(available().topLeft() + QPoint(10, 10), QSize(700, 500)));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QList<QWidget*> tools;
+    for (int i = 0; i < 2; ++i) {
+      auto* tool = new TPositionProbe;
+      tool->setParent(&main, Qt::Tool);
+      tool->resize(240, 180);
+      RestoreFormPosition(tool);
+      tool->show();
+      QVERIFY(QTest::qWaitForWindowExposed(tool));
+      tools << tool;
+    }
+    QVERIFY2(tools[0]->pos() != tools[1]->pos(), qPrintable(Describe(tools[1]->frameGeometry())));
+    QVERIFY(available().contains(tools[1]->frameGeometry()));
+  }
+
   void storedPlaceStaysAtTheFirstShow() {
     TPositionProbe saved;
     saved.resize(200, 150);
