@@ -203,7 +203,7 @@ int TAttrPrinter::PrintPerson(TPersonDetail& person, const std::string& heading,
   const bool wasBold = host.FontBold();
   PrintHeadedName(heading);
   PrintPhrases(wasBold);
-  PrintRelations();
+  PrintRelations({});
   return area.y + lineHeight_;
 }
 
@@ -305,24 +305,34 @@ void TAttrPrinter::PrintAddress() {
   PrintWrapped("Adresse: " + text);
 }
 
-void TAttrPrinter::PrintRelations() {
+void TAttrPrinter::PrintRelations(const TRelationsStyle& style) {
   TPersonDetail& p = *person_;
+  const auto relative = [&](const TPerson& r) {
+    return RelativeName(r) + (style.afterName ? style.afterName(r) : std::string());
+  };
+  const auto head = [&](const std::string& text) {
+    if (style.boldHeads)
+      PrintBold(text);
+    else
+      PrintWrapped(text);
+  };
   if (set_.test(26) && p.Vater > 0) {
     BreakLine();
-    PrintWrapped("Vater: " + RelativeName(p.father()));
+    PrintWrapped("Vater: " + relative(p.father()));
   }
   if (set_.test(27) && p.Mutter > 0) {
     BreakLine();
-    PrintWrapped("Mutter: " + RelativeName(p.mother()));
+    PrintWrapped("Mutter: " + relative(p.mother()));
   }
   if (set_.test(25) && !p.partners().Empty()) {
     BreakLine();
-    PrintBold("Ehen/Partnerschaften: ");
+    head("Ehen/Partnerschaften: ");
     int n = 0;
     for (const auto& m : p.partners()) {
       BreakLine();
       PrintWrapped(std::to_string(++n) + ": " + FormatQualifiedDate(m->HeiratZusatz, m->Heirat) + " " +
-                   (m->Partner && m->Partner->Id > 0 ? RelativeName(*m->Partner) : kUnknownPartner));
+                   (m->Partner && m->Partner->Id > 0 ? relative(*m->Partner) : kUnknownPartner));
+      if (!style.marriageDetails) continue;
       auto placeAndSource = [&](const char* placeLead, const std::string& place, const char* sourceLead,
                                 const std::string& source) {
         if (!Set(place) && !Set(source)) return;
@@ -340,19 +350,19 @@ void TAttrPrinter::PrintRelations() {
   }
   if (set_.test(28) && !p.children().Empty()) {
     BreakLine();
-    PrintBold("Kinder: ");
+    head("Kinder: ");
     int n = 0;
     for (const auto& child : p.children()) {
       BreakLine();
-      PrintWrapped(std::to_string(++n) + ": " + RelativeName(*child));
+      PrintWrapped(std::to_string(++n) + ": " + relative(*child));
     }
   }
   if (set_.test(24) && !p.links().Empty()) {
     BreakLine();
-    PrintBold("Weitere Beziehungen: ");
+    head("Weitere Beziehungen: ");
     for (const auto& link : p.links()) {
       BreakLine();
-      PrintWrapped(link->Text + ": " + (link->Person ? RelativeName(*link->Person) : ""));
+      PrintWrapped(link->Text + ": " + (link->Person ? relative(*link->Person) : ""));
     }
   }
 }

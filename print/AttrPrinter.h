@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <functional>
 #include <string>
 
 #include "print/AttrPrinterInterface.h"
@@ -75,6 +76,14 @@ class TAttrPrinter : public TAttrPrinterInterface {
   void PrintLifeDates();
   void PrintAddress();
 
- private:
-  void PrintRelations();
+  // What a renderer changes in the relatives after the phrases (parents,
+  // marriages, children, further relationships): the text after a
+  // relative's name, the bold of the section heads, and whether a marriage
+  // carries its place, source and comment lines.
+  struct TRelationsStyle {
+    std::function<std::string(const TPerson&)> afterName;
+    bool boldHeads = true;
+    bool marriageDetails = true;
+  };
+  void PrintRelations(const TRelationsStyle& style);
 };

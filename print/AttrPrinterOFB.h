@@ -23,8 +23,6 @@ class TAttrPrinterOFB : public TAttrPrinter {
   std::string CrossReference(int id) const;
 
  private:
-  void PrintRelatives();
-
   const std::unordered_map<int, int>* numbers_ = nullptr;
   bool surnameFirst_ = false;
 };

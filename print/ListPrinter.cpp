@@ -44,22 +44,27 @@ TAttributeList TListPrinter::AttributeList() const {
   return list;
 }
 
-const TDruckListOptions& TListPrinter::ListOptions() const { return Config->DruckPersonList; }
-
-TPrintJobSettings TListPrinter::JobSettings(bool textFile, const std::string& dateText) {
-  const TDruckAllgemeinOptions& o = Config->DruckAllgemein;
+TPrintJobSettings GeneralJobSettings(const TDruckAllgemeinOptions& o) {
   TPrintJobSettings s;
-  std::unique_ptr<TPersonDetail> first;
-  if (!persons_.empty()) first = AhnenDB->getPersonDetail(persons_.front());
-  s.title = ListTitle(first && first->Id > 0 ? first.get() : nullptr);
   s.copies = o.AnzCopy;
   s.collate = o.SortCopy;
   s.marginLeftMm = o.RandLinks;
   s.marginTopMm = o.RandOben;
   s.marginRightMm = o.RandRechts;
   s.marginBottomMm = o.RandUnten;
-  s.headerFont = textFile ? TTextCanvas::CourierFont() : CanvasFontOf(o.kopfzeileFont);
-  s.footerFont = textFile ? TTextCanvas::CourierFont() : CanvasFontOf(o.fusszeileFont);
+  s.headerFont = CanvasFontOf(o.kopfzeileFont);
+  s.footerFont = CanvasFontOf(o.fusszeileFont);
+  return s;
+}
+
+const TDruckListOptions& TListPrinter::ListOptions() const { return Config->DruckPersonList; }
+
+TPrintJobSettings TListPrinter::JobSettings(bool textFile, const std::string& dateText) {
+  TPrintJobSettings s = GeneralJobSettings(Config->DruckAllgemein);
+  std::unique_ptr<TPersonDetail> first;
+  if (!persons_.empty()) first = AhnenDB->getPersonDetail(persons_.front());
+  s.title = ListTitle(first && first->Id > 0 ? first.get() : nullptr);
+  if (textFile) s.headerFont = s.footerFont = TTextCanvas::CourierFont();
   s.dateText = dateText;
   AdjustJobSettings(s);
   return s;

@@ -105,3 +105,7 @@ class TListPrinter : public IPrintHost {
 
 // The canvas font of a stored font.
 TCanvasFont CanvasFontOf(const TIniFont& font);
+// What every printout takes from the general print settings: copies,
+// collation, margins, header and footer fonts; the title and date are the
+// caller's.
+TPrintJobSettings GeneralJobSettings(const TDruckAllgemeinOptions& options);

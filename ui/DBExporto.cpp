@@ -1,3 +1,4 @@
+#include "ui/Help.h"
 #include "ui/DBExporto.h"
 
 #include <QCheckBox>
@@ -105,6 +106,7 @@ TDBExporto::TDBExporto(TDeskView* desk, const std::string& projectFile, const st
   layout->addWidget(run_->Bar());
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(HelpButton(this, 102));
   buttons->addStretch(1);
   exportBtn_ = Button(this, "ExportBtn", "&Erstellen");
   exportBtn_->setDefault(true);

@@ -1,3 +1,4 @@
+#include "ui/Help.h"
 #include "ui/DBImporto.h"
 
 #include <QCheckBox>
@@ -87,6 +88,7 @@ TDBImporto::TDBImporto(TDeskView* desk) : QDialog(desk), desk_(desk) {
   layout->addWidget(run_->Bar());
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(HelpButton(this, 103));
   buttons->addStretch(1);
   importBtn_ = Button(this, "ImportBtn", "&Einlesen");
   importBtn_->setDefault(true);

@@ -17,6 +17,7 @@ enum class TCommandNeed {
   Database,    // an open database
   Writable,    // an open database that is not read-only
   ActiveView,  // an open database and an active view in the main window
+  ActiveWindow,  // an open database and an active child window of any kind
 };
 
 struct TDeskCommand {

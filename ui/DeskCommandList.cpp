@@ -14,6 +14,7 @@ void RegisterFavouritesCommands();
 void RegisterStatisticCommands();
 void RegisterSourceCommands();
 void RegisterHtmlCommands();
+void RegisterHelpCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -29,4 +30,5 @@ void RegisterCommandFiles() {
   RegisterStatisticCommands();
   RegisterSourceCommands();
   RegisterHtmlCommands();
+  RegisterHelpCommands();
 }

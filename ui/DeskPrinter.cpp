@@ -1,10 +1,16 @@
 #include "ui/DeskPrinter.h"
 
 #include <QCoreApplication>
+#include <QPrintDialog>
 #include <QPrinter>
 
+#include "core/RunProgress.h"
+#include "print/PageOrder.h"
+#include "render/PagePlayer.h"
+#include "render/PageStore.h"
 #include "ui/DialogRunner.h"
 #include "ui/PrinterSetupDlg.h"
+#include "ui/QtText.h"
 
 namespace {
 // The pages are recorded finer than any screen and coarse enough to stay small.
@@ -43,4 +49,23 @@ TPageSetup DeskPageSetup() {
   setup.landscape = layout.orientation() == QPageLayout::Landscape;
   setup.dpi = kRecordDpi;
   return setup;
+}
+
+bool PrintStoredPages(const TPageStore& store, const std::string& docName, int copies, bool collate,
+                      QWidget* parent) {
+  QPrinter& printer = DeskPrinter();
+  printer.setDocName(ToQ(docName));
+  printer.setCopyCount(copies);
+  printer.setCollateCopies(collate);
+  printer.setPrintRange(QPrinter::AllPages);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintToFile |
+                    QAbstractPrintDialog::PrintShowPageSize);
+  if (ExecDialog(dialog) != QDialog::Accepted) return false;
+  const std::vector<int> order =
+      PrintOrder(store.PageCount(), 0, 0, printer.copyCount(), printer.collateCopies());
+  // The copies are in the order already.
+  printer.setCopyCount(1);
+  printer.setFullPage(true);
+  return !order.empty() && PlayPages(store, printer, order, UnwatchedRun());
 }

@@ -4,10 +4,13 @@
 // lives as long as the program.
 #pragma once
 
+#include <string>
+
 #include "render/PageTarget.h"
 
 class QPrinter;
 class QWidget;
+class TPageStore;
 
 QPrinter& DeskPrinter();
 // The printer set-up dialog (printer, paper, orientation) on that printer,
@@ -16,3 +19,8 @@ bool ShowPrinterSetup(QWidget* parent);
 // The paper of that printer, for the pages of a print job, at the
 // resolution the pages are recorded with.
 TPageSetup DeskPageSetup();
+// The finished pages of a job on that printer, after its print dialog
+// (copies and collation proposed, the whole job in order); false when the
+// dialog was cancelled or printing did not complete.
+bool PrintStoredPages(const TPageStore& store, const std::string& docName, int copies, bool collate,
+                      QWidget* parent);

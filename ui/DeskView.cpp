@@ -19,7 +19,9 @@
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "ui/DialogRunner.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FileChooser.h"
+#include "ui/Help.h"
 #include "ui/LongRun.h"
 #include "ui/NeueDatenbankDlg.h"
 #include "ui/QuellenDlg.h"
@@ -98,6 +100,8 @@ TDeskView::TDeskView(QWidget* parent) : QMainWindow(parent), prompter_(this) {
 
 TDeskView::~TDeskView() {
   qApp->removeEventFilter(this);
+  // The child windows close after this: their activations no longer matter.
+  mdi_->disconnect(this);
   // The core must not call into a window that is gone.
   Config.reset();
   SetPrompter(nullptr);
@@ -118,6 +122,7 @@ void TDeskView::ShowOpenError(const std::exception& e, bool atStartup) {
 
 void TDeskView::Startup(const QStringList& arguments) {
   const QString given = arguments.isEmpty() ? QString() : arguments.front();
+  bool firstStart = false;
   try {
     if (!given.isEmpty()) {
       Log("Mitgegebenes INI-File: \"" + FromQ(given) + "\"");
@@ -128,11 +133,16 @@ void TDeskView::Startup(const QStringList& arguments) {
     } else if (const std::string last = recent_.MostRecent(); !last.empty() && FileExists(last)) {
       Log("Registry-INI-File: \"" + last + "\"");
       OpenProject(last);
+    } else {
+      firstStart = true;
     }
   } catch (const std::exception& e) {
     ShowOpenError(e, true);
   }
   UpdateWritingCommands();
+  // A first start (nothing given, no recent file that still exists) opens no
+  // database: the help shows where to begin.
+  if (firstStart) Guarded([] { ShowHelp(kHelpContents); });
   // The start opens a database as a recent file does.
   if (ProjectOpen()) AfterOpenSteps(false);
 }

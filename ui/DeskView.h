@@ -38,7 +38,8 @@ class TDeskView : public QMainWindow, public IHost {
   explicit TDeskView(QWidget* parent = nullptr);
   ~TDeskView() override;
 
-  // Opens the project file of the command line, or else the most recent one.
+  // Opens the project file of the command line, or else the most recent one;
+  // with neither (a first start) it opens the help page instead.
   void Startup(const QStringList& arguments);
 
   // "&Datenbank"

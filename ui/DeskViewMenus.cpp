@@ -277,7 +277,6 @@ void TDeskView::BuildWindowMenu() {
   AddCommand(m, "&Symbole anordnen", "SymboleAnordnenItem");
   m->addSeparator();
   AddCommand(m, "&Aktuelles Fenster in Zwischenablage kopieren", "FensterKopierenItem");
-  // Printing comes with the print window ("Vorschau Ausdruck 'Aktuelles Formular'").
   Pending(AddCommand(m, "Aktuelles &Fenster drucken...", "FensterDruckenItem"));
   AddCommand(m, "&Alle Fenster schliessen", "AlleFensterSchliessenItem");
   windowListSeparator_ = m->addSeparator();
@@ -285,6 +284,7 @@ void TDeskView::BuildWindowMenu() {
 }
 
 void TDeskView::RebuildWindowList() {
+  UpdateRegisteredCommands();
   qDeleteAll(windowListActions_);
   windowListActions_.clear();
   int n = 0;

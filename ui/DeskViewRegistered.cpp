@@ -3,6 +3,8 @@
 // pending), runs guarded, and is enabled by what it needs.
 #include <QAction>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -44,6 +46,8 @@ void TDeskView::ConnectRegisteredCommands() {
       if (!found) qWarning("Befehl ohne Menüeintrag: %s", name);
     }
   }
+  // What needs an active window follows the activation of the child windows.
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { UpdateRegisteredCommands(); });
   UpdateRegisteredCommands();
 }
 
@@ -55,6 +59,7 @@ bool TDeskView::CommandNeedsMet(const TDeskCommand& c) const {
     // Nothing is written while a long run holds the database.
     case TCommandNeed::Writable: return open && !ReadOnlyDatabase() && !TLongRun::Active();
     case TCommandNeed::ActiveView: return open && views_ && views_->ActiveView();
+    case TCommandNeed::ActiveWindow: return open && views_ && views_->OpenWindowOf(mdi_->currentSubWindow());
   }
   return false;
 }

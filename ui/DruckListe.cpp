@@ -1,3 +1,4 @@
+#include "ui/Help.h"
 #include "ui/DruckListe.h"
 
 #include <QCloseEvent>
@@ -103,6 +104,7 @@ void TDruckListe::BuildControls() {
   }
   buttons->addWidget(DruckenGroup);
   buttons->addStretch(1);
+  buttons->addWidget(HelpButton(this, list_->HelpTopic()));
   buttons->addWidget(AbbrechenBtn);
   layout->addLayout(buttons);
 

@@ -1,3 +1,4 @@
+#include "ui/Help.h"
 #include "ui/FOKODlg.h"
 
 #include <QCheckBox>
@@ -47,6 +48,7 @@ TFOKODlg* ShowFokoExport(TViewManager& views) {
 TFOKODlg::TFOKODlg(QWidget* parent) : TAbstractFOKODlg(parent) {
   setObjectName(QStringLiteral("FOKODlg"));
   setWindowTitle(QStringLiteral("FOKO Export"));
+  AddButton(HelpButton(this, 45));
   auto* form = new QFormLayout;
   gv = Named(new TDropDownCombo(this, [this] { FillAssociations(); }), "gv");
   gv->setEditable(true);

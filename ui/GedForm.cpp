@@ -1,3 +1,4 @@
+#include "ui/Help.h"
 #include "ui/GedForm.h"
 
 #include <algorithm>
@@ -66,6 +67,8 @@ TGedForm::TGedForm(const QString& fileName, QWidget* parent) : QWidget(parent) {
   RButton1->setObjectName(QStringLiteral("RButton1"));
   buttons_->addWidget(StartBtn);
   buttons_->addWidget(AbbrechenBtn);
+  // Export and import share their help.
+  buttons_->addWidget(HelpButton(this, 44));
   buttons_->addStretch(1);
   buttons_->addWidget(RButton1);
   layout->addLayout(buttons_);

@@ -5,8 +5,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QListWidget>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <cstdio>
 
 #include "analysis/StatisticTexts.h"
@@ -17,12 +15,9 @@
 #include "core/Prompter.h"
 #include "print/ListPrinter.h"
 #include "print/PagePrinter.h"
-#include "print/PageOrder.h"
-#include "render/PagePlayer.h"
 #include "render/PageStore.h"
 #include "render/PdfTarget.h"
 #include "render/QtCanvas.h"
-#include "core/RunProgress.h"
 #include "ui/DeskPrinter.h"
 #include "ui/DialogRunner.h"
 #include "ui/ErrorGuard.h"
@@ -40,19 +35,11 @@ constexpr int kMostSmoothedPoints = 15;
 }  // namespace
 
 TPrintJobSettings TStatisticView::PrintSettings() const {
-  const TDruckAllgemeinOptions& o = Config->DruckAllgemein;
-  TPrintJobSettings s;
+  TPrintJobSettings s = GeneralJobSettings(Config->DruckAllgemein);
   const std::string entry = StatisticEntries().at(static_cast<std::size_t>(request_.entry));
   s.title = StatisticPrintTitle(entry, request_.set, request_.startLabel, request_.lower, request_.upper);
-  s.copies = o.AnzCopy;
-  s.collate = o.SortCopy;
-  s.marginLeftMm = o.RandLinks;
   // The title of up to three lines needs the room.
-  s.marginTopMm = o.RandOben * 1.5;
-  s.marginRightMm = o.RandRechts;
-  s.marginBottomMm = o.RandUnten;
-  s.headerFont = CanvasFontOf(o.kopfzeileFont);
-  s.footerFont = CanvasFontOf(o.fusszeileFont);
+  s.marginTopMm *= 1.5;
   s.dateText = LongDateText(Now());
   return s;
 }
@@ -106,21 +93,7 @@ void TStatisticView::PdfClick() {
 
 bool TStatisticView::PrintPages(const TPageStore& store) {
   const TPrintJobSettings settings = PrintSettings();
-  QPrinter& printer = DeskPrinter();
-  printer.setDocName(ToQ(result_.chart.statisticTitle));
-  printer.setCopyCount(settings.copies);
-  printer.setCollateCopies(settings.collate);
-  printer.setPrintRange(QPrinter::AllPages);
-  QPrintDialog dialog(&printer, this);
-  dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintToFile |
-                    QAbstractPrintDialog::PrintShowPageSize);
-  if (ExecDialog(dialog) != QDialog::Accepted) return false;
-  const std::vector<int> order =
-      PrintOrder(store.PageCount(), 0, 0, printer.copyCount(), printer.collateCopies());
-  // The copies are in the order already.
-  printer.setCopyCount(1);
-  printer.setFullPage(true);
-  return !order.empty() && PlayPages(store, printer, order, UnwatchedRun());
+  return PrintStoredPages(store, result_.chart.statisticTitle, settings.copies, settings.collate, this);
 }
 
 void TStatisticView::DruckenClick() {

@@ -1,3 +1,4 @@
+#include "ui/Help.h"
 #include "ui/TinyTafelDlg.h"
 
 #include <QCheckBox>
@@ -43,6 +44,7 @@ TTinyTafelDlg* ShowTinyTafelExport(TViewManager& views) {
 TTinyTafelDlg::TTinyTafelDlg(QWidget* parent) : TAbstractFOKODlg(parent) {
   setObjectName(QStringLiteral("TinyTafelDlg"));
   setWindowTitle(QStringLiteral("Tiny Tafel Export"));
+  AddButton(HelpButton(this, 46));
   ort->hide();
   TTinyTafelSender c;
   if (Config) c = {Config->Name, Config->Telefon, Config->Adresse, Config->Mail, Config->tinyText};

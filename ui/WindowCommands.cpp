@@ -1,12 +1,14 @@
 // The commands of "&Fenster" on the child windows of the main window:
-// arranging them, moving between them, copying the active one as a picture
-// and closing every person data view. Their menu opens with a database.
+// arranging them, moving between them, copying or printing the active one
+// as a picture and closing every person data view. Their menu opens with a
+// database.
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "ui/ActiveWindowPrint.h"
 #include "ui/AhnenView.h"
 #include "ui/DeskCommand.h"
 #include "ui/DeskView.h"
@@ -85,5 +87,6 @@ void RegisterWindowCommands() {
       {{"VorherigesFensterItem"}, any, false, [](TDeskView& d) { d.MdiArea()->activatePreviousSubWindow(); }});
   RegisterDeskCommand({{"SymboleAnordnenItem"}, any, false, [](TDeskView& d) { ArrangeIcons(d.MdiArea()); }});
   RegisterDeskCommand({{"FensterKopierenItem"}, any, false, CopyActiveWindowImage});
+  RegisterDeskCommand({{"FensterDruckenItem"}, TCommandNeed::ActiveWindow, false, PrintActiveWindow});
   RegisterDeskCommand({{"AlleFensterSchliessenItem"}, any, false, CloseAllViews});
 }

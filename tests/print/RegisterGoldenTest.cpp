@@ -176,3 +176,58 @@ TEST_F(AddressCsv, OvtoolWritesTheFileAlone) {
 }
 
 }  // namespace
+
+// --- the relatives in the printed local family book ---------------------------------
+
+// With the marriages in the attribute list: each marriage is one line of
+// date and partner (no place, source or comment lines, unlike the other
+// lists), a relative that is an entry gets its cross-reference, and a
+// partner that is not known is named "Partner unbekannt".
+class OfbRelatives : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    family = BuildRegisterFamily(db());
+    TEheRec unknown;
+    unknown.Mann = family.paul;
+    unknown.Heirat = "1935.06.01";
+    unknown.HeiratOrt = "Bonn";
+    unknown.Verheiratet = true;
+    db().insertMarriage(unknown, TPartnerRule::OneMayBeUnknown);
+    std::vector<std::string>& attributes = Config->DruckOFB.Attribut;
+    if (std::find(attributes.begin(), attributes.end(), "25") == attributes.end()) attributes.push_back("25");
+  }
+  std::vector<std::string> Book() {
+    printer = MakeListPrinter("ofb");
+    auto& book = static_cast<TOfbPrinter&>(*printer);
+    book.criteria.name = "Müller";
+    EXPECT_EQ(book.Search(UnwatchedRun()), "5 Personen gefunden.");
+    TPrintTextBuffer text;
+    TPagePrinter pagePrinter(text);
+    pagePrinter.SetSettings(printer->JobSettings(true, ""));
+    printer->Run(pagePrinter, UnwatchedRun());
+    return SplitLines(text.Text());
+  }
+  // The lines after the one that starts with first, up to the next empty one.
+  static std::vector<std::string> Entry(const std::vector<std::string>& lines, const std::string& first) {
+    auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(first, 0) == 0; });
+    std::vector<std::string> entry;
+    for (; at != lines.end() && !at->empty(); ++at) entry.push_back(*at);
+    return entry;
+  }
+  TSmallFamily family{};
+};
+
+TEST_F(OfbRelatives, MarriagesAreOneLineWithTheirPartnerKnownOrNot) {
+  const std::vector<std::string> lines = Book();
+  EXPECT_EQ(Entry(lines, "5) Paul Müller"),
+            (std::vector<std::string>{"5) Paul Müller [7]  (03.02.1910-)", "Vater: Karl Müller (01.05.1880-) [4] »3)",
+                                      "Mutter: Eva Weiß (20.01.1882-) [6]", "Ehen/Partnerschaften: ",
+                                      "1: 01.06.1935 Partner unbekannt"}));
+  EXPECT_EQ(Entry(lines, "2) Johann Müller"),
+            (std::vector<std::string>{"2) Johann Müller, von Zürich [2], Bäcker  (12.03.1850-02.11.1920)",
+                                      "Vater: Jakob Müller (1820-) [1] »1)", "Ehen/Partnerschaften: ",
+                                      "1: 15.05.1878 Anna Schäfer (1855-01.04.1930) [3]", "Kinder: ",
+                                      "1: Karl Müller (01.05.1880-) [4] »3)", "2: Maria Müller (15.07.1883-) [5] »4)"}));
+  for (const std::string& line : lines) EXPECT_EQ(line.find("Heirat-Ort"), std::string::npos) << line;
+}

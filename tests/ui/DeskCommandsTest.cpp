@@ -6,6 +6,11 @@
 #include <QtTest>
 
 #include <QClipboard>
+#include <QFile>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -24,7 +29,12 @@
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/UiTestSupport.h"
+#include "print/PagePrinter.h"
+#include "render/PageStore.h"
+#include "ui/ActiveWindowPrint.h"
 #include "ui/DeskCommand.h"
+#include "ui/DeskPrinter.h"
+#include "ui/Preview2.h"
 #include "ui/DeskView.h"
 #include "ui/DialogRunner.h"
 #include "ui/FileChooser.h"
@@ -382,6 +392,89 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     Action(&w, "FensterKopierenItem")->trigger();
     const QImage image = QApplication::clipboard()->image();
     QCOMPARE(image.size() / image.devicePixelRatio(), w.MdiArea()->currentSubWindow()->size());
+  }
+
+  // "Aktuelles &Fenster drucken...": on with an active child window only;
+  // a real person data view and the change log go onto one page each, shown
+  // in the preview, whose "&Drucken" prints on the main window's printer.
+  void printingTheActiveWindowGivesOnePage() {
+    TDeskView w;
+    w.resize(900, 700);
+    w.show();
+    SetPrompter(&prompter_);
+    w.Startup({Project()});
+    QVERIFY(!Enabled(w, "FensterDruckenItem"));
+    TAhnenView* view = w.Views()->OpenView(vkPersonData, &w, AddPerson("Anna", "Muster"));
+    QVERIFY(view);
+    QVERIFY(Enabled(w, "FensterDruckenItem"));
+    Action(&w, "DatenaenderungsprotokollItem")->trigger();
+    QCOMPARE(OpenWindows(w), 2);
+
+    QPrinter& printer = DeskPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QStringList dialogs;
+    int previewPages = 0;
+    QString previewTitle;
+    SetDialogRunner([&](QDialog& dialog) {
+      dialogs << dialog.metaObject()->className();
+      if (auto* p = qobject_cast<TPreview2*>(&dialog)) {
+        previewPages = p->PageCount();
+        p->PrintClick();
+        return int(QDialog::Rejected);
+      }
+      return qobject_cast<QPrintDialog*>(&dialog) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    for (QMdiSubWindow* sub : w.MdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+      w.MdiArea()->setActiveSubWindow(sub);
+      const QString pdf = tmp_->filePath(sub->widget()->metaObject()->className() + QStringLiteral(".pdf"));
+      printer.setOutputFileName(pdf);
+      dialogs.clear();
+      previewPages = 0;
+      Action(&w, "FensterDruckenItem")->trigger();
+      QCOMPARE(dialogs, QStringList({"TPreview2", "QPrintDialog"}));
+      QCOMPARE(previewPages, 1);
+      QFile file(pdf);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QString text = QString::fromLatin1(file.readAll());
+      QVERIFY(text.startsWith("%PDF-"));
+      QCOMPARE(text.count(QRegularExpression("/Type\\s*/Page(?![a-zA-Z])")), 1);
+    }
+    QVERIFY(prompter_.asked.empty());
+
+    // With every window closed there is nothing to print.
+    w.MdiArea()->closeAllSubWindows();
+    Settle();
+    QVERIFY(!Enabled(w, "FensterDruckenItem"));
+  }
+
+  // The picture fills the printable area as far as its proportions allow,
+  // from its top left corner, below the page's header.
+  void windowPictureIsFittedIntoThePrintableArea() {
+    TDeskView w;
+    w.Startup({Project()});
+    QImage picture(400, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    TPageSetup setup;
+    setup.widthMm = 210;
+    setup.heightMm = 297;
+    setup.dpi = 72;
+    TPageStore store(setup);
+    TPagePrinter printer(store);
+    PrintWindowPicture(picture, printer);
+    QCOMPARE(store.PageCount(), 1);
+    QCOMPARE(printer.Settings().title, std::string("Vorschau Ausdruck 'Aktuelles Formular'"));
+    const TCanvasRect area = printer.PrintableArea();
+    QImage page(store.PageDots(), QImage::Format_RGB32);
+    QPainter painter(&page);
+    store.PlayPage(painter, 1, QRectF(QPointF(0, 0), QSizeF(store.PageDots())));
+    painter.end();
+    const int width = area.right - area.left;
+    const int height = width / 4;  // 400 x 100
+    const auto red = [&](int x, int y) { return QColor(page.pixel(x, y)).red() > 200 && QColor(page.pixel(x, y)).green() < 60; };
+    QVERIFY(red(area.left + 2, area.top + 2));
+    QVERIFY(red(area.right - 3, area.top + height - 3));
+    QVERIFY(!red(area.left + 2, area.top + height + 3));
+    QVERIFY(!red(area.left + 2, area.top - 3));
   }
 
   void closeAllWindowsClosesThePersonViewsOnly() {

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <functional>
 #include <set>
 
 #include "core/Configuration.h"
@@ -240,7 +241,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QCOMPARE(Config != nullptr, open);
 
     for (const char* name : {"OeffnenItem", "NeuDBItem", "BeendenItem", "HilfeMenu", "DatenbankMenu",
-                             "DruckereinrichtungItem", "ReparaturItem"})
+                             "DruckereinrichtungItem", "ReparaturItem", "UebersichtItem"})
       QVERIFY2(Enabled(w, name), name);
     for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "FokoExportItem",
                              "TinyTafelExportItem", "TextdateiExportItem", "BearbeitenMenu",
@@ -259,13 +260,12 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     // Without an active person data view there is nothing to delete.
     QVERIFY(!Enabled(w, "LoeschenPersonItem"));
     QVERIFY(!Enabled(w, "EheLoeschenItem"));
-    // Commands whose windows come later stay off in every state.
-    for (const char* name : {"UebersichtItem", "FensterDruckenItem"})
-      QVERIFY2(!Enabled(w, name), name);
     // The sources, helper lists and settings need a database, also a read-only one.
     for (const char* name : {"QuellenItem", "SpeedButtonQuellen", "HilfslisteNamenItem", "HilfslisteReligionenItem",
                              "AllgemeineEinstellungenItem"})
       QVERIFY2(Enabled(w, name) == open, name);
+    // Without an active child window there is no window to print.
+    QVERIFY(!Enabled(w, "FensterDruckenItem"));
     // The archive commands close a database first and work without one.
     for (const char* name : {"ArchivSichernItem", "ArchivEinlesenItem"}) QVERIFY2(Enabled(w, name), name);
     // The search commands work; their menu and tool bar follow the database.
@@ -282,6 +282,54 @@ class DeskMenusTest : public QObject, private TDeskFixture {
       QVERIFY(w.findChild<QToolBar*>("Panel1")->isHidden());
       QVERIFY(!Action(&w, "WerkzeugleisteItem")->isChecked());
     }
+  }
+
+  // With a database open and no child window, a command is off only for a
+  // reason of its own (nothing to act on), or while its window is still to
+  // come from other work (pending): those are the helper lists and sources,
+  // the general settings, the ancestor graphic and the HTML output.
+  void noCommandIsLeftDisabledWithADatabaseOpen() {
+    TDeskView w;
+    w.show();
+    w.Startup({Project()});
+    QVERIFY(Config);
+    // The view commands follow the view buttons, "&Bearbeiten" the focused
+    // control of a child window; deleting needs a person data view.
+    const std::set<QString> forAReason = {
+        "PersonendatenItem", "VorfahrenbaumItem", "NachkommenbaumItem", "AhnengrafikItem",
+        "AusschneidenItem", "KopierenItem", "EinfuegenItem", "LoeschenTextItem", "AllesAuswaehlenItem",
+        "LoeschenPersonItem", "EheLoeschenItem", "FensterDruckenItem"};
+    const std::set<QString> comingElsewhere = {
+        "QuellenItem", "SpeedButtonQuellenAction", "AllgemeineEinstellungenItem", "HilfslisteNamenItem",
+        "HilfslisteVornamenItem", "HilfslisteOrteItem", "HilfslisteBerufeItem", "HilfslisteReligionenItem",
+        "HilfslisteLaenderItem", "HilfslisteQuellenItem", "AhnengrafikDateiItem", "GrafikEinstellungenItem",
+        "HtmlKarteiblaetterItem", "HtmlOrtsfamilienbuchItem", "HtmlVorfahrenlistenItem", "HtmlAnzeigenItem"};
+    QList<QAction*> all;
+    std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+      for (QAction* a : actions) {
+        if (a->menu()) {
+          // A menu counts as a command of its own: it must open.
+          if (!a->isEnabled()) all << a;
+          collect(a->menu()->actions());
+        } else if (!a->isSeparator() && !a->objectName().isEmpty()) {
+          all << a;
+        }
+      }
+    };
+    collect(w.menuBar()->actions());
+    collect(w.findChild<QToolBar*>("Panel1")->actions());
+    QVERIFY2(all.size() > 80, qPrintable(QString::number(all.size())));
+    QStringList unexplained;
+    for (QAction* a : all) {
+      const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
+      if (a->isEnabled() || name.startsWith("RecentFile") || name.startsWith("FensterListe")) continue;
+      // A view button that is hidden is off with its menu item.
+      if (name.startsWith("SpeedButton") && !a->isVisible()) continue;
+      if (forAReason.count(name)) continue;
+      if (comingElsewhere.count(name) && a->property("orvelinPending").toBool()) continue;
+      unexplained << name;
+    }
+    QVERIFY2(unexplained.isEmpty(), qPrintable(unexplained.join(", ")));
   }
 
   void toolBarSettingHidesItWithTheDatabaseOpen() {

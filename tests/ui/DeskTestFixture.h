@@ -15,6 +15,7 @@
 #include "ui/DeskView.h"
 #include "ui/DialogRunner.h"
 #include "ui/FileChooser.h"
+#include "ui/Help.h"
 #include "ui/ViewManager.h"
 
 namespace uitest {
@@ -35,8 +36,11 @@ class TDeskFixture {
     qputenv("XDG_CONFIG_HOME", tmp_->filePath("config").toUtf8());
     userstore::Reset();
     prompter_ = TScriptedPrompter{};
+    // F1 and the help command never start a browser here.
+    SetHelpOpener([](const QUrl&) { return true; });
   }
   void Cleanup() {
+    SetHelpOpener({});
     SetFileChooser({});
     SetDialogRunner({});
     QApplication::clipboard()->clear();

@@ -1,3 +1,6 @@
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -63,7 +66,97 @@ class FormPositionTest : public QObject {
     QCOMPARE(plain.pos(), QPoint(7, 8));
   }
 
+  // A tool window without a stored place opens over the main window's
+  // client area, never over its menu bar, and wholly on the screen, also
+  // when the main window reaches past the screen's edge.
+  void toolWindowWithoutStoredPlaceOpensInTheClientArea_data() {
+    QTest::addColumn<QRect>("mainGeometry");
+    QTest::newRow("auf dem Bildschirm") << QRect(20, 30, 600, 450);
+    QTest::newRow("rechts hinaus") << QRect(available().right() - 300, 30, 700, 450);
+    QTest::newRow("oben links") << QRect(available().topLeft(), QSize(500, 400));
+  }
+  void toolWindowWithoutStoredPlaceOpensInTheClientArea() {
+    QFETCH(QRect, mainGeometry);
+    QMainWindow main;
+    main.menuBar()->addMenu(QStringLiteral("&Datenbank"));
+    main.setCentralWidget(new QWidget(&main));
+    main.setGeometry(mainGeometry);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    auto* tool = new TPositionProbe;
+    tool->setParent(&main, Qt::Tool);
+    tool->resize(240, 180);
+    RestoreFormPosition(tool);
+    tool->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tool));
+    const QRect placed = tool->frameGeometry();
+    const QRect client(main.centralWidget()->mapToGlobal(QPoint(0, 0)), main.centralWidget()->size());
+    const QRect menu(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    QVERIFY2(available().contains(placed), qPrintable(Describe(placed)));
+    QVERIFY2(!placed.intersects(menu), qPrintable(Describe(placed) + " / " + Describe(menu)));
+    QVERIFY2(placed.top() >= client.top(), qPrintable(Describe(placed) + " / " + Describe(client)));
+    // Where the client area is on the screen, the window is inside it.
+    if (available().contains(client)) QVERIFY2(client.contains(placed), qPrintable(Describe(placed)));
+    QCOMPARE(tool->size(), QSize(240, 180));
+  }
+
+  // Two tool windows opened one after the other do not hide each other.
+  void secondToolWindowStandsBesideTheFirst() {
+    QMainWindow main;
+    main.setCentralWidget(new QWidget(&main));
+    main.setGeometry(QRect(available().topLeft() + QPoint(10, 10), QSize(700, 500)));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QList<QWidget*> tools;
+    for (int i = 0; i < 2; ++i) {
+      auto* tool = new TPositionProbe;
+      tool->setParent(&main, Qt::Tool);
+      tool->resize(240, 180);
+      RestoreFormPosition(tool);
+      tool->show();
+      QVERIFY(QTest::qWaitForWindowExposed(tool));
+      tools << tool;
+    }
+    QVERIFY2(tools[0]->pos() != tools[1]->pos(), qPrintable(Describe(tools[1]->frameGeometry())));
+    QVERIFY(available().contains(tools[1]->frameGeometry()));
+  }
+
+  void storedPlaceStaysAtTheFirstShow() {
+    TPositionProbe saved;
+    saved.resize(200, 150);
+    saved.move(60, 70);
+    SaveFormPosition(&saved);
+
+    QMainWindow main;
+    main.setCentralWidget(new QWidget(&main));
+    main.setGeometry(10, 10, 600, 450);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto* tool = new TPositionProbe;
+    tool->setParent(&main, Qt::Tool);
+    RestoreFormPosition(tool);
+    tool->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tool));
+    QCOMPARE(tool->pos(), QPoint(60, 70));
+    QCOMPARE(tool->size(), QSize(200, 150));
+  }
+
+  // A window larger than the screen is made to fit it.
+  void windowLargerThanTheScreenIsFittedToIt() {
+    TPositionProbe big;
+    big.resize(available().width() + 300, available().height() + 200);
+    RestoreFormPosition(&big);
+    big.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&big));
+    QVERIFY2(available().contains(big.frameGeometry()), qPrintable(Describe(big.frameGeometry())));
+  }
+
  private:
+  static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+  static QString Describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  }
   QTemporaryDir dir_;
 };
 
