@@ -5,7 +5,9 @@
 // processor) and peak memory, then times on each database the opening of the
 // project, the quick search and the ancestor trees of the youngest persons,
 // side by side with the ratio big / small. Prints figures, never fails on them.
-//   ged_scale_bench [--persons N] [--big B] [--roots R] [--keep DIR]
+//   ged_scale_bench [--persons N] [--big B] [--roots R] [--keep DIR [--reuse]]
+// --reuse with a kept DIR times the databases an earlier run left there
+// again, without importing (the import's figures are then zero).
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +51,8 @@ struct TSizeFigures {
   double importWall = 0, importCpu = 0, peakMb = 0;
   double openMs = 0;
   double searchFirstMs = 0, searchAllMs = 0;
-  double treeAverageMs = 0, treeWorstMs = 0;
+  double treeAverageMs = 0, treeWorstMs = 0;          // first build of each tree
+  double treeWarmAverageMs = 0, treeWarmWorstMs = 0;  // the same tree again
   int treeNodes = 0;
 };
 
@@ -65,9 +68,52 @@ double BestMillis(F&& work) {
   return best;
 }
 
-TSizeFigures Measure(const std::string& dir, int persons, int roots) {
+// Times what a user does next on the database of project: open it, search
+// it, show the ancestor trees of the youngest persons (each tree built twice:
+// the first meets pages not read yet, the second a warm cache).
+TSizeFigures Use(const std::string& project, TSizeFigures f, int roots) {
+  // Opening as the program does at start: the project and its database.
+  f.openMs = BestMillis([&] {
+    OpenProject(project);
+    CloseProject();
+  });
+  OpenProject(project);
+  TAhnenDB& db = *AhnenDB;
+  f.searchFirstMs = BestMillis([&] { QuickSearch(db, qfNachname, "Mü", 30); });
+  f.searchAllMs = BestMillis([&] { QuickSearch(db, qfNachname, "Mü", true); });
+  // The youngest persons with both parents: the file gives ids in birth order.
+  std::vector<std::unique_ptr<TPerson>> sample;
+  for (int id = db.RecordCount(TableId::Person); id > 0 && static_cast<int>(sample.size()) < roots; --id)
+    if (auto p = db.getPerson(id); p->Vater > 0 && p->Mutter > 0) sample.push_back(std::move(p));
+  double total = 0, warm = 0;
+  for (const auto& root : sample) {
+    auto treeStarted = Clock::now();
+    const TAhnenTree tree = BuildAhnenTree(db, *root, TTreeDirection::Vorfahren, 10);
+    const double ms = Millis(treeStarted);
+    treeStarted = Clock::now();
+    BuildAhnenTree(db, *root, TTreeDirection::Vorfahren, 10);
+    const double again = Millis(treeStarted);
+    total += ms;
+    warm += again;
+    f.treeWorstMs = std::max(f.treeWorstMs, ms);
+    f.treeWarmWorstMs = std::max(f.treeWarmWorstMs, again);
+    f.treeNodes += tree.Count;
+  }
+  if (!sample.empty()) {
+    f.treeAverageMs = total / static_cast<double>(sample.size());
+    f.treeWarmAverageMs = warm / static_cast<double>(sample.size());
+    f.treeNodes /= static_cast<int>(sample.size());
+  }
+  CloseProject();
+  return f;
+}
+
+TSizeFigures Measure(const std::string& dir, int persons, int roots, bool reuse) {
   TSizeFigures f;
   f.persons = persons;
+  const std::string kept = dir + "db/Orvelin.ov";
+  if (reuse && std::filesystem::exists(kept)) return Use(kept, f, roots);
+  std::filesystem::create_directories(dir);
   const std::string file = dir + "synthetic.ged";
   TSyntheticGedcomSize size;
   size.persons = persons;
@@ -90,34 +136,7 @@ TSizeFigures Measure(const std::string& dir, int persons, int roots) {
   CloseProject();
   std::filesystem::remove(file);
 
-  // Opening as the program does at start: the project and its database.
-  f.openMs = BestMillis([&] {
-    OpenProject(project);
-    CloseProject();
-  });
-  OpenProject(project);
-  TAhnenDB& db = *AhnenDB;
-  f.searchFirstMs = BestMillis([&] { QuickSearch(db, qfNachname, "Mü", 30); });
-  f.searchAllMs = BestMillis([&] { QuickSearch(db, qfNachname, "Mü", true); });
-  // The youngest persons with both parents: the file gives ids in birth order.
-  std::vector<std::unique_ptr<TPerson>> sample;
-  for (int id = db.RecordCount(TableId::Person); id > 0 && static_cast<int>(sample.size()) < roots; --id)
-    if (auto p = db.getPerson(id); p->Vater > 0 && p->Mutter > 0) sample.push_back(std::move(p));
-  double total = 0;
-  for (const auto& root : sample) {
-    const auto treeStarted = Clock::now();
-    const TAhnenTree tree = BuildAhnenTree(db, *root, TTreeDirection::Vorfahren, 10);
-    const double ms = Millis(treeStarted);
-    total += ms;
-    f.treeWorstMs = std::max(f.treeWorstMs, ms);
-    f.treeNodes += tree.Count;
-  }
-  if (!sample.empty()) {
-    f.treeAverageMs = total / static_cast<double>(sample.size());
-    f.treeNodes /= static_cast<int>(sample.size());
-  }
-  CloseProject();
-  return f;
+  return Use(project, f, roots);
 }
 
 void Row(const std::string& what, double small, double big, const char* unit, const std::string& target) {
@@ -130,15 +149,19 @@ void Row(const std::string& what, double small, double big, const char* unit, co
 
 int main(int argc, char* argv[]) {
   int big = 1000000, roots = 50;
+  bool reuse = false;
   const auto own = [&](const std::string& a, const char* value) {
     if (a == "--big") big = std::max(1, std::atoi(value));
     else if (a == "--roots") roots = std::max(1, std::atoi(value));
-    else return false;
+    else if (a == "--reuse") {
+      reuse = true;
+      return false;  // takes no value
+    } else return false;
     return true;
   };
   return BenchMain(argc, argv, "orvelin-scalebench", own, [&](TBenchRun& run) {
-    const TSizeFigures small = Measure(run.dir + "small/", run.size.persons, roots);
-    const TSizeFigures large = Measure(run.dir + "big/", big, roots);
+    const TSizeFigures small = Measure(run.dir + "small/", run.size.persons, roots, reuse);
+    const TSizeFigures large = Measure(run.dir + "big/", big, roots, reuse);
     std::cout << std::left << std::setw(40) << "" << std::right << std::setw(10) << small.persons << std::setw(10)
               << large.persons << "     big / small\n";
     Row("import, wall clock", small.importWall, large.importWall, "s", "<= 12 at 10 x the persons");
@@ -149,6 +172,8 @@ int main(int argc, char* argv[]) {
     Row("  the same, up to 1000", small.searchAllMs, large.searchAllMs, "ms", "about 1");
     Row("ancestor tree, 10 generations (average)", small.treeAverageMs, large.treeAverageMs, "ms", "about 1");
     Row("  the slowest", small.treeWorstMs, large.treeWorstMs, "ms", "about 1");
+    Row("the same trees again (average)", small.treeWarmAverageMs, large.treeWarmAverageMs, "ms", "about 1");
+    Row("  the slowest", small.treeWarmWorstMs, large.treeWarmWorstMs, "ms", "about 1");
     std::cout << "tree nodes on average: " << small.treeNodes << " / " << large.treeNodes << "\n";
   });
 }
