@@ -13,6 +13,11 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point since);
 double Millis(Clock::time_point since);
 
+// The processor time (user and system) of the whole process so far, in
+// seconds: on a machine shared with other work it tells what a step costs
+// where the wall clock tells how long it waited too.
+double CpuSeconds();
+
 // Hands each argument with the one after it ("" after the last) to take,
 // which returns whether it used that value, so that it is passed over.
 void ReadOptions(int argc, char* argv[], const std::function<bool(const std::string& option, const char* value)>& take);

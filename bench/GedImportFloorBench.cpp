@@ -1,8 +1,14 @@
 // ged_floor_bench: the GEDCOM import of a synthetic file of N persons
 // (default 100,000) beside its floor, in one run: a bare SQLite program that
 // writes the same rows into the same tables in one transaction, indexes made
-// after the load. Prints both and their ratio; never fails on them.
-//   ged_floor_bench [--persons N] [--keep DIR]
+// after the load. Prints both, wall clock and processor time, and their
+// ratios; --repeat R takes turns R times (each into new files), so that the
+// figures of a shared machine can be compared pair by pair. Never fails on
+// the figures.
+//   ged_floor_bench [--persons N] [--repeat R] [--keep DIR]
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <iomanip>
 #include <iostream>
 
@@ -22,27 +28,65 @@ class TQuiet : public IGedRunReport {
   void AddMessage(const std::string&) override {}
 };
 
+struct TTimes {
+  double wall = 0, cpu = 0;
+};
+
+// The pre-scan and the import into a new database in dir.
+TTimes Import(const std::string& file, const std::string& dir) {
+  const std::string project = CreateSyntheticProject(dir, "Benchmark");
+  OpenProject(project);
+  const auto started = Clock::now();
+  const double cpu = CpuSeconds();
+  TGedImport import(file);
+  TQuiet quiet;
+  import.Run(quiet, nullptr);
+  const TTimes t{Seconds(started), CpuSeconds() - cpu};
+  CloseProject();
+  return t;
+}
+
+void Pair(const char* what, const TTimes& import, const TTimes& floor) {
+  std::cout << what << std::fixed << std::setprecision(2) << "import " << import.wall << " s (processor "
+            << import.cpu << " s), floor " << floor.wall << " s (processor " << floor.cpu << " s): "
+            << import.wall / floor.wall << " x (processor " << import.cpu / floor.cpu << " x)\n";
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  return BenchMain(argc, argv, "orvelin-floorbench", nullptr, [&](TBenchRun& run) {
+  int repeat = 1;
+  const auto option = [&](const std::string& a, const char* value) {
+    if (a != "--repeat") return false;
+    repeat = std::max(1, std::atoi(value));
+    return true;
+  };
+  return BenchMain(argc, argv, "orvelin-floorbench", option, [&](TBenchRun& run) {
     TSyntheticGedcomSize size;
     size.persons = run.size.persons;
     const std::string file = run.dir + "synthetic.ged";
     const TSyntheticGedcomCounts written = WriteSyntheticGedcom(file, size);
     std::cout << written.persons << " persons, " << written.families << " families, " << written.lines << " lines\n";
-    const std::string project = CreateSyntheticProject(run.dir + "db/", "Benchmark");
-    OpenProject(project);
-    const auto started = Clock::now();
-    TGedImport import(file);
-    TQuiet quiet;
-    import.Run(quiet, nullptr);
-    const double importing = Seconds(started);
-    CloseProject();
-    const TSqliteFloor floor = LoadLikeTheImport(run.dir + "db/", run.dir + "floor/");
-    std::cout << floor.rows << " rows in the eight tables\n";
-    Line("pre-scan and import, keywords included", importing, "s", "-");
-    Line("floor: bare SQLite, the same rows", floor.seconds, "s", "-");
-    Line("import / floor", importing / floor.seconds, "x", "<= 1.3");
+    TTimes bestImport{1e9, 1e9}, bestFloor{1e9, 1e9};
+    for (int round = 1; round <= repeat; ++round) {
+      // The first database stays as the floor's source (and for --keep).
+      const std::string db = run.dir + (round == 1 ? std::string("db/") : "db" + std::to_string(round) + "/");
+      const TTimes import = Import(file, db);
+      const std::string to = run.dir + "floor" + std::to_string(round) + "/";
+      const TSqliteFloor floor = LoadLikeTheImport(run.dir + "db/", to);
+      if (round == 1) std::cout << floor.rows << " rows in the eight tables\n";
+      const std::string label = "round " + std::to_string(round) + ": ";
+      Pair(label.c_str(), import, TTimes{floor.seconds, floor.cpuSeconds});
+      bestImport = {std::min(bestImport.wall, import.wall), std::min(bestImport.cpu, import.cpu)};
+      bestFloor = {std::min(bestFloor.wall, floor.seconds), std::min(bestFloor.cpu, floor.cpuSeconds)};
+      std::error_code ec;
+      if (round > 1) std::filesystem::remove_all(db, ec);
+      std::filesystem::remove_all(to, ec);
+    }
+    // The best of each: the run least disturbed by the machine's other work.
+    Line("pre-scan and import, keywords included", bestImport.wall, "s", "-");
+    Line("floor: bare SQLite, the same rows", bestFloor.wall, "s", "-");
+    Line("import / floor", bestImport.wall / bestFloor.wall, "x", "<= 1.3");
+    Line("the same in processor time", bestImport.cpu / bestFloor.cpu, "x", "<= 1.3");
   });
 }

@@ -108,6 +108,7 @@ TSqliteFloor LoadLikeTheImport(const std::string& from, const std::string& to) {
   std::filesystem::create_directories(to);
   TSqliteFloor floor;
   const auto started = Clock::now();
+  const double cpu = CpuSeconds();
   TRaw db(to + TableDef(TableId::Person).file);
   for (const TTableCopy& t : tables)
     if (t.schema != "main") db.Exec("ATTACH DATABASE '" + to + t.file + "' AS " + t.schema);
@@ -145,5 +146,6 @@ TSqliteFloor LoadLikeTheImport(const std::string& from, const std::string& to) {
     }
   db.Exec("COMMIT");
   floor.seconds = Seconds(started);
+  floor.cpuSeconds = CpuSeconds() - cpu;
   return floor;
 }

@@ -9,6 +9,7 @@
 struct TSqliteFloor {
   long rows = 0;        // rows of all tables
   double seconds = 0;   // insert, index, commit
+  double cpuSeconds = 0;  // the processor time of the same
 };
 
 // Copies the eight table files of the database in from (a directory with a

@@ -1,6 +1,7 @@
 #include "core/Dates.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "core/Errors.h"
@@ -99,9 +100,19 @@ std::string MakeDate(int day, int month, int year) {
 
 std::string DateFromDateTime(std::chrono::system_clock::time_point t) {
   const std::time_t secs = std::chrono::system_clock::to_time_t(t);
+  // Bulk writers stamp thousands of rows a second with the same date: the
+  // text of the last second is kept, as long as the time zone is the same.
+  thread_local std::time_t lastSecs = -1;
+  thread_local std::string lastText, lastZone;
+  const char* zone = std::getenv("TZ");
+  const std::string_view zoneNow = zone ? zone : "";
+  if (secs == lastSecs && zoneNow == lastZone) return lastText;
   std::tm tm{};
   if (!::localtime_r(&secs, &tm)) throw EConvertError("Ungültiger Zeitpunkt");
-  return Digits(tm.tm_year + 1900, 4) + "." + Digits(tm.tm_mon + 1, 2) + "." + Digits(tm.tm_mday, 2);
+  lastText = Digits(tm.tm_year + 1900, 4) + "." + Digits(tm.tm_mon + 1, 2) + "." + Digits(tm.tm_mday, 2);
+  lastSecs = secs;
+  lastZone = zoneNow;
+  return lastText;
 }
 
 namespace {

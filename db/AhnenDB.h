@@ -119,6 +119,11 @@ class TAhnenDB {
  private:
   void Open();
   void StorePerson(TPerson& person, const TPersonDetail& before, bool isNew);
+  // Whether the partners of a marriage row exist as its rule asks.
+  bool PartnersKnown(const TEheRec& rec, TPartnerRule rule);
+  // Writes every field of rec (a new row, or over the row rec.Id), stamps
+  // the change date, rebuilds its keywords and announces it.
+  void WriteMarriage(TEheRec& rec, bool isNew);
   void Log(const std::string& text);
   // Tells the listeners of the change, or holds it until the transaction
   // it belongs to commits.

@@ -89,3 +89,5 @@ std::string MarriageChangeLine(const TEheRec& row, const TEheRec& now) {
 void LogDbChange(const std::string& text) {
   if (Config) Config->LogChange(text);
 }
+
+bool DbChangesLogged() { return Config && Config->LogDBAktionen; }

@@ -19,3 +19,6 @@ std::string MarriageChangeLine(const TEheRec& row, const TEheRec& now);
 
 // Writes a line to the change log of the open configuration, if any.
 void LogDbChange(const std::string& text);
+// Whether a line given to LogDbChange would be written: a bulk writer spares
+// making lines nobody reads (an import turns the log off).
+bool DbChangesLogged();

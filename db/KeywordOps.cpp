@@ -58,12 +58,19 @@ void TAhnenDB::insertKey(int pid, int eid, const std::string& anzText, int keyty
   static const std::string sql =
       "INSERT INTO " + KeyTable() +
       " (\"pid\", \"eid\", \"key\", \"keytype\", \"anzText\") VALUES (?1, ?2, ?3, ?4, ?5)";
+  // Nearly every key and caption fits; only a longer one is cut (a copy).
+  const auto fitted = [](const std::string& text, std::string& cut) -> std::string_view {
+    if (text.size() <= kKeyLength) return text;
+    cut = utf8::Truncate(text, kKeyLength);
+    return cut;
+  };
+  std::string keyCut, textCut;
   Cached(sql)
       .Bind(1, pid)
       .Bind(2, eid)
-      .Bind(3, utf8::Truncate(key, kKeyLength))
+      .Bind(3, fitted(key, keyCut))
       .Bind(4, keytype)
-      .Bind(5, utf8::Truncate(anzText, kKeyLength))
+      .Bind(5, fitted(anzText, textCut))
       .Run();
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 inline constexpr int kMarriageKeywordsOption = 59;
 
-void Cut(const char* field, std::string& value) { value = Fit(TableId::Ehe, field, value); }
+void Cut(const char* field, std::string& value) { FitInPlace(TableId::Ehe, field, value); }
 
 void FitMarriage(TEheRec& r) {
   Cut("Heirat", r.Heirat);
@@ -90,13 +90,19 @@ void TAhnenDB::insertMarriage(TEheRec& rec, TPartnerRule rule) {
     rec.Id = id;
     rec.Neu = DateFromDateTime(Now());
     LogDbChange("Ehe eingefügt: [" + std::to_string(id) + "] (Aenderung folgt implizit...)");
-    Cached("INSERT INTO " + TableName(TableId::Ehe) + " (\"Id\", \"Neu\") VALUES (?1, ?2)")
-        .Bind(1, id)
-        .Bind(2, rec.Neu)
-        .Run();
-    // Writes every field (or deletes the row again when a person is
-    // missing) and rebuilds the keywords.
-    updateMarriage(rec, rule);
+    if (PartnersKnown(rec, rule) && !DbChangesLogged()) {
+      // The row as the update below would leave it, written at once: bulk
+      // writers (the import) store tens of thousands of marriages.
+      WriteMarriage(rec, true);
+    } else {
+      Cached("INSERT INTO " + TableName(TableId::Ehe) + " (\"Id\", \"Neu\") VALUES (?1, ?2)")
+          .Bind(1, id)
+          .Bind(2, rec.Neu)
+          .Run();
+      // Writes every field (or deletes the row again when a person is
+      // missing) and rebuilds the keywords.
+      updateMarriage(rec, rule);
+    }
     tx.Commit();
   } catch (...) {
     rec.Id = oldId;
@@ -105,9 +111,43 @@ void TAhnenDB::insertMarriage(TEheRec& rec, TPartnerRule rule) {
   }
 }
 
-void TAhnenDB::updateMarriage(TEheRec& rec, TPartnerRule rule) {
+bool TAhnenDB::PartnersKnown(const TEheRec& rec, TPartnerRule rule) {
   const auto known = [&](int id) { return (rule == TPartnerRule::OneMayBeUnknown && id == 0) || personExists(id); };
-  if (!known(rec.Mann) || !known(rec.Frau) || (rec.Mann == 0 && rec.Frau == 0)) {
+  return known(rec.Mann) && known(rec.Frau) && !(rec.Mann == 0 && rec.Frau == 0);
+}
+
+void TAhnenDB::WriteMarriage(TEheRec& rec, bool isNew) {
+  FitMarriage(rec);
+  rec.Geaendert = DateFromDateTime(Now());
+  // In the order of the bindings below: ?1 to ?15, the id ?16.
+  static const std::initializer_list<const char*> fields = {
+      "Mann",         "Frau",            "Heirat",       "Verheiratet",     "HeiratOrt",
+      "HeiratQuelle", "Scheidung",       "Geschieden",   "ScheidungOrt",    "ScheidungQuelle",
+      "HeiratZusatz", "ScheidungZusatz", "Neu",          "Geaendert",       "Kommentar"};
+  static const std::string update = UpdateSql(TableId::Ehe, fields);
+  static const std::string insert = [] {
+    std::string cols, values;
+    int n = 0;
+    for (const char* f : fields) {
+      cols += std::string(n ? ", \"" : "\"") + f + "\"";
+      values += (n ? ", ?" : "?") + std::to_string(n + 1);
+      ++n;
+    }
+    return "INSERT INTO " + TableName(TableId::Ehe) + " (" + cols + ", \"Id\") VALUES (" + values + ", ?" +
+           std::to_string(n + 1) + ")";
+  }();
+  TStatement& st = Cached(isNew ? insert : update);
+  TResetOnExit reset(st);
+  st.Bind(1, rec.Mann).Bind(2, rec.Frau).Bind(3, rec.Heirat).Bind(4, rec.Verheiratet).Bind(5, rec.HeiratOrt);
+  st.Bind(6, rec.HeiratQuelle).Bind(7, rec.Scheidung).Bind(8, rec.Geschieden).Bind(9, rec.ScheidungOrt);
+  st.Bind(10, rec.ScheidungQuelle).Bind(11, rec.HeiratZusatz).Bind(12, rec.ScheidungZusatz).Bind(13, rec.Neu);
+  st.Bind(14, rec.Geaendert).Bind(15, CommentMemo(rec.Kommentar)).Bind(16, rec.Id).Run();
+  updateMarriageKeys(rec);
+  Announce(TChangeKind::MarriageChanged, rec.Id, rec.Mann, rec.Frau);
+}
+
+void TAhnenDB::updateMarriage(TEheRec& rec, TPartnerRule rule) {
+  if (!PartnersKnown(rec, rule)) {
     deleteMarriage(rec);
     return;
   }
@@ -117,25 +157,19 @@ void TAhnenDB::updateMarriage(TEheRec& rec, TPartnerRule rule) {
     return;
   }
   TTransaction tx(Connection());
-  FitMarriage(rec);
-  rec.Geaendert = DateFromDateTime(Now());
-  LogDbChange(MarriageChangeLine(*row, rec));
-  TStatement& st = Cached(UpdateSql(TableId::Ehe, {"Mann", "Frau", "Heirat", "Verheiratet", "HeiratOrt",
-                                                   "HeiratQuelle", "Scheidung", "Geschieden", "ScheidungOrt",
-                                                   "ScheidungQuelle", "HeiratZusatz", "ScheidungZusatz", "Neu",
-                                                   "Geaendert", "Kommentar"}));
-  TResetOnExit reset(st);
-  st.Bind(1, rec.Mann).Bind(2, rec.Frau).Bind(3, rec.Heirat).Bind(4, rec.Verheiratet).Bind(5, rec.HeiratOrt);
-  st.Bind(6, rec.HeiratQuelle).Bind(7, rec.Scheidung).Bind(8, rec.Geschieden).Bind(9, rec.ScheidungOrt);
-  st.Bind(10, rec.ScheidungQuelle).Bind(11, rec.HeiratZusatz).Bind(12, rec.ScheidungZusatz).Bind(13, rec.Neu);
-  st.Bind(14, rec.Geaendert).Bind(15, CommentMemo(rec.Kommentar)).Bind(16, rec.Id).Run();
-  updateMarriageKeys(rec);
+  if (DbChangesLogged()) {
+    // The line compares the stored row with the record as it will be stored.
+    TEheRec stored = rec;
+    FitMarriage(stored);
+    stored.Geaendert = DateFromDateTime(Now());
+    LogDbChange(MarriageChangeLine(*row, stored));
+  }
+  WriteMarriage(rec, false);
   // A person who left the marriage must lose its keywords too.
   if (Config && Config->GetOptionBool(kMarriageKeywordsOption, false)) {
     for (int old : {row->Mann, row->Frau})
       if (old != rec.Mann && old != rec.Frau && personExists(old)) updatePersonKeysById(old);
   }
-  Announce(TChangeKind::MarriageChanged, rec.Id, rec.Mann, rec.Frau);
   tx.Commit();
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 std::string Today() { return DateFromDateTime(Now()); }
 
-void Cut(const char* field, std::string& value) { value = Fit(TableId::Person, field, value); }
+void Cut(const char* field, std::string& value) { FitInPlace(TableId::Person, field, value); }
 
 // The record holds what the table can hold: the log line, the keywords and
 // the caller then all see the stored values.
@@ -112,7 +112,7 @@ int BindPlain(TStatement& st, const TPerson& p, const std::string& today) {
 void TAhnenDB::StorePerson(TPerson& person, const TPersonDetail& before, bool isNew) {
   TTransaction tx(Connection());
   FitPerson(person);
-  const std::string line = PersonChangeLine(before, person);
+  const std::string line = DbChangesLogged() ? PersonChangeLine(before, person) : std::string();
   const std::string today = Today();
   TStatement& st = Cached(WriteSqlFor(person.IsDetail(), isNew));
   TResetOnExit reset(st);
@@ -133,7 +133,7 @@ void TAhnenDB::StorePerson(TPerson& person, const TPersonDetail& before, bool is
   st.Bind(n, person.Id);
   if (isNew) st.Bind(n + 1, before.Neu);
   st.Run();
-  LogDbChange(line);
+  if (!line.empty()) LogDbChange(line);
   if (person.IsDetail()) updatePersonKeys(static_cast<TPersonDetail&>(person));
   else updatePersonKeysById(person.Id);
   Announce(isNew ? TChangeKind::PersonInserted : TChangeKind::PersonChanged, person.Id);

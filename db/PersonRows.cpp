@@ -198,8 +198,11 @@ std::vector<std::string> CommentLines(const std::string& memo) {
   }
 }
 
-std::string Fit(TableId table, const char* field, const std::string& value) {
-  // Sizes by exact field name, built once: writing a person cuts some thirty fields.
+namespace {
+
+// The width of a text field, by exact field name; the sizes are built once:
+// writing a person cuts some thirty fields.
+std::size_t FieldWidth(TableId table, const char* field) {
   static const auto sizes = [] {
     std::array<std::map<std::string, int, std::less<>>, 8> s;
     for (TableId id : AllTables())
@@ -210,7 +213,24 @@ std::string Fit(TableId table, const char* field, const std::string& value) {
   const auto& map = sizes[static_cast<std::size_t>(table)];
   const auto it = map.find(std::string_view(field));
   if (it == map.end()) throw EDatabaseError(std::string("Unbekanntes Textfeld ") + field);
-  return utf8::Length(value) <= static_cast<std::size_t>(it->second) ? value : utf8::Truncate(value, it->second);
+  return static_cast<std::size_t>(it->second);
+}
+
+// No more bytes than the width means no more characters either.
+bool Fits(const std::string& value, std::size_t width) {
+  return value.size() <= width || utf8::Length(value) <= width;
+}
+
+}  // namespace
+
+std::string Fit(TableId table, const char* field, const std::string& value) {
+  const std::size_t width = FieldWidth(table, field);
+  return Fits(value, width) ? value : utf8::Truncate(value, width);
+}
+
+void FitInPlace(TableId table, const char* field, std::string& value) {
+  const std::size_t width = FieldWidth(table, field);
+  if (!Fits(value, width)) value = utf8::Truncate(value, width);
 }
 
 std::string UpdateSql(TableId table, std::initializer_list<const char*> fields) {

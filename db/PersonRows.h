@@ -39,6 +39,8 @@ std::vector<std::string> CommentLines(const std::string& memo);
 
 // The value cut at a character boundary to the size of the table's field.
 std::string Fit(TableId table, const char* field, const std::string& value);
+// The same on the value itself; a value that fits is left alone (no copy).
+void FitInPlace(TableId table, const char* field, std::string& value);
 
 // "UPDATE table SET "f1" = ?1, ... WHERE "key" = ?n+1": the fields bound
 // in the given order, the key last.

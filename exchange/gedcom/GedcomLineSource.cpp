@@ -4,7 +4,16 @@
 
 namespace {
 constexpr std::size_t kChunk = 64 * 1024;
+
+// The first CR or LF from from on, or npos. One pass over the bytes: the
+// library's find_first_of looks each byte up in the set of two.
+std::size_t LineEnd(const std::string& text, std::size_t from) {
+  const char* p = text.data();
+  for (std::size_t i = from, n = text.size(); i < n; ++i)
+    if (p[i] == '\n' || p[i] == '\r') return i;
+  return std::string::npos;
 }
+}  // namespace
 
 TGedLineSource::TGedLineSource(std::istream& in, TGedProblemSink sink)
     : in_(in), decoder_(std::move(sink)) {}
@@ -40,7 +49,7 @@ bool TGedLineSource::Next(std::string& line) {
         skipLf_ = false;
       }
     }
-    const std::size_t end = text_.find_first_of("\r\n", std::max(pos_, scanned_));
+    const std::size_t end = LineEnd(text_, std::max(pos_, scanned_));
     if (end != std::string::npos) {
       line.assign(text_, pos_, end - pos_);
       skipLf_ = text_[end] == '\r';

@@ -7,7 +7,11 @@ namespace {
 TGedDateiInfo Scan(TGedReader& reader) {
   TGedDateiInfo info;
   TGedRecord record;
-  while (reader.Next(record)) {
+  // Of all records only the first HEAD and SUBM are shown.
+  const auto shown = [&info](const TGedLine& first) {
+    return (!info.HatKopf && first.Is("HEAD")) || (!info.HatErsteller && first.Is("SUBM"));
+  };
+  while (reader.Next(record, shown)) {
     ++info.Datensaetze;
     if (record.Is("INDI")) ++info.Personen;
     else if (record.Is("FAM")) ++info.Familien;

@@ -1,6 +1,7 @@
 // The quick look at a GEDCOM file the import window shows before the import:
 // header facts (source, version, declared and used charset) and record counts.
-// Reads the whole file once, streaming, and keeps only HEAD and the first SUBM.
+// Reads the whole file once, streaming, and keeps only HEAD and the first SUBM:
+// the lines of other records are checked and counted, never held.
 #pragma once
 
 #include <istream>

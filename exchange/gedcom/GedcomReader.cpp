@@ -43,7 +43,7 @@ bool TGedReader::ReadLine(TGedLine& line) {
   return false;
 }
 
-void TGedReader::Attach(std::vector<TOpen>& open, TGedLine&& line) {
+void TGedReader::Attach(std::vector<TOpen>& open, TGedLine&& line, bool keep) {
   const int stated = line.level;
   while (open.size() > 1 && open.back().stated >= stated) open.pop_back();
   if (static_cast<int>(open.size()) > kMaxDepth) {
@@ -58,6 +58,18 @@ void TGedReader::Attach(std::vector<TOpen>& open, TGedLine&& line) {
   }
   TGedLine* parent = open.back().node;
   line.level = parent->level + 1;
+  if (!keep) {
+    // Only the open path is held, in one slot per depth, for the reports.
+    if (line.Is("CONT") || line.Is("CONC")) return;
+    const std::size_t depth = open.size() - 1;
+    if (passed_.size() <= depth) passed_.resize(depth + 1);
+    TGedLine& slot = passed_[depth];
+    slot.tag.swap(line.tag);
+    slot.line = line.line;
+    slot.level = line.level;
+    open.push_back({stated, &slot});
+    return;
+  }
   if (line.Is("CONT")) {
     parent->value += '\n';
     parent->value += line.value;
@@ -71,7 +83,9 @@ void TGedReader::Attach(std::vector<TOpen>& open, TGedLine&& line) {
   open.push_back({stated, &parent->children.back()});
 }
 
-bool TGedReader::Next(TGedRecord& record) {
+bool TGedReader::Next(TGedRecord& record) { return Next(record, {}); }
+
+bool TGedReader::Next(TGedRecord& record, const std::function<bool(const TGedLine& first)>& keep) {
   if (ended_) return false;
   TGedLine first;
   if (havePending_) {
@@ -89,10 +103,15 @@ bool TGedReader::Next(TGedRecord& record) {
     }
   }
   static_cast<TGedLine&>(record) = std::move(first);
+  record.children.clear();
+  const bool kept = !keep || keep(record);
+  // passed_ is never resized while a record is read (slots are made before
+  // they are pointed to), so the open path may point into it.
+  passed_.reserve(kMaxDepth + 2);
   std::vector<TOpen> open{{0, &record}};
   bool atEnd = false;
+  TGedLine line;
   for (;;) {
-    TGedLine line;
     if (!ReadLine(line)) {
       atEnd = true;
       break;
@@ -102,7 +121,8 @@ bool TGedReader::Next(TGedRecord& record) {
       havePending_ = true;
       break;
     }
-    Attach(open, std::move(line));
+    Attach(open, std::move(line), kept);
+    if (kept) line = TGedLine{};
   }
   sawRecord_ = true;
   if (sawTrailer_ && !saidAfterTrailer_) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@ class TGedReader {
   // The next record; false at the end of the file. Lines before the first
   // level-0 line are reported and skipped.
   bool Next(TGedRecord& record);
+  // The same, but the lines below the record's first line are kept only
+  // when keep says so of that first line; the others are read, checked and
+  // reported all the same. A quick look at a large file keeps what it shows.
+  bool Next(TGedRecord& record, const std::function<bool(const TGedLine& first)>& keep);
 
   const TGedDecoder& Decoder() const { return source_.Decoder(); }
   long Lines() const { return source_.LineNumber(); }
@@ -37,7 +42,7 @@ class TGedReader {
 
   TGedReader(std::unique_ptr<std::ifstream> file, std::istream* in, TGedProblemSink sink);
   bool ReadLine(TGedLine& line);
-  void Attach(std::vector<TOpen>& open, TGedLine&& line);
+  void Attach(std::vector<TOpen>& open, TGedLine&& line, bool keep);
   void Report(const TGedProblem& p);
   void AtEnd();
 
@@ -47,6 +52,7 @@ class TGedReader {
   TGedProblemSink counted_;  // counts, then passes on to sink_
   TGedLineSource source_;
   std::string text_;  // the line being parsed, kept to reuse its buffer
+  std::vector<TGedLine> passed_;  // the open lines of a record not kept, one per depth
   TGedLine pending_;  // the level-0 line that ended the last record
   bool havePending_ = false;
   bool ended_ = false;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 #include "core/Clock.h"
 #include "core/Dates.h"
@@ -170,6 +172,22 @@ TEST_F(DatesTest, DateFromDateTimeGivesTheCalendarDay) {
   EXPECT_EQ(DateFromDateTime(TClock::from_time_t(0)), "1970.01.01");
   EXPECT_EQ(DateFromDateTime(TClock::from_time_t(-1)), "1969.12.31");
   EXPECT_EQ(DateFromDateTime(TClock::from_time_t(951782400)), "2000.02.29");  // 2000-02-29 00:00
+}
+
+TEST_F(DatesTest, DateFromDateTimeFollowsAChangedTimeZoneWithinTheSameSecond) {
+  // 10:00 UTC is already the next day fourteen hours east; the same instant
+  // asked again under another zone must not give the date of the first.
+  const char* before = std::getenv("TZ");
+  const std::string saved = before ? before : "";
+  EXPECT_EQ(DateFromDateTime(Now()), "2026.12.11");
+  ::setenv("TZ", "EAST-14", 1);
+  ::tzset();
+  EXPECT_EQ(DateFromDateTime(Now()), "2026.12.12");
+  EXPECT_EQ(DateFromDateTime(Now()), "2026.12.12");
+  if (before) ::setenv("TZ", saved.c_str(), 1);
+  else ::unsetenv("TZ");
+  ::tzset();
+  EXPECT_EQ(DateFromDateTime(Now()), "2026.12.11");
 }
 
 TEST_F(DatesTest, AgeInYearsCountsCompletedYears) {

@@ -66,6 +66,13 @@ TEST_F(MarriageOpsTest, LongTextsAreCutAtACharacter) {
   EXPECT_EQ(read->HeiratOrt, std::string(29, 'a') + "ä");
   EXPECT_EQ(read->ScheidungQuelle, std::string(30, 'b'));
   EXPECT_EQ(rec.HeiratOrt, read->HeiratOrt);
+  // Thirty characters are 32 bytes with two umlauts: they fit and stay whole.
+  TEheRec fits;
+  fits.Mann = mann;
+  fits.Frau = frau;
+  fits.HeiratOrt = std::string(28, 'a') + "äö";
+  db().insertMarriage(fits);
+  EXPECT_EQ(db().getMarriage(fits.Id)->HeiratOrt, std::string(28, 'a') + "äö");
 }
 
 TEST_F(MarriageOpsTest, EmptyFieldsReadAsNothing) {

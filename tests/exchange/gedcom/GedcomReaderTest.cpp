@@ -138,6 +138,29 @@ TEST(ReaderTest, DeepNestingIsCutAtAFixedDepth) {
   EXPECT_TRUE(problems.Has("Zeile 122: Stufe 121 ist zu tief; die Zeile wird auf Stufe 120 gelesen"));
 }
 
+TEST(ReaderTest, RecordsNotKeptAreCheckedAndCountedButNotHeld) {
+  const std::string bytes =
+      "0 HEAD\n1 SOUR X\n2 VERS 1\n0 @I1@ INDI\n1 BIRT\n3 DATE 1900\n4 TIME 12:00\n1 NOTE a\n2 CONT b\n"
+      "0 @I2@ INDI\n2 NAME X\n0 TRLR\n";
+  std::istringstream in(bytes);
+  TProblems problems;
+  TGedReader reader(in, problems.Sink());
+  const auto onlyHead = [](const TGedLine& first) { return first.Is("HEAD"); };
+  std::vector<TGedRecord> records;
+  for (TGedRecord r; reader.Next(r, onlyHead);) records.push_back(r);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(Dump({records[0]}), "0 HEAD\n  1 SOUR X\n    2 VERS 1\n");
+  EXPECT_EQ(Dump({records[1]}), "0 @I1@ INDI\n");
+  EXPECT_EQ(Dump({records[2]}), "0 @I2@ INDI\n");
+  EXPECT_EQ(reader.Lines(), 12);
+  // The same reports as when every record is kept, with the lines they name.
+  std::vector<std::string> texts;
+  for (const TGedProblem& p : problems.list) texts.push_back(p.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Zeile 6: Stufe 3 folgt auf Stufe 1; die Zeile wird BIRT (Zeile 5) untergeordnet",
+                       "Zeile 11: Stufe 2 folgt auf Stufe 0; die Zeile wird INDI (Zeile 10) untergeordnet"}));
+}
+
 namespace {
 
 // An endless stream of INDI records that counts what was taken from it.

@@ -1,0 +1,42 @@
+#!/bin/bash
+# Times ovtool's GEDCOM import beside the command-line import of Gramps (a
+# peer open-source genealogy program) on the same synthetic file, round by
+# round in turn, wall clock and processor time (user + system) of each whole
+# process. Skips, and says so, when gramps is not installed; it is never a
+# dependency of the build or the tests.
+#   bench/gramps_compare.sh [BUILD_DIR] [PERSONS] [ROUNDS]   (build 10000 3)
+set -euo pipefail
+build=${1:-build}
+persons=${2:-10000}
+rounds=${3:-3}
+if ! command -v gramps >/dev/null 2>&1; then
+  echo "gramps is not installed: comparison skipped"
+  exit 0
+fi
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+# The bench writes the synthetic file (and imports it once, which warms the cache).
+"$build/bench/ged_import_bench" --persons "$persons" --keep "$dir/gen" >/dev/null
+file="$dir/gen/synthetic.ged"
+echo "file: $persons persons, $(wc -l <"$file") lines, $(du -m "$file" | cut -f1) MB"
+echo "ovtool: $build/cli/ovtool import PROJECT.ov FILE (into a new database)"
+echo "gramps: GRAMPSHOME=NEW_DIR gramps -y -C bench -i FILE (a new family tree, SQLite)"
+for round in $(seq "$rounds"); do
+  rm -rf "$dir/ov" "$dir/gh"
+  mkdir -p "$dir/gh"
+  "$build/cli/ovtool" new "$dir/ov" >/dev/null
+  /usr/bin/time -f "%e %U %S %M" -o "$dir/ov.time" "$build/cli/ovtool" import "$dir/ov/Orvelin.ov" "$file" >/dev/null
+  GRAMPSHOME="$dir/gh" /usr/bin/time -f "%e %U %S %M" -o "$dir/gr.time" \
+    gramps -y -C bench -i "$file" >"$dir/gr.out" 2>&1
+  if ! grep -q "Cleaning up" "$dir/gr.out"; then
+    echo "gramps did not finish its import:"
+    tail -5 "$dir/gr.out"
+    exit 1
+  fi
+  read -r ow ou os om <"$dir/ov.time"
+  read -r gw gu gs gm <"$dir/gr.time"
+  awk -v r="$round" -v ow="$ow" -v oc="$(echo "$ou $os" | awk '{print $1 + $2}')" -v om="$om" \
+      -v gw="$gw" -v gc="$(echo "$gu $gs" | awk '{print $1 + $2}')" -v gm="$gm" 'BEGIN {
+    printf "round %d: ovtool %.2f s (processor %.2f s, %d MB), gramps %.2f s (processor %.2f s, %d MB): %.0f x faster (processor %.0f x)\n",
+      r, ow, oc, om / 1024, gw, gc, gm / 1024, gw / ow, gc / oc }'
+done
