@@ -1,18 +1,28 @@
 #include "graphic/GenericElement.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "graphic/GraphicDoc.h"
 
-TCanvasRect TGenericElement::GetBounds() const { return {Left, Top, Left + Width, Top + Height}; }
+int MovedCoordinate(int value, long long d) {
+  return static_cast<int>(std::clamp<long long>(value + d, INT_MIN, INT_MAX));
+}
+
+TCanvasRect TGenericElement::GetBounds() const {
+  return {Left, Top, MovedCoordinate(Left, Width), MovedCoordinate(Top, Height)};
+}
 
 void TGenericElement::MoveBy(int dx, int dy) {
-  Left += dx;
-  Top += dy;
+  Left = MovedCoordinate(Left, dx);
+  Top = MovedCoordinate(Top, dy);
 }
 
 void TGenericElement::MoveTree(int dx, int dy) { MoveBy(dx, dy); }
 
 void TGenericElement::Invalidate() {
   if (!Doc || !Doc->OnInvalidate) return;
-  TCanvasRect r = GetBounds();
-  Doc->OnInvalidate({r.left - 2, r.top - 2, r.right + 2, r.bottom + 2});
+  const TCanvasRect r = GetBounds();
+  Doc->OnInvalidate({MovedCoordinate(r.left, -2), MovedCoordinate(r.top, -2), MovedCoordinate(r.right, 2),
+                     MovedCoordinate(r.bottom, 2)});
 }

@@ -9,6 +9,10 @@
 
 class TGraphicDoc;
 
+// value + d, held within the int range (a damaged file may bring
+// coordinates at its edge; a move never wraps them round).
+int MovedCoordinate(int value, long long d);
+
 class TGenericElement {
  public:
   explicit TGenericElement(TGraphicDoc* doc = nullptr) : Doc(doc) {}

@@ -1,14 +1,16 @@
 // Arranges a built ancestor graphic on a canvas: sizes every box and
-// cluster from its texts (measured on the canvas), places the clusters in
-// generation bands by the orientation, centres parents over children (or
-// children under parents), adds the three title lines and a margin of 20
-// units. Text measurement goes through ICanvas, so layout tests use the
-// fixed-metric canvas.
+// cluster from its texts (measured on the canvas), numbers the generations
+// (kept within -50 .. +50), places the clusters in generation bands by the
+// orientation, centres parents over children (or children under parents),
+// adds the three title lines and a margin of 20 units. Text measurement goes
+// through ICanvas, so layout tests use the fixed-metric canvas.
 #pragma once
+
+#include "core/RunProgress.h"
 
 class ICanvas;
 class TGraphicDoc;
 
 // Attaches canvas to the document and arranges it; the title names today
-// (the clock of core/Clock.h).
-void Arrange(TGraphicDoc& doc, ICanvas& canvas);
+// (the clock of core/Clock.h). Each cluster numbered is a step of progress.
+void Arrange(TGraphicDoc& doc, ICanvas& canvas, IRunProgress& progress = UnwatchedRun());

@@ -40,6 +40,8 @@ void TGraphicDoc::TakeConfiguration(const TConfiguration& config) {
   TakeOptions(config.Grafik, ReadGraphSettings(config));
   MediaDir = config.MediaDir;
   TitleFont = config.DruckAllgemein.kopfzeileFont;
+  Signs = {config.BirthSign(), config.DeathSign(), config.MarriageSign(), config.PartnershipSign(),
+           config.DivorceSign(), config.SpecialFont};
 }
 
 void TGraphicDoc::TakeOptions(const TGraphOptions& options, const TGraphSettings& settings) {
@@ -190,8 +192,8 @@ void TGraphicDoc::ShiftAll(int dx, int dy) {
     c->Top += dy;
   }
   for (const auto& o : userObjects_) o->TGenericElement::MoveBy(dx, dy);
-  Extent.Left += dx;
-  Extent.Top += dy;
+  Extent.Left = MovedCoordinate(Extent.Left, dx);
+  Extent.Top = MovedCoordinate(Extent.Top, dy);
 }
 
 void TGraphicDoc::AttachCanvas(ICanvas* canvas) {

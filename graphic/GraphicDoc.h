@@ -52,6 +52,17 @@ struct TGraphMetrics {
   bool operator==(const TGraphMetrics&) const = default;
 };
 
+// The signs put before dates in box lines (from the configuration; with
+// SpecialFont they are characters of the symbol font).
+struct TGraphSigns {
+  std::string Birth = "*";
+  std::string Death = "+";
+  std::string Marriage = "oo";
+  std::string Partnership = "o-o";
+  std::string Divorce = "o|o";
+  bool SpecialFont = false;  // lines starting with a sign use kSymbolFontName
+};
+
 class TGraphicDoc {
  public:
   TGraphicDoc();
@@ -60,7 +71,7 @@ class TGraphicDoc {
   TGraphicDoc& operator=(const TGraphicDoc&) = delete;
 
   // Takes the graphic options, the view settings of the option slots, the
-  // media directory and the title font (kopfzeileFont) of a configuration;
+  // media directory, the signs and the title font (kopfzeileFont) of a configuration;
   // fonts 1 and 2 become DefaultFont and NamenFont.
   void TakeConfiguration(const TConfiguration& config);
   // The same from plain values (tests, ovtool without a database).
@@ -159,6 +170,7 @@ class TGraphicDoc {
   TIniFont Font1;      // default font (DefaultFont)
   TIniFont Font2;      // name font (NamenFont)
   TIniFont TitleFont;  // the print header font, for the title lines
+  TGraphSigns Signs;
   TGraphMetrics Metrics;
   std::array<bool, kBoxLines> LineUsesFont2{};
   bool NotAncestorTree = true;  // BaumArt is not ancestors
