@@ -440,7 +440,15 @@ TGraphView* OpenGraphicFile(const std::string& fileName) {
   if (!views) return nullptr;
   auto* view = qobject_cast<TGraphView*>(views->CreateView(vkGraph));
   if (!view) return nullptr;
-  if (!view->OpenChartFile(fileName)) {
+  bool opened = false;
+  try {
+    opened = view->OpenChartFile(fileName);
+  } catch (...) {
+    // A file that cannot be read leaves no window behind.
+    delete views->SubWindowOf(view);
+    throw;
+  }
+  if (!opened) {
     delete views->SubWindowOf(view);
     return nullptr;
   }

@@ -8,6 +8,7 @@
 
 #include "core/Host.h"
 #include "core/Media.h"
+#include "graphic/GraphHitTest.h"
 #include "graphic/GraphicDoc.h"
 #include "graphic/UserObjectImage.h"
 #include "graphic/UserObjectText.h"

@@ -39,16 +39,15 @@ using namespace uitest;
 namespace {
 
 // Commands a later window would register from its own file, on items that
-// are pending until then; what they were run with is counted here.
+// are pending until then; what they were run with is counted here. Beside
+// them the real commands of the ancestor graphic file (an open database)
+// and the keyword build (a writable one).
 int helpRuns = 0;
 std::vector<TDeskView*> sourceRuns;
 
 void RegisterLaterCommands() {
   static const bool done = [] {
     RegisterDeskCommand({{"UebersichtItem"}, TCommandNeed::Nothing, false, [](TDeskView&) { ++helpRuns; }});
-    RegisterDeskCommand({{"AhnengrafikDateiItem"}, TCommandNeed::Database, false,
-                         [](TDeskView&) { throw EOrvelin("Ahnengrafik kann nicht geöffnet werden."); }});
-    RegisterDeskCommand({{"GrafikEinstellungenItem"}, TCommandNeed::Writable, false, [](TDeskView&) {}});
     RegisterDeskCommand({{"QuellenItem", "SpeedButtonQuellenAction"}, TCommandNeed::ActiveView, false,
                          [](TDeskView& desk) { sourceRuns.push_back(&desk); }});
     return true;
@@ -87,7 +86,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     else if (state != "none")
       w.Startup({Project()});
     if (state == "view") QVERIFY(w.Views()->OpenPersonView(AddPerson("Anna", "Meier")));
-    const char* names[] = {"UebersichtItem", "AhnengrafikDateiItem", "GrafikEinstellungenItem", "QuellenItem"};
+    const char* names[] = {"UebersichtItem", "AhnengrafikDateiItem", "SchluesselworteItem", "QuellenItem"};
     for (int i = 0; i < 4; ++i) QCOMPARE(Action(&w, names[i])->isEnabled(), enabled[i]);
     QCOMPARE(Action(&w, "SpeedButtonQuellenAction")->isEnabled(), enabled[3]);
     // What nobody registered stays pending.
@@ -103,11 +102,17 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
       QCOMPARE(sourceRuns, std::vector<TDeskView*>{&w});
     }
     if (enabled[1]) {
-      // A failure is shown once, with its own message.
+      // A failure is shown once, with its own message: a graphic file that
+      // cannot be read, and no window is left behind.
+      const QString missing = tmp_->filePath("fehlt.ovg");
+      SetFileChooser([missing](const FileRequest&) { return std::optional<QString>(missing); });
+      const int windows = OpenWindows(w);
       Action(&w, "AhnengrafikDateiItem")->trigger();
+      Settle();
       QCOMPARE(prompter_.asked.size(), std::size_t{1});
       QCOMPARE(prompter_.asked[0].kind, PromptKind::Error);
-      QCOMPARE(prompter_.asked[0].text, std::string("Ahnengrafik kann nicht geöffnet werden."));
+      QCOMPARE(prompter_.asked[0].text, "Die Datei \"" + missing.toStdString() + "\" kann nicht gelesen werden.");
+      QCOMPARE(OpenWindows(w), windows);
     }
   }
 
@@ -159,14 +164,14 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
       QVERIFY2(visible(name), name);
     QVERIFY(Action(&w, "SpeedButtonPersonAction")->isChecked());
     QVERIFY(!Action(&w, "SpeedButtonVorfAction")->isChecked());
-    // The graphic has no window yet: present but off.
+    // Every view kind has its window now.
     QVERIFY(Action(&w, "SpeedButtonVorfAction")->isEnabled());
-    QVERIFY(!Action(&w, "SpeedButtonGraphAction")->isEnabled());
+    QVERIFY(Action(&w, "SpeedButtonGraphAction")->isEnabled());
     emit w.findChild<QMenu*>("AnsichtMenu")->aboutToShow();
     QVERIFY(Action(&w, "PersonendatenItem")->isEnabled());
     QVERIFY(Action(&w, "PersonendatenItem")->isChecked());
     QVERIFY(Action(&w, "VorfahrenbaumItem")->isEnabled());
-    QVERIFY(!Action(&w, "AhnengrafikItem")->isEnabled());
+    QVERIFY(Action(&w, "AhnengrafikItem")->isEnabled());
     // Clicking the pressed button again leaves it pressed.
     w.findChild<QToolButton*>("SpeedButtonPerson")->click();
     QVERIFY(Action(&w, "SpeedButtonPersonAction")->isChecked());

@@ -110,7 +110,6 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
         {"Options/3", std::to_string(0x123456)}, {"Options/10", "12"},
         {"Options/12", "2"}};
     const auto changed = Changed(before, Keys(project_));
-    for (const auto& [key, value] : changed) qInfo("%s=%s", key.c_str(), value.c_str());
     // The slots the dialog shows but that were empty are written with the
     // values it showed: the numbering, the colours, border and distance.
     std::map<std::string, std::string> withShownDefaults = expected;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -99,7 +100,10 @@ class GraphViewTest : public QObject, TDeskFixture {
 
   // The menu as it opens with the mouse at p (drawing units at zoom 1).
   void OpenMenuAt(TGraphView* view, QPoint p) {
-    QTest::mouseMove(view->PaintBox(), p);
+    // Sent to the surface itself: p may lie outside the scrolled-in part.
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), view->PaintBox()->mapToGlobal(QPointF(p)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->PaintBox(), &move);
     emit view->ContextMenu()->aboutToShow();
   }
 
@@ -114,10 +118,10 @@ class GraphViewTest : public QObject, TDeskFixture {
  private slots:
   void init() {
     Init();
-    SetPrompter(&prompter_);
     desk_ = std::make_unique<TDeskView>();
     project_ = Project(kProject);
     Desk().Startup({project_});
+    SetPrompter(&prompter_);
     id_.clear();
     Add("Opa", 0);
     Add("Oma", 1);
@@ -269,13 +273,15 @@ class GraphViewTest : public QObject, TDeskFixture {
     const int firstWidth = text->Width;
 
     OpenMenuAt(view, Centre(*text));
-    SetDialogRunner([](QDialog& d) {
-      QCOMPARE(Find<QLineEdit>(&d, "TextEdit")->text(), QStringLiteral("Familientreffen"));
+    QString shown;
+    SetDialogRunner([&shown](QDialog& d) {
+      shown = Find<QLineEdit>(&d, "TextEdit")->text();
       Find<QLineEdit>(&d, "TextEdit")->setText("Familientreffen 2026 in Wil");
       Find<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
     MenuItem(view, "ObjektBearbeitenItem")->trigger();
+    QCOMPARE(shown, QStringLiteral("Familientreffen"));
     QCOMPARE(text->Text, std::string("Familientreffen 2026 in Wil"));
     QVERIFY(text->Width > firstWidth);
 
@@ -409,24 +415,28 @@ class GraphViewTest : public QObject, TDeskFixture {
     TGraphView* view = OpenGraph("Kind");
     int pages = -1;
     bool previewShown = false;
-    SetDialogRunner([&](QDialog& d) {
+    QString title;
+    int afterPreview = -1;
+    SetDialogRunner([&](QDialog& d) -> int {
       if (auto* preview = qobject_cast<TPreview2*>(&d)) {
         previewShown = true;
         pages = preview->PageCount();
-        return int(QDialog::Accepted);
+        return QDialog::Accepted;
       }
-      QCOMPARE(d.windowTitle(), QStringLiteral("Ahnengrafik drucken"));
+      title = d.windowTitle();
       Find<QSpinBox>(&d, "VergroesserungEdit")->setValue(percent);
       Find<QSpinBox>(&d, "VonSeiteEdit")->setValue(from);
       Find<QSpinBox>(&d, "BisSeiteEdit")->setValue(to);
       Find<QPushButton>(&d, "VorschauBtn")->click();
-      // The dialog stays open after the preview.
-      [&] { QVERIFY(d.result() != int(QDialog::Accepted)); }();
+      afterPreview = d.result();
       Find<QPushButton>(&d, "AbbrechenBtn")->click();
       return d.result();
     });
     Find<QPushButton>(view, "DruckenBtn")->click();
+    QCOMPARE(title, QStringLiteral("Ahnengrafik drucken"));
     QVERIFY(previewShown);
+    // The dialog stays open after the preview.
+    QVERIFY(afterPreview != int(QDialog::Accepted));
     // At 100 % a quarter millimetre a unit: the small chart fits one page.
     if (onePage) {
       QCOMPARE(pages, 1);
