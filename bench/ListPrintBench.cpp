@@ -1,10 +1,8 @@
 // list_print_bench: times the printed genealogical lists on a synthetic
 // database of 100,000 persons, each into a PDF and into the text file
 // (target: at most 10 s each):
-// - the ancestor list of 20 generations: the synthetic data reach back about
-//   13 generations, so the bench adds a pedigree of its own (the proband
-//   with card number "BENCH-PROBAND": complete over 11 generations, then
-//   1,024 persons a generation up to the 20th, 11,263 persons in all);
+// - the ancestor list of 20 generations of the pedigree the bench adds
+//   (bench/Pedigree.h);
 // - the descendant list of a founder with about 5,000 descendants: the
 //   person of the synthetic data whose descendants come nearest to 5,000
 //   (counted as distinct persons; an entry is printed once more, marked,
@@ -22,6 +20,7 @@
 
 #include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
+#include "bench/Pedigree.h"
 #include "bench/SyntheticDb.h"
 #include "core/Configuration.h"
 #include "core/Project.h"
@@ -37,47 +36,9 @@
 
 namespace {
 
-constexpr const char* kProbandNr = "BENCH-PROBAND";
 constexpr const char* kFounderNr = "BENCH-STAMMVATER";
 
 void Line(const std::string& what, double s, const std::string& target) { ::Line(what, s, "s", target, 52, 2); }
-
-int Insert(TAhnenDB& db, const std::string& vorname, int sex, int vater, int mutter, const std::string& nr = "") {
-  TPersonDetail p;
-  p.Vorname = vorname;
-  p.Nachname = "Ahnherr";
-  p.Geschlecht = sex;
-  p.Vater = vater;
-  p.Mutter = mutter;
-  p.Geburt = "1900.01.01";
-  p.Beruf = "Landwirt";
-  p.KarteiNr = nr;
-  db.insert(p);
-  return p.Id;
-}
-
-// The pedigree of 20 generations, built from the oldest generation down:
-// generation g has min(2^(g-1), 1024) persons; person i of a generation has
-// the parents 2i and 2i+1 of the one above while they exist.
-int BuildPedigree(TAhnenDB& db) {
-  constexpr int kGenerations = 20, kWidth = 1024;
-  auto tx = db.Transaction();
-  std::vector<int> above;  // the generation above, in order
-  for (int g = kGenerations; g >= 1; --g) {
-    const int count = std::min(1 << std::min(g - 1, 20), kWidth);
-    std::vector<int> generation;
-    for (int i = 0; i < count; ++i) {
-      const std::size_t f = 2 * static_cast<std::size_t>(i);
-      const int vater = f < above.size() ? above[f] : 0;
-      const int mutter = f + 1 < above.size() ? above[f + 1] : 0;
-      generation.push_back(Insert(db, "G" + std::to_string(g) + "-" + std::to_string(i), i % 2, vater, mutter,
-                                  g == 1 ? kProbandNr : ""));
-    }
-    above = std::move(generation);
-  }
-  tx->Commit();
-  return above.front();
-}
 
 // The distinct descendants of a person, counting stopped past limit.
 int CountDescendants(TAhnenDB& db, int id, int limit) {
@@ -115,13 +76,13 @@ int FindFounder(TAhnenDB& db, int persons, int& descendants) {
 // A founder with 5,000 descendants in generations of five children each.
 int BuildFounder(TAhnenDB& db) {
   auto tx = db.Transaction();
-  const int founder = Insert(db, "Stammvater", 0, 0, 0, kFounderNr);
+  const int founder = InsertBenchPerson(db, "Stammvater", 0, 0, 0, kFounderNr);
   std::vector<int> parents{founder};
   int made = 0;
   while (made < 5000) {
     std::vector<int> next;
     for (int parent : parents)
-      for (int c = 0; c < 5 && made < 5000; ++c, ++made) next.push_back(Insert(db, "N" + std::to_string(made), 0, parent, 0));
+      for (int c = 0; c < 5 && made < 5000; ++c, ++made) next.push_back(InsertBenchPerson(db, "N" + std::to_string(made), 0, parent, 0));
     parents = std::move(next);
   }
   tx->Commit();
@@ -171,8 +132,7 @@ int main(int argc, char* argv[]) {
     Config->DruckBaumList.maxGen = 20;
 
     auto started = Clock::now();
-    int proband = db.findByKarteiNr(kProbandNr);  // built by an earlier run that kept the database
-    if (proband == 0) proband = BuildPedigree(db);
+    const int proband = PedigreeProband(db);
     int descendants = 0;
     int founder = FindFounder(db, persons, descendants);
     const bool built = founder == 0;

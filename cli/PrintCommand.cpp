@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/GuiApplication.h"
 #include "cli/PrintListOptions.h"
 #include "cli/ToolSession.h"
 #include "core/Clock.h"
@@ -46,25 +47,6 @@ std::optional<int> Number(const std::string& text, int max) {
 int Fail(const std::string& message) {
   std::cerr << message << '\n';
   return 1;
-}
-
-// Standard error carries the command's own messages: Qt's warnings about
-// the environment (no runtime directory on a server) stay out of it.
-void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-}
-
-// Fonts of the PDF need a Qt application; without a display it is the
-// offscreen one, since the tool is scripted on servers.
-std::unique_ptr<QGuiApplication> MakeGuiApplication() {
-  if (QGuiApplication::instance()) return nullptr;
-  qInstallMessageHandler(QtMessages);
-  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "ovtool";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace

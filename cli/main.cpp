@@ -9,6 +9,7 @@
 #include "cli/DuplicatesCommand.h"
 #include "cli/ArchiveCommands.h"
 #include "cli/ExportCommand.h"
+#include "cli/GraphicCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/KeywordsCommand.h"
@@ -52,7 +53,7 @@ int Usage() {
                "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
             << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage
-            << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage << kStatisticsUsage <<
+            << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage << kStatisticsUsage << kGraphicUsage <<
                "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
@@ -119,6 +120,7 @@ int main(int argc, char* argv[]) {
     if (args[0] == "textexport" && (status = TextExportCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "repair" && (status = RepairCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "statistics" && (status = StatisticsCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "graphic" && (status = GraphicCommand({args.begin() + 1, args.end()})) != 2) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;

@@ -43,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (i < 8) box.MoveTree(3, 5);
   }
   doc.ComputeExtent();
+  // Printing attaches another canvas: the metrics come from the file's fonts.
+  doc.AttachCanvas(&canvas);
   if (doc.BoxCount() > 0) {
     doc.RemoveFromDocument(&doc.Box(static_cast<int>(data[size / 2] % doc.BoxCount())));
     for (int i = 0; i < doc.BoxCount(); ++i) doc.Box(i).CopiedBox();

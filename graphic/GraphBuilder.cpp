@@ -105,6 +105,7 @@ class TBuilder {
   }
 
   void AddRelatives(const TPerson& p, TGraphicElement& e, const std::string& n, std::int64_t kekule, int g) {
+    expanded_.insert(p.Id);
     if (o_.Ehepartner && e.IsMainBox()) AddPartners(p, e);
     if (kind_ != tkDescendants) {
       AddParent(p.Vater, false, e, kekule, g);
@@ -205,8 +206,8 @@ class TBuilder {
     }
   }
 
-  // The whole tree also climbs from the partners; each partner once, since
-  // partners lead back to each other.
+  // The whole tree also climbs from the partners whose relatives were not
+  // read yet: partners lead back to each other.
   void AddPartnersAncestors(const TPerson& p, int g) {
     auto partners = db_.getPartners(p);
     for (const auto& pt : *partners) {
@@ -215,7 +216,7 @@ class TBuilder {
       TGraphicElement* box = Find(q->Id);
       if (!box) {
         Log("\rProblem mit: " + q->listText());
-      } else if (o_.Schwund == 2 && !LimitReached(g - 1) && climbed_.insert(q->Id).second) {
+      } else if (o_.Schwund == 2 && !LimitReached(g - 1) && !expanded_.count(q->Id)) {
         AddRelatives(*q, *box, "-", 0, g);
       }
     }
@@ -243,7 +244,7 @@ class TBuilder {
   const int maxGen_;
   const int minGen_;
   std::unordered_map<int, TGraphicElement*> first_;  // first box of each stored identifier
-  std::set<int> climbed_;
+  std::set<int> expanded_;  // persons whose relatives were read
   int steps_ = 0;
   bool stopped_ = false;
 };

@@ -130,9 +130,9 @@ void LoadOrDrop(const TGraphicDoc& doc, std::string& file, TLoadedPicture& pictu
 }
 
 void ReadHeader(TOvgInput& in, TGraphicDoc& doc, const std::string& fileName) {
-  if (in.Left() < 1 || in.RawText() != kOvgMagic)
+  if (!in.TextIs(kOvgMagic))
     throw EGraphicFile("Datei \"" + fileName + "\" ist keine Orvelin-Grafik!");
-  if (in.Left() < 1 || in.RawText() != kOvgVersion)
+  if (!in.TextIs(kOvgVersion))
     throw EGraphicFile("Datei \"" + fileName + "\" ist eine nicht unterstützte Grafik-Version!");
   TGraphMetrics& m = doc.Metrics;
   doc.MediaDir = in.Text();

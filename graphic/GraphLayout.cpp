@@ -22,7 +22,8 @@ int LinesWidth(TGraphicDoc& doc, const TGraphicElement& box, int from, int to, c
   ICanvas& c = *doc.Canvas();
   int width = 0;
   for (int i = from; i < to; ++i) {
-    c.SetFont(doc.LineFont(i));
+    // Setting a font costs more than measuring with it.
+    if (const TCanvasFont font = doc.LineFont(i); !(c.Font() == font)) c.SetFont(font);
     width = std::max(width, c.TextWidth(before + box.Lines[static_cast<std::size_t>(i)] + "AA"));
   }
   return width;
@@ -234,7 +235,7 @@ class TPlacer {
   // Moves the linked generation from the first linked cluster on, and the
   // same one generation further out for each cluster moved; each once.
   void ShiftLinked(TGraphicCluster* from, std::int64_t d) {
-    for (int i = 0; i < doc_.ClusterCount(); ++i) doc_.Cluster(i).Moved = false;
+    std::vector<TGraphicCluster*> moved;
     std::vector<TGraphicCluster*> starts{from};
     while (!starts.empty()) {
       TGraphicCluster* s = starts.back();
@@ -247,9 +248,12 @@ class TPlacer {
         if (c.Moved) continue;
         MoveAcross(c, d);
         c.Moved = true;
+        moved.push_back(&c);
         starts.push_back(Linked(c).first);
       }
     }
+    // The marks are cleared for the next shift; only these were set.
+    for (TGraphicCluster* c : moved) c->Moved = false;
   }
 
   void PlaceGenerations() {

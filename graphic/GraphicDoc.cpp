@@ -203,12 +203,14 @@ void TGraphicDoc::AttachCanvas(ICanvas* canvas) {
   Metrics.LineHeight2 = canvas_->TextHeight("A");
   canvas_->SetFont(CanvasFont1());
   // Rounded half to even, as the format's own program did.
-  Metrics.LineHeight1 = static_cast<int>(std::nearbyint(0.9 * canvas_->TextHeight("A")));
+  Metrics.LineHeight1 = static_cast<int>(std::nearbyint(0.9 * canvas_->TextHeight("A")));  // |0.9 h| < |h|
   Metrics.PadY = Metrics.LineHeight1 / 2;
   Metrics.PadX = canvas_->TextWidth("A");
-  Metrics.PadX2 = 2 * Metrics.PadX;
-  Metrics.PadY2 = 2 * Metrics.PadY;
-  Metrics.GenerationDistance = Metrics.PadY2 * 4 * Settings.GenerationPercent / 100;
+  // A loaded file brings its own percentage (and fonts): no size may wrap.
+  auto fit = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+  Metrics.PadX2 = fit(2LL * Metrics.PadX);
+  Metrics.PadY2 = fit(2LL * Metrics.PadY);
+  Metrics.GenerationDistance = fit(static_cast<long long>(Metrics.PadY2) * 4 * Settings.GenerationPercent / 100);
   Metrics.ArrowSize = Metrics.PadY2;
 }
 

@@ -60,6 +60,14 @@ int TOvgInput::Count(int minBytes) {
   return n;
 }
 
+bool TOvgInput::TextIs(std::string_view expected) {
+  if (Left() < 1) return false;
+  const std::size_t n = static_cast<unsigned char>(bytes_[pos_]);
+  if (n + 1 > Left()) return false;
+  pos_ += 1 + n;
+  return bytes_.substr(pos_ - n, n) == expected;
+}
+
 void TOvgInput::Checkpoint() {
-  if (Left() < 1 || RawText() != "Checkpoint") Fail();
+  if (!TextIs("Checkpoint")) Fail();
 }

@@ -29,6 +29,9 @@ class TOvgInput {
   // A count of records of at least minBytes each: fails when negative or
   // when that many records cannot fit in the bytes left.
   int Count(int minBytes);
+  // Reads a text and tells whether it is expected; false (never a failure)
+  // for another text or too few bytes.
+  bool TextIs(std::string_view expected);
   // Reads the marker "Checkpoint"; fails in the current section without it.
   void Checkpoint();
 
