@@ -1,9 +1,9 @@
-// graphic_draw_bench: times the drawing of a whole ancestor graphic: an
-// ancestors chart of 12 generations of a person of the youngest generation
-// of a synthetic database of 100,000 persons, built and arranged once, then
-// drawn whole (every box, line and text) onto a picture of 3840 pixels
-// across, as the window draws it. Run on demand; it prints figures and
-// never fails on them.
+// graphic_draw_bench: times the drawing of a whole ancestor graphic: the
+// ancestors chart of 12 generations of the pedigree the benches add to a
+// synthetic database of 100,000 persons (bench/Pedigree.h: 3,071 boxes),
+// built and arranged once, then drawn whole (every box, line and text) onto
+// a picture of 3840 pixels across, and one screen of it at 100 %, as the
+// window draws it. Run on demand; it prints figures and never fails on them.
 //   graphic_draw_bench [--persons N] [--keep DIR] [--generations G] [--runs R]
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +15,7 @@
 
 #include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
+#include "bench/Pedigree.h"
 #include "bench/SyntheticDb.h"
 #include "core/Configuration.h"
 #include "core/Project.h"
@@ -49,17 +50,16 @@ int main(int argc, char* argv[]) {
     OpenProject(SyntheticProject(run.dir, run.Kept(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, run.size); }));
     TAhnenDB& db = *AhnenDB;
     const int persons = db.RecordCount(TableId::Person);
-    std::unique_ptr<TPerson> root;
-    for (int id = persons; id > 0 && !root; --id)
-      if (auto p = db.getPerson(id); p->Vater > 0 && p->Mutter > 0) root = std::move(p);
-    if (!root) throw EOrvelin("no person with parents");
+    const std::unique_ptr<TPerson> root = db.getPerson(PedigreeProband(db));
 
-    Config->Grafik.BaumArt = 1;
-    Config->Grafik.MinGenerationen = -generations;
-    Config->Grafik.MaxPersonen = 100000;
     TGraphicMeasure measure;
     TGraphicDoc doc;
     doc.TakeConfiguration(*Config);
+    doc.Options.BaumArt = 1;
+    doc.Options.Ehepartner = false;  // as the options dialog sets it for ancestors
+    doc.Options.Foto = false;
+    doc.Options.MinGenerationen = 1 - generations;  // the start person is the first
+    doc.Options.MaxPersonen = 100000;
     doc.AttachCanvas(&measure.Canvas());
     BuildFromPerson(doc, db, *root, UnwatchedRun());
     Arrange(doc, measure.Canvas());

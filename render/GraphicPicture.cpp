@@ -64,18 +64,22 @@ void DrawGraphic(TGraphicDoc& doc, ICanvas& device, double scale, int width, int
   canvas.ClearClip();
 }
 
-void SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path) {
+TPictureKind PictureKindOf(const std::string& path) {
   const std::string ext = LowerExtension(path);
-  if (ext == ".svg") {
+  if (ext == ".svg") return TPictureKind::Svg;
+  if (ext == ".png") return TPictureKind::Png;
+  throw EOrvelin("Die Grafik kann nur als SVG- oder PNG-Datei gespeichert werden: \"" + path + "\"");
+}
+
+void SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind) {
+  if (kind == TPictureKind::Svg) {
     TSvgTarget target(path, AreaPage(width, height), "Ahnengrafik");
     DrawGraphic(doc, target.Canvas(), 1.0, width, height);
     target.Finish();
-  } else if (ext == ".png") {
+  } else {
     TPngTarget target(path, AreaPage(width, height));
     DrawGraphic(doc, target.Canvas(), 1.0, width, height);
     target.Finish();
-  } else {
-    throw EOrvelin("Die Grafik kann nur als SVG- oder PNG-Datei gespeichert werden: \"" + path + "\"");
   }
 }
 

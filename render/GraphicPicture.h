@@ -34,9 +34,12 @@ class TGraphicMeasure {
 // font sizes following), on the background colour, clipped to the area of
 // width x height drawing units.
 void DrawGraphic(TGraphicDoc& doc, ICanvas& device, double scale, int width, int height);
-// ".svg" or ".png" (any case); any other extension throws EOrvelin.
+enum class TPictureKind { Svg, Png };
+// By the file's extension: ".svg" or ".png" (any case); any other throws
+// EOrvelin.
+TPictureKind PictureKindOf(const std::string& path);
 // Throws EInOutError when the file cannot be written.
-void SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path);
+void SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind);
 QImage GraphicImage(TGraphicDoc& doc, int width, int height);
 // The tiled pages on the paper of setup; returns the number of pages.
 int SaveGraphicPdf(TGraphicDoc& doc, int width, int height, const std::string& path, const TPageSetup& setup,

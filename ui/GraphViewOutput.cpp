@@ -77,8 +77,10 @@ void TGraphView::SavePicture() {
   // The save dialog asks before an existing file is replaced.
   const std::optional<QString> path = ChooseSaveFile(this, request);
   if (!path || path->isEmpty()) return;
+  const std::string file = FromQ(*path);
+  const TPictureKind kind = PictureKindOf(file);
   TWaitCursor wait;
-  SaveGraphicPicture(*doc_, area_.width(), area_.height(), FromQ(*path));
+  SaveGraphicPicture(*doc_, area_.width(), area_.height(), file, kind);
 }
 
 void TGraphView::DruckenClick() {
