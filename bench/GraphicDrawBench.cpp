@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
@@ -32,6 +33,14 @@
 namespace {
 
 void Line(const std::string& what, double ms, const std::string& target) { ::Line(what, ms, "ms", target, 52, 2); }
+
+// The process's CPU time in milliseconds: on a loaded machine the wall time
+// counts the other processes' turns too.
+double CpuMillis() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 
 }  // namespace
 
@@ -69,18 +78,22 @@ int main(int argc, char* argv[]) {
 
     const double scale = 3840.0 / std::max(1, doc.Extent.Width);
     QImage image(3840, std::max(1, static_cast<int>(doc.Extent.Height * scale)), QImage::Format_RGB32);
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     for (int i = 0; i < runs; ++i) {
       image.fill(Qt::white);
       QPainter painter(&image);
       TQtCanvas device(painter);
       const auto started = Clock::now();
+      const double cpuStarted = CpuMillis();
       DrawGraphic(doc, device, scale, doc.Extent.Width, doc.Extent.Height);
       times.push_back(Millis(started));
+      cpu.push_back(CpuMillis() - cpuStarted);
     }
     std::sort(times.begin(), times.end());
+    std::sort(cpu.begin(), cpu.end());
     Line("ancestor graphic, whole chart drawn (median)", times[times.size() / 2], "<= 100 ms");
     Line("ancestor graphic, whole chart drawn (slowest)", times.back(), "<= 100 ms");
+    Line("ancestor graphic, whole chart drawn (CPU, median)", cpu[cpu.size() / 2], "-");
 
     // At zoom 1 a window shows a part of it: one screen of 1920 x 1080.
     QImage screen(1920, 1080, QImage::Format_RGB32);
@@ -90,7 +103,7 @@ int main(int argc, char* argv[]) {
       TQtCanvas device(painter);
       const auto started = Clock::now();
       TMappedCanvas canvas(device, TMappedCanvas::TMapping{});
-      TGraphPainter(doc, canvas).Draw({doc.Extent.Width / 2, 0, doc.Extent.Width / 2 + 1920, 1080});
+      TGraphPainter(doc, canvas, 1.0).Draw({doc.Extent.Width / 2, 0, doc.Extent.Width / 2 + 1920, 1080});
       times.push_back(Millis(started));
     }
     std::sort(times.begin(), times.end());

@@ -50,7 +50,8 @@ bool RectsMeet(const TCanvasRect& a, const TCanvasRect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-TGraphPainter::TGraphPainter(TGraphicDoc& doc, ICanvas& canvas) : doc_(doc), canvas_(canvas) {
+TGraphPainter::TGraphPainter(TGraphicDoc& doc, ICanvas& canvas, double deviceScale)
+    : doc_(doc), canvas_(canvas), deviceScale_(deviceScale) {
   if (Config) SetSpecialFont(Config->SpecialFont, Config->BirthSign(), Config->DeathSign());
 }
 
@@ -70,6 +71,7 @@ void TGraphPainter::Draw(const TCanvasRect& clip) {
   for (int i = 0; i < doc_.EdgeCount(); ++i) DrawEdge(doc_.Edge(i), clip);
   canvas_.SetBrush({static_cast<TColor>(doc_.Options.DefaultBrushColor), false});
   for (int i = 0; i < doc_.UserObjectCount(); ++i) doc_.UserObject(i).Paint(canvas_, clip);
+  fontSet_ = false;
 }
 
 // --- background ------------------------------------------------------------------------
@@ -168,18 +170,29 @@ void TGraphPainter::DrawBox(TGraphicElement& box, const TCanvasRect& clip) {
   }
 }
 
+void TGraphPainter::UseFont(const TCanvasFont& font) {
+  if (fontSet_ && font == font_) return;
+  canvas_.SetFont(font);
+  font_ = font;
+  fontSet_ = true;
+}
+
 void TGraphPainter::DrawLines(TGraphicElement& box, int from, int to, int& y) {
   const TCanvasRect r = Bounds(box);
   const int cx = CentreX(r);
   for (int i = from; i < to; ++i) {
     const std::string& line = box.Lines[static_cast<std::size_t>(i)];
     if (line.empty()) continue;
+    if (doc_.LineHeight(i) * deviceScale_ < kLegibleHeight) {
+      y += doc_.LineHeight(i);
+      continue;
+    }
     TCanvasFont font = doc_.LineFont(i);
     const bool sign = (!birthSign_.empty() && line.rfind(birthSign_, 0) == 0) ||
                       (!deathSign_.empty() && line.rfind(deathSign_, 0) == 0);
     // Marriage lines begin with their own signs; every sign takes the symbol font.
     if (specialFont_ && (sign || i < 2)) font.name = kSymbolFontName;
-    canvas_.SetFont(font);
+    UseFont(font);
     canvas_.Text(cx - canvas_.TextWidth(line) / 2, y, line);
     y += doc_.LineHeight(i);
   }

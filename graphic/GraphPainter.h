@@ -37,7 +37,12 @@ inline constexpr TColor kBlack = 0;
 class TGraphPainter {
  public:
   // Takes the configuration's SpecialFont and signs when one is open.
-  TGraphPainter(TGraphicDoc& doc, ICanvas& canvas);
+  // deviceScale: device units per drawing unit; text lines that would come
+  // out lower than kLegibleHeight device units are left out (a whole chart
+  // seen from afar shows its boxes and lines).
+  TGraphPainter(TGraphicDoc& doc, ICanvas& canvas, double deviceScale = 1);
+
+  static constexpr double kLegibleHeight = 3;
 
   // on: lines that begin with the birth or death sign, and the marriage
   // lines, are drawn in the symbol font.
@@ -62,9 +67,14 @@ class TGraphPainter {
   // A path of straight segments whose inner corners are rounded by radius.
   void RoundedPath(const std::vector<TCanvasPoint>& points, int radius);
   TColor FillColor(const TGraphicElement& box) const;
+  // Sets the font unless it is the one set last (setting one is costly).
+  void UseFont(const TCanvasFont& font);
 
   TGraphicDoc& doc_;
   ICanvas& canvas_;
+  double deviceScale_;
+  bool fontSet_ = false;
+  TCanvasFont font_;
   bool specialFont_ = false;
   std::string birthSign_, deathSign_;
 };

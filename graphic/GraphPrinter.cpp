@@ -1,5 +1,6 @@
 #include "graphic/GraphPrinter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphic/GraphPainter.h"
@@ -28,7 +29,7 @@ TTilePlan PrintGraphic(TGraphicDoc& doc, IPageSurface& pages, const TCanvasRect&
     m.origin = {tile.left, tile.top};
     m.deviceOrigin = {printable.left, printable.top};
     TMappedCanvas mapped(canvas, m);
-    TGraphPainter painter(doc, mapped);
+    TGraphPainter painter(doc, mapped, std::min(m.scaleX, m.scaleY));
     painter.Draw(tile);
     painter.DrawCropMarks(tile);
     canvas.ClearClip();

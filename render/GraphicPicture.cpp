@@ -60,7 +60,7 @@ void DrawGraphic(TGraphicDoc& doc, ICanvas& device, double scale, int width, int
   canvas.SetPen({ground, 1, TPenStyle::Solid});
   canvas.SetBrush({ground, false});
   canvas.Rectangle(area);
-  TGraphPainter(doc, canvas).Draw(area);
+  TGraphPainter(doc, canvas, scale).Draw(area);
   canvas.ClearClip();
 }
 

@@ -12,7 +12,7 @@
 #include "ui/DeskPrinter.h"
 #include "ui/ErrorGuard.h"
 
-TDruckGrafik::TDruckGrafik(QWidget* parent, std::function<void(const TDruckGrafik&, bool)> print) : QDialog(parent) {
+TDruckGrafik::TDruckGrafik(QWidget* parent, std::function<void(TDruckGrafik&, bool)> print) : QDialog(parent) {
   setObjectName(QStringLiteral("DruckGrafik"));
   setWindowTitle(QStringLiteral("Ahnengrafik drucken"));
   setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -14,7 +14,7 @@ class TDruckGrafik : public QDialog {
 
  public:
   // print(dialog, preview): runs the job with this dialog's values.
-  TDruckGrafik(QWidget* parent, std::function<void(const TDruckGrafik&, bool preview)> print);
+  TDruckGrafik(QWidget* parent, std::function<void(TDruckGrafik&, bool preview)> print);
 
   // The enlargement as a fraction (1 = 100 %).
   double Zoom() const;

@@ -1,9 +1,6 @@
 // The main window's commands of the ancestor graphic: "Ahnengrafik&datei..."
 // opens a saved chart in a new graphic window without touching the
-// database, "Ahnen&grafik-Einstellungen ..." the options dialog; and how a
-// graphic window is made for the view manager: after the options dialog
-// when the project wants it shown first.
-#include <QApplication>
+// database, "Ahnen&grafik-Einstellungen ..." the options dialog.
 
 #include "core/Configuration.h"
 #include "ui/DeskCommand.h"
@@ -14,13 +11,6 @@
 #include "ui/GraphView.h"
 #include "ui/QtText.h"
 
-TAhnenView* NewGraphView() {
-  if (Config && Config->Grafik.ShowDialog) {
-    TGraphOptionView dialog(QApplication::activeWindow(), *Config);
-    ExecDialog(dialog);
-  }
-  return new TGraphView;
-}
 
 namespace {
 

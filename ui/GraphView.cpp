@@ -14,10 +14,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -38,7 +40,9 @@
 #include "render/QtCanvas.h"
 #include "ui/ControlBuilder.h"
 #include "ui/ErrorGuard.h"
+#include "ui/DialogRunner.h"
 #include "ui/FormPosition.h"
+#include "ui/GraphOptionView.h"
 #include "ui/GraphPaintBox.h"
 #include "ui/QtText.h"
 #include "ui/ViewManager.h"
@@ -59,6 +63,24 @@ QLineEdit* Field(QWidget* parent, const char* name) {
 struct TWaitCursor {
   TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+// The progress window of building and arranging a chart; it shows only
+// when the work takes a while.
+class TChartProgress : public IRunProgress {
+ public:
+  explicit TChartProgress(QWidget* parent) : dialog_(QStringLiteral("Personen einlesen und anordnen..."), QString(), 0, 0, parent) {
+    dialog_.setWindowTitle(QStringLiteral("Ahnengrafik"));
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(500);
+  }
+  void Progress(int done, int total) override {
+    if (total > 0 && dialog_.maximum() != total) dialog_.setMaximum(total);
+    dialog_.setValue(total > 0 ? std::min(done, total) : 0);
+  }
+
+ private:
+  QProgressDialog dialog_;
 };
 
 QColor Background() {
@@ -170,7 +192,7 @@ TGraphView::TGraphView(QWidget* parent)
   }
   zoom_ = 0;  // so that the slider's zoom applies
   SetZoom(slider_->value() / 20.0);
-  resize(760, 600);
+  resize(1000, 700);
   RestoreViewSize(this);
   wanted_ = size();
 }
@@ -224,10 +246,22 @@ void TGraphView::RebuildChart() {
   current_ = nullptr;
   dragging_ = false;
   PrepareDocument();
-  BuildFromPerson(*doc_, *AhnenDB, *person_, UnwatchedRun());
-  Arrange(*doc_, measure_->Canvas());
+  TChartProgress progress(this);
+  BuildFromPerson(*doc_, *AhnenDB, *person_, progress);
+  Arrange(*doc_, measure_->Canvas(), progress);
   area_ = QSize(std::max(1, doc_->Extent.Width), std::max(1, doc_->Extent.Height));
   ApplyZoom();
+  ShowStartBox();
+}
+
+void TGraphView::ShowStartBox() {
+  // A large chart opens where its start person stands, not at its corner.
+  if (const TGraphicElement* root = doc_->RootElement()) {
+    const TCanvasRect r = root->GetBounds();
+    scroll_->ensureVisible(static_cast<int>((r.left + r.right) / 2 * zoom_),
+                           static_cast<int>((r.top + r.bottom) / 2 * zoom_), scroll_->viewport()->width() / 2,
+                           scroll_->viewport()->height() / 2);
+  }
 }
 
 bool TGraphView::OpenChartFile(const std::string& fileName) {
@@ -256,6 +290,7 @@ bool TGraphView::OpenChartFile(const std::string& fileName) {
   ShowHeader();
   area_ = QSize(std::max(1, doc_->Extent.Width), std::max(1, doc_->Extent.Height));
   ApplyZoom();
+  ShowStartBox();
   return true;
 }
 
@@ -299,7 +334,7 @@ void TGraphView::Paint(QPainter& painter, const QRect& rect) {
                          static_cast<int>(std::floor(rect.top() / zoom_)) - 1,
                          static_cast<int>(std::ceil((rect.right() + 1) / zoom_)) + 1,
                          static_cast<int>(std::ceil((rect.bottom() + 1) / zoom_)) + 1};
-  TGraphPainter(*doc_, canvas).Draw(clip);
+  TGraphPainter(*doc_, canvas, zoom_).Draw(clip);
 }
 
 void TGraphView::RepaintDrawingRect(int left, int top, int right, int bottom) {
@@ -420,6 +455,8 @@ void TGraphView::showEvent(QShowEvent* event) {
   shown_ = true;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && wanted_.isValid())
     sub->resize(wanted_ + (sub->size() - size()));
+  // The scroll bars know their ranges once the window is laid out.
+  QTimer::singleShot(0, this, [this] { ShowStartBox(); });
 }
 
 void TGraphView::dragEnterEvent(QDragEnterEvent* event) {
@@ -435,10 +472,32 @@ void TGraphView::dropEvent(QDropEvent* event) {
   Guarded([&] { views->ViewFromDragDrop(this, event->mimeData(), qobject_cast<QWidget*>(event->source())); });
 }
 
+namespace {
+// While a saved chart is opened: its window needs no options first.
+bool openingFile = false;
+}  // namespace
+
+TAhnenView* NewGraphView() {
+  if (!openingFile && Config && Config->Grafik.ShowDialog) {
+    TGraphOptionView dialog(QApplication::activeWindow(), *Config);
+    ExecDialog(dialog);
+  }
+  return new TGraphView;
+}
+
 TGraphView* OpenGraphicFile(const std::string& fileName) {
   TViewManager* views = ViewManager();
   if (!views) return nullptr;
-  auto* view = qobject_cast<TGraphView*>(views->CreateView(vkGraph));
+  openingFile = true;
+  TAhnenView* made = nullptr;
+  try {
+    made = views->CreateView(vkGraph);
+  } catch (...) {
+    openingFile = false;
+    throw;
+  }
+  openingFile = false;
+  auto* view = qobject_cast<TGraphView*>(made);
   if (!view) return nullptr;
   bool opened = false;
   try {

@@ -82,7 +82,7 @@ class TGraphView : public TAhnenView {
   void EinstellungenClick();
   void SchliessenClick();
   // Prints the chart over tiled pages (preview: into the preview window).
-  void PrintChart(const TDruckGrafik& dialog, bool preview);
+  void PrintChart(TDruckGrafik& dialog, bool preview);
 
  protected:
   QString CaptionPrefix() const override { return QStringLiteral("Ahnengrafik: "); }
@@ -96,6 +96,8 @@ class TGraphView : public TAhnenView {
   void UpdateMenu();
   void ShowHeader();
   void ApplyZoom();
+  // Scrolls the start person's box into the middle of the view.
+  void ShowStartBox();
   void Paint(QPainter& painter, const QRect& rect);
   void MousePress(QMouseEvent* event);
   void MouseMove(QMouseEvent* event);
@@ -138,5 +140,5 @@ class TGraphView : public TAhnenView {
 // file; nullptr when the file was refused.
 TGraphView* OpenGraphicFile(const std::string& fileName);
 // A graphic window for the view manager, after the options dialog when the
-// project's ShowDialog asks for it.
+// project's ShowDialog asks for it (not for a saved chart being opened).
 TAhnenView* NewGraphView();

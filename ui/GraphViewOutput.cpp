@@ -84,7 +84,7 @@ void TGraphView::SavePicture() {
 }
 
 void TGraphView::DruckenClick() {
-  TDruckGrafik dialog(this, [this](const TDruckGrafik& d, bool preview) { PrintChart(d, preview); });
+  TDruckGrafik dialog(this, [this](TDruckGrafik& d, bool preview) { PrintChart(d, preview); });
   ExecDialog(dialog);
 }
 
@@ -99,7 +99,7 @@ void TGraphView::EinstellungenClick() {
   box_->update();
 }
 
-void TGraphView::PrintChart(const TDruckGrafik& dialog, bool preview) {
+void TGraphView::PrintChart(TDruckGrafik& dialog, bool preview) {
   printing_ = true;
   struct TDone {
     bool& flag;
@@ -131,7 +131,9 @@ void TGraphView::PrintChart(const TDruckGrafik& dialog, bool preview) {
     PrintPages(*store);
     return;
   }
-  TPreview2 window(*store, [&store] { return PrintPages(*store); }, this);
+  // Above the print dialog, which stays on top of the other windows.
+  TPreview2 window(*store, [&store] { return PrintPages(*store); }, &dialog);
+  window.setWindowFlag(Qt::WindowStaysOnTopHint);
   window.setObjectName(QStringLiteral("GraphPreview"));
   window.PagesChanged();
   ExecDialog(window);

@@ -260,6 +260,19 @@ TEST_F(GraphPainterTest, MarriageLinesOnlyInPartnerBoxesAndPhotoLastButInBottomU
   EXPECT_TRUE(canvas.Has("text -6,76 oo 1900"));
 }
 
+TEST_F(GraphPainterTest, TextTooSmallOnTheDeviceIsLeftOutBoxesStay) {
+  doc.Settings.BorderStyle = gbNone;
+  TGraphicElement& b = Box(1, 10, 10, 100, 90);
+  b.Lines[2] = "Anna";
+  // Line height 20: at 0.1 device units a unit 2 high, under the legible 3.
+  for (const auto& [scale, shown] : {std::pair{0.1, false}, std::pair{0.15, true}, std::pair{1.0, true}}) {
+    canvas.ops.clear();
+    TGraphPainter(doc, canvas, scale).Draw(kAll);
+    EXPECT_TRUE(canvas.Has("rect 10,10-110,100")) << scale;
+    EXPECT_EQ(canvas.Has("text 28,13 Anna"), shown) << scale;
+  }
+}
+
 TEST_F(GraphPainterTest, PhotoThatCannotBeDrawnIsDroppedAndReported) {
   doc.Options.Foto = true;
   TGraphicElement& b = Box(1, 0, 0, 100, 90);

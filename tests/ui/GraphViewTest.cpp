@@ -29,6 +29,7 @@
 #include "ui/DruckGrafik.h"
 #include "ui/GraphObjPerson.h"
 #include "ui/GraphObjText.h"
+#include "ui/GraphOptionView.h"
 #include "ui/GraphPaintBox.h"
 #include "ui/GraphView.h"
 #include "ui/Preview2.h"
@@ -154,6 +155,26 @@ class GraphViewTest : public QObject, TDeskFixture {
     QCOMPARE(image.pixelColor(2, image.height() - 2), QColor(137, 197, 197));
     // The view button of the graphic is pressed.
     QVERIFY(Action(&Desk(), "SpeedButtonGraphAction")->isChecked());
+  }
+
+  void optionsComeFirstForAPersonButNotForASavedChart() {
+    Config->Grafik.ShowDialog = true;
+    int options = 0;
+    SetDialogRunner([&options](QDialog& d) {
+      if (qobject_cast<TGraphOptionView*>(&d)) ++options;
+      // "Vorgehende:" 1: the chart of the options taken.
+      Find<QSpinBox>(&d, "VorgehendeEdit")->setValue(1);
+      Find<QPushButton>(&d, "VerwendenBtn")->click();
+      return d.result();
+    });
+    TGraphView* view = OpenGraph("Kind");
+    QCOMPARE(options, 1);
+    QVERIFY(view);
+    QVERIFY(!view->Doc().FindBox(id_.at("Opa")));
+    QCOMPARE(view->Doc().BoxCount(), 3);
+    const QString path = SaveChart(view, "kurz.ovg");
+    QVERIFY(OpenGraphicFile(path.toStdString()));
+    QCOMPARE(options, 1);
   }
 
   void zoomSliderScalesAndIsKept_data() {
