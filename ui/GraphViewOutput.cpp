@@ -135,6 +135,7 @@ void TGraphView::PrintChart(TDruckGrafik& dialog, bool preview) {
   TPreview2 window(*store, [&store] { return PrintPages(*store); }, &dialog);
   window.setWindowFlag(Qt::WindowStaysOnTopHint);
   window.setObjectName(QStringLiteral("GraphPreview"));
+  window.setWindowState(window.windowState() | Qt::WindowMaximized);
   window.PagesChanged();
   ExecDialog(window);
 }
