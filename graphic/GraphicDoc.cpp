@@ -210,7 +210,10 @@ void TGraphicDoc::AttachCanvas(ICanvas* canvas) {
   auto fit = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
   Metrics.PadX2 = fit(2LL * Metrics.PadX);
   Metrics.PadY2 = fit(2LL * Metrics.PadY);
-  Metrics.GenerationDistance = fit(static_cast<long long>(Metrics.PadY2) * 4 * Settings.GenerationPercent / 100);
+  // In double: a file's font and percentage may make the product pass any
+  // integer; the sizes of real charts stay far below where doubles round.
+  const double distance = std::trunc(4.0 * Metrics.PadY2 * Settings.GenerationPercent / 100);
+  Metrics.GenerationDistance = static_cast<int>(std::clamp<double>(distance, INT_MIN, INT_MAX));
   Metrics.ArrowSize = Metrics.PadY2;
 }
 

@@ -119,7 +119,9 @@ void ChooseBirthFamilies(const TFamilies& families, TGedPrePass& facts) {
     std::string birth = named.front();
     const auto famc = families.famc.find(child);
     if (famc != families.famc.end()) {
-      const auto named_ = [&](const std::string& f) { return std::find(named.begin(), named.end(), f) != named.end(); };
+      // A reference of its own: clang (the fuzz build) captures no structured binding.
+      const auto& names = named;
+      const auto named_ = [&](const std::string& f) { return std::find(names.begin(), names.end(), f) != names.end(); };
       // PEDI birth, else the first FAMC without a PEDI, else the first FAMC.
       std::string first, plain, born;
       for (const auto& [family, pedi] : famc->second) {

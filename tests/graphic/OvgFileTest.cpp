@@ -225,6 +225,16 @@ TEST_F(OvgFile, AFilesGenerationPercentNeverWrapsTheDistanceRound) {
   read.Settings.GenerationPercent = -2147483647 - 1;
   read.AttachCanvas(&canvas);
   EXPECT_EQ(read.Metrics.GenerationDistance, -2147483647 - 1);
+  // A font of 600,000,000 pt: 2,116,666,667 units high, PadY2 1,905,000,000
+  // (found by the fuzz target: the product passed even 64 bits).
+  read.Font1.Size = 600000000;
+  read.Settings.GenerationPercent = 2147483647;
+  read.AttachCanvas(&canvas);
+  EXPECT_EQ(read.Metrics.PadY2, 1905000000);
+  EXPECT_EQ(read.Metrics.GenerationDistance, 2147483647);
+  read.Settings.GenerationPercent = 100;
+  read.AttachCanvas(&canvas);
+  EXPECT_EQ(read.Metrics.GenerationDistance, 2147483647);  // 4 x 1,905,000,000
 }
 
 TEST_F(OvgFile, SaveAndLoadGoThroughTheFile) {
