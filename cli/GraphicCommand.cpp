@@ -1,7 +1,5 @@
 #include "cli/GraphicCommand.h"
 
-#include <QImage>
-#include <QPainter>
 #include <iostream>
 #include <optional>
 
@@ -16,7 +14,7 @@
 #include "graphic/GraphBuilder.h"
 #include "graphic/GraphLayout.h"
 #include "graphic/GraphicDoc.h"
-#include "render/QtCanvas.h"
+#include "render/GraphicPicture.h"
 
 namespace {
 
@@ -27,7 +25,7 @@ struct TGraphicRequest {
   std::optional<int> art;  // BaumArt: 0 descendants, 1 ancestors
   std::optional<int> generations;
   // The outputs, each written when named.
-  std::string ovg;
+  std::string ovg, svg, png, pdf;
 };
 
 bool Parse(const std::vector<std::string>& args, TGraphicRequest& r) {
@@ -47,6 +45,9 @@ bool Parse(const std::vector<std::string>& args, TGraphicRequest& r) {
     const std::string& v = args[++i];
     int n = 0;
     if (a == "--ovg") r.ovg = v;
+    else if (a == "--svg") r.svg = v;
+    else if (a == "--png") r.png = v;
+    else if (a == "--pdf") r.pdf = v;
     else if (r.file.empty() && a == "--person" && WholeNumber(v, n) && n > 0) r.person = n;
     else if (r.file.empty() && a == "--art" && (v == "vorfahren" || v == "nachkommen")) r.art = v == "vorfahren";
     else if (r.file.empty() && a == "--generationen" && WholeNumber(v, n) && n >= 0) r.generations = n;
@@ -54,24 +55,6 @@ bool Parse(const std::vector<std::string>& args, TGraphicRequest& r) {
   }
   return !r.file.empty() || r.person > 0;
 }
-
-// Text is measured as on the screen: an image of the screen's resolution.
-class TScreenMeasure {
- public:
-  TScreenMeasure() : image_(1, 1, QImage::Format_RGB32) {
-    image_.setDotsPerMeterX(3780);  // 96 dpi
-    image_.setDotsPerMeterY(3780);
-    painter_.begin(&image_);
-    canvas_ = std::make_unique<TQtCanvas>(painter_);
-  }
-  ~TScreenMeasure() { painter_.end(); }
-  ICanvas& Canvas() { return *canvas_; }
-
- private:
-  QImage image_;
-  QPainter painter_;
-  std::unique_ptr<TQtCanvas> canvas_;
-};
 
 void Build(TGraphicDoc& doc, const TGraphicRequest& r, ICanvas& canvas) {
   doc.TakeConfiguration(*Config);
@@ -95,9 +78,30 @@ void Build(TGraphicDoc& doc, const TGraphicRequest& r, ICanvas& canvas) {
   Arrange(doc, canvas, progress);
 }
 
+// The tiles of the drawing area on A4 with the project's margins (the
+// defaults without one), at the project's print enlargement.
+TPageSetup PdfPaper() {
+  const TDruckAllgemeinOptions margins = Config ? Config->DruckAllgemein : TDruckAllgemeinOptions{};
+  TPageSetup setup;
+  setup.marginLeftMm = margins.RandLinks;
+  setup.marginTopMm = margins.RandOben;
+  setup.marginRightMm = margins.RandRechts;
+  setup.marginBottomMm = margins.RandUnten;
+  return setup;
+}
+
 void WriteOutputs(TGraphicDoc& doc, const TGraphicRequest& r) {
   if (!r.ovg.empty())
     for (const std::string& note : doc.SaveToFile(r.ovg)) std::cerr << note << '\n';
+  const int width = doc.Extent.Width, height = doc.Extent.Height;
+  if (!r.svg.empty()) SaveGraphicPicture(doc, width, height, r.svg, TPictureKind::Svg);
+  if (!r.png.empty()) SaveGraphicPicture(doc, width, height, r.png, TPictureKind::Png);
+  if (!r.pdf.empty()) {
+    TGraphPrintJob job;
+    job.zoom = doc.Options.DruckenZoom > 0 ? doc.Options.DruckenZoom : 1;
+    const int pages = SaveGraphicPdf(doc, width, height, r.pdf, PdfPaper(), job);
+    std::cout << "Seiten: " << pages << '\n';
+  }
 }
 
 }  // namespace
@@ -106,7 +110,7 @@ int GraphicCommand(const std::vector<std::string>& args) {
   TGraphicRequest r;
   if (!Parse(args, r)) return 2;
   std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
-  TScreenMeasure measure;
+  TGraphicMeasure measure;
   TGraphicDoc doc;
   if (r.file.empty()) {
     TToolSession session(r.project);

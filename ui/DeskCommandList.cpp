@@ -15,6 +15,7 @@ void RegisterStatisticCommands();
 void RegisterSourceCommands();
 void RegisterHtmlCommands();
 void RegisterHelpCommands();
+void RegisterGraphicCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -31,4 +32,5 @@ void RegisterCommandFiles() {
   RegisterSourceCommands();
   RegisterHtmlCommands();
   RegisterHelpCommands();
+  RegisterGraphicCommands();
 }

@@ -27,6 +27,7 @@
 #endif
 #include "ui/NachfahrenView.h"
 #include "ui/VorfahrenView.h"
+#include "ui/GraphView.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ TViewFactory FactoryOf(int kind) {
 #endif
   if (kind == vkVorfahren) return [] { return new TVorfahrenView; };
   if (kind == vkNachfahren) return [] { return new TNachfahrenView; };
+  if (kind == vkGraph) return NewGraphView;
   return {};
 }
 

@@ -38,6 +38,7 @@
 #include "ui/DeskView.h"
 #include "ui/DialogRunner.h"
 #include "ui/FileChooser.h"
+#include "ui/Help.h"
 #include "ui/LongRun.h"
 #include "ui/QtText.h"
 #include "ui/QuellenDlg.h"
@@ -49,23 +50,8 @@ using namespace uitest;
 
 namespace {
 
-// Commands a later window would register from its own file, on items that
-// are pending until then; what they were run with is counted here.
-int helpRuns = 0;
-std::vector<TDeskView*> htmlRuns;
-
-void RegisterLaterCommands() {
-  static const bool done = [] {
-    RegisterDeskCommand({{"UebersichtItem"}, TCommandNeed::Nothing, false, [](TDeskView&) { ++helpRuns; }});
-    RegisterDeskCommand({{"AhnengrafikDateiItem"}, TCommandNeed::Database, false,
-                         [](TDeskView&) { throw EOrvelin("Ahnengrafik kann nicht geöffnet werden."); }});
-    RegisterDeskCommand({{"GrafikEinstellungenItem"}, TCommandNeed::Writable, false, [](TDeskView&) {}});
-    RegisterDeskCommand({{"HtmlAnzeigenItem"}, TCommandNeed::ActiveView, false,
-                         [](TDeskView& desk) { htmlRuns.push_back(&desk); }});
-    return true;
-  }();
-  (void)done;
-}
+// The addresses the help command would hand to the browser.
+std::vector<QUrl> helpOpened;
 
 }  // namespace
 
@@ -73,14 +59,27 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
   Q_OBJECT
 
  private slots:
-  void init() { Init(); }
-  void cleanup() { Cleanup(); }
+  void init() {
+    Init();
+    helpOpened.clear();
+    SetHelpOpener([](const QUrl& url) {
+      helpOpened.push_back(url);
+      return true;
+    });
+  }
+  void cleanup() {
+    SetHelpOpener({});
+    Cleanup();
+  }
 
   // --- commands registered from their own files ------------------------------------------
 
+  // One real command for each need: the help needs nothing, the ancestor
+  // graphic file an open database, the keyword build a writable one, and
+  // printing the active window a child window.
   void registeredCommandsFollowWhatTheyNeed_data() {
     QTest::addColumn<QString>("state");
-    QTest::addColumn<QList<bool>>("enabled");  // Nothing, Database, Writable, ActiveView
+    QTest::addColumn<QList<bool>>("enabled");  // Nothing, Database, Writable, ActiveWindow
     QTest::newRow("ohne Datenbank") << "none" << QList<bool>{true, false, false, false};
     QTest::newRow("Datenbank") << "open" << QList<bool>{true, true, true, false};
     QTest::newRow("nur lesen") << "readonly" << QList<bool>{true, true, false, false};
@@ -89,7 +88,6 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
   void registeredCommandsFollowWhatTheyNeed() {
     QFETCH(QString, state);
     QFETCH(QList<bool>, enabled);
-    RegisterLaterCommands();
     TTestFactories views({vkPersonData});
     TDeskView w;
     SetPrompter(&prompter_);
@@ -98,29 +96,32 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     else if (state != "none")
       w.Startup({Project()});
     if (state == "view") QVERIFY(w.Views()->OpenPersonView(AddPerson("Anna", "Meier")));
-    const char* names[] = {"UebersichtItem", "AhnengrafikDateiItem", "GrafikEinstellungenItem", "HtmlAnzeigenItem"};
-    for (int i = 0; i < 4; ++i) QCOMPARE(Action(&w, names[i])->isEnabled(), enabled[i]);
+    const char* names[] = {"UebersichtItem", "AhnengrafikDateiItem", "SchluesselworteItem", "FensterDruckenItem"};
+    for (int i = 0; i < 4; ++i) QVERIFY2(Action(&w, names[i])->isEnabled() == enabled[i], names[i]);
     // A tool button follows its command: the sources window's needs a database.
     QCOMPARE(Action(&w, "SpeedButtonQuellenAction")->isEnabled(), enabled[1]);
-    // What nobody registered stays pending.
-    QVERIFY(!Action(&w, "HtmlKarteiblaetterItem")->isEnabled());
-    QVERIFY(!Action(&w, "HtmlOrtsfamilienbuchItem")->isEnabled());
+    // Every command has its window now: nothing is left pending.
+    for (QAction* a : w.findChildren<QAction*>())
+      QVERIFY2(!a->property("orvelinPending").toBool(), qPrintable(a->objectName()));
 
-    helpRuns = 0;
-    htmlRuns.clear();
     Action(&w, "UebersichtItem")->trigger();
-    QCOMPARE(helpRuns, 1);
-    Action(&w, "HtmlAnzeigenItem")->trigger();
-    QCOMPARE(htmlRuns, enabled[3] ? std::vector<TDeskView*>{&w} : std::vector<TDeskView*>{});
+    QCOMPARE(helpOpened.size(), std::size_t{1});
+    QCOMPARE(helpOpened[0].fileName(), QStringLiteral("orvelin.html"));
     // A tool button runs the command registered for it.
     w.findChild<QToolButton*>("SpeedButtonQuellen")->click();
     QCOMPARE(w.Quellen()->isVisible(), enabled[1]);
     if (enabled[1]) {
-      // A failure is shown once, with its own message.
+      // A failure is shown once, with its own message: a graphic file that
+      // cannot be read, and no window is left behind.
+      const QString missing = tmp_->filePath("fehlt.ovg");
+      SetFileChooser([missing](const FileRequest&) { return std::optional<QString>(missing); });
+      const int windows = OpenWindows(w);
       Action(&w, "AhnengrafikDateiItem")->trigger();
+      Settle();
       QCOMPARE(prompter_.asked.size(), std::size_t{1});
       QCOMPARE(prompter_.asked[0].kind, PromptKind::Error);
-      QCOMPARE(prompter_.asked[0].text, std::string("Ahnengrafik kann nicht geöffnet werden."));
+      QCOMPARE(prompter_.asked[0].text, "Die Datei \"" + missing.toStdString() + "\" kann nicht gelesen werden.");
+      QCOMPARE(OpenWindows(w), windows);
     }
   }
 
@@ -172,14 +173,14 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
       QVERIFY2(visible(name), name);
     QVERIFY(Action(&w, "SpeedButtonPersonAction")->isChecked());
     QVERIFY(!Action(&w, "SpeedButtonVorfAction")->isChecked());
-    // The graphic has no window yet: present but off.
+    // Every view kind has its window now.
     QVERIFY(Action(&w, "SpeedButtonVorfAction")->isEnabled());
-    QVERIFY(!Action(&w, "SpeedButtonGraphAction")->isEnabled());
+    QVERIFY(Action(&w, "SpeedButtonGraphAction")->isEnabled());
     emit w.findChild<QMenu*>("AnsichtMenu")->aboutToShow();
     QVERIFY(Action(&w, "PersonendatenItem")->isEnabled());
     QVERIFY(Action(&w, "PersonendatenItem")->isChecked());
     QVERIFY(Action(&w, "VorfahrenbaumItem")->isEnabled());
-    QVERIFY(!Action(&w, "AhnengrafikItem")->isEnabled());
+    QVERIFY(Action(&w, "AhnengrafikItem")->isEnabled());
     // Clicking the pressed button again leaves it pressed.
     w.findChild<QToolButton*>("SpeedButtonPerson")->click();
     QVERIFY(Action(&w, "SpeedButtonPersonAction")->isChecked());

@@ -337,19 +337,10 @@ class PersonStdViewTest : public QObject {
   }
 
   // The view commands of the context menu are offered only where their kind
-  // of window can be made; the graphic has no window until one registers.
-  void contextMenuOffersOnlyViewsThatCanBeMade_data() {
-    QTest::addColumn<bool>("graphRegistered");
-    QTest::newRow("ohne Ahnengrafik") << false;
-    QTest::newRow("mit Ahnengrafik") << true;
-  }
+  // of window can be made; every kind has its window now.
   void contextMenuOffersOnlyViewsThatCanBeMade() {
-    QFETCH(bool, graphRegistered);
+    const bool graphRegistered = true;
     TDatabase db;
-    if (graphRegistered) RegisterViewFactory(vkGraph, [] { return new TPersonStdView; });
-    const struct Unregister {
-      ~Unregister() { RegisterViewFactory(vkGraph, {}); }
-    } unregister;
     QCOMPARE(ViewKindCreatable(vkGraph), graphRegistered);
     const int anna = NewPerson("Anna", "Meier", sexFemale);
     const int otto = NewPerson("Otto", "Meier", sexMale);

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "db/AhnenDB.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/DeskView.h"
+#include "ui/DialogRunner.h"
 #include "ui/RDatum.h"
 #include "ui/SuchenComplexDlg.h"
 #include "ui/SuchenSimpleDlg.h"
@@ -261,15 +263,23 @@ class SearchWindowsTest : public QObject {
     c->SuchenBtn->click();
     QCOMPARE(c->PersonListBox->rowCount(), 2);
 
-    // The graphic does not exist yet: its command does nothing. The others
-    // open one window for each chosen hit.
+    // Each view command opens one window for each chosen hit; the graphic's
+    // after its options dialog (shown for each, left with "&Abbrechen").
     q->PersonListBox->selectAll();
+    int optionDialogs = 0;
+    SetDialogRunner([&optionDialogs](QDialog& d) {
+      ++optionDialogs;
+      d.findChild<QPushButton*>(QStringLiteral("AbbrechenBtn"))->click();
+      return d.result();
+    });
     q->findChild<QAction*>("PopupAhnengrafik")->trigger();
-    QCOMPARE(OpenWindows(w), 0);
-    q->findChild<QAction*>("PopupVorfahrenbaum")->trigger();
+    SetDialogRunner({});
+    QCOMPARE(optionDialogs, 2);
     QCOMPARE(OpenWindows(w), 2);
-    q->findChild<QAction*>("PopupPersonendaten")->trigger();
+    q->findChild<QAction*>("PopupVorfahrenbaum")->trigger();
     QCOMPARE(OpenWindows(w), 4);
+    q->findChild<QAction*>("PopupPersonendaten")->trigger();
+    QCOMPARE(OpenWindows(w), 6);
     QVERIFY(w.Views()->FindPersonView(hans) && w.Views()->FindPersonView(eva));
 
     // Deleting asks first; No keeps everything.

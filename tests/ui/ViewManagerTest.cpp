@@ -141,10 +141,16 @@ class ViewManagerTest : public QObject {
     QVERIFY(favourites_.history.empty());
   }
 
-  void kindsWithoutAWindowCannotBeMade() {
+  void aViewThatCannotBeMadeFails() {
     TTestFactories views({vkPersonData});
+    // Every kind has its window; one whose window fails to come is refused.
+    for (int kind : {int(vkNachfahren), int(vkVorfahren), int(vkGraph), int(vkVorfahren2)})
+      QVERIFY(ViewKindCreatable(kind));
+    RegisterViewFactory(vkGraph, [] { return static_cast<TAhnenView*>(nullptr); });
+    const struct Unregister {
+      ~Unregister() { RegisterViewFactory(vkGraph, {}); }
+    } unregister;
     for (int kind : {int(vkGraph)}) {
-      QVERIFY(!ViewKindCreatable(kind));
       try {
         vm_->CreateView(kind);
         QFAIL("no failure");

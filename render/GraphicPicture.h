@@ -1,0 +1,46 @@
+// The ancestor graphic on Qt's devices: the canvas its charts are laid out
+// and measured on (a 96-dpi screen at zoom 1), its drawing area as an SVG
+// or PNG file (by the file's extension) or as an image for the clipboard,
+// and its tiled pages as a PDF. Everything outside the drawing area is cut.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <string>
+
+#include "graphic/GraphPrinter.h"
+#include "print/MappedCanvas.h"
+#include "render/PageTarget.h"
+#include "render/QtCanvas.h"
+
+class TGraphicDoc;
+
+// The canvas of layout and text measurement; it draws nowhere.
+class TGraphicMeasure {
+ public:
+  TGraphicMeasure();
+  ~TGraphicMeasure();
+  ICanvas& Canvas() { return *canvas_; }
+
+ private:
+  QImage image_;
+  QPainter painter_;
+  std::unique_ptr<TQtCanvas> qt_;
+  std::unique_ptr<TMappedCanvas> canvas_;
+};
+
+// The document drawn on device at scale (device units per drawing unit,
+// font sizes following), on the background colour, clipped to the area of
+// width x height drawing units.
+void DrawGraphic(TGraphicDoc& doc, ICanvas& device, double scale, int width, int height);
+enum class TPictureKind { Svg, Png };
+// By the file's extension: ".svg" or ".png" (any case); any other throws
+// EOrvelin.
+TPictureKind PictureKindOf(const std::string& path);
+// Throws EInOutError when the file cannot be written.
+void SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind);
+QImage GraphicImage(TGraphicDoc& doc, int width, int height);
+// The tiled pages on the paper of setup; returns the number of pages.
+int SaveGraphicPdf(TGraphicDoc& doc, int width, int height, const std::string& path, const TPageSetup& setup,
+                   const TGraphPrintJob& job);

@@ -1,0 +1,72 @@
+// "ovtool graphic" writing pictures and pages, run as the built program: the
+// drawing area as SVG and PNG (whatever the file is called), and its tiled
+// pages as a PDF, from a project and from a graphic file alone.
+#include <gtest/gtest.h>
+
+#include "core/Project.h"
+#include "core/Sex.h"
+#include "db/AhnenDB.h"
+#include "db/Schema.h"
+#include "graphic/GraphicDoc.h"
+#include "tests/core/TestSupport.h"
+#include "tests/db/DbTestSupport.h"
+
+namespace {
+
+class OvtoolGraphicOutput : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    CreateDatabaseFiles(dir.Path(), "");
+    project = dir.File("Orvelin.ov");
+    dir.Write("Orvelin.ov", NewProjectFileText("Test", dir.Path() + "media/"));
+    OpenProject(project);
+    for (const char* name : {"Karl", "Berta"}) {
+      TPersonDetail p;
+      p.Vorname = name;
+      p.Nachname = "Zeichner";
+      p.Geschlecht = name[0] == 'K' ? sexMale : sexFemale;
+      AhnenDB->insert(p);
+    }
+    TPersonDetail child;
+    child.Vorname = "Dora";
+    child.Nachname = "Zeichner";
+    child.Vater = 1;
+    child.Mutter = 2;
+    AhnenDB->insert(child);
+    CloseProject();
+  }
+
+  TOvtoolResult Run(const std::string& args) { return RunOvtool(dir, "graphic " + args); }
+
+  std::string project;
+};
+
+TEST_F(OvtoolGraphicOutput, PicturesAndPagesFromAProjectAndFromAFile) {
+  const TOvtoolResult r = Run("'" + project + "' --person 3 --art vorfahren --ovg '" + dir.File("a.ovg") +
+                              "' --svg '" + dir.File("a.svg") + "' --png '" + dir.File("a.bild") + "' --pdf '" +
+                              dir.File("a.pdf") + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // A chart of three small boxes fits one page at 100 %.
+  EXPECT_NE(r.out.find("Seiten: 1\n"), std::string::npos) << r.out;
+  const std::string svg = dir.Read("a.svg");
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  for (const char* name : {"Karl", "Berta", "Dora", "Vorfahren von"}) EXPECT_NE(svg.find(name), std::string::npos) << name;
+  // --png writes a PNG whatever the name says.
+  EXPECT_EQ(dir.Read("a.bild").substr(0, 4), "\x89PNG");
+  EXPECT_EQ(dir.Read("a.pdf").substr(0, 5), "%PDF-");
+
+  // The file alone gives the same picture.
+  const TOvtoolResult again = Run("--datei '" + dir.File("a.ovg") + "' --svg '" + dir.File("b.svg") + "'");
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(dir.Read("b.svg"), svg);
+}
+
+TEST_F(OvtoolGraphicOutput, APictureThatCannotBeWrittenGivesStatusOne) {
+  const TOvtoolResult r = Run("'" + project + "' --person 3 --svg '" + dir.File("fehlt/a.svg") + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("kann nicht geschrieben werden"), std::string::npos) << r.err;
+}
+
+}  // namespace
