@@ -22,6 +22,7 @@
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
 #include "html/HtmlPage.h"
+#include "html/HtmlPageFile.h"
 #include "html/ListFiles.h"
 #include "html/OutputDirectory.h"
 #include "html/PersonCache.h"
@@ -148,18 +149,25 @@ int TBookRun::WriteBook() {
   WritePageHead(page, "Ortsfamilienbuch " + title_);
   page << "<h1 class=\"center\">Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
   NavigationLinks(page, names_.StartPage());
+  // The book of a large database runs to a hundred megabytes: it goes to
+  // its file in pieces.
+  THtmlPageFile file(dir_ + names_.BookPage());
   int n = 1;
   for (const auto& [key, cp] : book_) {
     TPersonDetail& p = const_cast<TPersonDetail&>(*cp);
     TPartners& partners = p.partners();
     if (partners.Empty()) {
       writer.Write(page, p, 1, nullptr, n++);
-      continue;
+    } else {
+      for (std::size_t i = 0; i < partners.Count(); ++i)
+        writer.Write(page, p, static_cast<int>(i) + 1, &partners[i], n++);
     }
-    for (std::size_t i = 0; i < partners.Count(); ++i) writer.Write(page, p, static_cast<int>(i) + 1, &partners[i], n++);
+    if (page.Text().size() > (1u << 20)) file.Append(page);
   }
   NavigationLinks(page, names_.StartPage());
-  Save(page, names_.BookPage());
+  WritePageFoot(page, o_.footer);
+  file.Append(page);
+  file.Close();
   return n - 1;
 }
 
