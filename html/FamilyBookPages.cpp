@@ -40,7 +40,8 @@ using TKeyIndex = std::map<std::string, std::vector<int>, TNoCaseLess>;
 void File(TKeyIndex& index, const std::string& key, int id) {
   if (key.empty()) return;
   std::vector<int>& ids = index[key];
-  if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+  // Each person is filed in one go, so a repeat can only be the last one.
+  if (ids.empty() || ids.back() != id) ids.push_back(id);
 }
 
 TAttributeSet SetOf(const std::vector<std::string>& texts) {
@@ -84,9 +85,12 @@ class TBookRun {
     page.Save(dir_ + name);
   }
   std::vector<int> NumbersOf(const std::vector<int>& ids) const {
+    // Every person's numbers, sorted once; a number shared by several
+    // persons of the key stands once for each.
     std::vector<int> merged;
     for (int id : ids)
-      if (const std::vector<int>* n = numbers_->Families(id)) merged = MergeNumbers(merged, *n);
+      if (const std::vector<int>* n = numbers_->Families(id)) merged.insert(merged.end(), n->begin(), n->end());
+    std::sort(merged.begin(), merged.end());
     return merged;
   }
   void WriteKeyPage(const TKeyIndex& index, THtmlList list, const std::string& heading, const std::string& count);

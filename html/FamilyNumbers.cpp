@@ -49,10 +49,3 @@ int TFamilyNumbers::ParentFamily(int id) const {
   auto it = parentFamily_.find(id);
   return it == parentFamily_.end() ? -1 : it->second;
 }
-
-std::vector<int> MergeNumbers(const std::vector<int>& a, const std::vector<int>& b) {
-  std::vector<int> out(a);
-  out.insert(out.end(), b.begin(), b.end());
-  std::sort(out.begin(), out.end());
-  return out;
-}

@@ -30,6 +30,3 @@ class TFamilyNumbers {
   std::unordered_map<int, std::vector<int>> families_;
   std::unordered_map<int, int> parentFamily_;
 };
-
-// Numbers of both lists, ascending, a number repeated once per list it is in.
-std::vector<int> MergeNumbers(const std::vector<int>& a, const std::vector<int>& b);
