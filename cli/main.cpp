@@ -20,6 +20,7 @@
 #include "cli/SearchCommand.h"
 #include "cli/SurnameExportCommand.h"
 #include "cli/TextExportCommand.h"
+#include "cli/HtmlCommand.h"
 #include "cli/StatisticsCommand.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
@@ -52,7 +53,7 @@ int Usage() {
                "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
             << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage
-            << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage << kStatisticsUsage <<
+            << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage << kStatisticsUsage << kHtmlUsage <<
                "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
@@ -118,6 +119,7 @@ int main(int argc, char* argv[]) {
     if (args[0] == "tinytafel" && (status = TinyTafelCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "textexport" && (status = TextExportCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "repair" && (status = RepairCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "html" && (status = HtmlCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "statistics" && (status = StatisticsCommand({args.begin() + 1, args.end()})) != 2) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';

@@ -6,25 +6,11 @@
 #include "core/TextHelpers.h"
 #include "db/Person.h"
 #include "html/HtmlEscape.h"
+#include "html/HtmlSheetIndexes.h"
 
 namespace {
 const std::string kKeyJoint = "$£";
-}
-
-std::vector<std::string> SplitKeys(const std::string& textIn) {
-  std::vector<std::string> keys;
-  std::string text = textIn;
-  while (!text.empty()) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string::npos || comma == 0) {
-      keys.push_back(text);
-      break;
-    }
-    keys.push_back(text.substr(0, comma));
-    text = Trim(text.substr(comma + 1));
-  }
-  return keys;
-}
+}  // namespace
 
 void TAncestorIndex::AddPersonRef(int id, int proband, std::int64_t kekule) {
   refs_[id].push_back({proband, kekule});

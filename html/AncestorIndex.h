@@ -53,6 +53,3 @@ class TAncestorIndex {
   std::unordered_map<int, bool> filed_;  // id -> filed with occupations
   std::vector<TEntry> lists_[ListCount];
 };
-
-// The keys of a text split at commas, the parts after the first trimmed.
-std::vector<std::string> SplitKeys(const std::string& text);

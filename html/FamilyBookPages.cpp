@@ -15,7 +15,7 @@
 #include "db/Iterators.h"
 #include "db/PersonSelection.h"
 #include "db/Schema.h"
-#include "html/AncestorIndex.h"
+#include "html/HtmlSheetIndexes.h"
 #include "html/AncestorListPages.h"
 #include "html/FamilyEntry.h"
 #include "html/FamilyNumbers.h"

@@ -12,6 +12,7 @@ void RegisterExportCommands();
 void RegisterArchiveCommands();
 void RegisterFavouritesCommands();
 void RegisterStatisticCommands();
+void RegisterHtmlCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -25,4 +26,5 @@ void RegisterCommandFiles() {
   RegisterArchiveCommands();
   RegisterFavouritesCommands();
   RegisterStatisticCommands();
+  RegisterHtmlCommands();
 }

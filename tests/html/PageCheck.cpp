@@ -1,10 +1,12 @@
 #include "tests/html/PageCheck.h"
 
+#include <cstdio>
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
+#include <sys/wait.h>
 
 #include "core/CodePage.h"
 #include "core/TextFile.h"
@@ -12,6 +14,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string Unescape(std::string s) {
+  const std::pair<const char*, const char*> refs[] = {{"&amp;", "&"}, {"&quot;", "\""}, {"&#39;", "'"},
+                                                      {"&lt;", "<"},  {"&gt;", ">"}};
+  for (const auto& [from, to] : refs)
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1)) s.replace(at, std::string(from).size(), to);
+  return s;
+}
 
 std::string PercentDecode(const std::string& s) {
   std::string out;
@@ -26,15 +36,73 @@ std::string PercentDecode(const std::string& s) {
   return out;
 }
 
-std::set<std::string> Ids(const std::string& text) {
-  std::set<std::string> ids;
-  static const std::regex id(R"re(\sid="([^"]*)")re");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it)
-    ids.insert((*it)[1]);
-  return ids;
+std::vector<std::string> AttributeValues(const std::string& text, const std::string& name) {
+  std::vector<std::string> values;
+  const std::string open = " " + name + "=\"";
+  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+    const std::size_t start = at + open.size();
+    values.push_back(text.substr(start, text.find('"', start) - start));
+  }
+  return values;
 }
 
 }  // namespace
+
+std::vector<std::string> BrokenLinks(const std::string& dir) {
+  std::vector<std::string> broken;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.path().extension() != ".html") continue;
+    const std::string page = e.path().filename().string();
+    const std::string text = cp1252::ToUtf8(ReadFileBytes(e.path().string()));
+    std::vector<std::string> links = AttributeValues(text, "href");
+    for (const std::string& src : AttributeValues(text, "src")) links.push_back(src);
+    for (const std::string& raw : links) {
+      const std::string link = Unescape(raw);
+      if (link.rfind("http:", 0) == 0 || link.rfind("https:", 0) == 0 || link.rfind("javascript:", 0) == 0) continue;
+      const std::size_t hash = link.find('#');
+      const std::string file = PercentDecode(link.substr(0, hash));
+      const fs::path target = file.empty() ? e.path() : fs::path(dir) / file;
+      if (!fs::is_regular_file(target)) {
+        broken.push_back(page + ": " + link);
+        continue;
+      }
+      if (hash == std::string::npos) continue;
+      const std::string targetText = cp1252::ToUtf8(ReadFileBytes(target.string()));
+      if (targetText.find("id=\"" + link.substr(hash + 1) + "\"") == std::string::npos)
+        broken.push_back(page + ": " + link);
+    }
+  }
+  return broken;
+}
+
+std::vector<std::string> ForeignElements(const std::string& text) {
+  static const std::set<std::string> known = {
+      "!DOCTYPE", "html", "head", "meta", "title", "link", "body", "h1", "h2", "h3", "h4", "div", "p", "a", "span",
+      "table", "tr", "td", "br", "hr", "nav", "footer", "i", "b", "img", "figure", "figcaption", "ul", "li"};
+  std::vector<std::string> foreign;
+  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    std::size_t start = at + 1;
+    if (start < text.size() && text[start] == '/') ++start;
+    std::size_t end = start;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '!')) ++end;
+    const std::string name = text.substr(start, end - start);
+    if (!known.count(name)) foreign.push_back(name.empty() ? text.substr(at, 12) : name);
+  }
+  return foreign;
+}
+
+bool TidyAvailable() { return std::system("tidy -v > /dev/null 2>&1") == 0; }
+
+std::string TidyMessages(const std::string& path, int& status) {
+  const std::string command = "tidy -e -q -win1252 \"" + path + "\" 2>&1";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+  const int rc = pclose(pipe);
+  status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  return out;
+}
 
 std::vector<std::string> PageNames(const std::string& dir) {
   std::vector<std::string> names;
@@ -50,44 +118,15 @@ std::string PageText(const std::string& dir, const std::string& name) {
   return text;
 }
 
-std::vector<std::string> BrokenLinks(const std::string& dir) {
-  std::vector<std::string> faults;
-  std::map<std::string, std::set<std::string>> ids;
-  for (const std::string& name : PageNames(dir)) ids[name] = Ids(PageText(dir, name));
-  static const std::regex link(R"re(\s(href|src)="([^"]*)")re");
-  for (const std::string& name : PageNames(dir)) {
-    const std::string text = PageText(dir, name);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it) {
-      const std::string target = (*it)[2];
-      if (target.rfind("javascript:", 0) == 0 || target.rfind("http", 0) == 0 || target.rfind("mailto:", 0) == 0)
-        continue;
-      const std::size_t hash = target.find('#');
-      const std::string file = PercentDecode(target.substr(0, hash));
-      const std::string page = file.empty() ? name : file;
-      if (!file.empty() && !fs::exists(fs::path(dir) / file)) {
-        faults.push_back(name + ": " + target + " (keine Datei)");
-        continue;
-      }
-      if (hash != std::string::npos) {
-        const std::string fragment = target.substr(hash + 1);
-        auto found = ids.find(page);
-        if (found == ids.end() || !found->second.count(fragment))
-          faults.push_back(name + ": " + target + " (kein Anker)");
-      }
-    }
-  }
-  return faults;
-}
-
 std::vector<std::string> MarkupFaults(const std::string& dir) {
-  static const std::set<std::string> voids = {"meta", "link", "br", "hr", "img", "input", "col", "wbr"};
-  static const std::regex tag(R"re(<(/?)([a-zA-Z][a-zA-Z0-9]*)([^>]*)>)re");
+  static const std::set<std::string> voids = {"meta", "link", "br", "hr", "img"};
+  static const std::regex tag(R"re(<(/?)([a-zA-Z][a-zA-Z0-9]*)[^>]*>)re");
+  static const std::regex id(R"re(\sid="([^"]*)")re");
   std::vector<std::string> faults;
   for (const std::string& name : PageNames(dir)) {
     const std::string text = PageText(dir, name);
     if (text.rfind("<!DOCTYPE html>", 0) != 0) faults.push_back(name + ": kein <!DOCTYPE html>");
     std::vector<std::string> open;
-    std::multiset<std::string> seen;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it) {
       std::string element = (*it)[2];
       std::transform(element.begin(), element.end(), element.begin(), ::tolower);
@@ -95,24 +134,21 @@ std::vector<std::string> MarkupFaults(const std::string& dir) {
       if ((*it)[1] == "/") {
         if (open.empty() || open.back() != element) {
           faults.push_back(name + ": </" + element + "> schließt " + (open.empty() ? "nichts" : "<" + open.back() + ">"));
-          return faults;
+          break;
         }
         open.pop_back();
-      } else {
-        if ((element == "tr" && (open.empty() || open.back() != "table")) ||
-            (element == "td" && (open.empty() || open.back() != "tr")) ||
-            (element == "li" && (open.empty() || (open.back() != "ol" && open.back() != "ul"))))
-          faults.push_back(name + ": <" + element + "> in <" + (open.empty() ? "" : open.back()) + ">");
-        open.push_back(element);
+        continue;
       }
+      const std::string parent = open.empty() ? "" : open.back();
+      if ((element == "tr" && parent != "table") || (element == "td" && parent != "tr") ||
+          (element == "li" && parent != "ol" && parent != "ul"))
+        faults.push_back(name + ": <" + element + "> in <" + parent + ">");
+      open.push_back(element);
     }
-    if (!open.empty()) faults.push_back(name + ": <" + open.back() + "> nicht geschlossen");
-    std::map<std::string, int> count;
-    for (const std::string& id : Ids(text)) ++count[id];
-    static const std::regex id(R"re(\sid="([^"]*)")re");
-    std::map<std::string, int> all;
+    if (!open.empty() && faults.empty()) faults.push_back(name + ": <" + open.back() + "> nicht geschlossen");
+    std::map<std::string, int> seen;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it)
-      if (++all[(*it)[1]] == 2) faults.push_back(name + ": id \"" + std::string((*it)[1]) + "\" doppelt");
+      if (++seen[(*it)[1]] == 2) faults.push_back(name + ": id \"" + std::string((*it)[1]) + "\" doppelt");
   }
   return faults;
 }

@@ -1,17 +1,29 @@
-// Checks over a directory of generated pages, as a browser would meet
-// them: every local link (href, src) leads to a file that exists and, with
-// a fragment, to an element of that id there; every element opened is
-// closed in order; no id occurs twice on a page. Each finding is one line
-// naming the page; no finding means the pages pass.
+// Checks over written pages, independent of the code that writes them:
+// every local link and picture source resolves to a written file (and the
+// anchor to an id on it), only the elements the generators use occur (a
+// database text that slipped through unescaped shows up as a foreign
+// element), every element opened is closed in order and no id occurs twice
+// on a page, and HTML Tidy, where installed, finds no errors or warnings.
 #pragma once
 
 #include <string>
 #include <vector>
 
+// "page: link" for every local href or src of the .html files in dir that
+// leads to no file, or to no element with the fragment as its id.
 std::vector<std::string> BrokenLinks(const std::string& dir);
+// The names of elements in the page other than those the generators write.
+std::vector<std::string> ForeignElements(const std::string& pageText);
+// True when the tidy program can be run.
+bool TidyAvailable();
+// Tidy's messages about the page (empty when it is clean); the status of
+// tidy goes to status (0 clean, 1 warnings, 2 errors).
+std::string TidyMessages(const std::string& path, int& status);
+
+// "page: fault" for every element closed out of order or left open, every
+// table row or cell outside its table or row, every id twice on a page.
 std::vector<std::string> MarkupFaults(const std::string& dir);
 // The pages (*.html) of dir, by name.
 std::vector<std::string> PageNames(const std::string& dir);
-// The text of a page, decoded from its character set to UTF-8, lines
-// ending in LF.
+// The text of a page of dir, decoded from its code page, lines ending in LF.
 std::string PageText(const std::string& dir, const std::string& name);

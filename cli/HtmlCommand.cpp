@@ -1,0 +1,64 @@
+#include "cli/HtmlCommand.h"
+
+#include <iostream>
+#include <map>
+
+#include "cli/ToolSession.h"
+#include "core/Configuration.h"
+#include "core/Errors.h"
+#include "core/Paths.h"
+#include "core/Prompter.h"
+#include "core/TerminalProgress.h"
+#include "db/AhnenDB.h"
+#include "html/HtmlSheetGenerator.h"
+
+namespace {
+
+struct THtmlCommandArgs {
+  std::string dir;
+  bool selected = false;
+};
+
+// Each art writes its pages into args.dir of the open project and prints
+// what its window shows afterwards; the status of the command.
+int SheetArt(const THtmlCommandArgs& args) {
+  THtmlSheetOptions options;
+  options.selectedOnly = args.selected;
+  options.startPerson = Config->StartPerson;
+  THtmlSheetGenerator generator(*AhnenDB, ReadHtmlSettings(*Config), options);
+  TTerminalProgress progress;
+  const THtmlSheetResult result = generator.Run(args.dir, Prompter(), progress);
+  progress.ClearLine();
+  if (result.status == THtmlSheetResult::Declined) throw EInOutError("Es wurden keine Dateien geschrieben.");
+  if (result.status == THtmlSheetResult::Cancelled) throw EInOutError("Abgebrochen.");
+  std::cout << result.persons << " Personen, " << result.pages << " Seiten, " << result.pictures
+            << " Fotos im Fotoalbum.\n"
+            << kHtmlFilesWritten << '\n'
+            << result.startPage << '\n';
+  return 0;
+}
+
+// The arts by their option value; the ancestor lists and the local family
+// book join here.
+const std::map<std::string, int (*)(const THtmlCommandArgs&)>& Arts() {
+  static const std::map<std::string, int (*)(const THtmlCommandArgs&)> arts = {{"karteiblaetter", &SheetArt}};
+  return arts;
+}
+
+}  // namespace
+
+int HtmlCommand(const std::vector<std::string>& args) {
+  if (args.size() < 2) return 2;
+  THtmlCommandArgs a;
+  std::string art = "karteiblaetter";
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "--selected") a.selected = true;
+    else if (args[i] == "--art" && i + 1 < args.size()) art = args[++i];
+    else return 2;
+  }
+  const auto it = Arts().find(art);
+  if (it == Arts().end()) return 2;
+  a.dir = IncludeTrailingSeparator(ExpandFileName(args[1]));
+  TToolSession session(args[0]);
+  return it->second(a);
+}

@@ -1,0 +1,186 @@
+#include "html/HtmlIndexPages.h"
+
+#include <algorithm>
+
+#include "core/DateFormat.h"
+#include "core/TextCase.h"
+#include "core/TextHelpers.h"
+#include "core/Utf8.h"
+#include "html/HtmlEscape.h"
+#include "html/HtmlFrame.h"
+
+namespace {
+
+std::string Initial(const std::string& key) {
+  std::size_t end = 0;
+  if (!key.empty()) utf8::Next(key, end);
+  return key.substr(0, end);
+}
+
+void Heading(THtmlPage& page, const std::string& heading, const std::string& titel, int count,
+             const std::string& countText, const std::string& startPage) {
+  page << "<h1 class=\"verzeichnistitle\">" << HtmlText(heading + titel) << "</h1>\n";
+  page << "<p class=\"center\">" << count << HtmlText(countText) << "</p>\n";
+  NavigationLinks(page, startPage);
+}
+
+// The initials of a regrouped index, each linking to the first key it starts.
+void KeyInitials(THtmlPage& page, const THtmlIndex& index) {
+  page.Line("<div class=\"verzeichnisindex\">");
+  std::string last;
+  for (int i = 0; i < index.Count(); ++i) {
+    const std::string initial = Initial(index.Key(i));
+    if (i > 0 && AnsiCompareText(initial, last) == 0) continue;
+    last = initial;
+    page << "<a href=\"#" << AnchorName(index.Key(i)) << "\">" << HtmlText(AnsiUpperCase(initial)) << "</a>\n";
+  }
+  page.Line("</div>");
+}
+
+void PersonLines(THtmlPage& page, const THtmlIndex::TInnerList& persons, const THtmlPersonLinks& links) {
+  for (int j = 0; j < persons.Count(); ++j) page << links.PersonListRef(*persons.Person(j)) << "<br>\n";
+}
+
+std::vector<std::string> Levels(const std::string& key, const std::string& sep) {
+  std::vector<std::string> levels;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = key.find(sep, start);
+    levels.push_back(Trim(key.substr(start, end == std::string::npos ? std::string::npos : end - start)));
+    if (end == std::string::npos) break;
+    start = end + sep.size();
+  }
+  return levels;
+}
+
+}  // namespace
+
+void WriteDirectoryPage(THtmlPage& page, const THtmlIndexPageText& text, const std::string& titel, THtmlIndex& index,
+                        const std::string& listFile, const std::string& startPage) {
+  Heading(page, text.heading, titel, index.Count(), text.countText, startPage);
+  index.SortByInitial();
+  page.Line("<div class=\"verzeichnisindex\">");
+  std::string last;
+  for (int i = 0; i < index.Count(); ++i) {
+    const std::string initial = Initial(index.Key(i));
+    if (i > 0 && AnsiCompareText(initial, last) == 0) continue;
+    last = initial;
+    page << "<a href=\"#" << AnchorName(initial) << "\">" << HtmlText(initial) << "</a>\n";
+  }
+  page.Line("</div>");
+  SeparatorLine(page);
+  if (index.Count() > 0) {
+    page.Line("<div class=\"table-scroll\"><table class=\"verzeichnis\">");
+    for (int i = 0; i < index.Count(); ++i) {
+      const std::string& key = index.Key(i);
+      const std::string initial = Initial(key);
+      if (i == 0 || AnsiCompareText(initial, Initial(index.Key(i - 1))) != 0) {
+        if (i > 0) page.Line("</td></tr>");
+        page << "<tr><td><h3 class=\"verzeichnisitem\" id=\"" << AnchorName(initial) << "\">" << HtmlText(initial)
+             << "</h3></td><td>\n";
+      }
+      const std::string count = " (" + std::to_string(index.Persons(i).Count()) + ")";
+      if (listFile.empty())
+        page << "<span class=\"schluessel\">" << HtmlText(key) << count << "</span>\n";
+      else
+        page << "<span class=\"schluessel\"><a href=\"" << UrlPath(listFile) << "#" << AnchorName(key) << "\">"
+             << HtmlText(key) << "</a>" << count << "</span>\n";
+    }
+    page.Line("</td></tr>");
+    page.Line("</table></div>");
+  }
+  NavigationLinks(page, startPage);
+}
+
+void WriteKeyListPage(THtmlPage& page, const THtmlIndexPageText& text, const std::string& titel, THtmlIndex& index,
+                      const THtmlPersonLinks& links, const std::string& startPage) {
+  Heading(page, text.heading, titel, index.Count(), text.countText, startPage);
+  index.SortByInitial();
+  KeyInitials(page, index);
+  SeparatorLine(page);
+  for (int i = 0; i < index.Count(); ++i) {
+    page << "<h3 class=\"listenitem\" id=\"" << AnchorName(index.Key(i)) << "\">" << HtmlText(index.Key(i)) << "</h3>\n";
+    page.Line("<div class=\"personen\">");
+    PersonLines(page, index.Persons(i), links);
+    page.Line("</div>");
+  }
+  NavigationLinks(page, startPage);
+}
+
+void WriteSourceListPage(THtmlPage& page, const std::string& titel, THtmlIndex& index,
+                         const std::string& levelSeparator, const THtmlPersonLinks& links,
+                         const std::string& startPage) {
+  Heading(page, "Personenliste sortiert nach Quelle ", titel, index.Count(), " verschiedene Quellen gefunden.",
+          startPage);
+  if (index.Count() == 0) return;
+  index.SortByInitial();
+  KeyInitials(page, index);
+  std::size_t width = 10;
+  for (int i = 0; i < index.Count(); ++i) width = std::max(width, Levels(index.Key(i), levelSeparator).size());
+  page.Line("<div class=\"table-scroll\"><table class=\"verzeichnis\">");
+  std::vector<std::string> previous;
+  for (int i = 0; i < index.Count(); ++i) {
+    const std::vector<std::string> levels = Levels(index.Key(i), levelSeparator);
+    std::size_t common = 0;
+    while (common < levels.size() && common < previous.size() &&
+           AnsiCompareText(levels[common], previous[common]) == 0)
+      ++common;
+    // A key equal to the one before in all its levels still shows its last.
+    if (common == levels.size()) --common;
+    page << "<tr id=\"" << AnchorName(index.Key(i)) << "\">";
+    for (std::size_t j = 1; j <= common; ++j)
+      page << (j < common ? "<td class=\"listenitem\"></td>" : "<td class=\"listenitemLast\">&nbsp;</td>");
+    for (std::size_t j = common + 1; j <= levels.size(); ++j) {
+      if (j < levels.size())
+        page << "<td class=\"listenitem\"><h3 class=\"listenitem\">" << HtmlText(levels[j - 1]) << "</h3></td>";
+      else
+        page << "<td class=\"listenitem\" colspan=\"" << static_cast<int>(width - levels.size() + 1)
+             << "\"><h3 class=\"listenitem\">" << HtmlText(levels[j - 1]) << "</h3></td>";
+    }
+    page.Line("</tr>");
+    const auto& persons = index.Persons(i);
+    for (int j = 0; j < persons.Count(); ++j)
+      page << "<tr><td colspan=\"" << static_cast<int>(width) << "\" class=\"verzeichnisEntry\">"
+           << links.PersonListRef(*persons.Person(j)) << "</td></tr>\n";
+    previous = levels;
+  }
+  page.Line("</table></div>");
+  NavigationLinks(page, startPage);
+}
+
+void WriteDateListPage(THtmlPage& page, const std::string& heading, const std::string& titel,
+                       const THtmlKeyedPersons& list, const THtmlPersonLinks& links, const std::string& startPage) {
+  page << "<h1 class=\"verzeichnistitle\">" << HtmlText(heading + titel) << "</h1>\n";
+  if (list.empty()) {
+    NavigationLinks(page, startPage);
+    return;
+  }
+  page << "<p class=\"center\">" << HtmlText(FormatDate(list.front().first)) << " bis "
+       << HtmlText(FormatDate(list.back().first)) << "</p>\n";
+  NavigationLinks(page, startPage);
+  // A decade starts where the first three digits change; "000" (no year) has none.
+  auto newDecade = [&](std::size_t i) {
+    const std::string decade = list[i].first.substr(0, 3);
+    return decade != "000" && (i == 0 || list[i - 1].first.substr(0, 3) != decade);
+  };
+  page.Line("<div class=\"verzeichnisindex\">");
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (newDecade(i)) {
+      const std::string year = list[i].first.substr(0, 4);
+      page << "<a href=\"#" << AnchorName(year) << "\">" << HtmlText(year) << "</a>\n";
+    }
+  page.Line("</div>");
+  SeparatorLine(page);
+  page.Line("<table class=\"datumsliste\">");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (newDecade(i)) {
+      const std::string year = list[i].first.substr(0, 4);
+      page << "<tr><td class=\"dekade\" colspan=\"2\" id=\"" << AnchorName(year) << "\">" << HtmlText(year)
+           << "</td></tr>\n";
+    }
+    page << "<tr><td class=\"datum\">" << HtmlText(FormatDate(list[i].first)) << "</td><td>"
+         << links.PersonListRef(*list[i].second) << "</td></tr>\n";
+  }
+  page.Line("</table>");
+  NavigationLinks(page, startPage);
+}

@@ -1,0 +1,31 @@
+// The bodies of the pages that index persons: the six directories (keys by
+// initial, each linked to its place in the matching list), the lists by key,
+// the list by source with its levels, and the lists by date with their
+// decades. Every key is escaped as text and as anchor; every anchor a page
+// links to is written on the page it names.
+#pragma once
+
+#include <string>
+
+#include "html/HtmlPage.h"
+#include "html/HtmlPersonLinks.h"
+#include "html/HtmlSheetIndexes.h"
+
+struct THtmlIndexPageText {
+  std::string heading;    // "Vornamenverzeichnis " etc., the title follows
+  std::string countText;  // " verschiedene Vornamen gefunden."
+};
+
+// The directory; listFile empty when the matching list is not written.
+// Regroups the index by initial (no key may be filed afterwards).
+void WriteDirectoryPage(THtmlPage& page, const THtmlIndexPageText& text, const std::string& titel, THtmlIndex& index,
+                        const std::string& listFile, const std::string& startPage);
+void WriteKeyListPage(THtmlPage& page, const THtmlIndexPageText& text, const std::string& titel, THtmlIndex& index,
+                      const THtmlPersonLinks& links, const std::string& startPage);
+// levelSeparator is option 27. A source of any number of levels gets cells
+// that add up to the table's width, every span at least 1.
+void WriteSourceListPage(THtmlPage& page, const std::string& titel, THtmlIndex& index,
+                         const std::string& levelSeparator, const THtmlPersonLinks& links,
+                         const std::string& startPage);
+void WriteDateListPage(THtmlPage& page, const std::string& heading, const std::string& titel,
+                       const THtmlKeyedPersons& list, const THtmlPersonLinks& links, const std::string& startPage);

@@ -1,0 +1,41 @@
+// How a person appears on a page: the entry text in its compact or full
+// form, and the link to the person's sheet. A link is made only to a sheet
+// this run writes (AddSheet), so no page links to a missing file; a person
+// without one is shown as text. All database texts are escaped here.
+#pragma once
+
+#include <string>
+#include <unordered_set>
+
+#include "html/HtmlSettings.h"
+
+class TPerson;
+class TPartner;
+
+class THtmlPersonLinks {
+ public:
+  // prefix and extension name the sheet files: prefix + id + "." + extension.
+  THtmlPersonLinks(const THtmlSettings& settings, bool compact, std::string prefix, std::string extension);
+
+  void AddSheet(int id) { sheets_.insert(id); }
+  bool HasSheet(int id) const { return sheets_.count(id) != 0; }
+  // The file of the person's sheet, or empty when none is written.
+  std::string Target(int id) const;
+
+  // "EventText": the qualified date (unless sort-only or empty) and the place.
+  static std::string EventText(int qualifier, const std::string& date, const std::string& place);
+  // The entry as markup. linkForm leaves out index card number and occupation.
+  std::string EntryText(const TPerson& p, bool linkForm, bool withSurname) const;
+  // The entry, linked to the sheet when there is one.
+  std::string PersonRef(const TPerson& p, bool withSurname) const;
+  // The list caption (with the id when "Datenbank-Id" is chosen), linked.
+  std::string PersonListRef(const TPerson& p) const;
+  // The marriage date and the partner, linked; an unknown partner as text.
+  std::string PartnerRef(const TPartner& partner) const;
+
+ private:
+  const THtmlSettings& settings_;
+  bool compact_;
+  std::string prefix_, extension_;
+  std::unordered_set<int> sheets_;
+};

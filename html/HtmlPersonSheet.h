@@ -1,0 +1,32 @@
+// One person sheet ("Karteiblatt"): name and life dates, the chosen fields
+// in one or two columns, address, comment, parents, marriages, children,
+// further relationships and media. Relatives are read from the database for
+// the sheet and dropped afterwards, so a run over many persons keeps only
+// the persons themselves. Pictures and files are linked only when found.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "html/HtmlPage.h"
+#include "html/HtmlPersonLinks.h"
+#include "html/HtmlSettings.h"
+
+class TAhnenDB;
+class TMedia;
+class TPersonDetail;
+class THtmlPhotoCopier;
+
+struct THtmlSheetContext {
+  const THtmlSettings& settings;
+  const THtmlPersonLinks& links;
+  THtmlPhotoCopier& photos;
+  TAhnenDB& db;
+  std::string startPage;
+};
+
+// The title of the person's sheet page ("Karteiblatt TITLE<br>caption").
+std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p);
+// The sheet between head and foot.
+void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const TMedia*>& media,
+                      const THtmlSheetContext& ctx);

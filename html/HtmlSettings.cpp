@@ -1,0 +1,65 @@
+#include "html/HtmlSettings.h"
+
+#include <cstdlib>
+
+#include "core/Configuration.h"
+#include "html/HtmlEscape.h"
+
+bool THtmlSettings::Has(const std::string& attributeName) const {
+  for (int n = 0; n < kNamedAttributes; ++n)
+    if (AttributeName(n) == attributeName) return attributes.test(static_cast<std::size_t>(n));
+  return false;
+}
+
+THtmlSettings ReadHtmlSettings(const TConfiguration& config) {
+  THtmlSettings s;
+  TAttributeList list;
+  for (const std::string& n : config.DruckOFB.Attribut) {
+    char* end = nullptr;
+    const long v = std::strtol(n.c_str(), &end, 10);
+    if (end != n.c_str()) list.push_back(static_cast<int>(v));
+  }
+  s.attributes = AttributeSetOf(list);
+  s.fotosZeigen = config.GetOptionBool(14, true);
+  s.fotosKopieren = config.GetOptionBool(15, false);
+  s.fotoHoehe = config.GetOptionInt(16, 150);
+  s.alleMedia = config.GetOptionBool(17, true);
+  s.fotoBreite = config.GetOptionInt(24, 150);
+  s.fotoSpalten = config.GetOptionInt(25, 4);
+  if (s.fotoSpalten < 1) s.fotoSpalten = 1;
+  s.zweispaltig = config.GetOptionBool(26, true);
+  s.quellenEbene = config.GetOption(27, ":");
+  if (s.quellenEbene.empty()) s.quellenEbene = ":";
+  s.quellenTrenner = config.GetOption(28, ";");
+  if (s.quellenTrenner.empty()) s.quellenTrenner = ";";
+  s.specialFont = config.SpecialFont;
+  s.juedischeZeichen = config.JuedischeZeichen;
+  s.titel = config.Titel;
+  // The author of the pages is the user of [Benutzer]; the place is the
+  // last non-empty line of the address.
+  s.footer.author = config.Name;
+  for (const std::string& line : config.Adresse)
+    if (!line.empty()) s.footer.place = line;
+  s.footer.date = FooterDate();
+  return s;
+}
+
+namespace {
+std::string ArialSpan(const char* entity) {
+  return std::string("<span class=\"genealogiezeichen\" style=\"font-family:Arial,sans-serif;\">") + entity + "</span>";
+}
+}  // namespace
+
+std::string HtmlBirthSign(const THtmlSettings&) { return "*"; }
+std::string HtmlBaptismSign(const THtmlSettings&) { return "~"; }
+std::string HtmlDeathSign(const THtmlSettings& s) {
+  if (s.specialFont) return ArialSpan(s.juedischeZeichen ? "&#x25B2;" : "&#x2020;");
+  return s.juedischeZeichen ? "^" : "+";
+}
+std::string HtmlBurialSign(const THtmlSettings& s) {
+  // The funeral urn of Unicode stands in for the symbol font's urn.
+  return s.specialFont ? ArialSpan("&#x26B1;") : "=";
+}
+std::string HtmlMarriageSign(const THtmlSettings&) { return "oo"; }
+std::string HtmlPartnershipSign(const THtmlSettings&) { return "o-o"; }
+std::string HtmlDivorceSign(const THtmlSettings&) { return "o|o"; }

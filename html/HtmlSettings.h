@@ -1,0 +1,43 @@
+// What the HTML generators read from the open project: the attributes chosen
+// for HTML in the print settings, the numbered HTML options, the signs, the
+// database title and the foot of every page. Read once per run.
+#pragma once
+
+#include <string>
+
+#include "html/HtmlFrame.h"
+#include "print/AttributeSet.h"
+
+class TConfiguration;
+
+struct THtmlSettings {
+  TAttributeSet attributes;        // [DruckOFB] Attribut
+  bool fotosZeigen = true;         // 14
+  bool fotosKopieren = false;      // 15
+  int fotoHoehe = 150;             // 16
+  bool alleMedia = true;           // 17
+  int fotoBreite = 150;            // 24
+  int fotoSpalten = 4;             // 25
+  bool zweispaltig = true;         // 26
+  std::string quellenEbene = ":";  // 27
+  std::string quellenTrenner = ";";// 28
+  bool specialFont = false;
+  bool juedischeZeichen = false;
+  std::string titel;
+  THtmlFooter footer;
+
+  // Whether an attribute named as in the print settings ("Datenbank-Id",
+  // "Kinder", ...) is chosen; an unknown name is not.
+  bool Has(const std::string& attributeName) const;
+};
+
+THtmlSettings ReadHtmlSettings(const TConfiguration& config);
+
+// The signs written before dates, as markup (entities with SpecialFont).
+std::string HtmlBirthSign(const THtmlSettings& s);
+std::string HtmlBaptismSign(const THtmlSettings& s);
+std::string HtmlDeathSign(const THtmlSettings& s);
+std::string HtmlBurialSign(const THtmlSettings& s);
+std::string HtmlMarriageSign(const THtmlSettings& s);
+std::string HtmlPartnershipSign(const THtmlSettings& s);
+std::string HtmlDivorceSign(const THtmlSettings& s);

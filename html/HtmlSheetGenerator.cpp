@@ -1,0 +1,257 @@
+#include "html/HtmlSheetGenerator.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "core/Paths.h"
+#include "core/RunProgress.h"
+#include "db/AhnenDB.h"
+#include "db/Iterators.h"
+#include "db/PersonSelection.h"
+#include "html/HtmlAlbumPage.h"
+#include "html/HtmlFrame.h"
+#include "html/HtmlIndexPages.h"
+#include "html/HtmlPersonLinks.h"
+#include "html/HtmlPersonSheet.h"
+#include "html/HtmlStartPage.h"
+#include "html/OutputDirectory.h"
+#include "html/PhotoCopier.h"
+#include "html/StyleSheet.h"
+
+namespace {
+
+// How often a long loop lets events run and looks at the cancel button.
+constexpr int kStepsBetweenChecks = 200;
+
+const char* kPageTitles[kSheetPageCount] = {
+    "Vornamen ", "Familiennamen ", "Ortsnamenverzeichnis ", "Bürgerortsverzeichnis ", "Quellenverzeichnis ",
+    "Fotoalbum ", "Berufsverzeichnis ", "Personenliste sortiert nach Geburt bzw. Taufe ",
+    "Personenliste sortiert nach Vorname ", "Personenliste sortiert nach Nachname ",
+    "Personenliste sortiert nach Tod bzw. Bestattung ", "Personenliste sortiert nach Bürgerort ",
+    "Personenliste sortiert nach Quelle ", "Personenliste sortiert nach Beruf ", "Personenliste sortiert nach Ort ",
+    ""};
+
+// Runs the pages of one run; the indexes live as long as it.
+class TSheetRun {
+ public:
+  TSheetRun(TAhnenDB& db, const THtmlSettings& s, const THtmlSheetOptions& o, std::string dir,
+            IRunProgress& progress)
+      : db_(db), s_(s), o_(o), dir_(IncludeTrailingSeparator(dir)), progress_(progress),
+        links_(s, o.compactForm, kSheetPrefix, o.extension), photos_(dir_, s.fotosKopieren),
+        startPage_(StartPageFile(o.extension)) {}
+
+  bool Collect() {
+    const int total = db_.RecordCount(TableId::Person);
+    TPersonIterator it(db_, PersonOrderIndex(o_.order));
+    int seen = 0;
+    progress_.Status("Personen werden gelesen");
+    for (auto p = it.first(); p; p = it.next()) {
+      if (++seen % kStepsBetweenChecks == 0) {
+        progress_.Progress(seen, total * 2);
+        if (progress_.StopWanted()) return false;
+      }
+      if (o_.selectedOnly && !IsSelected(p->Id)) continue;
+      if (o_.pages[hpSheets]) links_.AddSheet(p->Id);
+      ix_.Collect(std::move(p), o_, s_.quellenTrenner);
+    }
+    ix_.Finish();
+    if (o_.pages[hpAlbum] || (o_.pages[hpSheets] && s_.fotosZeigen)) ReadMedia();
+    return true;
+  }
+
+  // Writes one page kind; false when cancelled.
+  bool WritePage(THtmlSheetPage kind) {
+    if (kind == hpSheets) return WriteSheets();
+    THtmlPage page;
+    WritePageHead(page, kPageTitles[kind] + s_.titel);
+    const std::string listOf[] = {SheetPageFile(hpListFirstName, o_.extension),
+                                  SheetPageFile(hpListLastName, o_.extension),
+                                  SheetPageFile(hpListPlace, o_.extension),
+                                  SheetPageFile(hpListBuergerort, o_.extension),
+                                  SheetPageFile(hpListSource, o_.extension),
+                                  SheetPageFile(hpListOccupation, o_.extension)};
+    auto list = [&](THtmlSheetPage l, int i) { return o_.pages[l] ? listOf[i] : std::string(); };
+    switch (kind) {
+      case hpFirstNames:
+        WriteDirectoryPage(page, {"Vornamenverzeichnis ", " verschiedene Vornamen gefunden."}, s_.titel,
+                           ix_.firstNames, list(hpListFirstName, 0), startPage_);
+        break;
+      case hpLastNames:
+        WriteDirectoryPage(page, {"Familiennamenverzeichnis ", " verschiedene Familiennamen gefunden."}, s_.titel,
+                           ix_.lastNames, list(hpListLastName, 1), startPage_);
+        break;
+      case hpPlaces:
+        WriteDirectoryPage(page, {"Ortsnamenverzeichnis ", " verschiedene Ortsnamen gefunden."}, s_.titel,
+                           ix_.places, list(hpListPlace, 2), startPage_);
+        break;
+      case hpBuergerorte:
+        WriteDirectoryPage(page, {"Bürgerortsverzeichnis ", " verschiedene Bürgerorte gefunden."}, s_.titel,
+                           ix_.buergerorte, list(hpListBuergerort, 3), startPage_);
+        break;
+      case hpSources:
+        WriteDirectoryPage(page, {"Quellenverzeichnis ", " verschiedene Quellen gefunden."}, s_.titel, ix_.sources,
+                           list(hpListSource, 4), startPage_);
+        break;
+      case hpOccupations:
+        WriteDirectoryPage(page, {"Berufsverzeichnis ", " verschiedene Berufe gefunden."}, s_.titel,
+                           ix_.occupations, list(hpListOccupation, 5), startPage_);
+        break;
+      case hpAlbum:
+        pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_);
+        break;
+      case hpListBirth:
+        WriteDateListPage(page, "Personenliste sortiert nach Geburts- bzw. Taufdatum ", s_.titel, ix_.birthList,
+                          links_, startPage_);
+        break;
+      case hpListDeath:
+        WriteDateListPage(page, "Personenliste sortiert nach Sterbe- bzw. Bestattungsdatum ", s_.titel,
+                          ix_.deathList, links_, startPage_);
+        break;
+      case hpListFirstName:
+        WriteKeyListPage(page, {"Personenliste sortiert nach Vornamen ", " verschiedene Vornamen gefunden."},
+                         s_.titel, ix_.firstNames, links_, startPage_);
+        break;
+      case hpListLastName:
+        WriteKeyListPage(page, {"Personenliste sortiert nach Familiennamen ", " verschiedene Familiennamen gefunden."},
+                         s_.titel, ix_.lastNames, links_, startPage_);
+        break;
+      case hpListPlace:
+        WriteKeyListPage(page, {"Personenliste sortiert nach Ortsnamen ", " verschiedene Ortsnamen gefunden."},
+                         s_.titel, ix_.places, links_, startPage_);
+        break;
+      case hpListBuergerort:
+        WriteKeyListPage(page, {"Personenliste sortiert nach Bürgerort ", " verschiedene Bürgerorte gefunden."},
+                         s_.titel, ix_.buergerorte, links_, startPage_);
+        break;
+      case hpListOccupation:
+        WriteKeyListPage(page, {"Personenliste sortiert nach Berufen ", " verschiedene Berufe gefunden."}, s_.titel,
+                         ix_.occupations, links_, startPage_);
+        break;
+      case hpListSource:
+        WriteSourceListPage(page, s_.titel, ix_.sources, s_.quellenEbene, links_, startPage_);
+        break;
+      default: break;
+    }
+    WritePageFoot(page, s_.footer);
+    page.Save(dir_ + SheetPageFile(kind, o_.extension));
+    ++pages_;
+    return !progress_.StopWanted();
+  }
+
+  void WriteStartPage() {
+    THtmlPage page;
+    WritePageHead(page, s_.titel);
+    std::unique_ptr<TPerson> start;
+    std::string target;
+    if (o_.showStartPerson && o_.startPerson > 0) {
+      target = links_.Target(o_.startPerson);
+      if (!target.empty()) start = db_.getPerson(o_.startPerson);
+    }
+    WriteStartPageBody(page, s_.titel, start.get(), target, o_.pages, o_.extension);
+    WritePageFoot(page, s_.footer);
+    page.Save(dir_ + startPage_);
+    ++pages_;
+  }
+
+  int Persons() const { return static_cast<int>(ix_.allPersons.size()); }
+  int Pages() const { return pages_; }
+  int Pictures() const { return pictures_; }
+
+ private:
+  void ReadMedia() {
+    TMediaIterator it(db_, "id");
+    for (auto m = it.first(); m; m = it.next()) {
+      if (o_.selectedOnly && !IsSelected(m->Id)) continue;
+      media_[m->Id].push_back(m.get());
+      ownedMedia_.push_back(std::move(m));
+    }
+  }
+
+  bool WriteSheets() {
+    const THtmlSheetContext ctx{s_, links_, photos_, db_, startPage_};
+    const std::vector<const TMedia*> none;
+    const int total = Persons();
+    int done = 0;
+    progress_.Status("Karteiblätter werden geschrieben");
+    for (const auto& [key, person] : ix_.allPersons) {
+      // A copy loads the relatives for this sheet only and frees them after.
+      TPersonDetail p(*person);
+      const auto it = media_.find(p.Id);
+      THtmlPage page;
+      WritePageHead(page, SheetTitle(s_, p));
+      WritePersonSheet(page, p, it == media_.end() ? none : it->second, ctx);
+      WritePageFoot(page, s_.footer);
+      page.Save(dir_ + kSheetPrefix + std::to_string(p.Id) + "." + o_.extension);
+      ++pages_;
+      if (++done % kStepsBetweenChecks == 0) {
+        progress_.Progress(total + done, total * 2);
+        if (progress_.StopWanted()) return false;
+      }
+    }
+    return true;
+  }
+
+  TAhnenDB& db_;
+  const THtmlSettings& s_;
+  const THtmlSheetOptions& o_;
+  std::string dir_;
+  IRunProgress& progress_;
+  THtmlPersonLinks links_;
+  THtmlPhotoCopier photos_;
+  std::string startPage_;
+  THtmlSheetIndexes ix_;
+  THtmlMediaMap media_;
+  std::vector<std::unique_ptr<TMedia>> ownedMedia_;
+  int pages_ = 0;
+  int pictures_ = 0;
+};
+
+}  // namespace
+
+std::string PersonOrderIndex(const std::string& choice) {
+  if (choice == "Datenbank-Id") return "id";
+  if (choice == "Vorname") return "Vorname1";
+  if (choice == "Karteinummer") return "KarteiNr";
+  if (choice == "Ort") return "Wohnort";
+  if (choice == "Bürgerort") return "Buergerort";
+  return "Nachname1";
+}
+
+std::string DefaultWebDir(const std::string& dbPath) {
+  const std::string base = IncludeTrailingSeparator(dbPath);
+  for (int n = 1;; ++n) {
+    const std::string candidate = base + "web" + std::to_string(n);
+    if (!std::filesystem::exists(candidate)) return candidate;
+  }
+}
+
+THtmlSheetGenerator::THtmlSheetGenerator(TAhnenDB& db, THtmlSettings settings, THtmlSheetOptions options)
+    : db_(db), settings_(std::move(settings)), options_(std::move(options)) {
+  settings_.footer.homePageUrl = options_.homePageUrl;
+  settings_.footer.homePageText = options_.homePageText;
+}
+
+THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& prompter, IRunProgress& progress) {
+  THtmlSheetResult result;
+  const std::string ext = options_.extension;
+  if (!PrepareOutputDirectory(dir, [&](const std::string& name) { return IsSheetGeneratorFile(name, ext); },
+                              prompter)) {
+    result.status = THtmlSheetResult::Declined;
+    return result;
+  }
+  WriteStyleSheet(IncludeTrailingSeparator(dir), options_.style, prompter);
+  TSheetRun run(db_, settings_, options_, dir, progress);
+  result.startPage = IncludeTrailingSeparator(dir) + StartPageFile(ext);
+  bool finished = run.Collect();
+  if (finished) {
+    run.WriteStartPage();
+    for (int k = 0; k < kSheetPageCount && finished; ++k)
+      if (options_.pages[k]) finished = run.WritePage(static_cast<THtmlSheetPage>(k));
+  }
+  progress.Status("");
+  result.status = finished ? THtmlSheetResult::Written : THtmlSheetResult::Cancelled;
+  result.persons = run.Persons();
+  result.pages = run.Pages();
+  result.pictures = run.Pictures();
+  return result;
+}

@@ -1,0 +1,25 @@
+#include "html/HtmlSheetOptions.h"
+
+#include "html/OutputDirectory.h"
+
+namespace {
+const char* kFiles[kSheetPageCount] = {
+    "vornamen", "nachnamen", "orte", "buergerorte", "quellen", "fotos", "berufe",
+    "personenlisteNachGeburt", "personenlisteNachVorname", "personenlisteNachName", "personenlisteNachTod",
+    "personenlisteNachBuergerort", "personenlisteNachQuelle", "personenlisteNachBeruf", "personenlisteNachOrt",
+    kSheetPrefix};
+}  // namespace
+
+std::string SheetPageFile(THtmlSheetPage page, const std::string& extension) {
+  if (page == hpSheets) return kSheetPrefix;
+  return std::string(kFiles[page]) + "." + extension;
+}
+
+std::string StartPageFile(const std::string& extension) { return "index." + extension; }
+
+bool IsSheetGeneratorFile(const std::string& name, const std::string& extension) {
+  if (name == StartPageFile(extension) || IsNumberedPage(name, kSheetPrefix, extension)) return true;
+  for (int p = 0; p < hpSheets; ++p)
+    if (name == SheetPageFile(static_cast<THtmlSheetPage>(p), extension)) return true;
+  return false;
+}

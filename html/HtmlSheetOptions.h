@@ -1,0 +1,55 @@
+// The choices of the person sheet generator's window: which persons, which
+// pages, how entries look, which places fill the places directory, and the
+// web details. The page kinds are listed in the order their bodies are
+// written; each has a fixed file name before the extension.
+#pragma once
+
+#include <array>
+#include <string>
+
+enum THtmlSheetPage : int {
+  hpFirstNames,
+  hpLastNames,
+  hpPlaces,
+  hpBuergerorte,
+  hpSources,
+  hpAlbum,
+  hpOccupations,
+  hpListBirth,
+  hpListFirstName,
+  hpListLastName,
+  hpListDeath,
+  hpListBuergerort,
+  hpListSource,
+  hpListOccupation,
+  hpListPlace,
+  hpSheets,
+  kSheetPageCount
+};
+
+struct THtmlSheetOptions {
+  bool selectedOnly = false;      // "&Nur ausgewählte Personen"
+  bool showStartPerson = true;    // "Startperson anzeigen"
+  int startPerson = 0;            // 0: none
+  std::array<bool, kSheetPageCount> pages{};  // all true by the constructor
+  bool compactForm = true;        // "Personeneinträge in kompakter Form"
+  // "Datenfelder für Ortsnamenverzeichnis"
+  bool placeOrt = true, placeBuergerort = false, placeGeburt = true, placeTaufe = true, placeTod = true,
+       placeBestattung = true;
+  std::string homePageUrl;
+  std::string homePageText = "Homepage";
+  std::string extension = "html";
+  int style = 0;
+  // "Datenbank-Id", "Nachname", "Vorname", "Karteinummer", "Ort", "Bürgerort"
+  std::string order = "Nachname";
+
+  THtmlSheetOptions() { pages.fill(true); }
+};
+
+// The file of a page kind, e.g. "vornamen.html", "karteiblatt" for sheets
+// (the id and extension follow).
+std::string SheetPageFile(THtmlSheetPage page, const std::string& extension);
+inline constexpr const char* kSheetPrefix = "karteiblatt";
+std::string StartPageFile(const std::string& extension);
+// True for every file the person sheet generator writes.
+bool IsSheetGeneratorFile(const std::string& name, const std::string& extension);

@@ -1,0 +1,235 @@
+// The person sheet run over a small family: which files it writes, that
+// every database text is escaped wherever it lands, that every local link
+// resolves, the photos, the selection, the source levels, the questions
+// before writing, and pages that tidy finds clean.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "core/CodePage.h"
+#include "core/RunProgress.h"
+#include "core/TextFile.h"
+#include "db/PersonSelection.h"
+#include "html/HtmlSheetGenerator.h"
+#include "tests/html/HtmlFamily.h"
+#include "tests/html/PageCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Sheet(int id) { return "karteiblatt" + std::to_string(id) + ".html"; }
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(HtmlTest, WritesEveryPageAndEveryLocalLinkResolves) {
+  RunSheets();
+  std::vector<std::string> expected = {"berufe.html", "buergerorte.html", "fotos.html", "index.html",
+                                       "nachnamen.html", "orte.html", "personenlisteNachBeruf.html",
+                                       "personenlisteNachBuergerort.html", "personenlisteNachGeburt.html",
+                                       "personenlisteNachName.html", "personenlisteNachOrt.html",
+                                       "personenlisteNachQuelle.html", "personenlisteNachTod.html",
+                                       "personenlisteNachVorname.html", "quellen.html", "vornamen.html"};
+  for (int id : {grandfather, grandmother, father, mother, son, daughter}) expected.push_back(Sheet(id));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Pages(), expected);
+  EXPECT_TRUE(fs::exists(out + "orvelin.css"));
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+  // The checker itself must see a broken link.
+  dir.Write("web1/kaputt.html", "<a href=\"karteiblatt999.html\">x</a><a href=\"orte.html#fehlt\">y</a>");
+  EXPECT_EQ(BrokenLinks(out).size(), 2u);
+}
+
+struct EscapedCase {
+  const char* page;  // "father" / "mother" stand for their sheets
+  const char* part;  // as it must stand in the page
+};
+
+class HtmlEscapedTest : public HtmlTest, public ::testing::WithParamInterface<EscapedCase> {};
+
+TEST_P(HtmlEscapedTest, DatabaseTextStandsEscapedInItsPage) {
+  RunSheets();
+  std::string page = GetParam().page;
+  if (page == "father") page = Sheet(father);
+  if (page == "mother") page = Sheet(mother);
+  EXPECT_TRUE(Has(Page(page), GetParam().part)) << page;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, HtmlEscapedTest,
+    ::testing::Values(
+        EscapedCase{"mother", "<h2 class=\"karteiblatttitle\">Rosa &lt;script&gt;alert('n')&lt;/script&gt;</h2>"},
+        EscapedCase{"mother", "<title>Karteiblatt Familie &lt;Meier&gt; &amp; Co Rosa &lt;script&gt;"},
+        EscapedCase{"father", "<span class=\"ort\">Au &amp; \"Ried\" &lt;b&gt;</span>"},
+        EscapedCase{"father", "<span class=\"kommentar\">Notiz &lt;img src=x onerror=alert(1)&gt; &amp; 'mehr'</span>"},
+        EscapedCase{"father", "<span class=\"quelle\">Kirchenbuch &lt;i&gt;A&lt;/i&gt; &amp; B</span>"},
+        EscapedCase{"father", "Hobby &lt;x&gt;:"},
+        EscapedCase{"father", "&lt;em&gt;frei&lt;/em&gt; &amp; \"x\""},
+        EscapedCase{"father", "<span class=\"link\">Pate &lt;s&gt;</span>"},
+        EscapedCase{"father", "alt=\"Bild &quot;1&quot; &lt;u&gt;\""},
+        EscapedCase{"father", "<span class=\"personref\">Rosa &lt;script&gt;alert('n')&lt;/script&gt; (1882-)"},
+        EscapedCase{"fotos.html", "<span class=\"mediatitel\">Bild \"1\" &lt;u&gt;</span>"},
+        EscapedCase{"orte.html", "<a href=\"personenlisteNachOrt.html#Au%20%26%20%22Ried%22%20%3Cb%3E\">Au &amp; \"Ried\" &lt;b&gt;</a>"},
+        EscapedCase{"personenlisteNachOrt.html", "id=\"Au%20%26%20%22Ried%22%20%3Cb%3E\">Au &amp; \"Ried\" &lt;b&gt;</h3>"},
+        EscapedCase{"quellen.html", "Kirchenbuch &lt;i&gt;A&lt;/i&gt; &amp; B</a> (1)"},
+        EscapedCase{"nachnamen.html", "&lt;script&gt;alert('n')&lt;/script&gt;</a> (1)"},
+        EscapedCase{"buergerorte.html", "Au &amp; \"Ried\" &lt;b&gt;</a> (1)"},
+        EscapedCase{"index.html", "<h1 class=\"indextitle\">Familie &lt;Meier&gt; &amp; Co</h1>"}));
+
+TEST_F(HtmlTest, NoPageHoldsAnElementFromTheDatabase) {
+  RunSheets();
+  for (const std::string& page : Pages()) EXPECT_EQ(ForeignElements(Page(page)), std::vector<std::string>()) << page;
+  // The check sees markup that slipped through.
+  EXPECT_EQ(ForeignElements("<p>" + std::string(kEvilName) + "</p>"), (std::vector<std::string>{"script", "script"}));
+}
+
+TEST_F(HtmlTest, PagesAreInTheirDeclaredCodePageWithReferencesForTheRest) {
+  auto p = db().getPersonDetail(daughter);
+  p->Vorname = "Ωmega";
+  db().update(*p);
+  RunSheets();
+  const std::string bytes = ReadFileBytes(out + Sheet(mother));
+  EXPECT_TRUE(Has(bytes, "<meta charset=\"windows-1252\">"));
+  EXPECT_TRUE(Has(bytes, "\xC4gerten"));  // "Ä" as one byte of code page 1252
+  EXPECT_FALSE(Has(bytes, "Ägerten"));
+  EXPECT_TRUE(Has(ReadFileBytes(out + Sheet(daughter)), "&#937;mega"));
+  EXPECT_TRUE(Has(bytes, "</html>\r\n"));
+}
+
+TEST_F(HtmlTest, PhotosOfTheSameNameFromTwoFoldersAreCopiedApart) {
+  THtmlSettings s = Settings();
+  s.fotosKopieren = true;
+  RunSheets(THtmlSheetOptions(), s);
+  const std::string album = Page("fotos.html");
+  EXPECT_TRUE(Has(album, "src=\"fotos/bild1.png\""));
+  EXPECT_TRUE(Has(album, "src=\"fotos/bild1_2.png\""));
+  // Each person's sheet shows its own picture.
+  EXPECT_TRUE(Has(Page(Sheet(father)), "src=\"fotos/bild1.png\""));
+  EXPECT_TRUE(Has(Page(Sheet(mother)), "src=\"fotos/bild1_2.png\""));
+  EXPECT_EQ(dir.Read("web1/fotos/bild1.png"), "erstes Bild");
+  EXPECT_EQ(dir.Read("web1/fotos/bild1_2.png"), "zweites Bild");
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+TEST_F(HtmlTest, WithoutCopyingPhotosAreLinkedWhereTheyAre) {
+  RunSheets();
+  EXPECT_TRUE(Has(Page("fotos.html"), "src=\"../a/bild1.png\""));
+  EXPECT_TRUE(Has(Page("fotos.html"), "src=\"../b/bild1.png\""));
+  EXPECT_FALSE(fs::exists(out + "fotos"));
+}
+
+TEST_F(HtmlTest, AlbumCopiesItsPhotosWithSheetsOff) {
+  THtmlSettings s = Settings();
+  s.fotosKopieren = true;
+  s.fotosZeigen = true;
+  THtmlSheetOptions o;
+  o.pages[hpSheets] = false;
+  RunSheets(o, s);
+  EXPECT_EQ(dir.Read("web1/fotos/bild1.png"), "erstes Bild");
+  EXPECT_EQ(dir.Read("web1/fotos/bild1_2.png"), "zweites Bild");
+  EXPECT_FALSE(fs::exists(out + Sheet(father)));
+  // No sheets, so no person links at all, and still nothing broken.
+  EXPECT_FALSE(Has(Page("fotos.html"), "karteiblatt"));
+  EXPECT_FALSE(Has(Page("personenlisteNachName.html"), "karteiblatt"));
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+TEST_F(HtmlTest, MissingMediaFileIsNamedButNotLinked) {
+  RunSheets();
+  const std::string sheet = Page(Sheet(son));
+  EXPECT_TRUE(Has(sheet, "verloren"));
+  EXPECT_FALSE(Has(sheet, "fehlt.png\""));
+  EXPECT_TRUE(Has(sheet, "<a href=\"../a/brief.pdf\"><span class=\"filename\">brief.pdf</span></a>"));
+}
+
+TEST_F(HtmlTest, SelectedPersonsLinkOnlyToSheetsThatAreWritten) {
+  ClearSelection();
+  SelectPerson(father);
+  SelectPerson(son);
+  THtmlSheetOptions o;
+  o.selectedOnly = true;
+  RunSheets(o, Settings());
+  EXPECT_TRUE(fs::exists(out + Sheet(father)));
+  EXPECT_TRUE(fs::exists(out + Sheet(son)));
+  EXPECT_FALSE(fs::exists(out + Sheet(grandfather)));
+  const std::string sheet = Page(Sheet(father));
+  // The unselected father of the sheet is shown, not linked; the son is linked.
+  EXPECT_TRUE(Has(sheet, "<span class=\"personref\">Johann Meier"));
+  EXPECT_FALSE(Has(sheet, Sheet(grandfather)));
+  EXPECT_TRUE(Has(sheet, "href=\"" + Sheet(son) + "\""));
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+  EXPECT_FALSE(Has(Page("vornamen.html"), "Johann"));
+}
+
+TEST_F(HtmlTest, SourceOfTwelveLevelsGetsSpansOfAtLeastOne) {
+  RunSheets();
+  const std::string page = Page("personenlisteNachQuelle.html");
+  ASSERT_TRUE(Has(page, ">Wort</h3>"));
+  const std::regex colspan("colspan=\"(-?[0-9]+)\"");
+  int spans = 0;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), colspan); it != std::sregex_iterator(); ++it) {
+    EXPECT_GE(std::stoi((*it)[1]), 1);
+    ++spans;
+  }
+  EXPECT_GT(spans, 0);
+  // Persons span the whole width: twelve columns for twelve levels.
+  EXPECT_TRUE(Has(page, "<td colspan=\"12\" class=\"verzeichnisEntry\">"));
+}
+
+TEST_F(HtmlTest, KeysAreSplitAndDateListsLeaveOutPersonsWithoutDates) {
+  RunSheets();
+  const std::string firstNames = Page("vornamen.html");
+  EXPECT_TRUE(Has(firstNames, ">Anna</a> (1)"));
+  EXPECT_TRUE(Has(firstNames, ">Maria</a> (1)"));
+  EXPECT_TRUE(Has(Page("berufe.html"), ">Wirt</a> (1)"));
+  const std::string births = Page("personenlisteNachGeburt.html");
+  EXPECT_FALSE(Has(births, "Emma"));
+  EXPECT_TRUE(Has(births, "<a href=\"#1850\">1850</a>"));
+  EXPECT_TRUE(Has(births, "<a href=\"#1880\">1880</a>"));
+  EXPECT_TRUE(Has(births, "<a href=\"#1910\">1910</a>"));
+  EXPECT_TRUE(Has(births, "01.03.1850 bis 01.01.1910"));
+}
+
+TEST_F(HtmlTest, AsksBeforeWritingIntoADirectoryWithOtherFiles) {
+  fs::create_directories(out);
+  dir.Write("web1/meine.html", "eigene Seite");
+  prompter.answers = {PromptAnswer::No};
+  THtmlSheetGenerator generator(*AhnenDB, Settings(), THtmlSheetOptions());
+  EXPECT_EQ(generator.Run(out, prompter, UnwatchedRun()).status, THtmlSheetResult::Declined);
+  EXPECT_FALSE(fs::exists(out + "index.html"));
+  EXPECT_FALSE(fs::exists(out + "orvelin.css"));
+  EXPECT_EQ(dir.Read("web1/meine.html"), "eigene Seite");
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_TRUE(Has(prompter.asked[0].text, "enthält bereits andere Dateien"));
+}
+
+TEST_F(HtmlTest, SecondRunAsksNothingButAChangedStyleSheetIsKeptOnNo) {
+  RunSheets();
+  RunSheets();
+  EXPECT_TRUE(prompter.asked.empty());
+  dir.Write("web1/orvelin.css", "body { color:green; }");
+  prompter.answers = {PromptAnswer::No};
+  RunSheets();
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(dir.Read("web1/orvelin.css"), "body { color:green; }");
+}
+
+TEST_F(HtmlTest, TidyFindsNoErrorsOrWarnings) {
+  if (!TidyAvailable()) GTEST_SKIP() << "tidy is not installed";
+  THtmlSettings s = Settings();
+  s.fotosKopieren = true;
+  RunSheets(THtmlSheetOptions(), s);
+  for (const std::string& page : Pages()) {
+    int status = -1;
+    const std::string messages = TidyMessages(out + page, status);
+    EXPECT_EQ(status, 0) << page << "\n" << messages;
+  }
+  // The check sees a broken page.
+  dir.Write("web1/kaputt.html", "<!DOCTYPE html><html><head><title>x</title></head><body><p><table></p></body></html>");
+  int status = -1;
+  TidyMessages(out + "kaputt.html", status);
+  EXPECT_NE(status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The person sheet generator window with the main window and the selection
+// window: opened by its command, the choices it passes, a drop that sets
+// the start person, the selection filled in the selection window and used
+// by the run, the pages written and the start page handed to the browser.
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "core/Configuration.h"
+#include "core/Prompter.h"
+#include "db/AhnenDB.h"
+#include "db/PersonSelection.h"
+#include "html/HtmlSheetGenerator.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/DeskView.h"
+#include "ui/FileChooser.h"
+#include "ui/HtmlBlattListe.h"
+#include "ui/QtText.h"
+#include "ui/SelectedPersons.h"
+#include "ui/ViewManager.h"
+#include "ui/WebBrowser.h"
+
+using namespace uitest;
+
+namespace {
+
+int Add(const std::string& first, const std::string& surname, int vater = 0) {
+  TPersonDetail p;
+  p.Vorname = first;
+  p.Nachname = surname;
+  p.Geburt = "1900.01.01";
+  p.Vater = vater;
+  AhnenDB->insert(p);
+  return p.Id;
+}
+
+QString Text(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("<keine Datei>");
+}
+
+}  // namespace
+
+class HtmlWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir* tmp_ = nullptr;
+  TScriptedPrompter prompter_;
+  std::unique_ptr<TDeskView> desk_;
+  QStringList opened_;
+  int hans_ = 0, peter_ = 0;
+
+  template <class W>
+  W* OpenWindow() {
+    for (QMdiSubWindow* sub : desk_->MdiArea()->subWindowList())
+      if (auto* w = qobject_cast<W*>(desk_->Views()->OpenWindowOf(sub))) return w;
+    return nullptr;
+  }
+  THtmlBlattListe* OpenGenerator() {
+    Action(desk_.get(), "HtmlKarteiblaetterItem")->trigger();
+    Settle();
+    return OpenWindow<THtmlBlattListe>();
+  }
+  QString Out() const { return tmp_->filePath("web"); }
+
+ private slots:
+  void init() {
+    tmp_ = NewTestDir();
+    prompter_ = TScriptedPrompter{};
+    opened_.clear();
+    SetBrowserOpener([this](const QString& file) {
+      opened_ << file;
+      return true;
+    });
+    desk_ = std::make_unique<TDeskView>();
+    desk_->Startup({MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Familie Huber\r\n")});
+    SetPrompter(&prompter_);
+    QVERIFY(AhnenDB);
+    hans_ = Add("Hans", "Huber");
+    peter_ = Add("Peter", "Huber", hans_);
+  }
+  void cleanup() {
+    SetFileChooser({});
+    SetBrowserOpener({});
+    desk_.reset();
+    Settle();
+    SetPrompter(nullptr);
+    delete tmp_;
+  }
+
+  void commandOpensTheWindowWithItsDefaults() {
+    QVERIFY(Action(desk_.get(), "HtmlKarteiblaetterItem")->isEnabled());
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString::fromUtf8("Erstellung von HTML-Blättern, -Listen, -Verzeichnissen"));
+    QCOMPARE(w->webDir->text(), ToQ(Config->DBPath) + "web1");
+    QVERIFY(w->ExportAll->isChecked());
+    QVERIFY(!w->startDoc->isEnabled());
+    QCOMPARE(w->generateBtn->text(), QStringLiteral("Dateien &erstellen und ansehen"));
+    const THtmlSheetOptions o = w->Options();
+    for (bool on : o.pages) QVERIFY(on);
+    QVERIFY(o.placeOrt && !o.placeBuergerort);
+    QCOMPARE(QString::fromStdString(o.order), QStringLiteral("Nachname"));
+    // The choices reach the generator's options.
+    w->fileextension->setText(".htm");
+    w->findChild<QCheckBox*>("fotoDoc")->setChecked(false);
+    w->cssStyle->setCurrentText("Ahnenliste");
+    QCOMPARE(QString::fromStdString(w->Options().extension), QStringLiteral("htm"));
+    QVERIFY(!w->Options().pages[hpAlbum]);
+    QCOMPARE(w->Options().style, 4);
+  }
+
+  void runWritesThePagesAndOpensTheStartPage() {
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    w->webDir->setText(Out());
+    // A person dropped on the field becomes the start person.
+    std::unique_ptr<QMimeData> mime = TViewManager::PersonMime({peter_});
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->selPerson, &drop);
+    QCOMPARE(w->StartPerson(), peter_);
+    QVERIFY(w->selPerson->text().contains("Peter"));
+    w->generateBtn->click();
+    Settle();
+    QCOMPARE(QString::fromStdString(prompter_.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
+    QCOMPARE(opened_, QStringList{Out() + "/index.html"});
+    const QString index = Text(Out() + "/index.html");
+    QVERIFY(index.contains(QStringLiteral("<a href=\"karteiblatt%1.html\">").arg(peter_)));
+    QVERIFY(QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)));
+    QVERIFY(QFile::exists(Out() + "/orvelin.css"));
+    // The window stays and runs again without a question.
+    QVERIFY(OpenWindow<THtmlBlattListe>());
+    const std::size_t asked = prompter_.asked.size();
+    w->generateBtn->click();
+    Settle();
+    QCOMPARE(prompter_.asked.size(), asked + 1);
+    QCOMPARE(opened_.size(), 2);
+  }
+
+  void selectionWindowFillsTheSelectionTheRunUses() {
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    w->webDir->setText(Out());
+    ClearSelection();
+    w->selectPersonBtn->click();
+    Settle();
+    QVERIFY(w->ExportSelected->isChecked());
+    TSelectedPersons* selection = SelectionWindow();
+    QVERIFY(selection);
+    selection->AddPersonToList(peter_);
+    QVERIFY(IsSelected(peter_));
+    w->generateBtn->click();
+    Settle();
+    QVERIFY(QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(peter_)));
+    QVERIFY(!QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)));
+    // Peter's father is not selected: named, not linked.
+    const QString sheet = Text(Out() + QStringLiteral("/karteiblatt%1.html").arg(peter_));
+    QVERIFY(sheet.contains("Hans Huber"));
+    QVERIFY(!sheet.contains(QStringLiteral("karteiblatt%1.html").arg(hans_)));
+  }
+
+  void directoryWithOtherFilesIsLeftAloneOnNo() {
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    QDir().mkpath(Out());
+    QFile mine(Out() + "/meine.html");
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("eigene Seite");
+    mine.close();
+    w->webDir->setText(Out());
+    prompter_.answers = {PromptAnswer::No};
+    w->generateBtn->click();
+    Settle();
+    QCOMPARE(prompter_.asked.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(prompter_.asked[0].text).contains("enthält bereits andere Dateien"));
+    QVERIFY(!QFile::exists(Out() + "/index.html"));
+    QVERIFY(opened_.isEmpty());
+  }
+};
+
+QTEST_MAIN(HtmlWindowsTest)
+#include "HtmlWindowsTest.moc"
