@@ -21,6 +21,7 @@
 #include "db/PersonSelection.h"
 #include "html/AncestorListPages.h"
 #include "html/FamilyBookPages.h"
+#include "html/HtmlSettings.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
     ancestors.selectedOnly = true;
     const std::string treeDir = run.dir + "vorfahren/";
     auto started = Clock::now();
-    const TAncestorListResult a = TAncestorListPages(*AhnenDB, ancestors).Run(treeDir, yes, UnwatchedRun());
+    const TAncestorListResult a = TAncestorListPages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), ancestors).Run(treeDir, yes, UnwatchedRun());
     Line("ancestor pages of " + std::to_string(a.probands) + " probands (" + std::to_string(Megabytes(treeDir)) +
              " MB)",
          Seconds(started), "s", "<= 10 s", 60);
@@ -54,7 +55,7 @@ int main(int argc, char* argv[]) {
     TFamilyBookOptions book;
     const std::string bookDir = run.dir + "ofb/";
     started = Clock::now();
-    const TFamilyBookResult b = TFamilyBookPages(*AhnenDB, book).Run(bookDir, yes, UnwatchedRun());
+    const TFamilyBookResult b = TFamilyBookPages(*AhnenDB, ReadHtmlSettings(*Config), book).Run(bookDir, yes, UnwatchedRun());
     Line("family book of " + std::to_string(b.persons) + " persons, " + std::to_string(b.families) + " families (" +
              std::to_string(Megabytes(bookDir)) + " MB)",
          Seconds(started), "s", "<= 30 s", 60);

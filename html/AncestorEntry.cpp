@@ -6,6 +6,7 @@
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
 #include "html/HtmlPage.h"
+#include "html/HtmlPersonLinks.h"
 #include "html/PhotoCopier.h"
 
 namespace {
@@ -32,27 +33,20 @@ std::string TAncestorEntryWriter::Events(const TPersonDetail& p, const TAttribut
   };
   std::string out;
   const bool birth = shown(p.Geburt, p.GeburtOrt, p.GeburtQuelle);
-  if (birth) out += Event(c_.signs.birth, "geburt", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle, set);
+  if (birth) out += Event(HtmlBirthSign(*c_.settings), "geburt", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle, set);
   if ((Has(set, 102) || (c_.alternativDatum && !birth)) && shown(p.Taufe, p.TaufeOrt, p.TaufeQuelle))
-    out += Event(c_.signs.baptism, "taufe", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle, set);
+    out += Event(HtmlBaptismSign(*c_.settings), "taufe", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle, set);
   const bool death = shown(p.Tod, p.TodOrt, p.TodQuelle);
-  if (death) out += Event(c_.signs.death, "tod", p.TodZusatz, p.Tod, p.TodOrt, p.TodQuelle, set);
+  if (death) out += Event(HtmlDeathSign(*c_.settings), "tod", p.TodZusatz, p.Tod, p.TodOrt, p.TodQuelle, set);
   if ((Has(set, 102) || (c_.alternativDatum && !death)) && shown(p.Bestattung, p.BestattungOrt, p.BestattungQuelle))
-    out += Event(c_.signs.burial, "bestattung", p.BestattungZusatz, p.Bestattung, p.BestattungOrt,
+    out += Event(HtmlBurialSign(*c_.settings), "bestattung", p.BestattungZusatz, p.Bestattung, p.BestattungOrt,
                  p.BestattungQuelle, set);
   return out;
 }
 
 std::string TAncestorEntryWriter::PersonRef(int id) {
   const TPersonDetail* p = c_.person ? c_.person(id) : nullptr;
-  if (!p) return {};
-  std::string text = HtmlText(p->Vorname);
-  if (!p->Nachname.empty()) text += " " + HtmlText(p->Nachname);
-  const std::string span = p->lifeSpanText();
-  if (!span.empty()) text += " (" + HtmlText(span) + ")";
-  const std::string target = c_.personTarget ? c_.personTarget(id) : std::string();
-  if (target.empty()) return HtmlSpan("personref", text);
-  return "<a href=\"" + target + "\">" + HtmlSpan("personref", text) + "</a>";
+  return p && c_.links ? c_.links->PersonRef(*p, true) : std::string();
 }
 
 void TAncestorEntryWriter::WriteMedia(THtmlPage& page, const TPersonDetail& a) {
@@ -61,7 +55,7 @@ void TAncestorEntryWriter::WriteMedia(THtmlPage& page, const TPersonDetail& a) {
   auto place = [&](const TMedia& m) {
     return c_.photos ? c_.photos->Place(MediaFullPath(m.File)) : std::string();
   };
-  if (c_.nonPictures)
+  if (c_.settings->alleMedia)
     for (const auto& m : media) {
       if (IsImageFile(m->File)) continue;
       const std::string path = place(*m);
@@ -74,14 +68,14 @@ void TAncestorEntryWriter::WriteMedia(THtmlPage& page, const TPersonDetail& a) {
     const std::string path = place(*m);
     if (path.empty()) continue;
     rows += "<tr><td class=\"mediatitel\">" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td><img src=\"" +
-            UrlPath(path) + "\" height=\"" + std::to_string(c_.pictureHeight) + "\" alt=\"" + HtmlAttr(m->Title) +
+            UrlPath(path) + "\" height=\"" + std::to_string(c_.settings->fotoHoehe) + "\" alt=\"" + HtmlAttr(m->Title) +
             "\"></td></tr>\n";
   }
   if (!rows.empty()) page << "<table class=\"media\">\n" << rows << "</table>\n";
 }
 
 std::string TAncestorEntryWriter::MarriagePart(const TPartner& r, int i, int count, const std::string& joint) {
-  std::string out = r.Verheiratet ? c_.signs.marriage : c_.signs.partnership;
+  std::string out = r.Verheiratet ? HtmlMarriageSign(*c_.settings) : HtmlPartnershipSign(*c_.settings);
   out += joint;
   if (count > 1) out += MarriageNumeral(i);
   const std::string place = ebd_.Place(r.HeiratOrt);
@@ -93,7 +87,7 @@ std::string TAncestorEntryWriter::MarriagePart(const TPartner& r, int i, int cou
 
 std::string TAncestorEntryWriter::DivorcePart(const TPartner& r) {
   if (r.ScheidungOrt.empty() && !Known(r.Scheidung)) return {};
-  std::string text = c_.signs.divorce;
+  std::string text = HtmlDivorceSign(*c_.settings);
   const std::string place = ebd_.Place(r.ScheidungOrt);
   if (!place.empty()) text += " " + HtmlText(place);
   const std::string date = FormatQualifiedDate(r.ScheidungZusatz, r.Scheidung);
@@ -118,12 +112,12 @@ std::string TAncestorEntryWriter::PartnerLine(const TPartner& r, int i, int coun
     l += HtmlSpan("feldname", ", Karteinr. ") + HtmlSpan("karteinr", HtmlText(q->KarteiNr));
   if (Has(s, 15) && !q->Ort.empty()) l += ", in " + HtmlSpan("ort", HtmlText(ebd_.Place(q->Ort)));
   l += Events(*q, s);
-  if (Has(c_.sheetSet, 101)) {
+  if (Has(c_.settings->attributes, 101)) {
     if (!q->Ausbildung.empty()) l += ", " + HtmlSpan("ausbildung", NonBreaking(HtmlText(q->Ausbildung)));
     if (!q->Beruf.empty()) l += ", " + HtmlSpan("beruf", NonBreaking(HtmlText(q->Beruf)));
   }
-  const std::string target = c_.personTarget ? c_.personTarget(q->Id) : std::string();
-  return target.empty() ? l : "<a href=\"" + target + "\">" + l + "</a>";
+  const std::string target = c_.links ? c_.links->Target(q->Id) : std::string();
+  return target.empty() ? l : "<a href=\"" + UrlPath(target) + "\">" + l + "</a>";
 }
 
 std::string TAncestorEntryWriter::MarriageLine(const TPartner& r, int i, int count) {
@@ -172,8 +166,8 @@ void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TVorfahren& node, b
       line += ", " + HtmlSpan("feldname", HtmlText(diverse[j].Title) + ":&nbsp;" +
                                               HtmlSpan("diverses", HtmlText(diverse[j].Text)));
   }
-  const std::string sheet = c_.personTarget ? c_.personTarget(a.Id) : std::string();
-  if (!sheet.empty()) line += " <a href=\"" + sheet + "\">&gt;Karteiblatt</a>";
+  const std::string sheet = c_.links ? c_.links->Target(a.Id) : std::string();
+  if (!sheet.empty()) line += " <a href=\"" + UrlPath(sheet) + "\">&gt;Karteiblatt</a>";
   if (c_.parentLink) {
     // Only parents that have a node: a line stopped at the generation limit
     // or at a repeated person has no entry to link to.
@@ -206,7 +200,7 @@ void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TVorfahren& node, b
     for (const auto& link : const_cast<TPersonDetail&>(a).links())
       page << HtmlSpan("link", NonBreaking(HtmlText(link->Text)) + " " + PersonRef(link->Id2)) << "<br>\n";
   }
-  if (!compact && c_.showMedia && sheet.empty()) WriteMedia(page, a);
+  if (!compact && c_.settings->fotosZeigen && !c_.sheets) WriteMedia(page, a);
   if (Has(s, 25)) {
     TPartners& partners = const_cast<TPersonDetail&>(a).partners();
     const int count = static_cast<int>(partners.Count());

@@ -10,29 +10,29 @@
 
 #include "html/AncestorTree.h"
 #include "html/EbdRule.h"
-#include "html/HtmlSigns.h"
+#include "html/HtmlSettings.h"
 #include "print/AttributeSet.h"
 
 class TPartner;
 class TPersonDetail;
 class THtmlPage;
 class THtmlPhotoCopier;
+class THtmlPersonLinks;
 
 struct TAncestorEntryContext {
   TAttributeSet entrySet;  // [DruckBaumList]
-  TAttributeSet sheetSet;  // [DruckOFB]: occupation and training of partners (101)
-  THtmlSigns signs;
+  // The HTML settings: signs, media options, and by attribute 101 of their
+  // set occupation and training in partner lines.
+  const THtmlSettings* settings = nullptr;
+  // How linked persons are written, and which have sheets.
+  const THtmlPersonLinks* links = nullptr;
   bool alternativDatum = false;
   bool parentLink = false;
-  // Media in the full form (options 14, 16, 17); photos placed by the copier.
-  bool showMedia = true;
-  bool nonPictures = true;
-  int pictureHeight = 150;
+  // With sheets the media stand there, not in the entry.
+  bool sheets = false;
   THtmlPhotoCopier* photos = nullptr;
-  // The target of a person's link (empty: no link); a partner is read and
-  // registered through partnerSeen.
-  std::function<std::string(int id)> personTarget;
   std::function<const TPersonDetail*(int id)> person;
+  // A partner of a partner line, read and shown.
   std::function<void(const TPersonDetail& partner)> partnerSeen;
 };
 

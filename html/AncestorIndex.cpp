@@ -53,11 +53,11 @@ void TAncestorIndex::File(const TPersonDetail& p, bool withOccupations) {
   }
   if (!names) return;
   const std::string placeSuffix = p.Nachname + " " + p.Vorname + p.Geburt + id;
-  if (places_.lebensort) AddSplit(Places, p.Ort, placeSuffix, p);
-  if (places_.geburtsort) AddSplit(Places, p.GeburtOrt, placeSuffix, p);
-  if (places_.taufort) AddSplit(Places, p.TaufeOrt, placeSuffix, p);
-  if (places_.sterbeort) AddSplit(Places, p.TodOrt, placeSuffix, p);
-  if (places_.bestattungsort) AddSplit(Places, p.BestattungOrt, placeSuffix, p);
+  if (places_.ort) AddSplit(Places, p.Ort, placeSuffix, p);
+  if (places_.geburt) AddSplit(Places, p.GeburtOrt, placeSuffix, p);
+  if (places_.taufe) AddSplit(Places, p.TaufeOrt, placeSuffix, p);
+  if (places_.tod) AddSplit(Places, p.TodOrt, placeSuffix, p);
+  if (places_.bestattung) AddSplit(Places, p.BestattungOrt, placeSuffix, p);
   if (places_.buergerort) AddSplit(Places, p.Buergerort, placeSuffix, p);
   AddSplit(Citizenship, p.Buergerort, placeSuffix, p);
   AddSplit(FirstNames, p.Vorname, p.Nachname + p.Geburt + id, p);

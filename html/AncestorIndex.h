@@ -10,9 +10,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "html/AncestorListOptions.h"
 
 class TPersonDetail;
+
+// The fields whose places fill the place list.
+struct THtmlPlaceFields {
+  bool ort = true, buergerort = false, geburt = true, taufe = true, tod = true, bestattung = true;
+};
 
 struct TPersonRef {
   int proband = 0;

@@ -1,33 +1,14 @@
-// What a run of the HTML ancestor pages writes: the options of its window
-// (numbered options 18 to 22 of the project, the document boxes) and the
-// page frame's texts. Plain values; the window and ovtool fill them.
+// The choices of the HTML ancestor pages' window: which persons are
+// probands and in what order, the numbered options 18 to 21, which person
+// lists and whether person sheets are written, the places of the place
+// list, and the page details. Plain values; the window and ovtool fill them.
 #pragma once
 
+#include <array>
 #include <string>
 
-#include "html/HtmlFrame.h"
-
-// The places an entry is filed under in the place lists ("Datenfelder für
-// Ortsnamenverzeichnis").
-struct THtmlPlaceFields {
-  bool lebensort = true;
-  bool buergerort = false;
-  bool geburtsort = true;
-  bool taufort = true;
-  bool sterbeort = true;
-  bool bestattungsort = true;
-};
-
-// Which of the person lists are written.
-struct THtmlListChoice {
-  bool byFirstName = true;
-  bool byFamilyName = true;
-  bool byPlace = true;
-  bool byCitizenship = true;
-  bool byOccupation = true;
-  bool byBirth = true;
-  bool byDeath = true;
-};
+#include "html/HtmlSheetOptions.h"
+#include "html/StyleSheet.h"
 
 struct TAncestorListOptions {
   bool selectedOnly = true;     // "&Nur ausgewählte Personen"
@@ -35,12 +16,25 @@ struct TAncestorListOptions {
   int compactGenerations = 0;   // option 20
   bool ebd = false;             // option 18
   bool parentLink = false;      // option 21
-  // option 22: 0 "Datenbank-Id", 1 "Nachname", 2 "Vorname", 3 "Karteinummer",
-  // 4 "Ort", 5 "Bürgerort".
-  int probandOrder = 1;
-  THtmlListChoice lists;
-  THtmlPlaceFields places;
-  std::string ext = "html";
-  int style = 4;  // "Ahnenliste"
-  THtmlFooter footer;
+  // probandenSortierung (option 22 holds its index): "Datenbank-Id",
+  // "Nachname", "Vorname", "Karteinummer", "Ort", "Bürgerort".
+  std::string order = "Nachname";
+  bool personDoc = false;  // "Karteiblätter"
+  // The person lists written: the hpList... entries (the others are unused).
+  std::array<bool, kSheetPageCount> pages{};
+  // "Datenfelder für Ortsnamenverzeichnis"
+  bool placeOrt = true, placeBuergerort = false, placeGeburt = true, placeTaufe = true, placeTod = true,
+       placeBestattung = true;
+  std::string extension = "html";
+  int style = hsAhnenliste;
+
+  TAncestorListOptions() { pages.fill(true); }
 };
+
+// The seven person lists of the ancestor pages and the family book, in the
+// order their bodies are written.
+inline constexpr THtmlSheetPage kPersonLists[] = {hpListBirth, hpListFirstName, hpListLastName, hpListDeath,
+                                                  hpListBuergerort, hpListOccupation, hpListPlace};
+// The index of option 22 for a proband order, and back.
+int ProbandOrderIndex(const std::string& order);
+std::string ProbandOrderText(int index);

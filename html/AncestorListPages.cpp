@@ -5,7 +5,6 @@
 #include "core/Configuration.h"
 #include "core/DateFormat.h"
 #include "core/Paths.h"
-#include "core/Prompter.h"
 #include "core/RunProgress.h"
 #include "core/TextCase.h"
 #include "core/Utf8.h"
@@ -19,25 +18,17 @@
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
 #include "html/HtmlPage.h"
-#include "html/ListFiles.h"
+#include "html/HtmlPersonLinks.h"
+#include "html/HtmlPersonSheet.h"
+#include "html/HtmlSheetGenerator.h"
+#include "html/LinkList.h"
 #include "html/OutputDirectory.h"
 #include "html/PersonCache.h"
 #include "html/PhotoCopier.h"
-#include "html/StyleSheet.h"
 
 namespace {
 
-TAttributeSet SetOf(const std::vector<std::string>& texts) {
-  TAttributeList list;
-  for (const std::string& s : texts) {
-    try {
-      list.push_back(std::stoi(s));
-    } catch (const std::exception&) {
-      // a stored number that is not one is left out
-    }
-  }
-  return AttributeSetOf(list);
-}
+const char* const kOrders[] = {"Datenbank-Id", "Nachname", "Vorname", "Karteinummer", "Ort", "Bürgerort"};
 
 std::string FirstChar(const std::string& s) {
   std::size_t end = 0;
@@ -49,51 +40,65 @@ std::string NameComma(const TPersonDetail& p) {
   return HtmlText(p.Nachname) + (p.Vorname.empty() ? "" : ", " + HtmlText(p.Vorname));
 }
 
-// A run: the collections and open pages of one generation of files.
+// One run: the persons read, the indexes and references, the sheets to write.
 class TRun {
  public:
-  TRun(TAhnenDB& db, const TAncestorListOptions& o, const TAncestorListPages& names, const std::string& dir)
-      : o_(o), names_(names), dir_(IncludeTrailingSeparator(dir)), persons_(db), index_(o.places, o.ext),
-        photos_(dir_, Config && Config->GetOptionBool(15, false)) {
-    context_.entrySet = SetOf(Config ? Config->DruckBaumList.Attribut : std::vector<std::string>{});
-    context_.sheetSet = SetOf(Config ? Config->DruckOFB.Attribut : std::vector<std::string>{});
-    context_.signs = CurrentHtmlSigns();
+  TRun(TAhnenDB& db, const THtmlSettings& s, const TAttributeSet& entrySet, const TAncestorListOptions& o,
+       const TAncestorListPages& names, const std::string& dir)
+      : db_(db), s_(s), o_(o), names_(names), dir_(IncludeTrailingSeparator(dir)), persons_(db),
+        index_(Places(o), o.extension), photos_(dir_, s.fotosKopieren),
+        links_(s, true, kSheetPrefix, o.extension) {
+    context_.entrySet = entrySet;
+    context_.settings = &s_;
+    context_.links = &links_;
     context_.alternativDatum = Config && Config->AlternativDatum;
     context_.parentLink = o.parentLink;
-    context_.showMedia = !Config || Config->GetOptionBool(14, true);
-    context_.nonPictures = !Config || Config->GetOptionBool(17, true);
-    context_.pictureHeight = Config ? Config->GetOptionInt(16, 150) : 150;
+    context_.sheets = o.personDoc;
     context_.photos = &photos_;
     context_.person = [this](int id) { return persons_.Get(id); };
-    context_.partnerSeen = [this](const TPersonDetail& partner) { partner_ = &partner; };
-    title_ = Config ? Config->Titel : std::string();
   }
 
   void Proband(int id);
   void WriteStartPage();
   void WriteProbandIndex();
   void WriteLists();
+  void WriteSheets(IRunProgress& progress);
   int Probands() const { return n_; }
+  int Pages() const { return pages_; }
 
  private:
-  void Save(THtmlPage& page, const std::string& name) {
-    WritePageFoot(page, o_.footer);
-    page.Save(dir_ + name);
+  static THtmlPlaceFields Places(const TAncestorListOptions& o) {
+    return {o.placeOrt, o.placeBuergerort, o.placeGeburt, o.placeTaufe, o.placeTod, o.placeBestattung};
   }
-  void WriteKeyList(TAncestorIndex::TList list, const std::string& file, const std::string& heading, int cells);
-  void WriteDateList(TAncestorIndex::TList list, const std::string& file, const std::string& heading);
+  void Save(THtmlPage& page, const std::string& name) {
+    WritePageFoot(page, s_.footer);
+    page.Save(dir_ + name);
+    ++pages_;
+  }
+  // A person of the pages gets a sheet when sheets are asked for.
+  void Sheet(int id) {
+    if (o_.personDoc && !links_.HasSheet(id)) {
+      links_.AddSheet(id);
+      sheets_.push_back(id);
+    }
+  }
+  void WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells);
+  void WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading);
 
+  TAhnenDB& db_;
+  const THtmlSettings& s_;
   const TAncestorListOptions& o_;
   const TAncestorListPages& names_;
   std::string dir_;
   TPersonCache persons_;
   TAncestorIndex index_;
   THtmlPhotoCopier photos_;
+  THtmlPersonLinks links_;
   TAncestorEntryContext context_;
-  const TPersonDetail* partner_ = nullptr;
-  std::string title_;
+  std::vector<int> sheets_;
   std::string probandRows_;
   int n_ = 0;
+  int pages_ = 0;
 };
 
 void TRun::Proband(int id) {
@@ -110,7 +115,7 @@ void TRun::Proband(int id) {
   if (!town.empty()) who += ", " + HtmlText(town);
   const std::string span = p->lifeSpanText();
   if (!span.empty()) who += " (" + HtmlText(span) + ")";
-  probandRows_ += "<tr><td>" + who + "</td><td class=\"nummer\"><a href=\"" + UrlPart(file) + "\">" +
+  probandRows_ += "<tr><td>" + who + "</td><td class=\"nummer\"><a href=\"" + UrlPath(file) + "\">" +
                   std::to_string(n) + "</a></td></tr>\n";
 
   std::string title = "Vorfahren " + p->fullName();
@@ -119,7 +124,7 @@ void TRun::Proband(int id) {
   WritePageHead(page, title);
   page << "<table class=\"probandtitel\"><tr><td class=\"inverseNumber\">" << n << "</td><td><h1>"
        << HtmlText(title) << "</h1></td></tr></table>\n";
-  NavigationLinks(page, names_.StartPage());
+  NavigationLinks(page, StartPageFile(o_.extension));
   page.Line("<table class=\"vorfahren\">");
 
   std::unique_ptr<TVorfahren> root = BuildAncestorTree(persons_, *p, o_.maximumGenerations);
@@ -131,17 +136,35 @@ void TRun::Proband(int id) {
       const TPersonDetail& a = *node.person;
       const bool compact = o_.compactGenerations != 0 && o_.compactGenerations >= node.generation;
       index_.File(a, true);
+      Sheet(a.Id);
+      // A partner's references lead to the entry of the ancestor whose line it stands on.
       context_.partnerSeen = [&](const TPersonDetail& partner) {
         index_.File(partner, false);
         index_.AddPersonRef(partner.Id, n, node.kekule);
+        Sheet(partner.Id);
       };
       writer.WriteEntry(page, node, compact);
       index_.AddPersonRef(a.Id, n, node.kekule);
     });
   }
   page.Line("</table>");
-  NavigationLinks(page, names_.StartPage());
+  NavigationLinks(page, StartPageFile(o_.extension));
   Save(page, file);
+}
+
+void TRun::WriteSheets(IRunProgress& progress) {
+  const THtmlSheetContext ctx{s_, links_, photos_, db_, StartPageFile(o_.extension)};
+  for (int id : sheets_) {
+    TPersonDetail& p = const_cast<TPersonDetail&>(*persons_.Get(id));
+    std::vector<const TMedia*> media;
+    if (s_.fotosZeigen)
+      for (const auto& m : p.mediae()) media.push_back(m.get());
+    THtmlPage page;
+    WritePageHead(page, SheetTitle(s_, p));
+    WritePersonSheet(page, p, media, ctx);
+    Save(page, kSheetPrefix + std::to_string(id) + "." + o_.extension);
+    if (pages_ % 64 == 0) progress.LetEventsRun();
+  }
 }
 
 void TRun::WriteProbandIndex() {
@@ -149,44 +172,40 @@ void TRun::WriteProbandIndex() {
   WritePageHead(page, "Probanden Vorfahrenliste");
   page.Line("<h2>Probanden Vorfahrenliste</h2>");
   page << "<table class=\"probanden\">\n" << probandRows_ << "</table>\n";
-  NavigationLinks(page, names_.StartPage());
+  NavigationLinks(page, StartPageFile(o_.extension));
   Save(page, names_.ProbandIndex());
 }
 
 void TRun::WriteStartPage() {
   THtmlPage page;
-  WritePageHead(page, "Vorfahrenliste " + title_);
-  page << "<h1 class=\"center\">Vorfahrenliste " << HtmlText(title_) << "</h1>\n";
-  page.Line("<h2 class=\"center\">Verzeichnisse</h2>");
-  WriteLinkTable(page, {{names_.ProbandIndex(), "Probandenverzeichnis"}});
+  WritePageHead(page, "Vorfahrenliste " + s_.titel);
+  page << "<h1 class=\"indextitle\">Vorfahrenliste " << HtmlText(s_.titel) << "</h1>\n";
+  WriteLinkList(page, "Verzeichnisse", {{names_.ProbandIndex(), "Probandenverzeichnis"}});
   SeparatorLine(page);
-  page.Line("<h2 class=\"center\">Personenlisten</h2>");
   std::vector<std::pair<std::string, std::string>> links;
-  const THtmlListChoice& l = o_.lists;
-  if (l.byFirstName) links.push_back({ListFileName(hlFirstName, o_.ext), "Personen nach Vornamen sortiert"});
-  if (l.byFamilyName) links.push_back({ListFileName(hlFamilyName, o_.ext), "Personen nach Familienamen sortiert"});
-  if (l.byPlace) links.push_back({ListFileName(hlPlace, o_.ext), "Personen nach Ortsnamen sortiert"});
-  if (l.byCitizenship) links.push_back({ListFileName(hlCitizenship, o_.ext), "Personen nach Bürgerort sortiert"});
-  if (l.byOccupation) links.push_back({ListFileName(hlOccupation, o_.ext), "Personen nach Beruf sortiert"});
-  if (l.byBirth) links.push_back({ListFileName(hlBirth, o_.ext), "Personen nach Geburt bzw. Taufe sortiert"});
-  if (l.byDeath) links.push_back({ListFileName(hlDeath, o_.ext), "Personen nach Tod bzw. Bestattung sortiert"});
-  WriteLinkTable(page, links);
-  Save(page, names_.StartPage());
+  const std::pair<THtmlSheetPage, const char*> texts[] = {
+      {hpListFirstName, "Personen nach Vornamen sortiert"}, {hpListLastName, "Personen nach Familienamen sortiert"},
+      {hpListPlace, "Personen nach Ortsnamen sortiert"},    {hpListBuergerort, "Personen nach Bürgerort sortiert"},
+      {hpListOccupation, "Personen nach Beruf sortiert"},   {hpListBirth, "Personen nach Geburt bzw. Taufe sortiert"},
+      {hpListDeath, "Personen nach Tod bzw. Bestattung sortiert"}};
+  for (const auto& [kind, text] : texts)
+    if (o_.pages[kind]) links.emplace_back(SheetPageFile(kind, o_.extension), text);
+  WriteLinkList(page, "Personenlisten", links);
+  Save(page, StartPageFile(o_.extension));
 }
 
-void TRun::WriteKeyList(TAncestorIndex::TList list, const std::string& file, const std::string& heading,
-                        int cells) {
+void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells) {
   THtmlPage page;
-  WritePageHead(page, heading + title_);
-  page << "<h1 class=\"center\">" << HtmlText(heading + title_) << "</h1>\n";
-  NavigationLinks(page, names_.StartPage());
+  WritePageHead(page, heading + s_.titel);
+  page << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
+  NavigationLinks(page, StartPageFile(o_.extension));
   page.Line("<div class=\"table-scroll\"><table class=\"personenliste\">");
   std::string initial;
   bool any = false;
   for (const TAncestorIndex::TEntry& e : index_.Sorted(list)) {
     const std::string first = FirstChar(e.display);
-    // A lower-case initial never matches the group's upper-case one, so a
-    // surname such as "von ..." opens a letter of its own.
+    // A lower-case initial never matches the group's capital, so a surname
+    // such as "von ..." opens a letter of its own.
     if (!any || first != initial) {
       initial = AnsiUpperCase(first);
       page << "<tr class=\"initiale\"><td class=\"inverseNumber\">" << HtmlText(initial)
@@ -207,19 +226,19 @@ void TRun::WriteKeyList(TAncestorIndex::TList list, const std::string& file, con
     page.Line("</tr>");
   }
   page.Line("</table></div>");
-  NavigationLinks(page, names_.StartPage());
-  Save(page, file);
+  NavigationLinks(page, StartPageFile(o_.extension));
+  Save(page, SheetPageFile(file, o_.extension));
 }
 
-void TRun::WriteDateList(TAncestorIndex::TList list, const std::string& file, const std::string& heading) {
+void TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading) {
   THtmlPage page;
-  WritePageHead(page, heading + title_);
-  page << "<h1 class=\"center\">" << HtmlText(heading + title_) << "</h1>\n";
+  WritePageHead(page, heading + s_.titel);
+  page << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
   const std::vector<TAncestorIndex::TEntry> entries = index_.Sorted(list);
   if (!entries.empty()) {
     page << "<div class=\"center\">" << HtmlText(FormatDate(entries.front().display)) << " bis "
          << HtmlText(FormatDate(entries.back().display)) << "</div>\n";
-    NavigationLinks(page, names_.StartPage());
+    NavigationLinks(page, StartPageFile(o_.extension));
     // The decades: a new one where the first three digits change.
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -249,68 +268,87 @@ void TRun::WriteDateList(TAncestorIndex::TList list, const std::string& file, co
            << HtmlText(FormatDate(e.display.substr(0, 10))) << "</td><td>" << NameComma(*e.person) << "</td></tr>\n";
     }
     page.Line("</table></div>");
-    NavigationLinks(page, names_.StartPage());
+    NavigationLinks(page, StartPageFile(o_.extension));
   }
-  Save(page, file);
+  Save(page, SheetPageFile(file, o_.extension));
 }
 
 void TRun::WriteLists() {
-  const THtmlListChoice& l = o_.lists;
-  const std::string& x = o_.ext;
-  if (l.byBirth) WriteDateList(TAncestorIndex::Births, ListFileName(hlBirth, x), "Geburts- und Taufdatumverzeichnis ");
-  if (l.byFirstName) WriteKeyList(TAncestorIndex::FirstNames, ListFileName(hlFirstName, x), "Vornamenverzeichnis ", 1);
-  if (l.byFamilyName)
-    WriteKeyList(TAncestorIndex::FamilyNames, ListFileName(hlFamilyName, x), "Familiennamenverzeichnis ", 2);
-  if (l.byDeath)
-    WriteDateList(TAncestorIndex::Deaths, ListFileName(hlDeath, x), "Sterbe- bzw. Bestattungsdatumverzeichnis ");
-  if (l.byCitizenship)
-    WriteKeyList(TAncestorIndex::Citizenship, ListFileName(hlCitizenship, x), "Bürgerortsverzeichnis ", 0);
-  if (l.byOccupation) WriteKeyList(TAncestorIndex::Occupations, ListFileName(hlOccupation, x), "Berufsverzeichnis ", 0);
-  if (l.byPlace) WriteKeyList(TAncestorIndex::Places, ListFileName(hlPlace, x), "Ortsverzeichnis ", 0);
+  for (THtmlSheetPage kind : kPersonLists) {
+    if (!o_.pages[kind]) continue;
+    switch (kind) {
+      case hpListBirth: WriteDateList(TAncestorIndex::Births, kind, "Geburts- und Taufdatumverzeichnis "); break;
+      case hpListFirstName: WriteKeyList(TAncestorIndex::FirstNames, kind, "Vornamenverzeichnis ", 1); break;
+      case hpListLastName: WriteKeyList(TAncestorIndex::FamilyNames, kind, "Familiennamenverzeichnis ", 2); break;
+      case hpListDeath: WriteDateList(TAncestorIndex::Deaths, kind, "Sterbe- bzw. Bestattungsdatumverzeichnis "); break;
+      case hpListBuergerort: WriteKeyList(TAncestorIndex::Citizenship, kind, "Bürgerortsverzeichnis ", 0); break;
+      case hpListOccupation: WriteKeyList(TAncestorIndex::Occupations, kind, "Berufsverzeichnis ", 0); break;
+      case hpListPlace: WriteKeyList(TAncestorIndex::Places, kind, "Ortsverzeichnis ", 0); break;
+      default: break;
+    }
+  }
 }
 
 }  // namespace
 
-std::string ProbandOrderIndex(int order) {
-  switch (order) {
-    case 0: return "id";
-    case 2: return "Vorname1";
-    case 3: return "KarteiNr";
-    case 4: return "Wohnort";
-    case 5: return "Buergerort";
-    default: return "Nachname1";
-  }
+int ProbandOrderIndex(const std::string& order) {
+  for (int i = 0; i < 6; ++i)
+    if (order == kOrders[i]) return i;
+  return 1;
 }
 
-TAncestorListResult TAncestorListPages::Run(const std::string& dir, IPrompter& prompter, IRunProgress& progress) {
-  TAncestorListResult result;
-  const std::string ext = o_.ext;
-  auto own = [this, ext](const std::string& name) {
-    return name == StartPage() || name == ProbandIndex() || IsNumberedPage(name, "vorfahren", ext) ||
-           IsListFileName(name, ext);
-  };
-  if (!PrepareOutputDirectory(dir, own, prompter)) return result;
-  WriteStyleSheet(IncludeTrailingSeparator(dir), o_.style, prompter);
-  result.written = true;
+std::string ProbandOrderText(int index) { return kOrders[index >= 0 && index < 6 ? index : 1]; }
 
-  TRun run(db_, o_, *this, dir);
+TAttributeSet TreeListAttributes() {
+  TAttributeList list;
+  if (Config)
+    for (const std::string& n : Config->DruckBaumList.Attribut) {
+      char* end = nullptr;
+      const long v = std::strtol(n.c_str(), &end, 10);
+      if (end != n.c_str()) list.push_back(static_cast<int>(v));
+    }
+  return AttributeSetOf(list);
+}
+
+TAncestorListPages::TAncestorListPages(TAhnenDB& db, THtmlSettings settings, TAttributeSet entrySet,
+                                       TAncestorListOptions options)
+    : db_(db), settings_(std::move(settings)), entrySet_(entrySet), o_(std::move(options)) {}
+
+TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter& prompter, IRunProgress& progress) {
+  TAncestorListResult result;
+  const std::string dir = IncludeTrailingSeparator(dirArg);
+  const std::string ext = o_.extension;
+  auto own = [this, ext](const std::string& name) {
+    return name == ProbandIndex() || IsNumberedPage(name, "vorfahren", ext) || IsSheetGeneratorFile(name, ext);
+  };
+  if (!PrepareOutputDirectory(dir, own, prompter)) {
+    result.status = TAncestorListResult::Declined;
+    return result;
+  }
+  WriteStyleSheet(dir, o_.style, prompter);
+
+  TRun run(db_, settings_, entrySet_, o_, *this, dir);
   const int total = db_.RecordCount(TableId::Person);
   int done = 0;
-  TPersonIterator it(db_, ProbandOrderIndex(o_.probandOrder));
+  TPersonIterator it(db_, PersonOrderIndex(o_.order));
   for (std::unique_ptr<TPersonDetail> p = it.first(); p; p = it.next()) {
     progress.Progress(++done, total);
     if (o_.selectedOnly && !IsSelected(p->Id)) continue;
     progress.Status(p->fullName());
     run.Proband(p->Id);
     if (progress.StopWanted()) {
-      result.cancelled = true;
+      result.status = TAncestorListResult::Cancelled;
       break;
     }
   }
+  progress.Status("Personenlisten");
   run.WriteStartPage();
   run.WriteProbandIndex();
   run.WriteLists();
+  run.WriteSheets(progress);
   progress.Status("");
   result.probands = run.Probands();
+  result.pages = run.Pages();
+  result.startPage = dir + StartPageFile(ext);
   return result;
 }

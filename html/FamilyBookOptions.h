@@ -1,19 +1,26 @@
-// What a run of the HTML local family book writes: the window's choices and
-// the page frame's texts. Plain values; the window and ovtool fill them.
+// The choices of the HTML local family book's window: which persons, the
+// form of person entries, the index pages, the places of the place index
+// and the places kept out of it, and the page details. Plain values; the
+// window and ovtool fill them.
 #pragma once
 
+#include <array>
 #include <string>
 
-#include "html/AncestorListOptions.h"
+#include "html/HtmlSheetOptions.h"
+#include "html/StyleSheet.h"
 
 struct TFamilyBookOptions {
-  bool selectedOnly = false;         // "&Nur ausgewählte Personen"
-  bool compactEntries = false;       // personEntryCompactForm
-  int personOrder = 1;               // the walk's order, as the proband order
-  THtmlListChoice lists;             // the index pages
-  THtmlPlaceFields places;
-  std::string placeFilter;           // ortsfilter: places kept out, ";" between
-  std::string ext = "html";
-  int style = 3;  // "Ortsfamilienbuch"
-  THtmlFooter footer;
+  bool selectedOnly = false;    // "&Nur ausgewählte Personen"
+  bool compactEntries = false;  // personEntryCompactForm
+  std::string order = "Nachname";
+  // The index pages written: the hpList... entries (the others are unused).
+  std::array<bool, kSheetPageCount> pages{};
+  bool placeOrt = true, placeBuergerort = false, placeGeburt = true, placeTaufe = true, placeTod = true,
+       placeBestattung = true;
+  std::string placeFilter;  // ortsfilter: places kept out, ";" between
+  std::string extension = "html";
+  int style = hsOrtsfamilienbuch;
+
+  TFamilyBookOptions() { pages.fill(true); }
 };

@@ -16,14 +16,16 @@
 #include "db/PersonSelection.h"
 #include "db/Schema.h"
 #include "html/HtmlSheetIndexes.h"
-#include "html/AncestorListPages.h"
 #include "html/FamilyEntry.h"
 #include "html/FamilyNumbers.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
 #include "html/HtmlPage.h"
 #include "html/HtmlPageFile.h"
-#include "html/ListFiles.h"
+#include "html/HtmlPersonLinks.h"
+#include "html/HtmlSheetGenerator.h"
+#include "html/LinkList.h"
+#include "html/AncestorListOptions.h"
 #include "html/OutputDirectory.h"
 #include "html/PersonCache.h"
 #include "html/PhotoCopier.h"
@@ -44,24 +46,14 @@ void File(TKeyIndex& index, const std::string& key, int id) {
   if (ids.empty() || ids.back() != id) ids.push_back(id);
 }
 
-TAttributeSet SetOf(const std::vector<std::string>& texts) {
-  TAttributeList list;
-  for (const std::string& s : texts) {
-    try {
-      list.push_back(std::stoi(s));
-    } catch (const std::exception&) {
-    }
-  }
-  return AttributeSetOf(list);
-}
-
 class TBookRun {
  public:
-  TBookRun(TAhnenDB& db, const TFamilyBookOptions& o, const TFamilyBookPages& names, const std::string& dir)
-      : o_(o), names_(names), dir_(IncludeTrailingSeparator(dir)), persons_(db),
-        photos_(dir_, Config && Config->GetOptionBool(15, false)) {
+  TBookRun(TAhnenDB& db, const THtmlSettings& s, const TFamilyBookOptions& o, const TFamilyBookPages& names,
+           const std::string& dir)
+      : s_(s), o_(o), names_(names), dir_(IncludeTrailingSeparator(dir)), persons_(db),
+        photos_(dir_, s.fotosKopieren), links_(s, o.compactEntries, kSheetPrefix, o.extension) {
     for (const std::string& name : PlaceFilterNames(o.placeFilter)) filter_.insert(name);
-    title_ = Config ? Config->Titel : std::string();
+    title_ = s.titel;
   }
 
   void Collect(std::unique_ptr<TPersonDetail> person);
@@ -77,12 +69,14 @@ class TBookRun {
   void WriteIndexPages();
   void WriteStartPage();
   int Persons() const { return static_cast<int>(book_.size()); }
+  int Pages() const { return pages_; }
 
  private:
   bool Accepted(const std::string& place) const { return !filter_.count(AnsiUpperCase(Trim(place))); }
   void Save(THtmlPage& page, const std::string& name) {
-    WritePageFoot(page, o_.footer);
+    WritePageFoot(page, s_.footer);
     page.Save(dir_ + name);
+    ++pages_;
   }
   std::vector<int> NumbersOf(const std::vector<int>& ids) const {
     // Every person's numbers, sorted once; a number shared by several
@@ -93,34 +87,37 @@ class TBookRun {
     std::sort(merged.begin(), merged.end());
     return merged;
   }
-  void WriteKeyPage(const TKeyIndex& index, THtmlList list, const std::string& heading, const std::string& count);
-  void WriteDatePage(const TKeyIndex& index, THtmlList list, const std::string& heading);
+  void WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading,
+                    const std::string& count);
+  void WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading);
 
+  const THtmlSettings& s_;
   const TFamilyBookOptions& o_;
   const TFamilyBookPages& names_;
   std::string dir_;
   TPersonCache persons_;
   THtmlPhotoCopier photos_;
+  THtmlPersonLinks links_;
   std::set<std::string> filter_;
   std::string title_;
   std::vector<std::pair<std::string, const TPersonDetail*>> book_;  // key, person
   std::unique_ptr<TFamilyNumbers> numbers_;
   TKeyIndex places_, citizenship_, occupations_, firstNames_, familyNames_, births_, deaths_;
   std::unique_ptr<TFamilyEntryContext> context_;
+  int pages_ = 0;
 };
 
 void TBookRun::Collect(std::unique_ptr<TPersonDetail> person) {
   const TPersonDetail& p = *persons_.Put(std::move(person));
-  const THtmlPlaceFields& f = o_.places;
   auto place = [&](bool on, const std::string& value) {
     if (on && !value.empty() && Accepted(value)) File(places_, value, p.Id);
   };
-  place(f.lebensort, p.Ort);
-  place(f.geburtsort, p.GeburtOrt);
-  place(f.taufort, p.TaufeOrt);
-  place(f.sterbeort, p.TodOrt);
-  place(f.bestattungsort, p.BestattungOrt);
-  place(f.buergerort, p.Buergerort);
+  place(o_.placeOrt, p.Ort);
+  place(o_.placeGeburt, p.GeburtOrt);
+  place(o_.placeTaufe, p.TaufeOrt);
+  place(o_.placeTod, p.TodOrt);
+  place(o_.placeBestattung, p.BestattungOrt);
+  place(o_.placeBuergerort, p.Buergerort);
   if (!p.Buergerort.empty() && Accepted(p.Buergerort)) File(citizenship_, p.Buergerort, p.Id);
   for (const std::string& k : SplitKeys(p.Beruf)) File(occupations_, k, p.Id);
   for (const std::string& k : SplitKeys(p.Ausbildung)) File(occupations_, k, p.Id);
@@ -137,13 +134,9 @@ void TBookRun::Collect(std::unique_ptr<TPersonDetail> person) {
 int TBookRun::WriteBook() {
   context_ = std::make_unique<TFamilyEntryContext>();
   TFamilyEntryContext& c = *context_;
-  c.set = SetOf(Config ? Config->DruckOFB.Attribut : std::vector<std::string>{});
-  c.signs = CurrentHtmlSigns();
+  c.settings = &s_;
+  c.links = &links_;
   c.book = names_.BookPage();
-  c.compact = o_.compactEntries;
-  c.showMedia = !Config || Config->GetOptionBool(14, true);
-  c.nonPictures = !Config || Config->GetOptionBool(17, true);
-  c.pictureHeight = Config ? Config->GetOptionInt(16, 200) : 200;
   c.photos = &photos_;
   c.numbers = numbers_.get();
   c.person = [this](int id) { return persons_.Get(id); };
@@ -152,7 +145,7 @@ int TBookRun::WriteBook() {
   THtmlPage page;
   WritePageHead(page, "Ortsfamilienbuch " + title_);
   page << "<h1 class=\"center\">Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
-  NavigationLinks(page, names_.StartPage());
+  NavigationLinks(page, StartPageFile(o_.extension));
   // The book of a large database runs to a hundred megabytes: it goes to
   // its file in pieces.
   THtmlPageFile file(dir_ + names_.BookPage());
@@ -168,30 +161,31 @@ int TBookRun::WriteBook() {
     }
     if (page.Text().size() > (1u << 20)) file.Append(page);
   }
-  NavigationLinks(page, names_.StartPage());
-  WritePageFoot(page, o_.footer);
+  NavigationLinks(page, StartPageFile(o_.extension));
+  WritePageFoot(page, s_.footer);
   file.Append(page);
   file.Close();
+  ++pages_;
   return n - 1;
 }
 
-void TBookRun::WriteKeyPage(const TKeyIndex& index, THtmlList list, const std::string& heading,
+void TBookRun::WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading,
                             const std::string& count) {
   TFamilyEntryWriter writer(*context_);
   THtmlPage page;
   WritePageHead(page, heading + title_);
   page << "<h1 class=\"center\">" << HtmlText(heading + title_) << "</h1>\n";
   page << "<div class=\"center\">" << static_cast<int>(index.size()) << count << "</div>\n";
-  NavigationLinks(page, names_.StartPage());
+  NavigationLinks(page, StartPageFile(o_.extension));
   for (const auto& [key, ids] : index) {
     page << "<h3 id=\"" << AnchorName(key) << "\">" << HtmlText(key) << "</h3>\n";
     page << "<p class=\"personen\">" << writer.FamilyLinks(NumbersOf(ids)) << "</p>\n";
   }
-  NavigationLinks(page, names_.StartPage());
-  Save(page, ListFileName(list, o_.ext));
+  NavigationLinks(page, StartPageFile(o_.extension));
+  Save(page, SheetPageFile(list, o_.extension));
 }
 
-void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlList list, const std::string& heading) {
+void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading) {
   TFamilyEntryWriter writer(*context_);
   THtmlPage page;
   WritePageHead(page, heading + title_);
@@ -199,7 +193,7 @@ void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlList list, const std::
   if (!index.empty()) {
     page << "<div class=\"center\">" << HtmlText(FormatDate(index.begin()->first.substr(0, 10))) << " bis "
          << HtmlText(FormatDate(index.rbegin()->first.substr(0, 10))) << "</div>\n";
-    NavigationLinks(page, names_.StartPage());
+    NavigationLinks(page, StartPageFile(o_.extension));
     std::string previous;
     std::vector<std::string> years;
     for (const auto& [key, ids] : index) {
@@ -228,44 +222,51 @@ void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlList list, const std::
            << writer.FamilyLinks(numbers) << "</td></tr>\n";
     }
     page.Line("</table>");
-    NavigationLinks(page, names_.StartPage());
+    NavigationLinks(page, StartPageFile(o_.extension));
   }
-  Save(page, ListFileName(list, o_.ext));
+  Save(page, SheetPageFile(list, o_.extension));
 }
 
 void TBookRun::WriteIndexPages() {
-  const THtmlListChoice& l = o_.lists;
-  if (l.byBirth) WriteDatePage(births_, hlBirth, "Geburts- und Taufdatumverzeichnis ");
-  if (l.byFirstName) WriteKeyPage(firstNames_, hlFirstName, "Vornamenverzeichnis ", " verschiedene Vornamen gefunden.");
-  if (l.byFamilyName)
-    WriteKeyPage(familyNames_, hlFamilyName, "Familiennamenverzeichnis ", " verschiedene Familiennamen gefunden.");
-  if (l.byDeath) WriteDatePage(deaths_, hlDeath, "Sterbe- bzw. Bestattungsdatumverzeichnis ");
-  if (l.byCitizenship)
-    WriteKeyPage(citizenship_, hlCitizenship, "Bürgerortsverzeichnis ", " verschiedene Bürgerorte gefunden.");
-  if (l.byOccupation) WriteKeyPage(occupations_, hlOccupation, "Berufsverzeichnis ", " verschiedene Berufe gefunden.");
-  if (l.byPlace) WriteKeyPage(places_, hlPlace, "Ortsverzeichnis ", " verschiedene Ortsnamen gefunden.");
+  for (THtmlSheetPage kind : kPersonLists) {
+    if (!o_.pages[kind]) continue;
+    switch (kind) {
+      case hpListBirth: WriteDatePage(births_, kind, "Geburts- und Taufdatumverzeichnis "); break;
+      case hpListFirstName: WriteKeyPage(firstNames_, kind, "Vornamenverzeichnis ", " verschiedene Vornamen gefunden."); break;
+      case hpListLastName:
+        WriteKeyPage(familyNames_, kind, "Familiennamenverzeichnis ", " verschiedene Familiennamen gefunden.");
+        break;
+      case hpListDeath: WriteDatePage(deaths_, kind, "Sterbe- bzw. Bestattungsdatumverzeichnis "); break;
+      case hpListBuergerort:
+        WriteKeyPage(citizenship_, kind, "Bürgerortsverzeichnis ", " verschiedene Bürgerorte gefunden.");
+        break;
+      case hpListOccupation: WriteKeyPage(occupations_, kind, "Berufsverzeichnis ", " verschiedene Berufe gefunden."); break;
+      case hpListPlace: WriteKeyPage(places_, kind, "Ortsverzeichnis ", " verschiedene Ortsnamen gefunden."); break;
+      default: break;
+    }
+  }
 }
 
 void TBookRun::WriteStartPage() {
   THtmlPage page;
   WritePageHead(page, "Uebersicht Ortsfamilienbuch " + title_);
-  page << "<h1 class=\"center\">Uebersicht Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
+  page << "<h1 class=\"indextitle\">Uebersicht Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
   SeparatorLine(page);
   page << "<p class=\"center\"><a href=\"" << UrlPath(names_.BookPage()) << "\">Ortsfamilienbuch</a></p>\n";
   SeparatorLine(page);
-  page.Line("<h3 class=\"indexsection\">Verzeichnisse</h3>");
   std::vector<std::pair<std::string, std::string>> links;
-  const THtmlListChoice& l = o_.lists;
-  const std::string& x = o_.ext;
-  if (l.byFirstName) links.push_back({ListFileName(hlFirstName, x), "Vornamenverzeichnis"});
-  if (l.byFamilyName) links.push_back({ListFileName(hlFamilyName, x), "Familienamenverzeichnis"});
-  if (l.byPlace) links.push_back({ListFileName(hlPlace, x), "Ortsnamenverzeichnis"});
-  if (l.byCitizenship) links.push_back({ListFileName(hlCitizenship, x), "Bürgerortsverzeichnis"});
-  if (l.byOccupation) links.push_back({ListFileName(hlOccupation, x), "Berufsverzeichnis"});
-  if (l.byBirth) links.push_back({ListFileName(hlBirth, x), "Geburtsdatum- bzw. Taufdatumverzeichnis"});
-  if (l.byDeath) links.push_back({ListFileName(hlDeath, x), "Todesdatum- bzw. Bestattungsdatumverzeichnis"});
-  WriteLinkTable(page, links);
-  Save(page, names_.StartPage());
+  const std::pair<THtmlSheetPage, const char*> texts[] = {
+      {hpListFirstName, "Vornamenverzeichnis"},
+      {hpListLastName, "Familienamenverzeichnis"},
+      {hpListPlace, "Ortsnamenverzeichnis"},
+      {hpListBuergerort, "Bürgerortsverzeichnis"},
+      {hpListOccupation, "Berufsverzeichnis"},
+      {hpListBirth, "Geburtsdatum- bzw. Taufdatumverzeichnis"},
+      {hpListDeath, "Todesdatum- bzw. Bestattungsdatumverzeichnis"}};
+  for (const auto& [kind, text] : texts)
+    if (o_.pages[kind]) links.emplace_back(SheetPageFile(kind, o_.extension), text);
+  WriteLinkList(page, "Verzeichnisse", links);
+  Save(page, StartPageFile(o_.extension));
 }
 
 }  // namespace
@@ -285,25 +286,31 @@ std::vector<std::string> PlaceFilterNames(const std::string& textIn) {
   return names;
 }
 
-TFamilyBookResult TFamilyBookPages::Run(const std::string& dir, IPrompter& prompter, IRunProgress& progress) {
-  TFamilyBookResult result;
-  const std::string ext = o_.ext;
-  auto own = [this, ext](const std::string& name) {
-    return name == StartPage() || name == BookPage() || IsListFileName(name, ext);
-  };
-  if (!PrepareOutputDirectory(dir, own, prompter)) return result;
-  WriteStyleSheet(IncludeTrailingSeparator(dir), o_.style, prompter);
-  result.written = true;
+TFamilyBookPages::TFamilyBookPages(TAhnenDB& db, THtmlSettings settings, TFamilyBookOptions options)
+    : db_(db), settings_(std::move(settings)), o_(std::move(options)) {
+  settings_.fotoHoehe = Config ? Config->GetOptionInt(16, 200) : 200;
+}
 
-  TBookRun run(db_, o_, *this, dir);
+TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& prompter, IRunProgress& progress) {
+  TFamilyBookResult result;
+  const std::string dir = IncludeTrailingSeparator(dirArg);
+  const std::string ext = o_.extension;
+  auto own = [this, ext](const std::string& name) { return name == BookPage() || IsSheetGeneratorFile(name, ext); };
+  if (!PrepareOutputDirectory(dir, own, prompter)) {
+    result.status = TFamilyBookResult::Declined;
+    return result;
+  }
+  WriteStyleSheet(dir, o_.style, prompter);
+
+  TBookRun run(db_, settings_, o_, *this, dir);
   const int total = db_.RecordCount(TableId::Person);
   int done = 0;
-  TPersonIterator it(db_, ProbandOrderIndex(o_.personOrder));
+  TPersonIterator it(db_, PersonOrderIndex(o_.order));
   for (std::unique_ptr<TPersonDetail> p = it.first(); p; p = it.next()) {
     if ((++done & 255) == 0) {
       progress.Progress(done, total);
       if (progress.StopWanted()) {
-        result.cancelled = true;
+        result.status = TFamilyBookResult::Cancelled;
         break;
       }
     }
@@ -317,5 +324,7 @@ TFamilyBookResult TFamilyBookPages::Run(const std::string& dir, IPrompter& promp
   run.WriteStartPage();
   progress.Status("");
   result.persons = run.Persons();
+  result.pages = run.Pages();
+  result.startPage = dir + StartPageFile(ext);
   return result;
 }

@@ -10,32 +10,36 @@
 #include <vector>
 
 #include "html/FamilyBookOptions.h"
+#include "html/HtmlSettings.h"
 
 class IPrompter;
 class IRunProgress;
 class TAhnenDB;
 
 struct TFamilyBookResult {
-  bool written = false;  // false when the user refused the directory
+  enum TStatus { Written, Declined, Cancelled } status = Written;
   int persons = 0;
   int families = 0;
-  bool cancelled = false;
+  int pages = 0;
+  std::string startPage;  // full path of index.ext
 };
 
 class TFamilyBookPages {
  public:
-  TFamilyBookPages(TAhnenDB& db, TFamilyBookOptions options) : db_(db), o_(std::move(options)) {}
+  // The picture height of the entries is option 16 with 200 as its default.
+  TFamilyBookPages(TAhnenDB& db, THtmlSettings settings, TFamilyBookOptions options);
 
-  // Writes the pages into dir (created when missing), asking through
-  // prompter as the ancestor lists do. A cancelled run writes the book of
-  // the persons collected so far.
+  // Writes the pages into dir (made when missing; EInOutError when it cannot
+  // be). Declined when the user does not want to write into a directory
+  // holding other files. A cancelled run writes the book of the persons
+  // collected so far.
   TFamilyBookResult Run(const std::string& dir, IPrompter& prompter, IRunProgress& progress);
 
-  std::string StartPage() const { return "index." + o_.ext; }
-  std::string BookPage() const { return "ofb." + o_.ext; }
+  std::string BookPage() const { return "ofb." + o_.extension; }
 
  private:
   TAhnenDB& db_;
+  THtmlSettings settings_;
   TFamilyBookOptions o_;
 };
 

@@ -8,18 +8,15 @@
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
 #include "html/HtmlPage.h"
+#include "html/HtmlPersonLinks.h"
 #include "html/PhotoCopier.h"
 
 namespace {
 
 bool Has(const TAttributeSet& set, int attribute) { return set.test(static_cast<std::size_t>(attribute)); }
 
-// Date (unless sort-only or unknown) and place, as plain text.
 std::string EventText(int qualifier, const std::string& date, const std::string& place) {
-  std::string out;
-  if (qualifier != dqSortOnly && date != kNoDate) out = FormatQualifiedDate(qualifier, date);
-  if (!place.empty()) out += " " + place;
-  return Trim(out);
+  return THtmlPersonLinks::EventText(qualifier, date, place);
 }
 
 std::string Piece(const std::string& lead, const char* cssClass, const std::string& value) {
@@ -33,40 +30,16 @@ std::string TFamilyEntryWriter::Events(const TPersonDetail& p) const {
   auto event = [&](const std::string& sign, const char* cssClass, const std::string& text) {
     if (!text.empty()) out += ", " + sign + " " + HtmlSpan(cssClass, HtmlText(text));
   };
-  const bool both = Has(c_.set, 102);
-  event(c_.signs.birth, "geburt", EventText(p.GeburtZusatz, p.Geburt, p.GeburtOrt));
-  if (both) event(c_.signs.baptism, "taufe", EventText(p.TaufeZusatz, p.Taufe, p.TaufeOrt));
-  event(c_.signs.death, "tod", EventText(p.TodZusatz, p.Tod, p.TodOrt));
-  if (both) event(c_.signs.burial, "bestattung", EventText(p.BestattungZusatz, p.Bestattung, p.BestattungOrt));
-  if (Has(c_.set, 101)) {
+  const bool both = Has(c_.settings->attributes, 102);
+  event(HtmlBirthSign(*c_.settings), "geburt", EventText(p.GeburtZusatz, p.Geburt, p.GeburtOrt));
+  if (both) event(HtmlBaptismSign(*c_.settings), "taufe", EventText(p.TaufeZusatz, p.Taufe, p.TaufeOrt));
+  event(HtmlDeathSign(*c_.settings), "tod", EventText(p.TodZusatz, p.Tod, p.TodOrt));
+  if (both) event(HtmlBurialSign(*c_.settings), "bestattung", EventText(p.BestattungZusatz, p.Bestattung, p.BestattungOrt));
+  if (Has(c_.settings->attributes, 101)) {
     out += Piece(", ", "ausbildung", p.Ausbildung);
     out += Piece(", ", "beruf", p.Beruf);
   }
   return out;
-}
-
-std::string TFamilyEntryWriter::EntryText(const TPersonDetail& p, bool withSurname, bool full) const {
-  std::string text = HtmlText(p.Vorname);
-  if (withSurname && !p.Nachname.empty()) text += (text.empty() ? "" : " ") + HtmlText(p.Nachname);
-  if (c_.compact) {
-    text += " (" + HtmlText(p.birthText()) + "-" + HtmlText(p.deathText()) + ")";
-    if (!p.Ort.empty()) text += ", " + HtmlText(p.Ort);
-    if (Has(c_.set, 0)) text += " [" + std::to_string(p.Id) + "]";
-    return text;
-  }
-  auto event = [&](const std::string& sign, const char* cssClass, const std::string& t) {
-    if (!t.empty()) text += ", " + sign + " " + HtmlSpan(cssClass, HtmlText(t));
-  };
-  event(c_.signs.birth, "geburt", EventText(p.GeburtZusatz, p.Geburt, p.GeburtOrt));
-  event(c_.signs.baptism, "taufe", EventText(p.TaufeZusatz, p.Taufe, p.TaufeOrt));
-  event(c_.signs.death, "tod", EventText(p.TodZusatz, p.Tod, p.TodOrt));
-  event(c_.signs.burial, "bestattung", EventText(p.BestattungZusatz, p.Bestattung, p.BestattungOrt));
-  if (Has(c_.set, 0)) text += ", " + HtmlSpan("id", "[" + std::to_string(p.Id) + "]");
-  if (full) {
-    if (Has(c_.set, 6)) text += Piece(", Nr.", "karteinr", p.KarteiNr);
-    if (Has(c_.set, 101)) text += Piece(", ", "ausbildung", p.Ausbildung) + Piece(", ", "beruf", p.Beruf);
-  }
-  return text;
 }
 
 std::string TFamilyEntryWriter::FamilyMarks(const std::vector<int>& numbers) const {
@@ -100,13 +73,13 @@ std::string TFamilyEntryWriter::PersonRef(int id, bool withSurname) const {
   const TPersonDetail* p = c_.person ? c_.person(id) : nullptr;
   if (!p) return {};
   const std::vector<int>* numbers = c_.numbers ? c_.numbers->Families(id) : nullptr;
-  if (numbers) return HtmlSpan("personref", EntryText(*p, withSurname, false) + " " + FamilyMarks(*numbers));
-  return HtmlSpan("personref", EntryText(*p, withSurname, true));
+  if (numbers) return HtmlSpan("personref", c_.links->EntryText(*p, true, withSurname) + " " + FamilyMarks(*numbers));
+  return HtmlSpan("personref", c_.links->EntryText(*p, false, withSurname));
 }
 
 std::string TFamilyEntryWriter::Children(TPersonDetail& p, int partnerId, int n) {
   const std::vector<int> children = TFamilyNumbers::CommonChildren(p, partnerId);
-  if (children.empty() || !Has(c_.set, 28)) return {};
+  if (children.empty() || !Has(c_.settings->attributes, 28)) return {};
   std::string out = "<tr><td></td><td>" + HtmlSpan("feldname", "Kinder") + ":<ol class=\"kinder\">\n";
   for (int child : children) out += "<li>" + PersonRef(child, false) + "</li>\n";
   return out + "</ol></td></tr>\n";
@@ -115,7 +88,7 @@ std::string TFamilyEntryWriter::Children(TPersonDetail& p, int partnerId, int n)
 void TFamilyEntryWriter::Media(THtmlPage& page, TPersonDetail& p) {
   std::string rows;
   auto place = [&](const TMedia& m) { return c_.photos ? c_.photos->Place(MediaFullPath(m.File)) : std::string(); };
-  if (c_.nonPictures)
+  if (c_.settings->alleMedia)
     for (const auto& m : p.mediae()) {
       if (IsImageFile(m->File)) continue;
       const std::string path = place(*m);
@@ -128,7 +101,7 @@ void TFamilyEntryWriter::Media(THtmlPage& page, TPersonDetail& p) {
     const std::string path = place(*m);
     if (!path.empty())
       rows += "<tr><td>" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td><img src=\"" + UrlPath(path) +
-              "\" height=\"" + std::to_string(c_.pictureHeight) + "\" alt=\"" + HtmlAttr(m->Title) + "\"></td></tr>\n";
+              "\" height=\"" + std::to_string(c_.settings->fotoHoehe) + "\" alt=\"" + HtmlAttr(m->Title) + "\"></td></tr>\n";
   }
   if (rows.empty()) return;
   page << "<tr><td></td><td>" << HtmlSpan("feldname", "Multimedia") << ":<table class=\"media\">\n"
@@ -136,7 +109,7 @@ void TFamilyEntryWriter::Media(THtmlPage& page, TPersonDetail& p) {
 }
 
 void TFamilyEntryWriter::Write(THtmlPage& page, TPersonDetail& p, int i, const TPartner* r, int n) {
-  const TAttributeSet& s = c_.set;
+  const TAttributeSet& s = c_.settings->attributes;
   const bool first = i == 1;
   const std::string nr = std::to_string(n);
   page << "<table class=\"familie\" id=\"" << nr << "\">\n";
@@ -172,11 +145,11 @@ void TFamilyEntryWriter::Write(THtmlPage& page, TPersonDetail& p, int i, const T
   if (r) {
     const std::string marriage = EventText(r->HeiratZusatz, r->Heirat, r->HeiratOrt);
     if (!marriage.empty())
-      page << "<tr><td></td><td>" << c_.signs.marriage << " " << HtmlSpan("heirat", HtmlText(marriage))
+      page << "<tr><td></td><td>" << HtmlMarriageSign(*c_.settings) << " " << HtmlSpan("heirat", HtmlText(marriage))
            << "</td></tr>\n";
     const std::string divorce = EventText(r->ScheidungZusatz, r->Scheidung, r->ScheidungOrt);
     if (!divorce.empty())
-      page << "<tr><td></td><td>" << c_.signs.divorce << " " << HtmlSpan("scheidung", HtmlText(divorce))
+      page << "<tr><td></td><td>" << HtmlDivorceSign(*c_.settings) << " " << HtmlSpan("scheidung", HtmlText(divorce))
            << "</td></tr>\n";
     const int partnerId = r->Partner ? r->Partner->Id : 0;
     const TPersonDetail* q = partnerId > 0 && c_.person ? c_.person(partnerId) : nullptr;
@@ -210,6 +183,6 @@ void TFamilyEntryWriter::Write(THtmlPage& page, TPersonDetail& p, int i, const T
       page << "<li>" << HtmlSpan("link", HtmlText(link->Text)) << ": " << PersonRef(link->Id2, true) << "</li>\n";
     page.Line("</ul></td></tr>");
   }
-  if (first && c_.showMedia) Media(page, p);
+  if (first && c_.settings->fotosZeigen) Media(page, p);
   page.Line("</table>");
 }

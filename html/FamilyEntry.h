@@ -9,23 +9,22 @@
 #include <functional>
 #include <string>
 
-#include "html/HtmlSigns.h"
+#include "html/HtmlSettings.h"
 #include "print/AttributeSet.h"
 
 class TFamilyNumbers;
 class THtmlPage;
 class THtmlPhotoCopier;
+class THtmlPersonLinks;
 class TPartner;
 class TPersonDetail;
 
 struct TFamilyEntryContext {
-  TAttributeSet set;  // [DruckOFB]
-  THtmlSigns signs;
+  // The attributes of [DruckOFB], the signs, the media options.
+  const THtmlSettings* settings = nullptr;
+  // The entry texts of persons (compact or full), never linked to a sheet.
+  const THtmlPersonLinks* links = nullptr;
   std::string book;  // "ofb.html"
-  bool compact = false;
-  bool showMedia = true;
-  bool nonPictures = true;
-  int pictureHeight = 200;
   THtmlPhotoCopier* photos = nullptr;
   const TFamilyNumbers* numbers = nullptr;
   std::function<const TPersonDetail*(int id)> person;
@@ -46,7 +45,6 @@ class TFamilyEntryWriter {
   std::string ParentFamilyLink(int id) const;
 
  private:
-  std::string EntryText(const TPersonDetail& p, bool withSurname, bool full) const;
   std::string Events(const TPersonDetail& p) const;
   std::string Children(TPersonDetail& p, int partnerId, int n);
   void Media(THtmlPage& page, TPersonDetail& p);

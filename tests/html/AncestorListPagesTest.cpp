@@ -10,6 +10,7 @@
 #include "db/PersonSelection.h"
 #include "html/AncestorListPages.h"
 #include "html/EbdRule.h"
+#include "html/HtmlSettings.h"
 #include "tests/html/HtmlFamilyFixture.h"
 #include "tests/html/PageCheck.h"
 
@@ -20,13 +21,13 @@ namespace {
 class AncestorListPagesTest : public HtmlFamilyTest {
  protected:
   TAncestorListResult Run(TAncestorListOptions o = Options()) {
-    TAncestorListPages pages(db(), o);
+    TAncestorListPages pages(db(), ReadHtmlSettings(*Config), TreeListAttributes(), o);
     return pages.Run(Out(), prompter, UnwatchedRun());
   }
   static TAncestorListOptions Options() {
     TAncestorListOptions o;
     o.selectedOnly = false;
-    o.probandOrder = 0;  // by id: proband n is person n
+    o.order = "Datenbank-Id";  // proband n is person n
     return o;
   }
   std::string Page(const std::string& name) { return PageText(Out(), name); }
@@ -41,7 +42,7 @@ TEST_F(AncestorListPagesTest, EveryLinkOfEveryPageLeadsToAFileAndAnchor) {
   TAncestorListOptions o = Options();
   o.parentLink = true;
   const TAncestorListResult r = Run(o);
-  EXPECT_TRUE(r.written);
+  EXPECT_EQ(r.status, TAncestorListResult::Written);
   EXPECT_EQ(r.probands, paul);
   const std::vector<std::string> pages = PageNames(Out());
   // Start page, proband index, a page per proband, seven lists.
@@ -134,6 +135,39 @@ TEST_F(AncestorListPagesTest, CompactGenerationsLeaveOutTheFullData) {
   // On Emil's page she is number 5, beyond the compact generations.
   const std::string emils = Page("vorfahren" + std::to_string(emil) + ".html");
   EXPECT_NE(emils.find("zweite Zeile"), std::string::npos);
+}
+
+TEST_F(AncestorListPagesTest, SheetsOfEveryPersonOnThePagesAndOnlyLinksToThem) {
+  TAncestorListOptions o = Options();
+  o.selectedOnly = true;
+  ClearSelection();
+  SelectPerson(emil);
+  o.personDoc = true;
+  Run(o);
+  // Emil's ancestors and the partners of their lines get sheets; Peter and
+  // Paul are on no page.
+  for (int id : {emil, karl, clara, hans, maria, georg, anna, berta, dora})
+    EXPECT_TRUE(fs::exists(Out() + "karteiblatt" + std::to_string(id) + ".html")) << id;
+  for (int id : {peter, paul}) EXPECT_FALSE(fs::exists(Out() + "karteiblatt" + std::to_string(id) + ".html")) << id;
+  const std::string page = Page("vorfahren1.html");
+  EXPECT_NE(page.find("<a href=\"karteiblatt" + std::to_string(karl) + ".html\">&gt;Karteiblatt</a>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<a href=\"karteiblatt" + std::to_string(dora) + ".html\">oo III"), std::string::npos) << page;
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+  EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
+}
+
+TEST_F(AncestorListPagesTest, TidyFindsNoErrorsOrWarnings) {
+  if (!TidyAvailable()) GTEST_SKIP() << "tidy is not installed";
+  TAncestorListOptions o = Options();
+  o.parentLink = true;
+  o.personDoc = true;
+  Run(o);
+  for (const std::string& name : PageNames(Out())) {
+    int status = -1;
+    const std::string messages = TidyMessages(Out() + name, status);
+    EXPECT_EQ(status, 0) << name << "\n" << messages;
+  }
 }
 
 struct TEbdCase {

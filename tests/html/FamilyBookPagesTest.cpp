@@ -10,6 +10,7 @@
 #include "core/RunProgress.h"
 #include "db/PersonSelection.h"
 #include "html/FamilyBookPages.h"
+#include "html/HtmlSettings.h"
 #include "tests/html/HtmlFamilyFixture.h"
 #include "tests/html/PageCheck.h"
 
@@ -18,7 +19,7 @@ namespace {
 class FamilyBookPagesTest : public HtmlFamilyTest {
  protected:
   TFamilyBookResult Run(TFamilyBookOptions o = {}) {
-    TFamilyBookPages pages(db(), o);
+    TFamilyBookPages pages(db(), ReadHtmlSettings(*Config), o);
     return pages.Run(Out(), prompter, UnwatchedRun());
   }
   std::string Book() { return PageText(Out(), "ofb.html"); }
@@ -42,7 +43,7 @@ class FamilyBookPagesTest : public HtmlFamilyTest {
 
 TEST_F(FamilyBookPagesTest, EveryLinkLeadsToAFamilyAndEveryPageIsWellFormed) {
   const TFamilyBookResult r = Run();
-  EXPECT_TRUE(r.written);
+  EXPECT_EQ(r.status, TFamilyBookResult::Written);
   EXPECT_EQ(r.persons, paul);
   // Karl has three marriages, every other person one entry.
   EXPECT_EQ(r.families, paul + 2);
@@ -85,7 +86,7 @@ TEST_F(FamilyBookPagesTest, ChildrenLinkTheirFamilyOfOriginAndTheirOwnFamilies) 
 
 TEST_F(FamilyBookPagesTest, ParentFamiliesAreWorkedOutAfreshWhenTheDataChange) {
   // One generator for both runs, as the window keeps it.
-  TFamilyBookPages pages(db(), TFamilyBookOptions{});
+  TFamilyBookPages pages(db(), ReadHtmlSettings(*Config), TFamilyBookOptions{});
   pages.Run(Out(), prompter, UnwatchedRun());
   const int before = EntryOf("Hans", "Meier");
   // Two new persons sorting before the Meiers move their numbers up by two,
@@ -144,6 +145,16 @@ TEST_F(FamilyBookPagesTest, FilteredPlacesStayOutOfThePlaceIndex) {
   EXPECT_EQ(PlaceFilterNames(" Köln ;bonn"), (std::vector<std::string>{"KÖLN", "BONN"}));
   // A ";" at the start of the rest makes the rest one name.
   EXPECT_EQ(PlaceFilterNames("a;;b"), (std::vector<std::string>{"A", ";B"}));
+}
+
+TEST_F(FamilyBookPagesTest, TidyFindsNoErrorsOrWarnings) {
+  if (!TidyAvailable()) GTEST_SKIP() << "tidy is not installed";
+  Run();
+  for (const std::string& name : PageNames(Out())) {
+    int status = -1;
+    const std::string messages = TidyMessages(Out() + name, status);
+    EXPECT_EQ(status, 0) << name << "\n" << messages;
+  }
 }
 
 }  // namespace
