@@ -35,6 +35,12 @@ struct TAncestorListOptions {
 // order their bodies are written.
 inline constexpr THtmlSheetPage kPersonLists[] = {hpListBirth, hpListFirstName, hpListLastName, hpListDeath,
                                                   hpListBuergerort, hpListOccupation, hpListPlace};
+class TConfiguration;
+
 // The index of option 22 for a proband order, and back.
 int ProbandOrderIndex(const std::string& order);
 std::string ProbandOrderText(int index);
+// The options 18 to 22 of the project over the defaults; and stored back
+// (the project file is written by SaveOptions).
+TAncestorListOptions AncestorListOptionsOf(const TConfiguration& config);
+void StoreAncestorListOptions(const TAncestorListOptions& options, TConfiguration& config);

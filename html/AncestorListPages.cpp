@@ -28,8 +28,6 @@
 
 namespace {
 
-const char* const kOrders[] = {"Datenbank-Id", "Nachname", "Vorname", "Karteinummer", "Ort", "Bürgerort"};
-
 std::string FirstChar(const std::string& s) {
   std::size_t end = 0;
   if (!s.empty()) utf8::Next(s, end);
@@ -290,14 +288,6 @@ void TRun::WriteLists() {
 }
 
 }  // namespace
-
-int ProbandOrderIndex(const std::string& order) {
-  for (int i = 0; i < 6; ++i)
-    if (order == kOrders[i]) return i;
-  return 1;
-}
-
-std::string ProbandOrderText(int index) { return kOrders[index >= 0 && index < 6 ? index : 1]; }
 
 TAttributeSet TreeListAttributes() {
   TAttributeList list;
