@@ -13,6 +13,7 @@ void RegisterArchiveCommands();
 void RegisterFavouritesCommands();
 void RegisterStatisticCommands();
 void RegisterHtmlCommands();
+void RegisterHtmlTreeCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -27,4 +28,5 @@ void RegisterCommandFiles() {
   RegisterFavouritesCommands();
   RegisterStatisticCommands();
   RegisterHtmlCommands();
+  RegisterHtmlTreeCommands();
 }
