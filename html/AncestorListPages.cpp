@@ -206,8 +206,8 @@ void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const s
     // such as "von ..." opens a letter of its own.
     if (!any || first != initial) {
       initial = AnsiUpperCase(first);
-      page << "<tr class=\"initiale\"><td class=\"inverseNumber\">" << HtmlText(initial)
-           << "</td><td></td><td></td></tr>\n";
+      page << "<tr class=\"initiale\"><td colspan=\"3\"><span class=\"inverseNumber\">" << HtmlText(initial)
+           << "</span></td></tr>\n";
       any = true;
     }
     const std::vector<TPersonRef>* refs = index_.PersonRefs(e.person->Id);
@@ -256,8 +256,8 @@ void TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const 
       const TAncestorIndex::TEntry& e = entries[i];
       if (next < starts.size() && starts[next] == i) {
         const std::string y = HtmlText(e.display.substr(0, 4));
-        page << "<tr class=\"initiale\"><td class=\"inverseNumber\" id=\"" << y << "\">" << y
-             << "</td><td></td><td></td></tr>\n";
+        page << "<tr class=\"initiale\"><td colspan=\"3\"><span class=\"inverseNumber\" id=\"" << y << "\">" << y
+             << "</span></td></tr>\n";
         ++next;
       }
       const std::vector<TPersonRef>* refs = index_.PersonRefs(e.person->Id);
