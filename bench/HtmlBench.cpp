@@ -4,6 +4,8 @@
 // prints the pages written and the peak memory. Run on demand; it prints
 // figures and never fails on them.
 //   html_bench [--persons N] [--keep DIR]
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -18,6 +20,17 @@
 #include "db/AhnenDB.h"
 #include "html/HtmlSheetGenerator.h"
 
+namespace {
+// CPU seconds of the process so far: on a machine shared with other builds
+// the wall time says more about the load than about the run.
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+}  // namespace
+
 int main(int argc, char* argv[]) {
   return BenchMain(argc, argv, "orvelin-bench", nullptr, [&](TBenchRun& run) {
     OpenProject(SyntheticProject(run.dir, run.Kept(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, run.size); }));
@@ -28,11 +41,13 @@ int main(int argc, char* argv[]) {
     // The print settings' default HTML fields and every relative.
     for (int n : {0, 3, 5, 6, 19, 21, 22, 24, 25, 26, 27, 28, 101, 102, 103}) settings.attributes.set(n);
     const auto started = Clock::now();
+    const double cpuBefore = CpuSeconds();
     THtmlSheetGenerator generator(*AhnenDB, settings, THtmlSheetOptions());
     TScriptedPrompter prompter;
     const THtmlSheetResult r = generator.Run(out, prompter, UnwatchedRun());
     Line("person sheets, 6 directories, 8 lists, album (" + std::to_string(r.pages) + " pages)", Seconds(started), "s",
          "<= 30 s", 72);
+    Line("the same, CPU time (user and system)", CpuSeconds() - cpuBefore, "s", "-", 72);
     std::uintmax_t bytes = 0;
     for (const auto& e : std::filesystem::directory_iterator(out))
       if (e.is_regular_file()) bytes += e.file_size();

@@ -87,14 +87,23 @@ class TVerzeichnis {
     return Find(key, index) ? index : -1;
   }
 
-  void AddEntry(const std::string& key, TDetail& person) {
+  void AddEntry(const std::string& key, TDetail& person) { Add(key, person, false); }
+  // The same for a caller that files all keys of one person before the
+  // next person: a person already under the key then stands last, so only
+  // the last entry is compared (a key of thousands of persons stays cheap).
+  void AddEntryInTurn(const std::string& key, TDetail& person) { Add(key, person, true); }
+
+ private:
+  void Add(const std::string& key, TDetail& person, bool inTurn) {
     // Filing into a regrouped index would break the binary search.
     if (!sorted_) throw EListError("Nach SortByInitial können keine Einträge hinzugefügt werden");
     std::string idText = std::to_string(person.Id);
     int index = 0;
     if (Find(key, index)) {
       TInnerList& persons = entries_[static_cast<std::size_t>(index)].persons;
-      if (persons.IndexOf(idText) < 0) persons.entries_.emplace_back(std::move(idText), &person);
+      const bool filed = inTurn ? !persons.entries_.empty() && persons.entries_.back().first == idText
+                                : persons.IndexOf(idText) >= 0;
+      if (!filed) persons.entries_.emplace_back(std::move(idText), &person);
       return;
     }
     Entry entry{key, {}};
@@ -102,6 +111,7 @@ class TVerzeichnis {
     entries_.insert(entries_.begin() + index, std::move(entry));
   }
 
+ public:
   // Brings keys with the same first character (letter case ignored)
   // together, the groups in the order of their first characters. The
   // exchange order decides the order inside a group.

@@ -4,15 +4,29 @@
 
 #include "core/CodePage.h"
 #include "core/Errors.h"
+#include "core/Utf8.h"
 
-std::string EncodeHtmlPage(std::string_view utf8) {
-  const std::string bytes = cp1252::FromUtf8(utf8);
+std::string EncodeHtmlPage(std::string_view text) {
+  // One pass: ASCII as it is (most of a page), line ends as CR LF, other
+  // characters as their 1252 byte or a numeric reference.
   std::string out;
-  out.reserve(bytes.size() + bytes.size() / 24);
-  for (char c : bytes) {
-    if (c == '\r') continue;
-    if (c == '\n') out += '\r';
-    out += c;
+  out.reserve(text.size() + text.size() / 24);
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const char c = text[pos];
+    if (static_cast<unsigned char>(c) < 0x80) {
+      ++pos;
+      if (c == '\r') continue;
+      if (c == '\n') out += '\r';
+      out += c;
+      continue;
+    }
+    const char32_t cp = utf8::Next(text, pos);
+    const int byte = cp1252::ByteOf(cp);
+    if (byte >= 0)
+      out += static_cast<char>(byte);
+    else
+      out += "&#" + std::to_string(static_cast<unsigned long>(cp)) + ";";
   }
   return out;
 }

@@ -18,6 +18,12 @@ THtmlPersonLinks::THtmlPersonLinks(const THtmlSettings& settings, bool compact, 
                                    std::string extension)
     : settings_(settings), compact_(compact), prefix_(std::move(prefix)), extension_(std::move(extension)) {}
 
+void THtmlPersonLinks::AddSheet(int id) {
+  if (id <= 0) return;
+  if (static_cast<std::size_t>(id) >= sheets_.size()) sheets_.resize(static_cast<std::size_t>(id) + 1);
+  sheets_[static_cast<std::size_t>(id)] = true;
+}
+
 std::string THtmlPersonLinks::Target(int id) const {
   if (id <= 0 || !HasSheet(id)) return {};
   return prefix_ + std::to_string(id) + "." + extension_;

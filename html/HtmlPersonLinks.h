@@ -5,7 +5,7 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include "html/HtmlSettings.h"
 
@@ -17,8 +17,8 @@ class THtmlPersonLinks {
   // prefix and extension name the sheet files: prefix + id + "." + extension.
   THtmlPersonLinks(const THtmlSettings& settings, bool compact, std::string prefix, std::string extension);
 
-  void AddSheet(int id) { sheets_.insert(id); }
-  bool HasSheet(int id) const { return sheets_.count(id) != 0; }
+  void AddSheet(int id);
+  bool HasSheet(int id) const { return id > 0 && static_cast<std::size_t>(id) < sheets_.size() && sheets_[id]; }
   // The file of the person's sheet, or empty when none is written.
   std::string Target(int id) const;
 
@@ -37,5 +37,5 @@ class THtmlPersonLinks {
   const THtmlSettings& settings_;
   bool compact_;
   std::string prefix_, extension_;
-  std::unordered_set<int> sheets_;
+  std::vector<bool> sheets_;  // by id: ids are dense, and lists ask for every person
 };

@@ -9,12 +9,12 @@ namespace {
 constexpr int kSortOnly = 5;
 
 void AddKeys(THtmlIndex& index, const std::string& text, TPersonDetail& p) {
-  for (const std::string& key : SplitKeys(text)) index.AddEntry(key, p);
+  for (const std::string& key : SplitKeys(text)) index.AddEntryInTurn(key, p);
 }
 
 void AddKey(THtmlIndex& index, const std::string& text, TPersonDetail& p) {
   const std::string key = Trim(text);
-  if (!key.empty()) index.AddEntry(key, p);
+  if (!key.empty()) index.AddEntryInTurn(key, p);
 }
 
 std::string ListKey(const std::string& date, int qualifier, const std::string& alt, int altQualifier) {

@@ -16,6 +16,7 @@ img { max-width:100%; height:auto; }
 a { color:#5a3d1e; }
 a:visited { color:#7a5a3a; }
 table { border-collapse:collapse; }
+table.fotoalbum { margin:0 auto; }
 td { vertical-align:top; padding:0.1em 0.3em; }
 .center { text-align:center; }
 .genealogiezeichen { font-family:serif; }
@@ -29,11 +30,14 @@ a.backHome { font-size:0.8em; color:#444444; }
 .verzeichnisindex a { display:inline-block; min-width:1.6em; }
 .verzeichnistitle, .indextitle, .karteiblatttitle, .karteiblattsubtitle { text-align:center; }
 .indexsection { text-align:center; }
-.indexlinks { margin:0 auto; }
-.indexlinks td { padding:0.2em 1em; }
+ul.indexlinks { list-style:none; padding:0; margin:0 auto; max-width:46em; columns:2 18em; text-align:left; }
+ul.indexlinks li { padding:0.15em 0; }
 .verzeichnisitem { background-color:#555555; color:#ffffff; text-align:center; min-width:1.6em; margin:0.2em; }
 .verzeichnis td { padding:0.1em 0.3em; }
-.listenitem { margin:0.6em 0 0.1em 0; white-space:nowrap; }
+.schluessel { display:inline-block; white-space:nowrap; margin:0 0.9em 0.2em 0; }
+table.datumsliste { margin:0 auto; }
+.listenitem { margin:0.6em 0 0.1em 0; }
+h3.listenitem { border-bottom:1px solid #d8cfc0; }
 td.listenitem, td.listenitemLast { padding:0; vertical-align:bottom; }
 td.listenitemLast { border-bottom:1px dotted black; }
 .listenitemLast { margin:0.6em 0 0.1em 0; white-space:nowrap; }

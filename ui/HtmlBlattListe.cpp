@@ -69,7 +69,7 @@ const TPageBox kPageBoxes[] = {
 
 THtmlBlattListe* ShowHtmlBlattListe(TViewManager& views) {
   auto* w = new THtmlBlattListe(views);
-  views.ShowWindow(w, QSize(760, 640));
+  views.ShowWindow(w, QSize(940, 760));
   return w;
 }
 
@@ -105,15 +105,11 @@ THtmlBlattListe::THtmlBlattListe(TViewManager& views, QWidget* parent)
   grid->addWidget(startDoc, 0, 0);
   grid->addWidget(showStartPerson, 1, 0);
   grid->addWidget(selPerson, 1, 1);
+  // One box a line: the long texts stay readable.
   int row = 2;
-  int column = 0;
   for (const TPageBox& b : kPageBoxes) {
     pageBoxes[b.page] = Box(docs, b.name, b.text);
-    grid->addWidget(pageBoxes[b.page], row, column);
-    if (++column == 2) {
-      column = 0;
-      ++row;
-    }
+    grid->addWidget(pageBoxes[b.page], row++, 0, 1, 2);
   }
 
   auto* data = Named(new QGroupBox(U("Welche Daten sollen angezeigt werden ? "), this), "DatenGroup");
@@ -164,17 +160,17 @@ THtmlBlattListe::THtmlBlattListe(TViewManager& views, QWidget* parent)
   probandenSortierung->setCurrentIndex(1);
   probandenSortierung->hide();
 
+  Body()->addWidget(who);
   auto* columns = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  left->addWidget(who);
   left->addWidget(docs);
   auto* right = new QVBoxLayout;
   right->addWidget(data);
   right->addWidget(places);
   right->addWidget(web);
   right->addStretch(1);
-  columns->addLayout(left, 3);
-  columns->addLayout(right, 2);
+  columns->addLayout(left, 1);
+  columns->addLayout(right, 1);
   Body()->addLayout(columns);
 
   run_ = new TRunControl(this);

@@ -157,3 +157,17 @@ TEST(KeyPersonListTest, SortsByKeyWithLaterEqualKeysFirstAndOwnsThePersons) {
   }
   EXPECT_EQ(freed, 6);
 }
+
+TEST(VerzeichnisTest, FilingInTurnKeepsEachPersonOnceUnderAKey) {
+  TTestDetail a{1}, b{2}, c{3};
+  TIndex index;
+  // Each person's keys are filed before the next person's, a key twice
+  // (birth place and place of living) among them.
+  for (TTestDetail* p : {&a, &b, &c}) {
+    index.AddEntryInTurn("Bern", *p);
+    index.AddEntryInTurn(p == &b ? "Thun" : "bern", *p);
+  }
+  EXPECT_EQ(Keys(index), (std::vector<std::string>{"Bern", "Thun"}));
+  EXPECT_EQ(IdsAt(index, 0), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(IdsAt(index, 1), (std::vector<std::string>{"2"}));
+}

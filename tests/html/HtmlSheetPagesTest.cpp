@@ -233,3 +233,38 @@ TEST_F(HtmlTest, TidyFindsNoErrorsOrWarnings) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SignCase {
+  bool specialFont;
+  bool juedisch;
+  const char* deathSign;
+};
+
+class HtmlSignsTest : public HtmlTest, public ::testing::WithParamInterface<SignCase> {};
+
+TEST_P(HtmlSignsTest, FullEntriesCarryTheSignsOfTheDisplayOptions) {
+  THtmlSettings s = Settings();
+  s.specialFont = GetParam().specialFont;
+  s.juedischeZeichen = GetParam().juedisch;
+  THtmlSheetOptions o;
+  o.compactForm = false;
+  RunSheets(o, s);
+  // The father on his son's sheet, linked, in the full form.
+  const std::string expected = "<a href=\"" + Sheet(father) + "\"><span class=\"personref\">Karl Meier, * " +
+                               "<span class=\"geburt\">05.05.1880</span>, " + GetParam().deathSign +
+                               " <span class=\"tod\">02.02.1950</span>, <span class=\"id\">[" +
+                               std::to_string(father) + "]</span></span></a>";
+  EXPECT_TRUE(Has(Page(Sheet(son)), expected)) << Page(Sheet(son));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, HtmlSignsTest,
+    ::testing::Values(SignCase{false, false, "+"}, SignCase{false, true, "^"},
+                      SignCase{true, false,
+                               "<span class=\"genealogiezeichen\" style=\"font-family:Arial,sans-serif;\">&#x2020;</span>"},
+                      SignCase{true, true,
+                               "<span class=\"genealogiezeichen\" style=\"font-family:Arial,sans-serif;\">&#x25B2;</span>"}));
+
+}  // namespace

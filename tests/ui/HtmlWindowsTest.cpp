@@ -119,6 +119,9 @@ class HtmlWindowsTest : public QObject {
     w->webDir->setText(Out());
     // A person dropped on the field becomes the start person.
     std::unique_ptr<QMimeData> mime = TViewManager::PersonMime({peter_});
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->selPerson, &enter);
+    QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(2, 2), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w->selPerson, &drop);
     QCOMPARE(w->StartPerson(), peter_);

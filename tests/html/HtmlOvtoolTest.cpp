@@ -1,0 +1,61 @@
+// ovtool html: the person sheet run from the command line, its messages,
+// the selection file, the refused directory and arguments that do not fit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Configuration.h"
+#include "tests/html/HtmlFamily.h"
+#include "tests/html/PageCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HtmlOvtoolTest : public HtmlTest {
+ protected:
+  void SetUp() override {
+    HtmlTest::SetUp();
+    // ovtool opens the database itself.
+    Config->CloseDatabase();
+    Config.reset();
+  }
+  TOvtoolResult Run(const std::string& args) { return RunOvtool(dir, "html '" + project + "' '" + out + "' " + args); }
+};
+
+TEST_F(HtmlOvtoolTest, WritesThePagesAndPrintsTheMessages) {
+  const TOvtoolResult r = Run("");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "6 Personen, 22 Seiten, 2 Fotos im Fotoalbum.\nDateien wurden erstellt.\n" + out + "index.html\n");
+  EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+TEST_F(HtmlOvtoolTest, SelectedTakesThePersonsOfTheSelectionFile) {
+  dir.Write("selpers.lst", std::to_string(father) + "\r\n" + std::to_string(son) + "\r\n");
+  const TOvtoolResult r = Run("--art karteiblaetter --selected");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find(',')), "2 Personen");
+  EXPECT_FALSE(fs::exists(out + "karteiblatt" + std::to_string(mother) + ".html"));
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+TEST_F(HtmlOvtoolTest, DirectoryWithOtherFilesIsRefused) {
+  fs::create_directories(out);
+  dir.Write("web1/meine.html", "x");
+  const TOvtoolResult r = Run("");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("enthält bereits andere Dateien"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Es wurden keine Dateien geschrieben."), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(out + "index.html"));
+}
+
+TEST_F(HtmlOvtoolTest, ArgumentsThatDoNotFitPrintTheUsage) {
+  for (const char* args : {"--art unbekannt", "--seiten", "--art"}) {
+    const TOvtoolResult r = Run(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.err.find("ovtool html PROJEKTDATEI ZIELVERZEICHNIS"), std::string::npos) << args;
+  }
+}
+
+}  // namespace
