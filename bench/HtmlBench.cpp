@@ -4,7 +4,6 @@
 // prints the pages written and the peak memory. Run on demand; it prints
 // figures and never fails on them.
 //   html_bench [--persons N] [--keep DIR]
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <iostream>
@@ -19,17 +18,6 @@
 #include "core/RunProgress.h"
 #include "db/AhnenDB.h"
 #include "html/HtmlSheetGenerator.h"
-
-namespace {
-// CPU seconds of the process so far: on a machine shared with other builds
-// the wall time says more about the load than about the run.
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-}  // namespace
 
 int main(int argc, char* argv[]) {
   return BenchMain(argc, argv, "orvelin-bench", nullptr, [&](TBenchRun& run) {

@@ -99,7 +99,7 @@ TEST_F(AncestorListPagesTest, PartnersAndMarriagesOfAnAncestor) {
   const std::string names = Page("personenlisteNachName.html");
   EXPECT_NE(names.find(">" + std::to_string(emil) + "-2</a>"), std::string::npos);
   // A surname beginning in lower case opens a letter under its capital.
-  EXPECT_NE(names.find(">V</td>"), std::string::npos);
+  EXPECT_NE(names.find("<span class=\"inverseNumber\">V</span>"), std::string::npos);
 }
 
 TEST_F(AncestorListPagesTest, APersonOnSeveralPagesIsListedOnceWithEveryReference) {
