@@ -62,6 +62,7 @@ table.probanden td.nummer { text-align:right; }
 tr.initiale td { padding-top:0.8em; }
 tr.initiale .inverseNumber { display:inline-block; min-width:1.4em; padding:0.1em 0.4em; }
 td.refs { width:40%; }
+td.refs a { white-space:nowrap; }
 table.familie { margin:0 0 0.8em 0; border-top:1px solid #d8ccb8; }
 table.familie td.nr { width:3em; text-align:right; padding-right:0.6em; white-space:nowrap; }
 table.familie td.famkopf { padding-top:0.4em; font-size:1.1em; }
