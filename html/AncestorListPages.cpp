@@ -322,11 +322,17 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   int done = 0;
   TPersonIterator it(db_, PersonOrderIndex(o_.order));
   for (std::unique_ptr<TPersonDetail> p = it.first(); p; p = it.next()) {
-    progress.Progress(++done, total);
-    if (o_.selectedOnly && !IsSelected(p->Id)) continue;
-    progress.Status(p->fullName());
-    run.Proband(p->Id);
-    if (progress.StopWanted()) {
+    // Most persons of a large database are passed over: the window hears
+    // of them now and then, of every proband at once.
+    ++done;
+    const bool proband = !o_.selectedOnly || IsSelected(p->Id);
+    const bool report = proband || done % 256 == 0;
+    if (report) progress.Progress(done, total);
+    if (proband) {
+      progress.Status(p->fullName());
+      run.Proband(p->Id);
+    }
+    if (report && progress.StopWanted()) {
       result.status = TAncestorListResult::Cancelled;
       break;
     }

@@ -59,6 +59,7 @@ TEST_F(AncestorListPagesTest, NoTextFromTheDatabaseReachesAPageAsMarkup) {
     EXPECT_EQ(text.find("<script"), std::string::npos) << name;
     EXPECT_EQ(text.find("<b>"), std::string::npos) << name;
     EXPECT_EQ(text.find("<Meier>"), std::string::npos) << name;
+    EXPECT_EQ(ForeignElements(text), std::vector<std::string>{}) << name;
     EXPECT_EQ(text.find("& Co"), std::string::npos) << name;
   }
   // Maria is proband 4; her full entry carries every hostile field escaped.
@@ -153,6 +154,33 @@ TEST_F(AncestorListPagesTest, SheetsOfEveryPersonOnThePagesAndOnlyLinksToThem) {
   EXPECT_NE(page.find("<a href=\"karteiblatt" + std::to_string(karl) + ".html\">&gt;Karteiblatt</a>"),
             std::string::npos);
   EXPECT_NE(page.find("<a href=\"karteiblatt" + std::to_string(dora) + ".html\">oo III"), std::string::npos) << page;
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+  EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
+}
+
+// Asks to stop once the run has told of `after` probands.
+class TStopAfter : public IRunProgress {
+ public:
+  explicit TStopAfter(int after) : after_(after) {}
+  void Status(const std::string& text) override {
+    if (!text.empty() && text.rfind("Personenlisten", 0) != 0) ++probands_;
+  }
+  bool CancelRequested() override { return probands_ >= after_; }
+
+ private:
+  int after_;
+  int probands_ = 0;
+};
+
+TEST_F(AncestorListPagesTest, ACancelledRunCompletesThePagesOfItsProbands) {
+  TStopAfter stop(2);
+  TAncestorListPages pages(db(), ReadHtmlSettings(*Config), TreeListAttributes(), Options());
+  const TAncestorListResult r = pages.Run(Out(), prompter, stop);
+  EXPECT_EQ(r.status, TAncestorListResult::Cancelled);
+  EXPECT_EQ(r.probands, 2);
+  EXPECT_TRUE(fs::exists(Out() + "vorfahren2.html"));
+  EXPECT_FALSE(fs::exists(Out() + "vorfahren3.html"));
+  EXPECT_TRUE(fs::exists(Out() + "index.html"));
   EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
   EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
 }

@@ -59,6 +59,7 @@ TEST_F(FamilyBookPagesTest, NoTextFromTheDatabaseReachesAPageAsMarkup) {
     EXPECT_EQ(text.find("<script"), std::string::npos) << name;
     EXPECT_EQ(text.find("<b>"), std::string::npos) << name;
     EXPECT_EQ(text.find("<Bonn>"), std::string::npos) << name;
+    EXPECT_EQ(ForeignElements(text), std::vector<std::string>{}) << name;
   }
   EXPECT_NE(Book().find("&lt;script&gt;alert('x')&lt;/script&gt; &amp; \"Q\" &lt;b&gt;"), std::string::npos);
   // The place index files the hostile place under an anchor of plain ASCII.
