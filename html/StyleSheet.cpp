@@ -47,7 +47,7 @@ td.listenitemLast { border-bottom:1px dotted black; }
 .datum { text-align:right; white-space:nowrap; padding-right:0.8em; }
 .karteiblatt { width:100%; }
 .karteiblatt td.label { text-align:right; white-space:nowrap; }
-.fotoalbum { display:flex; flex-wrap:wrap; gap:1em; justify-content:center; }
+td.fotoalbum { padding:0.5em; vertical-align:top; }
 .fotocell { text-align:center; margin:0; }
 .fotocell img { border:1px solid #888888; }
 .fotocell figcaption { font-size:0.9em; }
