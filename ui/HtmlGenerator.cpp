@@ -74,11 +74,11 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, QWidget
   ExportSelected = Named(new QRadioButton(U("&Nur ausgewählte Personen"), GroupBox1), "ExportSelected");
   ExportAll->setChecked(true);
   selectPersonBtn = Button(GroupBox1, "selectPersonBtn", "&Personenauswahl anzeigen");
-  auto* whoRow = new QHBoxLayout(GroupBox1);
-  whoRow->addWidget(ExportAll);
-  whoRow->addWidget(ExportSelected);
-  whoRow->addWidget(selectPersonBtn);
-  whoRow->addStretch(1);
+  auto* whoRow = new QGridLayout(GroupBox1);
+  whoRow->addWidget(ExportAll, 0, 0);
+  whoRow->addWidget(ExportSelected, 1, 0);
+  whoRow->addWidget(selectPersonBtn, 1, 1);
+  whoRow->setColumnStretch(2, 1);
 
   auto* docs = Named(new QGroupBox(U("Welche Dokumente sollen erstellt werden?"), this), "DokumenteGroup");
   auto* grid = new QGridLayout(docs);

@@ -29,7 +29,7 @@ constexpr int kHtmlPage = 7;
 
 THtmlOFB* ShowHtmlOFB(TViewManager& views) {
   auto* w = new THtmlOFB(views);
-  views.ShowWindow(w, QSize(760, 640));
+  views.ShowWindow(w, QSize(1040, 700));
   return w;
 }
 

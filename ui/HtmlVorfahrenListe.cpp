@@ -40,7 +40,7 @@ QSpinBox* Generations(QWidget* parent, const char* name, int value) {
 
 THtmlVorfahrenListe* ShowHtmlVorfahrenListe(TViewManager& views) {
   auto* w = new THtmlVorfahrenListe(views);
-  views.ShowWindow(w, QSize(760, 640));
+  views.ShowWindow(w, QSize(1040, 700));
   return w;
 }
 
