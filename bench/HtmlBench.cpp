@@ -4,7 +4,6 @@
 // prints the pages written and the peak memory. Run on demand; it prints
 // figures and never fails on them.
 //   html_bench [--persons N] [--keep DIR]
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <iostream>

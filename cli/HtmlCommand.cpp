@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "cli/HtmlTreeArts.h"
 #include "cli/ToolSession.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
@@ -38,10 +39,13 @@ int SheetArt(const THtmlCommandArgs& args) {
   return 0;
 }
 
-// The arts by their option value; the ancestor lists and the local family
-// book join here.
+int AncestorArt(const THtmlCommandArgs& args) { return AncestorListArt(args.dir, args.selected); }
+int BookArt(const THtmlCommandArgs& args) { return FamilyBookArt(args.dir, args.selected); }
+
+// The arts by their option value.
 const std::map<std::string, int (*)(const THtmlCommandArgs&)>& Arts() {
-  static const std::map<std::string, int (*)(const THtmlCommandArgs&)> arts = {{"karteiblaetter", &SheetArt}};
+  static const std::map<std::string, int (*)(const THtmlCommandArgs&)> arts = {
+      {"karteiblaetter", &SheetArt}, {"vorfahrenlisten", &AncestorArt}, {"ofb", &BookArt}};
   return arts;
 }
 

@@ -54,6 +54,20 @@ td.fotoalbum { padding:0.5em; vertical-align:top; }
 .media td { padding:0.2em; }
 .media img { border:1px solid #888888; }
 .table-scroll { overflow-x:auto; }
+table.vorfahren, table.personenliste, table.probanden, table.familie { width:100%; }
+table.probandtitel td.inverseNumber { padding:0.1em 0.5em; }
+table.vorfahren td.kekule { width:3.5em; text-align:right; font-weight:bold; padding-right:0.6em; }
+table.vorfahren tr.generation td { font-weight:bold; padding-top:0.8em; border-bottom:1px solid #c8bca8; }
+table.probanden td.nummer { text-align:right; }
+tr.initiale td { padding-top:0.8em; }
+tr.initiale .inverseNumber { display:inline-block; min-width:1.4em; padding:0.1em 0.4em; }
+td.refs { width:40%; }
+td.refs a { white-space:nowrap; }
+table.familie { margin:0 0 0.8em 0; border-top:1px solid #d8ccb8; }
+table.familie td.nr { width:3em; text-align:right; padding-right:0.6em; white-space:nowrap; }
+table.familie td.famkopf { padding-top:0.4em; font-size:1.1em; }
+ol.kinder { margin:0.1em 0; padding-left:1.8em; }
+ul.beziehungen { margin:0.1em 0; padding-left:1.5em; }
 @media (max-width: 40em) {
   body { padding:0.3em 0.5em; }
   .karteiblatt td { display:block; text-align:left; }

@@ -16,6 +16,7 @@ void RegisterSourceCommands();
 void RegisterHtmlCommands();
 void RegisterHelpCommands();
 void RegisterGraphicCommands();
+void RegisterHtmlTreeCommands();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -33,4 +34,5 @@ void RegisterCommandFiles() {
   RegisterHtmlCommands();
   RegisterHelpCommands();
   RegisterGraphicCommands();
+  RegisterHtmlTreeCommands();
 }

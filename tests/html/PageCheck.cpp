@@ -1,7 +1,10 @@
 #include "tests/html/PageCheck.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <set>
 #include <sys/wait.h>
 
@@ -75,7 +78,7 @@ std::vector<std::string> BrokenLinks(const std::string& dir) {
 std::vector<std::string> ForeignElements(const std::string& text) {
   static const std::set<std::string> known = {
       "!DOCTYPE", "html", "head", "meta", "title", "link", "body", "h1", "h2", "h3", "h4", "div", "p", "a", "span",
-      "table", "tr", "td", "br", "hr", "nav", "footer", "i", "b", "img", "figure", "figcaption", "ul", "li"};
+      "table", "tr", "td", "br", "hr", "nav", "footer", "i", "b", "img", "figure", "figcaption", "ul", "ol", "li"};
   std::vector<std::string> foreign;
   for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
     std::size_t start = at + 1;
@@ -99,4 +102,53 @@ std::string TidyMessages(const std::string& path, int& status) {
   const int rc = pclose(pipe);
   status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   return out;
+}
+
+std::vector<std::string> PageNames(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".html") names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string PageText(const std::string& dir, const std::string& name) {
+  std::string text = cp1252::ToUtf8(ReadFileBytes((fs::path(dir) / name).string()));
+  std::erase(text, '\r');
+  return text;
+}
+
+std::vector<std::string> MarkupFaults(const std::string& dir) {
+  static const std::set<std::string> voids = {"meta", "link", "br", "hr", "img"};
+  static const std::regex tag(R"re(<(/?)([a-zA-Z][a-zA-Z0-9]*)[^>]*>)re");
+  static const std::regex id(R"re(\sid="([^"]*)")re");
+  std::vector<std::string> faults;
+  for (const std::string& name : PageNames(dir)) {
+    const std::string text = PageText(dir, name);
+    if (text.rfind("<!DOCTYPE html>", 0) != 0) faults.push_back(name + ": kein <!DOCTYPE html>");
+    std::vector<std::string> open;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it) {
+      std::string element = (*it)[2];
+      std::transform(element.begin(), element.end(), element.begin(), ::tolower);
+      if (voids.count(element)) continue;
+      if ((*it)[1] == "/") {
+        if (open.empty() || open.back() != element) {
+          faults.push_back(name + ": </" + element + "> schließt " + (open.empty() ? "nichts" : "<" + open.back() + ">"));
+          break;
+        }
+        open.pop_back();
+        continue;
+      }
+      const std::string parent = open.empty() ? "" : open.back();
+      if ((element == "tr" && parent != "table") || (element == "td" && parent != "tr") ||
+          (element == "li" && parent != "ol" && parent != "ul"))
+        faults.push_back(name + ": <" + element + "> in <" + parent + ">");
+      open.push_back(element);
+    }
+    if (!open.empty() && faults.empty()) faults.push_back(name + ": <" + open.back() + "> nicht geschlossen");
+    std::map<std::string, int> seen;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it)
+      if (++seen[(*it)[1]] == 2) faults.push_back(name + ": id \"" + std::string((*it)[1]) + "\" doppelt");
+  }
+  return faults;
 }

@@ -2,7 +2,8 @@
 // every local link and picture source resolves to a written file (and the
 // anchor to an id on it), only the elements the generators use occur (a
 // database text that slipped through unescaped shows up as a foreign
-// element), and HTML Tidy, where installed, finds no errors or warnings.
+// element), every element opened is closed in order and no id occurs twice
+// on a page, and HTML Tidy, where installed, finds no errors or warnings.
 #pragma once
 
 #include <string>
@@ -18,3 +19,11 @@ bool TidyAvailable();
 // Tidy's messages about the page (empty when it is clean); the status of
 // tidy goes to status (0 clean, 1 warnings, 2 errors).
 std::string TidyMessages(const std::string& path, int& status);
+
+// "page: fault" for every element closed out of order or left open, every
+// table row or cell outside its table or row, every id twice on a page.
+std::vector<std::string> MarkupFaults(const std::string& dir);
+// The pages (*.html) of dir, by name.
+std::vector<std::string> PageNames(const std::string& dir);
+// The text of a page of dir, decoded from its code page, lines ending in LF.
+std::string PageText(const std::string& dir, const std::string& name);

@@ -1,0 +1,218 @@
+#include "html/AncestorEntry.h"
+
+#include "core/DateFormat.h"
+#include "core/Media.h"
+#include "db/Person.h"
+#include "html/HtmlEscape.h"
+#include "html/HtmlFrame.h"
+#include "html/HtmlPage.h"
+#include "html/HtmlPersonLinks.h"
+#include "html/PhotoCopier.h"
+
+namespace {
+
+bool Has(const TAttributeSet& set, int attribute) { return set.test(static_cast<std::size_t>(attribute)); }
+bool Known(const std::string& date) { return !date.empty() && date != kNoDate; }
+
+}  // namespace
+
+std::string MarriageNumeral(int i) { return std::string(static_cast<std::size_t>(std::max(i, 0)), 'I'); }
+
+std::string TAncestorEntryWriter::Event(const std::string& sign, const char* cssClass, int qualifier,
+                                        const std::string& date, const std::string& place,
+                                        const std::string& source, const TAttributeSet& set) {
+  std::string out = ", " + EventPhrase(sign, HtmlSpan(cssClass, NonBreaking(HtmlText(FormatQualifiedDate(qualifier, date)))),
+                                       HtmlSpan(cssClass, NonBreaking(HtmlText(ebd_.Place(place)))), ebd_.On());
+  if (Has(set, 19) && !source.empty()) out += " " + HtmlSpan("feldname", "(Q:&nbsp;" + HtmlText(source) + ")");
+  return out;
+}
+
+std::string TAncestorEntryWriter::Events(const TPersonDetail& p, const TAttributeSet& set) {
+  auto shown = [&](const std::string& date, const std::string& place, const std::string& source) {
+    return !place.empty() || (!source.empty() && Has(set, 19)) || Known(date);
+  };
+  std::string out;
+  const bool birth = shown(p.Geburt, p.GeburtOrt, p.GeburtQuelle);
+  if (birth) out += Event(HtmlBirthSign(*c_.settings), "geburt", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle, set);
+  if ((Has(set, 102) || (c_.alternativDatum && !birth)) && shown(p.Taufe, p.TaufeOrt, p.TaufeQuelle))
+    out += Event(HtmlBaptismSign(*c_.settings), "taufe", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle, set);
+  const bool death = shown(p.Tod, p.TodOrt, p.TodQuelle);
+  if (death) out += Event(HtmlDeathSign(*c_.settings), "tod", p.TodZusatz, p.Tod, p.TodOrt, p.TodQuelle, set);
+  if ((Has(set, 102) || (c_.alternativDatum && !death)) && shown(p.Bestattung, p.BestattungOrt, p.BestattungQuelle))
+    out += Event(HtmlBurialSign(*c_.settings), "bestattung", p.BestattungZusatz, p.Bestattung, p.BestattungOrt,
+                 p.BestattungQuelle, set);
+  return out;
+}
+
+std::string TAncestorEntryWriter::PersonRef(int id) {
+  const TPersonDetail* p = c_.person ? c_.person(id) : nullptr;
+  return p && c_.links ? c_.links->PersonRef(*p, true) : std::string();
+}
+
+void TAncestorEntryWriter::WriteMedia(THtmlPage& page, const TPersonDetail& a) {
+  TMediae& media = const_cast<TPersonDetail&>(a).mediae();
+  std::string rows;
+  auto place = [&](const TMedia& m) {
+    return c_.photos ? c_.photos->Place(MediaFullPath(m.File)) : std::string();
+  };
+  if (c_.settings->alleMedia)
+    for (const auto& m : media) {
+      if (IsImageFile(m->File)) continue;
+      const std::string path = place(*m);
+      if (path.empty()) continue;
+      rows += "<tr><td class=\"mediatitel\">" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td><a href=\"" +
+              UrlPath(path) + "\">" + HtmlSpan("filename", HtmlText(m->File)) + "</a></td></tr>\n";
+    }
+  for (const auto& m : media) {
+    if (!IsImageFile(m->File)) continue;
+    const std::string path = place(*m);
+    if (path.empty()) continue;
+    rows += "<tr><td class=\"mediatitel\">" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td><img src=\"" +
+            UrlPath(path) + "\" height=\"" + std::to_string(c_.settings->fotoHoehe) + "\" alt=\"" + HtmlAttr(m->Title) +
+            "\"></td></tr>\n";
+  }
+  if (!rows.empty()) page << "<table class=\"media\">\n" << rows << "</table>\n";
+}
+
+std::string TAncestorEntryWriter::MarriagePart(const TPartner& r, int i, int count, const std::string& joint) {
+  std::string out = r.Verheiratet ? HtmlMarriageSign(*c_.settings) : HtmlPartnershipSign(*c_.settings);
+  out += joint;
+  if (count > 1) out += MarriageNumeral(i);
+  const std::string place = ebd_.Place(r.HeiratOrt);
+  if (!place.empty()) out += " " + HtmlText(place);
+  const std::string date = FormatQualifiedDate(r.HeiratZusatz, r.Heirat);
+  if (!date.empty()) out += "&nbsp;" + NonBreaking(HtmlText(date));
+  return out;
+}
+
+std::string TAncestorEntryWriter::DivorcePart(const TPartner& r) {
+  if (r.ScheidungOrt.empty() && !Known(r.Scheidung)) return {};
+  std::string text = HtmlDivorceSign(*c_.settings);
+  const std::string place = ebd_.Place(r.ScheidungOrt);
+  if (!place.empty()) text += " " + HtmlText(place);
+  const std::string date = FormatQualifiedDate(r.ScheidungZusatz, r.Scheidung);
+  if (!date.empty()) text += " " + HtmlText(date);
+  return ", " + NonBreaking(text);
+}
+
+std::string TAncestorEntryWriter::PartnerLine(const TPartner& r, int i, int count) {
+  ebd_.Forget();
+  const int partnerId = r.Partner ? r.Partner->Id : 0;
+  std::string l = MarriagePart(r, i, count, " ") + DivorcePart(r);
+  const TPersonDetail* q = partnerId > 0 && c_.person ? c_.person(partnerId) : nullptr;
+  if (!q) return l + " " + HtmlText(kUnknownPartner);
+  if (!q->Vorname.empty()) l += " " + HtmlText(q->Vorname);
+  if (!q->Nachname.empty()) l += " " + HtmlSpan("nachname", HtmlText(q->Nachname));
+  if (c_.partnerSeen) c_.partnerSeen(*q);
+  const TAttributeSet& s = c_.entrySet;
+  if (Has(s, 0)) l += " [" + HtmlSpan("id", std::to_string(q->Id)) + "]";
+  if (Has(s, 5) && !q->Buergerort.empty())
+    l += ", von " + HtmlSpan("buergerort", HtmlText(ebd_.Place(q->Buergerort)));
+  if (Has(s, 6) && !q->KarteiNr.empty())
+    l += HtmlSpan("feldname", ", Karteinr. ") + HtmlSpan("karteinr", HtmlText(q->KarteiNr));
+  if (Has(s, 15) && !q->Ort.empty()) l += ", in " + HtmlSpan("ort", HtmlText(ebd_.Place(q->Ort)));
+  l += Events(*q, s);
+  if (Has(c_.settings->attributes, 101)) {
+    if (!q->Ausbildung.empty()) l += ", " + HtmlSpan("ausbildung", NonBreaking(HtmlText(q->Ausbildung)));
+    if (!q->Beruf.empty()) l += ", " + HtmlSpan("beruf", NonBreaking(HtmlText(q->Beruf)));
+  }
+  const std::string target = c_.links ? c_.links->Target(q->Id) : std::string();
+  return target.empty() ? l : "<a href=\"" + UrlPath(target) + "\">" + l + "</a>";
+}
+
+std::string TAncestorEntryWriter::MarriageLine(const TPartner& r, int i, int count) {
+  ebd_.Forget();
+  return MarriagePart(r, i, count, "&nbsp;") + DivorcePart(r);
+}
+
+void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TVorfahren& node, bool compact) {
+  const TPersonDetail& a = *node.person;
+  const std::int64_t kekule = node.kekule;
+  const int coParent = node.coParent;
+  ebd_.Forget();
+  const TAttributeSet& s = c_.entrySet;
+  const std::string k = std::to_string(kekule);
+  page << "<tr id=\"" << k << "\"><td class=\"kekule\">" << k << "</td><td class=\"eintrag\">";
+  std::string line;
+  if (!a.Nachname.empty()) {
+    line += HtmlSpan("nachname", HtmlText(a.Nachname));
+    if (!a.Vorname.empty()) line += ", " + HtmlSpan("vorname", HtmlText(a.Vorname));
+  } else {
+    line += HtmlSpan("vorname", HtmlText(a.Vorname));
+  }
+  if (Has(s, 0)) line += " [" + HtmlSpan("id", std::to_string(a.Id)) + "]";
+  if (Has(s, 5) && !a.Buergerort.empty())
+    line += ", von " + HtmlSpan("buergerort", HtmlText(ebd_.Place(a.Buergerort)));
+  if (Has(s, 3) && !a.Famname.empty())
+    line += HtmlSpan("feldname", ", Name durch Heirat:&nbsp;") + HtmlSpan("famname", HtmlText(a.Famname));
+  if (Has(s, 6) && !a.KarteiNr.empty())
+    line += HtmlSpan("feldname", ", Karteinr.&nbsp;") + HtmlSpan("karteinr", HtmlText(a.KarteiNr));
+  if (Has(s, 15) && !a.Ort.empty()) line += ", in&nbsp;" + HtmlSpan("ort", HtmlText(ebd_.Place(a.Ort)));
+  if (!compact && Has(s, 18) && !a.Religion.empty())
+    line += ", " + HtmlSpan("religion", NonBreaking(HtmlText(a.Religion)));
+  line += Events(a, s);
+  if (!compact && Has(s, 101)) {
+    if (!a.Ausbildung.empty()) line += ", " + HtmlSpan("ausbildung", NonBreaking(HtmlText(a.Ausbildung)));
+    if (!a.Beruf.empty()) line += ", " + HtmlSpan("beruf", NonBreaking(HtmlText(a.Beruf)));
+  }
+  if (!compact && Has(s, 19) && !a.Quelle.empty())
+    line += HtmlSpan("feldname", ", Quelle:&nbsp;") + HtmlSpan("quelle", NonBreaking(HtmlText(a.Quelle)));
+  if (!compact && Has(s, 20) && !a.Todesursache.empty())
+    line += HtmlSpan("feldname", ", Todesursache:&nbsp;") +
+            HtmlSpan("todesursache", NonBreaking(HtmlText(a.Todesursache)));
+  if (!compact && Has(s, 22)) {
+    TDiverse& diverse = const_cast<TPersonDetail&>(a).diverse();
+    for (std::size_t j = diverse.Count(); j-- > 0;)
+      line += ", " + HtmlSpan("feldname", HtmlText(diverse[j].Title) + ":&nbsp;" +
+                                              HtmlSpan("diverses", HtmlText(diverse[j].Text)));
+  }
+  const std::string sheet = c_.links ? c_.links->Target(a.Id) : std::string();
+  if (!sheet.empty()) line += " <a href=\"" + UrlPath(sheet) + "\">&gt;Karteiblatt</a>";
+  if (c_.parentLink) {
+    // Only parents that have a node: a line stopped at the generation limit
+    // or at a repeated person has no entry to link to.
+    if (node.father)
+      line += " <a href=\"#" + std::to_string(2 * kekule) + "\">&gt;Vater " + std::to_string(2 * kekule) + "</a>";
+    if (node.mother)
+      line += " <a href=\"#" + std::to_string(2 * kekule + 1) + "\">&gt;Mutter " + std::to_string(2 * kekule + 1) +
+              "</a>";
+  }
+  page << line << ".<br>\n";
+  if (!compact && Has(s, 21))
+    for (const std::string& c : a.Kommentar) page << HtmlSpan("kommentar", HtmlText(c)) << "<br>\n";
+  if (!compact && Has(s, 103) &&
+      !(a.Strasse.empty() && a.PLZ.empty() && a.AdressOrt.empty() && a.Land.empty() && a.Telefon.empty())) {
+    std::string address = HtmlSpan("strasse", HtmlText(a.Strasse));
+    auto add = [&address](const std::string& piece) {
+      if (piece.empty()) return;
+      if (!address.empty()) address += ", ";
+      address += piece;
+    };
+    if (!a.PLZ.empty() && !a.AdressOrt.empty())
+      add(HtmlSpan("plz", HtmlText(a.PLZ)) + " " + HtmlSpan("adressort", HtmlText(a.AdressOrt)));
+    else
+      add(HtmlSpan("plz", HtmlText(a.PLZ)) + HtmlSpan("adressort", HtmlText(a.AdressOrt)));
+    add(HtmlSpan("land", HtmlText(a.Land)));
+    add(HtmlSpan("telefon", HtmlText(a.Telefon)));
+    page << address << ".<br>\n";
+  }
+  if (!compact && Has(s, 24)) {
+    for (const auto& link : const_cast<TPersonDetail&>(a).links())
+      page << HtmlSpan("link", NonBreaking(HtmlText(link->Text)) + " " + PersonRef(link->Id2)) << "<br>\n";
+  }
+  if (!compact && c_.settings->fotosZeigen && !c_.sheets) WriteMedia(page, a);
+  if (Has(s, 25)) {
+    TPartners& partners = const_cast<TPersonDetail&>(a).partners();
+    const int count = static_cast<int>(partners.Count());
+    auto partnerOf = [](const TPartner& r) { return r.Partner ? r.Partner->Id : 0; };
+    if (!compact)
+      for (int i = 0; i < count; ++i)
+        if (partnerOf(partners[static_cast<std::size_t>(i)]) != coParent)
+          page << PartnerLine(partners[static_cast<std::size_t>(i)], i + 1, count) << "<br>\n";
+    if (a.Geschlecht == 0)
+      for (int i = 0; i < count; ++i)
+        if (partnerOf(partners[static_cast<std::size_t>(i)]) == coParent)
+          page << MarriageLine(partners[static_cast<std::size_t>(i)], i + 1, count) << "<br>\n";
+  }
+  page << "</td></tr>\n";
+}

@@ -1,0 +1,63 @@
+// One entry of an HTML ancestor page: the ancestor's data as running text
+// (compact or full), its partner lines and the marriage line with the other
+// parent, by the attribute numbers of the tree lists' print settings. Every
+// database text is escaped here; the rows it writes are complete table rows.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "html/AncestorTree.h"
+#include "html/EbdRule.h"
+#include "html/HtmlSettings.h"
+#include "print/AttributeSet.h"
+
+class TPartner;
+class TPersonDetail;
+class THtmlPage;
+class THtmlPhotoCopier;
+class THtmlPersonLinks;
+
+struct TAncestorEntryContext {
+  TAttributeSet entrySet;  // [DruckBaumList]
+  // The HTML settings: signs, media options, and by attribute 101 of their
+  // set occupation and training in partner lines.
+  const THtmlSettings* settings = nullptr;
+  // How linked persons are written, and which have sheets.
+  const THtmlPersonLinks* links = nullptr;
+  bool alternativDatum = false;
+  bool parentLink = false;
+  // With sheets the media stand there, not in the entry.
+  bool sheets = false;
+  THtmlPhotoCopier* photos = nullptr;
+  std::function<const TPersonDetail*(int id)> person;
+  // A partner of a partner line, read and shown.
+  std::function<void(const TPersonDetail& partner)> partnerSeen;
+};
+
+class TAncestorEntryWriter {
+ public:
+  TAncestorEntryWriter(const TAncestorEntryContext& context, bool ebd) : c_(context), ebd_(ebd) {}
+
+  // The entry of a tree node; its parent links lead to the parent nodes
+  // that exist (with the context's parentLink).
+  void WriteEntry(THtmlPage& page, const TVorfahren& node, bool compact);
+  std::string PartnerLine(const TPartner& r, int i, int count);
+  std::string MarriageLine(const TPartner& r, int i, int count);
+
+ private:
+  std::string Events(const TPersonDetail& p, const TAttributeSet& set);
+  std::string Event(const std::string& sign, const char* cssClass, int qualifier, const std::string& date,
+                    const std::string& place, const std::string& source, const TAttributeSet& set);
+  std::string MarriagePart(const TPartner& r, int i, int count, const std::string& joint);
+  std::string DivorcePart(const TPartner& r);
+  std::string PersonRef(int id);
+  void WriteMedia(THtmlPage& page, const TPersonDetail& a);
+
+  const TAncestorEntryContext& c_;
+  TEbdRule ebd_;
+};
+
+// "I" repeated i times, the number of a marriage among several.
+std::string MarriageNumeral(int i);

@@ -1,0 +1,59 @@
+// The indexes of one run of the HTML ancestor pages: every person that
+// appears on a page (ancestor or partner) with the "p-k" references of its
+// entries (proband p, Kekulé number k), and the keys it is filed under in
+// the person lists. A person is filed once per key however often it
+// appears; its row then links every one of its entries.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+
+class TPersonDetail;
+
+// The fields whose places fill the place list.
+struct THtmlPlaceFields {
+  bool ort = true, buergerort = false, geburt = true, taufe = true, tod = true, bestattung = true;
+};
+
+struct TPersonRef {
+  int proband = 0;
+  std::int64_t kekule = 0;
+};
+
+class TAncestorIndex {
+ public:
+  enum TList { Places, Citizenship, Occupations, FirstNames, FamilyNames, Births, Deaths, ListCount };
+
+  TAncestorIndex(const THtmlPlaceFields& places, std::string ext) : places_(places), ext_(std::move(ext)) {}
+
+  void AddPersonRef(int id, int proband, std::int64_t kekule);
+  // The references of id in the order they were added; nullptr when none.
+  const std::vector<TPersonRef>* PersonRefs(int id) const;
+  // "<a href="vorfahrenP.ext#K">P-K</a> " for each reference.
+  std::string PersonRefLinks(const std::vector<TPersonRef>& refs) const;
+
+  // Files an ancestor (with occupations) or a partner (without) under its
+  // keys; a person already filed is not filed again.
+  void File(const TPersonDetail& person, bool withOccupations);
+
+  struct TEntry {
+    std::string sortKey;  // display part + "$£" + suffix
+    std::string display;  // the key as the list shows it
+    const TPersonDetail* person;
+  };
+  // The entries of a list in key order (letter case ignored).
+  std::vector<TEntry> Sorted(TList list) const;
+
+ private:
+  void Add(TList list, const std::string& display, const std::string& suffix, const TPersonDetail& p);
+  void AddSplit(TList list, const std::string& text, const std::string& suffix, const TPersonDetail& p);
+
+  THtmlPlaceFields places_;
+  std::string ext_;
+  std::unordered_map<int, std::vector<TPersonRef>> refs_;
+  std::unordered_map<int, bool> filed_;  // id -> filed with occupations
+  std::vector<TEntry> lists_[ListCount];
+};

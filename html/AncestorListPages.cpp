@@ -1,0 +1,350 @@
+#include "html/AncestorListPages.h"
+
+#include <memory>
+
+#include "core/Configuration.h"
+#include "core/DateFormat.h"
+#include "core/Paths.h"
+#include "core/RunProgress.h"
+#include "core/TextCase.h"
+#include "core/Utf8.h"
+#include "db/AhnenDB.h"
+#include "db/Iterators.h"
+#include "db/PersonSelection.h"
+#include "db/Schema.h"
+#include "html/AncestorEntry.h"
+#include "html/AncestorIndex.h"
+#include "html/AncestorTree.h"
+#include "html/HtmlEscape.h"
+#include "html/HtmlFrame.h"
+#include "html/HtmlPage.h"
+#include "html/HtmlPersonLinks.h"
+#include "html/HtmlPersonSheet.h"
+#include "html/HtmlSheetGenerator.h"
+#include "html/LinkList.h"
+#include "html/OutputDirectory.h"
+#include "html/PersonCache.h"
+#include "html/PhotoCopier.h"
+
+namespace {
+
+std::string FirstChar(const std::string& s) {
+  std::size_t end = 0;
+  if (!s.empty()) utf8::Next(s, end);
+  return s.substr(0, end);
+}
+
+std::string NameComma(const TPersonDetail& p) {
+  return HtmlText(p.Nachname) + (p.Vorname.empty() ? "" : ", " + HtmlText(p.Vorname));
+}
+
+// One run: the persons read, the indexes and references, the sheets to write.
+class TRun {
+ public:
+  TRun(TAhnenDB& db, const THtmlSettings& s, const TAttributeSet& entrySet, const TAncestorListOptions& o,
+       const TAncestorListPages& names, const std::string& dir)
+      : db_(db), s_(s), o_(o), names_(names), dir_(IncludeTrailingSeparator(dir)), persons_(db),
+        index_(Places(o), o.extension), photos_(dir_, s.fotosKopieren),
+        links_(s, true, kSheetPrefix, o.extension) {
+    context_.entrySet = entrySet;
+    context_.settings = &s_;
+    context_.links = &links_;
+    context_.alternativDatum = Config && Config->AlternativDatum;
+    context_.parentLink = o.parentLink;
+    context_.sheets = o.personDoc;
+    context_.photos = &photos_;
+    context_.person = [this](int id) { return persons_.Get(id); };
+  }
+
+  void Proband(int id);
+  void WriteStartPage();
+  void WriteProbandIndex();
+  void WriteLists();
+  void WriteSheets(IRunProgress& progress);
+  int Probands() const { return n_; }
+  int Pages() const { return pages_; }
+
+ private:
+  static THtmlPlaceFields Places(const TAncestorListOptions& o) {
+    return {o.placeOrt, o.placeBuergerort, o.placeGeburt, o.placeTaufe, o.placeTod, o.placeBestattung};
+  }
+  void Save(THtmlPage& page, const std::string& name) {
+    WritePageFoot(page, s_.footer);
+    page.Save(dir_ + name);
+    ++pages_;
+  }
+  // A person of the pages gets a sheet when sheets are asked for.
+  void Sheet(int id) {
+    if (o_.personDoc && !links_.HasSheet(id)) {
+      links_.AddSheet(id);
+      sheets_.push_back(id);
+    }
+  }
+  void WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells);
+  void WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading);
+
+  TAhnenDB& db_;
+  const THtmlSettings& s_;
+  const TAncestorListOptions& o_;
+  const TAncestorListPages& names_;
+  std::string dir_;
+  TPersonCache persons_;
+  TAncestorIndex index_;
+  THtmlPhotoCopier photos_;
+  THtmlPersonLinks links_;
+  TAncestorEntryContext context_;
+  std::vector<int> sheets_;
+  std::string probandRows_;
+  int n_ = 0;
+  int pages_ = 0;
+};
+
+void TRun::Proband(int id) {
+  const TPersonDetail* p = persons_.Get(id);
+  if (!p) return;
+  const int n = ++n_;
+  const std::string file = names_.ProbandPage(n);
+
+  std::string who = HtmlText(p->Nachname);
+  if (!p->Vorname.empty()) who += " " + HtmlText(p->Vorname);
+  if (!p->Strasse.empty()) who += ", " + HtmlText(p->Strasse);
+  std::string town = p->PLZ;
+  if (!p->AdressOrt.empty()) town += (town.empty() ? "" : " ") + p->AdressOrt;
+  if (!town.empty()) who += ", " + HtmlText(town);
+  const std::string span = p->lifeSpanText();
+  if (!span.empty()) who += " (" + HtmlText(span) + ")";
+  probandRows_ += "<tr><td>" + who + "</td><td class=\"nummer\"><a href=\"" + UrlPath(file) + "\">" +
+                  std::to_string(n) + "</a></td></tr>\n";
+
+  std::string title = "Vorfahren " + p->fullName();
+  if (!p->Buergerort.empty()) title += " von " + p->Buergerort;
+  THtmlPage page;
+  WritePageHead(page, title);
+  page << "<table class=\"probandtitel\"><tr><td class=\"inverseNumber\">" << n << "</td><td><h1>"
+       << HtmlText(title) << "</h1></td></tr></table>\n";
+  NavigationLinks(page, StartPageFile(o_.extension));
+  page.Line("<table class=\"vorfahren\">");
+
+  std::unique_ptr<TVorfahren> root = BuildAncestorTree(persons_, *p, o_.maximumGenerations);
+  TAncestorEntryWriter writer(context_, o_.ebd);
+  const int depth = TreeDepth(*root);
+  for (int g = 0; g <= depth; ++g) {
+    if (g > 0) page << "<tr class=\"generation\"><td colspan=\"2\">" << g << ". Generation</td></tr>\n";
+    ForEachInGeneration(*root, g, [&](const TVorfahren& node) {
+      const TPersonDetail& a = *node.person;
+      const bool compact = o_.compactGenerations != 0 && o_.compactGenerations >= node.generation;
+      index_.File(a, true);
+      Sheet(a.Id);
+      // A partner's references lead to the entry of the ancestor whose line it stands on.
+      context_.partnerSeen = [&](const TPersonDetail& partner) {
+        index_.File(partner, false);
+        index_.AddPersonRef(partner.Id, n, node.kekule);
+        Sheet(partner.Id);
+      };
+      writer.WriteEntry(page, node, compact);
+      index_.AddPersonRef(a.Id, n, node.kekule);
+    });
+  }
+  page.Line("</table>");
+  NavigationLinks(page, StartPageFile(o_.extension));
+  Save(page, file);
+}
+
+void TRun::WriteSheets(IRunProgress& progress) {
+  const THtmlSheetContext ctx{s_, links_, photos_, db_, StartPageFile(o_.extension)};
+  for (int id : sheets_) {
+    TPersonDetail& p = const_cast<TPersonDetail&>(*persons_.Get(id));
+    std::vector<const TMedia*> media;
+    if (s_.fotosZeigen)
+      for (const auto& m : p.mediae()) media.push_back(m.get());
+    THtmlPage page;
+    WritePageHead(page, SheetTitle(s_, p));
+    WritePersonSheet(page, p, media, ctx);
+    Save(page, kSheetPrefix + std::to_string(id) + "." + o_.extension);
+    if (pages_ % 64 == 0) progress.LetEventsRun();
+  }
+}
+
+void TRun::WriteProbandIndex() {
+  THtmlPage page;
+  WritePageHead(page, "Probanden Vorfahrenliste");
+  page.Line("<h2>Probanden Vorfahrenliste</h2>");
+  page << "<table class=\"probanden\">\n" << probandRows_ << "</table>\n";
+  NavigationLinks(page, StartPageFile(o_.extension));
+  Save(page, names_.ProbandIndex());
+}
+
+void TRun::WriteStartPage() {
+  THtmlPage page;
+  WritePageHead(page, "Vorfahrenliste " + s_.titel);
+  page << "<h1 class=\"indextitle\">Vorfahrenliste " << HtmlText(s_.titel) << "</h1>\n";
+  WriteLinkList(page, "Verzeichnisse", {{names_.ProbandIndex(), "Probandenverzeichnis"}});
+  SeparatorLine(page);
+  std::vector<std::pair<std::string, std::string>> links;
+  const std::pair<THtmlSheetPage, const char*> texts[] = {
+      {hpListFirstName, "Personen nach Vornamen sortiert"}, {hpListLastName, "Personen nach Familienamen sortiert"},
+      {hpListPlace, "Personen nach Ortsnamen sortiert"},    {hpListBuergerort, "Personen nach Bürgerort sortiert"},
+      {hpListOccupation, "Personen nach Beruf sortiert"},   {hpListBirth, "Personen nach Geburt bzw. Taufe sortiert"},
+      {hpListDeath, "Personen nach Tod bzw. Bestattung sortiert"}};
+  for (const auto& [kind, text] : texts)
+    if (o_.pages[kind]) links.emplace_back(SheetPageFile(kind, o_.extension), text);
+  WriteLinkList(page, "Personenlisten", links);
+  Save(page, StartPageFile(o_.extension));
+}
+
+void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells) {
+  THtmlPage page;
+  WritePageHead(page, heading + s_.titel);
+  page << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
+  NavigationLinks(page, StartPageFile(o_.extension));
+  page.Line("<div class=\"table-scroll\"><table class=\"personenliste\">");
+  std::string initial;
+  bool any = false;
+  for (const TAncestorIndex::TEntry& e : index_.Sorted(list)) {
+    const std::string first = FirstChar(e.display);
+    // A lower-case initial never matches the group's capital, so a surname
+    // such as "von ..." opens a letter of its own.
+    if (!any || first != initial) {
+      initial = AnsiUpperCase(first);
+      page << "<tr class=\"initiale\"><td colspan=\"3\"><span class=\"inverseNumber\">" << HtmlText(initial)
+           << "</span></td></tr>\n";
+      any = true;
+    }
+    const std::vector<TPersonRef>* refs = index_.PersonRefs(e.person->Id);
+    if (!refs) continue;
+    const TPersonDetail& p = *e.person;
+    page << "<tr><td class=\"refs\">" << index_.PersonRefLinks(*refs) << "</td>";
+    if (cells == 0)
+      page << "<td>" << HtmlText(e.display) << "</td><td>" << NameComma(p) << "</td>";
+    else if (cells == 1)
+      page << "<td>" << HtmlText(p.Vorname) << " " << HtmlText(p.Nachname) << "</td><td>" << HtmlText(p.Buergerort)
+           << "</td>";
+    else
+      page << "<td>" << NameComma(p) << "</td><td>" << HtmlText(p.Buergerort) << "</td>";
+    page.Line("</tr>");
+  }
+  page.Line("</table></div>");
+  NavigationLinks(page, StartPageFile(o_.extension));
+  Save(page, SheetPageFile(file, o_.extension));
+}
+
+void TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading) {
+  THtmlPage page;
+  WritePageHead(page, heading + s_.titel);
+  page << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
+  const std::vector<TAncestorIndex::TEntry> entries = index_.Sorted(list);
+  if (!entries.empty()) {
+    page << "<div class=\"center\">" << HtmlText(FormatDate(entries.front().display)) << " bis "
+         << HtmlText(FormatDate(entries.back().display)) << "</div>\n";
+    NavigationLinks(page, StartPageFile(o_.extension));
+    // The decades: a new one where the first three digits change.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const std::string decade = entries[i].display.substr(0, 3);
+      if (decade != "000" && (i == 0 || decade != entries[i - 1].display.substr(0, 3))) starts.push_back(i);
+    }
+    page << "<div class=\"verzeichnisindex\">";
+    for (std::size_t i : starts) {
+      const std::string y = HtmlText(entries[i].display.substr(0, 4));
+      page << "<a href=\"#" << y << "\">" << y << "</a> ";
+    }
+    page.Line("</div>");
+    SeparatorLine(page);
+    page.Line("<div class=\"table-scroll\"><table class=\"personenliste\">");
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const TAncestorIndex::TEntry& e = entries[i];
+      if (next < starts.size() && starts[next] == i) {
+        const std::string y = HtmlText(e.display.substr(0, 4));
+        page << "<tr class=\"initiale\"><td colspan=\"3\"><span class=\"inverseNumber\" id=\"" << y << "\">" << y
+             << "</span></td></tr>\n";
+        ++next;
+      }
+      const std::vector<TPersonRef>* refs = index_.PersonRefs(e.person->Id);
+      if (!refs) continue;
+      page << "<tr><td class=\"refs\">" << index_.PersonRefLinks(*refs) << "</td><td class=\"datum\">"
+           << HtmlText(FormatDate(e.display.substr(0, 10))) << "</td><td>" << NameComma(*e.person) << "</td></tr>\n";
+    }
+    page.Line("</table></div>");
+    NavigationLinks(page, StartPageFile(o_.extension));
+  }
+  Save(page, SheetPageFile(file, o_.extension));
+}
+
+void TRun::WriteLists() {
+  for (THtmlSheetPage kind : kPersonLists) {
+    if (!o_.pages[kind]) continue;
+    switch (kind) {
+      case hpListBirth: WriteDateList(TAncestorIndex::Births, kind, "Geburts- und Taufdatumverzeichnis "); break;
+      case hpListFirstName: WriteKeyList(TAncestorIndex::FirstNames, kind, "Vornamenverzeichnis ", 1); break;
+      case hpListLastName: WriteKeyList(TAncestorIndex::FamilyNames, kind, "Familiennamenverzeichnis ", 2); break;
+      case hpListDeath: WriteDateList(TAncestorIndex::Deaths, kind, "Sterbe- bzw. Bestattungsdatumverzeichnis "); break;
+      case hpListBuergerort: WriteKeyList(TAncestorIndex::Citizenship, kind, "Bürgerortsverzeichnis ", 0); break;
+      case hpListOccupation: WriteKeyList(TAncestorIndex::Occupations, kind, "Berufsverzeichnis ", 0); break;
+      case hpListPlace: WriteKeyList(TAncestorIndex::Places, kind, "Ortsverzeichnis ", 0); break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+TAttributeSet TreeListAttributes() {
+  TAttributeList list;
+  if (Config)
+    for (const std::string& n : Config->DruckBaumList.Attribut) {
+      char* end = nullptr;
+      const long v = std::strtol(n.c_str(), &end, 10);
+      if (end != n.c_str()) list.push_back(static_cast<int>(v));
+    }
+  return AttributeSetOf(list);
+}
+
+TAncestorListPages::TAncestorListPages(TAhnenDB& db, THtmlSettings settings, TAttributeSet entrySet,
+                                       TAncestorListOptions options)
+    : db_(db), settings_(std::move(settings)), entrySet_(entrySet), o_(std::move(options)) {}
+
+TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter& prompter, IRunProgress& progress) {
+  TAncestorListResult result;
+  const std::string dir = IncludeTrailingSeparator(dirArg);
+  const std::string ext = o_.extension;
+  auto own = [this, ext](const std::string& name) {
+    return name == ProbandIndex() || IsNumberedPage(name, "vorfahren", ext) || IsSheetGeneratorFile(name, ext);
+  };
+  if (!PrepareOutputDirectory(dir, own, prompter)) {
+    result.status = TAncestorListResult::Declined;
+    return result;
+  }
+  WriteStyleSheet(dir, o_.style, prompter);
+
+  TRun run(db_, settings_, entrySet_, o_, *this, dir);
+  const int total = db_.RecordCount(TableId::Person);
+  int done = 0;
+  TPersonIterator it(db_, PersonOrderIndex(o_.order));
+  for (std::unique_ptr<TPersonDetail> p = it.first(); p; p = it.next()) {
+    // Most persons of a large database are passed over: the window hears
+    // of them now and then, of every proband at once.
+    ++done;
+    const bool proband = !o_.selectedOnly || IsSelected(p->Id);
+    const bool report = proband || done % 256 == 0;
+    if (report) progress.Progress(done, total);
+    if (proband) {
+      progress.Status(p->fullName());
+      run.Proband(p->Id);
+    }
+    if (report && progress.StopWanted()) {
+      result.status = TAncestorListResult::Cancelled;
+      break;
+    }
+  }
+  progress.Status("Personenlisten");
+  run.WriteStartPage();
+  run.WriteProbandIndex();
+  run.WriteLists();
+  run.WriteSheets(progress);
+  progress.Status("");
+  result.probands = run.Probands();
+  result.pages = run.Pages();
+  result.startPage = dir + StartPageFile(ext);
+  return result;
+}

@@ -1,0 +1,330 @@
+#include "html/FamilyBookPages.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "core/Configuration.h"
+#include "core/DateFormat.h"
+#include "core/Paths.h"
+#include "core/RunProgress.h"
+#include "core/TextCase.h"
+#include "core/TextHelpers.h"
+#include "core/Utf8.h"
+#include "db/AhnenDB.h"
+#include "db/Iterators.h"
+#include "db/PersonSelection.h"
+#include "db/Schema.h"
+#include "html/HtmlSheetIndexes.h"
+#include "html/FamilyEntry.h"
+#include "html/FamilyNumbers.h"
+#include "html/HtmlEscape.h"
+#include "html/HtmlFrame.h"
+#include "html/HtmlPage.h"
+#include "html/HtmlPageFile.h"
+#include "html/HtmlPersonLinks.h"
+#include "html/HtmlSheetGenerator.h"
+#include "html/LinkList.h"
+#include "html/AncestorListOptions.h"
+#include "html/OutputDirectory.h"
+#include "html/PersonCache.h"
+#include "html/PhotoCopier.h"
+#include "html/StyleSheet.h"
+
+namespace {
+
+struct TNoCaseLess {
+  bool operator()(const std::string& a, const std::string& b) const { return AnsiCompareText(a, b) < 0; }
+};
+// A key with the distinct persons filed under it, in filing order.
+using TKeyIndex = std::map<std::string, std::vector<int>, TNoCaseLess>;
+
+void File(TKeyIndex& index, const std::string& key, int id) {
+  if (key.empty()) return;
+  std::vector<int>& ids = index[key];
+  // Each person is filed in one go, so a repeat can only be the last one.
+  if (ids.empty() || ids.back() != id) ids.push_back(id);
+}
+
+class TBookRun {
+ public:
+  TBookRun(TAhnenDB& db, const THtmlSettings& s, const TFamilyBookOptions& o, const TFamilyBookPages& names,
+           const std::string& dir)
+      : s_(s), o_(o), names_(names), dir_(IncludeTrailingSeparator(dir)), persons_(db),
+        photos_(dir_, s.fotosKopieren), links_(s, o.compactEntries, kSheetPrefix, o.extension) {
+    for (const std::string& name : PlaceFilterNames(o.placeFilter)) filter_.insert(name);
+    title_ = s.titel;
+  }
+
+  void Collect(std::unique_ptr<TPersonDetail> person);
+  void Number() {
+    std::stable_sort(book_.begin(), book_.end(), [](const auto& a, const auto& b) {
+      return AnsiCompareText(a.first, b.first) < 0;
+    });
+    std::vector<const TPersonDetail*> persons;
+    for (const auto& [key, p] : book_) persons.push_back(p);
+    numbers_ = std::make_unique<TFamilyNumbers>(persons);
+  }
+  int WriteBook();
+  void WriteIndexPages();
+  void WriteStartPage();
+  int Persons() const { return static_cast<int>(book_.size()); }
+  int Pages() const { return pages_; }
+
+ private:
+  bool Accepted(const std::string& place) const { return !filter_.count(AnsiUpperCase(Trim(place))); }
+  void Save(THtmlPage& page, const std::string& name) {
+    WritePageFoot(page, s_.footer);
+    page.Save(dir_ + name);
+    ++pages_;
+  }
+  std::vector<int> NumbersOf(const std::vector<int>& ids) const {
+    // Every person's numbers, sorted once; a number shared by several
+    // persons of the key stands once for each.
+    std::vector<int> merged;
+    for (int id : ids)
+      if (const std::vector<int>* n = numbers_->Families(id)) merged.insert(merged.end(), n->begin(), n->end());
+    std::sort(merged.begin(), merged.end());
+    return merged;
+  }
+  void WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading,
+                    const std::string& count);
+  void WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading);
+
+  const THtmlSettings& s_;
+  const TFamilyBookOptions& o_;
+  const TFamilyBookPages& names_;
+  std::string dir_;
+  TPersonCache persons_;
+  THtmlPhotoCopier photos_;
+  THtmlPersonLinks links_;
+  std::set<std::string> filter_;
+  std::string title_;
+  std::vector<std::pair<std::string, const TPersonDetail*>> book_;  // key, person
+  std::unique_ptr<TFamilyNumbers> numbers_;
+  TKeyIndex places_, citizenship_, occupations_, firstNames_, familyNames_, births_, deaths_;
+  std::unique_ptr<TFamilyEntryContext> context_;
+  int pages_ = 0;
+};
+
+void TBookRun::Collect(std::unique_ptr<TPersonDetail> person) {
+  const TPersonDetail& p = *persons_.Put(std::move(person));
+  auto place = [&](bool on, const std::string& value) {
+    if (on && !value.empty() && Accepted(value)) File(places_, value, p.Id);
+  };
+  place(o_.placeOrt, p.Ort);
+  place(o_.placeGeburt, p.GeburtOrt);
+  place(o_.placeTaufe, p.TaufeOrt);
+  place(o_.placeTod, p.TodOrt);
+  place(o_.placeBestattung, p.BestattungOrt);
+  place(o_.placeBuergerort, p.Buergerort);
+  if (!p.Buergerort.empty() && Accepted(p.Buergerort)) File(citizenship_, p.Buergerort, p.Id);
+  for (const std::string& k : SplitKeys(p.Beruf)) File(occupations_, k, p.Id);
+  for (const std::string& k : SplitKeys(p.Ausbildung)) File(occupations_, k, p.Id);
+  for (const std::string& k : SplitKeys(p.Vorname)) File(firstNames_, k, p.Id);
+  for (const std::string& k : SplitKeys(p.Nachname)) File(familyNames_, k, p.Id);
+  // Date keys end in the id, so each person stands on a row of its own.
+  const std::string birth = p.birthOrBaptismDate();
+  if (!birth.empty()) File(births_, birth + "$" + std::to_string(p.Id), p.Id);
+  const std::string death = p.deathOrBurialDate();
+  if (!death.empty()) File(deaths_, death + "$" + std::to_string(p.Id), p.Id);
+  book_.emplace_back(p.Nachname + p.birthSortDate(), &p);
+}
+
+int TBookRun::WriteBook() {
+  context_ = std::make_unique<TFamilyEntryContext>();
+  TFamilyEntryContext& c = *context_;
+  c.settings = &s_;
+  c.links = &links_;
+  c.book = names_.BookPage();
+  c.photos = &photos_;
+  c.numbers = numbers_.get();
+  c.person = [this](int id) { return persons_.Get(id); };
+  TFamilyEntryWriter writer(c);
+
+  THtmlPage page;
+  WritePageHead(page, "Ortsfamilienbuch " + title_);
+  page << "<h1 class=\"center\">Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
+  NavigationLinks(page, StartPageFile(o_.extension));
+  // The book of a large database runs to a hundred megabytes: it goes to
+  // its file in pieces.
+  THtmlPageFile file(dir_ + names_.BookPage());
+  int n = 1;
+  for (const auto& [key, cp] : book_) {
+    TPersonDetail& p = const_cast<TPersonDetail&>(*cp);
+    TPartners& partners = p.partners();
+    if (partners.Empty()) {
+      writer.Write(page, p, 1, nullptr, n++);
+    } else {
+      for (std::size_t i = 0; i < partners.Count(); ++i)
+        writer.Write(page, p, static_cast<int>(i) + 1, &partners[i], n++);
+    }
+    if (page.Text().size() > (1u << 20)) file.Append(page);
+  }
+  NavigationLinks(page, StartPageFile(o_.extension));
+  WritePageFoot(page, s_.footer);
+  file.Append(page);
+  file.Close();
+  ++pages_;
+  return n - 1;
+}
+
+void TBookRun::WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading,
+                            const std::string& count) {
+  TFamilyEntryWriter writer(*context_);
+  THtmlPage page;
+  WritePageHead(page, heading + title_);
+  page << "<h1 class=\"center\">" << HtmlText(heading + title_) << "</h1>\n";
+  page << "<div class=\"center\">" << static_cast<int>(index.size()) << count << "</div>\n";
+  NavigationLinks(page, StartPageFile(o_.extension));
+  for (const auto& [key, ids] : index) {
+    page << "<h3 id=\"" << AnchorName(key) << "\">" << HtmlText(key) << "</h3>\n";
+    page << "<p class=\"personen\">" << writer.FamilyLinks(NumbersOf(ids)) << "</p>\n";
+  }
+  NavigationLinks(page, StartPageFile(o_.extension));
+  Save(page, SheetPageFile(list, o_.extension));
+}
+
+void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading) {
+  TFamilyEntryWriter writer(*context_);
+  THtmlPage page;
+  WritePageHead(page, heading + title_);
+  page << "<h1 class=\"center\">" << HtmlText(heading + title_) << "</h1>\n";
+  if (!index.empty()) {
+    page << "<div class=\"center\">" << HtmlText(FormatDate(index.begin()->first.substr(0, 10))) << " bis "
+         << HtmlText(FormatDate(index.rbegin()->first.substr(0, 10))) << "</div>\n";
+    NavigationLinks(page, StartPageFile(o_.extension));
+    std::string previous;
+    std::vector<std::string> years;
+    for (const auto& [key, ids] : index) {
+      const std::string decade = key.substr(0, 3);
+      if (decade != "000" && decade != previous.substr(0, std::min<std::size_t>(3, previous.size())))
+        years.push_back(key.substr(0, 4));
+      previous = key;
+    }
+    page << "<div class=\"verzeichnisindex\">";
+    for (const std::string& y : years) page << "<a href=\"#" << HtmlText(y) << "\">" << HtmlText(y) << "</a> ";
+    page.Line("</div>");
+    SeparatorLine(page);
+    page.Line("<table class=\"datumliste\">");
+    previous.clear();
+    for (const auto& [key, ids] : index) {
+      const std::string decade = key.substr(0, 3);
+      const bool newDecade = decade != "000" && decade != previous.substr(0, std::min<std::size_t>(3, previous.size()));
+      previous = key;
+      if (newDecade)
+        page << "<tr><td colspan=\"2\" class=\"dekade\" id=\"" << HtmlText(key.substr(0, 4)) << "\">"
+             << HtmlText(key.substr(0, 4)) << "</td></tr>\n";
+      if (key.compare(0, 10, kNoDate) == 0) continue;
+      const std::vector<int> numbers = NumbersOf(ids);
+      if (numbers.empty()) continue;
+      page << "<tr><td class=\"datum\">" << HtmlText(FormatDate(key.substr(0, 10))) << "</td><td>"
+           << writer.FamilyLinks(numbers) << "</td></tr>\n";
+    }
+    page.Line("</table>");
+    NavigationLinks(page, StartPageFile(o_.extension));
+  }
+  Save(page, SheetPageFile(list, o_.extension));
+}
+
+void TBookRun::WriteIndexPages() {
+  for (THtmlSheetPage kind : kPersonLists) {
+    if (!o_.pages[kind]) continue;
+    switch (kind) {
+      case hpListBirth: WriteDatePage(births_, kind, "Geburts- und Taufdatumverzeichnis "); break;
+      case hpListFirstName: WriteKeyPage(firstNames_, kind, "Vornamenverzeichnis ", " verschiedene Vornamen gefunden."); break;
+      case hpListLastName:
+        WriteKeyPage(familyNames_, kind, "Familiennamenverzeichnis ", " verschiedene Familiennamen gefunden.");
+        break;
+      case hpListDeath: WriteDatePage(deaths_, kind, "Sterbe- bzw. Bestattungsdatumverzeichnis "); break;
+      case hpListBuergerort:
+        WriteKeyPage(citizenship_, kind, "Bürgerortsverzeichnis ", " verschiedene Bürgerorte gefunden.");
+        break;
+      case hpListOccupation: WriteKeyPage(occupations_, kind, "Berufsverzeichnis ", " verschiedene Berufe gefunden."); break;
+      case hpListPlace: WriteKeyPage(places_, kind, "Ortsverzeichnis ", " verschiedene Ortsnamen gefunden."); break;
+      default: break;
+    }
+  }
+}
+
+void TBookRun::WriteStartPage() {
+  THtmlPage page;
+  WritePageHead(page, "Uebersicht Ortsfamilienbuch " + title_);
+  page << "<h1 class=\"indextitle\">Uebersicht Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
+  SeparatorLine(page);
+  page << "<p class=\"center\"><a href=\"" << UrlPath(names_.BookPage()) << "\">Ortsfamilienbuch</a></p>\n";
+  SeparatorLine(page);
+  std::vector<std::pair<std::string, std::string>> links;
+  const std::pair<THtmlSheetPage, const char*> texts[] = {
+      {hpListFirstName, "Vornamenverzeichnis"},
+      {hpListLastName, "Familienamenverzeichnis"},
+      {hpListPlace, "Ortsnamenverzeichnis"},
+      {hpListBuergerort, "Bürgerortsverzeichnis"},
+      {hpListOccupation, "Berufsverzeichnis"},
+      {hpListBirth, "Geburtsdatum- bzw. Taufdatumverzeichnis"},
+      {hpListDeath, "Todesdatum- bzw. Bestattungsdatumverzeichnis"}};
+  for (const auto& [kind, text] : texts)
+    if (o_.pages[kind]) links.emplace_back(SheetPageFile(kind, o_.extension), text);
+  WriteLinkList(page, "Verzeichnisse", links);
+  Save(page, StartPageFile(o_.extension));
+}
+
+}  // namespace
+
+std::vector<std::string> PlaceFilterNames(const std::string& textIn) {
+  std::vector<std::string> names;
+  std::string text = AnsiUpperCase(Trim(textIn));
+  while (!text.empty()) {
+    const std::size_t semi = text.find(';');
+    if (semi == std::string::npos || semi == 0) {
+      if (!Trim(text).empty()) names.push_back(Trim(text));
+      break;
+    }
+    if (!Trim(text.substr(0, semi)).empty()) names.push_back(Trim(text.substr(0, semi)));
+    text = Trim(text.substr(semi + 1));
+  }
+  return names;
+}
+
+TFamilyBookPages::TFamilyBookPages(TAhnenDB& db, THtmlSettings settings, TFamilyBookOptions options)
+    : db_(db), settings_(std::move(settings)), o_(std::move(options)) {
+  settings_.fotoHoehe = Config ? Config->GetOptionInt(16, 200) : 200;
+}
+
+TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& prompter, IRunProgress& progress) {
+  TFamilyBookResult result;
+  const std::string dir = IncludeTrailingSeparator(dirArg);
+  const std::string ext = o_.extension;
+  auto own = [this, ext](const std::string& name) { return name == BookPage() || IsSheetGeneratorFile(name, ext); };
+  if (!PrepareOutputDirectory(dir, own, prompter)) {
+    result.status = TFamilyBookResult::Declined;
+    return result;
+  }
+  WriteStyleSheet(dir, o_.style, prompter);
+
+  TBookRun run(db_, settings_, o_, *this, dir);
+  const int total = db_.RecordCount(TableId::Person);
+  int done = 0;
+  TPersonIterator it(db_, PersonOrderIndex(o_.order));
+  for (std::unique_ptr<TPersonDetail> p = it.first(); p; p = it.next()) {
+    if ((++done & 255) == 0) {
+      progress.Progress(done, total);
+      if (progress.StopWanted()) {
+        result.status = TFamilyBookResult::Cancelled;
+        break;
+      }
+    }
+    if (o_.selectedOnly && !IsSelected(p->Id)) continue;
+    run.Collect(std::move(p));
+  }
+  progress.Status("Ortsfamilienbuch");
+  run.Number();
+  result.families = run.WriteBook();
+  run.WriteIndexPages();
+  run.WriteStartPage();
+  progress.Status("");
+  result.persons = run.Persons();
+  result.pages = run.Pages();
+  result.startPage = dir + StartPageFile(ext);
+  return result;
+}

@@ -1,0 +1,53 @@
+// One entry of the HTML family book: the person with its data, the link to
+// its family of origin, the marriage and the partner (or "Partner unbekannt"
+// for a partner id 0), the children of the couple with their own family
+// marks, and in a person's first entry its comments, address, children of
+// an unknown other parent, further relationships and media. Every database
+// text is escaped here.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "html/HtmlSettings.h"
+#include "print/AttributeSet.h"
+
+class TFamilyNumbers;
+class THtmlPage;
+class THtmlPhotoCopier;
+class THtmlPersonLinks;
+class TPartner;
+class TPersonDetail;
+
+struct TFamilyEntryContext {
+  // The attributes of [DruckOFB], the signs, the media options.
+  const THtmlSettings* settings = nullptr;
+  // The entry texts of persons (compact or full), never linked to a sheet.
+  const THtmlPersonLinks* links = nullptr;
+  std::string book;  // "ofb.html"
+  THtmlPhotoCopier* photos = nullptr;
+  const TFamilyNumbers* numbers = nullptr;
+  std::function<const TPersonDetail*(int id)> person;
+};
+
+class TFamilyEntryWriter {
+ public:
+  explicit TFamilyEntryWriter(const TFamilyEntryContext& context) : c_(context) {}
+
+  // Entry i (from 1) of p, number n, with partnership r or none.
+  void Write(THtmlPage& page, TPersonDetail& p, int i, const TPartner* r, int n);
+
+  // The person as text with its family marks, or in the full form without
+  // marks when it is not in the book.
+  std::string PersonRef(int id, bool withSurname) const;
+  std::string FamilyMarks(const std::vector<int>& numbers) const;
+  std::string FamilyLinks(const std::vector<int>& numbers) const;
+  std::string ParentFamilyLink(int id) const;
+
+ private:
+  std::string Events(const TPersonDetail& p) const;
+  std::string Children(TPersonDetail& p, int partnerId, int n);
+  void Media(THtmlPage& page, TPersonDetail& p);
+
+  const TFamilyEntryContext& c_;
+};

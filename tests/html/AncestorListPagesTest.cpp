@@ -1,0 +1,227 @@
+// The HTML ancestor pages over the small family: every page and link, the
+// escaping of every kind of text, the entries of a page, pedigree collapse
+// in the references of the lists, and the options of the window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Configuration.h"
+#include "core/RunProgress.h"
+#include "db/PersonSelection.h"
+#include "html/AncestorListPages.h"
+#include "html/EbdRule.h"
+#include "html/HtmlSettings.h"
+#include "tests/html/HtmlFamilyFixture.h"
+#include "tests/html/PageCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AncestorListPagesTest : public HtmlFamilyTest {
+ protected:
+  TAncestorListResult Run(TAncestorListOptions o = Options()) {
+    TAncestorListPages pages(db(), ReadHtmlSettings(*Config), TreeListAttributes(), o);
+    return pages.Run(Out(), prompter, UnwatchedRun());
+  }
+  static TAncestorListOptions Options() {
+    TAncestorListOptions o;
+    o.selectedOnly = false;
+    o.order = "Datenbank-Id";  // proband n is person n
+    return o;
+  }
+  std::string Page(const std::string& name) { return PageText(Out(), name); }
+  static int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(AncestorListPagesTest, EveryLinkOfEveryPageLeadsToAFileAndAnchor) {
+  TAncestorListOptions o = Options();
+  o.parentLink = true;
+  const TAncestorListResult r = Run(o);
+  EXPECT_EQ(r.status, TAncestorListResult::Written);
+  EXPECT_EQ(r.probands, paul);
+  const std::vector<std::string> pages = PageNames(Out());
+  // Start page, proband index, a page per proband, seven lists.
+  EXPECT_EQ(pages.size(), 2u + static_cast<std::size_t>(paul) + 7u);
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+  EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
+  EXPECT_TRUE(fs::exists(Out() + "orvelin.css"));
+}
+
+TEST_F(AncestorListPagesTest, NoTextFromTheDatabaseReachesAPageAsMarkup) {
+  Run();
+  for (const std::string& name : PageNames(Out())) {
+    const std::string text = Page(name);
+    EXPECT_EQ(text.find("<script"), std::string::npos) << name;
+    EXPECT_EQ(text.find("<b>"), std::string::npos) << name;
+    EXPECT_EQ(text.find("<Meier>"), std::string::npos) << name;
+    EXPECT_EQ(ForeignElements(text), std::vector<std::string>{}) << name;
+    EXPECT_EQ(text.find("& Co"), std::string::npos) << name;
+  }
+  // Maria is proband 4; her full entry carries every hostile field escaped.
+  const std::string page = Page("vorfahren" + std::to_string(maria) + ".html");
+  EXPECT_GE(Count(page, "&lt;script&gt;alert('x')&lt;/script&gt;"), 1) << page;
+  EXPECT_NE(page.find("Schmidt &amp; Söhne"), std::string::npos);
+  EXPECT_NE(Page("index.html").find("Familie &lt;Meier&gt; &amp; Co"), std::string::npos);
+}
+
+TEST_F(AncestorListPagesTest, EntriesStandInKekuleOrderWithParentLinksOnlyToWrittenEntries) {
+  TAncestorListOptions o = Options();
+  o.parentLink = true;
+  o.maximumGenerations = 1;
+  Run(o);
+  const std::string page = Page("vorfahren" + std::to_string(emil) + ".html");
+  const std::size_t one = page.find("<tr id=\"1\">"), two = page.find("<tr id=\"2\">"), three = page.find("<tr id=\"3\">");
+  ASSERT_NE(one, std::string::npos);
+  ASSERT_NE(two, std::string::npos);
+  ASSERT_NE(three, std::string::npos);
+  EXPECT_LT(one, two);
+  EXPECT_LT(two, three);
+  // Generation 2 is beyond the limit: Karl's parents Hans and Maria are not there.
+  EXPECT_EQ(page.find("<tr id=\"4\">"), std::string::npos);
+  EXPECT_NE(page.find("href=\"#2\">&gt;Vater 2</a>"), std::string::npos);
+  EXPECT_EQ(page.find("href=\"#4\""), std::string::npos);
+}
+
+TEST_F(AncestorListPagesTest, PartnersAndMarriagesOfAnAncestor) {
+  Run();
+  const std::string page = Page("vorfahren" + std::to_string(emil) + ".html");
+  // Karl (2) is reached through Clara (3): his other two marriages are
+  // partner lines numbered among three, his marriage with Clara a line of its own.
+  EXPECT_NE(page.find("oo I&nbsp;01.01.1930 Berta <span class=\"nachname\">Lang</span>"), std::string::npos) << page;
+  EXPECT_NE(page.find("oo III&nbsp;01.01.1940 Dora <span class=\"nachname\">von Stein</span>"), std::string::npos)
+      << page;
+  EXPECT_NE(page.find("oo&nbsp;II&nbsp;01.01.1935<br>"), std::string::npos) << page;
+  // A partner who is no ancestor is listed with the reference of the entry.
+  const std::string names = Page("personenlisteNachName.html");
+  EXPECT_NE(names.find(">" + std::to_string(emil) + "-2</a>"), std::string::npos);
+  // A surname beginning in lower case opens a letter under its capital.
+  EXPECT_NE(names.find("<span class=\"inverseNumber\">V</span>"), std::string::npos);
+}
+
+TEST_F(AncestorListPagesTest, APersonOnSeveralPagesIsListedOnceWithEveryReference) {
+  Run();
+  const std::string list = Page("personenlisteNachVorname.html");
+  // Georg: proband himself (1), grandfather of Karl (4 on Karl's page).
+  const std::string g = std::to_string(georg);
+  EXPECT_NE(list.find(">" + g + "-1</a> "), std::string::npos);
+  EXPECT_NE(list.find(">" + std::to_string(karl) + "-4</a>"), std::string::npos);
+  EXPECT_EQ(Count(list, "<td>Georg Meier</td>"), 1);
+}
+
+TEST_F(AncestorListPagesTest, OnlySelectedPersonsBecomeProbands) {
+  ClearSelection();
+  SelectPerson(emil);
+  TAncestorListOptions o = Options();
+  o.selectedOnly = true;
+  const TAncestorListResult r = Run(o);
+  EXPECT_EQ(r.probands, 1);
+  EXPECT_TRUE(fs::exists(Out() + "vorfahren1.html"));
+  EXPECT_FALSE(fs::exists(Out() + "vorfahren2.html"));
+  EXPECT_NE(Page("vorfahren1.html").find("Vorfahren Emil Meier"), std::string::npos);
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+}
+
+TEST_F(AncestorListPagesTest, CompactGenerationsLeaveOutTheFullData) {
+  TAncestorListOptions o = Options();
+  o.compactGenerations = 1;
+  Run(o);
+  // Maria is Karl's mother (3 on his page): compact, without her comment.
+  const std::string karls = Page("vorfahren" + std::to_string(karl) + ".html");
+  EXPECT_EQ(karls.find("zweite Zeile"), std::string::npos);
+  // On Emil's page she is number 5, beyond the compact generations.
+  const std::string emils = Page("vorfahren" + std::to_string(emil) + ".html");
+  EXPECT_NE(emils.find("zweite Zeile"), std::string::npos);
+}
+
+TEST_F(AncestorListPagesTest, SheetsOfEveryPersonOnThePagesAndOnlyLinksToThem) {
+  TAncestorListOptions o = Options();
+  o.selectedOnly = true;
+  ClearSelection();
+  SelectPerson(emil);
+  o.personDoc = true;
+  Run(o);
+  // Emil's ancestors and the partners of their lines get sheets; Peter and
+  // Paul are on no page.
+  for (int id : {emil, karl, clara, hans, maria, georg, anna, berta, dora})
+    EXPECT_TRUE(fs::exists(Out() + "karteiblatt" + std::to_string(id) + ".html")) << id;
+  for (int id : {peter, paul}) EXPECT_FALSE(fs::exists(Out() + "karteiblatt" + std::to_string(id) + ".html")) << id;
+  const std::string page = Page("vorfahren1.html");
+  EXPECT_NE(page.find("<a href=\"karteiblatt" + std::to_string(karl) + ".html\">&gt;Karteiblatt</a>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<a href=\"karteiblatt" + std::to_string(dora) + ".html\">oo III"), std::string::npos) << page;
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+  EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
+}
+
+// Asks to stop once the run has told of `after` probands.
+class TStopAfter : public IRunProgress {
+ public:
+  explicit TStopAfter(int after) : after_(after) {}
+  void Status(const std::string& text) override {
+    if (!text.empty() && text.rfind("Personenlisten", 0) != 0) ++probands_;
+  }
+  bool CancelRequested() override { return probands_ >= after_; }
+
+ private:
+  int after_;
+  int probands_ = 0;
+};
+
+TEST_F(AncestorListPagesTest, ACancelledRunCompletesThePagesOfItsProbands) {
+  TStopAfter stop(2);
+  TAncestorListPages pages(db(), ReadHtmlSettings(*Config), TreeListAttributes(), Options());
+  const TAncestorListResult r = pages.Run(Out(), prompter, stop);
+  EXPECT_EQ(r.status, TAncestorListResult::Cancelled);
+  EXPECT_EQ(r.probands, 2);
+  EXPECT_TRUE(fs::exists(Out() + "vorfahren2.html"));
+  EXPECT_FALSE(fs::exists(Out() + "vorfahren3.html"));
+  EXPECT_TRUE(fs::exists(Out() + "index.html"));
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+  EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
+}
+
+TEST_F(AncestorListPagesTest, TidyFindsNoErrorsOrWarnings) {
+  if (!TidyAvailable()) GTEST_SKIP() << "tidy is not installed";
+  TAncestorListOptions o = Options();
+  o.parentLink = true;
+  o.personDoc = true;
+  Run(o);
+  for (const std::string& name : PageNames(Out())) {
+    int status = -1;
+    const std::string messages = TidyMessages(Out() + name, status);
+    EXPECT_EQ(status, 0) << name << "\n" << messages;
+  }
+}
+
+struct TEbdCase {
+  bool on;
+  std::vector<std::string> places;
+  std::vector<std::string> shown;
+};
+
+TEST(EbdRule, RepeatedPlacesBecomeEbdAndShortOnesNeverDo) {
+  const std::vector<TEbdCase> cases = {
+      {true, {"Köln", "Köln", "Bonn", "Bonn"}, {"Köln", "ebd.", "Bonn", "ebd."}},
+      {true, {"Ulm", "Ulm"}, {"Ulm", "Ulm"}},
+      // A short place makes the rule forget the one before.
+      {true, {"Köln", "Ulm", "Köln"}, {"Köln", "Ulm", "Köln"}},
+      {true, {"Köln", "", "Köln"}, {"Köln", "", "ebd."}},
+      {false, {"Köln", "Köln"}, {"Köln", "Köln"}},
+  };
+  for (const TEbdCase& c : cases) {
+    TEbdRule rule(c.on);
+    std::vector<std::string> shown;
+    for (const std::string& p : c.places) shown.push_back(rule.Place(p));
+    EXPECT_EQ(shown, c.shown);
+  }
+  EXPECT_EQ(EventPhrase("*", "1.1.1900", "Köln", false), "*&nbsp;1.1.1900&nbsp;Köln");
+  EXPECT_EQ(EventPhrase("*", "1.1.1900", "Köln", true), "*&nbsp;Köln&nbsp;1.1.1900");
+  EXPECT_EQ(EventPhrase("*", "", "Köln", false), "*&nbsp;Köln");
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The HTML local family book over the small family: the numbering of the
+// families, the links to the family of origin and to a person's own
+// families (worked out afresh in every run), the partner of id 0, and that
+// every page is escaped, well formed and linked.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "core/Configuration.h"
+#include "core/RunProgress.h"
+#include "db/PersonSelection.h"
+#include "html/FamilyBookPages.h"
+#include "html/HtmlSettings.h"
+#include "tests/html/HtmlFamilyFixture.h"
+#include "tests/html/PageCheck.h"
+
+namespace {
+
+class FamilyBookPagesTest : public HtmlFamilyTest {
+ protected:
+  TFamilyBookResult Run(TFamilyBookOptions o = {}) {
+    TFamilyBookPages pages(db(), ReadHtmlSettings(*Config), o);
+    return pages.Run(Out(), prompter, UnwatchedRun());
+  }
+  std::string Book() { return PageText(Out(), "ofb.html"); }
+  // The markup of family entry n.
+  std::string Entry(int n) {
+    const std::string book = Book();
+    const std::size_t at = book.find("<table class=\"familie\" id=\"" + std::to_string(n) + "\">");
+    if (at == std::string::npos) return "<kein Eintrag " + std::to_string(n) + ">";
+    return book.substr(at, book.find("</table>\n", at) - at);
+  }
+  // The number of the entry whose head row names person text (first entry).
+  int EntryOf(const std::string& firstName, const std::string& surname) {
+    const std::string book = Book();
+    const std::regex re("<table class=\"familie\" id=\"(\\d+)\">\\n<tr><td></td><td class=\"famkopf\"><span "
+                        "class=\"nachname\">" + surname + "</span></td></tr>\\n<tr><td class=\"nr\">\\d+</td><td><span "
+                        "class=\"vorname\">" + firstName + "</span>");
+    std::smatch m;
+    return std::regex_search(book, m, re) ? std::stoi(m[1]) : -1;
+  }
+};
+
+TEST_F(FamilyBookPagesTest, EveryLinkLeadsToAFamilyAndEveryPageIsWellFormed) {
+  const TFamilyBookResult r = Run();
+  EXPECT_EQ(r.status, TFamilyBookResult::Written);
+  EXPECT_EQ(r.persons, paul);
+  // Karl has three marriages, every other person one entry.
+  EXPECT_EQ(r.families, paul + 2);
+  EXPECT_EQ(PageNames(Out()).size(), 2u + 7u);
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+  EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
+}
+
+TEST_F(FamilyBookPagesTest, NoTextFromTheDatabaseReachesAPageAsMarkup) {
+  Run();
+  for (const std::string& name : PageNames(Out())) {
+    const std::string text = PageText(Out(), name);
+    EXPECT_EQ(text.find("<script"), std::string::npos) << name;
+    EXPECT_EQ(text.find("<b>"), std::string::npos) << name;
+    EXPECT_EQ(text.find("<Bonn>"), std::string::npos) << name;
+    EXPECT_EQ(ForeignElements(text), std::vector<std::string>{}) << name;
+  }
+  EXPECT_NE(Book().find("&lt;script&gt;alert('x')&lt;/script&gt; &amp; \"Q\" &lt;b&gt;"), std::string::npos);
+  // The place index files the hostile place under an anchor of plain ASCII.
+  const std::string places = PageText(Out(), "personenlisteNachOrt.html");
+  EXPECT_NE(places.find("<h3 id=\"K%C3%B6ln%20%26%20%3CBonn%3E\">Köln &amp; &lt;Bonn&gt;</h3>"), std::string::npos)
+      << places;
+}
+
+TEST_F(FamilyBookPagesTest, ChildrenLinkTheirFamilyOfOriginAndTheirOwnFamilies) {
+  Run();
+  const int hansFamily = EntryOf("Hans", "Meier");
+  const int karlFirst = EntryOf("Karl", "Meier");
+  ASSERT_GT(hansFamily, 0);
+  ASSERT_GT(karlFirst, 0);
+  // Karl comes from Hans's family and has three entries of his own.
+  EXPECT_NE(Entry(karlFirst).find("«aus " + std::to_string(hansFamily) + "»"), std::string::npos) << Entry(karlFirst);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NE(Entry(hansFamily).find("«" + std::to_string(karlFirst + i) + "»"), std::string::npos);
+  // Emil is a child of the second marriage (with Clara) only.
+  EXPECT_NE(Entry(karlFirst + 1).find("<span class=\"vorname\">Clara</span>"), std::string::npos);
+  EXPECT_NE(Entry(karlFirst + 1).find("Emil"), std::string::npos);
+  EXPECT_EQ(Entry(karlFirst).find("Emil"), std::string::npos);
+  EXPECT_EQ(Entry(karlFirst + 2).find("Emil"), std::string::npos);
+}
+
+TEST_F(FamilyBookPagesTest, ParentFamiliesAreWorkedOutAfreshWhenTheDataChange) {
+  // One generator for both runs, as the window keeps it.
+  TFamilyBookPages pages(db(), ReadHtmlSettings(*Config), TFamilyBookOptions{});
+  pages.Run(Out(), prompter, UnwatchedRun());
+  const int before = EntryOf("Hans", "Meier");
+  // Two new persons sorting before the Meiers move their numbers up by two,
+  // and Karl gets new parents.
+  PersonWith("Aaron", "Aal", 0, 0, 0, "1700.00.00");
+  const int otto = PersonWith("Otto", "Berg", 0, 0, 0, "1870.00.00");
+  TPerson k = *db().getPerson(karl);
+  k.Vater = otto;
+  k.Mutter = 0;
+  db().update(k);
+  pages.Run(Out(), prompter, UnwatchedRun());
+  const int ottoFamily = EntryOf("Otto", "Berg");
+  const int karlFirst = EntryOf("Karl", "Meier");
+  EXPECT_EQ(EntryOf("Hans", "Meier"), before + 2);
+  EXPECT_NE(Entry(karlFirst).find("«aus " + std::to_string(ottoFamily) + "»"), std::string::npos) << Entry(karlFirst);
+  EXPECT_EQ(Entry(EntryOf("Hans", "Meier")).find("Karl"), std::string::npos);
+  EXPECT_NE(Entry(ottoFamily).find("Karl"), std::string::npos);
+}
+
+TEST_F(FamilyBookPagesTest, PartnerOfIdZeroIsUnknownAndHisChildrenStandOnce) {
+  Run();
+  const int peters = EntryOf("Peter", "Single");
+  ASSERT_GT(peters, 0);
+  const std::string entry = Entry(peters);
+  EXPECT_NE(entry.find("Partner unbekannt"), std::string::npos) << entry;
+  const std::size_t first = entry.find("Paul");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(entry.find("Paul", first + 1), std::string::npos);
+  EXPECT_NE(Entry(EntryOf("Paul", "Single")).find("«aus " + std::to_string(peters) + "»"), std::string::npos);
+}
+
+TEST_F(FamilyBookPagesTest, UnselectedRelativesAreShownWithoutFamilyMarks) {
+  ClearSelection();
+  for (int id : {hans, maria}) SelectPerson(id);
+  TFamilyBookOptions o;
+  o.selectedOnly = true;
+  const TFamilyBookResult r = Run(o);
+  EXPECT_EQ(r.persons, 2);
+  const std::string book = Book();
+  // Karl, their child, is not in the book: named, but with no mark to follow.
+  const std::size_t li = book.find("<li><span class=\"personref\">Karl");
+  ASSERT_NE(li, std::string::npos) << book;
+  const std::string item = book.substr(li, book.find("</li>", li) - li);
+  EXPECT_EQ(item.find("«"), std::string::npos) << item;
+  EXPECT_NE(item.find("02.02.1906"), std::string::npos) << item;
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+}
+
+TEST_F(FamilyBookPagesTest, FilteredPlacesStayOutOfThePlaceIndex) {
+  TFamilyBookOptions o;
+  o.placeFilter = " augsburg ; köln & <bonn>";
+  Run(o);
+  const std::string places = PageText(Out(), "personenlisteNachOrt.html");
+  EXPECT_EQ(places.find("Augsburg"), std::string::npos);
+  EXPECT_EQ(places.find("Bonn"), std::string::npos);
+  EXPECT_EQ(PlaceFilterNames(" Köln ;bonn"), (std::vector<std::string>{"KÖLN", "BONN"}));
+  // A ";" at the start of the rest makes the rest one name.
+  EXPECT_EQ(PlaceFilterNames("a;;b"), (std::vector<std::string>{"A", ";B"}));
+}
+
+TEST_F(FamilyBookPagesTest, TidyFindsNoErrorsOrWarnings) {
+  if (!TidyAvailable()) GTEST_SKIP() << "tidy is not installed";
+  Run();
+  for (const std::string& name : PageNames(Out())) {
+    int status = -1;
+    const std::string messages = TidyMessages(Out() + name, status);
+    EXPECT_EQ(status, 0) << name << "\n" << messages;
+  }
+}
+
+}  // namespace
