@@ -67,13 +67,6 @@ void Line(const std::string& what, double value, const char* unit, const std::st
             << std::setprecision(precision) << value << ' ' << unit << "   (target " << target << ")\n";
 }
 
-double CpuSeconds() {
-  rusage u{};
-  ::getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 double PeakRssMb() {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);

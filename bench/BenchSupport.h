@@ -41,6 +41,3 @@ void Line(const std::string& what, double value, const char* unit, const std::st
 
 // The peak resident size of the whole run (ru_maxrss) in MB.
 double PeakRssMb();
-// CPU seconds of the process so far (user and system): on a machine shared
-// with other builds the wall time says more about the load than about the run.
-double CpuSeconds();
