@@ -122,6 +122,8 @@ void TDeskView::ShowOpenError(const std::exception& e, bool atStartup) {
 
 void TDeskView::Startup(const QStringList& arguments) {
   const QString given = arguments.isEmpty() ? QString() : arguments.front();
+  // No database ever opened: the program's very first start.
+  const bool neverOpened = recent_.MostRecent().empty();
   bool firstStart = false;
   try {
     if (!given.isEmpty()) {
@@ -140,9 +142,10 @@ void TDeskView::Startup(const QStringList& arguments) {
     ShowOpenError(e, true);
   }
   UpdateWritingCommands();
-  // A first start (nothing given, no recent file that still exists) opens no
-  // database: the help shows where to begin.
-  if (firstStart) Guarded([] { ShowHelp(kHelpContents); });
+  // A start that opens no database (nothing given, no recent file that still
+  // exists), and the program's very first start even with a database given,
+  // open the help: it shows a newcomer where to begin.
+  if (firstStart || neverOpened) Guarded([] { ShowHelp(kHelpContents); });
   // The start opens a database as a recent file does.
   if (ProjectOpen()) AfterOpenSteps(false);
 }

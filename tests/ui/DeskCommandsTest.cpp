@@ -68,7 +68,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     });
   }
   void cleanup() {
-    SetHelpOpener({});
+    SetHelpOpener([](const QUrl&) { return true; });  // no browser for later tests
     Cleanup();
   }
 
@@ -104,6 +104,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     for (QAction* a : w.findChildren<QAction*>())
       QVERIFY2(!a->property("orvelinPending").toBool(), qPrintable(a->objectName()));
 
+    helpOpened.clear();  // what the first start opened
     Action(&w, "UebersichtItem")->trigger();
     QCOMPARE(helpOpened.size(), std::size_t{1});
     QCOMPARE(helpOpened[0].fileName(), QStringLiteral("orvelin.html"));

@@ -285,9 +285,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
   }
 
   // With a database open and no child window, a command is off only for a
-  // reason of its own (nothing to act on), or while its window is still to
-  // come from other work (pending): those are the helper lists and sources,
-  // the general settings, the ancestor graphic and the HTML output.
+  // reason of its own (nothing to act on).
   void noCommandIsLeftDisabledWithADatabaseOpen() {
     TDeskView w;
     w.show();
@@ -299,11 +297,6 @@ class DeskMenusTest : public QObject, private TDeskFixture {
         "PersonendatenItem", "VorfahrenbaumItem", "NachkommenbaumItem", "AhnengrafikItem",
         "AusschneidenItem", "KopierenItem", "EinfuegenItem", "LoeschenTextItem", "AllesAuswaehlenItem",
         "LoeschenPersonItem", "EheLoeschenItem", "FensterDruckenItem"};
-    const std::set<QString> comingElsewhere = {
-        "QuellenItem", "SpeedButtonQuellenAction", "AllgemeineEinstellungenItem", "HilfslisteNamenItem",
-        "HilfslisteVornamenItem", "HilfslisteOrteItem", "HilfslisteBerufeItem", "HilfslisteReligionenItem",
-        "HilfslisteLaenderItem", "HilfslisteQuellenItem", "AhnengrafikDateiItem", "GrafikEinstellungenItem",
-        "HtmlKarteiblaetterItem", "HtmlOrtsfamilienbuchItem", "HtmlVorfahrenlistenItem", "HtmlAnzeigenItem"};
     QList<QAction*> all;
     std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
       for (QAction* a : actions) {
@@ -326,7 +319,6 @@ class DeskMenusTest : public QObject, private TDeskFixture {
       // A view button that is hidden is off with its menu item.
       if (name.startsWith("SpeedButton") && !a->isVisible()) continue;
       if (forAReason.count(name)) continue;
-      if (comingElsewhere.count(name) && a->property("orvelinPending").toBool()) continue;
       unexplained << name;
     }
     QVERIFY2(unexplained.isEmpty(), qPrintable(unexplained.join(", ")));

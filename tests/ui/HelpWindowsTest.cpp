@@ -57,7 +57,7 @@ class HelpWindowsTest : public QObject {
     });
   }
   void cleanup() {
-    SetHelpOpener({});
+    SetHelpOpener([](const QUrl&) { return true; });  // no browser for later tests
     SetFileChooser({});
     SetDialogRunner({});
     delete tmp_;
@@ -76,6 +76,7 @@ class HelpWindowsTest : public QObject {
 
     w.Startup({Project()});
     QVERIFY(Config);
+    opened_.clear();  // the very first start opened the contents already
     // Also while a child window has the focus.
     Action(&w, "DatenaenderungsprotokollItem")->trigger();
     QCOMPARE(OpenWindows(w), 1);
@@ -117,6 +118,7 @@ class HelpWindowsTest : public QObject {
     w.show();
     w.Startup({Project()});
     QVERIFY(Config);
+    opened_.clear();  // the very first start opened the contents already
     SetFileChooser([this](const FileRequest&) { return std::optional<QString>(tmp_->filePath("aus.ged")); });
     // The archive commands ask before they close the database.
     prompter_.answers.push_back(PromptAnswer::Yes);
@@ -145,20 +147,25 @@ class HelpWindowsTest : public QObject {
 
   // The help opens when neither a project file is given nor the most recent
   // one still exists (which is what a first start is); no database opens then.
+  // The help opens when nothing can be opened, and also at the very first
+  // start of the program (no file ever opened), even when that start is
+  // given the sample database: a newcomer sees where to begin.
   void firstStartOpensTheHelp_data() {
     QTest::addColumn<bool>("given");
     QTest::addColumn<int>("recent");  // 0 none, 1 an existing file, 2 one that is gone
     QTest::addColumn<bool>("help");
-    QTest::newRow("erster Start") << false << 0 << true;
-    QTest::newRow("letzte Datei fehlt") << false << 2 << true;
-    QTest::newRow("letzte Datei") << false << 1 << false;
-    QTest::newRow("Datei angegeben") << true << 0 << false;
-    QTest::newRow("angegeben und letzte fehlt") << true << 2 << false;
+    QTest::addColumn<bool>("open");
+    QTest::newRow("erster Start") << false << 0 << true << false;
+    QTest::newRow("letzte Datei fehlt") << false << 2 << true << false;
+    QTest::newRow("letzte Datei") << false << 1 << false << true;
+    QTest::newRow("Datei angegeben beim ersten Start") << true << 0 << true << true;
+    QTest::newRow("angegeben und letzte fehlt") << true << 2 << false << true;
   }
   void firstStartOpensTheHelp() {
     QFETCH(bool, given);
     QFETCH(int, recent);
     QFETCH(bool, help);
+    QFETCH(bool, open);
     const QString project = Project();
     if (recent) {
       TRecentFiles files;
@@ -175,7 +182,7 @@ class HelpWindowsTest : public QObject {
     QStringList arguments;
     if (given) arguments << (recent == 2 ? tmp_->filePath("db/Neu.ov") : project);
     w.Startup(arguments);
-    QCOMPARE(Config != nullptr, !help);
+    QCOMPARE(Config != nullptr, open);
     if (help)
       QCOMPARE(OpenedAnchor(), QString());
     else

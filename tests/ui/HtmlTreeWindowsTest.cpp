@@ -96,7 +96,7 @@ class HtmlTreeWindowsTest : public QObject {
     peter_ = Add("Peter", "Huber", 0, hans_, grete_);
   }
   void cleanup() {
-    SetBrowserOpener({});
+    SetBrowserOpener([](const QString&) { return true; });  // no browser for later tests
     desk_.reset();
     Settle();
     SetPrompter(nullptr);

@@ -84,7 +84,7 @@ class HtmlWindowsTest : public QObject {
   }
   void cleanup() {
     SetFileChooser({});
-    SetBrowserOpener({});
+    SetBrowserOpener([](const QString&) { return true; });  // no browser for later tests
     desk_.reset();
     Settle();
     SetPrompter(nullptr);
