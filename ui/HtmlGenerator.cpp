@@ -63,8 +63,10 @@ const TPageBox kPageBoxes[] = {
 
 }  // namespace
 
-THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, QWidget* parent)
+THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, QWidget* parent,
+                               TArrangement arrangement)
     : TStandardDlg(parent, "&Schliessen"), views_(views) {
+  const bool wide = arrangement == TArrangement::Wide;
   setWindowTitle(U(caption));
   CloseBtn->setObjectName(QStringLiteral("closeButton"));
   CloseBtn->setToolTip(U("Formular schliessen"));
@@ -76,9 +78,10 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, QWidget
   selectPersonBtn = Button(GroupBox1, "selectPersonBtn", "&Personenauswahl anzeigen");
   auto* whoRow = new QGridLayout(GroupBox1);
   whoRow->addWidget(ExportAll, 0, 0);
-  whoRow->addWidget(ExportSelected, 1, 0);
-  whoRow->addWidget(selectPersonBtn, 1, 1);
-  whoRow->setColumnStretch(2, 1);
+  // Wide: the three side by side; else the button beside the choice it makes.
+  whoRow->addWidget(ExportSelected, wide ? 0 : 1, wide ? 1 : 0);
+  whoRow->addWidget(selectPersonBtn, wide ? 0 : 1, wide ? 2 : 1);
+  whoRow->setColumnStretch(wide ? 3 : 2, 1);
 
   auto* docs = Named(new QGroupBox(U("Welche Dokumente sollen erstellt werden?"), this), "DokumenteGroup");
   auto* grid = new QGridLayout(docs);
@@ -91,19 +94,24 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, QWidget
   grid->addWidget(startDoc, 0, 0);
   grid->addWidget(showStartPerson, 1, 0);
   grid->addWidget(selPerson, 1, 1);
+  // Wide: one box a line, so that all sixteen long texts stay readable.
   int row = 2, column = 0;
   for (const TPageBox& b : kPageBoxes) {
     pageBoxes[b.page] = Box(docs, b.name, b.text);
+    if (wide) {
+      grid->addWidget(pageBoxes[b.page], row++, 0, 1, 2);
+      continue;
+    }
     grid->addWidget(pageBoxes[b.page], row, column);
     if (++column == 2) column = 0, ++row;
   }
 
   auto* data = Named(new QGroupBox(U("Welche Daten sollen angezeigt werden ? "), this), "DatenGroup");
-  auto* dataBox = new QVBoxLayout(data);
+  dataBox_ = new QVBoxLayout(data);
   Button1 = Button(data, "Button1", "Datenfelder && -optionen bestimmen...");
   personEntryCompactForm = Box(data, "personEntryCompactForm", "Personeneinträge in kompakter Form");
-  dataBox->addWidget(Button1);
-  dataBox->addWidget(personEntryCompactForm);
+  dataBox_->addWidget(Button1);
+  dataBox_->addWidget(personEntryCompactForm);
 
   auto* places = Named(new QGroupBox(U("Datenfelder für Ortsnamenverzeichnis"), this), "OrteGroup");
   auto* placeBox = new QGridLayout(places);
@@ -152,7 +160,10 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, QWidget
   extra_ = new QVBoxLayout;
   auto* columns = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  left->addWidget(GroupBox1);
+  if (wide)
+    Body()->addWidget(GroupBox1);
+  else
+    left->addWidget(GroupBox1);
   left->addWidget(docs);
   left->addLayout(extra_);
   auto* right = new QVBoxLayout;
@@ -160,8 +171,8 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, QWidget
   right->addWidget(places);
   right->addWidget(web);
   right->addStretch(1);
-  columns->addLayout(left, 3);
-  columns->addLayout(right, 2);
+  columns->addLayout(left, wide ? 1 : 3);
+  columns->addLayout(right, wide ? 1 : 2);
   Body()->addLayout(columns);
 
   run_ = new TRunControl(this);
@@ -180,6 +191,12 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, QWidget
   connect(generateBtn, &QPushButton::clicked, this, [this] { generateBtnClick(); });
   connect(selectPersonBtn, &QPushButton::clicked, this, [this] { Guarded([this] { selectPersonBtnClick(); }); });
   connect(SelectDataDirBtn, &QPushButton::clicked, this, [this] { SelectDataDirBtnClick(); });
+}
+
+void THtmlGenerator::AddPrintSettingsHint(QBoxLayout* layout) {
+  for (const char* line : {"Die in den Karteiblättern auszugebenden", "Daten können in den Druckeinstellungen",
+                           "im Register HTML/Web definiert werden."})
+    layout->addWidget(new QLabel(U(line)));
 }
 
 bool THtmlGenerator::SelectedOnly() const { return ExportSelected->isChecked(); }

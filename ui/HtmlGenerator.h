@@ -4,6 +4,8 @@
 // long-run control and the generate button. A derived window hides what it
 // does not use, adds its own controls to Extra() and runs its generator in
 // Generate(), which returns the start page written (empty: nothing to show).
+// The person sheet window, which shows every document box, takes the wide
+// arrangement: the choice of persons across the top, one document a line.
 #pragma once
 
 #include <array>
@@ -19,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QBoxLayout;
 class QVBoxLayout;
 class TRunControl;
 class TViewManager;
@@ -27,7 +30,10 @@ class THtmlGenerator : public TStandardDlg {
   Q_OBJECT
 
  public:
-  THtmlGenerator(TViewManager& views, const char* caption, QWidget* parent = nullptr);
+  enum class TArrangement { Columns, Wide };
+
+  THtmlGenerator(TViewManager& views, const char* caption, QWidget* parent = nullptr,
+                 TArrangement arrangement = TArrangement::Columns);
 
   void generateBtnClick();
   void selectPersonBtnClick();
@@ -67,6 +73,10 @@ class THtmlGenerator : public TStandardDlg {
   virtual std::string Generate(const std::string& dir, TRunControl& run) = 0;
   // Where a derived window puts its own controls.
   QVBoxLayout* Extra() const { return extra_; }
+  // The box of the data group, below its two controls.
+  QVBoxLayout* DataBox() const { return dataBox_; }
+  // The three lines that point to the print settings for the sheet data.
+  static void AddPrintSettingsHint(QBoxLayout* layout);
   // The project's HTML settings with the home page link of this window.
   THtmlSettings Settings() const;
   TViewManager& views_;
@@ -74,4 +84,5 @@ class THtmlGenerator : public TStandardDlg {
  private:
   TRunControl* run_ = nullptr;
   QVBoxLayout* extra_ = nullptr;
+  QVBoxLayout* dataBox_ = nullptr;
 };

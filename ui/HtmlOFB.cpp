@@ -62,9 +62,7 @@ THtmlOFB::THtmlOFB(TViewManager& views, QWidget* parent)
   ortsfilter->setToolTip(U("Hier eingegebene Ortsnamen werden nicht in die Verzeichnisse aufgenommen"));
   layout->addWidget(ortsfilter);
   layout->addWidget(new QLabel(U("(bei Aufzählung mit Strichpunkt \";\" trennen)"), box));
-  for (const char* line : {"Die in den Karteiblättern auszugebenden", "Daten können in den Druckeinstellungen",
-                           "im Register HTML/Web definiert werden."})
-    layout->addWidget(new QLabel(U(line), box));
+  AddPrintSettingsHint(layout);
   Extra()->addWidget(box);
   connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
 }
