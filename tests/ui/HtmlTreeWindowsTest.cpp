@@ -15,6 +15,7 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
+#include "tests/ui/HtmlDeskFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/DeskView.h"
 #include "ui/HtmlOFB.h"
@@ -43,48 +44,24 @@ int Add(const std::string& first, const std::string& surname, int sex, int vater
 // The mark of a person's family of origin: «aus n».
 QString FromFamily(int n) { return QChar(0xAB) + QStringLiteral("aus %1").arg(n) + QChar(0xBB); }
 
-// The page as written (code page 1252, whose « and » Latin-1 shares).
-QString Text(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("<keine Datei>");
-}
-
 }  // namespace
 
 class HtmlTreeWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
-  std::unique_ptr<TDeskView> desk_;
-  QStringList opened_;
-  QString project_;
+  THtmlDeskFixture f_;
   int hans_ = 0, grete_ = 0, peter_ = 0;
 
   template <class W>
   W* Open(const char* command) {
-    Action(desk_.get(), command)->trigger();
-    Settle();
-    for (QMdiSubWindow* sub : desk_->MdiArea()->subWindowList())
-      if (auto* w = qobject_cast<W*>(desk_->Views()->OpenWindowOf(sub))) return w;
-    return nullptr;
+    return f_.Open<W>(command);
   }
-  QString Out(const char* name) const { return tmp_->filePath(name); }
+  QString Out(const char* name) const { return f_.Path(name); }
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
-    opened_.clear();
-    SetBrowserOpener([this](const QString& file) {
-      opened_ << file;
-      return true;
-    });
-    desk_ = std::make_unique<TDeskView>();
-    project_ = MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Familie Huber & Co\r\n");
-    desk_->Startup({project_});
-    SetPrompter(&prompter_);
+    f_.Start("[Allgemein]\r\nTitel=Familie Huber & Co\r\n");
     QVERIFY(AhnenDB);
     hans_ = Add("Hans", "Huber", 0);
     grete_ = Add("Grete", "Moser", 1);
@@ -95,13 +72,7 @@ class HtmlTreeWindowsTest : public QObject {
     AhnenDB->insertMarriage(rec);
     peter_ = Add("Peter", "Huber", 0, hans_, grete_);
   }
-  void cleanup() {
-    SetBrowserOpener([](const QString&) { return true; });  // no browser for later tests
-    desk_.reset();
-    Settle();
-    SetPrompter(nullptr);
-    delete tmp_;
-  }
+  void cleanup() { f_.Stop(); }
 
   void commandsOpenTheWindowsWithTheirDefaults() {
     auto* tree = Open<THtmlVorfahrenListe>("HtmlVorfahrenlistenItem");
@@ -143,14 +114,14 @@ class HtmlTreeWindowsTest : public QObject {
     w->parentLink->setChecked(true);
     w->generateBtn->click();
     Settle();
-    QCOMPARE(QString::fromStdString(prompter_.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
-    QCOMPARE(opened_, QStringList{Out("vorfahren") + "/index.html"});
-    const QString page = Text(Out("vorfahren") + "/vorfahren1.html");
+    QCOMPARE(QString::fromStdString(f_.prompter.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
+    QCOMPARE(f_.opened, QStringList{Out("vorfahren") + "/index.html"});
+    const QString page = PageText(Out("vorfahren") + "/vorfahren1.html");
     QVERIFY(page.contains("Vorfahren Peter Huber"));
     QVERIFY(page.contains("<tr id=\"2\">"));
     QVERIFY(page.contains("<a href=\"#3\">&gt;Mutter 3</a>"));
     QVERIFY(!QFile::exists(Out("vorfahren") + "/vorfahren2.html"));
-    QVERIFY(Text(Out("vorfahren") + "/index.html").contains("Familie Huber &amp; Co"));
+    QVERIFY(PageText(Out("vorfahren") + "/index.html").contains("Familie Huber &amp; Co"));
   }
 
   void optionChangesReachTheProjectFileWhenTheWindowCloses() {
@@ -164,10 +135,10 @@ class HtmlTreeWindowsTest : public QObject {
     QCOMPARE(Config->GetOptionInt(19, 0), 7);
     QVERIFY(Config->GetOptionBool(18, false));
     QCOMPARE(Config->GetOptionInt(22, 0), 2);
-    QVERIFY(!Text(project_).contains("19=7"));
+    QVERIFY(!PageText(f_.project).contains("19=7"));
     w->CloseBtn->click();
     Settle();
-    QVERIFY(Text(project_).contains("19=7"));
+    QVERIFY(PageText(f_.project).contains("19=7"));
     // A new window starts from the stored options.
     auto* again = Open<THtmlVorfahrenListe>("HtmlVorfahrenlistenItem");
     QVERIFY(again);
@@ -183,9 +154,9 @@ class HtmlTreeWindowsTest : public QObject {
     book->webDir->setText(Out("ofb"));
     book->generateBtn->click();
     Settle();
-    QCOMPARE(opened_, QStringList{Out("ofb") + "/index.html"});
+    QCOMPARE(f_.opened, QStringList{Out("ofb") + "/index.html"});
     // Book order: Hans Huber (1), Peter Huber (2), Grete Moser (3).
-    QVERIFY(Text(Out("ofb") + "/ofb.html").contains(FromFamily(1)));
+    QVERIFY(PageText(Out("ofb") + "/ofb.html").contains(FromFamily(1)));
     // Peter gets a new father who sorts before the Hubers.
     const int anton = Add("Anton", "Berger", 0);
     TPerson p = *AhnenDB->getPerson(peter_);
@@ -194,8 +165,8 @@ class HtmlTreeWindowsTest : public QObject {
     AhnenDB->update(p);
     book->generateBtn->click();
     Settle();
-    QCOMPARE(opened_.size(), 2);
-    const QString text = Text(Out("ofb") + "/ofb.html");
+    QCOMPARE(f_.opened.size(), 2);
+    const QString text = PageText(Out("ofb") + "/ofb.html");
     // Anton is family 1 and lists Peter; Peter (now 3) comes from family 1.
     const int peterEntry = text.indexOf("<td class=\"nr\">3</td><td><span class=\"vorname\">Peter</span>");
     QVERIFY(peterEntry > 0);
@@ -204,7 +175,7 @@ class HtmlTreeWindowsTest : public QObject {
   }
 
  private:
-  int OpenWindowCount() const { return static_cast<int>(desk_->MdiArea()->subWindowList().size()); }
+  int OpenWindowCount() const { return static_cast<int>(f_.desk->MdiArea()->subWindowList().size()); }
 };
 
 QTEST_MAIN(HtmlTreeWindowsTest)

@@ -13,6 +13,7 @@
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "html/HtmlSheetGenerator.h"
+#include "tests/ui/HtmlDeskFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/DeskView.h"
 #include "ui/FileChooser.h"
@@ -36,63 +37,33 @@ int Add(const std::string& first, const std::string& surname, int vater = 0) {
   return p.Id;
 }
 
-QString Text(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("<keine Datei>");
-}
-
 }  // namespace
 
 class HtmlWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
-  std::unique_ptr<TDeskView> desk_;
-  QStringList opened_;
+  THtmlDeskFixture f_;
   int hans_ = 0, peter_ = 0;
 
   template <class W>
   W* OpenWindow() {
-    for (QMdiSubWindow* sub : desk_->MdiArea()->subWindowList())
-      if (auto* w = qobject_cast<W*>(desk_->Views()->OpenWindowOf(sub))) return w;
-    return nullptr;
+    return f_.OpenWindow<W>();
   }
-  THtmlBlattListe* OpenGenerator() {
-    Action(desk_.get(), "HtmlKarteiblaetterItem")->trigger();
-    Settle();
-    return OpenWindow<THtmlBlattListe>();
-  }
-  QString Out() const { return tmp_->filePath("web"); }
+  THtmlBlattListe* OpenGenerator() { return f_.Open<THtmlBlattListe>("HtmlKarteiblaetterItem"); }
+  QString Out() const { return f_.Path("web"); }
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
-    opened_.clear();
-    SetBrowserOpener([this](const QString& file) {
-      opened_ << file;
-      return true;
-    });
-    desk_ = std::make_unique<TDeskView>();
-    desk_->Startup({MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Familie Huber\r\n")});
-    SetPrompter(&prompter_);
+    f_.Start("[Allgemein]\r\nTitel=Familie Huber\r\n");
     QVERIFY(AhnenDB);
     hans_ = Add("Hans", "Huber");
     peter_ = Add("Peter", "Huber", hans_);
   }
-  void cleanup() {
-    SetFileChooser({});
-    SetBrowserOpener([](const QString&) { return true; });  // no browser for later tests
-    desk_.reset();
-    Settle();
-    SetPrompter(nullptr);
-    delete tmp_;
-  }
+  void cleanup() { f_.Stop(); }
 
   void commandOpensTheWindowWithItsDefaults() {
-    QVERIFY(Action(desk_.get(), "HtmlKarteiblaetterItem")->isEnabled());
+    QVERIFY(Action(f_.desk.get(), "HtmlKarteiblaetterItem")->isEnabled());
     THtmlBlattListe* w = OpenGenerator();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QString::fromUtf8("Erstellung von HTML-Blättern, -Listen, -Verzeichnissen"));
@@ -128,19 +99,19 @@ class HtmlWindowsTest : public QObject {
     QVERIFY(w->selPerson->text().contains("Peter"));
     w->generateBtn->click();
     Settle();
-    QCOMPARE(QString::fromStdString(prompter_.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
-    QCOMPARE(opened_, QStringList{Out() + "/index.html"});
-    const QString index = Text(Out() + "/index.html");
+    QCOMPARE(QString::fromStdString(f_.prompter.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
+    QCOMPARE(f_.opened, QStringList{Out() + "/index.html"});
+    const QString index = PageText(Out() + "/index.html");
     QVERIFY(index.contains(QStringLiteral("<a href=\"karteiblatt%1.html\">").arg(peter_)));
     QVERIFY(QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)));
     QVERIFY(QFile::exists(Out() + "/orvelin.css"));
     // The window stays and runs again without a question.
     QVERIFY(OpenWindow<THtmlBlattListe>());
-    const std::size_t asked = prompter_.asked.size();
+    const std::size_t asked = f_.prompter.asked.size();
     w->generateBtn->click();
     Settle();
-    QCOMPARE(prompter_.asked.size(), asked + 1);
-    QCOMPARE(opened_.size(), 2);
+    QCOMPARE(f_.prompter.asked.size(), asked + 1);
+    QCOMPARE(f_.opened.size(), 2);
   }
 
   void selectionWindowFillsTheSelectionTheRunUses() {
@@ -160,7 +131,7 @@ class HtmlWindowsTest : public QObject {
     QVERIFY(QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(peter_)));
     QVERIFY(!QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)));
     // Peter's father is not selected: named, not linked.
-    const QString sheet = Text(Out() + QStringLiteral("/karteiblatt%1.html").arg(peter_));
+    const QString sheet = PageText(Out() + QStringLiteral("/karteiblatt%1.html").arg(peter_));
     QVERIFY(sheet.contains("Hans Huber"));
     QVERIFY(!sheet.contains(QStringLiteral("karteiblatt%1.html").arg(hans_)));
   }
@@ -174,13 +145,13 @@ class HtmlWindowsTest : public QObject {
     mine.write("eigene Seite");
     mine.close();
     w->webDir->setText(Out());
-    prompter_.answers = {PromptAnswer::No};
+    f_.prompter.answers = {PromptAnswer::No};
     w->generateBtn->click();
     Settle();
-    QCOMPARE(prompter_.asked.size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(prompter_.asked[0].text).contains("enthält bereits andere Dateien"));
+    QCOMPARE(f_.prompter.asked.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(f_.prompter.asked[0].text).contains("enthält bereits andere Dateien"));
     QVERIFY(!QFile::exists(Out() + "/index.html"));
-    QVERIFY(opened_.isEmpty());
+    QVERIFY(f_.opened.isEmpty());
   }
 };
 
