@@ -12,14 +12,10 @@
 
 namespace {
 
-class OvtoolAnalysisTest : public CoreTest {
+class OvtoolAnalysisTest : public OvtoolProjectTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    CreateDatabaseFiles(dir.Path(), "");
-    project = dir.File("Orvelin.ov");
-    dir.Write("Orvelin.ov", NewProjectFileText("Test", dir.Path() + "media/"));
-    OpenProject(project);
+    OvtoolProjectTest::SetUp();
     struct Row {
       const char *vorname, *nachname, *geburt, *tod;
     };
@@ -38,8 +34,6 @@ class OvtoolAnalysisTest : public CoreTest {
   TOvtoolResult Run(const std::string& command, const std::string& args) {
     return RunOvtool(dir, command + " '" + project + "' " + args);
   }
-
-  std::string project;
 };
 
 TEST_F(OvtoolAnalysisTest, DuplicatesWithStoredAndChangedSettings) {

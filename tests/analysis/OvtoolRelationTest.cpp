@@ -11,14 +11,10 @@
 
 namespace {
 
-class OvtoolRelationTest : public CoreTest {
+class OvtoolRelationTest : public OvtoolProjectTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    CreateDatabaseFiles(dir.Path(), "");
-    project = dir.File("Orvelin.ov");
-    dir.Write("Orvelin.ov", NewProjectFileText("Test", dir.Path() + "media/"));
-    OpenProject(project);
+    OvtoolProjectTest::SetUp();
     // 1 Karl, his sons 2 Fritz and 3 Emil, Fritz's son 4 Paul.
     for (const auto& [vorname, vater] : std::vector<std::pair<std::string, int>>{
              {"Karl", 0}, {"Fritz", 1}, {"Emil", 1}, {"Paul", 2}}) {
@@ -33,8 +29,6 @@ class OvtoolRelationTest : public CoreTest {
   }
 
   TOvtoolResult Run(const std::string& args) { return RunOvtool(dir, "relation '" + project + "' " + args); }
-
-  std::string project;
 };
 
 TEST_F(OvtoolRelationTest, PrintsTheSentencesAndTheDetailText) {

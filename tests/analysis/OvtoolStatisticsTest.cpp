@@ -13,14 +13,10 @@
 
 namespace {
 
-class OvtoolStatisticsTest : public CoreTest {
+class OvtoolStatisticsTest : public OvtoolProjectTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    CreateDatabaseFiles(dir.Path(), "");
-    project = dir.File("Orvelin.ov");
-    dir.Write("Orvelin.ov", NewProjectFileText("Test", dir.Path() + "media/"));
-    OpenProject(project);
+    OvtoolProjectTest::SetUp();
     struct Row {
       const char* vorname;
       int sex, vater, mutter;
@@ -29,27 +25,19 @@ class OvtoolStatisticsTest : public CoreTest {
     for (const Row& r : {Row{"Karl", sexMale, 0, 0, "1850.03.00", "1920.02.00"},
                          Row{"Berta", sexFemale, 0, 0, "1855.06.10", "1930.06.09"},
                          Row{"Dora", sexFemale, 1, 2, "1882.11.15", NoDate}}) {
-      TPersonDetail p;
-      p.Vorname = r.vorname;
-      p.Nachname = "Alt";
-      p.Geschlecht = r.sex;
-      p.Vater = r.vater;
-      p.Mutter = r.mutter;
+      TPersonDetail p = NewPerson(r.vorname, "Alt", r.sex, r.vater, r.mutter);
       p.Geburt = r.geburt;
       p.Tod = r.tod;
       AhnenDB->insert(p);
     }
-    TEheRec m;
-    m.Mann = 1;
-    m.Frau = 2;
-    AhnenDB->insertMarriage(m);
+    Marry(1, 2);
     dora = AhnenDB->getPerson(3)->listText();
     CloseProject();
   }
 
   TOvtoolResult Run(const std::string& args) { return RunOvtool(dir, "statistics '" + project + "' " + args); }
 
-  std::string project, dora;
+  std::string dora;
 };
 
 TEST_F(OvtoolStatisticsTest, EachStatisticAsLabelsAndValues) {

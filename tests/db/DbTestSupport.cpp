@@ -8,7 +8,35 @@
 #include <cstdlib>
 
 #include "core/Configuration.h"
+#include "core/Project.h"
 #include "core/TextFile.h"
+#include "db/Schema.h"
+
+void OvtoolProjectTest::SetUp() {
+  CoreTest::SetUp();
+  CreateDatabaseFiles(dir.Path(), "");
+  project = dir.File("Orvelin.ov");
+  dir.Write("Orvelin.ov", NewProjectFileText("Test", dir.Path() + "media/"));
+  OpenProject(project);
+}
+
+TPersonDetail OvtoolProjectTest::NewPerson(const char* vorname, const char* nachname, int sex, int vater,
+                                           int mutter) {
+  TPersonDetail p;
+  p.Vorname = vorname;
+  p.Nachname = nachname;
+  p.Geschlecht = sex;
+  p.Vater = vater;
+  p.Mutter = mutter;
+  return p;
+}
+
+void OvtoolProjectTest::Marry(int mann, int frau) {
+  TEheRec m;
+  m.Mann = mann;
+  m.Frau = frau;
+  AhnenDB->insertMarriage(m);
+}
 
 void DbTest::SetUp() {
   CoreTest::SetUp();

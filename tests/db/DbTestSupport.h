@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "tests/core/TestSupport.h"
 
@@ -22,6 +23,22 @@ TOvtoolResult RunOvtool(const TTempDir& dir, const std::string& args);
 // pseudo-terminal and returns everything the terminal received (its line
 // ends are CR LF).
 std::string RunOvtoolOnTerminal(const std::string& args);
+
+// Fixture of the tests that run the built ovtool on a project: SetUp makes
+// a new, empty database with its project file "Orvelin.ov" (title "Test")
+// in the test's directory and opens it, for the test's own SetUp to fill
+// and close (CloseProject) before ovtool reads it.
+class OvtoolProjectTest : public CoreTest {
+ protected:
+  void SetUp() override;
+  // A person of these names, sex and parents, not yet inserted.
+  static TPersonDetail NewPerson(const char* vorname, const char* nachname, int sex = sexUnknown, int vater = 0,
+                                 int mutter = 0);
+  // Inserts the marriage of mann and frau into the open database.
+  static void Marry(int mann, int frau);
+
+  std::string project;
+};
 
 class DbTest : public CoreTest {
  protected:

@@ -10,16 +10,12 @@
 
 namespace {
 
-class SearchCommandTest : public CoreTest {
+class SearchCommandTest : public OvtoolProjectTest {
  protected:
   using Result = TOvtoolResult;
 
   void SetUp() override {
-    CoreTest::SetUp();
-    CreateDatabaseFiles(dir.Path(), "");
-    project = dir.File("Orvelin.ov");
-    dir.Write("Orvelin.ov", NewProjectFileText("Test", dir.Path() + "media/"));
-    OpenProject(project);
+    OvtoolProjectTest::SetUp();
     for (const auto& [vorname, nachname] :
          std::vector<std::pair<std::string, std::string>>{{"Hans", "Müller"}, {"Karl", "Muller"}, {"Anna", "Müller"}}) {
       TPersonDetail p;
@@ -32,8 +28,6 @@ class SearchCommandTest : public CoreTest {
   }
 
   Result Run(const std::string& args) { return RunOvtool(dir, "search '" + project + "' " + args); }
-
-  std::string project;
 };
 
 TEST_F(SearchCommandTest, PrintsHitsThenStatus) {

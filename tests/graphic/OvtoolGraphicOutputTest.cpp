@@ -13,33 +13,18 @@
 
 namespace {
 
-class OvtoolGraphicOutput : public CoreTest {
+class OvtoolGraphicOutput : public OvtoolProjectTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    CreateDatabaseFiles(dir.Path(), "");
-    project = dir.File("Orvelin.ov");
-    dir.Write("Orvelin.ov", NewProjectFileText("Test", dir.Path() + "media/"));
-    OpenProject(project);
-    for (const char* name : {"Karl", "Berta"}) {
-      TPersonDetail p;
-      p.Vorname = name;
-      p.Nachname = "Zeichner";
-      p.Geschlecht = name[0] == 'K' ? sexMale : sexFemale;
-      AhnenDB->insert(p);
-    }
-    TPersonDetail child;
-    child.Vorname = "Dora";
-    child.Nachname = "Zeichner";
-    child.Vater = 1;
-    child.Mutter = 2;
-    AhnenDB->insert(child);
+    OvtoolProjectTest::SetUp();
+    TPersonDetail karl = NewPerson("Karl", "Zeichner", sexMale);
+    TPersonDetail berta = NewPerson("Berta", "Zeichner", sexFemale);
+    TPersonDetail dora = NewPerson("Dora", "Zeichner", sexUnknown, 1, 2);
+    for (TPersonDetail* p : {&karl, &berta, &dora}) AhnenDB->insert(*p);
     CloseProject();
   }
 
   TOvtoolResult Run(const std::string& args) { return RunOvtool(dir, "graphic " + args); }
-
-  std::string project;
 };
 
 TEST_F(OvtoolGraphicOutput, PicturesAndPagesFromAProjectAndFromAFile) {

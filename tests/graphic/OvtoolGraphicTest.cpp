@@ -16,38 +16,24 @@
 
 namespace {
 
-class OvtoolGraphic : public CoreTest {
+class OvtoolGraphic : public OvtoolProjectTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    CreateDatabaseFiles(dir.Path(), "");
-    project = dir.File("Orvelin.ov");
-    dir.Write("Orvelin.ov", NewProjectFileText("Test", dir.Path() + "media/"));
-    OpenProject(project);
+    OvtoolProjectTest::SetUp();
     struct Row {
       const char* vorname;
       int sex, vater, mutter;
     };
     for (const Row& r : {Row{"Karl", sexMale, 0, 0}, Row{"Berta", sexFemale, 0, 0}, Row{"Dora", sexFemale, 1, 2},
                          Row{"Emil", sexMale, 1, 2}}) {
-      TPersonDetail p;
-      p.Vorname = r.vorname;
-      p.Nachname = "Alt";
-      p.Geschlecht = r.sex;
-      p.Vater = r.vater;
-      p.Mutter = r.mutter;
+      TPersonDetail p = NewPerson(r.vorname, "Alt", r.sex, r.vater, r.mutter);
       AhnenDB->insert(p);
     }
-    TEheRec m;
-    m.Mann = 1;
-    m.Frau = 2;
-    AhnenDB->insertMarriage(m);
+    Marry(1, 2);
     CloseProject();
   }
 
   TOvtoolResult Run(const std::string& args) { return RunOvtool(dir, "graphic " + args); }
-
-  std::string project;
 };
 
 TEST_F(OvtoolGraphic, AChartIsWrittenAndAFileReadWithoutDatabaseIsWrittenToTheSameBytes) {
