@@ -1,13 +1,10 @@
 #include "ui/AbstractFOKODlg.h"
 
 #include <QCheckBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +17,7 @@
 #include "ui/ControlBuilder.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FileChooser.h"
+#include "ui/PersonDropFilter.h"
 #include "ui/QtText.h"
 #include "ui/RunControl.h"
 #include "ui/ViewManager.h"
@@ -38,9 +36,8 @@ TAbstractFOKODlg::TAbstractFOKODlg(QWidget* parent) : TStandardDlg(parent, "&Sch
   NachkommenChbx = Named(new QRadioButton(U("Nachkommen von ..."), group), "NachkommenChbx");
   selPerson = Named(new QLineEdit(group), "selPerson");
   selPerson->setReadOnly(true);
-  selPerson->setAcceptDrops(true);
   selPerson->setPlaceholderText(U("Person hierher ziehen"));
-  selPerson->installEventFilter(this);
+  new TPersonDropFilter(selPerson, [this](int id) { SetStartPerson(id); });
   for (QWidget* w : {static_cast<QWidget*>(GesamteDBChbx), static_cast<QWidget*>(VorfahrenChbx),
                      static_cast<QWidget*>(NachkommenChbx), static_cast<QWidget*>(selPerson)})
     g->addWidget(w);
@@ -89,26 +86,6 @@ void TAbstractFOKODlg::SetStartPerson(int id) {
   VorfahrenChbx->setEnabled(startPerson_ > 0);
   NachkommenChbx->setEnabled(startPerson_ > 0);
   if (startPerson_ == 0) GesamteDBChbx->setChecked(true);
-}
-
-bool TAbstractFOKODlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == selPerson) {
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-      auto* e = static_cast<QDropEvent*>(event);
-      if (!TViewManager::PersonIds(e->mimeData()).empty()) e->acceptProposedAction();
-      return true;
-    }
-    if (event->type() == QEvent::Drop) {
-      auto* e = static_cast<QDropEvent*>(event);
-      const std::vector<int> ids = TViewManager::PersonIds(e->mimeData());
-      if (!ids.empty()) {
-        Guarded([&] { SetStartPerson(ids.front()); });
-        e->acceptProposedAction();
-      }
-      return true;
-    }
-  }
-  return TStandardDlg::eventFilter(watched, event);
 }
 
 void TAbstractFOKODlg::ErstellenBtnClick() {

@@ -54,7 +54,6 @@ class TAbstractFOKODlg : public TStandardDlg {
   virtual FileRequest SaveRequest() const = 0;
   // Writes the file and gives the completion message.
   virtual std::string WriteFile(const std::string& path, const TSurnameRows& rows) = 0;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // Shows the table's rows under its headers (an empty table: the headers).
   void FillGrid(const TSurnameTable& table);
 

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDropEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "html/HtmlSheetGenerator.h"
 #include "ui/DruckEinstellungenDlg.h"
 #include "ui/ErrorGuard.h"
+#include "ui/PersonDropFilter.h"
 #include "ui/QtText.h"
 #include "ui/RunControl.h"
 #include "ui/ViewManager.h"
@@ -35,8 +35,7 @@ THtmlBlattListe::THtmlBlattListe(TViewManager& views, QWidget* parent)
   setObjectName(QStringLiteral("HtmlBlattListe"));
   GroupBox1->setObjectName(QStringLiteral("PersonenGroup"));
   selPerson->setToolTip(QString::fromUtf8("Startperson für Nachkommen/Vorfahren mit Ziehen&Ablegen auf Feld ziehen"));
-  selPerson->setAcceptDrops(true);
-  selPerson->installEventFilter(this);
+  new TPersonDropFilter(selPerson, [this](int id) { SetStartPerson(id); });
   AddPrintSettingsHint(DataBox());
 
   if (Config && Config->StartPerson > 0) Guarded([&] { SetStartPerson(Config->StartPerson); });
@@ -51,26 +50,6 @@ void THtmlBlattListe::SetStartPerson(int id) {
   if (p->Id <= 0) return;
   startPerson_ = p->Id;
   selPerson->setText(ToQ(p->listText()));
-}
-
-bool THtmlBlattListe::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == selPerson) {
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-      auto* e = static_cast<QDropEvent*>(event);
-      if (!TViewManager::PersonIds(e->mimeData()).empty()) e->acceptProposedAction();
-      return true;
-    }
-    if (event->type() == QEvent::Drop) {
-      auto* e = static_cast<QDropEvent*>(event);
-      const std::vector<int> ids = TViewManager::PersonIds(e->mimeData());
-      if (!ids.empty()) {
-        Guarded([&] { SetStartPerson(ids.front()); });
-        e->acceptProposedAction();
-      }
-      return true;
-    }
-  }
-  return THtmlGenerator::eventFilter(watched, event);
 }
 
 void THtmlBlattListe::Button1Click() {

@@ -22,7 +22,6 @@ class THtmlBlattListe : public THtmlGenerator {
 
  protected:
   std::string Generate(const std::string& dir, TRunControl& run) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int startPerson_ = 0;
