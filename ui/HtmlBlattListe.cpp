@@ -10,19 +10,13 @@
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "print/PrintSettingsPages.h"
 #include "html/HtmlSheetGenerator.h"
-#include "ui/DruckEinstellungenDlg.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PersonDropFilter.h"
 #include "ui/QtText.h"
 #include "ui/RunControl.h"
 #include "ui/ViewManager.h"
-
-namespace {
-
-constexpr int kHtmlPage = 7;
-
-}  // namespace
 
 THtmlBlattListe* ShowHtmlBlattListe(TViewManager& views) {
   auto* w = new THtmlBlattListe(views);
@@ -31,7 +25,8 @@ THtmlBlattListe* ShowHtmlBlattListe(TViewManager& views) {
 }
 
 THtmlBlattListe::THtmlBlattListe(TViewManager& views, QWidget* parent)
-    : THtmlGenerator(views, "Erstellung von HTML-Blättern, -Listen, -Verzeichnissen", parent, TArrangement::Wide) {
+    : THtmlGenerator(views, "Erstellung von HTML-Blättern, -Listen, -Verzeichnissen", ppHtmlOfb, parent,
+                     TArrangement::Wide) {
   setObjectName(QStringLiteral("HtmlBlattListe"));
   GroupBox1->setObjectName(QStringLiteral("PersonenGroup"));
   selPerson->setToolTip(QString::fromUtf8("Startperson für Nachkommen/Vorfahren mit Ziehen&Ablegen auf Feld ziehen"));
@@ -39,7 +34,6 @@ THtmlBlattListe::THtmlBlattListe(TViewManager& views, QWidget* parent)
   AddPrintSettingsHint(DataBox());
 
   if (Config && Config->StartPerson > 0) Guarded([&] { SetStartPerson(Config->StartPerson); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
 }
 
 void THtmlBlattListe::SetStartPerson(int id) {
@@ -50,10 +44,6 @@ void THtmlBlattListe::SetStartPerson(int id) {
   if (p->Id <= 0) return;
   startPerson_ = p->Id;
   selPerson->setText(ToQ(p->listText()));
-}
-
-void THtmlBlattListe::Button1Click() {
-  if (Config) ShowPrintSettings(this, *Config, kHtmlPage);
 }
 
 THtmlSheetOptions THtmlBlattListe::Options() const {

@@ -14,7 +14,6 @@ class THtmlBlattListe : public THtmlGenerator {
  public:
   explicit THtmlBlattListe(TViewManager& views, QWidget* parent = nullptr);
 
-  void Button1Click();
   void SetStartPerson(int id);
   int StartPerson() const { return startPerson_; }
   // The choices of the controls as the generator takes them.

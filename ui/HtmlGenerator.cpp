@@ -19,6 +19,7 @@
 #include "html/HtmlSheetGenerator.h"
 #include "html/StyleSheet.h"
 #include "ui/ControlBuilder.h"
+#include "ui/DruckEinstellungenDlg.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FileChooser.h"
 #include "ui/QtText.h"
@@ -63,9 +64,9 @@ const TPageBox kPageBoxes[] = {
 
 }  // namespace
 
-THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, QWidget* parent,
+THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int printPage, QWidget* parent,
                                TArrangement arrangement)
-    : TStandardDlg(parent, "&Schliessen"), views_(views) {
+    : TStandardDlg(parent, "&Schliessen"), views_(views), printPage_(printPage) {
   const bool wide = arrangement == TArrangement::Wide;
   setWindowTitle(U(caption));
   CloseBtn->setObjectName(QStringLiteral("closeButton"));
@@ -191,6 +192,7 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, QWidget
   connect(generateBtn, &QPushButton::clicked, this, [this] { generateBtnClick(); });
   connect(selectPersonBtn, &QPushButton::clicked, this, [this] { Guarded([this] { selectPersonBtnClick(); }); });
   connect(SelectDataDirBtn, &QPushButton::clicked, this, [this] { SelectDataDirBtnClick(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
 }
 
 void THtmlGenerator::AddPrintSettingsHint(QBoxLayout* layout) {
@@ -232,6 +234,10 @@ void THtmlGenerator::SelectDataDirBtnClick() {
   r.kind = FileRequestKind::Directory;
   r.directory = webDir->text();
   if (const std::optional<QString> chosen = ChooseDirectory(this, r)) webDir->setText(*chosen);
+}
+
+void THtmlGenerator::Button1Click() {
+  if (Config) ShowPrintSettings(this, *Config, printPage_);
 }
 
 void THtmlGenerator::generateBtnClick() {

@@ -32,12 +32,14 @@ class THtmlGenerator : public TStandardDlg {
  public:
   enum class TArrangement { Columns, Wide };
 
-  THtmlGenerator(TViewManager& views, const char* caption, QWidget* parent = nullptr,
+  // printPage: the page of the print settings that Button1 opens.
+  THtmlGenerator(TViewManager& views, const char* caption, int printPage, QWidget* parent = nullptr,
                  TArrangement arrangement = TArrangement::Columns);
 
   void generateBtnClick();
   void selectPersonBtnClick();
   void SelectDataDirBtnClick();
+  void Button1Click();
 
   // The shared choices as the generators take them.
   bool SelectedOnly() const;
@@ -83,6 +85,7 @@ class THtmlGenerator : public TStandardDlg {
 
  private:
   TRunControl* run_ = nullptr;
+  int printPage_;
   QVBoxLayout* extra_ = nullptr;
   QVBoxLayout* dataBox_ = nullptr;
 };

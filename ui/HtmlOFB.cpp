@@ -11,9 +11,9 @@
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "print/PrintSettingsPages.h"
 #include "html/FamilyBookPages.h"
 #include "ui/ControlBuilder.h"
-#include "ui/DruckEinstellungenDlg.h"
 #include "ui/ErrorGuard.h"
 #include "ui/QtText.h"
 #include "ui/RunControl.h"
@@ -22,8 +22,6 @@
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-constexpr int kHtmlPage = 7;
 
 }  // namespace
 
@@ -34,7 +32,7 @@ THtmlOFB* ShowHtmlOFB(TViewManager& views) {
 }
 
 THtmlOFB::THtmlOFB(TViewManager& views, QWidget* parent)
-    : THtmlGenerator(views, "Erstellung HTML-Ortsfamilienbuch", parent) {
+    : THtmlGenerator(views, "Erstellung HTML-Ortsfamilienbuch", ppHtmlOfb, parent) {
   setObjectName(QStringLiteral("HtmlOFB"));
   personEntryCompactForm->setChecked(false);
   QWidget* unused[] = {startDoc, showStartPerson, selPerson};
@@ -64,11 +62,6 @@ THtmlOFB::THtmlOFB(TViewManager& views, QWidget* parent)
   layout->addWidget(new QLabel(U("(bei Aufzählung mit Strichpunkt \";\" trennen)"), box));
   AddPrintSettingsHint(layout);
   Extra()->addWidget(box);
-  connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-}
-
-void THtmlOFB::Button1Click() {
-  if (Config) ShowPrintSettings(this, *Config, kHtmlPage);
 }
 
 TFamilyBookOptions THtmlOFB::Options() const {

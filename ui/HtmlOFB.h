@@ -14,7 +14,6 @@ class THtmlOFB : public THtmlGenerator {
  public:
   explicit THtmlOFB(TViewManager& views, QWidget* parent = nullptr);
 
-  void Button1Click();
   TFamilyBookOptions Options() const;
 
   QLineEdit* ortsfilter = nullptr;

@@ -15,9 +15,9 @@
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "print/PrintSettingsPages.h"
 #include "html/AncestorListPages.h"
 #include "ui/ControlBuilder.h"
-#include "ui/DruckEinstellungenDlg.h"
 #include "ui/ErrorGuard.h"
 #include "ui/QtText.h"
 #include "ui/RunControl.h"
@@ -26,8 +26,6 @@
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-constexpr int kBaumlistenPage = 3;
 
 QSpinBox* Generations(QWidget* parent, const char* name, int value) {
   auto* s = Named(new QSpinBox(parent), name);
@@ -45,7 +43,7 @@ THtmlVorfahrenListe* ShowHtmlVorfahrenListe(TViewManager& views) {
 }
 
 THtmlVorfahrenListe::THtmlVorfahrenListe(TViewManager& views, QWidget* parent)
-    : THtmlGenerator(views, "Erstellung HTML-Vorfahrenliste", parent) {
+    : THtmlGenerator(views, "Erstellung HTML-Vorfahrenliste", ppBaumlisten, parent) {
   setObjectName(QStringLiteral("HtmlVorfahrenListe"));
   GroupBox1->setTitle(U("Welche Personen sollen als Probanden in den Vorfahrenlisten verwendet werden ? "));
   ExportSelected->setChecked(true);
@@ -86,7 +84,6 @@ THtmlVorfahrenListe::THtmlVorfahrenListe(TViewManager& views, QWidget* parent)
   connect(probandenSortierung, &QComboBox::currentIndexChanged, this, [this] { StoreOptions(); });
   connect(maximumGenerations, &QSpinBox::editingFinished, this, [this] { StoreOptions(); });
   connect(compactGenerations, &QSpinBox::editingFinished, this, [this] { StoreOptions(); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
 }
 
 void THtmlVorfahrenListe::StoreOptions() {
@@ -99,10 +96,6 @@ void THtmlVorfahrenListe::closeEvent(QCloseEvent* event) {
   if (changed_ && Config) Guarded([this] { Config->SaveOptions(); });
   changed_ = false;
   THtmlGenerator::closeEvent(event);
-}
-
-void THtmlVorfahrenListe::Button1Click() {
-  if (Config) ShowPrintSettings(this, *Config, kBaumlistenPage);
 }
 
 TAncestorListOptions THtmlVorfahrenListe::Options() const {

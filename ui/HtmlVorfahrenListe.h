@@ -17,7 +17,6 @@ class THtmlVorfahrenListe : public THtmlGenerator {
  public:
   explicit THtmlVorfahrenListe(TViewManager& views, QWidget* parent = nullptr);
 
-  void Button1Click();
   // The choices of the controls as the generator takes them.
   TAncestorListOptions Options() const;
   bool OptionsChanged() const { return changed_; }

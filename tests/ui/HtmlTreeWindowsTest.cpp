@@ -2,7 +2,8 @@
 // and the selection window: opened by their commands with their defaults,
 // the probands chosen in the selection window, the option changes stored in
 // the project on closing, the pages written and the start page handed to
-// the browser, and the family book run again after the data changed.
+// the browser, and the family book run again after the data changed; the
+// data button of these two and of the person sheet window.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -18,6 +19,10 @@
 #include "tests/ui/HtmlDeskFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/DeskView.h"
+#include "print/PrintSettingsPages.h"
+#include "ui/DialogRunner.h"
+#include "ui/DruckEinstellungenDlg.h"
+#include "ui/HtmlBlattListe.h"
 #include "ui/HtmlOFB.h"
 #include "ui/HtmlVorfahrenListe.h"
 #include "ui/QtText.h"
@@ -172,6 +177,31 @@ class HtmlTreeWindowsTest : public QObject {
     QVERIFY(peterEntry > 0);
     QVERIFY(text.mid(peterEntry, 300).contains(FromFamily(1)));
     QVERIFY(OpenWindowCount() >= 2);
+  }
+
+  // Each window's data button opens the print settings over it on its page.
+  void dataButtonsOpenThePrintSettingsOnTheirPage() {
+    int shownPage = -1;
+    QWidget* over = nullptr;
+    SetDialogRunner([&](QDialog& d) {
+      if (auto* dlg = qobject_cast<TDruckEinstellungenDlg*>(&d)) {
+        shownPage = dlg->CurrentPage();
+        over = dlg->parentWidget();
+      }
+      return int(QDialog::Rejected);
+    });
+    const std::pair<THtmlGenerator*, int> cases[] = {
+        {Open<THtmlBlattListe>("HtmlKarteiblaetterItem"), ppHtmlOfb},
+        {Open<THtmlVorfahrenListe>("HtmlVorfahrenlistenItem"), ppBaumlisten},
+        {Open<THtmlOFB>("HtmlOrtsfamilienbuchItem"), ppHtmlOfb}};
+    for (const auto& [w, page] : cases) {
+      QVERIFY(w);
+      shownPage = -1;
+      w->Button1->click();
+      QCOMPARE(shownPage, page);
+      QCOMPARE(over, static_cast<QWidget*>(w));
+    }
+    SetDialogRunner({});
   }
 
  private:
