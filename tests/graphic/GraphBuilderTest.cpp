@@ -13,36 +13,16 @@
 #include "graphic/UserObjectText.h"
 #include "print/FixedCanvas.h"
 #include "tests/core/RecordedRun.h"
-#include "tests/db/DbTestSupport.h"
+#include "tests/db/OpsTestSupport.h"
 
 namespace {
 
-class GraphBuilder : public DbTest {
+class GraphBuilder : public OpsTest {
  protected:
   void SetUp() override {
     DbTest::SetUp();
     doc.TakeConfiguration(*Config);
     doc.Options.Foto = false;
-  }
-  int Person(const std::string& vorname, int sex, int vater = 0, int mutter = 0,
-             const std::string& geburt = "0000.00.00") {
-    TPersonDetail p;
-    p.Vorname = vorname;
-    p.Nachname = "Huber";
-    p.Geschlecht = sex;
-    p.Vater = vater;
-    p.Mutter = mutter;
-    p.Geburt = geburt;
-    db().insert(p);
-    return p.Id;
-  }
-  void Marry(int mann, int frau, const std::string& heirat = "0000.00.00") {
-    TEheRec rec;
-    rec.Mann = mann;
-    rec.Frau = frau;
-    rec.Heirat = heirat;
-    rec.Verheiratet = true;
-    db().insertMarriage(rec);
   }
   void Build(int id) { BuildFromPerson(doc, db(), *db().getPerson(id), run); }
   void Ancestors(int schwund = 1) {
@@ -73,9 +53,9 @@ class GraphBuilder : public DbTest {
 };
 
 TEST_F(GraphBuilder, AncestorsCarryKekuleNumbersFromTheStartNumber) {
-  const int vv = Person("Georg", 0), vm = Person("Grete", 1), mv = Person("Max", 0), mm = Person("Mia", 1);
-  const int v = Person("Vater", 0, vv, vm), m = Person("Mutter", 1, mv, mm);
-  const int k = Person("Kind", 0, v, m);
+  const int vv = Person("Georg", "Huber", 0), vm = Person("Grete", "Huber", 1), mv = Person("Max", "Huber", 0), mm = Person("Mia", "Huber", 1);
+  const int v = Person("Vater", "Huber", 0, vv, vm), m = Person("Mutter", "Huber", 1, mv, mm);
+  const int k = Person("Kind", "Huber", 0, v, m);
   Ancestors();
   Build(k);
   ASSERT_EQ(doc.BoxCount(), 7);
@@ -101,8 +81,8 @@ TEST_F(GraphBuilder, AncestorsCarryKekuleNumbersFromTheStartNumber) {
 }
 
 TEST_F(GraphBuilder, KekuleNumbersThatWouldOverflowAreNotShown) {
-  const int vv = Person("Georg", 0);
-  const int v = Person("Vater", 0, vv), k = Person("Kind", 0, v);
+  const int vv = Person("Georg", "Huber", 0);
+  const int v = Person("Vater", "Huber", 0, vv), k = Person("Kind", "Huber", 0, v);
   Config->SetOption(10, "4611686018427387903");  // 2^62 - 1: its father is 2^63 - 2
   doc.TakeConfiguration(*Config);
   Ancestors();
@@ -115,13 +95,13 @@ TEST_F(GraphBuilder, KekuleNumbersThatWouldOverflowAreNotShown) {
 }
 
 TEST_F(GraphBuilder, DescendantsAreNumberedByTheirPlaceAmongTheChildren) {
-  const int r = Person("Rolf", 0), w = Person("Wilma", 1);
-  Marry(r, w, "1950.05.12");
-  const int c2 = Person("Berta", 1, r, w, "1953.01.01");
-  const int c1 = Person("Anton", 0, r, w, "1951.01.01");
-  const int c3 = Person("Carl", 0, r, w, "1955.01.01");
-  const int g2 = Person("Hugo", 0, c1, 0, "1982.01.01");
-  const int g1 = Person("Gina", 1, c1, 0, "1980.01.01");
+  const int r = Person("Rolf", "Huber", 0), w = Person("Wilma", "Huber", 1);
+  Marriage(r, w, "1950.05.12");
+  const int c2 = Person("Berta", "Huber", 1, r, w, "1953.01.01");
+  const int c1 = Person("Anton", "Huber", 0, r, w, "1951.01.01");
+  const int c3 = Person("Carl", "Huber", 0, r, w, "1955.01.01");
+  const int g2 = Person("Hugo", "Huber", 0, c1, 0, "1982.01.01");
+  const int g1 = Person("Gina", "Huber", 1, c1, 0, "1980.01.01");
   struct {
     const char* start;
     const char *n1, *n2, *n3, *n11, *n12;
@@ -164,12 +144,12 @@ class GraphCollapse : public GraphBuilder {
  protected:
   void SetUp() override {
     GraphBuilder::SetUp();
-    zeno = Person("Zeno", 0);
-    adam = Person("Adam", 0, zeno);
-    const int b = Person("Berta", 1), c = Person("Clara", 1);
-    vater = Person("Vater", 0, adam, b);
-    mutter = Person("Mutter", 1, adam, c);
-    kind = Person("Kind", 0, vater, mutter);
+    zeno = Person("Zeno", "Huber", 0);
+    adam = Person("Adam", "Huber", 0, zeno);
+    const int b = Person("Berta", "Huber", 1), c = Person("Clara", "Huber", 1);
+    vater = Person("Vater", "Huber", 0, adam, b);
+    mutter = Person("Mutter", "Huber", 1, adam, c);
+    kind = Person("Kind", "Huber", 0, vater, mutter);
     doc.Options.Nachname = false;
   }
   int zeno = 0, adam = 0, vater = 0, mutter = 0, kind = 0;
@@ -223,10 +203,10 @@ TEST_F(GraphCollapse, WithoutNumberingACopyIsMarkedOnlyWhenMarkingIsOn) {
 
 TEST_F(GraphBuilder, LimitsOfGenerationsAndBoxesStopTheChart) {
   // Five generations below Rolf, the mothers unknown.
-  int parent = Person("Rolf", 0);
+  int parent = Person("Rolf", "Huber", 0);
   const int root = parent;
   std::vector<int> line;
-  for (int i = 0; i < 5; ++i) line.push_back(parent = Person("K" + std::to_string(i), 0, parent));
+  for (int i = 0; i < 5; ++i) line.push_back(parent = Person("K" + std::to_string(i), "Huber", 0, parent));
   doc.Options.MaxGenerationen = 3;
   Build(root);
   EXPECT_NE(doc.FindBox(line[2]), nullptr);  // the great-grandchild
@@ -241,9 +221,9 @@ TEST_F(GraphBuilder, LimitsOfGenerationsAndBoxesStopTheChart) {
 }
 
 TEST_F(GraphBuilder, GenerationsStayWithinFiftyWhateverTheLimits) {
-  int parent = Person("Urahn", 0);
+  int parent = Person("Urahn", "Huber", 0);
   const int root = parent;
-  for (int i = 0; i < 55; ++i) parent = Person("K" + std::to_string(i), 0, parent);
+  for (int i = 0; i < 55; ++i) parent = Person("K" + std::to_string(i), "Huber", 0, parent);
   doc.Options.MaxGenerationen = 200;
   doc.Options.Ehepartner = false;
   Build(root);
@@ -259,8 +239,8 @@ TEST_F(GraphBuilder, GenerationsStayWithinFiftyWhateverTheLimits) {
 }
 
 TEST_F(GraphBuilder, ThePersonFilterLeavesOutSelectedOrUnselectedPersons) {
-  const int r = Person("Rolf", 0);
-  const int a = Person("Anton", 0, r), b = Person("Berta", 1, r);
+  const int r = Person("Rolf", "Huber", 0);
+  const int a = Person("Anton", "Huber", 0, r), b = Person("Berta", "Huber", 1, r);
   ClearSelection();
   SelectPerson(a);
   doc.Options.Ehepartner = false;
@@ -278,11 +258,11 @@ TEST_F(GraphBuilder, ThePersonFilterLeavesOutSelectedOrUnselectedPersons) {
 
 TEST_F(GraphBuilder, TheWholeTreeClimbsFromPartnersOnceAndEnds) {
   // Rolf and Wilma with their daughter Carla; Wilma's parents are married.
-  const int rf = Person("Rudolf", 0), wf = Person("Walter", 0), wm = Person("Wanda", 1);
-  Marry(wf, wm);
-  const int r = Person("Rolf", 0, rf), w = Person("Wilma", 1, wf, wm);
-  Marry(r, w);
-  const int c = Person("Carla", 1, r, w);
+  const int rf = Person("Rudolf", "Huber", 0), wf = Person("Walter", "Huber", 0), wm = Person("Wanda", "Huber", 1);
+  Marriage(wf, wm);
+  const int r = Person("Rolf", "Huber", 0, rf), w = Person("Wilma", "Huber", 1, wf, wm);
+  Marriage(r, w);
+  const int c = Person("Carla", "Huber", 1, r, w);
   doc.Options.BaumArt = 2;
   doc.Options.Schwund = 2;
   Build(r);
@@ -309,7 +289,7 @@ struct TNameCase {
 class GraphBoxNames : public GraphBuilder, public ::testing::WithParamInterface<TNameCase> {};
 
 TEST_P(GraphBoxNames, NamesFillLinesByTheOptions) {
-  const int id = Person("Anna Maria", 1, 0, 0, "1900.01.05");
+  const int id = Person("Anna Maria", "Huber", 1, 0, 0, "1900.01.05");
   const TNameCase& c = GetParam();
   doc.Options.Vorname = c.vorname;
   doc.Options.Nachname = c.nachname;
