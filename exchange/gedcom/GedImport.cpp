@@ -92,20 +92,22 @@ void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected) {
   int shown = -1;
   bool trailer = false, saidAfterTrailer = false;
   while (!run.Cur().AtEnd()) {
-    const TGedEntry first = run.Cur();
+    const long first = run.Cur().number;
+    // Kept for a message: the line is gone once the record is read.
+    const std::string raw(run.in.Raw());
     if (trailer && !saidAfterTrailer) {
       saidAfterTrailer = true;
-      run.Message("Zeile " + std::to_string(first.number) +
+      run.Message("Zeile " + std::to_string(first) +
                   ": Nach der Schlusszeile TRLR folgen weitere Zeilen; sie werden auch gelesen");
     }
-    if (first.level == 0 && first.Is("TRLR")) trailer = true;
+    if (run.Cur().level == 0 && run.Cur().Is("TRLR")) trailer = true;
     try {
       ReadRecord(run);
     } catch (const EConvertError& error) {
-      run.Message("Fehler in Eintrag beginnend auf Zeile " + std::to_string(first.number) + ": " + first.raw);
+      run.Message("Fehler in Eintrag beginnend auf Zeile " + std::to_string(first) + ": " + raw);
       run.Message(error.what());
     }
-    if (!run.Cur().AtEnd() && run.Cur().number == first.number) run.in.Advance();
+    if (!run.Cur().AtEnd() && run.Cur().number == first) run.in.Advance();
     if (progress.StopWanted()) throw TCancelled{};
     const int percent = static_cast<int>(std::min<long>(100, ++done * 100 / std::max(1L, expected)));
     if (percent != shown) progress.Progress(shown = percent, 100);

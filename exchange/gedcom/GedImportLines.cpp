@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ByteScan.h"
 #include "core/CodePage.h"
 #include "core/Utf8.h"
 #include "exchange/gedcom/Cp437.h"
@@ -10,11 +11,12 @@
 
 namespace {
 
+// Plain loops: the library's search for a set of two calls memchr per byte.
 std::string_view TrimmedView(std::string_view s) {
-  const std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return {};
-  const std::size_t e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
+  std::size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return s.substr(b, e - b);
 }
 
 std::string Trimmed(const std::string& s) { return std::string(TrimmedView(s)); }
@@ -36,12 +38,11 @@ TGedLineCursor::TGedLineCursor(std::istream& in, TGedProblemSink sink, bool dosB
   Advance();
 }
 
-void TGedLineCursor::FromDos(const std::string& value, std::string& out) const {
+void TGedLineCursor::FromDos(std::string_view value, std::string& out) const {
   // Only text that was read as 1252 is made of the file's own bytes: each
   // character maps back to its byte, which is then read as 437.
-  bool high = false;
-  if (dosBytes_ && source_.Decoder().Used() == TGedCharset::Ansi)
-    for (char c : value) high = high || static_cast<unsigned char>(c) >= 0x80;
+  const bool high = dosBytes_ && source_.Decoder().Used() == TGedCharset::Ansi &&
+                    bytescan::AsciiRunEnd(value) < value.size();
   if (!high) {
     out.assign(value);
     return;
@@ -57,10 +58,10 @@ void TGedLineCursor::FromDos(const std::string& value, std::string& out) const {
 void TGedLineCursor::Advance() {
   // Every field is assigned in place: the buffers of the last line are
   // reused, which spares an allocation per field and line.
-  TGedLine& line = line_;
-  while (source_.Next(text_)) {
+  std::string_view text;
+  while (source_.Next(text)) {
     const long number = count_ + 1;
-    const TGedLineKind kind = ParseGedLine(text_, number, line, sink_);
+    const TGedLineKind kind = ParseGedLine(text, number, parts_, sink_);
     if (kind == TGedLineKind::Empty) continue;
     count_ = number;
     // The parser has reported the line; it is skipped, whatever follows.
@@ -68,21 +69,24 @@ void TGedLineCursor::Advance() {
     if (!source_.Terminated() && sink_)
       sink_(GedProblem(number, "Die letzte Zeile hat kein Zeilenende; die Datei ist vielleicht abgeschnitten"));
     current_.number = number;
-    current_.level = line.level;
-    if (line.xref.size() >= 2) current_.xref.assign(line.xref, 1, line.xref.size() - 2);
-    else current_.xref.assign(line.xref);
-    FromDos(line.value, current_.text);
+    current_.level = parts_.level;
+    const std::string_view xref = parts_.xref;
+    if (xref.size() >= 2) current_.xref.assign(xref.substr(1, xref.size() - 2));
+    else current_.xref.assign(xref);
+    FromDos(parts_.value, current_.text);
     // "@@" stands for one at sign in a text; pointers hold none.
-    for (std::size_t at = current_.text.find("@@"); at != std::string::npos; at = current_.text.find("@@", at + 1))
-      current_.text.erase(at, 1);
+    if (bytescan::Find(current_.text, '@') != std::string_view::npos)
+      for (std::size_t at = current_.text.find("@@"); at != std::string::npos; at = current_.text.find("@@", at + 1))
+        current_.text.erase(at, 1);
     current_.value.assign(TrimmedView(current_.text));
-    current_.tag.assign(line.tag);
+    current_.tag.assign(parts_.tag);
     if (current_.value.empty()) AsciiUpper(current_.tag);
-    current_.raw.assign(TrimmedView(text_));
+    raw_ = TrimmedView(text);
     return;
   }
   current_ = TGedEntry{};
   current_.number = count_ + 1;
+  raw_ = {};
 }
 
 std::string ReadTextValue(TGedLineCursor& in, const TGedPieceFilter& filter) {

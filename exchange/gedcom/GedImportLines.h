@@ -6,8 +6,9 @@
 #include <functional>
 #include <istream>
 #include <string>
+#include <string_view>
 
-#include "exchange/gedcom/GedcomLine.h"
+#include "exchange/gedcom/GedcomLineParser.h"
 #include "exchange/gedcom/GedcomLineSource.h"
 
 struct TGedEntry {
@@ -17,7 +18,6 @@ struct TGedEntry {
   std::string tag;     // as written, or in upper case when the line has no value
   std::string value;
   std::string text;    // the value as written, its blanks kept (for CONC)
-  std::string raw;     // the line as read, blanks around it cut
 
   bool AtEnd() const { return level < 0; }
   bool Is(const char* t) const { return tag == t; }
@@ -36,6 +36,8 @@ class TGedLineCursor {
   TGedLineCursor& operator=(const TGedLineCursor&) = delete;
 
   const TGedEntry& Current() const { return current_; }
+  // The current line as read, blanks around it cut; valid until Advance.
+  std::string_view Raw() const { return raw_; }
   // Reads the next line that can be read into Current().
   void Advance();
 
@@ -44,14 +46,14 @@ class TGedLineCursor {
 
  private:
   // value into out, read as DOS bytes where the option asks for it.
-  void FromDos(const std::string& value, std::string& out) const;
+  void FromDos(std::string_view value, std::string& out) const;
 
   TGedProblemSink sink_;
   TGedLineSource source_;
   bool dosBytes_;
-  std::string text_;
-  TGedLine line_;
+  TGedLineParts parts_;
   TGedEntry current_;
+  std::string_view raw_;
   long count_ = 0;
 };
 

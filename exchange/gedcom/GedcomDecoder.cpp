@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/ByteScan.h"
 #include "core/CodePage.h"
 #include "core/Utf8.h"
 #include "exchange/gedcom/Cp437.h"
@@ -65,6 +66,28 @@ void TGedDecoder::NoteByte(unsigned char c) {
     lastCr_ = false;
   }
 }
+
+void TGedDecoder::NoteBytes(std::string_view bytes) {
+  // The same count as NoteByte byte by byte: CR, LF and CR LF each end a
+  // line. Eight bytes at a time, a CR LF pair counted once.
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  std::size_t k = 0;
+  long ends = 0;
+  bool crBefore = lastCr_;
+  for (; k + 8 <= n; k += 8) {
+    const std::uint64_t w = bytescan::Word(p + k);
+    const std::uint64_t lf = bytescan::ByteMarks(w, '\n'), cr = bytescan::ByteMarks(w, '\r');
+    // An LF right after a CR (in this word or at the end of the last one) adds no line.
+    const std::uint64_t pairedLf = (lf & (cr << 8)) | (crBefore ? lf & 0x80 : 0);
+    ends += bytescan::CountMarks(cr) + bytescan::CountMarks(lf & ~pairedLf);
+    crBefore = (cr >> 63) != 0;
+  }
+  lastCr_ = crBefore;
+  line_ += ends;
+  for (; k < n; ++k) NoteByte(static_cast<unsigned char>(p[k]));
+}
+
 
 void TGedDecoder::Feed(std::string_view bytes, std::string& out) {
   if (!decided_) {
@@ -184,12 +207,14 @@ void TGedDecoder::Decode(std::string_view d, bool final, std::string& out) {
 
 std::size_t TGedDecoder::DecodeUndecided(std::string_view d, std::size_t i, bool final, std::string& out) {
   for (; i < d.size(); ++i) {
-    const auto c = static_cast<unsigned char>(d[i]);
-    if (c < 0x80) {
-      NoteByte(c);
-      out += static_cast<char>(c);
-      continue;
+    const std::size_t run = bytescan::AsciiRunEnd(d, i);
+    if (run > i) {
+      NoteBytes(d.substr(i, run - i));
+      out.append(d.data() + i, run - i);
+      i = run;
+      if (i >= d.size()) break;
     }
+    const auto c = static_cast<unsigned char>(d[i]);
     const std::size_t len = SequenceLength(c);
     if (len > 0 && i + len > d.size() && !final && MayComplete(d, i, len)) return i;
     const bool isUtf8 = len > 0 && i + len <= d.size() && utf8::IsValid(d.substr(i, len));
@@ -221,31 +246,33 @@ std::size_t TGedDecoder::DecodeUndecided(std::string_view d, std::size_t i, bool
 
 std::size_t TGedDecoder::DecodeUtf8(std::string_view d, std::size_t i, bool final, std::string& out) {
   const std::size_t start = i;
+  // Valid bytes are passed on in one piece: [copied, i) is checked, not yet written.
+  std::size_t copied = i;
+  const auto flush = [&] {
+    NoteBytes(d.substr(copied, i - copied));
+    out.append(d.data() + copied, i - copied);
+    copied = i;
+  };
   while (i < d.size()) {
-    // Most of a file is ASCII: a run of it is counted and copied at once.
-    std::size_t run = i;
-    while (run < d.size() && static_cast<unsigned char>(d[run]) < 0x80) NoteByte(static_cast<unsigned char>(d[run++]));
-    if (run > i) {
-      out.append(d.data() + i, run - i);
-      i = run;
-      continue;
-    }
+    i = bytescan::AsciiRunEnd(d, i);
+    if (i >= d.size()) break;
     const auto c = static_cast<unsigned char>(d[i]);
-    lastCr_ = false;
     const std::size_t len = SequenceLength(c);
-    if (len > 0 && i + len > d.size() && !final && MayComplete(d, i, len)) return i;
+    if (len > 0 && i + len > d.size() && !final && MayComplete(d, i, len)) break;
     if (len > 0 && i + len <= d.size() && utf8::IsValid(d.substr(i, len))) {
-      out.append(d.substr(i, len));
       i += len;
       continue;
     }
     // Not UTF-8: most likely a byte of an ANSI text inside a UTF-8 file.
+    flush();
     const std::string as = utf8::FromCodePoint(cp1252::CodePointOf(c));
     ReportByte(offset_ + (i - start),
                "Byte " + Hex(c) + " ist kein gültiges UTF-8; gelesen als ANSI-Zeichen \"" + as + "\"");
     out += as;
-    ++i;
+    NoteByte(c);
+    copied = ++i;
   }
+  flush();
   return i;
 }
 
@@ -291,6 +318,15 @@ std::size_t TGedDecoder::DecodeUtf16(std::string_view d, std::size_t i, bool fin
 std::size_t TGedDecoder::DecodeSingleByte(std::string_view d, std::size_t i, std::string& out) {
   const std::size_t start = i;
   for (; i < d.size(); ++i) {
+    if (mode_ != TMode::Ansel) {
+      const std::size_t run = bytescan::AsciiRunEnd(d, i);
+      if (run > i) {
+        NoteBytes(d.substr(i, run - i));
+        out.append(d.data() + i, run - i);
+        i = run;
+        if (i >= d.size()) break;
+      }
+    }
     const auto c = static_cast<unsigned char>(d[i]);
     if (mode_ == TMode::Ansel) {
       const auto r = ansel_.Put(c, out);

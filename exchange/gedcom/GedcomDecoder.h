@@ -41,6 +41,7 @@ class TGedDecoder {
   std::size_t DecodeUtf16(std::string_view d, std::size_t i, bool final, std::string& out);
   std::size_t DecodeSingleByte(std::string_view d, std::size_t i, std::string& out);
   void NoteByte(unsigned char c);
+  void NoteBytes(std::string_view bytes);
   void Report(const std::string& text);
   void ReportByte(std::uint64_t offset, const std::string& text);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ByteScan.h"
 #include "core/Utf8.h"
 
 namespace {
@@ -24,19 +25,19 @@ std::string Quoted(std::string_view s) {
 
 }  // namespace
 
-TGedLineKind ParseGedLine(std::string_view text, long line, TGedLine& out, const TGedProblemSink& sink) {
-  std::string cleaned;
-  if (text.find('\0') != std::string_view::npos) {
+TGedLineKind ParseGedLine(std::string_view text, long line, TGedLineParts& out, const TGedProblemSink& sink) {
+  if (bytescan::Find(text, '\0') != std::string_view::npos) {
     std::size_t nuls = 0;
+    out.cleaned.clear();
     for (char c : text) {
       if (c == '\0')
         ++nuls;
       else
-        cleaned += c;
+        out.cleaned += c;
     }
     Say(sink, GedProblem(line, std::to_string(nuls) + (nuls == 1 ? " NUL-Byte" : " NUL-Bytes") +
                                    " übersprungen"));
-    text = cleaned;
+    text = out.cleaned;
   }
   std::size_t i = 0;
   while (i < text.size() && static_cast<unsigned char>(text[i]) <= 0x20) ++i;
@@ -65,30 +66,27 @@ TGedLineKind ParseGedLine(std::string_view text, long line, TGedLine& out, const
     return TGedLineKind::NoTag;
   }
 
-  // Cleared in place: a reader passing the same line again keeps its buffers.
-  out.xref.clear();
-  out.tag.clear();
-  out.value.clear();
-  out.children.clear();
+  out.xref = {};
+  out.value = {};
   out.level = static_cast<int>(level);
-  out.line = line;
   if (s[p] == '@') {
     // The identifier runs to the next at sign, as GEDCOM readers take it;
     // without one it is the word, and the missing sign is added.
-    const std::size_t q = s.find('@', p + 1);
+    const std::size_t q = bytescan::Find(s, '@', p + 1);
     if (q != std::string_view::npos) {
-      out.xref.assign(s.substr(p, q + 1 - p));
+      out.xref = s.substr(p, q + 1 - p);
       p = q + 1;
-      if (out.xref.find_first_of(" \t") != std::string::npos)
-        Say(sink, GedProblem(line, "Der Querverweis " + out.xref + " enthält ein Leerzeichen"));
+      if (out.xref.find_first_of(" \t") != std::string_view::npos)
+        Say(sink, GedProblem(line, "Der Querverweis " + std::string(out.xref) + " enthält ein Leerzeichen"));
       if (p < s.size() && !IsBlank(s[p]))
-        Say(sink, GedProblem(line, "Nach dem Querverweis " + out.xref + " fehlt das Leerzeichen"));
+        Say(sink, GedProblem(line, "Nach dem Querverweis " + std::string(out.xref) + " fehlt das Leerzeichen"));
     } else {
       std::size_t e = p;
       while (e < s.size() && !IsBlank(s[e])) ++e;
-      out.xref = std::string(s.substr(p, e - p)) + "@";
+      out.madeXref = std::string(s.substr(p, e - p)) + "@";
+      out.xref = out.madeXref;
       Say(sink, GedProblem(line, "Dem Querverweis " + std::string(s.substr(p, e - p)) +
-                                     " fehlt das schließende @; gelesen als " + out.xref));
+                                     " fehlt das schließende @; gelesen als " + out.madeXref));
       p = e;
     }
     while (p < s.size() && IsBlank(s[p])) ++p;
@@ -99,7 +97,7 @@ TGedLineKind ParseGedLine(std::string_view text, long line, TGedLine& out, const
   }
   std::size_t t = p;
   while (t < s.size() && !IsBlank(s[t])) ++t;
-  out.tag.assign(s.substr(p, t - p));
-  if (t < s.size()) out.value.assign(s.substr(t + 1));
+  out.tag = s.substr(p, t - p);
+  if (t < s.size()) out.value = s.substr(t + 1);
   return TGedLineKind::Line;
 }

@@ -1,19 +1,12 @@
 #include "exchange/gedcom/GedcomLineSource.h"
 
+#include "core/ByteScan.h"
 #include "core/Errors.h"
 
 namespace {
 constexpr std::size_t kChunk = 64 * 1024;
-
-// The first CR or LF from from on, or npos. One pass over the bytes: the
-// library's find_first_of looks each byte up in the set of two.
-std::size_t LineEnd(const std::string& text, std::size_t from) {
-  const char* p = text.data();
-  for (std::size_t i = from, n = text.size(); i < n; ++i)
-    if (p[i] == '\n' || p[i] == '\r') return i;
-  return std::string::npos;
-}
 }  // namespace
+
 
 TGedLineSource::TGedLineSource(std::istream& in, TGedProblemSink sink)
     : in_(in), decoder_(std::move(sink)) {}
@@ -35,7 +28,7 @@ void TGedLineSource::Fill() {
   }
 }
 
-bool TGedLineSource::Next(std::string& line) {
+bool TGedLineSource::Next(std::string_view& line) {
   for (;;) {
     if (skipLf_) {
       if (pos_ < text_.size()) {
@@ -49,9 +42,9 @@ bool TGedLineSource::Next(std::string& line) {
         skipLf_ = false;
       }
     }
-    const std::size_t end = LineEnd(text_, std::max(pos_, scanned_));
+    const std::size_t end = bytescan::FindLineEnd(text_, std::max(pos_, scanned_));
     if (end != std::string::npos) {
-      line.assign(text_, pos_, end - pos_);
+      line = std::string_view(text_).substr(pos_, end - pos_);
       skipLf_ = text_[end] == '\r';
       pos_ = scanned_ = end + 1;
       terminated_ = true;
@@ -60,7 +53,7 @@ bool TGedLineSource::Next(std::string& line) {
     }
     if (eof_) {
       if (pos_ >= text_.size()) return false;
-      line.assign(text_, pos_, std::string::npos);
+      line = std::string_view(text_).substr(pos_);
       pos_ = scanned_ = text_.size();
       terminated_ = false;
       ++line_;

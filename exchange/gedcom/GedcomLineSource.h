@@ -5,6 +5,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/gedcom/GedcomDecoder.h"
@@ -15,8 +16,8 @@ class TGedLineSource {
   TGedLineSource(std::istream& in, TGedProblemSink sink);
 
   // The next physical line (perhaps empty) without its line end; false at
-  // the end of the file.
-  bool Next(std::string& line);
+  // the end of the file. The view holds until the next call.
+  bool Next(std::string_view& line);
   // The physical line number of the line last returned, from 1.
   long LineNumber() const { return line_; }
   // False when the line last returned ended at the end of the file

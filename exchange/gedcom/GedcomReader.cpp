@@ -33,9 +33,23 @@ void TGedReader::Report(const TGedProblem& p) {
   if (sink_) sink_(p);
 }
 
-bool TGedReader::ReadLine(TGedLine& line) {
-  while (source_.Next(text_)) {
-    if (ParseGedLine(text_, source_.LineNumber(), line, counted_) != TGedLineKind::Line) continue;
+bool TGedReader::ReadLine(TGedLine& line, bool whole) {
+  std::string_view text;
+  while (source_.Next(text)) {
+    if (ParseGedLine(text, source_.LineNumber(), parts_, counted_) != TGedLineKind::Line) continue;
+    // Assigned in place: a reader passing the same line again keeps its buffers.
+    line.children.clear();
+    line.level = parts_.level;
+    line.line = source_.LineNumber();
+    line.tag.assign(parts_.tag);
+    // A line of a record that is not kept needs only its level and tag.
+    if (whole || line.level == 0) {
+      line.xref.assign(parts_.xref);
+      line.value.assign(parts_.value);
+    } else {
+      line.xref.clear();
+      line.value.clear();
+    }
     if (!source_.Terminated())
       Report(GedProblem(line.line, "Die letzte Zeile hat kein Zeilenende; die Datei ist vielleicht abgeschnitten"));
     return true;
@@ -93,7 +107,7 @@ bool TGedReader::Next(TGedRecord& record, const std::function<bool(const TGedLin
     havePending_ = false;
   } else {
     for (;;) {
-      if (!ReadLine(first)) {
+      if (!ReadLine(first, true)) {
         AtEnd();
         return false;
       }
@@ -112,7 +126,7 @@ bool TGedReader::Next(TGedRecord& record, const std::function<bool(const TGedLin
   bool atEnd = false;
   TGedLine line;
   for (;;) {
-    if (!ReadLine(line)) {
+    if (!ReadLine(line, kept)) {
       atEnd = true;
       break;
     }

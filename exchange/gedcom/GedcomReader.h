@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/gedcom/GedcomLine.h"
+#include "exchange/gedcom/GedcomLineParser.h"
 #include "exchange/gedcom/GedcomLineSource.h"
 
 class TGedReader {
@@ -41,7 +42,8 @@ class TGedReader {
   };
 
   TGedReader(std::unique_ptr<std::ifstream> file, std::istream* in, TGedProblemSink sink);
-  bool ReadLine(TGedLine& line);
+  // whole: also the identifier and value of lines below level 0.
+  bool ReadLine(TGedLine& line, bool whole);
   void Attach(std::vector<TOpen>& open, TGedLine&& line, bool keep);
   void Report(const TGedProblem& p);
   void AtEnd();
@@ -51,7 +53,7 @@ class TGedReader {
   long problems_ = 0;
   TGedProblemSink counted_;  // counts, then passes on to sink_
   TGedLineSource source_;
-  std::string text_;  // the line being parsed, kept to reuse its buffer
+  TGedLineParts parts_;  // the line being parsed, kept to reuse its buffers
   std::vector<TGedLine> passed_;  // the open lines of a record not kept, one per depth
   TGedLine pending_;  // the level-0 line that ended the last record
   bool havePending_ = false;

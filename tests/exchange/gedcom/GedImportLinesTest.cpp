@@ -51,7 +51,7 @@ TEST(GedImportLines, TagWithoutValueIsUpperCaseAndValuesAreTrimmed) {
   EXPECT_EQ(c.Current().value, "1900");
   c.Advance();
   EXPECT_EQ(c.Current().value, "Bern");
-  EXPECT_EQ(c.Current().raw, "2 PLAC   Bern");
+  EXPECT_EQ(c.Raw(), "2 PLAC   Bern");
   c.Advance();
   EXPECT_EQ(c.Current().tag, "_CUSTOM");
   EXPECT_EQ(c.Current().value, "");
