@@ -116,6 +116,7 @@ void TAhnenDB::Open() {
 }
 
 void TAhnenDB::Close() {
+  byAddress_.clear();
   statements_.clear();
   db_.reset();
   if (lockFd_ >= 0) {
@@ -133,6 +134,13 @@ TSqliteConnection& TAhnenDB::Connection() {
 TStatement& TAhnenDB::Cached(const std::string& sql) {
   auto it = statements_.find(sql);
   if (it == statements_.end()) it = statements_.emplace(sql, std::make_unique<TStatement>(Connection(), sql)).first;
+  it->second->Reset();
+  return *it->second;
+}
+
+TStatement& TAhnenDB::CachedStatic(const std::string& sql) {
+  const auto it = byAddress_.find(&sql);
+  if (it == byAddress_.end()) return *(byAddress_[&sql] = &Cached(sql));
   it->second->Reset();
   return *it->second;
 }

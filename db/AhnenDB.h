@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "core/ChangeEvents.h"
 #include "db/Person.h"
@@ -45,6 +46,10 @@ class TAhnenDB {
   // A prepared statement kept for the life of the connection; it is reset
   // and its bindings cleared before it is handed out.
   TStatement& Cached(const std::string& sql);
+  // The same for a text that lives unchanged as long as the program runs (a
+  // static): found by its address, which spares comparing long texts on the
+  // paths that write rows by the hundred thousand.
+  TStatement& CachedStatic(const std::string& sql);
   // Bulk work (imports, keyword rebuild) runs inside one: operations then
   // join it instead of committing each.
   std::unique_ptr<TTransaction> Transaction();
@@ -132,6 +137,7 @@ class TAhnenDB {
   std::string path_;
   std::unique_ptr<TSqliteConnection> db_;
   std::map<std::string, std::unique_ptr<TStatement>> statements_;
+  std::unordered_map<const std::string*, TStatement*> byAddress_;
   int lockFd_ = -1;
 };
 

@@ -50,7 +50,7 @@ void TAhnenDB::updateDiversesKeys(const TDiverses& d) {
 
 void TAhnenDB::deletePersonKeys(int id) {
   static const std::string sql = "DELETE FROM " + KeyTable() + " WHERE \"pid\" = ?1";
-  Cached(sql).Bind(1, id).Run();
+  CachedStatic(sql).Bind(1, id).Run();
 }
 
 void TAhnenDB::insertKey(int pid, int eid, const std::string& anzText, int keytype, const std::string& key) {
@@ -65,12 +65,12 @@ void TAhnenDB::insertKey(int pid, int eid, const std::string& anzText, int keyty
     return cut;
   };
   std::string keyCut, textCut;
-  Cached(sql)
+  CachedStatic(sql)
       .Bind(1, pid)
       .Bind(2, eid)
-      .Bind(3, fitted(key, keyCut))
+      .BindView(3, fitted(key, keyCut))
       .Bind(4, keytype)
-      .Bind(5, fitted(anzText, textCut))
+      .BindView(5, fitted(anzText, textCut))
       .Run();
 }
 

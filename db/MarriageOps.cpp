@@ -13,17 +13,12 @@ namespace {
 
 inline constexpr int kMarriageKeywordsOption = 59;
 
-void Cut(const char* field, std::string& value) { FitInPlace(TableId::Ehe, field, value); }
-
 void FitMarriage(TEheRec& r) {
-  Cut("Heirat", r.Heirat);
-  Cut("HeiratOrt", r.HeiratOrt);
-  Cut("HeiratQuelle", r.HeiratQuelle);
-  Cut("Scheidung", r.Scheidung);
-  Cut("ScheidungOrt", r.ScheidungOrt);
-  Cut("ScheidungQuelle", r.ScheidungQuelle);
-  Cut("Neu", r.Neu);
-  Cut("Geaendert", r.Geaendert);
+  static const TFieldCutter<TEheRec> fields(TableId::Ehe, {
+      {"Heirat", &TEheRec::Heirat}, {"HeiratOrt", &TEheRec::HeiratOrt}, {"HeiratQuelle", &TEheRec::HeiratQuelle},
+      {"Scheidung", &TEheRec::Scheidung}, {"ScheidungOrt", &TEheRec::ScheidungOrt},
+      {"ScheidungQuelle", &TEheRec::ScheidungQuelle}, {"Neu", &TEheRec::Neu}, {"Geaendert", &TEheRec::Geaendert}});
+  fields.Cut(r);
 }
 
 // The marriage indexes hold their integer fields under the case-insensitive
@@ -81,7 +76,8 @@ void TAhnenDB::insertMarriage(TEheRec& rec, TPartnerRule rule) {
   const std::string oldNeu = rec.Neu;
   try {
     TTransaction tx(Connection());
-    TStatement& highest = Cached("SELECT max(\"Id\") FROM " + TableName(TableId::Ehe));
+    static const std::string sql = "SELECT max(\"Id\") FROM " + TableName(TableId::Ehe);
+    TStatement& highest = CachedStatic(sql);
     int id = 1;
     {
       TResetOnExit reset(highest);
@@ -136,12 +132,14 @@ void TAhnenDB::WriteMarriage(TEheRec& rec, bool isNew) {
     return "INSERT INTO " + TableName(TableId::Ehe) + " (" + cols + ", \"Id\") VALUES (" + values + ", ?" +
            std::to_string(n + 1) + ")";
   }();
-  TStatement& st = Cached(isNew ? insert : update);
+  TStatement& st = CachedStatic(isNew ? insert : update);
   TResetOnExit reset(st);
-  st.Bind(1, rec.Mann).Bind(2, rec.Frau).Bind(3, rec.Heirat).Bind(4, rec.Verheiratet).Bind(5, rec.HeiratOrt);
-  st.Bind(6, rec.HeiratQuelle).Bind(7, rec.Scheidung).Bind(8, rec.Geschieden).Bind(9, rec.ScheidungOrt);
-  st.Bind(10, rec.ScheidungQuelle).Bind(11, rec.HeiratZusatz).Bind(12, rec.ScheidungZusatz).Bind(13, rec.Neu);
-  st.Bind(14, rec.Geaendert).Bind(15, CommentMemo(rec.Kommentar)).Bind(16, rec.Id).Run();
+  // The texts are bound without copies: they live until the statement has run.
+  const std::string comment = CommentMemo(rec.Kommentar);
+  st.Bind(1, rec.Mann).Bind(2, rec.Frau).BindView(3, rec.Heirat).Bind(4, rec.Verheiratet).BindView(5, rec.HeiratOrt);
+  st.BindView(6, rec.HeiratQuelle).BindView(7, rec.Scheidung).Bind(8, rec.Geschieden).BindView(9, rec.ScheidungOrt);
+  st.BindView(10, rec.ScheidungQuelle).Bind(11, rec.HeiratZusatz).Bind(12, rec.ScheidungZusatz);
+  st.BindView(13, rec.Neu).BindView(14, rec.Geaendert).BindView(15, comment).Bind(16, rec.Id).Run();
   updateMarriageKeys(rec);
   Announce(TChangeKind::MarriageChanged, rec.Id, rec.Mann, rec.Frau);
 }

@@ -1,5 +1,6 @@
 // Writing persons: insert with the next id, update with its change-log line,
 // the change date alone, and the deletion of the person row.
+#include <type_traits>
 #include <vector>
 
 #include "core/Clock.h"
@@ -16,43 +17,27 @@ namespace {
 
 std::string Today() { return DateFromDateTime(Now()); }
 
-void Cut(const char* field, std::string& value) { FitInPlace(TableId::Person, field, value); }
 
 // The record holds what the table can hold: the log line, the keywords and
 // the caller then all see the stored values.
 void FitPerson(TPerson& p) {
-  Cut("Nachname", p.Nachname);
-  Cut("Vorname", p.Vorname);
-  Cut("Famname", p.Famname);
-  Cut("Ort", p.Ort);
-  Cut("Geburt", p.Geburt);
-  Cut("Tod", p.Tod);
-  if (!p.IsDetail()) return;
-  auto& d = static_cast<TPersonDetail&>(p);
-  Cut("Taufe", d.Taufe);
-  Cut("Bestattung", d.Bestattung);
-  Cut("Buergerort", d.Buergerort);
-  Cut("GeburtOrt", d.GeburtOrt);
-  Cut("GeburtQuelle", d.GeburtQuelle);
-  Cut("TodOrt", d.TodOrt);
-  Cut("TodQuelle", d.TodQuelle);
-  Cut("TaufeOrt", d.TaufeOrt);
-  Cut("TaufeQuelle", d.TaufeQuelle);
-  Cut("BestattungOrt", d.BestattungOrt);
-  Cut("BestattungQuelle", d.BestattungQuelle);
-  Cut("KarteiNr", d.KarteiNr);
-  Cut("Ausbildung", d.Ausbildung);
-  Cut("Beruf", d.Beruf);
-  Cut("Strasse", d.Strasse);
-  Cut("PLZ", d.PLZ);
-  Cut("AdressOrt", d.AdressOrt);
-  Cut("Land", d.Land);
-  Cut("Telefon", d.Telefon);
-  Cut("Religion", d.Religion);
-  Cut("Quelle", d.Quelle);
-  Cut("Todesursache", d.Todesursache);
-  Cut("Neu", d.Neu);
-  Cut("Geaendert", d.Geaendert);
+  static const TFieldCutter<TPerson> plain(TableId::Person, {
+      {"Nachname", &TPerson::Nachname}, {"Vorname", &TPerson::Vorname}, {"Famname", &TPerson::Famname},
+      {"Ort", &TPerson::Ort}, {"Geburt", &TPerson::Geburt}, {"Tod", &TPerson::Tod}});
+  static const TFieldCutter<TPersonDetail> detail(TableId::Person, {
+      {"Taufe", &TPersonDetail::Taufe}, {"Bestattung", &TPersonDetail::Bestattung},
+      {"Buergerort", &TPersonDetail::Buergerort}, {"GeburtOrt", &TPersonDetail::GeburtOrt},
+      {"GeburtQuelle", &TPersonDetail::GeburtQuelle}, {"TodOrt", &TPersonDetail::TodOrt},
+      {"TodQuelle", &TPersonDetail::TodQuelle}, {"TaufeOrt", &TPersonDetail::TaufeOrt},
+      {"TaufeQuelle", &TPersonDetail::TaufeQuelle}, {"BestattungOrt", &TPersonDetail::BestattungOrt},
+      {"BestattungQuelle", &TPersonDetail::BestattungQuelle}, {"KarteiNr", &TPersonDetail::KarteiNr},
+      {"Ausbildung", &TPersonDetail::Ausbildung}, {"Beruf", &TPersonDetail::Beruf},
+      {"Strasse", &TPersonDetail::Strasse}, {"PLZ", &TPersonDetail::PLZ}, {"AdressOrt", &TPersonDetail::AdressOrt},
+      {"Land", &TPersonDetail::Land}, {"Telefon", &TPersonDetail::Telefon}, {"Religion", &TPersonDetail::Religion},
+      {"Quelle", &TPersonDetail::Quelle}, {"Todesursache", &TPersonDetail::Todesursache},
+      {"Neu", &TPersonDetail::Neu}, {"Geaendert", &TPersonDetail::Geaendert}});
+  plain.Cut(p);
+  if (p.IsDetail()) detail.Cut(static_cast<TPersonDetail&>(p));
 }
 
 const std::vector<const char*>& PlainFields() {
@@ -99,9 +84,11 @@ const std::string& WriteSqlFor(bool detail, bool isNew) {
 }
 
 // Binds the fields every update writes, as 1 to 10; returns the next number.
-int BindPlain(TStatement& st, const TPerson& p, const std::string& today) {
-  st.Bind(1, p.Vorname).Bind(2, p.Nachname).Bind(3, p.Famname).Bind(4, today).Bind(5, p.Vater).Bind(6, p.Mutter);
-  st.Bind(7, p.Geburt).Bind(8, p.Tod).Bind(9, p.Ort).Bind(10, SexLetter(p.Geschlecht));
+// The texts are bound without copies: they live until the statement has run.
+int BindPlain(TStatement& st, const TPerson& p, const std::string& today, const std::string& sex) {
+  st.BindView(1, p.Vorname).BindView(2, p.Nachname).BindView(3, p.Famname).BindView(4, today);
+  st.Bind(5, p.Vater).Bind(6, p.Mutter);
+  st.BindView(7, p.Geburt).BindView(8, p.Tod).BindView(9, p.Ort).BindView(10, sex);
   return 11;
 }
 
@@ -114,24 +101,30 @@ void TAhnenDB::StorePerson(TPerson& person, const TPersonDetail& before, bool is
   FitPerson(person);
   const std::string line = DbChangesLogged() ? PersonChangeLine(before, person) : std::string();
   const std::string today = Today();
-  TStatement& st = Cached(WriteSqlFor(person.IsDetail(), isNew));
+  const std::string sex = SexLetter(person.Geschlecht);
+  std::string comment;
+  TStatement& st = CachedStatic(WriteSqlFor(person.IsDetail(), isNew));
   TResetOnExit reset(st);
-  int n = BindPlain(st, person, today);
+  int n = BindPlain(st, person, today, sex);
   if (person.IsDetail()) {
     auto& d = static_cast<TPersonDetail&>(person);
     d.Geaendert = today;
+    comment = CommentMemo(d.Kommentar);
     // In the order of DetailFields.
-    const auto next = [&](const auto& value) { st.Bind(n++, value); };
+    const auto next = [&](const auto& value) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) st.BindView(n++, value);
+      else st.Bind(n++, value);
+    };
     next(d.Buergerort), next(d.GeburtOrt), next(d.GeburtZusatz), next(d.GeburtQuelle);
     next(d.TodOrt), next(d.TodZusatz), next(d.TodQuelle);
     next(d.TaufeOrt), next(d.Taufe), next(d.TaufeZusatz), next(d.TaufeQuelle);
     next(d.BestattungOrt), next(d.Bestattung), next(d.BestattungZusatz), next(d.BestattungQuelle);
     next(d.KarteiNr), next(d.Ausbildung), next(d.Beruf), next(d.Strasse), next(d.PLZ), next(d.AdressOrt);
     next(d.Land), next(d.Telefon), next(d.Korrespondenz), next(d.Religion), next(d.Quelle), next(d.Todesursache);
-    next(CommentMemo(d.Kommentar));
+    next(comment);
   }
   st.Bind(n, person.Id);
-  if (isNew) st.Bind(n + 1, before.Neu);
+  if (isNew) st.BindView(n + 1, before.Neu);
   st.Run();
   if (!line.empty()) LogDbChange(line);
   if (person.IsDetail()) updatePersonKeys(static_cast<TPersonDetail&>(person));
@@ -146,7 +139,8 @@ void TAhnenDB::insert(TPerson& person) {
   const std::string oldNeu = detail ? detail->Neu : std::string();
   try {
     TTransaction tx(Connection());
-    TStatement& highest = Cached("SELECT max(\"Id\") FROM " + TableName(TableId::Person));
+    static const std::string sql = "SELECT max(\"Id\") FROM " + TableName(TableId::Person);
+    TStatement& highest = CachedStatic(sql);
     int id = 1;
     {
       TResetOnExit reset(highest);
@@ -184,7 +178,7 @@ void TAhnenDB::updateChangeDate(TPersonDetail& detail) {
     ShowError("TAhnenDB.update: PDB.EOF! id=" + std::to_string(detail.Id));
     return;
   }
-  Cut("Geaendert", detail.Geaendert);
+  FitInPlace(TableId::Person, "Geaendert", detail.Geaendert);
   Cached(UpdateSql(TableId::Person, {"Geaendert"})).Bind(1, detail.Geaendert).Bind(2, detail.Id).Run();
 }
 

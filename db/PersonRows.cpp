@@ -200,8 +200,14 @@ std::vector<std::string> CommentLines(const std::string& memo) {
 
 namespace {
 
-// The width of a text field, by exact field name; the sizes are built once:
-// writing a person cuts some thirty fields.
+// No more bytes than the width means no more characters either.
+bool Fits(const std::string& value, std::size_t width) {
+  return value.size() <= width || utf8::Length(value) <= width;
+}
+
+}  // namespace
+
+// By exact field name; the sizes are built once.
 std::size_t FieldWidth(TableId table, const char* field) {
   static const auto sizes = [] {
     std::array<std::map<std::string, int, std::less<>>, 8> s;
@@ -216,12 +222,9 @@ std::size_t FieldWidth(TableId table, const char* field) {
   return static_cast<std::size_t>(it->second);
 }
 
-// No more bytes than the width means no more characters either.
-bool Fits(const std::string& value, std::size_t width) {
-  return value.size() <= width || utf8::Length(value) <= width;
+void FitToWidth(std::string& value, std::size_t width) {
+  if (!Fits(value, width)) value = utf8::Truncate(value, width);
 }
-
-}  // namespace
 
 std::string Fit(TableId table, const char* field, const std::string& value) {
   const std::size_t width = FieldWidth(table, field);
@@ -229,8 +232,7 @@ std::string Fit(TableId table, const char* field, const std::string& value) {
 }
 
 void FitInPlace(TableId table, const char* field, std::string& value) {
-  const std::size_t width = FieldWidth(table, field);
-  if (!Fits(value, width)) value = utf8::Truncate(value, width);
+  FitToWidth(value, FieldWidth(table, field));
 }
 
 std::string UpdateSql(TableId table, std::initializer_list<const char*> fields) {

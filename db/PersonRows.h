@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/Person.h"
@@ -37,10 +38,34 @@ void readDiverses(const TStatement& st, TDiverses& entry);
 std::string CommentMemo(const std::vector<std::string>& lines);
 std::vector<std::string> CommentLines(const std::string& memo);
 
+// The width of a text field of the table; an unknown name throws.
+std::size_t FieldWidth(TableId table, const char* field);
+// Cuts the value at a character boundary to width characters, in place.
+void FitToWidth(std::string& value, std::size_t width);
 // The value cut at a character boundary to the size of the table's field.
 std::string Fit(TableId table, const char* field, const std::string& value);
 // The same on the value itself; a value that fits is left alone (no copy).
 void FitInPlace(TableId table, const char* field, std::string& value);
+
+// The text fields of a record type with their widths, looked up once, for
+// writers that cut every field of every row.
+template <class R>
+class TFieldCutter {
+ public:
+  TFieldCutter(TableId table, std::initializer_list<std::pair<const char*, std::string R::*>> fields) {
+    for (const auto& [name, member] : fields) fields_.push_back({member, FieldWidth(table, name)});
+  }
+  void Cut(R& record) const {
+    for (const TField& f : fields_) FitToWidth(record.*f.member, f.width);
+  }
+
+ private:
+  struct TField {
+    std::string R::*member;
+    std::size_t width;
+  };
+  std::vector<TField> fields_;
+};
 
 // "UPDATE table SET "f1" = ?1, ... WHERE "key" = ?n+1": the fields bound
 // in the given order, the key last.

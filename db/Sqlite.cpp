@@ -143,6 +143,11 @@ TStatement& TStatement::Bind(int i, std::string_view v) {
   return *this;
 }
 
+TStatement& TStatement::BindView(int i, std::string_view v) {
+  if (sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC) != SQLITE_OK) c_.Fail("bind");
+  return *this;
+}
+
 TStatement& TStatement::BindNull(int i) {
   if (sqlite3_bind_null(st_, i) != SQLITE_OK) c_.Fail("bind");
   return *this;

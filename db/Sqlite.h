@@ -86,6 +86,9 @@ class TStatement {
   TStatement& Bind(int i, const char* v) { return Bind(i, std::string_view(v)); }
   TStatement& Bind(int i, const std::string& v) { return Bind(i, std::string_view(v)); }
   TStatement& BindNull(int i);
+  // Binds the text without a copy: v must stay unchanged until the statement
+  // has run (Run, or Reset after the last Step).
+  TStatement& BindView(int i, std::string_view v);
 
   // True while a row is there.
   bool Step();
