@@ -221,8 +221,8 @@ void TGedFamily::LinkChildren() {
   for (const TChild& c : children_) {
     TGedPersonRef* ref = c.ref;
     if (!birth.empty()) {
-      const auto it = birth.find(c.pointer);
-      if (it != birth.end() && it->second != "@" + id_ + "@") {
+      const std::string* family = birth.Find(c.pointer);
+      if (family && *family != "@" + id_ + "@") {
         LinkToOtherFamily(c.pointer, ref->id, c.line);
         continue;
       }
@@ -263,7 +263,7 @@ void TGedFamily::LinkToOtherFamily(const std::string& child, int childId, long l
   const auto person = run_.db.getPersonDetail(childId);
   const std::string name = person->Vorname + (person->Nachname.empty() ? "" : " " + person->Nachname);
   run_.Message("Zeile " + std::to_string(line) + ": " + name + " (" + child +
-               ") ist Kind zweier Familien; die Eltern kommen aus " + run_.Facts().birthFamily.at(child) +
+               ") ist Kind zweier Familien; die Eltern kommen aus " + *run_.Facts().birthFamily.Find(child) +
                (names.empty() ? std::string() : ", zu " + id_ + " stehen Beziehungen: " + names));
 }
 

@@ -48,11 +48,11 @@ void ReadObject(TGedLineCursor& in, std::vector<TGedMediaRef>& files) {
 // What the first reading keeps of families and of FAMC lines, until the
 // birth family of each child can be chosen.
 struct TFamilies {
-  std::unordered_map<std::string, TGedParentRefs> partners;  // by family
-  std::unordered_map<std::string, std::vector<std::string>> ofChild;  // CHIL, in file order
+  TXrefMap<TGedParentRefs> partners;  // by family
+  TXrefMap<std::vector<std::string>> ofChild;  // CHIL, in file order
   // A person's FAMC lines (family, PEDI), kept when there is more than one
   // or a PEDI.
-  std::unordered_map<std::string, std::vector<std::pair<std::string, std::string>>> famc;
+  TXrefMap<std::vector<std::pair<std::string, std::string>>> famc;
 };
 
 // The HUSB, WIFE and CHIL lines of a family, taken as the family's reader
@@ -77,7 +77,7 @@ void ReadFamily(TGedLineCursor& in, TGedPrePass& facts, TFamilies& families) {
       std::string& other = isWife ? husband : wife;
       if (!same.empty() && other.empty() && !value.empty() && value != same) other = value;
       else same = value;
-      if (isWife && !value.empty()) facts.wives.insert(value);
+      if (isWife && !value.empty()) facts.wives[value] = true;
     } else if (e.level == 1 && e.Is("CHIL")) {
       const std::string value = ReadTextValue(in);
       if (!value.empty()) families.ofChild[value].push_back(key);
@@ -117,14 +117,13 @@ bool IsBirth(const std::string& pedi) {
 void ChooseBirthFamilies(const TFamilies& families, TGedPrePass& facts) {
   for (const auto& [child, named] : families.ofChild) {
     std::string birth = named.front();
-    const auto famc = families.famc.find(child);
-    if (famc != families.famc.end()) {
+    if (const auto* famc = families.famc.Find(child)) {
       // A reference of its own: clang (the fuzz build) captures no structured binding.
       const auto& names = named;
       const auto named_ = [&](const std::string& f) { return std::find(names.begin(), names.end(), f) != names.end(); };
       // PEDI birth, else the first FAMC without a PEDI, else the first FAMC.
       std::string first, plain, born;
-      for (const auto& [family, pedi] : famc->second) {
+      for (const auto& [family, pedi] : *famc) {
         if (!named_(family)) continue;
         if (first.empty()) first = family;
         if (plain.empty() && pedi.empty()) plain = family;
@@ -135,8 +134,7 @@ void ChooseBirthFamilies(const TFamilies& families, TGedPrePass& facts) {
       else if (!plain.empty()) birth = plain;
       else if (!first.empty()) birth = first;
     }
-    const auto partners = families.partners.find(birth);
-    if (partners != families.partners.end()) facts.parents[child] = partners->second;
+    if (const TGedParentRefs* partners = families.partners.Find(birth)) facts.parents[child] = *partners;
     bool other = false;
     for (const std::string& f : named) other = other || f != birth;
     if (other) facts.birthFamily[child] = birth;

@@ -6,8 +6,9 @@
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
+
+#include "exchange/gedcom/GedXrefMap.h"
 
 struct TGedMediaRef {
   std::string file;
@@ -27,10 +28,10 @@ struct TGedPrePass {
   // The husband and the wife of the family a child was born into: of the
   // families naming it (CHIL), the one its FAMC line marks "PEDI birth",
   // else the one its first FAMC names, else the first.
-  std::unordered_map<std::string, TGedParentRefs> parents;
-  std::unordered_set<std::string> wives;
+  TXrefMap<TGedParentRefs> parents;
+  TXrefMap<bool> wives;  // true for each person a family names as WIFE
   // For a child of more than one family: that birth family ("@F1@").
-  std::unordered_map<std::string, std::string> birthFamily;
+  TXrefMap<std::string> birthFamily;
   // The PEDI value of a child's FAMC line, keyed child + " " + family.
   std::unordered_map<std::string, std::string> pedigree;
 };

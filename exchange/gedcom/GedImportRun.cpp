@@ -11,10 +11,7 @@ std::string TGedImportRun::Translate(const std::string& tag, const std::string& 
   return TranslateTag(tag, sample, options.AskTagTranslation, namer_);
 }
 
-TGedPersonRef* TGedImportRun::Known(const std::string& key) {
-  const auto it = persons_.find(key);
-  return it == persons_.end() ? nullptr : &it->second;
-}
+TGedPersonRef* TGedImportRun::Known(const std::string& key) { return persons_.Find(key); }
 
 TGedPersonRef& TGedImportRun::Bind(const std::string& key, int id) {
   TGedPersonRef& ref = persons_[key];

@@ -12,6 +12,7 @@
 #include "exchange/gedcom/GedImportLines.h"
 #include "exchange/gedcom/GedImportOptions.h"
 #include "exchange/gedcom/GedImportPrePass.h"
+#include "exchange/gedcom/GedXrefMap.h"
 
 class TAhnenDB;
 
@@ -90,7 +91,7 @@ class TGedImportRun {
   IGedRunReport& progress_;
   IGedTagNamer* namer_;
   const TGedPrePass& facts_;
-  std::unordered_map<std::string, TGedPersonRef> persons_;
+  TXrefMap<TGedPersonRef> persons_;
   std::map<std::string, long> counted_;  // identifier tag -> lines
   struct TLinkLater {
     int id1;

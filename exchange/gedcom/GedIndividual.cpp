@@ -84,7 +84,7 @@ void TGedIndividual::Load() {
     d_.isNew = false;
   }
   // A person whose record has no SEX line is male, unless a family names her as wife.
-  const bool wife = (ref_ && ref_->wife) || (!key_.empty() && run_.Facts().wives.count(key_));
+  const bool wife = (ref_ && ref_->wife) || (!key_.empty() && run_.Facts().wives.Contains(key_));
   d_.person.Geschlecht = wife ? 1 : 0;
 }
 
@@ -92,10 +92,10 @@ void TGedIndividual::Load() {
 // they are stored already: the families would otherwise store it again.
 void TGedIndividual::TakeParents() {
   if (key_.empty()) return;
-  const auto it = run_.Facts().parents.find(key_);
-  if (it == run_.Facts().parents.end()) return;
-  for (const auto& [pointer, field] : {std::pair{&it->second.husband, &TPerson::Vater},
-                                       std::pair{&it->second.wife, &TPerson::Mutter}}) {
+  const TGedParentRefs* parents = run_.Facts().parents.Find(key_);
+  if (!parents) return;
+  for (const auto& [pointer, field] : {std::pair{&parents->husband, &TPerson::Vater},
+                                       std::pair{&parents->wife, &TPerson::Mutter}}) {
     const TGedPersonRef* parent = pointer->empty() ? nullptr : run_.Known(*pointer);
     if (parent) d_.person.*field = parent->id;
   }

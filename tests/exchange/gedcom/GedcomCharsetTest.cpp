@@ -150,6 +150,24 @@ TEST(CharsetTest, ReportsBadBytesWithLineAndFilePosition) {
             "Zeile 4: Byte 0xFC ist kein gültiges UTF-8; gelesen als ANSI-Zeichen \"ü\" (Dateiposition 51)");
 }
 
+TEST(CharsetTest, CountsLineEndsOfEveryKindWhateverThePiecesTheBytesComeIn) {
+  // Lines 1 to 8: CR LF, CR LF, LF, CR alone, CR LF, CR and an empty line
+  // ended by CR LF, then the bad byte in line 8. The long runs of letters
+  // are counted eight bytes at a time, the pieces split every pair.
+  const std::string bytes =
+      "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\n1 NAME Aaaaaaaaaaaaaaaa\r"
+      "1 NOTE bbbbbbbbbbbbbbbbbbbbbbb\r\n2 CONT\r\r\n2 CONT x\xFC\n0 TRLR\n";
+  for (std::size_t piece = 1; piece <= bytes.size(); ++piece) {
+    TProblems problems;
+    TGedDecoder d(problems.Sink());
+    std::string out;
+    for (std::size_t at = 0; at < bytes.size(); at += piece) d.Feed(std::string_view(bytes).substr(at, piece), out);
+    d.Finish(out);
+    ASSERT_EQ(problems.list.size(), 1u) << "pieces of " << piece << ": " << problems.All();
+    EXPECT_EQ(problems.list[0].line, 8) << "pieces of " << piece;
+  }
+}
+
 TEST(CharsetTest, ManyBadBytesAreSummedUpAfterTheFirstHundred) {
   TProblems problems;
   std::string name = "ü";
