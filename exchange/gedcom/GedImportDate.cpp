@@ -37,13 +37,21 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
-// Case-insensitive equality; ASCII words (nearly all) without the Unicode tables.
-bool SameWord(std::string_view a, std::string_view b) {
-  if (!IsAscii(a) || !IsAscii(b)) return SameText(a, b);
-  if (a.size() != b.size()) return false;
+std::string AsciiUpper(std::string_view s) {
+  std::string up(s);
+  for (char& c : up)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return up;
+}
+
+// Case-insensitive equality with an upper-case ASCII word; other words take
+// the Unicode tables.
+bool SameWord(std::string_view a, std::string_view upperAscii) {
+  if (!IsAscii(a)) return SameText(a, upperAscii);
+  if (a.size() != upperAscii.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    if (up(a[i]) != up(b[i])) return false;
+    const char c = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 'a' + 'A') : a[i];
+    if (c != upperAscii[i]) return false;
   }
   return true;
 }
@@ -63,9 +71,11 @@ std::string Year(std::string_view w) {
 std::string Month(std::string_view w) {
   static const char* const kFull[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
                                       "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+  // Upper case once; a word with other than ASCII letters takes the Unicode tables.
+  const std::string upper = IsAscii(w) ? AsciiUpper(w) : AnsiUpperCase(std::string(w));
   for (int m = 0; m < 12; ++m) {
     // Some programs write the month's full name.
-    if (!SameWord(w, kMonths[m]) && !SameWord(w, kFull[m])) continue;
+    if (upper != kMonths[m] && upper != kFull[m]) continue;
     return std::string{static_cast<char>('0' + (m + 1) / 10), static_cast<char>('0' + (m + 1) % 10)};
   }
   throw TBadDate{};

@@ -42,7 +42,7 @@ TGedLineKind ParseGedLine(std::string_view text, long line, TGedLineParts& out, 
   std::size_t i = 0;
   while (i < text.size() && static_cast<unsigned char>(text[i]) <= 0x20) ++i;
   // A byte-order mark inside the file (files glued together) is no text.
-  while (text.substr(i, 3) == "\xEF\xBB\xBF") i += 3;
+  while (i < text.size() && text[i] == '\xEF' && text.substr(i, 3) == "\xEF\xBB\xBF") i += 3;
   std::size_t end = text.size();
   while (end > i && static_cast<unsigned char>(text[end - 1]) < 0x20 && text[end - 1] != '\t') --end;
   const std::string_view s = text.substr(i, end - i);
