@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <vector>
 
 #include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
@@ -27,6 +28,12 @@ class TQuiet : public IGedRunReport {
  public:
   void AddMessage(const std::string&) override {}
 };
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 struct TTimes {
   double wall = 0, cpu = 0;
@@ -68,6 +75,7 @@ int main(int argc, char* argv[]) {
     const TSyntheticGedcomCounts written = WriteSyntheticGedcom(file, size);
     std::cout << written.persons << " persons, " << written.families << " families, " << written.lines << " lines\n";
     TTimes bestImport{1e9, 1e9}, bestFloor{1e9, 1e9};
+    std::vector<double> wallRatios, cpuRatios;
     for (int round = 1; round <= repeat; ++round) {
       // The first database stays as the floor's source (and for --keep).
       const std::string db = run.dir + (round == 1 ? std::string("db/") : "db" + std::to_string(round) + "/");
@@ -77,6 +85,8 @@ int main(int argc, char* argv[]) {
       if (round == 1) std::cout << floor.rows << " rows in the eight tables\n";
       const std::string label = "round " + std::to_string(round) + ": ";
       Pair(label.c_str(), import, TTimes{floor.seconds, floor.cpuSeconds});
+      wallRatios.push_back(import.wall / floor.seconds);
+      cpuRatios.push_back(import.cpu / floor.cpuSeconds);
       bestImport = {std::min(bestImport.wall, import.wall), std::min(bestImport.cpu, import.cpu)};
       bestFloor = {std::min(bestFloor.wall, floor.seconds), std::min(bestFloor.cpu, floor.cpuSeconds)};
       std::error_code ec;
@@ -86,7 +96,10 @@ int main(int argc, char* argv[]) {
     // The best of each: the run least disturbed by the machine's other work.
     Line("pre-scan and import, keywords included", bestImport.wall, "s", "-");
     Line("floor: bare SQLite, the same rows", bestFloor.wall, "s", "-");
-    Line("import / floor", bestImport.wall / bestFloor.wall, "x", "<= 1.3");
-    Line("the same in processor time", bestImport.cpu / bestFloor.cpu, "x", "<= 1.3");
+    Line("import / floor", bestImport.wall / bestFloor.wall, "x", "<= 1.3", 46, 2);
+    Line("the same in processor time", bestImport.cpu / bestFloor.cpu, "x", "<= 1.3", 46, 2);
+    // Pair by pair: on a shared machine the rounds differ more than the pairs.
+    Line("median of the rounds' ratios", Median(wallRatios), "x", "<= 1.3", 46, 2);
+    Line("the same in processor time", Median(cpuRatios), "x", "<= 1.3", 46, 2);
   });
 }
