@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/ChangeEvents.h"
 #include "db/Person.h"
@@ -23,6 +24,8 @@ enum class TPartnerRule {
   BothKnown,       // both are existing persons
   OneMayBeUnknown  // one may be 0 (unknown); a non-zero id must exist
 };
+
+struct TKeyword;
 
 class TAhnenDB {
  public:
@@ -119,6 +122,8 @@ class TAhnenDB {
   void updateDiversesKeys(const TDiverses& d);
   void deletePersonKeys(int id);
   void insertKey(int pid, int eid, const std::string& anzText, int keytype, const std::string& key);
+  // The keys of one person under one caption (eid 0), as insertKey would write them.
+  void insertKeys(int pid, const std::string& anzText, const std::vector<TKeyword>& keys);
   void clearKeys();
 
  private:

@@ -103,7 +103,7 @@ void TKeywordBatch::Finish(IRunProgress& run) {
     for (int id : ids) {
       const auto it = ready.find(id);
       if (it != ready.end()) {
-        for (const TKeyword& k : it->second.keys) db_.insertKey(id, 0, it->second.caption, k.keytype, k.key);
+        db_.insertKeys(id, it->second.caption, it->second.keys);
       } else {
         const auto detail = db_.getPersonDetail(id);
         if (detail->Id != 0) BuildPersonKeys(db_, *detail, groups);

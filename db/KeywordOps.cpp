@@ -5,6 +5,7 @@
 #include "db/AhnenDB.h"
 #include "db/KeywordBatch.h"
 #include "db/Keywords.h"
+#include "db/PersonRows.h"
 
 namespace {
 
@@ -53,25 +54,52 @@ void TAhnenDB::deletePersonKeys(int id) {
   CachedStatic(sql).Bind(1, id).Run();
 }
 
-void TAhnenDB::insertKey(int pid, int eid, const std::string& anzText, int keytype, const std::string& key) {
-  if (utf8::Length(key) <= 1) return;
+namespace {
+
+const std::string& InsertKeySql() {
   static const std::string sql =
       "INSERT INTO " + KeyTable() +
       " (\"pid\", \"eid\", \"key\", \"keytype\", \"anzText\") VALUES (?1, ?2, ?3, ?4, ?5)";
-  // Nearly every key and caption fits; only a longer one is cut (a copy).
-  const auto fitted = [](const std::string& text, std::string& cut) -> std::string_view {
-    if (text.size() <= kKeyLength) return text;
-    cut = utf8::Truncate(text, kKeyLength);
-    return cut;
-  };
+  return sql;
+}
+
+// Nearly every key and caption fits; only a longer one is cut (a copy).
+std::string_view Fitted(const std::string& text, std::string& cut) {
+  if (text.size() <= kKeyLength) return text;
+  cut = utf8::Truncate(text, kKeyLength);
+  return cut;
+}
+
+// Keys of one character are no keys; more than four bytes are always more.
+bool LongEnough(const std::string& key) { return key.size() > 4 || utf8::Length(key) > 1; }
+
+}  // namespace
+
+void TAhnenDB::insertKey(int pid, int eid, const std::string& anzText, int keytype, const std::string& key) {
+  if (!LongEnough(key)) return;
   std::string keyCut, textCut;
-  CachedStatic(sql)
+  CachedStatic(InsertKeySql())
       .Bind(1, pid)
       .Bind(2, eid)
-      .BindView(3, fitted(key, keyCut))
+      .BindView(3, Fitted(key, keyCut))
       .Bind(4, keytype)
-      .BindView(5, fitted(anzText, textCut))
+      .BindView(5, Fitted(anzText, textCut))
       .Run();
+}
+
+void TAhnenDB::insertKeys(int pid, const std::string& anzText, const std::vector<TKeyword>& keys) {
+  if (keys.empty()) return;
+  TStatement& st = CachedStatic(InsertKeySql());
+  TResetOnExit reset(st);
+  std::string keyCut, textCut;
+  const std::string_view caption = Fitted(anzText, textCut);
+  for (const TKeyword& k : keys) {
+    if (!LongEnough(k.key)) continue;
+    // Every parameter is bound anew for each row.
+    st.Bind(1, pid).Bind(2, 0).BindView(3, Fitted(k.key, keyCut)).Bind(4, k.keytype).BindView(5, caption);
+    st.Step();
+    st.Rewind();
+  }
 }
 
 void TAhnenDB::clearKeys() {

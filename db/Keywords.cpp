@@ -138,7 +138,7 @@ void BuildPersonKeys(TAhnenDB& db, const TPersonDetail& detail, const TKeywordGr
   if (keys.empty()) return;
   const std::string caption = detail.listText();
   auto tx = db.Transaction();
-  for (const TKeyword& k : keys) db.insertKey(detail.Id, 0, caption, k.keytype, k.key);
+  db.insertKeys(detail.Id, caption, keys);
   tx->Commit();
 }
 

@@ -166,6 +166,8 @@ void TStatement::Run() {
   Reset();
 }
 
+void TStatement::Rewind() { sqlite3_reset(st_); }
+
 void TStatement::Reset() {
   sqlite3_reset(st_);
   sqlite3_clear_bindings(st_);

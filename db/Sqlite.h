@@ -95,6 +95,9 @@ class TStatement {
   // Runs a statement that returns no rows.
   void Run();
   void Reset();
+  // Resets for the next row but keeps the bindings: for a statement whose
+  // parameters are all bound anew before each Step.
+  void Rewind();
 
   // Columns are numbered from 0; NULL reads as 0 or empty.
   std::int64_t Int64(int col) const;

@@ -313,15 +313,29 @@ TEST_F(KeywordsTest, InsertKeyDropsShortKeysAndCutsLongTexts) {
   std::string longKey, longCaption;
   for (int i = 0; i < 85; ++i) longKey += "ä";
   for (int i = 0; i < 90; ++i) longCaption += "é";
-  for (const std::string& key : {std::string(), std::string("x"), std::string("ß"), std::string("ab"), longKey})
-    db().insertKey(7, 0, longCaption, 2, key);
-  TStatement st(db().Connection(), "SELECT key, anzText FROM " + Keys() + " ORDER BY AutoInc");
-  std::vector<std::string> keys;
-  while (st.Step()) {
-    keys.push_back(st.Text(0));
-    EXPECT_EQ(st.Text(1), longCaption.substr(0, 160));  // 80 characters of two bytes
+  // One character of four bytes is still one character; two of two bytes are a key.
+  const std::vector<std::string> given = {"", "x", "ß", "\xF0\x9F\x98\x80", "ab", "üü", longKey};
+  // One key at a time, and all of a person at once: the same rows.
+  for (bool all : {false, true}) {
+    db().Connection().Exec("DELETE FROM " + Keys());
+    if (all) {
+      std::vector<TKeyword> keys;
+      for (const std::string& key : given) keys.push_back({2, key});
+      db().insertKeys(7, longCaption, keys);
+    } else {
+      for (const std::string& key : given) db().insertKey(7, 0, longCaption, 2, key);
+    }
+    TStatement st(db().Connection(), "SELECT key, anzText, pid, eid, keytype FROM " + Keys() + " ORDER BY AutoInc");
+    std::vector<std::string> keys;
+    while (st.Step()) {
+      keys.push_back(st.Text(0));
+      EXPECT_EQ(st.Text(1), longCaption.substr(0, 160));  // 80 characters of two bytes
+      EXPECT_EQ(st.Int(2), 7);
+      EXPECT_EQ(st.Int(3), 0);
+      EXPECT_EQ(st.Int(4), 2);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"ab", "üü", longKey.substr(0, 160)})) << all;
   }
-  EXPECT_EQ(keys, (std::vector<std::string>{"ab", longKey.substr(0, 160)}));
 }
 
 TEST_F(KeywordsTest, RebuildEmptiesTheTableFirst) {
