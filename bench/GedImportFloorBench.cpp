@@ -79,9 +79,14 @@ int main(int argc, char* argv[]) {
     for (int round = 1; round <= repeat; ++round) {
       // The first database stays as the floor's source (and for --keep).
       const std::string db = run.dir + (round == 1 ? std::string("db/") : "db" + std::to_string(round) + "/");
-      const TTimes import = Import(file, db);
       const std::string to = run.dir + "floor" + std::to_string(round) + "/";
-      const TSqliteFloor floor = LoadLikeTheImport(run.dir + "db/", to);
+      // The floor goes first in every other round, so that neither always
+      // meets the disk still writing out the other's files.
+      TSqliteFloor floor;
+      const bool floorFirst = round % 2 == 0;
+      if (floorFirst) floor = LoadLikeTheImport(run.dir + "db/", to);
+      const TTimes import = Import(file, db);
+      if (!floorFirst) floor = LoadLikeTheImport(run.dir + "db/", to);
       if (round == 1) std::cout << floor.rows << " rows in the eight tables\n";
       const std::string label = "round " + std::to_string(round) + ": ";
       Pair(label.c_str(), import, TTimes{floor.seconds, floor.cpuSeconds});
