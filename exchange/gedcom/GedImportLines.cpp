@@ -55,9 +55,7 @@ void TGedLineCursor::FromDos(std::string_view value, std::string& out) const {
   }
 }
 
-void TGedLineCursor::Advance() {
-  // Every field is assigned in place: the buffers of the last line are
-  // reused, which spares an allocation per field and line.
+bool TGedLineCursor::ReadParts() {
   std::string_view text;
   while (source_.Next(text)) {
     const long number = count_ + 1;
@@ -70,23 +68,50 @@ void TGedLineCursor::Advance() {
       sink_(GedProblem(number, "Die letzte Zeile hat kein Zeilenende; die Datei ist vielleicht abgeschnitten"));
     current_.number = number;
     current_.level = parts_.level;
-    const std::string_view xref = parts_.xref;
-    if (xref.size() >= 2) current_.xref.assign(xref.substr(1, xref.size() - 2));
-    else current_.xref.assign(xref);
-    FromDos(parts_.value, current_.text);
-    // "@@" stands for one at sign in a text; pointers hold none.
-    if (bytescan::Find(current_.text, '@') != std::string_view::npos)
-      for (std::size_t at = current_.text.find("@@"); at != std::string::npos; at = current_.text.find("@@", at + 1))
-        current_.text.erase(at, 1);
-    current_.value.assign(TrimmedView(current_.text));
-    current_.tag.assign(parts_.tag);
-    if (current_.value.empty()) AsciiUpper(current_.tag);
     raw_ = TrimmedView(text);
-    return;
+    return true;
   }
   current_ = TGedEntry{};
   current_.number = count_ + 1;
   raw_ = {};
+  skimmed_ = false;
+  return false;
+}
+
+void TGedLineCursor::Advance() {
+  if (ReadParts()) Take();
+}
+
+void TGedLineCursor::Skim() {
+  if (!ReadParts()) return;
+  current_.xref.clear();
+  current_.text.clear();
+  current_.value.clear();
+  current_.tag.assign(parts_.tag);
+  // In upper case when the line has no value, as Take writes it.
+  if (TrimmedView(parts_.value).empty()) AsciiUpper(current_.tag);
+  skimmed_ = true;
+}
+
+void TGedLineCursor::Complete() {
+  if (skimmed_) Take();
+}
+
+void TGedLineCursor::Take() {
+  // Every field is assigned in place: the buffers of the last line are
+  // reused, which spares an allocation per field and line.
+  skimmed_ = false;
+  const std::string_view xref = parts_.xref;
+  if (xref.size() >= 2) current_.xref.assign(xref.substr(1, xref.size() - 2));
+  else current_.xref.assign(xref);
+  FromDos(parts_.value, current_.text);
+  // "@@" stands for one at sign in a text; pointers hold none.
+  if (bytescan::Find(current_.text, '@') != std::string_view::npos)
+    for (std::size_t at = current_.text.find("@@"); at != std::string::npos; at = current_.text.find("@@", at + 1))
+      current_.text.erase(at, 1);
+  current_.value.assign(TrimmedView(current_.text));
+  current_.tag.assign(parts_.tag);
+  if (current_.value.empty()) AsciiUpper(current_.tag);
 }
 
 std::string ReadTextValue(TGedLineCursor& in, const TGedPieceFilter& filter) {

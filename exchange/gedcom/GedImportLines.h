@@ -40,6 +40,11 @@ class TGedLineCursor {
   std::string_view Raw() const { return raw_; }
   // Reads the next line that can be read into Current().
   void Advance();
+  // The same, but takes only the line's number, level and tag; identifier,
+  // value and text stay empty. For a quick pass that looks at few lines:
+  // Complete() takes the rest of the line when it is wanted after all.
+  void Skim();
+  void Complete();
 
   long Lines() const { return count_; }
   const TGedDecoder& Decoder() const { return source_.Decoder(); }
@@ -47,6 +52,11 @@ class TGedLineCursor {
  private:
   // value into out, read as DOS bytes where the option asks for it.
   void FromDos(std::string_view value, std::string& out) const;
+  // The next readable line into parts_, its number and level into current_;
+  // false at the end, with current_ at the end.
+  bool ReadParts();
+  // The rest of current_ from parts_.
+  void Take();
 
   TGedProblemSink sink_;
   TGedLineSource source_;
@@ -54,6 +64,7 @@ class TGedLineCursor {
   TGedLineParts parts_;
   TGedEntry current_;
   std::string_view raw_;
+  bool skimmed_ = false;
   long count_ = 0;
 };
 

@@ -88,22 +88,27 @@ void ReadFamily(TGedLineCursor& in, TGedPrePass& facts, TFamilies& families) {
   families.partners[key] = {husband, wife};
 }
 
-// The FAMC lines of a person with their PEDI.
+// The FAMC lines of a person with their PEDI. The person's other lines are
+// only skimmed: they are most of the file.
 void ReadIndividual(TGedLineCursor& in, TFamilies& families) {
   const std::string key = "@" + in.Current().xref + "@";
   std::vector<std::pair<std::string, std::string>> famc;
   bool pedigree = false;
-  in.Advance();
+  in.Skim();
   while (!in.Current().AtEnd() && in.Current().level > 0) {
     const TGedEntry& e = in.Current();
     if (e.level == 1 && e.Is("FAMC")) {
+      in.Complete();
       famc.push_back({e.value, {}});
     } else if (e.level == 2 && e.Is("PEDI") && !famc.empty()) {
+      in.Complete();
       famc.back().second = e.value;
       pedigree = true;
     }
-    in.Advance();
+    in.Skim();
   }
+  // The next record is read in full.
+  in.Complete();
   if (famc.size() > 1 || pedigree) families.famc[key] = std::move(famc);
 }
 

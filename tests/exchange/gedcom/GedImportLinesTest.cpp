@@ -57,6 +57,32 @@ TEST(GedImportLines, TagWithoutValueIsUpperCaseAndValuesAreTrimmed) {
   EXPECT_EQ(c.Current().value, "");
 }
 
+TEST(GedImportLines, ASkimmedLineHasTheTagAndCompletesToWhatAdvanceReads) {
+  const std::string text = "0 @I1@ INDI\n1 birt\n2 date 1900\n2 PLAC   Bern  \n1 _custom   \n1 NOTE a@@b\n0 TRLR\n";
+  std::vector<TGedEntry> read;
+  TCursorFixture whole(text);
+  for (; !whole.cursor.Current().AtEnd(); whole.cursor.Advance()) read.push_back(whole.cursor.Current());
+  TCursorFixture skimmed(text);
+  TGedLineCursor& c = skimmed.cursor;
+  for (std::size_t i = 1; i < read.size(); ++i) {
+    c.Skim();
+    EXPECT_EQ(c.Current().number, read[i].number);
+    EXPECT_EQ(c.Current().level, read[i].level);
+    EXPECT_EQ(c.Current().tag, read[i].tag) << "as Advance writes it, upper case without a value";
+    EXPECT_EQ(c.Current().value, "");
+    // Every other line is completed twice: the second time changes nothing.
+    c.Complete();
+    if (i % 2) c.Complete();
+    EXPECT_EQ(c.Current().xref, read[i].xref);
+    EXPECT_EQ(c.Current().tag, read[i].tag);
+    EXPECT_EQ(c.Current().value, read[i].value);
+    EXPECT_EQ(c.Current().text, read[i].text);
+  }
+  c.Skim();
+  EXPECT_TRUE(c.Current().AtEnd());
+  EXPECT_EQ(read[5].value, "a@b");
+}
+
 TEST(GedImportLines, ReportsALastLineWithoutLineEnd) {
   TCursorFixture f("0 HEAD\n0 TRLR");
   f.cursor.Advance();
