@@ -140,7 +140,8 @@ class TGedImport::TRecorder : public IGedRunReport {
   IGedRunReport& to_;
 };
 
-TGedImport::TGedImport(const std::string& fileName) : fileName_(fileName), info_(ScanGedcomFile(fileName)) {
+TGedImport::TGedImport(const std::string& fileName)
+    : fileName_(fileName), ahead_(std::make_unique<TGedPrePassAhead>(fileName)), info_(ScanGedcomFile(fileName)) {
   dateiInfo_ = DateiInfoLines(info_);
   const TGedCharset declared = info_.ZeichensatzAngegeben, read = info_.ZeichensatzGelesen;
   const bool unicode = read == TGedCharset::Utf8 || read == TGedCharset::Utf16LE || read == TGedCharset::Utf16BE ||
@@ -162,7 +163,7 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
   const TChangeLogPause pause;
   try {
     out.Status("Verweise werden gelesen...");
-    const TGedPrePass facts = ReadPrePass(fileName_, options_.ConvertDosToAnsi);
+    const TGedPrePass facts = ahead_->Take(options_.ConvertDosToAnsi);
     std::ifstream file(fileName_, std::ios::binary);
     if (!file) throw EInOutError("Die GEDCOM-Datei \"" + fileName_ + "\" kann nicht geöffnet werden.");
     TGedLineCursor in(file, [&out](const TGedProblem& p) { out.AddMessage(p.text); }, options_.ConvertDosToAnsi);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "exchange/gedcom/GedImportHost.h"
 #include "exchange/gedcom/GedImportOptions.h"
 #include "exchange/gedcom/GedImportRun.h"
+#include "exchange/gedcom/GedPrePassAhead.h"
 #include "exchange/gedcom/GedcomPreScan.h"
 
 // The import failed; the message says why and that nothing was stored.
@@ -29,7 +31,8 @@ struct TGedImportResult {
 
 class TGedImport {
  public:
-  // The pre-scan of the file (header, submitter, counts); sets
+  // The pre-scan of the file (header, submitter, counts), while the first
+  // reading of the run starts on a thread of its own; sets
   // ConvertDosToAnsi unless the header declares ANSI or ANSEL or the bytes
   // are Unicode. Throws EInOutError when the file cannot be read.
   explicit TGedImport(const std::string& fileName);
@@ -55,6 +58,8 @@ class TGedImport {
   class TRecorder;
 
   std::string fileName_;
+  // Made before info_: the first reading runs beside the pre-scan.
+  std::unique_ptr<TGedPrePassAhead> ahead_;
   TGedDateiInfo info_;
   std::vector<std::string> dateiInfo_;
   TGedImportOptions options_;

@@ -148,7 +148,7 @@ void ChooseBirthFamilies(const TFamilies& families, TGedPrePass& facts) {
 
 }  // namespace
 
-TGedPrePass ReadPrePass(const std::string& path, bool dosBytes) {
+TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, const std::atomic<bool>* stop) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw EInOutError("Die GEDCOM-Datei \"" + path + "\" kann nicht geöffnet werden.");
   TGedPrePass texts;
@@ -156,6 +156,7 @@ TGedPrePass ReadPrePass(const std::string& path, bool dosBytes) {
   TGedLineCursor in(file, {}, dosBytes);
   while (!in.Current().AtEnd()) {
     const TGedEntry& e = in.Current();
+    if (e.level == 0 && stop && stop->load(std::memory_order_relaxed)) return texts;
     if (e.level == 0 && e.Is("FAM")) {
       ReadFamily(in, texts, families);
       continue;
@@ -181,5 +182,6 @@ TGedPrePass ReadPrePass(const std::string& path, bool dosBytes) {
     }
   }
   ChooseBirthFamilies(families, texts);
+  texts.readAsAnsi = in.Decoder().Used() == TGedCharset::Ansi;
   return texts;
 }

@@ -3,6 +3,7 @@
 // wife, so that a person is complete when first stored. The families still decide.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -34,9 +35,14 @@ struct TGedPrePass {
   TXrefMap<std::string> birthFamily;
   // The PEDI value of a child's FAMC line, keyed child + " " + family.
   std::unordered_map<std::string, std::string> pedigree;
+  // The bytes were read as ANSI: then the option "DOS nach ANSI" changes
+  // the texts, and a reading with the other option differs.
+  bool readAsAnsi = false;
 };
 
 // Reads the file once, its lines as the import reads them (dosBytes as its
 // option). Problems are not reported here: the import meets them again.
 // Throws EInOutError when the file cannot be read.
-TGedPrePass ReadPrePass(const std::string& path, bool dosBytes);
+// When stop becomes true the reading ends early; what it returns then is
+// incomplete and good for nothing.
+TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, const std::atomic<bool>* stop = nullptr);
