@@ -122,7 +122,9 @@ bool TGedReader::Next(TGedRecord& record, const std::function<bool(const TGedLin
   // passed_ is never resized while a record is read (slots are made before
   // they are pointed to), so the open path may point into it.
   passed_.reserve(kMaxDepth + 2);
-  std::vector<TOpen> open{{0, &record}};
+  // The path of open lines; its buffer is kept from record to record.
+  std::vector<TOpen>& open = open_;
+  open.assign(1, TOpen{0, &record});
   bool atEnd = false;
   TGedLine line;
   for (;;) {

@@ -55,6 +55,7 @@ class TGedReader {
   TGedLineSource source_;
   TGedLineParts parts_;  // the line being parsed, kept to reuse its buffers
   std::vector<TGedLine> passed_;  // the open lines of a record not kept, one per depth
+  std::vector<TOpen> open_;
   TGedLine pending_;  // the level-0 line that ended the last record
   bool havePending_ = false;
   bool ended_ = false;
