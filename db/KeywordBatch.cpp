@@ -49,9 +49,15 @@ TKeywordBatch* TKeywordBatch::Of(const TAhnenDB& db) {
   return it == Batches().end() ? nullptr : it->second;
 }
 
+TKeywordBatch::TReady* TKeywordBatch::ReadyOf(int id) {
+  if (id < 0 || static_cast<std::size_t>(id) >= readyAt_.size() || readyAt_[static_cast<std::size_t>(id)] < 0)
+    return nullptr;
+  return &ready_[static_cast<std::size_t>(readyAt_[static_cast<std::size_t>(id)])];
+}
+
 void TKeywordBatch::Note(int id) {
   pending_.push_back(id);
-  ready_.erase(id);
+  Forget(id);
 }
 
 void TKeywordBatch::Note(const TPersonDetail& detail) {
@@ -65,10 +71,22 @@ void TKeywordBatch::Note(const TPersonDetail& detail) {
   }
   ready.caption = detail.listText();
   pending_.push_back(detail.Id);
-  ready_.insert_or_assign(detail.Id, std::move(ready));
+  if (TReady* known = ReadyOf(detail.Id)) {
+    *known = std::move(ready);
+    return;
+  }
+  const auto at = static_cast<std::size_t>(detail.Id);
+  if (at >= readyAt_.size()) readyAt_.resize(std::max(at + 1, readyAt_.size() * 2), -1);
+  readyAt_[at] = static_cast<int>(ready_.size());
+  ready_.push_back(std::move(ready));
 }
 
-void TKeywordBatch::Forget(int id) { ready_.erase(id); }
+void TKeywordBatch::Forget(int id) {
+  if (TReady* known = ReadyOf(id)) {
+    *known = TReady{};  // frees the keys at once
+    readyAt_[static_cast<std::size_t>(id)] = -1;
+  }
+}
 
 void TKeywordBatch::End() {
   if (!open_) return;
@@ -81,7 +99,14 @@ void TKeywordBatch::Finish(IRunProgress& run) {
   // From here on the keyword updates write again, the sweep's own included.
   End();
   std::vector<int> ids = std::move(pending_);
-  std::unordered_map<int, TReady> ready = std::move(ready_);
+  const std::vector<TReady> ready = std::move(ready_);
+  const std::vector<int> readyAt = std::move(readyAt_);
+  const auto readyOf = [&](int id) -> const TReady* {
+    const auto at = static_cast<std::size_t>(id);
+    return at < readyAt.size() && readyAt[at] >= 0 ? &ready[static_cast<std::size_t>(readyAt[at])] : nullptr;
+  };
+  std::size_t readyCount = 0;
+  for (int at : readyAt) readyCount += at >= 0;
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   if (ids.empty()) return;
@@ -101,9 +126,8 @@ void TKeywordBatch::Finish(IRunProgress& run) {
   };
   const auto build = [&] {
     for (int id : ids) {
-      const auto it = ready.find(id);
-      if (it != ready.end()) {
-        db_.insertKeys(id, it->second.caption, it->second.keys);
+      if (const TReady* r = readyOf(id)) {
+        db_.insertKeys(id, r->caption, r->keys);
       } else {
         const auto detail = db_.getPersonDetail(id);
         if (detail->Id != 0) BuildPersonKeys(db_, *detail, groups);
@@ -131,7 +155,7 @@ void TKeywordBatch::Finish(IRunProgress& run) {
   const bool many = WorthDroppingIndexes(ids.size(), db_.RecordCount(TableId::Person));
   // Rows written from their records need no reading; the walk pays only
   // when most persons must be read back.
-  const bool readBack = ready.size() * 2 < ids.size();
+  const bool readBack = readyCount * 2 < ids.size();
   if (many) WithoutKeyIndexes(db_, readBack ? std::function<void()>(walk) : std::function<void()>(build));
   else build();
   tx->Commit();

@@ -49,12 +49,17 @@ class TKeywordBatch {
     std::string caption;
     std::vector<TKeyword> keys;
   };
+  // The keywords taken for a person, or null.
+  TReady* ReadyOf(int id);
   void End();
 
   TAhnenDB& db_;
   const TKeywordGroups groups_;
   std::vector<int> pending_;
-  std::unordered_map<int, TReady> ready_;
+  // Keywords taken from written rows, in the order noted, and their place
+  // by person id (-1: none): persons ids are dense, a table beats hashing.
+  std::vector<TReady> ready_;
+  std::vector<int> readyAt_;
   int exceptions_;
   bool open_ = true;
 };
