@@ -88,7 +88,6 @@ void TGedDecoder::NoteBytes(std::string_view bytes) {
   for (; k < n; ++k) NoteByte(static_cast<unsigned char>(p[k]));
 }
 
-
 void TGedDecoder::Feed(std::string_view bytes, std::string& out) {
   if (!decided_) {
     held_.append(bytes);

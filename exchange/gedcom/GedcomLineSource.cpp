@@ -7,7 +7,6 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 }  // namespace
 
-
 TGedLineSource::TGedLineSource(std::istream& in, TGedProblemSink sink)
     : in_(in), decoder_(std::move(sink)) {}
 
