@@ -99,7 +99,7 @@ void TKeywordBatch::Finish(IRunProgress& run) {
   // From here on the keyword updates write again, the sweep's own included.
   End();
   std::vector<int> ids = std::move(pending_);
-  const std::vector<TReady> ready = std::move(ready_);
+  const std::deque<TReady> ready = std::move(ready_);
   const std::vector<int> readyAt = std::move(readyAt_);
   const auto readyOf = [&](int id) -> const TReady* {
     const auto at = static_cast<std::size_t>(id);

@@ -6,9 +6,9 @@
 // with its whole record is not read back.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/RunProgress.h"
@@ -56,9 +56,10 @@ class TKeywordBatch {
   TAhnenDB& db_;
   const TKeywordGroups groups_;
   std::vector<int> pending_;
-  // Keywords taken from written rows, in the order noted, and their place
-  // by person id (-1: none): persons ids are dense, a table beats hashing.
-  std::vector<TReady> ready_;
+  // Keywords taken from written rows, in the order noted (a deque: growing
+  // never moves what a million persons hold), and their place by person id
+  // (-1: none): persons ids are dense, a table beats hashing.
+  std::deque<TReady> ready_;
   std::vector<int> readyAt_;
   int exceptions_;
   bool open_ = true;
