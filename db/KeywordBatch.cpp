@@ -99,8 +99,8 @@ void TKeywordBatch::Finish(IRunProgress& run) {
   // From here on the keyword updates write again, the sweep's own included.
   End();
   std::vector<int> ids = std::move(pending_);
-  const std::deque<TReady> ready = std::move(ready_);
-  const std::vector<int> readyAt = std::move(readyAt_);
+  std::deque<TReady> ready = std::move(ready_);
+  std::vector<int> readyAt = std::move(readyAt_);
   const auto readyOf = [&](int id) -> const TReady* {
     const auto at = static_cast<std::size_t>(id);
     return at < readyAt.size() && readyAt[at] >= 0 ? &ready[static_cast<std::size_t>(readyAt[at])] : nullptr;
@@ -134,6 +134,9 @@ void TKeywordBatch::Finish(IRunProgress& run) {
       }
       step();
     }
+    // Written: the memory goes back before the indexes are sorted.
+    std::deque<TReady>().swap(ready);
+    std::vector<int>().swap(readyAt);
   };
   // Most persons of the table: one pass over it in id order reads each row
   // once, cheaper than a lookup per person (key.DB is written meanwhile,

@@ -163,7 +163,7 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
   const TChangeLogPause pause;
   try {
     out.Status("Verweise werden gelesen...");
-    const TGedPrePass facts = ahead_->Take(options_.ConvertDosToAnsi);
+    auto facts = std::make_unique<TGedPrePass>(ahead_->Take(options_.ConvertDosToAnsi));
     std::ifstream file(fileName_, std::ios::binary);
     if (!file) throw EInOutError("Die GEDCOM-Datei \"" + fileName_ + "\" kann nicht geöffnet werden.");
     TGedLineCursor in(file, [&out](const TGedProblem& p) { out.AddMessage(p.text); }, options_.ConvertDosToAnsi);
@@ -172,8 +172,15 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
       // Windows read everything anew once, after the commit.
       const TWholeChange whole(db);
       TKeywordBatch keywords(db);
-      TGedImportRun run(db, options_, in, out, namer, facts);
-      const auto read = [&] { ReadRecords(run, out, info_.Datensaetze); };
+      const auto read = [&] {
+        {
+          TGedImportRun run(db, options_, in, out, namer, *facts);
+          ReadRecords(run, out, info_.Datensaetze);
+          result.counts = run.counts;
+        }
+        // What the records needed goes back before the indexes are sorted.
+        facts.reset();
+      };
       // Worth it when the file brings a good part of the persons.
       const int present = db.RecordCount(TableId::Person);
       if (info_.Personen >= 1000 && info_.Personen * 4L >= present)
@@ -181,7 +188,6 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
       else
         read();
       out.Status("Datenbank-Einträge sind erstellt.");
-      result.counts = run.counts;
       result.lines = in.Lines();
       out.Status("Schlüsselworte werden erstellt...");
       keywords.Finish(out);
