@@ -1,5 +1,7 @@
 #include "db/Keywords.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "core/Configuration.h"
@@ -11,17 +13,29 @@
 #include "db/KeywordBatch.h"
 #include "db/KeywordsPending.h"
 
+namespace {
+
+// The separators as a table: a word is split off without a search per character.
+bool IsSeparator(char c) {
+  static const std::array<bool, 256> table = [] {
+    std::array<bool, 256> t{};
+    for (char s : kWordSeparators) t[static_cast<unsigned char>(s)] = true;
+    return t;
+  }();
+  return table[static_cast<unsigned char>(c)];
+}
+
+}  // namespace
+
 std::string NextWord(std::string_view text, int& position) {
-  const int length = static_cast<int>(text.size());
-  if (position < 1) position = 1;
-  std::string word;
-  for (; position <= length; ++position) {
-    const char c = text[static_cast<std::size_t>(position - 1)];
-    if (kWordSeparators.find(c) == std::string_view::npos) word += c;
-    else if (!word.empty()) return word;
-  }
-  position = length + 1;
-  return word;
+  const std::size_t length = text.size();
+  std::size_t i = position < 1 ? 0 : static_cast<std::size_t>(position - 1);
+  while (i < length && IsSeparator(text[i])) ++i;
+  const std::size_t start = i;
+  while (i < length && !IsSeparator(text[i])) ++i;
+  // Left on the separator after the word, or past the end.
+  position = i < length && i > start ? static_cast<int>(i) + 1 : static_cast<int>(length) + 1;
+  return std::string(text.substr(std::min(start, length), i - std::min(start, length)));
 }
 
 TKeywordGroups TKeywordGroups::FromOptions() {
