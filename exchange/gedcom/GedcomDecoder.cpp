@@ -88,6 +88,13 @@ void TGedDecoder::NoteBytes(std::string_view bytes) {
   for (; k < n; ++k) NoteByte(static_cast<unsigned char>(p[k]));
 }
 
+std::size_t TGedDecoder::PassAscii(std::string_view d, std::size_t i, std::string& out) {
+  const std::size_t run = bytescan::AsciiRunEnd(d, i);
+  NoteBytes(d.substr(i, run - i));
+  out.append(d.data() + i, run - i);
+  return run;
+}
+
 void TGedDecoder::Feed(std::string_view bytes, std::string& out) {
   if (!decided_) {
     held_.append(bytes);
@@ -206,13 +213,7 @@ void TGedDecoder::Decode(std::string_view d, bool final, std::string& out) {
 
 std::size_t TGedDecoder::DecodeUndecided(std::string_view d, std::size_t i, bool final, std::string& out) {
   for (; i < d.size(); ++i) {
-    const std::size_t run = bytescan::AsciiRunEnd(d, i);
-    if (run > i) {
-      NoteBytes(d.substr(i, run - i));
-      out.append(d.data() + i, run - i);
-      i = run;
-      if (i >= d.size()) break;
-    }
+    if ((i = PassAscii(d, i, out)) >= d.size()) break;
     const auto c = static_cast<unsigned char>(d[i]);
     const std::size_t len = SequenceLength(c);
     if (len > 0 && i + len > d.size() && !final && MayComplete(d, i, len)) return i;
@@ -317,15 +318,7 @@ std::size_t TGedDecoder::DecodeUtf16(std::string_view d, std::size_t i, bool fin
 std::size_t TGedDecoder::DecodeSingleByte(std::string_view d, std::size_t i, std::string& out) {
   const std::size_t start = i;
   for (; i < d.size(); ++i) {
-    if (mode_ != TMode::Ansel) {
-      const std::size_t run = bytescan::AsciiRunEnd(d, i);
-      if (run > i) {
-        NoteBytes(d.substr(i, run - i));
-        out.append(d.data() + i, run - i);
-        i = run;
-        if (i >= d.size()) break;
-      }
-    }
+    if (mode_ != TMode::Ansel && (i = PassAscii(d, i, out)) >= d.size()) break;
     const auto c = static_cast<unsigned char>(d[i]);
     if (mode_ == TMode::Ansel) {
       const auto r = ansel_.Put(c, out);

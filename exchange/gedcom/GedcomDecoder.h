@@ -42,6 +42,8 @@ class TGedDecoder {
   std::size_t DecodeSingleByte(std::string_view d, std::size_t i, std::string& out);
   void NoteByte(unsigned char c);
   void NoteBytes(std::string_view bytes);
+  // Passes the run of ASCII bytes from i on to out; returns where it ends.
+  std::size_t PassAscii(std::string_view d, std::size_t i, std::string& out);
   void Report(const std::string& text);
   void ReportByte(std::uint64_t offset, const std::string& text);
 
