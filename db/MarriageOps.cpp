@@ -35,7 +35,8 @@ std::string SpouseCondition(int sex) {
 std::unique_ptr<TEheRec> TAhnenDB::getMarriage(int id) {
   auto rec = std::make_unique<TEheRec>();
   if (id <= 0) return rec;
-  TStatement& st = Cached("SELECT " + MarriageColumns() + " FROM " + TableName(TableId::Ehe) + " WHERE \"Id\" = ?1");
+  static const std::string sql = "SELECT " + MarriageColumns() + " FROM " + TableName(TableId::Ehe) + " WHERE \"Id\" = ?1";
+  TStatement& st = CachedStatic(sql);
   TResetOnExit reset(st);
   st.Bind(1, id);
   if (st.Step()) readMarriage(st, *rec);
@@ -47,8 +48,11 @@ std::unique_ptr<TPartners> TAhnenDB::getPartners(const TPerson& person) {
   if (person.Id <= 0) return partners;
   std::vector<TEheRec> rows;
   {
-    TStatement& st = Cached("SELECT " + MarriageColumns() + " FROM " + TableName(TableId::Ehe) + " WHERE " +
-                            SpouseCondition(person.Geschlecht) + " ORDER BY \"Heirat\", \"Id\"");
+    static const auto sql = BySex([](int sex) {
+      return "SELECT " + MarriageColumns() + " FROM " + TableName(TableId::Ehe) + " WHERE " + SpouseCondition(sex) +
+             " ORDER BY \"Heirat\", \"Id\"";
+    });
+    TStatement& st = CachedStatic(sql[SexSlot(person.Geschlecht)]);
     TResetOnExit reset(st);
     st.Bind(1, person.Id);
     while (st.Step()) readMarriage(st, rows.emplace_back());

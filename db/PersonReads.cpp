@@ -29,7 +29,7 @@ std::string ParentCondition(int sex) {
 std::unique_ptr<TPerson> TAhnenDB::getPerson(int id) {
   auto person = std::make_unique<TPerson>();
   if (id <= 0) return person;
-  TStatement& st = Cached(Select(false));
+  TStatement& st = CachedStatic(Select(false));
   TResetOnExit reset(st);
   st.Bind(1, id);
   if (st.Step()) readPerson(st, *person);
@@ -39,7 +39,7 @@ std::unique_ptr<TPerson> TAhnenDB::getPerson(int id) {
 std::unique_ptr<TPersonDetail> TAhnenDB::getPersonDetail(int id) {
   auto detail = std::make_unique<TPersonDetail>();
   if (id <= 0) return detail;
-  TStatement& st = Cached(Select(true));
+  TStatement& st = CachedStatic(Select(true));
   TResetOnExit reset(st);
   st.Bind(1, id);
   if (st.Step()) readPersonDetail(st, *detail);
@@ -48,7 +48,8 @@ std::unique_ptr<TPersonDetail> TAhnenDB::getPersonDetail(int id) {
 
 bool TAhnenDB::personExists(int id) {
   if (id <= 0) return false;
-  TStatement& st = Cached("SELECT 1 FROM " + TableName(TableId::Person) + " WHERE \"Id\" = ?1");
+  static const std::string sql = "SELECT 1 FROM " + TableName(TableId::Person) + " WHERE \"Id\" = ?1";
+  TStatement& st = CachedStatic(sql);
   TResetOnExit reset(st);
   st.Bind(1, id);
   return st.Step();
@@ -61,8 +62,11 @@ std::unique_ptr<TChildren> TAhnenDB::getChildren(const TPerson& person) {
   if (person.Id <= 0) return children;
   // Index order (date string, then record) keeps equal keys in table order
   // for the stable insertion by birth.
-  TStatement& st = Cached("SELECT " + PersonColumns() + " FROM " + TableName(TableId::Person) + " WHERE " +
-                          ParentCondition(person.Geschlecht) + " ORDER BY \"Geburt\", \"Id\"");
+  static const auto sql = BySex([](int sex) {
+    return "SELECT " + PersonColumns() + " FROM " + TableName(TableId::Person) + " WHERE " + ParentCondition(sex) +
+           " ORDER BY \"Geburt\", \"Id\"";
+  });
+  TStatement& st = CachedStatic(sql[SexSlot(person.Geschlecht)]);
   TResetOnExit reset(st);
   st.Bind(1, person.Id);
   while (st.Step()) {
@@ -75,8 +79,10 @@ std::unique_ptr<TChildren> TAhnenDB::getChildren(const TPerson& person) {
 
 bool TAhnenDB::hasChildren(const TPerson& person) {
   if (person.Id <= 0) return false;
-  TStatement& st = Cached("SELECT 1 FROM " + TableName(TableId::Person) + " WHERE " +
-                          ParentCondition(person.Geschlecht) + " LIMIT 1");
+  static const auto sql = BySex([](int sex) {
+    return "SELECT 1 FROM " + TableName(TableId::Person) + " WHERE " + ParentCondition(sex) + " LIMIT 1";
+  });
+  TStatement& st = CachedStatic(sql[SexSlot(person.Geschlecht)]);
   TResetOnExit reset(st);
   st.Bind(1, person.Id);
   return st.Step();
