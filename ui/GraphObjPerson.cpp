@@ -32,6 +32,8 @@ TGraphObjPerson::TGraphObjPerson(QWidget* parent, const std::string& label, cons
   setWindowTitle(QStringLiteral("Personenobjekt in Ahnengrafik"));
   auto* name = Named(new QLineEdit(ToQ(label)), "PersonLabel");
   name->setReadOnly(true);
+  // The name comes first: a long label is shown from its start.
+  name->setCursorPosition(0);
   heirat_ = Named(new QPlainTextEdit(Join(lines, 0, 2)), "HeiratText");
   person_ = Named(new QPlainTextEdit(Join(lines, 2, 10)), "PersonText");
   heirat_->setFixedHeight(heirat_->fontMetrics().lineSpacing() * 2 + 14);

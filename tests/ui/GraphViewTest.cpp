@@ -316,12 +316,16 @@ class GraphViewTest : public QObject, TDeskFixture {
     TGraphicElement& mother = BoxOf(view, "Mutter");
     const QSize size(mother.Width, mother.Height);
     OpenMenuAt(view, Centre(mother));
-    SetDialogRunner([](QDialog& d) {
+    int labelCursor = -1;
+    SetDialogRunner([&labelCursor](QDialog& d) {
+      labelCursor = Find<QLineEdit>(&d, "PersonLabel")->cursorPosition();
       Find<QPlainTextEdit>(&d, "PersonText")->setPlainText("Maria\nGeb. 1901");
       Find<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
     MenuItem(view, "PersonobjektAendernItem")->trigger();
+    // The person's label is shown from its start, not scrolled to its end.
+    QCOMPARE(labelCursor, 0);
     QCOMPARE(mother.Lines[2], std::string("Maria"));
     QCOMPARE(mother.Lines[3], std::string("Geb. 1901"));
     for (int i = 4; i < 10; ++i) QVERIFY(mother.Lines[static_cast<std::size_t>(i)].empty());
