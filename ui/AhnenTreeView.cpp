@@ -1,8 +1,6 @@
 #include "ui/AhnenTreeView.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +18,7 @@
 #include "ui/ControlBuilder.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormPosition.h"
+#include "ui/PersonHeader.h"
 #include "ui/QtText.h"
 #include "ui/SexIcons.h"
 
@@ -27,13 +26,6 @@ namespace {
 
 constexpr int kIndent = 25;
 constexpr int kIdRole = Qt::UserRole;
-
-QLineEdit* Field(QWidget* parent, const char* name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(name));
-  e->setReadOnly(true);
-  return e;
-}
 
 QTreeWidgetItem* NewItem(const TTreeNode& node) {
   auto* item = new QTreeWidgetItem;
@@ -79,40 +71,7 @@ TAhnenTreeView::TAhnenTreeView(const QString& groupCaption, QWidget* parent) : T
   layout->setContentsMargins(6, 6, 6, 6);
 
   auto* top = new QHBoxLayout;
-  header_ = new QGroupBox(groupCaption, this);
-  header_->setObjectName(QStringLiteral("Header"));
-  auto* grid = new QGridLayout(header_);
-  Vorname = Field(header_, "Vorname");
-  Nachname = Field(header_, "Nachname");
-  Geburt = Field(header_, "Geburt");
-  Tod = Field(header_, "Tod");
-  Wohnort = Field(header_, "Wohnort");
-  id = Field(header_, "id");
-  id->setMaximumWidth(90);
-  // Dates with their qualifier must be readable whole.
-  const int dateWidth = fontMetrics().horizontalAdvance(QStringLiteral("geschätzt 00.00.0000")) + 16;
-  Geburt->setMinimumWidth(dateWidth);
-  Tod->setMinimumWidth(dateWidth);
-  Vorname->setMinimumWidth(dateWidth);
-  const auto label = [this](const char* text, QWidget* buddy) {
-    auto* l = new QLabel(QString::fromUtf8(text), header_);
-    l->setBuddy(buddy);
-    return l;
-  };
-  grid->addWidget(label("Vorname:", Vorname), 0, 0);
-  grid->addWidget(Vorname, 0, 1);
-  grid->addWidget(label("Nachname:", Nachname), 0, 2);
-  grid->addWidget(Nachname, 0, 3, 1, 3);
-  grid->addWidget(label("Geburtsdatum:", Geburt), 1, 0);
-  grid->addWidget(Geburt, 1, 1);
-  grid->addWidget(label("Todesdatum:", Tod), 1, 2);
-  grid->addWidget(Tod, 1, 3);
-  grid->addWidget(label("Id:", id), 1, 4);
-  grid->addWidget(id, 1, 5);
-  grid->addWidget(label("Lebensort:", Wohnort), 2, 0);
-  grid->addWidget(Wohnort, 2, 1, 1, 5);
-  grid->setColumnStretch(1, 2);
-  grid->setColumnStretch(3, 2);
+  header_ = new TPersonHeader(groupCaption, this);
   top->addWidget(header_, 1);
 
   auto* buttons = new QVBoxLayout;
@@ -196,16 +155,7 @@ void TAhnenTreeView::AddNodes(const TTreeNode& from, QTreeWidgetItem* to, int co
   count_ += count;
 }
 
-void TAhnenTreeView::ShowHeader() {
-  const TPerson& p = *person_;
-  Nachname->setText(ToQ(p.Nachname));
-  Vorname->setText(ToQ(p.Vorname));
-  Geburt->setText(ToQ(FormatQualifiedDate(p.GeburtZusatz, p.Geburt)));
-  Tod->setText(ToQ(FormatQualifiedDate(p.TodZusatz, p.Tod)));
-  id->setText(QString::number(p.Id));
-  Wohnort->setText(ToQ(p.Ort));
-  for (QLineEdit* e : {Vorname, Nachname, Geburt, Tod, Wohnort, id}) e->setCursorPosition(0);
-}
+void TAhnenTreeView::ShowHeader() { header_->Show(person_.get()); }
 
 void TAhnenTreeView::PersonDeleted(int deleted) {
   if (!person_ || deleted <= 0) return;

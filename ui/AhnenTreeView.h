@@ -12,10 +12,9 @@
 #include "ui/AhnenView.h"
 
 class QAction;
-class QGroupBox;
-class QLineEdit;
 class QMenu;
 class QPushButton;
+class TPersonHeader;
 struct TTreeNode;
 
 class TAhnenTreeView : public TAhnenView {
@@ -77,13 +76,7 @@ class TAhnenTreeView : public TAhnenView {
   bool TakeShortcut(const QKeyEvent* key, bool run);
   void ShowHeader();
 
-  QGroupBox* header_ = nullptr;
-  QLineEdit* Vorname = nullptr;
-  QLineEdit* Nachname = nullptr;
-  QLineEdit* Geburt = nullptr;
-  QLineEdit* Tod = nullptr;
-  QLineEdit* Wohnort = nullptr;
-  QLineEdit* id = nullptr;
+  TPersonHeader* header_ = nullptr;
   QPushButton* StdButton1 = nullptr;
   QPushButton* StdButton2 = nullptr;
   QPushButton* RButton1 = nullptr;

@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +43,7 @@
 #include "ui/FormPosition.h"
 #include "ui/GraphOptionView.h"
 #include "ui/GraphPaintBox.h"
+#include "ui/PersonHeader.h"
 #include "ui/QtText.h"
 #include "ui/ViewManager.h"
 
@@ -53,12 +53,6 @@ constexpr int kZoomSlot = 51;
 constexpr int kSliderDefault = 20;
 // Two presses on objects within this time are a double click.
 constexpr qint64 kDoubleClickMs = 432;
-
-QLineEdit* Field(QWidget* parent, const char* name) {
-  auto* e = Named(new QLineEdit(parent), name);
-  e->setReadOnly(true);
-  return e;
-}
 
 struct TWaitCursor {
   TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -100,28 +94,7 @@ TGraphView::TGraphView(QWidget* parent)
   lastFont_.Style = TIniFont::Bold;
   lastFont_.Color = 0;
 
-  auto* header = Named(new QGroupBox(QStringLiteral("Ahnengrafik von"), this), "Header");
-  auto* grid = new QGridLayout(header);
-  vorname_ = Field(header, "Vorname");
-  nachname_ = Field(header, "Nachname");
-  id_ = Field(header, "id");
-  geburt_ = Field(header, "Geburt");
-  tod_ = Field(header, "Tod");
-  ort_ = Field(header, "Wohnort");
-  id_->setMaximumWidth(90);
-  const auto label = [header](const char* text) { return new QLabel(QString::fromUtf8(text), header); };
-  grid->addWidget(label("Vorname:"), 0, 0);
-  grid->addWidget(vorname_, 0, 1);
-  grid->addWidget(label("Nachname:"), 0, 2);
-  grid->addWidget(nachname_, 0, 3);
-  grid->addWidget(label("Id:"), 0, 4);
-  grid->addWidget(id_, 0, 5);
-  grid->addWidget(label("Geburtsdatum:"), 1, 0);
-  grid->addWidget(geburt_, 1, 1);
-  grid->addWidget(label("Todesdatum:"), 1, 2);
-  grid->addWidget(tod_, 1, 3);
-  grid->addWidget(label("Lebensort:"), 2, 0);
-  grid->addWidget(ort_, 2, 1, 1, 5);
+  header_ = new TPersonHeader(QStringLiteral("Ahnengrafik von"), this);
 
   zoomLabel_ = Named(new QLabel(QStringLiteral("Zoom 100%"), this), "ZoomLabel");
   slider_ = Named(new QSlider(Qt::Horizontal, this), "ZoomSlider");
@@ -139,7 +112,7 @@ TGraphView::TGraphView(QWidget* parent)
   controls->addWidget(einstellungen, 1, 1);
   controls->addWidget(schliessen, 2, 1);
   auto* top = new QHBoxLayout;
-  top->addWidget(header, 1);
+  top->addWidget(header_, 1);
   top->addLayout(controls);
 
   scroll_ = Named(new QScrollArea(this), "ScrollBox");
@@ -217,16 +190,7 @@ void TGraphView::setPerson(std::unique_ptr<TPerson> person) {
   RebuildChart();
 }
 
-void TGraphView::ShowHeader() {
-  const TPerson* p = person_.get();
-  nachname_->setText(p ? ToQ(p->Nachname) : QString());
-  vorname_->setText(p ? ToQ(p->Vorname) : QString());
-  geburt_->setText(p ? ToQ(FormatQualifiedDate(p->GeburtZusatz, p->Geburt)) : QString());
-  tod_->setText(p ? ToQ(FormatQualifiedDate(p->TodZusatz, p->Tod)) : QString());
-  id_->setText(p ? QString::number(p->Id) : QString());
-  ort_->setText(p ? ToQ(p->Ort) : QString());
-  for (QLineEdit* e : {vorname_, nachname_, geburt_, tod_, ort_, id_}) e->setCursorPosition(0);
-}
+void TGraphView::ShowHeader() { header_->Show(person_.get()); }
 
 void TGraphView::PersonDeleted(int id) {
   // The chart shows what it was built from; only the header follows.

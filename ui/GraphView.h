@@ -30,6 +30,7 @@ class TGraphicDoc;
 class TGraphicElement;
 class TGraphicMeasure;
 class TGraphPaintBox;
+class TPersonHeader;
 class TUserObject;
 
 class TGraphView : public TAhnenView {
@@ -122,8 +123,7 @@ class TGraphView : public TAhnenView {
   QSlider* slider_ = nullptr;
   QLabel* zoomLabel_ = nullptr;
   QMenu* menu_ = nullptr;
-  QLineEdit *vorname_ = nullptr, *nachname_ = nullptr, *id_ = nullptr, *geburt_ = nullptr, *tod_ = nullptr,
-            *ort_ = nullptr;
+  TPersonHeader* header_ = nullptr;
 
   TGenericElement* current_ = nullptr;
   QPoint lastMouse_;  // drawing units
