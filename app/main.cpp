@@ -13,8 +13,8 @@
 
 #include "core/Configuration.h"
 #include "core/Prompter.h"
-#include "ui/DeskView.h"
-#include "ui/ToolIcons.h"
+#include "ui/desk/DeskView.h"
+#include "ui/desk/ToolIcons.h"
 
 namespace {
 

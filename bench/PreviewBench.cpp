@@ -21,10 +21,10 @@
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "render/PageStore.h"
-#include "ui/DialogRunner.h"
-#include "ui/DruckListe.h"
-#include "ui/Preview2.h"
-#include "ui/PreviewPage.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/print/DruckListe.h"
+#include "ui/print/Preview2.h"
+#include "ui/print/PreviewPage.h"
 
 namespace {
 

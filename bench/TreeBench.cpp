@@ -19,7 +19,7 @@
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "db/AhnenTree.h"
-#include "ui/VorfahrenView.h"
+#include "ui/trees/VorfahrenView.h"
 
 namespace {
 

@@ -1,0 +1,304 @@
+// The archive windows with the main window: "&Daten sichern..." closes the
+// open database after asking, writes the archive from TDBExporto and opens
+// the database again; "&Daten einlesen..." restores it elsewhere through
+// TDBImporto and opens the restored project file by its own name. Also the
+// windows' rules for their buttons and the question before restoring over
+// a database.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "core/Configuration.h"
+#include "core/Paths.h"
+#include "core/TextFile.h"
+#include "db/AhnenDB.h"
+#include "db/Schema.h"
+#include "tests/ui/support/UiTestSupport.h"
+#include "ui/exchange/DBExporto.h"
+#include "ui/exchange/DBImporto.h"
+#include "ui/desk/DeskView.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/FileChooser.h"
+#include "ui/widgets/QtText.h"
+
+using namespace uitest;
+
+namespace {
+
+template <class W>
+W* Child(QWidget* parent, const char* name) {
+  return parent->findChild<W*>(QString::fromLatin1(name));
+}
+
+void Click(QWidget* dialog, const char* button) {
+  auto* b = Child<QPushButton>(dialog, button);
+  QVERIFY2(b, button);
+  QVERIFY2(b->isEnabled(), button);
+  b->click();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  f.write(bytes);
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+}  // namespace
+
+class ArchiveWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir* tmp_ = nullptr;
+  TScriptedPrompter prompter_;
+  std::unique_ptr<TDeskView> desk_;
+
+  QString Path(const QString& name) const { return tmp_->filePath(name); }
+
+  // The main window on the database "Meier.ov" with two persons and a picture.
+  TDeskView& Desk() {
+    desk_ = std::make_unique<TDeskView>();
+    SetPrompter(&prompter_);
+    const QString project = MakeDatabase(Path("db"), "[Allgemein]\r\nTitel=Familie Meier\r\n", "Meier.ov");
+    QDir().mkpath(Path("db/media"));
+    WriteFile(Path("db/media/taufe.jpg"), QByteArray("\xff\xd8\xff\xe0 jpeg", 9));
+    desk_->Startup({project});
+    AddPerson("Jörg", "Meier");
+    AddPerson("Anna", "Meier");
+    return *desk_;
+  }
+
+  QString Backup(TDeskView& w, const QString& archive) {
+    QString proposed;
+    SetDialogRunner([&](QDialog& d) -> int {
+      auto* dlg = qobject_cast<TDBExporto*>(&d);
+      if (!dlg) return QDialog::Rejected;
+      proposed = Child<QLineEdit>(dlg, "Filename")->text();
+      Child<QLineEdit>(dlg, "Filename")->setText(archive);
+      Click(dlg, "ExportBtn");
+      return dlg->result();
+    });
+    Action(&w, "ArchivSichernItem")->trigger();
+    SetDialogRunner({});
+    return proposed;
+  }
+
+ private slots:
+  void init() {
+    tmp_ = NewTestDir();
+    qputenv("HOME", tmp_->filePath("home").toUtf8());
+    prompter_ = TScriptedPrompter{};
+  }
+  void cleanup() {
+    SetFileChooser({});
+    SetDialogRunner({});
+    if (desk_ && Config) Action(desk_.get(), "SchliessenItem")->trigger();
+    desk_.reset();
+    SetPrompter(nullptr);
+    delete tmp_;
+  }
+
+  void backupAndRestoreThroughTheMainWindow() {
+    TDeskView& w = Desk();
+    const QString project = Path("db/Meier.ov");
+    QVERIFY(Action(&w, "ArchivSichernItem")->isEnabled());
+    const QString archive = Path("sich/meier.zip");
+    const QString proposed = Backup(w, archive);
+
+    QVERIFY(proposed.startsWith(Path("home") + "/Familie_Meier-"));
+    QVERIFY(proposed.endsWith(".zip"));
+    QVERIFY(prompter_.asked.size() >= 2);
+    QCOMPARE(prompter_.asked[0].text, std::string("Um den Datenbankexport zu starten, muss die aktuelle Datenbank "
+                                                  "zuerst geschlossen werden.\n\nWollen Sie fortfahren?"));
+    QVERIFY(prompter_.asked[1].text.starts_with("Archiv-Datei wurde erfolgreich geschrieben."));
+    QVERIFY(QFile::exists(archive));
+    // "Datenbank nach Schreiben wieder öffnen" was checked.
+    QVERIFY(Config);
+    QCOMPARE(ToQ(Config->ConfigFileName), project);
+
+    prompter_.asked.clear();
+    const QString target = Path("anderswo");
+    SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
+      if (r.kind != FileRequestKind::Open || r.title != QStringLiteral("Orvelin-Archiv lesen")) return std::nullopt;
+      return archive;
+    });
+    SetDialogRunner([&](QDialog& d) -> int {
+      auto* dlg = qobject_cast<TDBImporto*>(&d);
+      if (!dlg) return QDialog::Rejected;
+      if (Child<QPushButton>(dlg, "ImportBtn")->isEnabled()) return QDialog::Rejected;
+      Click(dlg, "FilenameBtn");
+      Child<QLineEdit>(dlg, "DataDirEdit")->setText(target);
+      if (Child<QLineEdit>(dlg, "MediaDirEdit")->text() != target + "/media") return QDialog::Rejected;
+      Click(dlg, "ImportBtn");
+      return dlg->result();
+    });
+    Action(&w, "ArchivEinlesenItem")->trigger();
+
+    QCOMPARE(prompter_.asked[0].text, std::string("Um den Datenbankimport zu starten, muss die aktuelle Datenbank "
+                                                  "zuerst geschlossen werden.\n\nWollen Sie fortfahren?"));
+    QVERIFY(prompter_.asked[1].text.starts_with("Archiv-Datei wurde erfolgreich eingelesen."));
+    // The restored database is open under the archive's own project file.
+    QVERIFY(Config);
+    QCOMPARE(ToQ(Config->ConfigFileName), target + "/Meier.ov");
+    QCOMPARE(ToQ(Config->MediaDir), target + "/media/");
+    QCOMPARE(AhnenDB->RecordCount(TableId::Person), 2);
+    QCOMPARE(FileBytes(target + "/media/taufe.jpg"), FileBytes(Path("db/media/taufe.jpg")));
+    QCOMPARE(Action(&w, "RecentFile1")->text(), "&1 " + target + "/Meier.ov");
+  }
+
+  void exportButtonFollowsItsFields() {
+    TDeskView w;
+    SetPrompter(&prompter_);
+    TDBExporto dlg(&w, "", "");
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Datenbank-Archiv erstellen"));
+    auto* exportBtn = Child<QPushButton>(&dlg, "ExportBtn");
+    for (const char* box : {"DataChbx", "MediaChbx", "OpenDB"}) QVERIFY2(Child<QCheckBox>(&dlg, box)->isChecked(), box);
+    QVERIFY(!exportBtn->isEnabled());  // no database
+    QCOMPARE(Child<QLineEdit>(&dlg, "Filename")->text().section('/', -1).section('-', 0, 0), QStringLiteral("sicherung"));
+    Child<QLineEdit>(&dlg, "databaseEdit")->setText("/x/Meier.ov");
+    QVERIFY(exportBtn->isEnabled());
+    Child<QCheckBox>(&dlg, "DataChbx")->setChecked(false);
+    QVERIFY(exportBtn->isEnabled());
+    Child<QCheckBox>(&dlg, "MediaChbx")->setChecked(false);
+    QVERIFY(!exportBtn->isEnabled());
+    Child<QCheckBox>(&dlg, "MediaChbx")->setChecked(true);
+    Child<QLineEdit>(&dlg, "Filename")->clear();
+    QVERIFY(!exportBtn->isEnabled());
+    QVERIFY(!Child<QSpinBox>(&dlg, "PieceSizeEdit")->isEnabled());
+    Child<QCheckBox>(&dlg, "PiecesChbx")->setChecked(true);
+    QVERIFY(Child<QSpinBox>(&dlg, "PieceSizeEdit")->isEnabled());
+  }
+
+  void importButtonFollowsItsFields() {
+    TDeskView w;
+    SetPrompter(&prompter_);
+    TDBImporto dlg(&w);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Datenbank-Archiv lesen"));
+    auto* importBtn = Child<QPushButton>(&dlg, "ImportBtn");
+    auto* adjust = Child<QCheckBox>(&dlg, "AdjustConfigBtn");
+    QVERIFY(!importBtn->isEnabled());
+    QVERIFY(!adjust->isEnabled());
+    Child<QLineEdit>(&dlg, "Filename")->setText("/x/a.zip");
+    QVERIFY(!importBtn->isEnabled());
+    Child<QLineEdit>(&dlg, "DataDirEdit")->setText("/d/");
+    QCOMPARE(Child<QLineEdit>(&dlg, "MediaDirEdit")->text(), QStringLiteral("/d/media"));
+    QVERIFY(importBtn->isEnabled());
+    QVERIFY(adjust->isEnabled() && adjust->isChecked() && adjust->isHidden());
+    Child<QLineEdit>(&dlg, "MediaDirEdit")->clear();
+    QVERIFY(!importBtn->isEnabled());
+    QVERIFY(!adjust->isEnabled() && !adjust->isChecked());
+    Child<QCheckBox>(&dlg, "MediaChbx")->setChecked(false);
+    QVERIFY(importBtn->isEnabled());
+    Child<QCheckBox>(&dlg, "DataChbx")->setChecked(false);
+    QVERIFY(!importBtn->isEnabled());
+  }
+
+  void restoringOverADatabaseAsksAndCancelLeavesItAsItWas() {
+    TDeskView& w = Desk();
+    const QString archive = Path("a.zip");
+    Backup(w, archive);
+    Action(&w, "SchliessenItem")->trigger();
+    QVERIFY(!Config);
+    const QByteArray before = FileBytes(Path("db/Person.DB"));
+    prompter_ = TScriptedPrompter{};
+    prompter_.answers = {PromptAnswer::Cancel};
+    TDBImporto dlg(&w);
+    Child<QLineEdit>(&dlg, "Filename")->setText(archive);
+    Child<QLineEdit>(&dlg, "DataDirEdit")->setText(Path("db"));
+    Click(&dlg, "ImportBtn");
+    QCOMPARE(prompter_.asked.size(), std::size_t{1});
+    QVERIFY(prompter_.asked[0].text.starts_with("Achtung: In Ihrem Verzeichnis "));
+    QVERIFY(prompter_.asked[0].buttons == PromptButtons::OkCancel);
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(FileBytes(Path("db/Person.DB")), before);
+    QVERIFY(!Config);
+  }
+
+  // Pieces of 1 MB from the backup window, joined again by the restore
+  // window when given the first of them.
+  void piecesFromOneWindowAreJoinedByTheOther() {
+    TDeskView& w = Desk();
+    Action(&w, "SchliessenItem")->trigger();
+    QByteArray picture(2500000, '\0');
+    for (unsigned i = 0; i < unsigned(picture.size()); ++i) picture[i] = char((i * 7919u) % 251u);
+    WriteFile(Path("db/media/gross.jpg"), picture);
+    TDBExporto out(&w, FromQ(Path("db/Meier.ov")), "Meier");
+    Child<QLineEdit>(&out, "Filename")->setText(Path("teile/meier.zip"));
+    Child<QCheckBox>(&out, "PiecesChbx")->setChecked(true);
+    Child<QSpinBox>(&out, "PieceSizeEdit")->setValue(1);
+    Child<QCheckBox>(&out, "OpenDB")->setChecked(false);
+    Click(&out, "ExportBtn");
+    QCOMPARE(out.result(), int(QDialog::Accepted));
+    QCOMPARE(QDir(Path("teile")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"meier.Z0", "meier.Z1", "meier.ZIP"}));
+    QCOMPARE(QFileInfo(Path("teile/meier.Z0")).size(), qint64(1) << 20);
+
+    TDBImporto in(&w);
+    Child<QLineEdit>(&in, "Filename")->setText(Path("teile/meier.Z0"));
+    Child<QLineEdit>(&in, "DataDirEdit")->setText(Path("neu"));
+    Child<QCheckBox>(&in, "OpenDB")->setChecked(false);
+    Click(&in, "ImportBtn");
+    QCOMPARE(in.result(), int(QDialog::Accepted));
+    QCOMPARE(FileBytes(Path("neu/media/gross.jpg")), picture);
+    QCOMPARE(FileBytes(Path("neu/Person.DB")), FileBytes(Path("db/Person.DB")));
+    QVERIFY(!Config);
+  }
+
+  // "Stopp" while the archive is written: no archive, the window stays.
+  void stoppedBackupLeavesNoArchive() {
+    TDeskView& w = Desk();
+    Action(&w, "SchliessenItem")->trigger();
+    QVERIFY(!Config);
+    for (int i = 0; i < 40; ++i) WriteFile(Path("db/media/bild%1.jpg").arg(i), QByteArray(200000, char('a' + i % 26)));
+    TDBExporto dlg(&w, FromQ(Path("db/Meier.ov")), "Meier");
+    Child<QLineEdit>(&dlg, "Filename")->setText(Path("sich/a.zip"));
+    auto* stop = Child<QPushButton>(&dlg, "Button1");
+    QString textWhileRunning;
+    QTimer::singleShot(0, stop, [&] {
+      textWhileRunning = stop->text();
+      stop->click();
+    });
+    Click(&dlg, "ExportBtn");
+    QCOMPARE(textWhileRunning, QStringLiteral("Stopp"));
+    QCOMPARE(stop->text(), QStringLiteral("&Abbrechen"));
+    QCOMPARE(prompter_.asked.back().text,
+             std::string("Die Sicherung wurde abgebrochen; es wurde keine Archiv-Datei geschrieben."));
+    QCOMPARE(QDir(Path("sich")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QVERIFY(!Config);
+  }
+
+  void commandsNeedNoDatabase() {
+    desk_ = std::make_unique<TDeskView>();
+    SetPrompter(&prompter_);
+    QVERIFY(!Config);
+    QVERIFY(Action(desk_.get(), "ArchivSichernItem")->isEnabled());
+    QVERIFY(Action(desk_.get(), "ArchivEinlesenItem")->isEnabled());
+    // Without a database nothing is asked before the window.
+    int shown = 0;
+    SetDialogRunner([&](QDialog& d) -> int {
+      if (qobject_cast<TDBExporto*>(&d) && Child<QLineEdit>(&d, "databaseEdit")->text().isEmpty()) ++shown;
+      return QDialog::Rejected;
+    });
+    Action(desk_.get(), "ArchivSichernItem")->trigger();
+    QCOMPARE(shown, 1);
+    QVERIFY(prompter_.asked.empty());
+  }
+};
+
+QTEST_MAIN(ArchiveWindowsTest)
+#include "ArchiveWindowsTest.moc"

@@ -1,0 +1,159 @@
+// The person sheet generator window with the main window and the selection
+// window: opened by its command, the choices it passes, a drop that sets
+// the start person, the selection filled in the selection window and used
+// by the run, the pages written and the start page handed to the browser.
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "core/Configuration.h"
+#include "core/Prompter.h"
+#include "db/AhnenDB.h"
+#include "db/PersonSelection.h"
+#include "html/HtmlSheetGenerator.h"
+#include "tests/ui/support/HtmlDeskFixture.h"
+#include "tests/ui/support/UiTestSupport.h"
+#include "ui/desk/DeskView.h"
+#include "ui/widgets/FileChooser.h"
+#include "ui/html/HtmlBlattListe.h"
+#include "ui/widgets/QtText.h"
+#include "ui/search/SelectedPersons.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/widgets/WebBrowser.h"
+
+using namespace uitest;
+
+namespace {
+
+int Add(const std::string& first, const std::string& surname, int vater = 0) {
+  TPersonDetail p;
+  p.Vorname = first;
+  p.Nachname = surname;
+  p.Geburt = "1900.01.01";
+  p.Vater = vater;
+  AhnenDB->insert(p);
+  return p.Id;
+}
+
+}  // namespace
+
+class HtmlWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  THtmlDeskFixture f_;
+  int hans_ = 0, peter_ = 0;
+
+  template <class W>
+  W* OpenWindow() {
+    return f_.OpenWindow<W>();
+  }
+  THtmlBlattListe* OpenGenerator() { return f_.Open<THtmlBlattListe>("HtmlKarteiblaetterItem"); }
+  QString Out() const { return f_.Path("web"); }
+
+ private slots:
+  void init() {
+    f_.Start("[Allgemein]\r\nTitel=Familie Huber\r\n");
+    QVERIFY(AhnenDB);
+    hans_ = Add("Hans", "Huber");
+    peter_ = Add("Peter", "Huber", hans_);
+  }
+  void cleanup() { f_.Stop(); }
+
+  void commandOpensTheWindowWithItsDefaults() {
+    QVERIFY(Action(f_.desk.get(), "HtmlKarteiblaetterItem")->isEnabled());
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString::fromUtf8("Erstellung von HTML-Blättern, -Listen, -Verzeichnissen"));
+    QCOMPARE(w->webDir->text(), ToQ(Config->DBPath) + "web1");
+    QVERIFY(w->ExportAll->isChecked());
+    QVERIFY(!w->startDoc->isEnabled());
+    QCOMPARE(w->generateBtn->text(), QStringLiteral("Dateien &erstellen und ansehen"));
+    const THtmlSheetOptions o = w->Options();
+    for (bool on : o.pages) QVERIFY(on);
+    QVERIFY(o.placeOrt && !o.placeBuergerort);
+    QCOMPARE(QString::fromStdString(o.order), QStringLiteral("Nachname"));
+    // The choices reach the generator's options.
+    w->fileextension->setText(".htm");
+    w->findChild<QCheckBox*>("fotoDoc")->setChecked(false);
+    w->cssStyle->setCurrentText("Ahnenliste");
+    QCOMPARE(QString::fromStdString(w->Options().extension), QStringLiteral("htm"));
+    QVERIFY(!w->Options().pages[hpAlbum]);
+    QCOMPARE(w->Options().style, 4);
+  }
+
+  void runWritesThePagesAndOpensTheStartPage() {
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    w->webDir->setText(Out());
+    // A person dropped on the field becomes the start person.
+    std::unique_ptr<QMimeData> mime = TViewManager::PersonMime({peter_});
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->selPerson, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->selPerson, &drop);
+    QCOMPARE(w->StartPerson(), peter_);
+    QVERIFY(w->selPerson->text().contains("Peter"));
+    w->generateBtn->click();
+    Settle();
+    QCOMPARE(QString::fromStdString(f_.prompter.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
+    QCOMPARE(f_.opened, QStringList{Out() + "/index.html"});
+    const QString index = PageText(Out() + "/index.html");
+    QVERIFY(index.contains(QStringLiteral("<a href=\"karteiblatt%1.html\">").arg(peter_)));
+    QVERIFY(QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)));
+    QVERIFY(QFile::exists(Out() + "/orvelin.css"));
+    // The window stays and runs again without a question.
+    QVERIFY(OpenWindow<THtmlBlattListe>());
+    const std::size_t asked = f_.prompter.asked.size();
+    w->generateBtn->click();
+    Settle();
+    QCOMPARE(f_.prompter.asked.size(), asked + 1);
+    QCOMPARE(f_.opened.size(), 2);
+  }
+
+  void selectionWindowFillsTheSelectionTheRunUses() {
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    w->webDir->setText(Out());
+    ClearSelection();
+    w->selectPersonBtn->click();
+    Settle();
+    QVERIFY(w->ExportSelected->isChecked());
+    TSelectedPersons* selection = SelectionWindow();
+    QVERIFY(selection);
+    selection->AddPersonToList(peter_);
+    QVERIFY(IsSelected(peter_));
+    w->generateBtn->click();
+    Settle();
+    QVERIFY(QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(peter_)));
+    QVERIFY(!QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)));
+    // Peter's father is not selected: named, not linked.
+    const QString sheet = PageText(Out() + QStringLiteral("/karteiblatt%1.html").arg(peter_));
+    QVERIFY(sheet.contains("Hans Huber"));
+    QVERIFY(!sheet.contains(QStringLiteral("karteiblatt%1.html").arg(hans_)));
+  }
+
+  void directoryWithOtherFilesIsLeftAloneOnNo() {
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    QDir().mkpath(Out());
+    QFile mine(Out() + "/meine.html");
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("eigene Seite");
+    mine.close();
+    w->webDir->setText(Out());
+    f_.prompter.answers = {PromptAnswer::No};
+    w->generateBtn->click();
+    Settle();
+    QCOMPARE(f_.prompter.asked.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(f_.prompter.asked[0].text).contains("enthält bereits andere Dateien"));
+    QVERIFY(!QFile::exists(Out() + "/index.html"));
+    QVERIFY(f_.opened.isEmpty());
+  }
+};
+
+QTEST_MAIN(HtmlWindowsTest)
+#include "HtmlWindowsTest.moc"

@@ -1,0 +1,45 @@
+#include "tests/ui/support/HtmlDeskFixture.h"
+
+#include <QFile>
+
+#include "tests/ui/support/UiTestSupport.h"
+#include "ui/widgets/FileChooser.h"
+#include "ui/widgets/WebBrowser.h"
+
+namespace uitest {
+
+void THtmlDeskFixture::Start(const QByteArray& projectText) {
+  tmp = NewTestDir();
+  prompter = TScriptedPrompter{};
+  opened.clear();
+  SetBrowserOpener([this](const QString& file) {
+    opened << file;
+    return true;
+  });
+  desk = std::make_unique<TDeskView>();
+  project = MakeDatabase(tmp->filePath("db"), projectText);
+  desk->Startup({project});
+  SetPrompter(&prompter);
+}
+
+void THtmlDeskFixture::Stop() {
+  SetFileChooser({});
+  SetBrowserOpener([](const QString&) { return true; });  // no browser for later tests
+  desk.reset();
+  Settle();
+  SetPrompter(nullptr);
+  delete tmp;
+  tmp = nullptr;
+}
+
+void THtmlDeskFixture::Run(const char* command) {
+  Action(desk.get(), command)->trigger();
+  Settle();
+}
+
+QString PageText(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("<keine Datei>");
+}
+
+}  // namespace uitest

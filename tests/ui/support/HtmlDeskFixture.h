@@ -1,0 +1,54 @@
+// What the HTML window tests share: a main window on a new database in a
+// temporary directory, the prompter scripted, and the browser replaced by
+// a list of the pages it was asked to show.
+#pragma once
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "core/Prompter.h"
+#include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
+
+namespace uitest {
+
+class THtmlDeskFixture {
+ public:
+  // Opens a new database with this project text; AhnenDB is set after it.
+  void Start(const QByteArray& projectText);
+  // Closes the main window and puts the browser and prompter back.
+  void Stop();
+
+  // The open window of class W, or null.
+  template <class W>
+  W* OpenWindow() const {
+    for (QMdiSubWindow* sub : desk->MdiArea()->subWindowList())
+      if (auto* w = qobject_cast<W*>(desk->Views()->OpenWindowOf(sub))) return w;
+    return nullptr;
+  }
+  // Runs the main window's command and gives the window of class W it opened.
+  template <class W>
+  W* Open(const char* command) {
+    Run(command);
+    return OpenWindow<W>();
+  }
+  // A path in the temporary directory.
+  QString Path(const char* name) const { return tmp->filePath(name); }
+
+  QTemporaryDir* tmp = nullptr;
+  TScriptedPrompter prompter;
+  std::unique_ptr<TDeskView> desk;
+  QStringList opened;  // the pages handed to the browser
+  QString project;
+
+ private:
+  void Run(const char* command);
+};
+
+// A written page's text (code page 1252, whose « and » Latin-1 shares).
+QString PageText(const QString& path);
+
+}  // namespace uitest

@@ -1,0 +1,86 @@
+// What the tests of the person data view share: a fresh database in a
+// temporary directory opened through its project file, persons made in it,
+// views shown and active, drops of persons onto lists, and typing.
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "core/Configuration.h"
+#include "core/Host.h"
+#include "core/Project.h"
+#include "core/Prompter.h"
+#include "core/UserStore.h"
+#include "db/AhnenDB.h"
+#include "db/Schema.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/FileChooser.h"
+#include "ui/person/PersonStdView.h"
+#include "ui/widgets/QtText.h"
+#include "ui/desk/ViewManager.h"
+
+namespace pvtest {
+
+// The project file of a new database with some keys set otherwise.
+struct TSetting {
+  std::string section, key, value;
+};
+
+std::string ProjectText(const std::string& mediaDir, const std::vector<TSetting>& settings);
+
+class TDatabase {
+ public:
+  explicit TDatabase(const std::vector<TSetting>& settings = {});
+  ~TDatabase();
+  // Closes the database and opens it again.
+  void Reopen();
+  std::string Path() const { return FromQ(dir.path()) + "/"; }
+
+  QTemporaryDir dir;
+  QString project;
+  TScriptedPrompter prompter;
+  TPlainHost host;
+};
+
+// A new person in the open database; its id.
+int NewPerson(const std::string& vorname, const std::string& nachname, int sex, int vater = 0, int mutter = 0);
+
+std::string Caption(int id);
+
+// A view of the person, shown and active, as the view manager would leave it.
+TPersonStdView* OpenView(int id);
+
+// Closes the view without questions and lets it go.
+void Discard(TPersonStdView* view);
+
+template <class T>
+T* Child(QWidget* parent, const char* name) {
+  T* w = parent->findChild<T*>(QString::fromLatin1(name));
+  if (!w) qWarning("no child %s", name);
+  return w;
+}
+
+void ShowPage(TPersonStdView* view, int page);
+
+// Drags the person onto the list and drops it there; false when the list
+// did not take the drag.
+bool DropPerson(QWidget* list, int personId);
+
+// Types into a field that takes the focus first (date fields enter their
+// entry form then).
+void TypeInto(QWidget* field, const QString& text);
+
+QStringList Entries(const QListWidget* list);
+
+QString Last(const TScriptedPrompter& p);
+
+}  // namespace pvtest

@@ -1,0 +1,196 @@
+// The help with the main window and its windows: "&Uebersicht" and F1 open
+// the help page beside the program at its contents, with or without a
+// database; the "&Hilfe" buttons of the windows open it at their section;
+// the first start opens it. The browser is never started: the opener records
+// the addresses.
+#include <QtTest>
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QUrl>
+
+#include "core/Configuration.h"
+#include "core/RecentFiles.h"
+#include "core/UserStore.h"
+#include "tests/ui/support/UiTestSupport.h"
+#include "ui/desk/DeskView.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/FileChooser.h"
+#include "ui/tools/Help.h"
+#include "ui/widgets/QtText.h"
+
+using namespace uitest;
+
+class HelpWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir* tmp_ = nullptr;
+  TScriptedPrompter prompter_;
+  QList<QUrl> opened_;
+
+  QString Project() {
+    return MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Hilfe\r\nShowDruckDialog=0\r\n");
+  }
+  // The one address opened since the last call, checked to be the help page
+  // beside this program.
+  QString OpenedAnchor() {
+    if (opened_.size() != 1) return QStringLiteral("<%1 geöffnet>").arg(opened_.size());
+    const QUrl url = opened_.takeFirst();
+    if (!url.isLocalFile() || !QFileInfo::exists(url.toLocalFile())) return "<fehlt: " + url.toString() + ">";
+    if (QFileInfo(url.toLocalFile()).absolutePath() != QCoreApplication::applicationDirPath() + "/help")
+      return "<anderswo: " + url.toString() + ">";
+    return url.fragment();
+  }
+
+ private slots:
+  void init() {
+    tmp_ = NewTestDir();
+    prompter_ = TScriptedPrompter{};
+    opened_.clear();
+    SetHelpOpener([this](const QUrl& url) {
+      opened_ << url;
+      return true;
+    });
+  }
+  void cleanup() {
+    SetHelpOpener([](const QUrl&) { return true; });  // no browser for later tests
+    SetFileChooser({});
+    SetDialogRunner({});
+    delete tmp_;
+  }
+
+  // --- F1 ----------------------------------------------------------------------------
+
+  void f1OpensTheContentsWithAndWithoutADatabase() {
+    TDeskView w;
+    SetPrompter(&prompter_);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.findChild<QAction*>("UebersichtItem")->isEnabled());
+    QTest::keyClick(&w, Qt::Key_F1);
+    QCOMPARE(OpenedAnchor(), QString());
+
+    w.Startup({Project()});
+    QVERIFY(Config);
+    opened_.clear();  // the very first start opened the contents already
+    // Also while a child window has the focus.
+    Action(&w, "DatenaenderungsprotokollItem")->trigger();
+    QCOMPARE(OpenWindows(w), 1);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &w, Qt::Key_F1);
+    QCOMPARE(OpenedAnchor(), QString());
+    QVERIFY(prompter_.asked.empty());
+  }
+
+  void browserThatDoesNotStartIsTold() {
+    SetHelpOpener([](const QUrl&) { return false; });
+    TDeskView w;
+    SetPrompter(&prompter_);
+    Action(&w, "UebersichtItem")->trigger();
+    QCOMPARE(prompter_.asked.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(prompter_.asked[0].text)
+                .startsWith("Die Hilfe konnte nicht im Browser geöffnet werden: file://"));
+  }
+
+  // --- the "&Hilfe" buttons ----------------------------------------------------------
+
+  void helpButtonsOpenTheirSection_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("FOKO") << "FokoExportItem" << "export";
+    QTest::newRow("Tiny Tafel") << "TinyTafelExportItem" << "export";
+    QTest::newRow("Personenliste") << "DruckPersonenlisteItem" << "drucken";
+    QTest::newRow("Ortsfamilienbuch") << "DruckOrtsfamilienbuchItem" << "drucken";
+    QTest::newRow("GEDCOM schreiben") << "GedcomSchreibenItem" << "gedcom";
+    QTest::newRow("Archiv sichern") << "ArchivSichernItem" << "sicherung";
+    QTest::newRow("Archiv einlesen") << "ArchivEinlesenItem" << "sicherung";
+  }
+  void helpButtonsOpenTheirSection() {
+    QFETCH(QString, command);
+    QFETCH(QString, anchor);
+    TDeskView w;
+    SetPrompter(&prompter_);
+    w.resize(900, 700);
+    w.show();
+    w.Startup({Project()});
+    QVERIFY(Config);
+    opened_.clear();  // the very first start opened the contents already
+    SetFileChooser([this](const FileRequest&) { return std::optional<QString>(tmp_->filePath("aus.ged")); });
+    // The archive commands ask before they close the database.
+    prompter_.answers.push_back(PromptAnswer::Yes);
+    bool clicked = false;
+    SetDialogRunner([&](QDialog& dialog) {
+      if (auto* help = dialog.findChild<QPushButton*>("HilfeBtn")) {
+        help->click();
+        clicked = true;
+      }
+      return int(QDialog::Rejected);
+    });
+    Action(&w, command.toLatin1().constData())->trigger();
+    for (QMdiSubWindow* sub : w.MdiArea()->subWindowList()) {
+      if (clicked) break;
+      if (auto* help = sub->findChild<QPushButton*>("HilfeBtn")) {
+        QCOMPARE(help->text(), QStringLiteral("&Hilfe"));
+        QTest::mouseClick(help, Qt::LeftButton);
+        clicked = true;
+      }
+    }
+    QVERIFY(clicked);
+    QCOMPARE(OpenedAnchor(), anchor);
+  }
+
+  // --- the first start ---------------------------------------------------------------
+
+  // The help opens when neither a project file is given nor the most recent
+  // one still exists (which is what a first start is); no database opens then.
+  // The help opens when nothing can be opened, and also at the very first
+  // start of the program (no file ever opened), even when that start is
+  // given the sample database: a newcomer sees where to begin.
+  void firstStartOpensTheHelp_data() {
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<int>("recent");  // 0 none, 1 an existing file, 2 one that is gone
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("erster Start") << false << 0 << true << false;
+    QTest::newRow("letzte Datei fehlt") << false << 2 << true << false;
+    QTest::newRow("letzte Datei") << false << 1 << false << true;
+    QTest::newRow("Datei angegeben beim ersten Start") << true << 0 << true << true;
+    QTest::newRow("angegeben und letzte fehlt") << true << 2 << false << true;
+  }
+  void firstStartOpensTheHelp() {
+    QFETCH(bool, given);
+    QFETCH(int, recent);
+    QFETCH(bool, help);
+    QFETCH(bool, open);
+    const QString project = Project();
+    if (recent) {
+      TRecentFiles files;
+      files.Add(FromQ(project));
+      QVERIFY(files.Store());
+      if (recent == 2) {
+        QFile::rename(project, tmp_->filePath("db/Weg.ov"));
+        if (given) QFile::rename(tmp_->filePath("db/Weg.ov"), tmp_->filePath("db/Neu.ov"));
+      }
+      userstore::Reset();
+    }
+    TDeskView w;
+    SetPrompter(&prompter_);
+    QStringList arguments;
+    if (given) arguments << (recent == 2 ? tmp_->filePath("db/Neu.ov") : project);
+    w.Startup(arguments);
+    QCOMPARE(Config != nullptr, open);
+    if (help)
+      QCOMPARE(OpenedAnchor(), QString());
+    else
+      QVERIFY(opened_.isEmpty());
+    QVERIFY(prompter_.asked.empty());
+    if (Config) Action(&w, "SchliessenItem")->trigger();
+  }
+};
+
+QTEST_MAIN(HelpWindowsTest)
+#include "HelpWindowsTest.moc"

@@ -1,3 +1,0 @@
-#include "ui/DruckEinfacheListe.h"
-
-TDruckEinfacheListe::TDruckEinfacheListe(QWidget* parent) : TDruckListe("personenliste", parent) {}

@@ -1,3 +1,0 @@
-#include "ui/DruckNachkommenliste.h"
-
-TDruckNachkommenliste::TDruckNachkommenliste(QWidget* parent) : TDruckListe("nachkommenliste", parent) {}

@@ -1,3 +1,0 @@
-#include "ui/DruckVaterlinie.h"
-
-TDruckVaterlinie::TDruckVaterlinie(QWidget* parent) : TDruckVorfahrenListe("vaterlinie", parent) {}

@@ -1,9 +1,0 @@
-// The main-window command of the help: "&Uebersicht" (F1) opens the help
-// page at its contents, with or without a database.
-#include "ui/DeskCommand.h"
-#include "ui/DeskView.h"
-#include "ui/Help.h"
-
-void RegisterHelpCommands() {
-  RegisterDeskCommand({{"UebersichtItem"}, TCommandNeed::Nothing, false, [](TDeskView&) { ShowHelp(kHelpContents); }});
-}

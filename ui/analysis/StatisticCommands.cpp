@@ -1,0 +1,10 @@
+// The main window's command "&Statistik...": a new statistics window with
+// each use, while a database is open.
+#include "ui/desk/DeskCommand.h"
+#include "ui/desk/DeskView.h"
+#include "ui/analysis/StatisticView.h"
+
+void RegisterStatisticCommands() {
+  RegisterDeskCommand(
+      {{"StatistikItem"}, TCommandNeed::Database, false, [](TDeskView& desk) { ShowStatisticView(*desk.Views()); }});
+}

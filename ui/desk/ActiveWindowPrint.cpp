@@ -1,0 +1,56 @@
+#include "ui/desk/ActiveWindowPrint.h"
+
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/Clock.h"
+#include "core/Configuration.h"
+#include "core/LongDate.h"
+#include "print/ListPrinter.h"
+#include "print/PagePrinter.h"
+#include "render/PageStore.h"
+#include "render/QtCanvas.h"
+#include "ui/print/DeskPrinter.h"
+#include "ui/desk/DeskView.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/print/Preview2.h"
+#include "ui/desk/ViewManager.h"
+
+void PrintWindowPicture(const QImage& picture, TPagePrinter& printer) {
+  TPrintJobSettings settings = GeneralJobSettings(Config->DruckAllgemein);
+  settings.title = kActiveWindowPrintTitle;
+  settings.dateText = LongDateText(Now());
+  printer.SetSettings(settings);
+  printer.BeginDoc();
+  printer.NewPage();
+  const TCanvasRect area = printer.PrintableArea();
+  auto* canvas = dynamic_cast<TQtCanvas*>(&printer.Canvas());
+  if (canvas && !picture.isNull()) {
+    const double width = area.right - area.left;
+    const double height = area.bottom - area.top;
+    const double scale = std::min(width / picture.width(), height / picture.height());
+    canvas->ClearClip();
+    canvas->Painter().setRenderHint(QPainter::SmoothPixmapTransform);
+    canvas->Painter().drawImage(QRectF(area.left, area.top, picture.width() * scale, picture.height() * scale),
+                                picture);
+  }
+  printer.EndDoc();
+}
+
+void PrintActiveWindow(TDeskView& desk) {
+  QMdiSubWindow* sub = desk.MdiArea()->currentSubWindow();
+  if (!desk.Views()->OpenWindowOf(sub)) return;
+  const QImage picture = sub->grab().toImage();
+  TPageStore store(DeskPageSetup());
+  TPagePrinter printer(store);
+  PrintWindowPicture(picture, printer);
+  const int copies = printer.Settings().copies;
+  const bool collate = printer.Settings().collate;
+  // Printing is done from the preview.
+  TPreview2 preview(store, [&] { return PrintStoredPages(store, kActiveWindowPrintTitle, copies, collate, &desk); },
+                    &desk);
+  preview.setWindowModality(Qt::ApplicationModal);
+  preview.PagesChanged();
+  ExecDialog(preview);
+}

@@ -1,0 +1,28 @@
+// The main window and the person selection window: the toggle command and
+// the window steps of opening and closing a database.
+#include <QAction>
+
+#include "core/Configuration.h"
+#include "db/AhnenDB.h"
+#include "ui/desk/DeskView.h"
+#include "ui/search/SelectedPersons.h"
+#include "ui/desk/ViewManager.h"
+
+void TDeskView::ToggleSelectionWindow() {
+  if (TSelectedPersons* open = SelectionWindow())
+    open->close();
+  else if (Config && AhnenDB)
+    views_->ShowSelectedPersons();
+  // A click checks or unchecks; what counts is whether the window is open.
+  const bool open = SelectionWindowOpen();
+  for (const char* name : {"AusgewaehltePersonenItem", "SpeedButtonAuswahlAction"})
+    if (auto* a = findChild<QAction*>(QString::fromLatin1(name))) a->setChecked(open);
+}
+
+void TDeskView::OpenSelectionWindow() { views_->ShowSelectedPersons(); }
+
+void TDeskView::RefreshSelectionWindow() {
+  if (TSelectedPersons* open = SelectionWindow()) open->RefreshList();
+}
+
+bool TDeskView::SelectionWindowOpen() { return SelectionWindow() != nullptr; }

@@ -1,0 +1,54 @@
+// TGedImportForm: the window "GEDCOM-Datei Import" for one file, made after
+// the pre-scan, whose header and submitter it shows on "Datei-Info". Its
+// options make the core's TGedImportOptions; "&Start" reads the file into
+// the open database (asking first when it holds data, naming unknown tags
+// through TUserDefinedTitle), "&Abbrechen" stops with the database as it
+// was, and "&Meldungsliste speichern" writes the message list.
+#pragma once
+
+#include <memory>
+
+#include "exchange/gedcom/GedImport.h"
+#include "ui/exchange/GedForm.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QPlainTextEdit;
+class QTabWidget;
+
+class TGedImportForm : public TGedForm {
+  Q_OBJECT
+
+ public:
+  TGedImportForm(std::unique_ptr<TGedImport> import, QWidget* parent = nullptr);
+
+  // The options as the controls show them.
+  TGedImportOptions Options() const;
+  void StartBtnClick();
+  void SaveListBtnClick();
+  const TGedImport& Import() const { return *import_; }
+  // True once a run stored the file.
+  bool Imported() const { return imported_; }
+
+ protected:
+  void SetOptionsEnabled(bool enabled) override;
+
+ private:
+  QCheckBox* AddCheck(QWidget* page, const char* text, const char* name, bool checked);
+  // The views of the main window after new data came in.
+  void ShowImportedData(bool startPersonWasMissing);
+
+  std::unique_ptr<TGedImport> import_;
+  QTabWidget* pages_ = nullptr;
+  QPlainTextEdit* DateiInfo = nullptr;
+  QButtonGroup* UserDefTags = nullptr;
+  QCheckBox* TranslateUserTagsChbx = nullptr;
+  QCheckBox* REFNtags = nullptr;
+  QCheckBox* ahnenWin = nullptr;
+  QCheckBox* DosAnsi = nullptr;
+  QCheckBox* Nationality = nullptr;
+  QCheckBox* EheAdresse = nullptr;
+  QPushButton* SaveListBtn = nullptr;
+  bool imported_ = false;
+  bool listReady_ = false;  // a run left messages to save
+};

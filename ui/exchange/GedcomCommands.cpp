@@ -1,0 +1,56 @@
+// The main window's GEDCOM commands: the file choice, then the export or
+// import window as a child window. Neither starts while a long run is active.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/Configuration.h"
+#include "exchange/gedcom/GedImport.h"
+#include "ui/desk/DeskCommand.h"
+#include "ui/desk/DeskView.h"
+#include "ui/widgets/FileChooser.h"
+#include "ui/exchange/GedExportForm.h"
+#include "ui/exchange/GedImportForm.h"
+#include "ui/desk/ViewManager.h"
+
+namespace {
+
+const char* const kGedcomFilter = "GEDCOM-Datei (*.GED *.ged);;Alle Dateien (*.*)";
+
+void ShowChild(TDeskView& desk, QWidget* window) { desk.Views()->ShowWindow(window, window->size()); }
+
+void Export(TDeskView& desk) {
+  FileRequest request;
+  request.title = QStringLiteral("GEDCOM-Datei beschreiben");
+  request.filter = QString::fromUtf8(kGedcomFilter);
+  request.defaultSuffix = QStringLiteral("ged");
+  const auto path = ChooseSaveFile(&desk, request);
+  if (!path) return;
+  ShowChild(desk, new TGedExportForm(*path, &desk));
+}
+
+void Import(TDeskView& desk) {
+  FileRequest request;
+  request.title = QStringLiteral("GEDCOM-Datei einlesen");
+  request.filter = QString::fromUtf8(kGedcomFilter);
+  request.defaultSuffix = QStringLiteral("ged");
+  const auto path = ChooseOpenFile(&desk, request);
+  if (!path) return;
+  std::unique_ptr<TGedImport> import;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    import = std::make_unique<TGedImport>(path->toStdString());
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  ShowChild(desk, new TGedImportForm(std::move(import)));
+}
+
+}  // namespace
+
+void RegisterGedcomCommands() {
+  RegisterDeskCommand({{"GedcomSchreibenItem"}, TCommandNeed::Database, true, Export});
+  RegisterDeskCommand({{"GedcomEinlesenItem"}, TCommandNeed::Writable, true, Import});
+}

@@ -1,0 +1,141 @@
+// What leaves the ancestor graphic window: the graphic file, the picture
+// (SVG or PNG by the chosen extension, or the clipboard), the printed tiles
+// with their preview, and the options dialog that builds the chart again.
+#include <QApplication>
+#include <QClipboard>
+#include <QPalette>
+#include <QPrinter>
+#include <QScrollArea>
+
+#include "core/Configuration.h"
+#include "core/Prompter.h"
+#include "core/RunProgress.h"
+#include "graphic/GraphPrinter.h"
+#include "graphic/GraphicDoc.h"
+#include "print/PageOrder.h"
+#include "render/GraphicPicture.h"
+#include "render/PagePlayer.h"
+#include "render/PageStore.h"
+#include "render/QtCanvas.h"
+#include "ui/print/DeskPrinter.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/graphic/DruckGrafik.h"
+#include "ui/widgets/FileChooser.h"
+#include "ui/graphic/GraphOptionView.h"
+#include "ui/graphic/GraphPaintBox.h"
+#include "ui/graphic/GraphView.h"
+#include "ui/print/Preview2.h"
+#include "ui/widgets/QtText.h"
+
+namespace {
+
+struct TWaitCursor {
+  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+// Prints the stored pages with the copies and collation of the print settings.
+bool PrintPages(const TPageStore& store) {
+  const TDruckAllgemeinOptions options = Config ? Config->DruckAllgemein : TDruckAllgemeinOptions{};
+  const std::vector<int> order = PrintOrder(store.PageCount(), 0, 0, options.AnzCopy, options.SortCopy);
+  if (order.empty()) return false;
+  QPrinter& printer = DeskPrinter();
+  printer.setDocName(QStringLiteral("Ahnengrafik"));
+  printer.setCopyCount(1);
+  printer.setFullPage(true);
+  return PlayPages(store, printer, order, UnwatchedRun());
+}
+
+}  // namespace
+
+void TGraphView::SaveChartFile() {
+  FileRequest request;
+  request.title = QStringLiteral("Ahnengrafik-Datei speichern");
+  request.filter = QStringLiteral("Ahnengrafik-Datei (*.ovg);;Alle Dateien (*)");
+  request.defaultSuffix = QStringLiteral("ovg");
+  const std::optional<QString> path = ChooseSaveFile(this, request);
+  if (!path || path->isEmpty()) return;
+  TWaitCursor wait;
+  const std::vector<std::string> cut = doc_->SaveToFile(FromQ(*path));
+  if (cut.empty()) return;
+  std::string text;
+  for (const std::string& note : cut) text += (text.empty() ? "" : "\n") + note;
+  ShowWarning(text);
+}
+
+void TGraphView::CopyToClipboard() {
+  TWaitCursor wait;
+  QApplication::clipboard()->setImage(GraphicImage(*doc_, area_.width(), area_.height()));
+}
+
+void TGraphView::SavePicture() {
+  FileRequest request;
+  request.title = QStringLiteral("Ahnengrafik als Bild speichern");
+  request.filter = QStringLiteral("SVG-Grafik (*.svg);;PNG-Bild (*.png)");
+  request.defaultSuffix = QStringLiteral("svg");
+  request.fileName = QStringLiteral("AhnenGrafik.svg");
+  // The save dialog asks before an existing file is replaced.
+  const std::optional<QString> path = ChooseSaveFile(this, request);
+  if (!path || path->isEmpty()) return;
+  const std::string file = FromQ(*path);
+  const TPictureKind kind = PictureKindOf(file);
+  TWaitCursor wait;
+  SaveGraphicPicture(*doc_, area_.width(), area_.height(), file, kind);
+}
+
+void TGraphView::DruckenClick() {
+  TDruckGrafik dialog(this, [this](TDruckGrafik& d, bool preview) { PrintChart(d, preview); });
+  ExecDialog(dialog);
+}
+
+void TGraphView::EinstellungenClick() {
+  if (!Config) return;
+  TGraphOptionView dialog(this, *Config);
+  if (ExecDialog(dialog) != QDialog::Accepted) return;
+  QPalette palette = scroll_->palette();
+  palette.setColor(QPalette::Window, TQtCanvas::ToQColor(static_cast<TColor>(Config->Grafik.backgroundColor)));
+  scroll_->setPalette(palette);
+  RebuildChart();
+  box_->update();
+}
+
+void TGraphView::PrintChart(TDruckGrafik& dialog, bool preview) {
+  printing_ = true;
+  struct TDone {
+    bool& flag;
+    ~TDone() { flag = false; }
+  } done{printing_};
+  TPageSetup setup = DeskPageSetup();
+  if (Config) {
+    const TDruckAllgemeinOptions& o = Config->DruckAllgemein;
+    setup.marginLeftMm = o.RandLinks;
+    setup.marginTopMm = o.RandOben;
+    setup.marginRightMm = o.RandRechts;
+    setup.marginBottomMm = o.RandUnten;
+  }
+  auto store = std::make_unique<TPageStore>(setup);
+  {
+    TWaitCursor wait;
+    int printed = 0;
+    // The document is ended also when drawing fails.
+    struct TFinish {
+      TPageStore& store;
+      ~TFinish() {
+        if (!store.Finished()) store.Finish();
+      }
+    } finish{*store};
+    PrintGraphic(*doc_, *store, store->PrintableArea(), area_.width(), area_.height(),
+                 {dialog.Zoom(), dialog.FromPage(), dialog.ToPage()}, printed);
+  }
+  if (!preview) {
+    PrintPages(*store);
+    return;
+  }
+  // Above the print dialog, which stays on top of the other windows.
+  TPreview2 window(*store, [&store] { return PrintPages(*store); }, &dialog);
+  window.setWindowFlag(Qt::WindowStaysOnTopHint);
+  window.setObjectName(QStringLiteral("GraphPreview"));
+  window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  window.PagesChanged();
+  ExecDialog(window);
+}

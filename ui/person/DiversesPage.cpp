@@ -1,0 +1,86 @@
+// The free-entry page of the person data view: one row per field name of
+// the database's settings, then one per stored entry of another name.
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/Configuration.h"
+#include "db/AhnenDB.h"
+#include "ui/person/PersonStdViewPrivate.h"
+#include "ui/widgets/QtText.h"
+
+using namespace pview;
+
+QWidget* TPersonStdView::BuildDiversesPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("DiversesPage"));
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  Diverses = new QScrollArea(page);
+  Diverses->setObjectName(QStringLiteral("Diverses"));
+  Diverses->setWidgetResizable(true);
+  Diverses->setFrameShape(QFrame::NoFrame);
+  auto* rows = new QWidget;
+  rows->setObjectName(QStringLiteral("DiversesRows"));
+  Diverses->setWidget(rows);
+  rows->installEventFilter(this);
+  layout->addWidget(Diverses);
+  return page;
+}
+
+void TPersonStdView::ClearDiverseRows() {
+  diverseRows_.Clear();
+  if (Diverses && Diverses->widget()) Diverses->widget()->setMinimumHeight(0);
+}
+
+TDiverseComp* TPersonStdView::AddDiverseRow(const std::string& caption) {
+  const int row = static_cast<int>(diverseRows_.Count());
+  auto comp = std::make_unique<TDiverseComp>(Diverses, row, caption);
+  TDiverseComp* raw = comp.get();
+  raw->Edit()->setReadOnly(ReadOnly());
+  connect(raw->Edit(), &QLineEdit::textChanged, this, [this, raw] {
+    if (IgnoreChanges()) return;
+    raw->Changed = true;
+    EnableSave();
+  });
+  diverseRows_.Insert(std::move(comp));
+  return raw;
+}
+
+void TPersonStdView::LoadDiversesPage() {
+  ClearDiverseRows();
+  const std::vector<std::string> names = Config ? Config->DiversesListe : std::vector<std::string>{};
+  for (const TDiverseRowPlan& plan : DiverseRowsFor(names, Detail()->diverse())) {
+    TDiverseComp* row = AddDiverseRow(plan.caption);
+    if (!plan.record) continue;
+    row->Edit()->setText(ToQ(plan.record->Text));
+    row->Record = plan.record;
+  }
+}
+
+std::vector<TDiverseRowEdit> TPersonStdView::DiverseRowEdits() const {
+  std::vector<TDiverseRowEdit> rows;
+  if (!diverseRows_.AnyChanged()) return rows;
+  for (std::size_t i = 0; i < diverseRows_.Count(); ++i) {
+    const TDiverseComp& row = diverseRows_[i];
+    TDiverseRowEdit& edit = rows.emplace_back();
+    edit.caption = row.Caption();
+    edit.text = FromQ(row.Edit()->text());
+    edit.record = row.Record;
+    edit.changed = row.Changed;
+  }
+  return rows;
+}
+
+void TPersonStdView::TakeDiverseRowEdits(std::vector<TDiverseRowEdit>& rows) {
+  if (rows.size() != diverseRows_.Count()) return;
+  for (std::size_t i = rows.size(); i-- > 0;) {
+    if (rows[i].removed) {
+      diverseRows_.Remove(i);
+      continue;
+    }
+    diverseRows_[i].Record = rows[i].record;
+    diverseRows_[i].Changed = rows[i].changed;
+  }
+}

@@ -1,0 +1,3 @@
+#include "ui/print/DruckEinfacheListe.h"
+
+TDruckEinfacheListe::TDruckEinfacheListe(QWidget* parent) : TDruckListe("personenliste", parent) {}

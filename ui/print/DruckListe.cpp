@@ -1,0 +1,242 @@
+#include "ui/tools/Help.h"
+#include "ui/print/DruckListe.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "core/Errors.h"
+#include "db/AhnenDB.h"
+#include "print/ListPrinter.h"
+#include "print/ListPrinters.h"
+#include "ui/desk/AhnenView.h"
+#include "ui/widgets/ChangeSignals.h"
+#include "ui/widgets/ControlBuilder.h"
+#include "ui/widgets/ErrorGuard.h"
+#include "ui/widgets/QtText.h"
+#include "ui/widgets/RunControl.h"
+#include "ui/search/SelectionControls.h"
+#include "ui/desk/ViewManager.h"
+
+namespace {
+constexpr int kMaxPage = 99999;
+}  // namespace
+
+TDruckListe::TDruckListe(const std::string& listName, QWidget* parent)
+    : QWidget(parent), list_(MakeListPrinter(listName)) {
+  if (!list_) throw EOrvelin("Die Liste \"" + listName + "\" gibt es nicht.");
+  setAttribute(Qt::WA_DeleteOnClose);
+  BuildControls();
+  BuildPopupMenu();
+  // The person of the active view is the first entry.
+  if (TViewManager* views = ViewManager())
+    if (TAhnenView* view = views->ActiveView()) AddPerson(view->GetPersonId());
+  UpdateButtons();
+  connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TDruckListe::PersonDeleted);
+  connect(&ChangeSignals(), &TChangeSignals::personChanged, this, &TDruckListe::PersonChanged);
+}
+
+TDruckListe::~TDruckListe() = default;
+
+void TDruckListe::BuildControls() {
+  setObjectName(QStringLiteral("DruckListe"));
+  setWindowTitle(ToQ(list_->Caption()));
+  auto* layout = new QHBoxLayout(this);
+
+  auto* left = new QVBoxLayout;
+  topArea_ = new QVBoxLayout;
+  left->addLayout(topArea_);
+  SrcLabel = Named(new QLabel(QStringLiteral("Ausgewählte Personen:"), this), "SrcLabel");
+  left->addWidget(SrcLabel);
+  PersonList = Named(new TSelectionListBox(this), "PersonList");
+  PersonList->accepts = [this](const QMimeData* data, QWidget* source) { return AcceptsPersons(data, source); };
+  PersonList->dropped = [this](const QMimeData* data, QWidget* source) { DropPersons(data, source); };
+  PersonList->setContextMenuPolicy(Qt::CustomContextMenu);
+  SrcLabel->setBuddy(PersonList);
+  left->addWidget(PersonList, 1);
+  run_ = new TRunControl(this);
+  run_->Bar()->setObjectName(QStringLiteral("ProgressBar"));
+  StoppBtn = run_->CancelButton();
+  StoppBtn->setObjectName(QStringLiteral("StoppBtn"));
+  StoppBtn->setText(QStringLiteral("Stopp"));
+  auto* progress = new QHBoxLayout;
+  progress->addWidget(run_->Bar(), 1);
+  progress->addWidget(StoppBtn);
+  left->addLayout(progress);
+  layout->addLayout(left, 1);
+
+  auto* buttons = new QVBoxLayout;
+  DruckenBtn = Button(this, "DruckenBtn", "&Drucken");
+  VorschauBtn = Button(this, "VorschauBtn", "&Vorschau");
+  VorschauBtn->setDefault(true);
+  DateiBtn = Button(this, "DateiBtn", "In &Textdatei...");
+  PdfBtn = Button(this, "PdfBtn", "PDF...");
+  PdfBtn->setToolTip(QStringLiteral("Die Liste als PDF-Datei speichern"));
+  AusschliessenBtn = Button(this, "AusschliessenBtn", "Aussch&liessen");
+  RButton1 = Button(this, "RButton1", "Drucker&einricht.");
+  AbbrechenBtn = Button(this, "AbbrechenBtn", "&Abbrechen");
+  for (QPushButton* b : {DruckenBtn, VorschauBtn, DateiBtn, PdfBtn}) buttons->addWidget(b);
+  buttons->addSpacing(8);
+  buttons->addWidget(AusschliessenBtn);
+  buttons->addWidget(RButton1);
+
+  DruckenGroup = Named(new QGroupBox(QStringLiteral("Drucken"), this), "DruckenGroup");
+  auto* range = new QGridLayout(DruckenGroup);
+  FromPage = Named(new QSpinBox(DruckenGroup), "FromPage");
+  ToPage = Named(new QSpinBox(DruckenGroup), "ToPage");
+  int row = 0;
+  for (auto [text, box] : {std::pair{"von Seite", FromPage}, std::pair{"bis Seite", ToPage}}) {
+    // 0 is no limit; a negative number cannot be entered.
+    box->setRange(0, kMaxPage);
+    box->setToolTip(QStringLiteral("0: keine Grenze"));
+    auto* label = new QLabel(QString::fromUtf8(text), DruckenGroup);
+    label->setBuddy(box);
+    range->addWidget(label, row, 0);
+    range->addWidget(box, row, 1);
+    ++row;
+  }
+  buttons->addWidget(DruckenGroup);
+  buttons->addStretch(1);
+  buttons->addWidget(HelpButton(this, list_->HelpTopic()));
+  buttons->addWidget(AbbrechenBtn);
+  layout->addLayout(buttons);
+
+  connect(DruckenBtn, &QPushButton::clicked, this, [this] { Guarded([this] { DruckenClick(); }); });
+  connect(VorschauBtn, &QPushButton::clicked, this, [this] { Guarded([this] { VorschauClick(); }); });
+  connect(DateiBtn, &QPushButton::clicked, this, [this] { Guarded([this] { DateiClick(); }); });
+  connect(PdfBtn, &QPushButton::clicked, this, [this] { Guarded([this] { PdfClick(); }); });
+  connect(AusschliessenBtn, &QPushButton::clicked, this, &TDruckListe::AusschliessenClick);
+  connect(RButton1, &QPushButton::clicked, this, [this] { Guarded([this] { DruckerEinrichtClick(); }); });
+  connect(AbbrechenBtn, &QPushButton::clicked, this, &QWidget::close);
+  connect(PersonList, &QListWidget::itemSelectionChanged, this, &TDruckListe::UpdateButtons);
+  connect(PersonList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const int id = TSelectionListBox::IdOf(item);
+    if (id <= 0) return;  // an entry that is no person
+    Guarded([id, this] {
+      if (TViewManager* views = ViewManager()) views->OpenView(vkPersonData, this, id);
+    });
+  });
+  connect(PersonList, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { popup_->popup(PersonList->viewport()->mapToGlobal(at)); });
+  resize(660, 380);
+}
+
+void TDruckListe::BuildPopupMenu() {
+  popup_ = Named(new QMenu(this), "PopupMenu1");
+  struct Item {
+    const char* text;
+    const char* name;
+    QKeySequence key;
+    int kind;
+  };
+  const Item items[] = {{"&Personendaten", "PersonendatenItem", QKeySequence(Qt::CTRL | Qt::Key_D), vkPersonData},
+                        {"&Vorfahrenbaum", "VorfahrenbaumItem", QKeySequence(Qt::CTRL | Qt::Key_O), vkVorfahren},
+                        {"&Nachkommenbaum", "NachkommenbaumItem", QKeySequence(Qt::CTRL | Qt::Key_N), vkNachfahren},
+                        {"Ahnen&grafik", "AhnengrafikItem", QKeySequence(), vkGraph}};
+  for (const Item& item : items) {
+    QAction* a = Named(popup_->addAction(QString::fromUtf8(item.text)), item.name);
+    a->setShortcut(item.key);
+    // The keys work while the window has the focus.
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a);
+    const int kind = item.kind;
+    connect(a, &QAction::triggered, this, [this, kind] { Guarded([this, kind] { OpenViews(kind); }); });
+    viewActions_.push_back(a);
+  }
+}
+
+// --- the list ---------------------------------------------------------------------------------
+
+void TDruckListe::AddPerson(int id) {
+  if (!AhnenDB || id <= 0) return;
+  const std::unique_ptr<TPersonDetail> person = AhnenDB->getPersonDetail(id);
+  if (!person || person->Id <= 0) return;
+  auto* item = new QListWidgetItem(ToQ(person->listText()));
+  item->setData(Qt::UserRole, person->Id);
+  PersonList->addItem(item);
+}
+
+void TDruckListe::ClearList() {
+  PersonList->clear();
+  UpdateButtons();
+}
+
+std::vector<int> TDruckListe::ListedIds() const {
+  std::vector<int> ids;
+  for (int row = 0; row < PersonList->count(); ++row) ids.push_back(TSelectionListBox::IdOf(PersonList->item(row)));
+  return ids;
+}
+
+std::vector<int> TDruckListe::MarkedIds() const {
+  std::vector<int> ids;
+  for (int row = 0; row < PersonList->count(); ++row)
+    if (PersonList->item(row)->isSelected()) ids.push_back(TSelectionListBox::IdOf(PersonList->item(row)));
+  return ids;
+}
+
+void TDruckListe::AusschliessenClick() {
+  for (int row = PersonList->count() - 1; row >= 0; --row)
+    if (PersonList->item(row)->isSelected()) delete PersonList->takeItem(row);
+  UpdateButtons();
+}
+
+void TDruckListe::OpenViews(int kind) {
+  TViewManager* views = ViewManager();
+  // Kinds whose views do not exist in this program yet do nothing.
+  if (!views || !ViewKindCreatable(kind)) return;
+  for (int id : MarkedIds()) views->OpenView(kind, this, id);
+}
+
+bool TDruckListe::AcceptsPersons(const QMimeData* data, QWidget* source) const {
+  return !Running() && AhnenDB && TViewManager::CarriesPerson(data, source);
+}
+
+void TDruckListe::DropPersons(const QMimeData* data, QWidget* source) {
+  if (!AcceptsPersons(data, source)) return;
+  for (int id : TViewManager::DroppedPersons(data, source, false)) AddPerson(id);
+  UpdateButtons();
+}
+
+void TDruckListe::PersonDeleted(int id) {
+  for (int row = PersonList->count() - 1; row >= 0; --row)
+    if (TSelectionListBox::IdOf(PersonList->item(row)) == id) delete PersonList->takeItem(row);
+  UpdateButtons();
+}
+
+void TDruckListe::PersonChanged(int id) {
+  if (!AhnenDB) return;
+  QString caption;
+  for (int row = 0; row < PersonList->count(); ++row) {
+    QListWidgetItem* item = PersonList->item(row);
+    if (TSelectionListBox::IdOf(item) != id) continue;
+    if (caption.isEmpty()) caption = ToQ(AhnenDB->getPerson(id)->listText());
+    item->setText(caption);
+  }
+}
+
+void TDruckListe::SetJobButtons(bool enabled) {
+  for (QPushButton* b : {DruckenBtn, VorschauBtn, DateiBtn, PdfBtn}) b->setEnabled(enabled);
+}
+
+void TDruckListe::UpdateButtons() {
+  const bool any = PersonList->count() > 0;
+  const bool marked = any && !PersonList->selectedItems().isEmpty();
+  SetJobButtons(any);
+  AusschliessenBtn->setEnabled(marked);
+  for (QAction* a : viewActions_) a->setEnabled(marked);
+}
+
+bool TDruckListe::Running() const { return run_->Running(); }
+
+void TDruckListe::closeEvent(QCloseEvent* event) {
+  // A job lets events run; the window must outlive it.
+  if (run_->RequestStop()) return event->ignore();
+  event->accept();
+}

@@ -1,0 +1,3 @@
+#include "ui/print/DruckNachkommenliste.h"
+
+TDruckNachkommenliste::TDruckNachkommenliste(QWidget* parent) : TDruckListe("nachkommenliste", parent) {}

@@ -1,0 +1,88 @@
+#include "ui/print/DruckSucheListe.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Host.h"
+#include "print/SearchListPrinter.h"
+#include "ui/widgets/ControlBuilder.h"
+#include "ui/widgets/ErrorGuard.h"
+#include "ui/widgets/QtText.h"
+#include "ui/widgets/RunControl.h"
+#include "ui/search/SelectionControls.h"
+#include "ui/desk/ViewManager.h"
+
+TDruckSucheListe::TDruckSucheListe(const std::string& listName, const char* searchText, const char* listLabel,
+                                   QWidget* parent)
+    : TDruckListe(listName, parent) {
+  ClearList();  // none of these takes the active view's person
+  SuchenBtn = Button(this, "SuchenBtn", searchText);
+  TopArea()->addWidget(SuchenBtn, 0, Qt::AlignLeft);
+  SrcLabel->setText(QString::fromUtf8(listLabel));
+  SuchenBtn->setDefault(true);
+  connect(SuchenBtn, &QPushButton::clicked, this, [this] { Guarded([this] { SuchenClick(); }); });
+  if (!Printer().TakesDrops()) PersonList->setContextMenuPolicy(Qt::NoContextMenu);
+  UpdateButtons();
+}
+
+TSearchListPrinter& TDruckSucheListe::Printer() { return dynamic_cast<TSearchListPrinter&>(List()); }
+
+void TDruckSucheListe::SetJobButtons(bool enabled) {
+  TDruckListe::SetJobButtons(enabled);
+  // Keeps the search the default button.
+  VorschauBtn->setDefault(false);
+  if (SuchenBtn) SuchenBtn->setDefault(true);
+}
+
+void TDruckSucheListe::SuchenClick() {
+  if (Running()) return;
+  TakeControls();
+  Printer().SetEntries({});
+  ShowEntries();
+  std::string status;
+  RunControl().Run([&] { status = Printer().Search(RunControl()); });
+  ShowEntries();
+  Host().ShowStatus(status);
+}
+
+void TDruckSucheListe::ShowEntries() {
+  PersonList->clear();
+  for (const TListEntry& e : Printer().Entries()) {
+    auto* item = new QListWidgetItem(ToQ(e.text));
+    // the person of the entry, for the views of the context menu and the
+    // double click, which lists without drops do not offer
+    item->setData(Qt::UserRole, Printer().TakesDrops() ? e.id : 0);
+    PersonList->addItem(item);
+  }
+  UpdateButtons();
+}
+
+void TDruckSucheListe::AusschliessenClick() {
+  std::vector<int> rows;
+  for (int row = 0; row < PersonList->count(); ++row)
+    if (PersonList->item(row)->isSelected()) rows.push_back(row);
+  Printer().RemoveEntries(rows);
+  ShowEntries();
+}
+
+bool TDruckSucheListe::AcceptsPersons(const QMimeData* data, QWidget* source) const {
+  auto& self = const_cast<TDruckSucheListe&>(*this);
+  return self.Printer().TakesDrops() && TDruckListe::AcceptsPersons(data, source);
+}
+
+void TDruckSucheListe::DropPersons(const QMimeData* data, QWidget* source) {
+  if (!AcceptsPersons(data, source)) return;
+  Printer().AddPersons(TViewManager::DroppedPersons(data, source, false));
+  ShowEntries();
+}
+
+void TDruckSucheListe::PersonDeleted(int id) {
+  std::vector<int> rows;
+  for (int row = 0; row < PersonList->count(); ++row)
+    if (TSelectionListBox::IdOf(PersonList->item(row)) == id) rows.push_back(row);
+  if (rows.empty()) return;
+  Printer().RemoveEntries(rows);
+  ShowEntries();
+}

@@ -1,0 +1,3 @@
+#include "ui/print/DruckVaterlinie.h"
+
+TDruckVaterlinie::TDruckVaterlinie(QWidget* parent) : TDruckVorfahrenListe("vaterlinie", parent) {}

@@ -1,0 +1,70 @@
+// The main window's print commands, each opening its print window as a
+// child window (the active view's person first in the lists of persons;
+// the searching lists start empty), and "&Druckereinrichtung..." on the
+// one printer.
+#include <QAction>
+#include <functional>
+
+#include "core/Configuration.h"
+#include "ui/desk/DeskCommand.h"
+#include "ui/print/DeskPrinter.h"
+#include "ui/desk/DeskView.h"
+#include "ui/print/DruckAddressListe.h"
+#include "ui/print/DruckEinfacheListe.h"
+#include "ui/print/DruckEinstellungenDlg.h"
+#include "ui/print/DruckFotoalbum.h"
+#include "ui/print/DruckHaeufigkeitsListe.h"
+#include "ui/print/DruckKalender.h"
+#include "ui/print/DruckKarteiLeer.h"
+#include "ui/print/DruckNachkommenliste.h"
+#include "ui/print/DruckOFB.h"
+#include "ui/print/DruckPerson2.h"
+#include "ui/print/DruckRegister.h"
+#include "ui/print/DruckSpitzenahnen.h"
+#include "ui/print/DruckVaterlinie.h"
+#include "ui/print/DruckVorfahrenListe.h"
+#include "ui/desk/ViewManager.h"
+
+namespace {
+
+// When the user wants the print settings before every printout, they come
+// first, on the page the menu entry names (its "printPage").
+template <class Window>
+std::function<void(TDeskView&)> Open(const char* command) {
+  return [command](TDeskView& desk) {
+    if (Config && Config->ShowDruckDialog) {
+      const QAction* action = desk.findChild<QAction*>(command);
+      ShowPrintSettings(&desk, *Config, action ? action->property("printPage").toInt() : -1);
+    }
+    auto* window = new Window;
+    desk.Views()->ShowWindow(window, window->size());
+  };
+}
+
+template <class Window>
+void Register(const char* command) {
+  RegisterDeskCommand({{command}, TCommandNeed::Database, false, Open<Window>(command)});
+}
+
+}  // namespace
+
+void RegisterPrintCommands() {
+  Register<TDruckEinfacheListe>("DruckPersonenlisteItem");
+  Register<TDruckSpitzenahnen>("DruckSpitzenahnenItem");
+  Register<TDruckVorfahrenListe>("DruckVorfahrenlisteItem");
+  Register<TDruckVaterlinie>("DruckStammlinieItem");
+  Register<TDruckNachkommenliste>("DruckNachkommenlisteItem");
+  Register<TDruckPerson2>("DruckKarteiblattItem");
+  Register<TDruckKarteiLeer>("DruckLeeresKarteiblattItem");
+  Register<TDruckAddressListe>("DruckAdresslisteItem");
+  Register<TDruckNamensListe>("DruckNamenlisteItem");
+  Register<TDruckOrtsListe>("DruckOrtslisteItem");
+  Register<TDruckOFB>("DruckOrtsfamilienbuchItem");
+  Register<TDruckFotoalbum>("DruckFotoalbumItem");
+  Register<TDruckKalender>("DruckKalenderItem");
+  Register<TDruckGeburtRegister>("DruckGeburtenregisterItem");
+  Register<TDruckEheRegister>("DruckEheregisterItem");
+  Register<TDruckSterbeRegister>("DruckSterberegisterItem");
+  RegisterDeskCommand({{"DruckereinrichtungItem"}, TCommandNeed::Nothing, false,
+                       [](TDeskView& desk) { ShowPrinterSetup(&desk); }});
+}

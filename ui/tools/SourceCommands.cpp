@@ -1,0 +1,63 @@
+// The main-window commands of the helper lists and sources: "Quellen..."
+// and its tool button (show or hide the sources window), the seven entries
+// of "&Hilfslisten" (an editor on the list their menu item names), and
+// "&Allgemeine Einstellungen ..." (one settings window at a time).
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/Configuration.h"
+#include "core/Paths.h"
+#include "ui/desk/DeskCommand.h"
+#include "ui/desk/DeskView.h"
+#include "ui/tools/EinstellungenDlg.h"
+#include "ui/tools/HilfListeDlg.h"
+#include "ui/widgets/QtText.h"
+#include "ui/tools/QuellenDlg.h"
+#include "ui/desk/ViewManager.h"
+
+namespace {
+
+void ToggleSources(TDeskView& desk) {
+  TQuellenDlg* window = desk.Quellen();
+  if (window->isVisible()) {
+    window->hide();
+    return;
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+// The menu item tells which list: its title and file (DeskViewMenus.cpp).
+void OpenHelperList(TDeskView& desk, const char* itemName) {
+  const QAction* item = desk.findChild<QAction*>(QString::fromLatin1(itemName));
+  if (!item || !Config) return;
+  auto* editor = new THilfListeDlg;
+  editor->OpenHelperList(item->property("listTitle").toString(),
+                         FindFileNoCase(Config->DBPath, FromQ(item->property("listFile").toString())));
+  desk.Views()->ShowWindow(editor, QSize(520, 420));
+}
+
+void ShowSettings(TDeskView& desk) {
+  TViewManager* views = desk.Views();
+  for (QMdiSubWindow* sub : desk.MdiArea()->subWindowList()) {
+    if (qobject_cast<TEinstellungenDlg*>(views->OpenWindowOf(sub))) {
+      desk.MdiArea()->setActiveSubWindow(sub);
+      return;
+    }
+  }
+  views->ShowWindow(new TEinstellungenDlg, QSize(600, 520));
+}
+
+}  // namespace
+
+void RegisterSourceCommands() {
+  RegisterDeskCommand({{"QuellenItem", "SpeedButtonQuellenAction"}, TCommandNeed::Database, false, ToggleSources});
+  for (const char* name :
+       {"HilfslisteNamenItem", "HilfslisteVornamenItem", "HilfslisteOrteItem", "HilfslisteBerufeItem",
+        "HilfslisteReligionenItem", "HilfslisteLaenderItem", "HilfslisteQuellenItem"})
+    RegisterDeskCommand(
+        {{name}, TCommandNeed::Database, false, [name](TDeskView& desk) { OpenHelperList(desk, name); }});
+  RegisterDeskCommand({{"AllgemeineEinstellungenItem"}, TCommandNeed::Database, false, ShowSettings});
+}
