@@ -31,7 +31,8 @@ bool Listing(const TDuplicateSettings& s, int relevance) {
 // name both of them have.
 class TNameJoin {
  public:
-  TNameJoin(const std::vector<TDupEntry>& entries, const std::vector<int>& fields) : entries_(entries), fields_(fields) {
+  TNameJoin(const std::vector<TDupEntry>& entries, const std::vector<int>& fields)
+      : entries_(entries), fields_(fields) {
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) groups_[MaskOf(i)].push_back(i);
   }
   bool Useful() const { return !fields_.empty(); }
@@ -76,7 +77,8 @@ class TNameJoin {
   std::string Projection(int i, unsigned common) const {
     std::string key;
     for (std::size_t k = 0; k < fields_.size(); ++k)
-      if (common & (1u << k)) key += entries_[static_cast<std::size_t>(i)].folded[static_cast<std::size_t>(fields_[k])] + '\x1f';
+      if (common & (1u << k))
+        key += entries_[static_cast<std::size_t>(i)].folded[static_cast<std::size_t>(fields_[k])] + '\x1f';
     return key;
   }
 
@@ -107,9 +109,7 @@ class TValueIndex {
         case C::CommonWord: AddWords(c.fieldA); break;
         case C::SameDate: AddValues(first, second, true, withEmpty); break;
         case C::SameNumber: loose_ = true; break;
-        case C::DateRange:
-          AddRanges(first, second, ToleranceDays(birth ? s.geburtTolerance : s.todTolerance));
-          break;
+        case C::DateRange: AddRanges(first, second, ToleranceDays(birth ? s.geburtTolerance : s.todTolerance)); break;
       }
     }
   }

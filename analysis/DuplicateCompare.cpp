@@ -89,16 +89,16 @@ TDayRange DayRangeOf(std::string_view date) {
 std::vector<std::string> Words(std::string_view text) {
   std::vector<std::string> words;
   int position = 1;
-  for (std::string w = NextWord(text, position); !w.empty(); w = NextWord(text, position)) words.push_back(std::move(w));
+  for (std::string w = NextWord(text, position); !w.empty(); w = NextWord(text, position))
+    words.push_back(std::move(w));
   return words;
 }
 
 bool CompareIdentical(std::string_view a, std::string_view b) { return a == b; }
 
 bool CompareWordOrNumber(const std::vector<std::string>& wordsA, const std::vector<std::string>& wordsB) {
-  return std::any_of(wordsA.begin(), wordsA.end(), [&](const std::string& w) {
-    return std::find(wordsB.begin(), wordsB.end(), w) != wordsB.end();
-  });
+  return std::any_of(wordsA.begin(), wordsA.end(),
+                     [&](const std::string& w) { return std::find(wordsB.begin(), wordsB.end(), w) != wordsB.end(); });
 }
 
 bool CompareWordOrNumber(std::string_view a, std::string_view b) {

@@ -37,9 +37,9 @@ TDayRange DayRangeOf(std::string_view date);
 // A person made ready for many comparisons.
 struct TDupEntry {
   const TDupPerson* person = nullptr;
-  std::array<std::string, 4> folded;               // texts in lower case
-  std::array<std::vector<std::string>, 4> words;   // their words, lower case
-  std::array<std::string, 4> dates;                // dates in lower case
+  std::array<std::string, 4> folded;              // texts in lower case
+  std::array<std::vector<std::string>, 4> words;  // their words, lower case
+  std::array<std::string, 4> dates;               // dates in lower case
   std::array<TDayRange, 4> days;
 };
 TDupEntry PrepareDupEntry(const TDupPerson& person);

@@ -31,9 +31,7 @@ void ReportImpossibleDates(const std::vector<TDupEntry>& entries, const TDuplica
 
 }  // namespace
 
-std::string TDuplicatePair::Text() const {
-  return (score < 10 ? " " : "") + std::to_string(score) + ": " + reasons;
-}
+std::string TDuplicatePair::Text() const { return (score < 10 ? " " : "") + std::to_string(score) + ": " + reasons; }
 
 std::string TImpossibleDate::Text() const { return label + ": Unmögliches Datum " + date + " (" + field + ")"; }
 
@@ -86,7 +84,8 @@ TDuplicateResult FindDuplicates(const std::vector<TDupPerson>& persons, const TD
     const TDupEntry &a = entries[static_cast<std::size_t>(i)], &b = entries[static_cast<std::size_t>(j)];
     TDupMatch m = comparer.Compare(a, b);
     if (m.listed) {
-      result.pairs.push_back({a.person->id, b.person->id, m.score, std::move(m.reasons), a.person->label, b.person->label});
+      result.pairs.push_back(
+          {a.person->id, b.person->id, m.score, std::move(m.reasons), a.person->label, b.person->label});
       if (result.pairs.size() >= kMaxDuplicatePairs) {
         result.comparisons++;
         result.stopped = result.limitReached = true;

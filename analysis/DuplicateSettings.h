@@ -34,8 +34,8 @@ inline constexpr int kMussIdentisch = 4;
 // The entries of the relevance lists and of the tolerance lists, by index.
 inline constexpr std::array<const char*, 5> kRelevanceNames = {
     "Nicht überprüfen", "Relevanz tief (1)", "Relevanz mittel (2)", "Relevanz hoch (3)", "Muss identisch sein"};
-inline constexpr std::array<const char*, 8> kToleranceNames = {"3 Tage",  "10 Tage", "1 Monat", "3 Monate",
-                                                               "1 Jahr",  "3 Jahre", "10 Jahre", "30 Jahre"};
+inline constexpr std::array<const char*, 8> kToleranceNames = {"3 Tage", "10 Tage", "1 Monat",  "3 Monate",
+                                                               "1 Jahr", "3 Jahre", "10 Jahre", "30 Jahre"};
 // Days of a tolerance index (a year counts 360 days, three years 1095).
 int ToleranceDays(int index);
 

@@ -35,7 +35,7 @@ struct TMarriageFacts {
 }  // namespace
 
 std::vector<std::string> CheckPersonDates(const TPlausiDates& p, const std::vector<TPlausiMarriage>& marriages,
-                                      const TPlausiDates* father, const TPlausiDates* mother) {
+                                          const TPlausiDates* father, const TPlausiDates* mother) {
   std::vector<std::string> out;
   if (Later(p.geburt, p.taufe)) out.push_back("Geburtsdatum ist neuer als Taufdatum");
   if (Later(p.geburt, p.tod)) out.push_back("Geburtsdatum ist neuer als Todesdatum");
@@ -137,10 +137,12 @@ int CheckPlausibility(TAhnenDB& db, const TPlausiOptions& options, IRunProgress&
         std::vector<TMarriageFacts> own;
         const int sex = sexOf[id];
         for (const TMarriageFacts& m : it->second)
-          if ((sex == sexMale && m.mann == id) || (sex == sexFemale && m.frau == id) || (sex != sexMale && sex != sexFemale))
+          if ((sex == sexMale && m.mann == id) || (sex == sexFemale && m.frau == id) ||
+              (sex != sexMale && sex != sexFemale))
             own.push_back(m);
-        std::sort(own.begin(), own.end(),
-                  [](const TMarriageFacts& a, const TMarriageFacts& b) { return std::tie(a.heirat, a.id) < std::tie(b.heirat, b.id); });
+        std::sort(own.begin(), own.end(), [](const TMarriageFacts& a, const TMarriageFacts& b) {
+          return std::tie(a.heirat, a.id) < std::tie(b.heirat, b.id);
+        });
         for (const TMarriageFacts& m : own) marriages.push_back({m.heirat, m.scheidung});
       }
       messages = CheckPersonDates(p.dates, marriages, datesOf(p.vater), datesOf(p.mutter));

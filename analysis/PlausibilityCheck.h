@@ -31,7 +31,7 @@ struct TPlausiMarriage {
   std::string heirat, scheidung;
 };
 std::vector<std::string> CheckPersonDates(const TPlausiDates& person, const std::vector<TPlausiMarriage>& marriages,
-                                      const TPlausiDates* father, const TPlausiDates* mother);
+                                          const TPlausiDates* father, const TPlausiDates* mother);
 
 // The person's parents by id: {father, mother}, {0, 0} for an unknown id.
 using TParentsOf = std::function<std::pair<int, int>(int id)>;

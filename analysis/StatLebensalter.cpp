@@ -10,9 +10,9 @@ void TStatLebensalter::AddToStatistic(const TPerson& person) {
 void TStatLebensalter::FillChart(TStatisticChart& chart) {
   chart.valueAxisTitle = CountsMode ? "Anzahl Personen" : "Alter";
   chart.categoryAxisTitle.clear();
-  chart.statisticTitle = std::string(CountsMode ? "Durchschnittliches Sterbealter (Datenmenge) ("
-                                                : "Durchschnittliches Sterbealter (") +
-                         Titel() + ")";
+  chart.statisticTitle =
+      std::string(CountsMode ? "Durchschnittliches Sterbealter (Datenmenge) (" : "Durchschnittliches Sterbealter (") +
+      Titel() + ")";
   if (CountsMode) SetLegends(chart, {"Anzahl Frauen", "Anzahl Männer", "Gesamtzahl"});
   else SetLegends(chart, {"Frauen", "Männer", "Gesamt"});
   if (sums_.countAll == 0) return ShowEmptyChart(chart);

@@ -10,7 +10,7 @@
 
 struct TChartSeries {
   std::string legend;
-  std::uint32_t color = 0;  // 0x00BBGGRR
+  std::uint32_t color = 0;     // 0x00BBGGRR
   std::vector<double> values;  // one per point
 };
 

@@ -25,7 +25,7 @@ struct TStatisticRequest {
   int entry = 0;  // 0 to 5, as StatisticEntries(); any other counts as 0
   TStatisticSet set = TStatisticSet::Gesamt;
   int startId = 0;
-  std::string startLabel;  // the start person's label, for the selection line
+  std::string startLabel;             // the start person's label, for the selection line
   std::string lower = kLowestBirth;   // "Geburt nach"
   std::string upper = kHighestBirth;  // "Geburt vor"
   TParseAll::TIncluded included;      // the whole database only: which ids count

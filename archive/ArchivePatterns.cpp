@@ -7,9 +7,9 @@
 #include "core/FileHelpers.h"
 
 const std::vector<std::string>& DatabasePatterns() {
-  static const std::vector<std::string> patterns = {"*.ov",    "*.lst",    "dbLog.txt", "Person.*",
-                                                    "Ehe.*",   "Link.*",   "Media.*",   "Divers.*",
-                                                    "*.ova",   "fact.*",   "key.*",     "source.*"};
+  static const std::vector<std::string> patterns = {"*.ov",  "*.lst",  "dbLog.txt", "Person.*",
+                                                    "Ehe.*", "Link.*", "Media.*",   "Divers.*",
+                                                    "*.ova", "fact.*", "key.*",     "source.*"};
   return patterns;
 }
 

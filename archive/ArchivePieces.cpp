@@ -68,7 +68,8 @@ std::vector<std::string> WriteArchivePieces(const std::string& archive, const st
   if (pieceSize == 0) throw EInOutError("Die Grösse der Teile muss grösser als 0 sein.");
   MakeBackupDirectory(target);
   for (int i = 0;; ++i) {
-    const std::string stale = FindFileNoCase(ExtractFilePath(target), ExtractFileName(PieceName(target, ".Z" + std::to_string(i))));
+    const std::string stale =
+        FindFileNoCase(ExtractFilePath(target), ExtractFileName(PieceName(target, ".Z" + std::to_string(i))));
     if (!FileExists(stale)) break;
     std::remove(stale.c_str());
   }

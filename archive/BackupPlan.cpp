@@ -84,8 +84,7 @@ TBackupPlan MakeBackupPlan(const std::string& projectFile, bool withData, bool w
       if (name.size() > 3 && (name.ends_with(".DB") || name.ends_with(".db"))) tables.push_back(path);
     }
     RollBackJournals(tables);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [index, path] : ordered)
       plan.files.push_back({path, ExtractFileName(path), FileSize(path), false});
   }

@@ -20,10 +20,10 @@ struct TArchiveFile {
 
 struct TBackupPlan {
   std::string projectFile;
-  std::string dataDir;   // ends in '/'
-  std::string mediaDir;  // ends in '/'
-  std::vector<TArchiveFile> files;      // database part first
-  std::vector<std::string> leftOut;     // media that are not taken, as stored or found
+  std::string dataDir;               // ends in '/'
+  std::string mediaDir;              // ends in '/'
+  std::vector<TArchiveFile> files;   // database part first
+  std::vector<std::string> leftOut;  // media that are not taken, as stored or found
   std::uint64_t TotalBytes() const;
 };
 

@@ -10,5 +10,4 @@ std::string ProjectMediaDir(const std::string& projectFile);
 // A media directory inside oldDataDir moved with the database to
 // newDataDir; any other directory, and a relative one, stays as it is.
 // Both data directories end in '/'.
-std::string FollowedMediaDir(const std::string& mediaDir, const std::string& oldDataDir,
-                             const std::string& newDataDir);
+std::string FollowedMediaDir(const std::string& mediaDir, const std::string& oldDataDir, const std::string& newDataDir);

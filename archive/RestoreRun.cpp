@@ -135,7 +135,8 @@ std::vector<std::string> ExistingDatabaseFiles(const std::string& dir) {
 }
 
 std::string ExistingDataWarning(const std::string& dir) {
-  return "Achtung: In Ihrem Verzeichnis " + dir + " befinden sich bereits Orvelin-Daten! \n\r"
+  return "Achtung: In Ihrem Verzeichnis " + dir +
+         " befinden sich bereits Orvelin-Daten! \n\r"
          "Wenn Sie mit \"OK\" fortfahren, werden diese Daten ohne Warnung überschrieben. \n\r"
          "Wählen Sie \"Abbrechen\" um ein anderes Verzeichnis auszuwählen!";
 }
@@ -227,10 +228,10 @@ std::vector<std::string> RestoreReportLines(const TRestoreReport& report) {
 std::string ChooseRestoredProject(const TRestoreReport& report) {
   if (report.projectFiles.size() <= 1) return report.projectFiles.empty() ? std::string() : report.projectFiles[0];
   for (const std::string& project : report.projectFiles)
-    if (Prompter().Ask(PromptKind::Confirmation,
-                       "Das Archiv enthält mehrere Projektdateien. Soll " + ExtractFileName(project) +
-                           " geöffnet werden?",
-                       PromptButtons::YesNo) == PromptAnswer::Yes)
+    if (Prompter().Ask(
+            PromptKind::Confirmation,
+            "Das Archiv enthält mehrere Projektdateien. Soll " + ExtractFileName(project) + " geöffnet werden?",
+            PromptButtons::YesNo) == PromptAnswer::Yes)
       return project;
   return {};
 }

@@ -14,7 +14,7 @@
 #include "core/RunProgress.h"
 
 struct TRestoreRequest {
-  std::string archive;   // a zip file (pieces are joined before)
+  std::string archive;  // a zip file (pieces are joined before)
   bool withData = true;
   std::string dataDir;
   bool withMedia = true;
@@ -26,9 +26,9 @@ struct TRestoreRequest {
 struct TRestoreReport {
   int databaseFiles = 0;
   int mediaFiles = 0;
-  std::vector<std::string> refused;      // entry names not written
-  std::vector<std::string> keptMedia;    // existing media files left as they were
-  std::vector<std::string> projectFiles; // restored project files, full paths
+  std::vector<std::string> refused;       // entry names not written
+  std::vector<std::string> keptMedia;     // existing media files left as they were
+  std::vector<std::string> projectFiles;  // restored project files, full paths
   bool stopped = false;
 };
 

@@ -1,11 +1,11 @@
 #include "bench/BenchSupport.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "bench/SyntheticDb.h"
 #include "core/Paths.h"
@@ -14,7 +14,9 @@
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-double Millis(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
+double Millis(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
 
 double CpuSeconds() {
   rusage usage{};
@@ -23,7 +25,8 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void ReadOptions(int argc, char* argv[], const std::function<bool(const std::string& option, const char* value)>& take) {
+void ReadOptions(int argc, char* argv[],
+                 const std::function<bool(const std::string& option, const char* value)>& take) {
   for (int i = 1; i < argc; ++i) {
     const char* value = i + 1 < argc ? argv[i + 1] : "";
     if (take(argv[i], value)) ++i;

@@ -18,9 +18,9 @@
 #include "core/Host.h"
 #include "core/Paths.h"
 #include "core/Project.h"
+#include "core/RunProgress.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
-#include "core/RunProgress.h"
 #include "db/Keywords.h"
 
 namespace {
@@ -72,9 +72,12 @@ int main(int argc, char* argv[]) {
          "<= 100 us");
     Line("getPartners", Average(sample, [&](const TPerson& p) { return db.getPartners(p)->Count(); }), "us",
          "<= 100 us");
-    Line("father and mother", Average(sample, [&](const TPerson& p) {
-           return static_cast<std::size_t>(db.getPerson(p.Vater)->Id + db.getPerson(p.Mutter)->Id);
-         }), "us", "<= 100 us");
+    Line("father and mother",
+         Average(sample,
+                 [&](const TPerson& p) {
+                   return static_cast<std::size_t>(db.getPerson(p.Vater)->Id + db.getPerson(p.Mutter)->Id);
+                 }),
+         "us", "<= 100 us");
 
     for (const char* order : {"vorname", "id"}) {
       started = Clock::now();

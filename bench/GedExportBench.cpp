@@ -34,13 +34,16 @@ class TQuiet : public IGedRunReport {
 void AddEntries(TAhnenDB& db) {
   const int persons = db.RecordCount(TableId::Person);
   auto tx = db.Transaction();
-  TStatement link(db.Connection(), "INSERT INTO " + TableName(TableId::Link) + " (\"Id1\", \"Id2\", \"Text\") VALUES (?1, ?2, 'Pate')");
-  TStatement media(db.Connection(), "INSERT INTO " + TableName(TableId::Media) +
-                                        " (\"Id\", \"File\", \"Title\") VALUES (?1, 'Bilder/p' || ?1 || '.jpg', 'Portrait')");
+  TStatement link(db.Connection(),
+                  "INSERT INTO " + TableName(TableId::Link) + " (\"Id1\", \"Id2\", \"Text\") VALUES (?1, ?2, 'Pate')");
+  TStatement media(db.Connection(),
+                   "INSERT INTO " + TableName(TableId::Media) +
+                       " (\"Id\", \"File\", \"Title\") VALUES (?1, 'Bilder/p' || ?1 || '.jpg', 'Portrait')");
   TStatement entry(db.Connection(), "INSERT INTO " + TableName(TableId::Divers) +
                                         " (\"Id\", \"Title\", \"Text\") VALUES (?1, 'Militär', 'Füsilier in Bern')");
-  TStatement comment(db.Connection(), "UPDATE " + TableName(TableId::Person) +
-                                          " SET \"Kommentar\" = 'Erste Zeile' || char(13, 10) || 'zweite Zeile' WHERE \"Id\" = ?1");
+  TStatement comment(db.Connection(),
+                     "UPDATE " + TableName(TableId::Person) +
+                         " SET \"Kommentar\" = 'Erste Zeile' || char(13, 10) || 'zweite Zeile' WHERE \"Id\" = ?1");
   for (int id = 1; id <= persons; ++id) {
     if (id % 20 == 0) {
       link.Reset(), link.Bind(1, id).Bind(2, id - 1).Run();

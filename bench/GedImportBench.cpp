@@ -73,7 +73,8 @@ int main(int argc, char* argv[]) {
     std::cout << r.counts.persons << " persons, " << r.counts.marriages << " marriages, "
               << AhnenDB->RecordCount(TableId::Key) << " keywords, " << quiet.messages << " messages\n";
     Line("pre-scan (Datei-Info)", scan, "s", "-");
-    Line("  records into the tables", std::chrono::duration<double>(quiet.keywordsFrom - importStarted).count(), "s", "-");
+    Line("  records into the tables", std::chrono::duration<double>(quiet.keywordsFrom - importStarted).count(), "s",
+         "-");
     Line("  keywords", Seconds(quiet.keywordsFrom), "s", "-");
     Line("import with keywords", importing, "s", "-");
     Line("pre-scan and import", total, "s", "<= 5 s");

@@ -54,9 +54,9 @@ TTimes Import(const std::string& file, const std::string& dir) {
 }
 
 void Pair(const char* what, const TTimes& import, const TTimes& floor) {
-  std::cout << what << std::fixed << std::setprecision(2) << "import " << import.wall << " s (processor "
-            << import.cpu << " s), floor " << floor.wall << " s (processor " << floor.cpu << " s): "
-            << import.wall / floor.wall << " x (processor " << import.cpu / floor.cpu << " x)\n";
+  std::cout << what << std::fixed << std::setprecision(2) << "import " << import.wall << " s (processor " << import.cpu
+            << " s), floor " << floor.wall << " s (processor " << floor.cpu << " s): " << import.wall / floor.wall
+            << " x (processor " << import.cpu / floor.cpu << " x)\n";
 }
 
 }  // namespace

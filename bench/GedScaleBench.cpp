@@ -140,9 +140,9 @@ TSizeFigures Measure(const std::string& dir, int persons, int roots, bool reuse)
 }
 
 void Row(const std::string& what, double small, double big, const char* unit, const std::string& target) {
-  std::cout << std::left << std::setw(40) << what << std::right << std::fixed << std::setprecision(2)
-            << std::setw(10) << small << std::setw(10) << big << " " << std::setw(3) << unit << std::setw(8)
-            << std::setprecision(1) << big / std::max(small, 1e-9) << " x   (target " << target << ")\n";
+  std::cout << std::left << std::setw(40) << what << std::right << std::fixed << std::setprecision(2) << std::setw(10)
+            << small << std::setw(10) << big << " " << std::setw(3) << unit << std::setw(8) << std::setprecision(1)
+            << big / std::max(small, 1e-9) << " x   (target " << target << ")\n";
 }
 
 }  // namespace

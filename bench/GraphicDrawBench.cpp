@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <vector>
 

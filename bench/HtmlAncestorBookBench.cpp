@@ -48,17 +48,20 @@ int main(int argc, char* argv[]) {
     const std::string treeDir = run.dir + "vorfahren/";
     auto started = Clock::now();
     double cpu = CpuSeconds();
-    const TAncestorListResult a = TAncestorListPages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), ancestors).Run(treeDir, yes, UnwatchedRun());
-    Line("ancestor pages of " + std::to_string(a.probands) + " probands (" + std::to_string(Megabytes(treeDir)) +
-             " MB)",
-         Seconds(started), "s", "<= 10 s", 60);
+    const TAncestorListResult a =
+        TAncestorListPages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), ancestors)
+            .Run(treeDir, yes, UnwatchedRun());
+    Line(
+        "ancestor pages of " + std::to_string(a.probands) + " probands (" + std::to_string(Megabytes(treeDir)) + " MB)",
+        Seconds(started), "s", "<= 10 s", 60);
     Line("the same, CPU time (user and system)", CpuSeconds() - cpu, "s", "-", 60);
 
     TFamilyBookOptions book;
     const std::string bookDir = run.dir + "ofb/";
     started = Clock::now();
     cpu = CpuSeconds();
-    const TFamilyBookResult b = TFamilyBookPages(*AhnenDB, ReadHtmlSettings(*Config), book).Run(bookDir, yes, UnwatchedRun());
+    const TFamilyBookResult b =
+        TFamilyBookPages(*AhnenDB, ReadHtmlSettings(*Config), book).Run(bookDir, yes, UnwatchedRun());
     Line("family book of " + std::to_string(b.persons) + " persons, " + std::to_string(b.families) + " families (" +
              std::to_string(Megabytes(bookDir)) + " MB)",
          Seconds(started), "s", "<= 30 s", 60);

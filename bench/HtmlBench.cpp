@@ -19,7 +19,6 @@
 #include "db/AhnenDB.h"
 #include "html/HtmlSheetGenerator.h"
 
-
 int main(int argc, char* argv[]) {
   return BenchMain(argc, argv, "orvelin-bench", nullptr, [&](TBenchRun& run) {
     OpenProject(SyntheticProject(run.dir, run.Kept(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, run.size); }));

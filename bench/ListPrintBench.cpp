@@ -82,7 +82,8 @@ int BuildFounder(TAhnenDB& db) {
   while (made < 5000) {
     std::vector<int> next;
     for (int parent : parents)
-      for (int c = 0; c < 5 && made < 5000; ++c, ++made) next.push_back(InsertBenchPerson(db, "N" + std::to_string(made), 0, parent, 0));
+      for (int c = 0; c < 5 && made < 5000; ++c, ++made)
+        next.push_back(InsertBenchPerson(db, "N" + std::to_string(made), 0, parent, 0));
     parents = std::move(next);
   }
   tx->Commit();
@@ -142,13 +143,11 @@ int main(int argc, char* argv[]) {
       descendants = CountDescendants(db, founder, 100000);
     }
     std::cout << persons << " persons; proband " << proband << " (11,262 ancestors over 20 generations), founder "
-              << founder << " ("
-              << descendants << " descendants, " << (built ? "built" : "found") << ") in "
+              << founder << " (" << descendants << " descendants, " << (built ? "built" : "found") << ") in "
               << Seconds(started) << " s\n";
 
     const TTimed ancPdf = PrintPdf("vorfahrenliste", proband, run.dir + "vorfahren.pdf");
-    Line("ancestor list, 20 generations, PDF (" + std::to_string(ancPdf.pages) + " pages)", ancPdf.seconds,
-         "<= 10 s");
+    Line("ancestor list, 20 generations, PDF (" + std::to_string(ancPdf.pages) + " pages)", ancPdf.seconds, "<= 10 s");
     const TTimed ancText = PrintText("vorfahrenliste", proband, run.dir + "vorfahren.txt");
     Line("ancestor list, 20 generations, text (" + std::to_string(ancText.pages) + " lines)", ancText.seconds,
          "<= 10 s");

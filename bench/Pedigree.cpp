@@ -34,8 +34,7 @@ int BuildPedigree(TAhnenDB& db) {
 
 }  // namespace
 
-int InsertBenchPerson(TAhnenDB& db, const std::string& vorname, int sex, int vater, int mutter,
-                      const std::string& nr) {
+int InsertBenchPerson(TAhnenDB& db, const std::string& vorname, int sex, int vater, int mutter, const std::string& nr) {
   TPersonDetail p;
   p.Vorname = vorname;
   p.Nachname = "Ahnherr";

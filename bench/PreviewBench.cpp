@@ -21,10 +21,10 @@
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "render/PageStore.h"
-#include "ui/widgets/DialogRunner.h"
 #include "ui/print/DruckListe.h"
 #include "ui/print/Preview2.h"
 #include "ui/print/PreviewPage.h"
+#include "ui/widgets/DialogRunner.h"
 
 namespace {
 
@@ -96,8 +96,7 @@ int main(int argc, char* argv[]) {
     });
     window.VorschauClick();
     app.removeEventFilter(&firstPaint);
-    std::cout << persons << " persons; list \"" << list << "\" of " << entries << " entries: " << pages
-              << " pages\n";
+    std::cout << persons << " persons; list \"" << list << "\" of " << entries << " entries: " << pages << " pages\n";
     if (firstPaint.ms) {
       Line("preview, first page painted", *firstPaint.ms, "<= 1000 ms");
       std::cout << "  (" << firstPaint.pagesThen << " page(s) finished by then)\n";

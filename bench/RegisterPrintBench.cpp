@@ -94,8 +94,7 @@ int main(int argc, char* argv[]) {
     TOfbPrinter everyone;
     const auto started = Clock::now();
     const std::string found = everyone.Search(UnwatchedRun());
-    Line("ofb search of all persons, ordered by date (" + found + " " + std::to_string(everyone.Passes()) +
-             " passes)",
+    Line("ofb search of all persons, ordered by date (" + found + " " + std::to_string(everyone.Passes()) + " passes)",
          Seconds(started), "-");
 
     std::unique_ptr<TListPrinter> cards = MakeListPrinter("karteikarte");

@@ -123,8 +123,7 @@ int main(int argc, char* argv[]) {
       }
       return seen.size();
     }();
-    Line("walk through the connected part (" + std::to_string(reached) + " persons)", Millis(started),
-         "<= 2000 ms");
+    Line("walk through the connected part (" + std::to_string(reached) + " persons)", Millis(started), "<= 2000 ms");
     CloseProject();
   });
 }

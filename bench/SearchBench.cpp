@@ -54,7 +54,8 @@ int main(int argc, char* argv[]) {
     };
     for (const Prefix& p : {Prefix{qfNachname, "Mü"}, Prefix{qfNachname, "Schm"}, Prefix{qfVorname, "Jo"},
                             Prefix{qfOrt, "Mün"}, Prefix{qfKeywords, "Mü"}}) {
-      const std::string what = "quick " + QuickSearchFields()[static_cast<std::size_t>(p.field)] + " \"" + p.text + "\"";
+      const std::string what =
+          "quick " + QuickSearchFields()[static_cast<std::size_t>(p.field)] + " \"" + p.text + "\"";
       double ms = BestMillis([&] { return QuickSearch(db, p.field, p.text, 30).hits.size(); }, hits);
       HitsLine(what + ", first 30", ms, hits, "<= 20 ms");
       ms = BestMillis([&] { return QuickSearch(db, p.field, p.text, true).hits.size(); }, hits);

@@ -62,8 +62,7 @@ int main(int argc, char* argv[]) {
 
     int selected = 0;
     const std::vector<double> times = Time(db, ancestors, 7, selected);
-    Line("ancestors over 20 generations (" + std::to_string(selected) + " persons), first", times.front(),
-         "<= 100 ms");
+    Line("ancestors over 20 generations (" + std::to_string(selected) + " persons), first", times.front(), "<= 100 ms");
     Line("  median of 7", Median(times), "<= 100 ms");
 
     TSelectionRequest all;

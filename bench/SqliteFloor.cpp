@@ -64,7 +64,8 @@ void Read(TRaw& from, const TTableDef& def, TTableCopy& t) {
   t.schema = def.schema;
   t.file = def.file;
   const std::string master = std::string(def.schema) + ".sqlite_master";
-  sqlite3_stmt* st = from.Prepare("SELECT type, sql FROM " + master + " WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' ORDER BY type DESC");
+  sqlite3_stmt* st = from.Prepare("SELECT type, sql FROM " + master +
+                                  " WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' ORDER BY type DESC");
   while (sqlite3_step(st) == SQLITE_ROW) {
     const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     const std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
@@ -121,8 +122,8 @@ TSqliteFloor LoadLikeTheImport(const std::string& from, const std::string& to) {
     std::string create = t.create;
     create.insert(create.find(' ', create.find("TABLE")) + 1, t.schema + ".");
     db.Exec(create);
-    std::string sql = "INSERT INTO " + t.schema + "." + create.substr(create.find('.') + 1, create.find('(') -
-                                                                          create.find('.') - 1) + " VALUES (";
+    std::string sql = "INSERT INTO " + t.schema + "." +
+                      create.substr(create.find('.') + 1, create.find('(') - create.find('.') - 1) + " VALUES (";
     for (int c = 0; c < t.columns; ++c) sql += c ? ", ?" : "?";
     sqlite3_stmt* st = db.Prepare(sql + ")");
     for (std::size_t v = 0; v < t.values.size(); v += static_cast<std::size_t>(t.columns)) {

@@ -7,8 +7,8 @@
 #include <string>
 
 struct TSqliteFloor {
-  long rows = 0;        // rows of all tables
-  double seconds = 0;   // insert, index, commit
+  long rows = 0;          // rows of all tables
+  double seconds = 0;     // insert, index, commit
   double cpuSeconds = 0;  // the processor time of the same
 };
 

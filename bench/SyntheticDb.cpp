@@ -17,41 +17,97 @@
 namespace {
 
 const std::vector<const char*> kMen = {
-    "Johann", "Josef", "Franz", "Karl", "Heinrich", "Friedrich", "Wilhelm", "Georg", "Jakob", "Peter",
-    "Anton", "Michael", "Andreas", "Hans", "Paul", "Ludwig", "Martin", "Matthias", "Christian", "Konrad",
-    "Ernst", "Otto", "Hermann", "Walter", "Kaspar", "Balthasar", "Melchior", "Sebastian", "Ulrich", "Rudolf",
-    "Albert", "Alois", "Leopold", "Ignaz", "Xaver", "Bernhard", "Gottfried", "Emil", "Fritz", "Theodor"};
+    "Johann",  "Josef",     "Franz",     "Karl",      "Heinrich",  "Friedrich", "Wilhelm", "Georg",
+    "Jakob",   "Peter",     "Anton",     "Michael",   "Andreas",   "Hans",      "Paul",    "Ludwig",
+    "Martin",  "Matthias",  "Christian", "Konrad",    "Ernst",     "Otto",      "Hermann", "Walter",
+    "Kaspar",  "Balthasar", "Melchior",  "Sebastian", "Ulrich",    "Rudolf",    "Albert",  "Alois",
+    "Leopold", "Ignaz",     "Xaver",     "Bernhard",  "Gottfried", "Emil",      "Fritz",   "Theodor"};
 const std::vector<const char*> kWomen = {
-    "Maria", "Anna", "Elisabeth", "Katharina", "Margaretha", "Barbara", "Magdalena", "Theresia", "Johanna",
-    "Franziska", "Josepha", "Sophia", "Regina", "Ursula", "Agnes", "Christina", "Dorothea", "Helena", "Rosina",
-    "Juliana", "Walburga", "Kreszentia", "Afra", "Veronika", "Klara", "Luise", "Berta", "Emma", "Frieda",
-    "Gertrud", "Hedwig", "Ida", "Martha", "Paula", "Rosa", "Wilhelmine", "Karoline", "Amalie", "Ottilie", "Lina"};
+    "Maria",    "Anna",      "Elisabeth", "Katharina",  "Margaretha", "Barbara",    "Magdalena", "Theresia",
+    "Johanna",  "Franziska", "Josepha",   "Sophia",     "Regina",     "Ursula",     "Agnes",     "Christina",
+    "Dorothea", "Helena",    "Rosina",    "Juliana",    "Walburga",   "Kreszentia", "Afra",      "Veronika",
+    "Klara",    "Luise",     "Berta",     "Emma",       "Frieda",     "Gertrud",    "Hedwig",    "Ida",
+    "Martha",   "Paula",     "Rosa",      "Wilhelmine", "Karoline",   "Amalie",     "Ottilie",   "Lina"};
 const std::vector<const char*> kSurnames = {
-    "Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker", "Schulz", "Hoffmann",
-    "Schäfer", "Koch", "Bauer", "Richter", "Klein", "Wolf", "Schröder", "Neumann", "Schwarz", "Zimmermann",
-    "Braun", "Krüger", "Hofmann", "Hartmann", "Lange", "Schmitt", "Werner", "Schmitz", "Krause", "Meier",
-    "Lehmann", "Schmid", "Schulze", "Maier", "Köhler", "Herrmann", "König", "Walter", "Mayer", "Huber",
-    "Kaiser", "Fuchs", "Peters", "Lang", "Scholz", "Möller", "Weiß", "Jung", "Hahn", "Schubert",
-    "Vogel", "Friedrich", "Keller", "Günther", "Frank", "Berger", "Winkler", "Roth", "Beck", "Lorenz",
-    "Baumann", "Franke", "Albrecht", "Schuster", "Simon", "Ludwig", "Böhm", "Winter", "Kraus", "Martin",
-    "Schumacher", "Krämer", "Vogt", "Stein", "Jäger", "Otto", "Sommer", "Groß", "Seidel", "Heinrich",
-    "Brandt", "Haas", "Schreiber", "Graf", "Schulte", "Dietrich", "Ziegler", "Kuhn", "Kühn", "Pohl",
-    "Engel", "Horn", "Busch", "Bergmann", "Thomas", "Voigt", "Sauer", "Arnold", "Wolff", "Pfeiffer",
-    "Brunner", "Gruber", "Moser", "Steiner", "Hofer", "Egger", "Leitner", "Berger-Huber", "Ober", "Zeller"};
-const std::vector<const char*> kPlaces = {
-    "München", "Augsburg", "Nürnberg", "Regensburg", "Passau", "Landshut", "Ingolstadt", "Würzburg",
-    "Bamberg", "Bayreuth", "Erding", "Freising", "Dachau", "Rosenheim", "Traunstein", "Altötting",
-    "Mühldorf am Inn", "Wasserburg am Inn", "Kempten", "Memmingen", "Lindau", "Füssen", "Garmisch",
-    "Bad Tölz", "Weilheim", "Starnberg", "Fürstenfeldbruck", "Pfaffenhofen", "Neuburg an der Donau",
-    "Eichstätt", "Kelheim", "Straubing", "Deggendorf", "Cham", "Amberg", "Weiden", "Schwandorf", "Ansbach",
-    "Dinkelsbühl", "Rothenburg ob der Tauber", "Stuttgart", "Ulm", "Heilbronn", "Tübingen", "Reutlingen",
-    "Esslingen", "Ludwigsburg", "Freiburg im Breisgau", "Konstanz", "Ravensburg", "Salzburg", "Innsbruck",
-    "Linz", "Wien", "Graz", "Bregenz", "Basel", "Bern", "Zürich", "St. Gallen"};
+    "Müller",   "Schmidt",  "Schneider", "Fischer",      "Weber",   "Meyer",    "Wagner",     "Becker",
+    "Schulz",   "Hoffmann", "Schäfer",   "Koch",         "Bauer",   "Richter",  "Klein",      "Wolf",
+    "Schröder", "Neumann",  "Schwarz",   "Zimmermann",   "Braun",   "Krüger",   "Hofmann",    "Hartmann",
+    "Lange",    "Schmitt",  "Werner",    "Schmitz",      "Krause",  "Meier",    "Lehmann",    "Schmid",
+    "Schulze",  "Maier",    "Köhler",    "Herrmann",     "König",   "Walter",   "Mayer",      "Huber",
+    "Kaiser",   "Fuchs",    "Peters",    "Lang",         "Scholz",  "Möller",   "Weiß",       "Jung",
+    "Hahn",     "Schubert", "Vogel",     "Friedrich",    "Keller",  "Günther",  "Frank",      "Berger",
+    "Winkler",  "Roth",     "Beck",      "Lorenz",       "Baumann", "Franke",   "Albrecht",   "Schuster",
+    "Simon",    "Ludwig",   "Böhm",      "Winter",       "Kraus",   "Martin",   "Schumacher", "Krämer",
+    "Vogt",     "Stein",    "Jäger",     "Otto",         "Sommer",  "Groß",     "Seidel",     "Heinrich",
+    "Brandt",   "Haas",     "Schreiber", "Graf",         "Schulte", "Dietrich", "Ziegler",    "Kuhn",
+    "Kühn",     "Pohl",     "Engel",     "Horn",         "Busch",   "Bergmann", "Thomas",     "Voigt",
+    "Sauer",    "Arnold",   "Wolff",     "Pfeiffer",     "Brunner", "Gruber",   "Moser",      "Steiner",
+    "Hofer",    "Egger",    "Leitner",   "Berger-Huber", "Ober",    "Zeller"};
+const std::vector<const char*> kPlaces = {"München",
+                                          "Augsburg",
+                                          "Nürnberg",
+                                          "Regensburg",
+                                          "Passau",
+                                          "Landshut",
+                                          "Ingolstadt",
+                                          "Würzburg",
+                                          "Bamberg",
+                                          "Bayreuth",
+                                          "Erding",
+                                          "Freising",
+                                          "Dachau",
+                                          "Rosenheim",
+                                          "Traunstein",
+                                          "Altötting",
+                                          "Mühldorf am Inn",
+                                          "Wasserburg am Inn",
+                                          "Kempten",
+                                          "Memmingen",
+                                          "Lindau",
+                                          "Füssen",
+                                          "Garmisch",
+                                          "Bad Tölz",
+                                          "Weilheim",
+                                          "Starnberg",
+                                          "Fürstenfeldbruck",
+                                          "Pfaffenhofen",
+                                          "Neuburg an der Donau",
+                                          "Eichstätt",
+                                          "Kelheim",
+                                          "Straubing",
+                                          "Deggendorf",
+                                          "Cham",
+                                          "Amberg",
+                                          "Weiden",
+                                          "Schwandorf",
+                                          "Ansbach",
+                                          "Dinkelsbühl",
+                                          "Rothenburg ob der Tauber",
+                                          "Stuttgart",
+                                          "Ulm",
+                                          "Heilbronn",
+                                          "Tübingen",
+                                          "Reutlingen",
+                                          "Esslingen",
+                                          "Ludwigsburg",
+                                          "Freiburg im Breisgau",
+                                          "Konstanz",
+                                          "Ravensburg",
+                                          "Salzburg",
+                                          "Innsbruck",
+                                          "Linz",
+                                          "Wien",
+                                          "Graz",
+                                          "Bregenz",
+                                          "Basel",
+                                          "Bern",
+                                          "Zürich",
+                                          "St. Gallen"};
 const std::vector<const char*> kOccupations = {
-    "Bauer", "Taglöhner", "Knecht", "Magd", "Schmied", "Müller", "Bäcker", "Metzger", "Schneider",
-    "Schuhmacher", "Weber", "Zimmermann", "Maurer", "Wirt", "Lehrer", "Pfarrer", "Händler", "Fuhrmann",
-    "Gerber", "Brauer", "Kaufmann", "Beamter", "Soldat", "Hebamme", "Näherin", "Köchin", "Dienstmagd",
-    "Schreiner", "Glaser", "Sattler"};
+    "Bauer",     "Taglöhner",   "Knecht",     "Magd",       "Schmied",  "Müller",  "Bäcker", "Metzger",
+    "Schneider", "Schuhmacher", "Weber",      "Zimmermann", "Maurer",   "Wirt",    "Lehrer", "Pfarrer",
+    "Händler",   "Fuhrmann",    "Gerber",     "Brauer",     "Kaufmann", "Beamter", "Soldat", "Hebamme",
+    "Näherin",   "Köchin",      "Dienstmagd", "Schreiner",  "Glaser",   "Sattler"};
 const std::vector<const char*> kReligions = {"rk", "ev", "rk", "rk", "ev-luth"};
 
 struct TPlan {
@@ -73,7 +129,9 @@ class TGenerator {
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
   template <class T>
-  const T& Pick(const std::vector<T>& v) { return v[static_cast<std::size_t>(Below(static_cast<int>(v.size())))]; }
+  const T& Pick(const std::vector<T>& v) {
+    return v[static_cast<std::size_t>(Below(static_cast<int>(v.size())))];
+  }
 
   // "yyyy.mm.dd"; sometimes only the year or year and month are known.
   std::string Date(int year) {

@@ -10,23 +10,24 @@
 
 namespace {
 
-const std::vector<const char*> kMen = {"Johann", "Jörg", "Franz", "Karl", "Heinrich", "Friedrich", "Wilhelm",
-                                       "Georg", "Jakob", "Jürgen", "Anton", "Michael", "Andreas", "Hans", "Ulrich",
-                                       "Ludwig", "Martin", "Matthäus", "Konrad", "Günther"};
-const std::vector<const char*> kWomen = {"Maria", "Anna", "Elisabeth", "Katharina", "Margarethe", "Barbara",
-                                         "Magdalena", "Theresia", "Johanna", "Franziska", "Sophie", "Ursula",
-                                         "Agnes", "Dorothea", "Rosina", "Jülie", "Klara", "Käthe", "Brünhilde",
-                                         "Lötte"};
+const std::vector<const char*> kMen = {"Johann", "Jörg",   "Franz",  "Karl",     "Heinrich", "Friedrich", "Wilhelm",
+                                       "Georg",  "Jakob",  "Jürgen", "Anton",    "Michael",  "Andreas",   "Hans",
+                                       "Ulrich", "Ludwig", "Martin", "Matthäus", "Konrad",   "Günther"};
+const std::vector<const char*> kWomen = {"Maria",   "Anna",      "Elisabeth", "Katharina", "Margarethe",
+                                         "Barbara", "Magdalena", "Theresia",  "Johanna",   "Franziska",
+                                         "Sophie",  "Ursula",    "Agnes",     "Dorothea",  "Rosina",
+                                         "Jülie",   "Klara",     "Käthe",     "Brünhilde", "Lötte"};
 const std::vector<const char*> kSurnames = {
-    "Müller", "Schmidt", "Schneider", "Fischer", "Weber",  "Meyer",  "Wagner",  "Becker",  "Schulz",  "Hoffmann",
-    "Schäfer", "Koch",   "Bauer",     "Richter", "Klein",  "Wolf",   "Schröder", "Neumann", "Schwarz", "Zimmermann",
-    "Braun",  "Krüger",  "Hofmann",   "Hartmann", "Lange", "Köhler", "König",   "Jäger",   "Böhm",    "Weiß",
-    "Groß",   "Möller",  "Günther",   "Kühn",    "Krämer", "Fuß",    "Dürr",    "Höfer",   "Näf",     "Blöchlinger"};
-const std::vector<const char*> kPlaces = {"München", "Nürnberg", "Würzburg", "Zürich", "Bern", "Köln", "Düsseldorf",
-                                          "Lübeck", "Göttingen", "Tübingen", "Fürth", "Passau", "Brügg", "Wädenswil",
-                                          "St. Gallen", "Österreich, Graz", "Linz", "Basel", "Füssen", "Straubing"};
-const std::vector<const char*> kOccupations = {"Bauer", "Bäcker", "Müller", "Schmied", "Lehrerin", "Pfarrer",
-                                               "Tagelöhner", "Gärtner", "Näherin", "Küfer", "Wirt", "Kaufmann"};
+    "Müller",  "Schmidt", "Schneider", "Fischer",  "Weber",  "Meyer",  "Wagner",   "Becker",  "Schulz",  "Hoffmann",
+    "Schäfer", "Koch",    "Bauer",     "Richter",  "Klein",  "Wolf",   "Schröder", "Neumann", "Schwarz", "Zimmermann",
+    "Braun",   "Krüger",  "Hofmann",   "Hartmann", "Lange",  "Köhler", "König",    "Jäger",   "Böhm",    "Weiß",
+    "Groß",    "Möller",  "Günther",   "Kühn",     "Krämer", "Fuß",    "Dürr",     "Höfer",   "Näf",     "Blöchlinger"};
+const std::vector<const char*> kPlaces = {
+    "München",    "Nürnberg",         "Würzburg", "Zürich", "Bern",   "Köln",     "Düsseldorf",
+    "Lübeck",     "Göttingen",        "Tübingen", "Fürth",  "Passau", "Brügg",    "Wädenswil",
+    "St. Gallen", "Österreich, Graz", "Linz",     "Basel",  "Füssen", "Straubing"};
+const std::vector<const char*> kOccupations = {"Bauer",      "Bäcker",  "Müller",  "Schmied", "Lehrerin", "Pfarrer",
+                                               "Tagelöhner", "Gärtner", "Näherin", "Küfer",   "Wirt",     "Kaufmann"};
 const char* const kQualifiers[] = {"", "", "", "", "", "ABT ", "BEF ", "AFT ", "EST "};
 const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
@@ -34,8 +35,8 @@ struct TPersonPlan {
   int sex = 0;
   const char* surname = "";
   int year = 0;
-  int famc = 0;              // 0: no parents in the file
-  std::vector<int> fams;     // families as husband or wife
+  int famc = 0;           // 0: no parents in the file
+  std::vector<int> fams;  // families as husband or wife
 };
 
 struct TFamilyPlan {
@@ -50,7 +51,9 @@ class TRandom {
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
   template <class T>
-  const T& Pick(const std::vector<T>& v) { return v[static_cast<std::size_t>(Below(static_cast<int>(v.size())))]; }
+  const T& Pick(const std::vector<T>& v) {
+    return v[static_cast<std::size_t>(Below(static_cast<int>(v.size())))];
+  }
 
  private:
   std::mt19937 rng_;
@@ -85,7 +88,8 @@ TSyntheticGedcomCounts WriteSyntheticGedcom(const std::string& path, const TSynt
     while (!openFamilies.empty() && families[static_cast<std::size_t>(openFamilies.front())].year < p.year - 45)
       openFamilies.erase(openFamilies.begin());
     if (!openFamilies.empty() && r.Chance(0.85)) {
-      const int f = openFamilies[static_cast<std::size_t>(r.Below(static_cast<int>(std::min<std::size_t>(openFamilies.size(), 200))))];
+      const int f = openFamilies[static_cast<std::size_t>(
+          r.Below(static_cast<int>(std::min<std::size_t>(openFamilies.size(), 200))))];
       TFamilyPlan& fam = families[static_cast<std::size_t>(f)];
       if (fam.year <= p.year - 20) {
         p.famc = f;
@@ -97,7 +101,8 @@ TSyntheticGedcomCounts WriteSyntheticGedcom(const std::string& path, const TSynt
     if (p.sex == 0 && r.Chance(0.8)) {
       singleMen.push_back(id);
     } else if (p.sex == 1 && !singleMen.empty() && r.Chance(0.8)) {
-      const std::size_t pick = static_cast<std::size_t>(r.Below(static_cast<int>(std::min<std::size_t>(singleMen.size(), 50))));
+      const std::size_t pick =
+          static_cast<std::size_t>(r.Below(static_cast<int>(std::min<std::size_t>(singleMen.size(), 50))));
       const int husband = singleMen[singleMen.size() - 1 - pick];
       singleMen.erase(singleMen.end() - 1 - static_cast<std::ptrdiff_t>(pick));
       families.push_back({husband, id, p.year + 22, {}});
@@ -141,8 +146,9 @@ TSyntheticGedcomCounts WriteSyntheticGedcom(const std::string& path, const TSynt
     }
     if (r.Chance(0.5)) w.Line(1, "OCCU", r.Pick(kOccupations));
     if (r.Chance(0.2))
-      w.Line(1, "NOTE", "Lebte als " + std::string(r.Pick(kOccupations)) + " in " + r.Pick(kPlaces) +
-                            ".\nSpäter zog die Familie nach " + r.Pick(kPlaces) + ".\nQuelle: Gemeindearchiv");
+      w.Line(1, "NOTE",
+             "Lebte als " + std::string(r.Pick(kOccupations)) + " in " + r.Pick(kPlaces) +
+                 ".\nSpäter zog die Familie nach " + r.Pick(kPlaces) + ".\nQuelle: Gemeindearchiv");
     for (int f : p.fams) w.Line(1, "FAMS", "@F" + std::to_string(f) + "@");
     if (p.famc) w.Line(1, "FAMC", "@F" + std::to_string(p.famc) + "@");
   }

@@ -69,9 +69,9 @@ int main(int argc, char* argv[]) {
       deepest = std::max(deepest, Depth(tree.Root));
     }
     const double n = static_cast<double>(sample.size());
-    std::cout << persons << " persons; " << sample.size() << " roots of the youngest generation, "
-              << generations << " generations: on average " << nodes / static_cast<int>(sample.size())
-              << " nodes, at most " << most << ", " << deepest << " generations deep\n";
+    std::cout << persons << " persons; " << sample.size() << " roots of the youngest generation, " << generations
+              << " generations: on average " << nodes / static_cast<int>(sample.size()) << " nodes, at most " << most
+              << ", " << deepest << " generations deep\n";
     Line("ancestor tree, core build (average)", total / n, "<= 100 ms");
     Line("ancestor tree, core build (slowest)", worst, "<= 100 ms");
 

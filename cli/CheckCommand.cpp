@@ -18,8 +18,8 @@ int CheckCommand(const std::vector<std::string>& args) {
   TToolSession session(args[0]);
   TTerminalProgress progress;
   std::vector<std::string> lines;
-  const int count = CheckPlausibility(*AhnenDB, options, progress,
-                                      [&](const TPlausiFinding& f) { lines.push_back(f.line); });
+  const int count =
+      CheckPlausibility(*AhnenDB, options, progress, [&](const TPlausiFinding& f) { lines.push_back(f.line); });
   progress.ClearLine();
   for (const std::string& line : lines) std::cout << line << '\n';
   std::cout << PlausiStatusText(count) << '\n';

@@ -14,20 +14,26 @@
 
 namespace {
 
-const std::map<std::string, TDupSetting> kCriterionOptions = {
-    {"--nachname", dsNachname},         {"--nachname-teil", dsWorteNachname},
-    {"--vorname", dsVorname},           {"--vorname-teil", dsWorteVorname},
-    {"--lebensort", dsLebensort},       {"--lebensort-teil", dsWorteLebensort},
-    {"--buergerort", dsBuergerort},     {"--buergerort-teil", dsWorteBuergerort},
-    {"--geburt", dsGeburt},             {"--geburt-zahl", dsWorteGeburt},
-    {"--geburt-bereich", dsGeburtNear}, {"--tod", dsTod},
-    {"--tod-zahl", dsWorteTod},         {"--tod-bereich", dsTodNear}};
+const std::map<std::string, TDupSetting> kCriterionOptions = {{"--nachname", dsNachname},
+                                                              {"--nachname-teil", dsWorteNachname},
+                                                              {"--vorname", dsVorname},
+                                                              {"--vorname-teil", dsWorteVorname},
+                                                              {"--lebensort", dsLebensort},
+                                                              {"--lebensort-teil", dsWorteLebensort},
+                                                              {"--buergerort", dsBuergerort},
+                                                              {"--buergerort-teil", dsWorteBuergerort},
+                                                              {"--geburt", dsGeburt},
+                                                              {"--geburt-zahl", dsWorteGeburt},
+                                                              {"--geburt-bereich", dsGeburtNear},
+                                                              {"--tod", dsTod},
+                                                              {"--tod-zahl", dsWorteTod},
+                                                              {"--tod-bereich", dsTodNear}};
 
 int Number(const std::string& option, const std::string& text, int count) {
   int value = 0;
   if (!WholeNumber(text, value) || value < 0 || value >= count)
-    throw EOrvelin("Der Wert von " + option + " muss eine Zahl von 0 bis " + std::to_string(count - 1) +
-                   " sein: \"" + text + "\"");
+    throw EOrvelin("Der Wert von " + option + " muss eine Zahl von 0 bis " + std::to_string(count - 1) + " sein: \"" +
+                   text + "\"");
   return value;
 }
 

@@ -64,13 +64,10 @@ void Build(TGraphicDoc& doc, const TGraphicRequest& r, ICanvas& canvas) {
     if (*r.art == 1) doc.Options.Ehepartner = false;
   }
   if (r.generations) {
-    if (doc.Options.BaumArt == 1)
-      doc.Options.MinGenerationen = -*r.generations;
-    else
-      doc.Options.MaxGenerationen = *r.generations;
+    if (doc.Options.BaumArt == 1) doc.Options.MinGenerationen = -*r.generations;
+    else doc.Options.MaxGenerationen = *r.generations;
   }
-  if (!AhnenDB->personExists(r.person))
-    throw EOrvelin("Person [" + std::to_string(r.person) + "] existiert nicht.");
+  if (!AhnenDB->personExists(r.person)) throw EOrvelin("Person [" + std::to_string(r.person) + "] existiert nicht.");
   if (doc.Settings.PersonFilter != 0) LoadDatabaseSelection();
   TTerminalProgress progress;
   doc.AttachCanvas(&canvas);
@@ -123,7 +120,7 @@ int GraphicCommand(const std::vector<std::string>& args) {
     WriteOutputs(doc, r);
   }
   std::cout << "Personenkästchen: " << doc.BoxCount() << "\nVerbindungen: " << doc.EdgeCount()
-            << "\nObjekte: " << doc.UserObjectCount() << "\nFläche: " << doc.Extent.Width << " x "
-            << doc.Extent.Height << '\n';
+            << "\nObjekte: " << doc.UserObjectCount() << "\nFläche: " << doc.Extent.Width << " x " << doc.Extent.Height
+            << '\n';
   return 0;
 }

@@ -9,14 +9,10 @@
 
 int InfoCommand(const std::string& projectFile) {
   static const std::pair<const char*, TableId> counts[] = {
-      {"Anzahl Personen:", TableId::Person},
-      {"Anzahl Ehen:", TableId::Ehe},
-      {"Anzahl weitere Verbindungen:", TableId::Link},
-      {"Anzahl Multimediaeinträge:", TableId::Media},
-      {"Anzahl Einträge Diverses:", TableId::Divers},
-      {"Anzahl Schlüsselworte:", TableId::Key},
-      {"Anzahl Fakteneinträge:", TableId::Fact},
-      {"Anzahl Quelleneinträge:", TableId::Source},
+      {"Anzahl Personen:", TableId::Person},           {"Anzahl Ehen:", TableId::Ehe},
+      {"Anzahl weitere Verbindungen:", TableId::Link}, {"Anzahl Multimediaeinträge:", TableId::Media},
+      {"Anzahl Einträge Diverses:", TableId::Divers},  {"Anzahl Schlüsselworte:", TableId::Key},
+      {"Anzahl Fakteneinträge:", TableId::Fact},       {"Anzahl Quelleneinträge:", TableId::Source},
   };
   TToolSession session(projectFile);
   std::string text = "Speicherort der aktuellen Datenbank: " + Config->DBPath + "\n";

@@ -13,8 +13,8 @@ namespace {
 
 // The files whose presence means that a database lives here.
 bool HoldsDatabase(const std::string& dir) {
-  for (const char* name : {"Orvelin.ov", "Person.DB", "Ehe.DB", "Link.DB", "Divers.DB", "Media.DB", "Key.DB",
-                           "Source.DB", "Fact.DB"})
+  for (const char* name :
+       {"Orvelin.ov", "Person.DB", "Ehe.DB", "Link.DB", "Divers.DB", "Media.DB", "Key.DB", "Source.DB", "Fact.DB"})
     if (TableFileExists(dir, name)) return true;
   return false;
 }

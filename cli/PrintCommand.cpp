@@ -17,12 +17,12 @@
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "db/TopAncestorSearch.h"
-#include "print/ListPrinter.h"
 #include "print/AddressListPrinter.h"
+#include "print/ListPrinter.h"
 #include "print/ListPrinters.h"
-#include "print/SearchListPrinter.h"
 #include "print/PagePrinter.h"
 #include "print/PrintTextBuffer.h"
+#include "print/SearchListPrinter.h"
 #include "render/PdfTarget.h"
 
 namespace {

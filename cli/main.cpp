@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/ArchiveCommands.h"
 #include "cli/CheckCommand.h"
 #include "cli/DuplicatesCommand.h"
-#include "cli/ArchiveCommands.h"
 #include "cli/ExportCommand.h"
 #include "cli/GraphicCommand.h"
+#include "cli/HtmlCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/KeywordsCommand.h"
@@ -17,12 +18,11 @@
 #include "cli/PrintCommand.h"
 #include "cli/RelationCommand.h"
 #include "cli/RepairCommand.h"
-#include "cli/SelectCommand.h"
 #include "cli/SearchCommand.h"
+#include "cli/SelectCommand.h"
+#include "cli/StatisticsCommand.h"
 #include "cli/SurnameExportCommand.h"
 #include "cli/TextExportCommand.h"
-#include "cli/HtmlCommand.h"
-#include "cli/StatisticsCommand.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "core/Host.h"
@@ -50,12 +50,12 @@ int Usage() {
                "  ovtool info PROJEKTDATEI   Speicherort und Anzahl der Einträge ausgeben\n"
                "  ovtool keywords PROJEKTDATEI\n"
                "                             Schlüsselworte neu erstellen\n"
-            << kImportUsage <<
-               "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
+            << kImportUsage
+            << "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
             << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage
-            << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage << kStatisticsUsage << kHtmlUsage << kGraphicUsage <<
-               "  ovtool version             Programmversion ausgeben\n";
+            << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage << kStatisticsUsage
+            << kHtmlUsage << kGraphicUsage << "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
 

@@ -32,8 +32,7 @@ class TCachingRegistry {
   void Save(const std::string& className, const TFormGeometry& geometry);
   // Sets the stored values into geometry and hands it to apply (when given),
   // both while the restoring flag is set.
-  void Restore(const std::string& className, TFormGeometry& geometry, bool withPlace,
-               const ApplyGeometry& apply);
+  void Restore(const std::string& className, TFormGeometry& geometry, bool withPlace, const ApplyGeometry& apply);
 
  private:
   TCachingRegistry();

@@ -16,10 +16,8 @@ void TChangeAnnouncer::Announce(const TChangeEvent& event, bool pending) {
     wholeChanged_ = true;
     return;
   }
-  if (pending)
-    pending_.push_back(event);
-  else
-    Tell(event);
+  if (pending) pending_.push_back(event);
+  else Tell(event);
 }
 
 void TChangeAnnouncer::Deliver() {

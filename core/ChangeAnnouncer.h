@@ -36,4 +36,3 @@ class TChangeAnnouncer {
 };
 
 TChangeAnnouncer& ChangeEvents();
-

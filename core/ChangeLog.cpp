@@ -1,9 +1,9 @@
 #include "core/ChangeLog.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <unistd.h>
 
 #include "core/Clock.h"
 #include "core/CodePage.h"

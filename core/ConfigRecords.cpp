@@ -14,8 +14,7 @@ TIniFont ReadIniFont(const TIniFile& ini, const std::string& section, const std:
   return f;
 }
 
-void WriteIniFont(TIniFile& ini, const std::string& section, const std::string& prefix,
-                  const TIniFont& f) {
+void WriteIniFont(TIniFile& ini, const std::string& section, const std::string& prefix, const TIniFont& f) {
   ini.WriteString(section, prefix + "Name", f.Name);
   ini.WriteInteger(section, prefix + "Color", f.Color);
   ini.WriteInteger(section, prefix + "Size", f.Size);
@@ -42,9 +41,9 @@ void WriteStringSequence(TIniFile& ini, const std::string& section, const std::s
 
 // --- print lists -----------------------------------------------------------
 
-const std::array<const char*, 7> kDruckListSections = {
-    "DruckPersonList", "DruckBaumList", "DruckRegister", "DruckFotoalbum",
-    "DruckAllgemeineList", "DruckOFB", "DruckPerson"};
+const std::array<const char*, 7> kDruckListSections = {"DruckPersonList", "DruckBaumList",       "DruckRegister",
+                                                       "DruckFotoalbum",  "DruckAllgemeineList", "DruckOFB",
+                                                       "DruckPerson"};
 
 std::vector<std::string> DefaultAttributes(const std::string& section) {
   if (section == "DruckOFB") return {"28", "26", "27", "5", "0", "101", "21"};

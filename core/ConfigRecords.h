@@ -21,12 +21,10 @@ struct TIniFont {
 
 // Keys prefix + "Name", "Color", "Size", "Style".
 TIniFont ReadIniFont(const TIniFile& ini, const std::string& section, const std::string& prefix);
-void WriteIniFont(TIniFile& ini, const std::string& section, const std::string& prefix,
-                  const TIniFont& font);
+void WriteIniFont(TIniFile& ini, const std::string& section, const std::string& prefix, const TIniFont& font);
 
 // prefix + "0", "1", ... up to the first missing key; an empty value is kept.
-std::vector<std::string> ReadStringSequence(const TIniFile& ini, const std::string& section,
-                                            const std::string& prefix);
+std::vector<std::string> ReadStringSequence(const TIniFile& ini, const std::string& section, const std::string& prefix);
 // Erases the section, then writes prefix + 0 .. n-1.
 void WriteStringSequence(TIniFile& ini, const std::string& section, const std::string& prefix,
                          const std::vector<std::string>& list);

@@ -31,8 +31,7 @@ std::string Text255(const TIniFile& ini, const char* section, const std::string&
 std::string Numbered(const char* prefix, std::size_t i) { return prefix + std::to_string(i + 1); }
 
 bool IsAbsoluteMediaDir(const std::string& dir) {
-  return (!dir.empty() && (dir.front() == '/' || dir.front() == '\\')) ||
-         dir.find(':') != std::string::npos;
+  return (!dir.empty() && (dir.front() == '/' || dir.front() == '\\')) || dir.find(':') != std::string::npos;
 }
 
 }  // namespace
@@ -66,10 +65,9 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
   Host().SelectSearchDialog(KomplexeSuche);
 
   try {
-    Host().ShowToolWindows({ini.ReadBool("Dialoge", "SuchenSimpleVisible", false),
-                            ini.ReadBool("Dialoge", "SuchenComplexVisible", false),
-                            ini.ReadBool("Dialoge", "FavoritenVisible", false),
-                            ini.ReadBool("Dialoge", "QuellenVisible", false)});
+    Host().ShowToolWindows(
+        {ini.ReadBool("Dialoge", "SuchenSimpleVisible", false), ini.ReadBool("Dialoge", "SuchenComplexVisible", false),
+         ini.ReadBool("Dialoge", "FavoritenVisible", false), ini.ReadBool("Dialoge", "QuellenVisible", false)});
     Host().ReadFavourites(ini);
     if (ini.ReadBool("Dialoge", "SelectedPersonVisible", false)) Host().OpenSelectionWindow();
 
@@ -149,8 +147,8 @@ void TConfiguration::PublishDisplaySettings() const {
 }
 
 std::array<TDruckListOptions*, 7> TConfiguration::DruckLists() {
-  return {&DruckPersonList, &DruckBaumList, &DruckRegister, &DruckFotoalbum,
-          &DruckAllgemeineList, &DruckOFB, &DruckPerson};
+  return {&DruckPersonList,     &DruckBaumList, &DruckRegister, &DruckFotoalbum,
+          &DruckAllgemeineList, &DruckOFB,      &DruckPerson};
 }
 
 void TConfiguration::ApplySettings() {

@@ -127,8 +127,8 @@ class TConfiguration {
 
   TGraphOptions Grafik;
   TDruckAllgemeinOptions DruckAllgemein;
-  TDruckListOptions DruckPersonList, DruckBaumList, DruckRegister, DruckFotoalbum,
-      DruckAllgemeineList, DruckOFB, DruckPerson;
+  TDruckListOptions DruckPersonList, DruckBaumList, DruckRegister, DruckFotoalbum, DruckAllgemeineList, DruckOFB,
+      DruckPerson;
 
   // Window position for the next person view; never stored.
   int NextViewTop = 0;

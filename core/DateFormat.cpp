@@ -14,8 +14,7 @@ std::string PartText(const std::string& d, std::size_t pos, std::size_t len) {
 }  // namespace
 
 const std::vector<std::string>& QualifierEntries() {
-  static const std::vector<std::string> entries = {"Exakt", "Vor", "Nach", "Um", "Geschätzt",
-                                                   "Sortieren&Ignorieren"};
+  static const std::vector<std::string> entries = {"Exakt", "Vor", "Nach", "Um", "Geschätzt", "Sortieren&Ignorieren"};
   return entries;
 }
 
@@ -34,8 +33,7 @@ std::string FormatDate(std::string_view date) {
   const std::string d = NormalizeDate(date);
   const std::string year = PartText(d, 0, 4), month = PartText(d, 5, 2), day = PartText(d, 8, 2);
   if (day != "00") {
-    if (DisplaySettings().monatsname)
-      return std::to_string(DateDay(d)) + " " + MonthAbbrev(DateMonth(d)) + " " + year;
+    if (DisplaySettings().monatsname) return std::to_string(DateDay(d)) + " " + MonthAbbrev(DateMonth(d)) + " " + year;
     return day + "." + month + "." + year;
   }
   if (month != "00") return MonthAbbrev(DateMonth(d)) + " " + year;

@@ -6,14 +6,14 @@
 #include <string>
 
 struct TDisplaySettings {
-  bool monatsname = false;      // month names in dates
-  bool datumJahr = false;       // dates in lists show the year only
-  bool alternativDatum = false; // baptism/burial stand in for birth/death
+  bool monatsname = false;       // month names in dates
+  bool datumJahr = false;        // dates in lists show the year only
+  bool alternativDatum = false;  // baptism/burial stand in for birth/death
   bool famNameAuto = true;
   bool famNameBeide = false;
   bool famNameListe = false;
   bool nachnameGross = false;
-  std::string mediaDir;         // absolute, ends in the separator
+  std::string mediaDir;  // absolute, ends in the separator
 };
 
 TDisplaySettings& DisplaySettings();

@@ -1,20 +1,20 @@
 #include "core/FileHelpers.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <filesystem>
-#include <fnmatch.h>
 #include <fstream>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 #include <utility>
 
 #include "core/Clock.h"
@@ -126,8 +126,8 @@ std::string BackupFileName(const std::string& base) {
 
 bool IsRemovableBlockDevice(unsigned major, unsigned minor, const std::string& sysRoot) {
   std::error_code ec;
-  fs::path device = fs::canonical(
-      fs::path(sysRoot) / "dev" / "block" / (std::to_string(major) + ":" + std::to_string(minor)), ec);
+  fs::path device =
+      fs::canonical(fs::path(sysRoot) / "dev" / "block" / (std::to_string(major) + ":" + std::to_string(minor)), ec);
   if (ec) return false;
   // A partition has no flag of its own; its disk has.
   if (fs::exists(device / "partition", ec)) device = device.parent_path();
@@ -169,9 +169,9 @@ std::vector<std::string> FilesMatching(const std::string& mask) {
     const std::string name = e->d_name;
     if (name == "." || name == "..") continue;
     const int flags = FNM_NOESCAPE | FNM_CASEFOLD;
-    const bool match = ::fnmatch(pattern.c_str(), name.c_str(), flags) == 0 ||
-                       (anyExtension && name.find('.') == std::string::npos &&
-                        ::fnmatch(bare.c_str(), name.c_str(), flags) == 0);
+    const bool match =
+        ::fnmatch(pattern.c_str(), name.c_str(), flags) == 0 ||
+        (anyExtension && name.find('.') == std::string::npos && ::fnmatch(bare.c_str(), name.c_str(), flags) == 0);
     if (!match) continue;
     struct stat st {};
     if (::stat((dir + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) files.push_back(dir + name);
@@ -211,13 +211,10 @@ bool CopyFileNoOverwrite(const std::string& src, const std::string& dst) {
 
 bool EnsureFileExists(const std::string& path) {
   if (FileExists(path)) return true;
-  const std::string question =
-      "Die Datei \"" + path + "\" wurde nicht gefunden!\n\nSie wird nun neu erstellt.";
-  if (Prompter().Ask(PromptKind::Confirmation, question, PromptButtons::YesCancel) != PromptAnswer::Yes)
-    return false;
+  const std::string question = "Die Datei \"" + path + "\" wurde nicht gefunden!\n\nSie wird nun neu erstellt.";
+  if (Prompter().Ask(PromptKind::Confirmation, question, PromptButtons::YesCancel) != PromptAnswer::Yes) return false;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0)
-    throw EInOutError("Die Datei \"" + path + "\" konnte nicht erstellt werden: " + std::strerror(errno));
+  if (fd < 0) throw EInOutError("Die Datei \"" + path + "\" konnte nicht erstellt werden: " + std::strerror(errno));
   ::close(fd);
   return true;
 }

@@ -12,12 +12,12 @@ struct TTopicRange {
 
 // The windows' context numbers by section of the page.
 constexpr TTopicRange kTopics[] = {
-    {44, 44, "gedcom"},        // GEDCOM export and import
-    {45, 46, "export"},        // FOKO and Tiny Tafel
-    {54, 54, "hilfslisten"},   // helper list editor
-    {59, 59, "einstellungen"}, // general settings
-    {79, 93, "drucken"},       // the print windows
-    {102, 103, "sicherung"},   // writing and reading archives
+    {44, 44, "gedcom"},         // GEDCOM export and import
+    {45, 46, "export"},         // FOKO and Tiny Tafel
+    {54, 54, "hilfslisten"},    // helper list editor
+    {59, 59, "einstellungen"},  // general settings
+    {79, 93, "drucken"},        // the print windows
+    {102, 103, "sicherung"},    // writing and reading archives
 };
 
 }  // namespace

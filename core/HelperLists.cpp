@@ -7,8 +7,8 @@
 #include "core/Paths.h"
 #include "core/TextFile.h"
 
-const std::array<const char*, 8> kHelperListFiles = {
-    "ort.lst", "quelle.lst", "name.lst", "vorname.lst", "religion.lst", "beruf.lst", "land.lst", "selpers.lst"};
+const std::array<const char*, 8> kHelperListFiles = {"ort.lst",      "quelle.lst", "name.lst", "vorname.lst",
+                                                     "religion.lst", "beruf.lst",  "land.lst", "selpers.lst"};
 
 void EnsureListFiles(const std::string& dbPath) {
   for (const char* name : kHelperListFiles) {

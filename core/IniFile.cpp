@@ -27,10 +27,8 @@ std::string Unquote(const std::string& v) {
 // A value that would not read back as written goes into quotes.
 std::string StoredValue(const std::string& value) {
   const std::string v = TIniFile::OneLine(value);
-  const bool edgeBlank = !v.empty() && (v.front() == ' ' || v.front() == '\t' ||
-                                        v.back() == ' ' || v.back() == '\t');
-  const bool looksQuoted =
-      v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+  const bool edgeBlank = !v.empty() && (v.front() == ' ' || v.front() == '\t' || v.back() == ' ' || v.back() == '\t');
+  const bool looksQuoted = v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
   return (edgeBlank || looksQuoted) ? "\"" + v + "\"" : v;
 }
 
@@ -103,8 +101,7 @@ const TIniFile::Entry* TIniFile::Find(const std::string& section, const std::str
   return it == s->index.end() ? nullptr : &s->entries[it->second];
 }
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& key,
-                                 const std::string& def) const {
+std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
   const Entry* e = Find(section, key);
   return e ? Unquote(e->value) : def;
 }
@@ -159,8 +156,7 @@ TIniFile::Section& TIniFile::SectionFor(const std::string& section) {
   return sections_.back();
 }
 
-void TIniFile::WriteString(const std::string& section, const std::string& key,
-                           const std::string& value) {
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   Section& s = SectionFor(section);
   const std::string stored = StoredValue(value);
   if (const auto it = s.index.find(Fold(key)); it != s.index.end()) {
@@ -228,8 +224,7 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
 std::vector<std::string> TIniFile::ReadSections() const {
   std::vector<std::string> names;
   for (std::size_t i = 0; i < sections_.size(); ++i)
-    if (!sections_[i].preamble && sectionIndex_.at(Fold(sections_[i].name)) == i)
-      names.push_back(sections_[i].name);
+    if (!sections_[i].preamble && sectionIndex_.at(Fold(sections_[i].name)) == i) names.push_back(sections_[i].name);
   return names;
 }
 
@@ -239,8 +234,7 @@ std::string TIniFile::Text() const {
     if (!s.preamble) {
       out += "[" + s.name + "]\r\n";
     }
-    for (const Entry& e : s.entries)
-      out += (e.raw.empty() && !e.key.empty() ? e.key + "=" + e.value : e.raw) + "\r\n";
+    for (const Entry& e : s.entries) out += (e.raw.empty() && !e.key.empty() ? e.key + "=" + e.value : e.raw) + "\r\n";
   }
   return out;
 }

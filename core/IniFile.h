@@ -23,8 +23,7 @@ class TIniFile {
   // False when the file existed but could not be read.
   bool Readable() const { return readable_; }
 
-  std::string ReadString(const std::string& section, const std::string& key,
-                         const std::string& def) const;
+  std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
   int ReadInteger(const std::string& section, const std::string& key, int def) const;
   bool ReadBool(const std::string& section, const std::string& key, bool def) const;
 
@@ -54,9 +53,9 @@ class TIniFile {
 
  private:
   struct Entry {
-    std::string key;   // empty for a line that is no key line
+    std::string key;  // empty for a line that is no key line
     std::string value;
-    std::string raw;   // the line as read; empty once rewritten
+    std::string raw;  // the line as read; empty once rewritten
   };
   struct Section {
     std::string name;  // as written; the preamble has none

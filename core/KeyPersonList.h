@@ -42,10 +42,8 @@ class TPersonList {
     std::size_t hi = entries_.size();
     while (lo < hi) {
       const std::size_t mid = lo + (hi - lo) / 2;
-      if (AnsiCompareText(entries_[mid].first, key) < 0)
-        lo = mid + 1;
-      else
-        hi = mid;
+      if (AnsiCompareText(entries_[mid].first, key) < 0) lo = mid + 1;
+      else hi = mid;
     }
     return lo;
   }

@@ -18,10 +18,9 @@ std::string UpperExtension(std::string_view fileName) {
 
 // Bild: the old formats, then those of Qt's image readers (its own, the
 // JPEG and GIF plugins and the further image-format plugins).
-const std::vector<std::string> kPictures{"BMP", "GIF",  "JPG", "JIF",  "DIB",  "RLE",  "TGA", "PCX",
-                                         "PNG", "JPEG", "JPE", "JFIF", "TIF",  "TIFF", "WEBP", "PBM",
-                                         "PGM", "PPM",  "XBM", "XPM",  "ICO",  "CUR",  "ICNS", "WBMP",
-                                         "MNG", "SVG",  "SVGZ"};
+const std::vector<std::string> kPictures{"BMP",  "GIF", "JPG",  "JIF", "DIB",  "RLE",  "TGA", "PCX", "PNG",
+                                         "JPEG", "JPE", "JFIF", "TIF", "TIFF", "WEBP", "PBM", "PGM", "PPM",
+                                         "XBM",  "XPM", "ICO",  "CUR", "ICNS", "WBMP", "MNG", "SVG", "SVGZ"};
 const std::vector<std::string> kSound{"WAV", "MP3", "OGG", "FLAC", "M4A"};
 const std::vector<std::string> kVideo{"AVI", "QTM", "MPG", "MP4", "MKV", "WEBM", "MOV"};
 
@@ -87,9 +86,7 @@ bool SplitAbsolute(std::string_view path, TSplitPath& out) {
 }
 
 // Windows names ignore letter case; POSIX names do not.
-bool SameStep(const std::string& a, const std::string& b, bool windows) {
-  return windows ? SameText(a, b) : a == b;
-}
+bool SameStep(const std::string& a, const std::string& b, bool windows) { return windows ? SameText(a, b) : a == b; }
 
 }  // namespace
 

@@ -115,8 +115,8 @@ class TObjectList {
     if (!ownsItems_) objectlist_detail::RaiseListError("Die Liste besitzt ihre Objekte nicht");
     T* raw = item.get();
     const int index = Add(raw);
-    const bool stored = (index >= 0 && index < Count() && items_[static_cast<std::size_t>(index)] == raw) ||
-                        PositionOf(raw) >= 0;
+    const bool stored =
+        (index >= 0 && index < Count() && items_[static_cast<std::size_t>(index)] == raw) || PositionOf(raw) >= 0;
     if (stored) item.release();
     return index;
   }
@@ -248,9 +248,7 @@ class TSortedObjectList : public objectlist_detail::TKeyedList<T, Key> {
     return found;
   }
 
-  void Put(int, T*) override {
-    objectlist_detail::RaiseListError("Cannot <Put> an Object in a sorted list!");
-  }
+  void Put(int, T*) override { objectlist_detail::RaiseListError("Cannot <Put> an Object in a sorted list!"); }
 
   using TObjectList<T>::Add;
   // Always 0: the key, not the caller, decides the place.

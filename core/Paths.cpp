@@ -3,9 +3,9 @@
 #include "core/TextCase.h"
 
 #include <dirent.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,7 @@
 
 IPrompter::~IPrompter() = default;
 
-PromptAnswer TScriptedPrompter::Ask(PromptKind kind, const std::string& text,
-                                    PromptButtons buttons) {
+PromptAnswer TScriptedPrompter::Ask(PromptKind kind, const std::string& text, PromptButtons buttons) {
   asked.push_back({kind, text, buttons});
   if (!answers.empty()) {
     const PromptAnswer a = answers.front();
@@ -29,18 +28,10 @@ IPrompter* current = nullptr;
 IPrompter& Prompter() { return current ? *current : DefaultPrompter(); }
 void SetPrompter(IPrompter* prompter) { current = prompter; }
 
-void ShowInformation(const std::string& text) {
-  Prompter().Ask(PromptKind::Information, text, PromptButtons::Ok);
-}
-void ShowWarning(const std::string& text) {
-  Prompter().Ask(PromptKind::Warning, text, PromptButtons::Ok);
-}
-void ShowErrorBox(const std::string& text) {
-  Prompter().Ask(PromptKind::Error, text, PromptButtons::Ok);
-}
-void ShowError(const std::string& text) {
-  Prompter().Ask(PromptKind::Error, text, PromptButtons::Abort);
-}
+void ShowInformation(const std::string& text) { Prompter().Ask(PromptKind::Information, text, PromptButtons::Ok); }
+void ShowWarning(const std::string& text) { Prompter().Ask(PromptKind::Warning, text, PromptButtons::Ok); }
+void ShowErrorBox(const std::string& text) { Prompter().Ask(PromptKind::Error, text, PromptButtons::Ok); }
+void ShowError(const std::string& text) { Prompter().Ask(PromptKind::Error, text, PromptButtons::Abort); }
 bool ConfirmYesNo(const std::string& text) {
   return Prompter().Ask(PromptKind::Confirmation, text, PromptButtons::YesNo) == PromptAnswer::Yes;
 }

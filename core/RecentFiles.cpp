@@ -16,18 +16,15 @@ void TRecentFiles::Load() {
   const TIniFile& store = userstore::Store();
   for (int i = 0; i < kMaxEntries; ++i) {
     const std::string path = store.ReadString(kSection, KeyOf(i), "");
-    if (!path.empty() && std::find(files_.begin(), files_.end(), path) == files_.end())
-      files_.push_back(path);
+    if (!path.empty() && std::find(files_.begin(), files_.end(), path) == files_.end()) files_.push_back(path);
   }
 }
 
 bool TRecentFiles::Store() const {
   TIniFile& store = userstore::Store();
   for (int i = 0; i < kMaxEntries; ++i) {
-    if (i < static_cast<int>(files_.size()))
-      store.WriteString(kSection, KeyOf(i), files_[static_cast<std::size_t>(i)]);
-    else
-      store.DeleteKey(kSection, KeyOf(i));
+    if (i < static_cast<int>(files_.size())) store.WriteString(kSection, KeyOf(i), files_[static_cast<std::size_t>(i)]);
+    else store.DeleteKey(kSection, KeyOf(i));
   }
   return userstore::Flush();
 }

@@ -45,11 +45,15 @@ class TSortCursor {
  private:
   char32_t PrimaryOf(char32_t cp) {
     switch (cp) {
-      case 0xC6: case 0xE6: pending_ = 'E'; return 'A';
+      case 0xC6:
+      case 0xE6: pending_ = 'E'; return 'A';
       case 0xDF: pending_ = 'S'; return 'S';
-      case 0x152: case 0x153: pending_ = 'E'; return 'O';
-      case 0xDE: case 0xFE: pending_ = 'H'; return 'T';
-      case 0x132: case 0x133: pending_ = 'J'; return 'I';
+      case 0x152:
+      case 0x153: pending_ = 'E'; return 'O';
+      case 0xDE:
+      case 0xFE: pending_ = 'H'; return 'T';
+      case 0x132:
+      case 0x133: pending_ = 'J'; return 'I';
       default: break;
     }
     if (const char base = BaseLetter(cp); base != 0 && base != '.') return static_cast<char32_t>(ToUpperAscii(base));

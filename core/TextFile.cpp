@@ -1,13 +1,13 @@
 #include "core/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
 #include <sstream>
-#include <unistd.h>
 
 #include "core/CodePage.h"
 #include "core/Errors.h"
@@ -35,9 +35,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::vector<std::string> ReadTextLines(const std::string& path) {
-  return SplitLines(ReadTextFile(path));
-}
+std::vector<std::string> ReadTextLines(const std::string& path) { return SplitLines(ReadTextFile(path)); }
 
 std::string EncodeTextFile(std::string_view text) {
   if (cp1252::CanEncode(text)) return cp1252::FromUtf8(text);
@@ -47,8 +45,7 @@ std::string EncodeTextFile(std::string_view text) {
 namespace {
 
 [[noreturn]] void WriteFailed(const std::string& path, int err) {
-  throw EInOutError("Die Datei \"" + path + "\" kann nicht geschrieben werden: " +
-                    std::strerror(err));
+  throw EInOutError("Die Datei \"" + path + "\" kann nicht geschrieben werden: " + std::strerror(err));
 }
 
 // Writes all bytes to fd; returns 0 or the errno of the failure.
@@ -77,8 +74,7 @@ void WriteFileBytesAtomic(const std::string& pathGiven, std::string_view bytes) 
   struct stat st {};
   const bool existed = ::stat(path.c_str(), &st) == 0;
   const std::string tmp = path + ".tmp~";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                        existed ? (st.st_mode & 07777) : 0644);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, existed ? (st.st_mode & 07777) : 0644);
   if (fd < 0) {
     // A directory we may not create files in, holding a file we may write:
     // write the file in place rather than refuse.

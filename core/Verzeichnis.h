@@ -73,10 +73,8 @@ class TVerzeichnis {
         index = mid;
         return true;
       }
-      if (c < 0)
-        lo = mid + 1;
-      else
-        hi = mid - 1;
+      if (c < 0) lo = mid + 1;
+      else hi = mid - 1;
     }
     index = lo;
     return false;
@@ -101,8 +99,8 @@ class TVerzeichnis {
     int index = 0;
     if (Find(key, index)) {
       TInnerList& persons = entries_[static_cast<std::size_t>(index)].persons;
-      const bool filed = inTurn ? !persons.entries_.empty() && persons.entries_.back().first == idText
-                                : persons.IndexOf(idText) >= 0;
+      const bool filed =
+          inTurn ? !persons.entries_.empty() && persons.entries_.back().first == idText : persons.IndexOf(idText) >= 0;
       if (!filed) persons.entries_.emplace_back(std::move(idText), &person);
       return;
     }

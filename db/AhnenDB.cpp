@@ -1,9 +1,9 @@
 #include "db/AhnenDB.h"
 
-#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <chrono>
 
 #include "core/ChangeAnnouncer.h"
 #include "core/Errors.h"
@@ -59,10 +59,8 @@ void TAhnenDB::Open() {
 
   db_ = std::make_unique<TSqliteConnection>(personFile, false);
   db_->SetEndHook([](bool committed) {
-    if (committed)
-      ChangeEvents().Deliver();
-    else
-      ChangeEvents().Discard();
+    if (committed) ChangeEvents().Deliver();
+    else ChangeEvents().Discard();
   });
   // No other program has the database open (the lock above), so SQLite may
   // keep its file locks until closing. Otherwise every statement outside a

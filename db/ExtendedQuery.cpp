@@ -9,11 +9,10 @@
 namespace {
 
 // The columns that "- Alle Felder -" looks through, in this order.
-const char* const kAllFields[] = {"Vorname",      "Nachname",     "Famname",     "Strasse",   "Ort",
-                                  "Land",         "BuergerOrt",   "KarteiNr",    "Ausbildung", "Beruf",
-                                  "Quelle",       "Religion",     "Todesursache", "GeburtQuelle", "TaufeQuelle",
-                                  "TodQuelle",    "Adressort",    "GeburtOrt",   "TodOrt",    "BestattungOrt",
-                                  "TaufeOrt"};
+const char* const kAllFields[] = {"Vorname",      "Nachname",      "Famname",     "Strasse",   "Ort",       "Land",
+                                  "BuergerOrt",   "KarteiNr",      "Ausbildung",  "Beruf",     "Quelle",    "Religion",
+                                  "Todesursache", "GeburtQuelle",  "TaufeQuelle", "TodQuelle", "Adressort", "GeburtOrt",
+                                  "TodOrt",       "BestattungOrt", "TaufeOrt"};
 
 class TBuilder {
  public:
@@ -75,28 +74,27 @@ std::string SortColumn(int choice) {
 }  // namespace
 
 const std::vector<TSearchFieldChoice>& ExtendedSearchFields() {
-  static const std::vector<TSearchFieldChoice> fields = {
-      {"Vorname", "Vorname"},
-      {"Nachname", "Nachname"},
-      {"Name durch Heirat", "Famname"},
-      {"Strasse", "Strasse"},
-      {"Lebensort", "Ort"},
-      {"Land", "Land"},
-      {"Bürgerort", "BuergerOrt"},
-      {"KarteiNr.", "KarteiNr"},
-      {"Ausbildung", "Ausbildung"},
-      {"Beruf", "Beruf"},
-      {"Kommentar", "Kommentar"},
-      {"Quelle", "Quelle"},
-      {"Religion", "Religion"},
-      {"Todesursache", "Todesursache"},
-      {"DB-Id", "Id"},
-      {"Quelle Geburt", "GeburtQuelle"},
-      {"Quelle Taufe", "TaufeQuelle"},
-      {"Quelle Tod", "TodQuelle"},
-      {"Quelle Bestattung", "BestattungQuelle"},
-      {"Adresse-Ort", "Adressort"},
-      {"- Alle Felder -", ""}};
+  static const std::vector<TSearchFieldChoice> fields = {{"Vorname", "Vorname"},
+                                                         {"Nachname", "Nachname"},
+                                                         {"Name durch Heirat", "Famname"},
+                                                         {"Strasse", "Strasse"},
+                                                         {"Lebensort", "Ort"},
+                                                         {"Land", "Land"},
+                                                         {"Bürgerort", "BuergerOrt"},
+                                                         {"KarteiNr.", "KarteiNr"},
+                                                         {"Ausbildung", "Ausbildung"},
+                                                         {"Beruf", "Beruf"},
+                                                         {"Kommentar", "Kommentar"},
+                                                         {"Quelle", "Quelle"},
+                                                         {"Religion", "Religion"},
+                                                         {"Todesursache", "Todesursache"},
+                                                         {"DB-Id", "Id"},
+                                                         {"Quelle Geburt", "GeburtQuelle"},
+                                                         {"Quelle Taufe", "TaufeQuelle"},
+                                                         {"Quelle Tod", "TodQuelle"},
+                                                         {"Quelle Bestattung", "BestattungQuelle"},
+                                                         {"Adresse-Ort", "Adressort"},
+                                                         {"- Alle Felder -", ""}};
   return fields;
 }
 

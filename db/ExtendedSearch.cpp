@@ -18,10 +18,8 @@ TExtendedResult RunExtendedSearch(TAhnenDB& db, const TExtendedQuery& query, boo
   TStatement st(db.Connection(), query.sql);
   for (std::size_t i = 0; i < query.params.size(); ++i) {
     const int n = static_cast<int>(i + 1);
-    if (const auto* v = std::get_if<std::int64_t>(&query.params[i]))
-      st.Bind(n, *v);
-    else
-      st.Bind(n, std::get<std::string>(query.params[i]));
+    if (const auto* v = std::get_if<std::int64_t>(&query.params[i])) st.Bind(n, *v);
+    else st.Bind(n, std::get<std::string>(query.params[i]));
   }
   const std::size_t max = limit1000 ? kQuickLimit : kMaxHits;
   const auto& choices = ColumnChoices();
@@ -35,12 +33,9 @@ TExtendedResult RunExtendedSearch(TAhnenDB& db, const TExtendedQuery& query, boo
     for (std::size_t c = 0; c < query.columns.size(); ++c) {
       const int col = static_cast<int>(c + 1);
       const TColumnChoice& choice = choices[static_cast<std::size_t>(query.columns[c])];
-      if (st.IsNull(col))
-        row.cells.emplace_back();
-      else if (choice.date)
-        row.cells.push_back(FormatDate(st.Text(col)));
-      else
-        row.cells.push_back(st.Text(col));
+      if (st.IsNull(col)) row.cells.emplace_back();
+      else if (choice.date) row.cells.push_back(FormatDate(st.Text(col)));
+      else row.cells.push_back(st.Text(col));
     }
     result.rows.push_back(std::move(row));
   }

@@ -160,8 +160,8 @@ bool TTableIterator::Position(std::int64_t key) {
   aheadRows_.clear();
   currentRow_.reset();
   readAhead_ = false;
-  TStatement& st = db_.Cached("SELECT " + Selected() + " FROM " + def_.Qualified() + " WHERE " +
-                              Quote(def_.keyField) + " = ?1");
+  TStatement& st =
+      db_.Cached("SELECT " + Selected() + " FROM " + def_.Qualified() + " WHERE " + Quote(def_.keyField) + " = ?1");
   st.Bind(1, key);
   active_ = st.Step();
   if (active_) current_ = ValuesOf(st);

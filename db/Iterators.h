@@ -84,7 +84,7 @@ class TTableIterator {
   std::vector<const TFieldDef*> order_;  // the key comes last
   TValues current_;
   bool active_ = false;
-  std::deque<TValues> ahead_;  // the rows after current_, in order
+  std::deque<TValues> ahead_;                        // the rows after current_, in order
   std::deque<std::unique_ptr<TRowData>> aheadRows_;  // beside ahead_, when rowColumns are read
   std::unique_ptr<TRowData> currentRow_;
   std::string rowColumns_;

@@ -57,9 +57,8 @@ void TAhnenDB::deletePersonKeys(int id) {
 namespace {
 
 const std::string& InsertKeySql() {
-  static const std::string sql =
-      "INSERT INTO " + KeyTable() +
-      " (\"pid\", \"eid\", \"key\", \"keytype\", \"anzText\") VALUES (?1, ?2, ?3, ?4, ?5)";
+  static const std::string sql = "INSERT INTO " + KeyTable() +
+                                 " (\"pid\", \"eid\", \"key\", \"keytype\", \"anzText\") VALUES (?1, ?2, ?3, ?4, ?5)";
   return sql;
 }
 

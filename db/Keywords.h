@@ -25,14 +25,14 @@ std::string NextWord(std::string_view text, int& position);
 
 // The groups of fields that give keywords, by their option numbers.
 struct TKeywordGroups {
-  bool basis = true;           // 52: id, index card number, names
-  bool zusatz = true;          // 53: occupation, education, cause of death
-  bool orte = true;            // 54: places, country, sources
-  bool lebensdaten = true;     // 55: the four event dates
-  bool benutzerfelder = false; // 56: free-form entries
-  bool lebensorte = false;     // 57: places of the four events
-  bool lebensquellen = false;  // 58: sources of the four events
-  bool ehe = false;            // 59: marriages and partnerships
+  bool basis = true;            // 52: id, index card number, names
+  bool zusatz = true;           // 53: occupation, education, cause of death
+  bool orte = true;             // 54: places, country, sources
+  bool lebensdaten = true;      // 55: the four event dates
+  bool benutzerfelder = false;  // 56: free-form entries
+  bool lebensorte = false;      // 57: places of the four events
+  bool lebensquellen = false;   // 58: sources of the four events
+  bool ehe = false;             // 59: marriages and partnerships
 
   // The options of the open project; without one, the defaults above.
   static TKeywordGroups FromOptions();

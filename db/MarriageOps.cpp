@@ -14,10 +14,14 @@ namespace {
 inline constexpr int kMarriageKeywordsOption = 59;
 
 void FitMarriage(TEheRec& r) {
-  static const TFieldCutter<TEheRec> fields(TableId::Ehe, {
-      {"Heirat", &TEheRec::Heirat}, {"HeiratOrt", &TEheRec::HeiratOrt}, {"HeiratQuelle", &TEheRec::HeiratQuelle},
-      {"Scheidung", &TEheRec::Scheidung}, {"ScheidungOrt", &TEheRec::ScheidungOrt},
-      {"ScheidungQuelle", &TEheRec::ScheidungQuelle}, {"Neu", &TEheRec::Neu}, {"Geaendert", &TEheRec::Geaendert}});
+  static const TFieldCutter<TEheRec> fields(TableId::Ehe, {{"Heirat", &TEheRec::Heirat},
+                                                           {"HeiratOrt", &TEheRec::HeiratOrt},
+                                                           {"HeiratQuelle", &TEheRec::HeiratQuelle},
+                                                           {"Scheidung", &TEheRec::Scheidung},
+                                                           {"ScheidungOrt", &TEheRec::ScheidungOrt},
+                                                           {"ScheidungQuelle", &TEheRec::ScheidungQuelle},
+                                                           {"Neu", &TEheRec::Neu},
+                                                           {"Geaendert", &TEheRec::Geaendert}});
   fields.Cut(r);
 }
 
@@ -35,7 +39,8 @@ std::string SpouseCondition(int sex) {
 std::unique_ptr<TEheRec> TAhnenDB::getMarriage(int id) {
   auto rec = std::make_unique<TEheRec>();
   if (id <= 0) return rec;
-  static const std::string sql = "SELECT " + MarriageColumns() + " FROM " + TableName(TableId::Ehe) + " WHERE \"Id\" = ?1";
+  static const std::string sql =
+      "SELECT " + MarriageColumns() + " FROM " + TableName(TableId::Ehe) + " WHERE \"Id\" = ?1";
   TStatement& st = CachedStatic(sql);
   TResetOnExit reset(st);
   st.Bind(1, id);
@@ -121,9 +126,9 @@ void TAhnenDB::WriteMarriage(TEheRec& rec, bool isNew) {
   rec.Geaendert = DateFromDateTime(Now());
   // In the order of the bindings below: ?1 to ?15, the id ?16.
   static const std::initializer_list<const char*> fields = {
-      "Mann",         "Frau",            "Heirat",       "Verheiratet",     "HeiratOrt",
-      "HeiratQuelle", "Scheidung",       "Geschieden",   "ScheidungOrt",    "ScheidungQuelle",
-      "HeiratZusatz", "ScheidungZusatz", "Neu",          "Geaendert",       "Kommentar"};
+      "Mann",      "Frau",       "Heirat",       "Verheiratet",     "HeiratOrt",    "HeiratQuelle",
+      "Scheidung", "Geschieden", "ScheidungOrt", "ScheidungQuelle", "HeiratZusatz", "ScheidungZusatz",
+      "Neu",       "Geaendert",  "Kommentar"};
   static const std::string update = UpdateSql(TableId::Ehe, fields);
   static const std::string insert = [] {
     std::string cols, values;

@@ -11,8 +11,8 @@ constexpr std::size_t kMarriedNameWidth = 40;
 
 }  // namespace
 
-TMarriedNamePlan PlanMarriedName(const std::string& husbandSurname, const std::string& wifeSurname,
-                                 const TPerson& wife, const std::string& currentName) {
+TMarriedNamePlan PlanMarriedName(const std::string& husbandSurname, const std::string& wifeSurname, const TPerson& wife,
+                                 const std::string& currentName) {
   TMarriedNamePlan plan;
   if (!Config || !Config->FamNameAuto) return plan;
   const std::string name = utf8::Truncate(ComposeMarriedName(husbandSurname, wifeSurname), kMarriedNameWidth);

@@ -20,8 +20,8 @@ struct TMarriedNamePlan {
 
 // husbandSurname and wifeSurname as they stand now (typed or stored);
 // currentName is her married name as it would be saved.
-TMarriedNamePlan PlanMarriedName(const std::string& husbandSurname, const std::string& wifeSurname,
-                                 const TPerson& wife, const std::string& currentName);
+TMarriedNamePlan PlanMarriedName(const std::string& husbandSurname, const std::string& wifeSurname, const TPerson& wife,
+                                 const std::string& currentName);
 
 // Writes name as the stored married name of the person; false when she
 // does not exist.

@@ -13,9 +13,10 @@ constexpr std::size_t kMaxMediaName = 60;  // stored names stay below this
 
 std::string MediaNameRefusal(const std::string& name, const std::string& mediaDir) {
   if (utf8::Length(name) < kMaxMediaName) return {};
-  return "Der Dateiname \"" + name + "\" ist zu lang und kann nicht gespeichert werden.\n\n"
-         "Legen Sie die Mediadatei im Multimediaverzeichnis \"" + mediaDir +
-         "\" ab, dann wird der Dateiname korrekt gespeichert.";
+  return "Der Dateiname \"" + name +
+         "\" ist zu lang und kann nicht gespeichert werden.\n\n"
+         "Legen Sie die Mediadatei im Multimediaverzeichnis \"" +
+         mediaDir + "\" ab, dann wird der Dateiname korrekt gespeichert.";
 }
 
 void SwapMediaPlaces(TMedia& a, TMedia& b) {

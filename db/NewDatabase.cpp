@@ -12,8 +12,8 @@
 namespace {
 
 bool HoldsDatabaseFiles(const std::string& dir) {
-  for (const char* name : {"Orvelin.ov", "Person.DB", "Ehe.DB", "Link.DB", "Divers.DB", "Media.DB", "Key.DB",
-                           "Source.DB", "Fact.DB"})
+  for (const char* name :
+       {"Orvelin.ov", "Person.DB", "Ehe.DB", "Link.DB", "Divers.DB", "Media.DB", "Key.DB", "Source.DB", "Fact.DB"})
     if (TableFileExists(dir, name)) return true;
   return false;
 }
@@ -56,10 +56,10 @@ std::string CreateNewDatabase(const std::string& dirArg, const std::string& medi
       ReplaceExistingDatabase(dir);
     }
   } else {
-    if (Prompter().Ask(PromptKind::Confirmation,
-                       "Das Datenbank-Verzeichnis " + Quoted(dir) + " existiert noch nicht. " +
-                           "Soll es erzeugt werden?",
-                       PromptButtons::YesCancel) != PromptAnswer::Yes)
+    if (Prompter().Ask(
+            PromptKind::Confirmation,
+            "Das Datenbank-Verzeichnis " + Quoted(dir) + " existiert noch nicht. " + "Soll es erzeugt werden?",
+            PromptButtons::YesCancel) != PromptAnswer::Yes)
       return {};
     MakeDirectories(dir);
     if (!DirectoryExists(dir)) {

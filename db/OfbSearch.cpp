@@ -18,7 +18,6 @@ bool Matches(const std::string& upperText, const std::string& value, TMatchMode 
   return MatchText(upperText, value, mode);
 }
 
-
 }  // namespace
 
 std::string TOfbResult::StatusText() const {
@@ -42,8 +41,7 @@ bool OfbTakes(const TPerson& p, const TOfbCriteria& c) {
   if (!c.place.empty() || !c.citizenship.empty()) {
     const TPersonDetail* d = p.IsDetail() ? static_cast<const TPersonDetail*>(&p) : nullptr;
     if (!c.place.empty() && !Matches(AnsiUpperCase(c.place), p.Ort, c.placeMode)) return false;
-    if (!c.citizenship.empty() &&
-        !(d && Matches(AnsiUpperCase(c.citizenship), d->Buergerort, c.citizenshipMode)))
+    if (!c.citizenship.empty() && !(d && Matches(AnsiUpperCase(c.citizenship), d->Buergerort, c.citizenshipMode)))
       return false;
   }
   const std::string key = OfbBirthKey(p);
@@ -70,7 +68,8 @@ TOfbResult SearchOfb(TAhnenDB& db, const TOfbCriteria& c, IRunProgress& progress
                         : (key.empty() ? std::string(10, ' ') : key) + ": " + p->listText();
     r.hits.push_back(std::move(hit));
   }
-  std::stable_sort(r.hits.begin(), r.hits.end(), [](const TOfbHit& a, const TOfbHit& b) { return ListTextLess(a.text, b.text); });
+  std::stable_sort(r.hits.begin(), r.hits.end(),
+                   [](const TOfbHit& a, const TOfbHit& b) { return ListTextLess(a.text, b.text); });
   if (!c.byName) r.passes = ReorderChildrenAfterParents(r.hits, progress);
   return r;
 }

@@ -30,10 +30,8 @@ bool ReleaseParent(TAhnenDB& db, TPersonDetail& child, bool father) {
   SyncParentsFromTable(child);
   (father ? child.Vater : child.Mutter) = 0;
   db.update(child);
-  if (father)
-    child.refreshFather();
-  else
-    child.refreshMother();
+  if (father) child.refreshFather();
+  else child.refreshMother();
   return true;
 }
 

@@ -17,9 +17,7 @@ TAhnenDB& Db() {
 }
 
 // A date for the lists: the year only with DatumJahr.
-std::string ListDate(const std::string& d) {
-  return DisplaySettings().datumJahr ? FormatYear(d) : FormatDate(d);
-}
+std::string ListDate(const std::string& d) { return DisplaySettings().datumJahr ? FormatYear(d) : FormatDate(d); }
 
 // The primary event when it is shown, else the fall-back (baptism, burial).
 std::string EventText(const std::string& date, int code, const std::string& alt, int altCode, bool fallBack) {
@@ -227,8 +225,7 @@ std::string TEheRec::marriageText() const {
   return s;
 }
 
-TPartner::TPartner(const TEheRec& rec, std::unique_ptr<TPerson> partner)
-    : TEheRec(rec), Partner(std::move(partner)) {}
+TPartner::TPartner(const TEheRec& rec, std::unique_ptr<TPerson> partner) : TEheRec(rec), Partner(std::move(partner)) {}
 
 TPartner::~TPartner() {
   if (!Partner) Host().Log("Null Person in TPartner.Destroy");

@@ -8,8 +8,8 @@
 #include "core/Prompter.h"
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
-#include "db/KeywordBatch.h"
 #include "db/ChangeLines.h"
+#include "db/KeywordBatch.h"
 #include "db/PersonRows.h"
 #include "db/PersonSelection.h"
 
@@ -17,25 +17,40 @@ namespace {
 
 std::string Today() { return DateFromDateTime(Now()); }
 
-
 // The record holds what the table can hold: the log line, the keywords and
 // the caller then all see the stored values.
 void FitPerson(TPerson& p) {
-  static const TFieldCutter<TPerson> plain(TableId::Person, {
-      {"Nachname", &TPerson::Nachname}, {"Vorname", &TPerson::Vorname}, {"Famname", &TPerson::Famname},
-      {"Ort", &TPerson::Ort}, {"Geburt", &TPerson::Geburt}, {"Tod", &TPerson::Tod}});
-  static const TFieldCutter<TPersonDetail> detail(TableId::Person, {
-      {"Taufe", &TPersonDetail::Taufe}, {"Bestattung", &TPersonDetail::Bestattung},
-      {"Buergerort", &TPersonDetail::Buergerort}, {"GeburtOrt", &TPersonDetail::GeburtOrt},
-      {"GeburtQuelle", &TPersonDetail::GeburtQuelle}, {"TodOrt", &TPersonDetail::TodOrt},
-      {"TodQuelle", &TPersonDetail::TodQuelle}, {"TaufeOrt", &TPersonDetail::TaufeOrt},
-      {"TaufeQuelle", &TPersonDetail::TaufeQuelle}, {"BestattungOrt", &TPersonDetail::BestattungOrt},
-      {"BestattungQuelle", &TPersonDetail::BestattungQuelle}, {"KarteiNr", &TPersonDetail::KarteiNr},
-      {"Ausbildung", &TPersonDetail::Ausbildung}, {"Beruf", &TPersonDetail::Beruf},
-      {"Strasse", &TPersonDetail::Strasse}, {"PLZ", &TPersonDetail::PLZ}, {"AdressOrt", &TPersonDetail::AdressOrt},
-      {"Land", &TPersonDetail::Land}, {"Telefon", &TPersonDetail::Telefon}, {"Religion", &TPersonDetail::Religion},
-      {"Quelle", &TPersonDetail::Quelle}, {"Todesursache", &TPersonDetail::Todesursache},
-      {"Neu", &TPersonDetail::Neu}, {"Geaendert", &TPersonDetail::Geaendert}});
+  static const TFieldCutter<TPerson> plain(TableId::Person, {{"Nachname", &TPerson::Nachname},
+                                                             {"Vorname", &TPerson::Vorname},
+                                                             {"Famname", &TPerson::Famname},
+                                                             {"Ort", &TPerson::Ort},
+                                                             {"Geburt", &TPerson::Geburt},
+                                                             {"Tod", &TPerson::Tod}});
+  static const TFieldCutter<TPersonDetail> detail(TableId::Person,
+                                                  {{"Taufe", &TPersonDetail::Taufe},
+                                                   {"Bestattung", &TPersonDetail::Bestattung},
+                                                   {"Buergerort", &TPersonDetail::Buergerort},
+                                                   {"GeburtOrt", &TPersonDetail::GeburtOrt},
+                                                   {"GeburtQuelle", &TPersonDetail::GeburtQuelle},
+                                                   {"TodOrt", &TPersonDetail::TodOrt},
+                                                   {"TodQuelle", &TPersonDetail::TodQuelle},
+                                                   {"TaufeOrt", &TPersonDetail::TaufeOrt},
+                                                   {"TaufeQuelle", &TPersonDetail::TaufeQuelle},
+                                                   {"BestattungOrt", &TPersonDetail::BestattungOrt},
+                                                   {"BestattungQuelle", &TPersonDetail::BestattungQuelle},
+                                                   {"KarteiNr", &TPersonDetail::KarteiNr},
+                                                   {"Ausbildung", &TPersonDetail::Ausbildung},
+                                                   {"Beruf", &TPersonDetail::Beruf},
+                                                   {"Strasse", &TPersonDetail::Strasse},
+                                                   {"PLZ", &TPersonDetail::PLZ},
+                                                   {"AdressOrt", &TPersonDetail::AdressOrt},
+                                                   {"Land", &TPersonDetail::Land},
+                                                   {"Telefon", &TPersonDetail::Telefon},
+                                                   {"Religion", &TPersonDetail::Religion},
+                                                   {"Quelle", &TPersonDetail::Quelle},
+                                                   {"Todesursache", &TPersonDetail::Todesursache},
+                                                   {"Neu", &TPersonDetail::Neu},
+                                                   {"Geaendert", &TPersonDetail::Geaendert}});
   plain.Cut(p);
   if (p.IsDetail()) detail.Cut(static_cast<TPersonDetail&>(p));
 }
@@ -47,14 +62,44 @@ const std::vector<const char*>& PlainFields() {
 }
 
 const std::vector<const char*>& DetailFields() {
-  static const std::vector<const char*> fields = {
-      "Vorname",      "Nachname",      "Famname",          "Geaendert",     "Vater",         "Mutter",
-      "Geburt",       "Tod",           "Ort",              "Geschlecht",    "Buergerort",    "GeburtOrt",
-      "GeburtZusatz", "GeburtQuelle",  "TodOrt",           "TodZusatz",     "TodQuelle",     "TaufeOrt",
-      "Taufe",        "TaufeZusatz",   "TaufeQuelle",      "BestattungOrt", "Bestattung",    "BestattungZusatz",
-      "BestattungQuelle", "KarteiNr",  "Ausbildung",       "Beruf",         "Strasse",       "PLZ",
-      "AdressOrt",    "Land",          "Telefon",          "Korrespondenz", "Religion",      "Quelle",
-      "Todesursache", "Kommentar"};
+  static const std::vector<const char*> fields = {"Vorname",
+                                                  "Nachname",
+                                                  "Famname",
+                                                  "Geaendert",
+                                                  "Vater",
+                                                  "Mutter",
+                                                  "Geburt",
+                                                  "Tod",
+                                                  "Ort",
+                                                  "Geschlecht",
+                                                  "Buergerort",
+                                                  "GeburtOrt",
+                                                  "GeburtZusatz",
+                                                  "GeburtQuelle",
+                                                  "TodOrt",
+                                                  "TodZusatz",
+                                                  "TodQuelle",
+                                                  "TaufeOrt",
+                                                  "Taufe",
+                                                  "TaufeZusatz",
+                                                  "TaufeQuelle",
+                                                  "BestattungOrt",
+                                                  "Bestattung",
+                                                  "BestattungZusatz",
+                                                  "BestattungQuelle",
+                                                  "KarteiNr",
+                                                  "Ausbildung",
+                                                  "Beruf",
+                                                  "Strasse",
+                                                  "PLZ",
+                                                  "AdressOrt",
+                                                  "Land",
+                                                  "Telefon",
+                                                  "Korrespondenz",
+                                                  "Religion",
+                                                  "Quelle",
+                                                  "Todesursache",
+                                                  "Kommentar"};
   return fields;
 }
 
@@ -72,8 +117,8 @@ std::string WriteSql(const std::vector<const char*>& fields, bool isNew) {
   }
   const std::string id = "?" + std::to_string(n + 1), neu = "?" + std::to_string(n + 2);
   if (isNew)
-    return "INSERT INTO " + TableName(TableId::Person) + " (" + cols + ", \"Id\", \"Neu\") VALUES (" + values +
-           ", " + id + ", " + neu + ")";
+    return "INSERT INTO " + TableName(TableId::Person) + " (" + cols + ", \"Id\", \"Neu\") VALUES (" + values + ", " +
+           id + ", " + neu + ")";
   return "UPDATE " + TableName(TableId::Person) + " SET " + sets + " WHERE \"Id\" = " + id;
 }
 

@@ -46,18 +46,19 @@ const std::string& TableName(TableId table) {
 }
 
 const std::string& PersonColumns() {
-  static const std::string s = Join({"Nachname", "Famname", "Vorname", "Id", "Vater", "Mutter", "Geburt", "Tod", "Ort",
-                                     "Geschlecht", "Taufe", "Bestattung", "GeburtZusatz", "TodZusatz", "TaufeZusatz",
-                                     "BestattungZusatz"});
+  static const std::string s =
+      Join({"Nachname", "Famname", "Vorname", "Id", "Vater", "Mutter", "Geburt", "Tod", "Ort", "Geschlecht", "Taufe",
+            "Bestattung", "GeburtZusatz", "TodZusatz", "TaufeZusatz", "BestattungZusatz"});
   return s;
 }
 
 const std::string& PersonDetailColumns() {
   static const std::string s =
-      PersonColumns() + ", " +
-      Join({"Buergerort", "GeburtOrt", "GeburtQuelle", "TodOrt", "TodQuelle", "TaufeOrt", "TaufeQuelle",
-            "BestattungOrt", "BestattungQuelle", "KarteiNr", "Ausbildung", "Beruf", "Kommentar", "Strasse", "PLZ",
-            "AdressOrt", "Land", "Telefon", "Korrespondenz", "Religion", "Quelle", "Todesursache", "Neu", "Geaendert"});
+      PersonColumns() + ", " + Join({"Buergerort", "GeburtOrt",    "GeburtQuelle",  "TodOrt",           "TodQuelle",
+                                     "TaufeOrt",   "TaufeQuelle",  "BestattungOrt", "BestattungQuelle", "KarteiNr",
+                                     "Ausbildung", "Beruf",        "Kommentar",     "Strasse",          "PLZ",
+                                     "AdressOrt",  "Land",         "Telefon",       "Korrespondenz",    "Religion",
+                                     "Quelle",     "Todesursache", "Neu",           "Geaendert"});
   return s;
 }
 
@@ -201,9 +202,7 @@ std::vector<std::string> CommentLines(const std::string& memo) {
 namespace {
 
 // No more bytes than the width means no more characters either.
-bool Fits(const std::string& value, std::size_t width) {
-  return value.size() <= width || utf8::Length(value) <= width;
-}
+bool Fits(const std::string& value, std::size_t width) { return value.size() <= width || utf8::Length(value) <= width; }
 
 }  // namespace
 
@@ -231,9 +230,7 @@ std::string Fit(TableId table, const char* field, const std::string& value) {
   return Fits(value, width) ? value : utf8::Truncate(value, width);
 }
 
-void FitInPlace(TableId table, const char* field, std::string& value) {
-  FitToWidth(value, FieldWidth(table, field));
-}
+void FitInPlace(TableId table, const char* field, std::string& value) { FitToWidth(value, FieldWidth(table, field)); }
 
 std::string UpdateSql(TableId table, std::initializer_list<const char*> fields) {
   std::string sql = "UPDATE " + TableName(table) + " SET ";

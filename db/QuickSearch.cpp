@@ -9,10 +9,12 @@
 namespace {
 
 const std::vector<std::string> kKindNames = {
-    "Kartei-Nr", "DB-Id", "Vorname", "Nachname", "Fam.name", "Ort", "Bürgerort", "Geburtsort", "Todesort",
-    "Taufort", "Bestattungsort", "Adressort", "Land", "Beruf", "Ausbildung", "Todesursache", "Quelle",
-    "Quelle-Bestattung", "Quelle-Taufe", "Quelle-Tod", "Quelle-Geburt", "Geburt", "Taufe", "Tod", "Bestattung",
-    "Scheidung", "Heirat", "Scheidungsort", "Heiratsort", "Quelle-Scheidung", "Quelle-Heirat", "Benutzerfeld"};
+    "Kartei-Nr",     "DB-Id",       "Vorname",       "Nachname",      "Fam.name",       "Ort",
+    "Bürgerort",     "Geburtsort",  "Todesort",      "Taufort",       "Bestattungsort", "Adressort",
+    "Land",          "Beruf",       "Ausbildung",    "Todesursache",  "Quelle",         "Quelle-Bestattung",
+    "Quelle-Taufe",  "Quelle-Tod",  "Quelle-Geburt", "Geburt",        "Taufe",          "Tod",
+    "Bestattung",    "Scheidung",   "Heirat",        "Scheidungsort", "Heiratsort",     "Quelle-Scheidung",
+    "Quelle-Heirat", "Benutzerfeld"};
 
 // The key column of each prefix field and the order of its index.
 struct TFieldIndex {
@@ -91,16 +93,16 @@ std::string QuickSearchSql(int field) {
            " WHERE \"key\" >= ?1 AND \"key\" < ?2 ORDER BY \"key\", \"AutoInc\"";
   const TFieldIndex ix = IndexOf(field);
   // The key column comes last, after the columns of the list record.
-  const std::string select =
-      "SELECT " + PersonColumns() + ", \"" + ix.column + "\" FROM " + TableName(TableId::Person);
+  const std::string select = "SELECT " + PersonColumns() + ", \"" + ix.column + "\" FROM " + TableName(TableId::Person);
   if (field == qfId) return select + " WHERE \"Id\" = ?1";
   if (field == qfKarteiNr) return select + " WHERE \"KarteiNr\" = ?1 ORDER BY " + ix.order;
   return select + " WHERE \"" + ix.column + "\" >= ?1 AND \"" + ix.column + "\" < ?2 ORDER BY " + ix.order;
 }
 
 const std::vector<std::string>& QuickSearchFields() {
-  static const std::vector<std::string> fields = {"Vorname",   "Nachname",  "Name durch Heirat", "Lebensort",
-                                                  "Bürgerort", "Kartei-Nr", "DB-Id",             "Alle Schlüsselworte"};
+  static const std::vector<std::string> fields = {"Vorname",   "Nachname",           "Name durch Heirat",
+                                                  "Lebensort", "Bürgerort",          "Kartei-Nr",
+                                                  "DB-Id",     "Alle Schlüsselworte"};
   return fields;
 }
 
@@ -126,9 +128,7 @@ TQuickResult QuickSearch(TAhnenDB& db, int field, const std::string& text, int m
   TQuickResult result;
   result.keywords = field == qfKeywords;
   TCollector out(result, maxHits);
-  if (result.keywords)
-    SearchKeywords(db, text, out);
-  else
-    SearchPersons(db, field, text, out);
+  if (result.keywords) SearchKeywords(db, text, out);
+  else SearchPersons(db, field, text, out);
   return result;
 }

@@ -39,7 +39,8 @@ class TRepairLock {
     fd_ = ::open(person.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
       ::close(fd_);
-      throw EDatabaseError("Die Datenbank \"" + dir + "\" ist noch geöffnet. Bitte schliessen Sie sie vor der Reparatur.");
+      throw EDatabaseError("Die Datenbank \"" + dir +
+                           "\" ist noch geöffnet. Bitte schliessen Sie sie vor der Reparatur.");
     }
   }
   ~TRepairLock() {
@@ -62,7 +63,8 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
                               const std::function<void(const TTableRepairReport&)>& onTable,
                               const TFileCopier& copier) {
   TRepairOutcome outcome;
-  if (!AskYesCancel("Achtung: Ihr Datenbankname " + dir + " darf keine Sonderzeichen wie ä, ö, ü enthalten.\n\n"
+  if (!AskYesCancel("Achtung: Ihr Datenbankname " + dir +
+                    " darf keine Sonderzeichen wie ä, ö, ü enthalten.\n\n"
                     "Falls dieser Verzeichnisname Sonderzeichen enthält, müssen Sie diesen unbenennen und jetzt "
                     "Abbrechen wählen!\n\nWollen Sie fortfahren?"))
     return outcome;
@@ -87,8 +89,8 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
   progress.Status("Sicherungskopie nach " + b + " ...");
   CopyDatabaseAside(dir, b, copier);
 
-  for (const char* name : {"Orvelin.ov", "Beruf.Lst", "Religion.Lst", "Name.Lst", "Ort.Lst", "Land.Lst", "Quelle.Lst",
-                           "Vorname.Lst"}) {
+  for (const char* name :
+       {"Orvelin.ov", "Beruf.Lst", "Religion.Lst", "Name.Lst", "Ort.Lst", "Land.Lst", "Quelle.Lst", "Vorname.Lst"}) {
     const std::string existing = FindFileNoCase(dir, name);
     // The project file may bear another name: any *.ov counts.
     if (std::string(name) == "Orvelin.ov" && !FilesMatching(dir + "*.ov").empty()) continue;
@@ -105,7 +107,8 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     progress.Status(TableFilePath(dir, def.file));
     progress.Progress(done, 8);
     if (!TableFileExists(dir, def.file)) {
-      ShowWarning("Die Datei \"" + TableFilePath(dir, def.file) + "\" wurde nicht gefunden!\n\nSie kann NICHT neu erstellt werden!");
+      ShowWarning("Die Datei \"" + TableFilePath(dir, def.file) +
+                  "\" wurde nicht gefunden!\n\nSie kann NICHT neu erstellt werden!");
     }
     TTableRepairReport report;
     try {

@@ -16,9 +16,9 @@
 class IRunProgress;
 
 struct TRepairOutcome {
-  bool started = false;     // false when a question stopped it first
-  bool stopped = false;     // "Stopp" between two tables
-  std::string backupDir;    // where the copy went
+  bool started = false;   // false when a question stopped it first
+  bool stopped = false;   // "Stopp" between two tables
+  std::string backupDir;  // where the copy went
   std::vector<TTableRepairReport> tables;
 };
 

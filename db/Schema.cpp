@@ -16,21 +16,51 @@ using F = FieldType;
 
 std::vector<TTableDef> MakeTables() {
   std::vector<TTableDef> t;
-  t.push_back({TableId::Person, "Person.DB", "Person", "main", "Id",
-               {{"Id", F::Integer, 0},          {"Nachname", F::Alpha, 40},     {"Famname", F::Alpha, 40},
-                {"Vorname", F::Alpha, 40},      {"GeburtOrt", F::Alpha, 30},    {"TodOrt", F::Alpha, 30},
-                {"Kommentar", F::Memo, 0},      {"Beruf", F::Alpha, 70},        {"Strasse", F::Alpha, 60},
-                {"Ort", F::Alpha, 80},          {"Buergerort", F::Alpha, 80},   {"Land", F::Alpha, 20},
-                {"Ausbildung", F::Alpha, 70},   {"KarteiNr", F::Alpha, 20},     {"Vater", F::Integer, 0},
-                {"Mutter", F::Integer, 0},      {"Geburt", F::Alpha, 10},       {"GeburtZusatz", F::Smallint, 0},
-                {"GeburtQuelle", F::Alpha, 30}, {"Tod", F::Alpha, 10},          {"TodZusatz", F::Smallint, 0},
-                {"TodQuelle", F::Alpha, 30},    {"PLZ", F::Alpha, 10},          {"AdressOrt", F::Alpha, 30},
-                {"Korrespondenz", F::Logical, 0}, {"Telefon", F::Alpha, 20},    {"Geschlecht", F::Alpha, 1},
-                {"Religion", F::Alpha, 20},     {"Taufe", F::Alpha, 10},        {"TaufeZusatz", F::Smallint, 0},
-                {"TaufeOrt", F::Alpha, 30},     {"TaufeQuelle", F::Alpha, 30},  {"Bestattung", F::Alpha, 10},
-                {"BestattungZusatz", F::Smallint, 0}, {"BestattungOrt", F::Alpha, 30},
-                {"BestattungQuelle", F::Alpha, 30}, {"Quelle", F::Alpha, 100},  {"Todesursache", F::Alpha, 30},
-                {"Neu", F::Alpha, 10},          {"Geaendert", F::Alpha, 10}},
+  t.push_back({TableId::Person,
+               "Person.DB",
+               "Person",
+               "main",
+               "Id",
+               {{"Id", F::Integer, 0},
+                {"Nachname", F::Alpha, 40},
+                {"Famname", F::Alpha, 40},
+                {"Vorname", F::Alpha, 40},
+                {"GeburtOrt", F::Alpha, 30},
+                {"TodOrt", F::Alpha, 30},
+                {"Kommentar", F::Memo, 0},
+                {"Beruf", F::Alpha, 70},
+                {"Strasse", F::Alpha, 60},
+                {"Ort", F::Alpha, 80},
+                {"Buergerort", F::Alpha, 80},
+                {"Land", F::Alpha, 20},
+                {"Ausbildung", F::Alpha, 70},
+                {"KarteiNr", F::Alpha, 20},
+                {"Vater", F::Integer, 0},
+                {"Mutter", F::Integer, 0},
+                {"Geburt", F::Alpha, 10},
+                {"GeburtZusatz", F::Smallint, 0},
+                {"GeburtQuelle", F::Alpha, 30},
+                {"Tod", F::Alpha, 10},
+                {"TodZusatz", F::Smallint, 0},
+                {"TodQuelle", F::Alpha, 30},
+                {"PLZ", F::Alpha, 10},
+                {"AdressOrt", F::Alpha, 30},
+                {"Korrespondenz", F::Logical, 0},
+                {"Telefon", F::Alpha, 20},
+                {"Geschlecht", F::Alpha, 1},
+                {"Religion", F::Alpha, 20},
+                {"Taufe", F::Alpha, 10},
+                {"TaufeZusatz", F::Smallint, 0},
+                {"TaufeOrt", F::Alpha, 30},
+                {"TaufeQuelle", F::Alpha, 30},
+                {"Bestattung", F::Alpha, 10},
+                {"BestattungZusatz", F::Smallint, 0},
+                {"BestattungOrt", F::Alpha, 30},
+                {"BestattungQuelle", F::Alpha, 30},
+                {"Quelle", F::Alpha, 100},
+                {"Todesursache", F::Alpha, 30},
+                {"Neu", F::Alpha, 10},
+                {"Geaendert", F::Alpha, 10}},
                {{"Buergerort", {"Buergerort", "Nachname", "Vorname"}, true},
                 {"KarteiNr", {"KarteiNr"}, true},
                 {"Mutter1", {"Mutter", "Geburt"}, true},
@@ -40,41 +70,106 @@ std::vector<TTableDef> MakeTables() {
                 {"Vorname1", {"Vorname", "Nachname", "Geburt"}, true},
                 {"Wohnort", {"Ort", "Nachname", "Vorname"}, true},
                 {"VaterMutter", {"Vater", "Mutter"}, true}}});
-  t.push_back({TableId::Ehe, "Ehe.DB", "Ehe", "edb", "Id",
-               {{"Id", F::Integer, 0},           {"Mann", F::Integer, 0},           {"Frau", F::Integer, 0},
-                {"Verheiratet", F::Logical, 0},  {"Heirat", F::Alpha, 10},          {"HeiratZusatz", F::Smallint, 0},
-                {"HeiratOrt", F::Alpha, 30},     {"HeiratQuelle", F::Alpha, 30},    {"Geschieden", F::Logical, 0},
-                {"Scheidung", F::Alpha, 10},     {"ScheidungZusatz", F::Smallint, 0}, {"ScheidungOrt", F::Alpha, 30},
-                {"ScheidungQuelle", F::Alpha, 30}, {"Kommentar", F::Memo, 0},       {"Neu", F::Alpha, 10},
+  t.push_back({TableId::Ehe,
+               "Ehe.DB",
+               "Ehe",
+               "edb",
+               "Id",
+               {{"Id", F::Integer, 0},
+                {"Mann", F::Integer, 0},
+                {"Frau", F::Integer, 0},
+                {"Verheiratet", F::Logical, 0},
+                {"Heirat", F::Alpha, 10},
+                {"HeiratZusatz", F::Smallint, 0},
+                {"HeiratOrt", F::Alpha, 30},
+                {"HeiratQuelle", F::Alpha, 30},
+                {"Geschieden", F::Logical, 0},
+                {"Scheidung", F::Alpha, 10},
+                {"ScheidungZusatz", F::Smallint, 0},
+                {"ScheidungOrt", F::Alpha, 30},
+                {"ScheidungQuelle", F::Alpha, 30},
+                {"Kommentar", F::Memo, 0},
+                {"Neu", F::Alpha, 10},
                 {"Geaendert", F::Alpha, 10}},
-               {{"Frau1", {"Frau", "Heirat"}, true}, {"Mann1", {"Mann", "Heirat"}, true},
+               {{"Frau1", {"Frau", "Heirat"}, true},
+                {"Mann1", {"Mann", "Heirat"}, true},
                 {"MannFrau", {"Mann", "Frau"}, true}}});
-  t.push_back({TableId::Link, "Link.DB", "Link", "ldb", "AutoInc",
-               {{"AutoInc", F::AutoInc, 0}, {"Id1", F::Integer, 0}, {"Id2", F::Integer, 0},
-                {"Text", F::Alpha, 40}, {"Order", F::Smallint, 0}},
+  t.push_back({TableId::Link,
+               "Link.DB",
+               "Link",
+               "ldb",
+               "AutoInc",
+               {{"AutoInc", F::AutoInc, 0},
+                {"Id1", F::Integer, 0},
+                {"Id2", F::Integer, 0},
+                {"Text", F::Alpha, 40},
+                {"Order", F::Smallint, 0}},
                {{"Id1", {"Id1"}, false}, {"Id2", {"Id2"}, false}}});
-  t.push_back({TableId::Media, "Media.DB", "Media", "mdb", "AutoInc",
-               {{"AutoInc", F::AutoInc, 0}, {"Id", F::Integer, 0}, {"File", F::Alpha, 60},
-                {"Title", F::Alpha, 40}, {"Order", F::Smallint, 0}},
+  t.push_back({TableId::Media,
+               "Media.DB",
+               "Media",
+               "mdb",
+               "AutoInc",
+               {{"AutoInc", F::AutoInc, 0},
+                {"Id", F::Integer, 0},
+                {"File", F::Alpha, 60},
+                {"Title", F::Alpha, 40},
+                {"Order", F::Smallint, 0}},
                {{"Id", {"Id"}, false}, {"File", {"File"}, true}}});
-  t.push_back({TableId::Divers, "Divers.DB", "Divers", "ddb", "AutoInc",
-               {{"AutoInc", F::AutoInc, 0}, {"Id", F::Integer, 0}, {"Title", F::Alpha, 40},
-                {"Text", F::Alpha, 250}, {"Datum", F::Alpha, 10}, {"DatumZusatz", F::Smallint, 0},
-                {"Order", F::Smallint, 0}, {"Quelle", F::Alpha, 30}},
+  t.push_back({TableId::Divers,
+               "Divers.DB",
+               "Divers",
+               "ddb",
+               "AutoInc",
+               {{"AutoInc", F::AutoInc, 0},
+                {"Id", F::Integer, 0},
+                {"Title", F::Alpha, 40},
+                {"Text", F::Alpha, 250},
+                {"Datum", F::Alpha, 10},
+                {"DatumZusatz", F::Smallint, 0},
+                {"Order", F::Smallint, 0},
+                {"Quelle", F::Alpha, 30}},
                {{"Id", {"Id"}, false}, {"Title", {"Title"}, true}}});
-  t.push_back({TableId::Key, "key.DB", "Keywords", "kdb", "AutoInc",
-               {{"AutoInc", F::AutoInc, 0}, {"pid", F::Integer, 0}, {"eid", F::Integer, 0},
-                {"key", F::Alpha, 80}, {"keytype", F::Integer, 0}, {"anzText", F::Alpha, 80},
+  t.push_back({TableId::Key,
+               "key.DB",
+               "Keywords",
+               "kdb",
+               "AutoInc",
+               {{"AutoInc", F::AutoInc, 0},
+                {"pid", F::Integer, 0},
+                {"eid", F::Integer, 0},
+                {"key", F::Alpha, 80},
+                {"keytype", F::Integer, 0},
+                {"anzText", F::Alpha, 80},
                 {"keyprio", F::Integer, 0}},
-               {{"pid", {"pid"}, false}, {"eid", {"eid"}, false}, {"key", {"key"}, true},
-                {"keytype", {"keytype"}, false}, {"keykeytype", {"key", "keytype"}, true}}});
-  t.push_back({TableId::Fact, "fact.DB", "Facts", "fdb", "AutoInc",
-               {{"AutoInc", F::AutoInc, 0}, {"pid", F::Integer, 0}, {"eid", F::Integer, 0},
-                {"fact", F::Alpha, 255}, {"facttype", F::Integer, 0}, {"location", F::Alpha, 80},
-                {"datum", F::Alpha, 10}, {"datumZusatz", F::Smallint, 0}, {"source", F::Alpha, 80}},
-               {{"pid", {"pid"}, false}, {"eid", {"eid"}, false}, {"fact", {"fact"}, true},
+               {{"pid", {"pid"}, false},
+                {"eid", {"eid"}, false},
+                {"key", {"key"}, true},
+                {"keytype", {"keytype"}, false},
+                {"keykeytype", {"key", "keytype"}, true}}});
+  t.push_back({TableId::Fact,
+               "fact.DB",
+               "Facts",
+               "fdb",
+               "AutoInc",
+               {{"AutoInc", F::AutoInc, 0},
+                {"pid", F::Integer, 0},
+                {"eid", F::Integer, 0},
+                {"fact", F::Alpha, 255},
+                {"facttype", F::Integer, 0},
+                {"location", F::Alpha, 80},
+                {"datum", F::Alpha, 10},
+                {"datumZusatz", F::Smallint, 0},
+                {"source", F::Alpha, 80}},
+               {{"pid", {"pid"}, false},
+                {"eid", {"eid"}, false},
+                {"fact", {"fact"}, true},
                 {"facttype", {"facttype"}, false}}});
-  t.push_back({TableId::Source, "source.DB", "Sources", "sdb", "AutoInc",
+  t.push_back({TableId::Source,
+               "source.DB",
+               "Sources",
+               "sdb",
+               "AutoInc",
                {{"AutoInc", F::AutoInc, 0}, {"key", F::Alpha, 80}, {"text", F::Alpha, 255}},
                {{"key", {"key"}, true}}});
   return t;
@@ -106,7 +201,8 @@ std::string ColumnSql(const TTableDef& def, const TFieldDef& f) {
     case F::Logical: return q + " BOOLEAN";
     case F::Memo: return q + " TEXT";
     case F::Alpha:
-      return q + " VARCHAR(" + std::to_string(f.size) + ")" + (InCaseInsensitiveIndex(def, f) ? " COLLATE OVNOCASE" : "");
+      return q + " VARCHAR(" + std::to_string(f.size) + ")" +
+             (InCaseInsensitiveIndex(def, f) ? " COLLATE OVNOCASE" : "");
   }
   return q;
 }
@@ -124,14 +220,12 @@ const TFieldDef* TTableDef::Field(const std::string& name) const {
 const TTableDef& TableDef(TableId id) { return Tables()[static_cast<std::size_t>(id)]; }
 
 const std::array<TableId, 8>& AllTables() {
-  static const std::array<TableId, 8> order = {TableId::Person, TableId::Ehe,    TableId::Link,   TableId::Media,
-                                               TableId::Divers, TableId::Key,    TableId::Source, TableId::Fact};
+  static const std::array<TableId, 8> order = {TableId::Person, TableId::Ehe, TableId::Link,   TableId::Media,
+                                               TableId::Divers, TableId::Key, TableId::Source, TableId::Fact};
   return order;
 }
 
-std::string TableFilePath(const std::string& dir, const std::string& fileName) {
-  return FindFileNoCase(dir, fileName);
-}
+std::string TableFilePath(const std::string& dir, const std::string& fileName) { return FindFileNoCase(dir, fileName); }
 
 bool TableFileExists(const std::string& dir, const std::string& fileName) {
   return FileExists(TableFilePath(dir, fileName));
@@ -174,7 +268,8 @@ void CreateTableFileAt(const std::string& path, TableId id) {
 }
 
 void CreateDatabaseFiles(const std::string& dbPath, const std::string& programPath) {
-  for (const char* list : {"Beruf.Lst", "Religion.Lst", "Name.Lst", "Ort.Lst", "Land.Lst", "Quelle.Lst", "Vorname.Lst"}) {
+  for (const char* list :
+       {"Beruf.Lst", "Religion.Lst", "Name.Lst", "Ort.Lst", "Land.Lst", "Quelle.Lst", "Vorname.Lst"}) {
     // The list files are read in lower case; the program directory may hold either spelling.
     const std::string target = dbPath + AnsiLowerCase(list);
     const std::string source = TableFilePath(programPath, list);
@@ -208,10 +303,23 @@ void ReplaceExistingDatabase(const std::string& dbPath) {
 }
 
 std::string NewProjectFileText(const std::string& title, const std::string& mediaDir) {
-  const char* const lines[] = {"[Allgemein]", nullptr, "", "[Verzeichnisse]", nullptr, "", "[Darstellung]",
-                               "NeueFenster=1", "PersonenAnsichtGross=1", "StandardPersonenRegister=0",
-                               "Werkzeugleiste=1", "Statuszeile=1", "KomplexeSuche=0", "", "[Datenbank]",
-                               "NurLesen=0", "LogDBAktionen=1"};
+  const char* const lines[] = {"[Allgemein]",
+                               nullptr,
+                               "",
+                               "[Verzeichnisse]",
+                               nullptr,
+                               "",
+                               "[Darstellung]",
+                               "NeueFenster=1",
+                               "PersonenAnsichtGross=1",
+                               "StandardPersonenRegister=0",
+                               "Werkzeugleiste=1",
+                               "Statuszeile=1",
+                               "KomplexeSuche=0",
+                               "",
+                               "[Datenbank]",
+                               "NurLesen=0",
+                               "LogDBAktionen=1"};
   std::string text;
   int placeholder = 0;
   for (const char* line : lines) {

@@ -28,13 +28,13 @@ enum class TableId { Person, Ehe, Link, Media, Divers, Key, Fact, Source };
 
 struct TTableDef {
   TableId id;
-  const char* file;     // "Person.DB"
+  const char* file;  // "Person.DB"
   // The table inside the file: "Person"; where an index bears the table's
   // own name ("key"), the table is called otherwise ("Keywords"), since
   // SQLite keeps tables and indexes in one name space.
   const char* table;
-  const char* schema;   // the name it is attached under: "main", "edb", ...
-  const char* keyField; // the primary key: "Id" or "AutoInc"
+  const char* schema;    // the name it is attached under: "main", "edb", ...
+  const char* keyField;  // the primary key: "Id" or "AutoInc"
   std::vector<TFieldDef> fields;
   std::vector<TIndexDef> indexes;  // secondary indexes; the primary key is the key field
 

@@ -23,8 +23,8 @@ TAction::~TAction() = default;
 bool TAction::Execute(const TPerson& person) {
   // An empty record (a relative that is not in the table) is nobody.
   if (person.Id <= 0) return false;
-  if (!MatchesSex(filter_, person) || !MatchesDate(filter_, person) ||
-      !MatchesText(filter_, upperText_, person, db_) || !MatchesChildren(filter_, person, db_))
+  if (!MatchesSex(filter_, person) || !MatchesDate(filter_, person) || !MatchesText(filter_, upperText_, person, db_) ||
+      !MatchesChildren(filter_, person, db_))
     return false;
   DoExecute(person);
   return true;

@@ -28,7 +28,6 @@ class TAction {
   // The last report, if one was held back.
   void Finish();
 
-
  protected:
   virtual void DoExecute(const TPerson& person) = 0;
   // "Person " + caption + " " + what + "." now or at the next tick.

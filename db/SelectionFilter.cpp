@@ -9,10 +9,11 @@
 #include "db/AhnenDB.h"
 
 const std::array<const char*, 21> kTextFieldNames = {
-    "Vorname",       "Nachname",      "Name durch Heirat", "Strasse",     "Lebensort",         "Land",
-    "Bürgerort",     "KarteiNr.",     "Ausbildung",        "Beruf",       "Kommentar",         "Quelle",
-    "Religion",      "Todesursache",  "DB-Id",             "Quelle Geburt", "Quelle Taufe",    "Quelle Tod",
-    "Quelle Bestattung", "Adresse-Ort", "- Alle Felder -"};
+    "Vorname",        "Nachname",     "Name durch Heirat", "Strasse",           "Lebensort",
+    "Land",           "Bürgerort",    "KarteiNr.",         "Ausbildung",        "Beruf",
+    "Kommentar",      "Quelle",       "Religion",          "Todesursache",      "DB-Id",
+    "Quelle Geburt",  "Quelle Taufe", "Quelle Tod",        "Quelle Bestattung", "Adresse-Ort",
+    "- Alle Felder -"};
 
 bool TSelectionFilter::OnlySex() const {
   return von == kNoDate && bis == kNoDate && text.empty() && withoutChildren && withChildren;

@@ -13,9 +13,27 @@ class TAhnenDB;
 
 // The fields of the text filter, in the order of the window's list "im Feld:".
 enum TTextField : int {
-  tfVorname, tfNachname, tfFamname, tfStrasse, tfOrt, tfLand, tfBuergerort, tfKarteiNr, tfAusbildung, tfBeruf,
-  tfKommentar, tfQuelle, tfReligion, tfTodesursache, tfId, tfGeburtQuelle, tfTaufeQuelle, tfTodQuelle,
-  tfBestattungQuelle, tfAdressOrt, tfAlle,
+  tfVorname,
+  tfNachname,
+  tfFamname,
+  tfStrasse,
+  tfOrt,
+  tfLand,
+  tfBuergerort,
+  tfKarteiNr,
+  tfAusbildung,
+  tfBeruf,
+  tfKommentar,
+  tfQuelle,
+  tfReligion,
+  tfTodesursache,
+  tfId,
+  tfGeburtQuelle,
+  tfTaufeQuelle,
+  tfTodQuelle,
+  tfBestattungQuelle,
+  tfAdressOrt,
+  tfAlle,
   tfNone = -1,
 };
 extern const std::array<const char*, 21> kTextFieldNames;
@@ -48,4 +66,3 @@ bool MatchesDate(const TSelectionFilter& f, const TPerson& person);
 // has none.
 bool MatchesText(const TSelectionFilter& f, const std::string& upperText, const TPerson& person, TAhnenDB& db);
 bool MatchesChildren(const TSelectionFilter& f, const TPerson& person, TAhnenDB& db);
-

@@ -14,8 +14,7 @@ std::unique_ptr<TSearchStrategy> CreateStrategy(TAhnenDB& db, const TSelectionRe
       return std::make_unique<TSearchSelectedList>(db, TListRelation::Partners, request.listed);
     case TTraversal::Children:
       return std::make_unique<TSearchSelectedList>(db, TListRelation::Children, request.listed);
-    case TTraversal::Parents:
-      return std::make_unique<TSearchSelectedList>(db, TListRelation::Parents, request.listed);
+    case TTraversal::Parents: return std::make_unique<TSearchSelectedList>(db, TListRelation::Parents, request.listed);
   }
   return nullptr;
 }

@@ -18,8 +18,8 @@ enum class TTraversal { None, All, Nachkommen, Vorfahren, Partners, Children, Pa
 
 struct TSelectionRequest {
   TTraversal traversal = TTraversal::None;
-  int generations = 99;    // "Max. Anzahl Generationen:"
-  int startPersonId = 0;   // 0: none chosen
+  int generations = 99;     // "Max. Anzahl Generationen:"
+  int startPersonId = 0;    // 0: none chosen
   std::vector<int> listed;  // the persons listed in the window, in list order
   TSelectionFilter filter;
 };

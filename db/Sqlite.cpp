@@ -45,9 +45,7 @@ TSqliteConnection::~TSqliteConnection() {
   if (db_) sqlite3_close_v2(db_);
 }
 
-void TSqliteConnection::Fail(const std::string& what) const {
-  throw EDatabaseError(what + ": " + sqlite3_errmsg(db_));
-}
+void TSqliteConnection::Fail(const std::string& what) const { throw EDatabaseError(what + ": " + sqlite3_errmsg(db_)); }
 
 void TSqliteConnection::Exec(const std::string& sql) {
   char* err = nullptr;
@@ -138,8 +136,7 @@ TStatement& TStatement::Bind(int i, std::int64_t v) {
 }
 
 TStatement& TStatement::Bind(int i, std::string_view v) {
-  if (sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-    c_.Fail("bind");
+  if (sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) != SQLITE_OK) c_.Fail("bind");
   return *this;
 }
 

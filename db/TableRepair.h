@@ -11,13 +11,13 @@
 #include "db/Schema.h"
 
 struct TTableRepairReport {
-  std::string file;     // "Person.DB"
-  std::string path;     // where it was (or was looked for)
+  std::string file;  // "Person.DB"
+  std::string path;  // where it was (or was looked for)
   bool found = false;
   bool intact = false;  // the check found nothing
   std::string problem;  // the check's first finding when not intact
   bool rebuilt = false;
-  long long rows = 0;   // rows in the table after the repair
+  long long rows = 0;  // rows in the table after the repair
   bool autoIncFixed = false;
   std::vector<std::string> log;  // the counter test's lines, as the log shows them
 

@@ -14,8 +14,8 @@ class TAhnenDB;
 class TPerson;
 
 struct TTopAncestorCriteria {
-  int generations = 1;     // of children needed; 1 or less: one child
-  bool womenToo = false;   // women and persons of unknown sex count too
+  int generations = 1;    // of children needed; 1 or less: one child
+  bool womenToo = false;  // women and persons of unknown sex count too
 
   // From [DruckPersonList]: int1, and bool1 (true: men only).
   static TTopAncestorCriteria FromOptions(const TDruckListOptions& options);

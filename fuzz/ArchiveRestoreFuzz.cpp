@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetHost(&host);
     SetPrompter(&prompter);
   }
-  std::ofstream(dir + "in.zip", std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::ofstream(dir + "in.zip", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   TRestoreRequest request;
   request.archive = dir + "in.zip";
   request.dataDir = dir + "ziel/daten/";

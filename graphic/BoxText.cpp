@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/DateFormat.h"
-#include "core/Media.h"
 #include "core/Host.h"
+#include "core/Media.h"
 #include "core/TextHelpers.h"
 #include "db/AhnenDB.h"
 #include "graphic/GraphicDoc.h"
@@ -15,8 +15,8 @@ namespace {
 bool Known(const std::string& date, int qualifier) { return date != kNoDate && !date.empty() && qualifier != 5; }
 
 // "* 1.2.1900 in Bern": date and place as the options ask, with the sign.
-std::string EventText(const std::string& sign, bool withDate, const std::string& date, int qualifier,
-                      bool withPlace, const std::string& place) {
+std::string EventText(const std::string& sign, bool withDate, const std::string& date, int qualifier, bool withPlace,
+                      const std::string& place) {
   std::string text;
   if (withDate && Known(date, qualifier)) text = FormatQualifiedDate(qualifier, date);
   if (withPlace && !place.empty()) text = JoinBlank(text, "in " + place);
@@ -29,8 +29,7 @@ std::string NumberLine(const TGraphicDoc& doc, const TGraphicElement& box, const
   const bool copy = box.IsCopy;
   const bool mark = doc.Options.SchwundMarkierung;
   if (!s.Numbering) return copy && mark ? "(Kopie)" : "";
-  if (s.AlwaysDatabaseId)
-    return copy ? "(Kopie von [" + std::to_string(p.Id) + "])" : "[" + std::to_string(p.Id) + "]";
+  if (s.AlwaysDatabaseId) return copy ? "(Kopie von [" + std::to_string(p.Id) + "])" : "[" + std::to_string(p.Id) + "]";
   if (doc.Options.BaumArt == 2 || s.AlwaysCardNumber) {
     const std::string card = detail && !detail->KarteiNr.empty() ? "Nr. " + detail->KarteiNr : "";
     if (!copy) return card;
@@ -44,8 +43,7 @@ std::string NumberLine(const TGraphicDoc& doc, const TGraphicElement& box, const
 }
 
 std::vector<std::string> DataLines(const TGraphicDoc& doc, const TGraphicElement& box, const TPerson& p,
-                                   const TPersonDetail* detail, const std::string& n,
-                                   const TGraphicElement* copied) {
+                                   const TPersonDetail* detail, const std::string& n, const TGraphicElement* copied) {
   const TGraphOptions& o = doc.Options;
   std::vector<std::string> lines;
   const std::string last = p.listSurname();

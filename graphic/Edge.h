@@ -9,8 +9,7 @@ class TGraphicElement;
 
 class TEdge {
  public:
-  TEdge(TGraphicDoc* doc, TGraphicElement* parent, TGraphicElement* child)
-      : Doc(doc), Parent(parent), Child(child) {}
+  TEdge(TGraphicDoc* doc, TGraphicElement* parent, TGraphicElement* child) : Doc(doc), Parent(parent), Child(child) {}
   TEdge(const TEdge&) = delete;
   TEdge& operator=(const TEdge&) = delete;
 

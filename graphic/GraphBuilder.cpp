@@ -36,7 +36,11 @@ std::int64_t ParentNumber(std::int64_t n, bool mother) {
 class TBuilder {
  public:
   TBuilder(TGraphicDoc& doc, TAhnenDB& db, IRunProgress& progress)
-      : doc_(doc), db_(db), progress_(progress), o_(doc.Options), kind_(std::clamp(o_.BaumArt, 0, 2)),
+      : doc_(doc),
+        db_(db),
+        progress_(progress),
+        o_(doc.Options),
+        kind_(std::clamp(o_.BaumArt, 0, 2)),
         maxGen_(std::min(o_.MaxGenerationen, kMaxGeneration)),
         minGen_(std::max(o_.MinGenerationen, kMinGeneration)) {}
 
@@ -61,9 +65,7 @@ class TBuilder {
     return filter == 1 ? IsSelected(id) : filter == 2 ? !IsSelected(id) : true;
   }
 
-  bool LimitReached(int g) {
-    return stopped_ || doc_.BoxCount() >= o_.MaxPersonen || g > maxGen_ || g < minGen_;
-  }
+  bool LimitReached(int g) { return stopped_ || doc_.BoxCount() >= o_.MaxPersonen || g > maxGen_ || g < minGen_; }
 
   // One step of the bar; a cancelled run adds no further boxes.
   void Step() {
@@ -244,7 +246,7 @@ class TBuilder {
   const int maxGen_;
   const int minGen_;
   std::unordered_map<int, TGraphicElement*> first_;  // first box of each stored identifier
-  std::set<int> expanded_;  // persons whose relatives were read
+  std::set<int> expanded_;                           // persons whose relatives were read
   int steps_ = 0;
   bool stopped_ = false;
 };

@@ -130,8 +130,7 @@ void LoadOrDrop(const TGraphicDoc& doc, std::string& file, TLoadedPicture& pictu
 }
 
 void ReadHeader(TOvgInput& in, TGraphicDoc& doc, const std::string& fileName) {
-  if (!in.TextIs(kOvgMagic))
-    throw EGraphicFile("Datei \"" + fileName + "\" ist keine Orvelin-Grafik!");
+  if (!in.TextIs(kOvgMagic)) throw EGraphicFile("Datei \"" + fileName + "\" ist keine Orvelin-Grafik!");
   if (!in.TextIs(kOvgVersion))
     throw EGraphicFile("Datei \"" + fileName + "\" ist eine nicht unterstützte Grafik-Version!");
   TGraphMetrics& m = doc.Metrics;
@@ -178,8 +177,8 @@ void ReadHeader(TOvgInput& in, TGraphicDoc& doc, const std::string& fileName) {
   doc.Options.FotoHoehe = in.Int();
   doc.Options.DefaultPenColor = in.Int();
   in.Checkpoint();
-  if (!doc.BackgroundFile.empty() && (!doc.LoadPicture(doc.BackgroundFile, doc.Background) ||
-                                      (doc.Background.Loaded && doc.Background.Width < 1))) {
+  if (!doc.BackgroundFile.empty() &&
+      (!doc.LoadPicture(doc.BackgroundFile, doc.Background) || (doc.Background.Loaded && doc.Background.Width < 1))) {
     doc.Background = {};
     doc.BackgroundFile.clear();
   }

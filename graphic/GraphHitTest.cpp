@@ -3,7 +3,9 @@
 #include "graphic/GraphicDoc.h"
 
 namespace {
-bool Holds(const TCanvasRect& r, TCanvasPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Holds(const TCanvasRect& r, TCanvasPoint p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 }  // namespace
 
 TGenericElement* ObjectAt(const TGraphicDoc& doc, TCanvasPoint p) {

@@ -54,8 +54,8 @@ void CalculateBoxSize(TGraphicDoc& doc, TGraphicElement& box) {
   box.PhotoHeight = box.PhotoWidth = 0;
   if (doc.Options.Foto && box.Photo.Loaded && box.Photo.Width > 0 && box.Photo.Height > 0) {
     box.PhotoHeight = doc.Options.FotoHoehe;
-    box.PhotoWidth = static_cast<int>(doc.Options.FotoHoehe /
-                                      (static_cast<double>(box.Photo.Height) / box.Photo.Width));
+    box.PhotoWidth =
+        static_cast<int>(doc.Options.FotoHoehe / (static_cast<double>(box.Photo.Height) / box.Photo.Width));
   }
   box.Height = box.PersonBlockHeight + box.MarriageBlockHeight + box.PhotoHeight + 3 * m.PadY;
   box.Width = std::max({box.PersonBlockWidth, box.MarriageBlockWidth, box.PhotoWidth}) + 2 * m.PadX;
@@ -68,10 +68,8 @@ void CalculateClusterSize(const TGraphicDoc& doc, TGraphicCluster& c) {
   const TGraphMetrics& m = doc.Metrics;
   if (!c.Partners.empty()) {
     TGraphicElement& first = *c.Partners.front();
-    if (Across(doc))
-      main.Width = first.Width = std::max(main.Width, first.Width);
-    else
-      main.Height = first.Height = std::max(main.Height, first.Height);
+    if (Across(doc)) main.Width = first.Width = std::max(main.Width, first.Width);
+    else main.Height = first.Height = std::max(main.Height, first.Height);
   }
   int along = 0, deepest = 0;  // partners' run and their largest extent the other way
   for (TGraphicElement* p : c.Partners) {
@@ -199,10 +197,8 @@ class TPlacer {
       return {ClusterOf(edges.front()->Parent), ClusterOf(edges.back()->Parent)};
     }
     std::vector<const TGraphicElement*> from;
-    if (doc_.Options.Ehepartner)
-      from.assign(c.Partners.begin(), c.Partners.end());
-    else
-      from.push_back(c.MainBox);
+    if (doc_.Options.Ehepartner) from.assign(c.Partners.begin(), c.Partners.end());
+    else from.push_back(c.MainBox);
     TGraphicCluster* first = nullptr;
     TGraphicCluster* last = nullptr;
     for (const TGraphicElement* b : from) {
@@ -218,18 +214,14 @@ class TPlacer {
   std::int64_t Thick(const TGraphicCluster& c) const { return Across(doc_) ? c.Height : c.Width; }
 
   void MoveAcross(TGraphicCluster& c, std::int64_t d) {
-    if (Across(doc_))
-      c.MoveBy(static_cast<int>(d), 0);
-    else
-      c.MoveBy(0, static_cast<int>(d));
+    if (Across(doc_)) c.MoveBy(static_cast<int>(d), 0);
+    else c.MoveBy(0, static_cast<int>(d));
   }
 
   void MoveAlong(TGraphicCluster& c, std::int64_t pos) {
     const std::int64_t d = pos - (Across(doc_) ? c.Top : c.Left);
-    if (Across(doc_))
-      c.MoveBy(0, static_cast<int>(d));
-    else
-      c.MoveBy(static_cast<int>(d), 0);
+    if (Across(doc_)) c.MoveBy(0, static_cast<int>(d));
+    else c.MoveBy(static_cast<int>(d), 0);
   }
 
   // Moves the linked generation from the first linked cluster on, and the
@@ -242,7 +234,8 @@ class TPlacer {
       starts.pop_back();
       if (!s) continue;
       auto& list = doc_.GenerationList(s->Generation);
-      const std::size_t at = static_cast<std::size_t>(std::clamp<std::int64_t>(s->IndexInGeneration - 1, 0, list.size()));
+      const std::size_t at =
+          static_cast<std::size_t>(std::clamp<std::int64_t>(s->IndexInGeneration - 1, 0, list.size()));
       for (std::size_t i = at; i < list.size(); ++i) {
         TGraphicCluster& c = *list[i];
         if (c.Moved) continue;
@@ -298,10 +291,8 @@ class TPlacer {
     if (!a || !b) return;
     const std::int64_t wanted = (Near(*a) + Far(*b)) / 2;
     const std::int64_t centre = (Near(c) + Far(c)) / 2;
-    if (wanted >= centre)
-      MoveAcross(c, wanted - centre);
-    else
-      ShiftLinked(a, centre - wanted);
+    if (wanted >= centre) MoveAcross(c, wanted - centre);
+    else ShiftLinked(a, centre - wanted);
   }
 
   TGraphicDoc& doc_;

@@ -14,17 +14,17 @@ enum TGraphOrientation : int { goTopDown = 0, goLeftRight = 1, goBottomUp = 2, g
 enum TGraphBorder : int { gbNone = 0, gbLine = 1, gb3D = 2, gbShadow = 3 };
 
 struct TGraphSettings {
-  int Orientation = goTopDown;        // slot 0, 0..3
-  bool Numbering = true;              // slot 1
-  int ColorMale = 16764315;           // slot 2
-  int ColorFemale = 10461183;         // slot 3
-  int ColorUnknown = 12188669;        // slot 4
-  int BorderStyle = gb3D;             // slot 5, 0..3
-  int GenerationPercent = 100;        // slot 6
-  std::string StartNumber;            // slot 10 ("Startnummer Proband")
-  bool AlwaysCardNumber = false;      // slot 11
-  int PersonFilter = 0;               // slot 12: 0 all, 1 only selected, 2 without selected
-  bool AlwaysDatabaseId = false;      // slot 13
+  int Orientation = goTopDown;    // slot 0, 0..3
+  bool Numbering = true;          // slot 1
+  int ColorMale = 16764315;       // slot 2
+  int ColorFemale = 10461183;     // slot 3
+  int ColorUnknown = 12188669;    // slot 4
+  int BorderStyle = gb3D;         // slot 5, 0..3
+  int GenerationPercent = 100;    // slot 6
+  std::string StartNumber;        // slot 10 ("Startnummer Proband")
+  bool AlwaysCardNumber = false;  // slot 11
+  int PersonFilter = 0;           // slot 12: 0 all, 1 only selected, 2 without selected
+  bool AlwaysDatabaseId = false;  // slot 13
 
   bool operator==(const TGraphSettings&) const = default;
 };

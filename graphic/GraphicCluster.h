@@ -20,13 +20,13 @@ class TGraphicCluster {
   // The partner box of a person identifier (stored identifier), else nullptr.
   TGraphicElement* PartnerWithId(int id) const;
 
-  bool Visited = false;      // layout passes, memory only
-  int Generation = 0;        // -50 .. +50, relative to the start person
+  bool Visited = false;  // layout passes, memory only
+  int Generation = 0;    // -50 .. +50, relative to the start person
   TGraphicDoc* Doc;
   TGraphicElement* MainBox = nullptr;
   std::vector<TGraphicElement*> Partners;
-  std::int64_t IndexInGeneration = 0;  // stored as int32
+  std::int64_t IndexInGeneration = 0;                     // stored as int32
   std::int64_t Left = 0, Top = 0, Width = 0, Height = 0;  // stored as int32
-  bool Moved = false;        // layout passes, memory only
-  bool GenerationSet = false;  // memory only: NumberGenerations' first assignment wins
+  bool Moved = false;                                     // layout passes, memory only
+  bool GenerationSet = false;                             // memory only: NumberGenerations' first assignment wins
 };

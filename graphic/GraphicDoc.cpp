@@ -40,8 +40,8 @@ void TGraphicDoc::TakeConfiguration(const TConfiguration& config) {
   TakeOptions(config.Grafik, ReadGraphSettings(config));
   MediaDir = config.MediaDir;
   TitleFont = config.DruckAllgemein.kopfzeileFont;
-  Signs = {config.BirthSign(), config.DeathSign(), config.MarriageSign(), config.PartnershipSign(),
-           config.DivorceSign(), config.SpecialFont};
+  Signs = {config.BirthSign(),       config.DeathSign(),   config.MarriageSign(),
+           config.PartnershipSign(), config.DivorceSign(), config.SpecialFont};
 }
 
 void TGraphicDoc::TakeOptions(const TGraphOptions& options, const TGraphSettings& settings) {
@@ -77,10 +77,8 @@ TGraphicCluster& TGraphicDoc::AddCluster(std::unique_ptr<TGraphicCluster> cluste
 TEdge& TGraphicDoc::AddEdge(TGraphicElement& parent, TGraphicElement& child, bool append) {
   edges_.push_back(std::make_unique<TEdge>(this, &parent, &child));
   TEdge* e = edges_.back().get();
-  if (append)
-    child.ParentEdges.push_back(e);
-  else
-    child.ParentEdges.insert(child.ParentEdges.begin(), e);
+  if (append) child.ParentEdges.push_back(e);
+  else child.ParentEdges.insert(child.ParentEdges.begin(), e);
   // Before the first child born later: an empty date sorts first, equal
   // dates keep the order of creation.
   auto later = std::find_if(parent.ChildEdges.begin(), parent.ChildEdges.end(),
@@ -230,13 +228,12 @@ TCanvasFont TGraphicDoc::CanvasFont1() const { return CanvasFontOf(Font1); }
 TCanvasFont TGraphicDoc::CanvasFont2() const { return CanvasFontOf(Font2); }
 
 TCanvasFont TGraphicDoc::LineFont(int line) const {
-  return line >= 0 && line < kBoxLines && LineUsesFont2[static_cast<std::size_t>(line)] ? CanvasFont2()
-                                                                                         : CanvasFont1();
+  return line >= 0 && line < kBoxLines && LineUsesFont2[static_cast<std::size_t>(line)] ? CanvasFont2() : CanvasFont1();
 }
 
 int TGraphicDoc::LineHeight(int line) const {
   return line >= 0 && line < kBoxLines && LineUsesFont2[static_cast<std::size_t>(line)] ? Metrics.LineHeight2
-                                                                                         : Metrics.LineHeight1;
+                                                                                        : Metrics.LineHeight1;
 }
 
 std::vector<TGraphicCluster*>& TGraphicDoc::GenerationList(int g) {

@@ -40,14 +40,14 @@ struct TGraphExtent {
 
 // Sizes derived from the fonts on a canvas (stored in the file as well).
 struct TGraphMetrics {
-  int LineHeight1 = 0;       // 0.9 x height of "A" in font 1, rounded half to even
-  int LineHeight2 = 0;       // height of "A" in font 2
-  int PadY = 0;              // vertical padding: LineHeight1 div 2
-  int PadY2 = 0;             // double vertical padding
-  int PadX = 0;              // horizontal padding: width of "A" in font 1
-  int PadX2 = 0;             // double horizontal padding
+  int LineHeight1 = 0;         // 0.9 x height of "A" in font 1, rounded half to even
+  int LineHeight2 = 0;         // height of "A" in font 2
+  int PadY = 0;                // vertical padding: LineHeight1 div 2
+  int PadY2 = 0;               // double vertical padding
+  int PadX = 0;                // horizontal padding: width of "A" in font 1
+  int PadX2 = 0;               // double horizontal padding
   int GenerationDistance = 0;  // PadY2 * 4 * percent / 100
-  int ArrowSize = 0;         // PadY2
+  int ArrowSize = 0;           // PadY2
 
   bool operator==(const TGraphMetrics&) const = default;
 };

@@ -9,17 +9,13 @@ namespace {
 // Person boxes keep their generation band: only the cross axis moves.
 void AcrossGenerations(const TGraphicDoc* doc, int& dx, int& dy) {
   const int o = doc ? doc->Settings.Orientation : goTopDown;
-  if (o == goTopDown || o == goBottomUp)
-    dy = 0;
-  else
-    dx = 0;
+  if (o == goTopDown || o == goBottomUp) dy = 0;
+  else dx = 0;
 }
 
 void MoveOwnCluster(TGraphicElement& box, int dx, int dy) {
-  if (box.Cluster)
-    box.Cluster->MoveBy(dx, dy);
-  else
-    box.TGenericElement::MoveBy(dx, dy);
+  if (box.Cluster) box.Cluster->MoveBy(dx, dy);
+  else box.TGenericElement::MoveBy(dx, dy);
 }
 
 }  // namespace

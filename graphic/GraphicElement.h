@@ -45,23 +45,23 @@ class TGraphicElement : public TGenericElement {
   TGraphicElement* CopiedBox() const;
 
   // Sizes computed by the layout's sizing step and stored in the file.
-  int PersonBlockHeight = 0, PersonBlockWidth = 0;   // lines 3-10
+  int PersonBlockHeight = 0, PersonBlockWidth = 0;      // lines 3-10
   int MarriageBlockHeight = 0, MarriageBlockWidth = 0;  // lines 1-2
   int PhotoHeight = 0, PhotoWidth = 0;
 
   std::vector<TEdge*> ParentEdges;  // father's edge first
   std::vector<TEdge*> ChildEdges;   // by the child's SortDate
 
-  int Id = 0;                // stored identifier: + kCopyOffset for a copy, 0 unknown partner
-  std::string PersonNumber;  // Kekulé, descendant or card number text
-  int Sex = 2;               // 0 male, 1 female, other unknown (one byte in the file)
+  int Id = 0;                                // stored identifier: + kCopyOffset for a copy, 0 unknown partner
+  std::string PersonNumber;                  // Kekulé, descendant or card number text
+  int Sex = 2;                               // 0 male, 1 female, other unknown (one byte in the file)
   std::array<std::string, kBoxLines> Lines;  // [0],[1] marriage, [2]..[9] person data
-  std::string Label;         // the person's listText
-  std::string SortDate;      // birth, else baptism date, else empty
-  std::string PhotoFile;     // empty: no photo
-  TLoadedPicture Photo;      // memory only
+  std::string Label;                         // the person's listText
+  std::string SortDate;                      // birth, else baptism date, else empty
+  std::string PhotoFile;                     // empty: no photo
+  TLoadedPicture Photo;                      // memory only
 
   TGraphicCluster* Cluster = nullptr;  // may be null in a loaded file
   bool IsCopy = false;
-  int CopiedId = 0;          // person identifier of the copied box (memory only)
+  int CopiedId = 0;  // person identifier of the copied box (memory only)
 };

@@ -38,7 +38,8 @@ std::string TOvgInput::Text() { return cp1252::ToUtf8(RawText()); }
 double TOvgInput::Real() {
   Need(8);
   std::uint64_t bits = 0;
-  for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[pos_ + i])) << (8 * i);
+  for (int i = 0; i < 8; ++i)
+    bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[pos_ + i])) << (8 * i);
   pos_ += 8;
   double v = 0;
   std::memcpy(&v, &bits, sizeof v);

@@ -19,10 +19,11 @@ bool Known(const std::string& date) { return !date.empty() && date != kNoDate; }
 std::string MarriageNumeral(int i) { return std::string(static_cast<std::size_t>(std::max(i, 0)), 'I'); }
 
 std::string TAncestorEntryWriter::Event(const std::string& sign, const char* cssClass, int qualifier,
-                                        const std::string& date, const std::string& place,
-                                        const std::string& source, const TAttributeSet& set) {
-  std::string out = ", " + EventPhrase(sign, HtmlSpan(cssClass, NonBreaking(HtmlText(FormatQualifiedDate(qualifier, date)))),
-                                       HtmlSpan(cssClass, NonBreaking(HtmlText(ebd_.Place(place)))), ebd_.On());
+                                        const std::string& date, const std::string& place, const std::string& source,
+                                        const TAttributeSet& set) {
+  std::string out =
+      ", " + EventPhrase(sign, HtmlSpan(cssClass, NonBreaking(HtmlText(FormatQualifiedDate(qualifier, date)))),
+                         HtmlSpan(cssClass, NonBreaking(HtmlText(ebd_.Place(place)))), ebd_.On());
   if (Has(set, 19) && !source.empty()) out += " " + HtmlSpan("feldname", "(Q:&nbsp;" + HtmlText(source) + ")");
   return out;
 }
@@ -33,7 +34,8 @@ std::string TAncestorEntryWriter::Events(const TPersonDetail& p, const TAttribut
   };
   std::string out;
   const bool birth = shown(p.Geburt, p.GeburtOrt, p.GeburtQuelle);
-  if (birth) out += Event(HtmlBirthSign(*c_.settings), "geburt", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle, set);
+  if (birth)
+    out += Event(HtmlBirthSign(*c_.settings), "geburt", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle, set);
   if ((Has(set, 102) || (c_.alternativDatum && !birth)) && shown(p.Taufe, p.TaufeOrt, p.TaufeQuelle))
     out += Event(HtmlBaptismSign(*c_.settings), "taufe", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle, set);
   const bool death = shown(p.Tod, p.TodOrt, p.TodQuelle);
@@ -52,9 +54,7 @@ std::string TAncestorEntryWriter::PersonRef(int id) {
 void TAncestorEntryWriter::WriteMedia(THtmlPage& page, const TPersonDetail& a) {
   TMediae& media = const_cast<TPersonDetail&>(a).mediae();
   std::string rows;
-  auto place = [&](const TMedia& m) {
-    return c_.photos ? c_.photos->Place(MediaFullPath(m.File)) : std::string();
-  };
+  auto place = [&](const TMedia& m) { return c_.photos ? c_.photos->Place(MediaFullPath(m.File)) : std::string(); };
   if (c_.settings->alleMedia)
     for (const auto& m : media) {
       if (IsImageFile(m->File)) continue;
@@ -106,8 +106,7 @@ std::string TAncestorEntryWriter::PartnerLine(const TPartner& r, int i, int coun
   if (c_.partnerSeen) c_.partnerSeen(*q);
   const TAttributeSet& s = c_.entrySet;
   if (Has(s, 0)) l += " [" + HtmlSpan("id", std::to_string(q->Id)) + "]";
-  if (Has(s, 5) && !q->Buergerort.empty())
-    l += ", von " + HtmlSpan("buergerort", HtmlText(ebd_.Place(q->Buergerort)));
+  if (Has(s, 5) && !q->Buergerort.empty()) l += ", von " + HtmlSpan("buergerort", HtmlText(ebd_.Place(q->Buergerort)));
   if (Has(s, 6) && !q->KarteiNr.empty())
     l += HtmlSpan("feldname", ", Karteinr. ") + HtmlSpan("karteinr", HtmlText(q->KarteiNr));
   if (Has(s, 15) && !q->Ort.empty()) l += ", in " + HtmlSpan("ort", HtmlText(ebd_.Place(q->Ort)));
@@ -141,8 +140,7 @@ void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TVorfahren& node, b
     line += HtmlSpan("vorname", HtmlText(a.Vorname));
   }
   if (Has(s, 0)) line += " [" + HtmlSpan("id", std::to_string(a.Id)) + "]";
-  if (Has(s, 5) && !a.Buergerort.empty())
-    line += ", von " + HtmlSpan("buergerort", HtmlText(ebd_.Place(a.Buergerort)));
+  if (Has(s, 5) && !a.Buergerort.empty()) line += ", von " + HtmlSpan("buergerort", HtmlText(ebd_.Place(a.Buergerort)));
   if (Has(s, 3) && !a.Famname.empty())
     line += HtmlSpan("feldname", ", Name durch Heirat:&nbsp;") + HtmlSpan("famname", HtmlText(a.Famname));
   if (Has(s, 6) && !a.KarteiNr.empty())
@@ -158,13 +156,13 @@ void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TVorfahren& node, b
   if (!compact && Has(s, 19) && !a.Quelle.empty())
     line += HtmlSpan("feldname", ", Quelle:&nbsp;") + HtmlSpan("quelle", NonBreaking(HtmlText(a.Quelle)));
   if (!compact && Has(s, 20) && !a.Todesursache.empty())
-    line += HtmlSpan("feldname", ", Todesursache:&nbsp;") +
-            HtmlSpan("todesursache", NonBreaking(HtmlText(a.Todesursache)));
+    line +=
+        HtmlSpan("feldname", ", Todesursache:&nbsp;") + HtmlSpan("todesursache", NonBreaking(HtmlText(a.Todesursache)));
   if (!compact && Has(s, 22)) {
     TDiverse& diverse = const_cast<TPersonDetail&>(a).diverse();
     for (std::size_t j = diverse.Count(); j-- > 0;)
-      line += ", " + HtmlSpan("feldname", HtmlText(diverse[j].Title) + ":&nbsp;" +
-                                              HtmlSpan("diverses", HtmlText(diverse[j].Text)));
+      line += ", " + HtmlSpan("feldname",
+                              HtmlText(diverse[j].Title) + ":&nbsp;" + HtmlSpan("diverses", HtmlText(diverse[j].Text)));
   }
   const std::string sheet = c_.links ? c_.links->Target(a.Id) : std::string();
   if (!sheet.empty()) line += " <a href=\"" + UrlPath(sheet) + "\">&gt;Karteiblatt</a>";
@@ -174,8 +172,8 @@ void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TVorfahren& node, b
     if (node.father)
       line += " <a href=\"#" + std::to_string(2 * kekule) + "\">&gt;Vater " + std::to_string(2 * kekule) + "</a>";
     if (node.mother)
-      line += " <a href=\"#" + std::to_string(2 * kekule + 1) + "\">&gt;Mutter " + std::to_string(2 * kekule + 1) +
-              "</a>";
+      line +=
+          " <a href=\"#" + std::to_string(2 * kekule + 1) + "\">&gt;Mutter " + std::to_string(2 * kekule + 1) + "</a>";
   }
   page << line << ".<br>\n";
   if (!compact && Has(s, 21))
@@ -190,8 +188,7 @@ void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TVorfahren& node, b
     };
     if (!a.PLZ.empty() && !a.AdressOrt.empty())
       add(HtmlSpan("plz", HtmlText(a.PLZ)) + " " + HtmlSpan("adressort", HtmlText(a.AdressOrt)));
-    else
-      add(HtmlSpan("plz", HtmlText(a.PLZ)) + HtmlSpan("adressort", HtmlText(a.AdressOrt)));
+    else add(HtmlSpan("plz", HtmlText(a.PLZ)) + HtmlSpan("adressort", HtmlText(a.AdressOrt)));
     add(HtmlSpan("land", HtmlText(a.Land)));
     add(HtmlSpan("telefon", HtmlText(a.Telefon)));
     page << address << ".<br>\n";

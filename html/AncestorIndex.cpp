@@ -12,9 +12,7 @@ namespace {
 const std::string kKeyJoint = "$£";
 }  // namespace
 
-void TAncestorIndex::AddPersonRef(int id, int proband, std::int64_t kekule) {
-  refs_[id].push_back({proband, kekule});
-}
+void TAncestorIndex::AddPersonRef(int id, int proband, std::int64_t kekule) { refs_[id].push_back({proband, kekule}); }
 
 const std::vector<TPersonRef>* TAncestorIndex::PersonRefs(int id) const {
   auto it = refs_.find(id);
@@ -35,8 +33,7 @@ void TAncestorIndex::Add(TList list, const std::string& display, const std::stri
   lists_[list].push_back({display + kKeyJoint + suffix, display, &p});
 }
 
-void TAncestorIndex::AddSplit(TList list, const std::string& text, const std::string& suffix,
-                              const TPersonDetail& p) {
+void TAncestorIndex::AddSplit(TList list, const std::string& text, const std::string& suffix, const TPersonDetail& p) {
   for (const std::string& part : SplitKeys(text)) Add(list, part, suffix, p);
 }
 

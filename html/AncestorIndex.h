@@ -10,7 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-
 class TPersonDetail;
 
 // The fields whose places fill the place list.

@@ -33,7 +33,7 @@ struct TAncestorListOptions {
 
 // The seven person lists of the ancestor pages and the family book, in the
 // order their bodies are written.
-inline constexpr THtmlSheetPage kPersonLists[] = {hpListBirth, hpListFirstName, hpListLastName, hpListDeath,
+inline constexpr THtmlSheetPage kPersonLists[] = {hpListBirth,      hpListFirstName,  hpListLastName, hpListDeath,
                                                   hpListBuergerort, hpListOccupation, hpListPlace};
 class TConfiguration;
 

@@ -43,8 +43,14 @@ class TRun {
  public:
   TRun(TAhnenDB& db, const THtmlSettings& s, const TAttributeSet& entrySet, const TAncestorListOptions& o,
        const TAncestorListPages& names, const std::string& dir)
-      : db_(db), s_(s), o_(o), names_(names), dir_(IncludeTrailingSeparator(dir)), persons_(db),
-        index_(Places(o), o.extension), photos_(dir_, s.fotosKopieren),
+      : db_(db),
+        s_(s),
+        o_(o),
+        names_(names),
+        dir_(IncludeTrailingSeparator(dir)),
+        persons_(db),
+        index_(Places(o), o.extension),
+        photos_(dir_, s.fotosKopieren),
         links_(s, true, kSheetPrefix, o.extension) {
     context_.entrySet = entrySet;
     context_.settings = &s_;
@@ -120,8 +126,8 @@ void TRun::Proband(int id) {
   if (!p->Buergerort.empty()) title += " von " + p->Buergerort;
   THtmlPage page;
   WritePageHead(page, title);
-  page << "<table class=\"probandtitel\"><tr><td class=\"inverseNumber\">" << n << "</td><td><h1>"
-       << HtmlText(title) << "</h1></td></tr></table>\n";
+  page << "<table class=\"probandtitel\"><tr><td class=\"inverseNumber\">" << n << "</td><td><h1>" << HtmlText(title)
+       << "</h1></td></tr></table>\n";
   NavigationLinks(page, StartPageFile(o_.extension));
   page.Line("<table class=\"vorfahren\">");
 
@@ -181,11 +187,13 @@ void TRun::WriteStartPage() {
   WriteLinkList(page, "Verzeichnisse", {{names_.ProbandIndex(), "Probandenverzeichnis"}});
   SeparatorLine(page);
   std::vector<std::pair<std::string, std::string>> links;
-  const std::pair<THtmlSheetPage, const char*> texts[] = {
-      {hpListFirstName, "Personen nach Vornamen sortiert"}, {hpListLastName, "Personen nach Familienamen sortiert"},
-      {hpListPlace, "Personen nach Ortsnamen sortiert"},    {hpListBuergerort, "Personen nach Bürgerort sortiert"},
-      {hpListOccupation, "Personen nach Beruf sortiert"},   {hpListBirth, "Personen nach Geburt bzw. Taufe sortiert"},
-      {hpListDeath, "Personen nach Tod bzw. Bestattung sortiert"}};
+  const std::pair<THtmlSheetPage, const char*> texts[] = {{hpListFirstName, "Personen nach Vornamen sortiert"},
+                                                          {hpListLastName, "Personen nach Familienamen sortiert"},
+                                                          {hpListPlace, "Personen nach Ortsnamen sortiert"},
+                                                          {hpListBuergerort, "Personen nach Bürgerort sortiert"},
+                                                          {hpListOccupation, "Personen nach Beruf sortiert"},
+                                                          {hpListBirth, "Personen nach Geburt bzw. Taufe sortiert"},
+                                                          {hpListDeath, "Personen nach Tod bzw. Bestattung sortiert"}};
   for (const auto& [kind, text] : texts)
     if (o_.pages[kind]) links.emplace_back(SheetPageFile(kind, o_.extension), text);
   WriteLinkList(page, "Personenlisten", links);
@@ -214,13 +222,11 @@ void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const s
     if (!refs) continue;
     const TPersonDetail& p = *e.person;
     page << "<tr><td class=\"refs\">" << index_.PersonRefLinks(*refs) << "</td>";
-    if (cells == 0)
-      page << "<td>" << HtmlText(e.display) << "</td><td>" << NameComma(p) << "</td>";
+    if (cells == 0) page << "<td>" << HtmlText(e.display) << "</td><td>" << NameComma(p) << "</td>";
     else if (cells == 1)
       page << "<td>" << HtmlText(p.Vorname) << " " << HtmlText(p.Nachname) << "</td><td>" << HtmlText(p.Buergerort)
            << "</td>";
-    else
-      page << "<td>" << NameComma(p) << "</td><td>" << HtmlText(p.Buergerort) << "</td>";
+    else page << "<td>" << NameComma(p) << "</td><td>" << HtmlText(p.Buergerort) << "</td>";
     page.Line("</tr>");
   }
   page.Line("</table></div>");

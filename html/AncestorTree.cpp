@@ -32,8 +32,7 @@ void Build(TPersonCache& persons, TVorfahren& node, int maxGenerations, std::vec
 
 }  // namespace
 
-std::unique_ptr<TVorfahren> BuildAncestorTree(TPersonCache& persons, const TPersonDetail& proband,
-                                              int maxGenerations) {
+std::unique_ptr<TVorfahren> BuildAncestorTree(TPersonCache& persons, const TPersonDetail& proband, int maxGenerations) {
   auto root = std::make_unique<TVorfahren>();
   root->person = &proband;
   std::vector<int> path;

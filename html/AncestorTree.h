@@ -28,8 +28,7 @@ struct TVorfahren {
 
 // The tree of proband up to maxGenerations (at most kMaxAncestorGenerations)
 // generations above it; parents that name no stored person are skipped.
-std::unique_ptr<TVorfahren> BuildAncestorTree(TPersonCache& persons, const TPersonDetail& proband,
-                                              int maxGenerations);
+std::unique_ptr<TVorfahren> BuildAncestorTree(TPersonCache& persons, const TPersonDetail& proband, int maxGenerations);
 // The highest generation of a node below root (0 for a proband alone).
 int TreeDepth(const TVorfahren& root);
 // Calls visit for every node of generation g, in ascending Kekulé order.

@@ -17,10 +17,8 @@ std::string NonBreaking(const std::string& markup) {
   std::string out;
   out.reserve(markup.size());
   for (char c : markup) {
-    if (c == ' ')
-      out += "&nbsp;";
-    else
-      out += c;
+    if (c == ' ') out += "&nbsp;";
+    else out += c;
   }
   return out;
 }

@@ -15,7 +15,7 @@
 #include "db/Iterators.h"
 #include "db/PersonSelection.h"
 #include "db/Schema.h"
-#include "html/HtmlSheetIndexes.h"
+#include "html/AncestorListOptions.h"
 #include "html/FamilyEntry.h"
 #include "html/FamilyNumbers.h"
 #include "html/HtmlEscape.h"
@@ -24,8 +24,8 @@
 #include "html/HtmlPageFile.h"
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlSheetGenerator.h"
+#include "html/HtmlSheetIndexes.h"
 #include "html/LinkList.h"
-#include "html/AncestorListOptions.h"
 #include "html/OutputDirectory.h"
 #include "html/PersonCache.h"
 #include "html/PhotoCopier.h"
@@ -50,17 +50,21 @@ class TBookRun {
  public:
   TBookRun(TAhnenDB& db, const THtmlSettings& s, const TFamilyBookOptions& o, const TFamilyBookPages& names,
            const std::string& dir)
-      : s_(s), o_(o), names_(names), dir_(IncludeTrailingSeparator(dir)), persons_(db),
-        photos_(dir_, s.fotosKopieren), links_(s, o.compactEntries, kSheetPrefix, o.extension) {
+      : s_(s),
+        o_(o),
+        names_(names),
+        dir_(IncludeTrailingSeparator(dir)),
+        persons_(db),
+        photos_(dir_, s.fotosKopieren),
+        links_(s, o.compactEntries, kSheetPrefix, o.extension) {
     for (const std::string& name : PlaceFilterNames(o.placeFilter)) filter_.insert(name);
     title_ = s.titel;
   }
 
   void Collect(std::unique_ptr<TPersonDetail> person);
   void Number() {
-    std::stable_sort(book_.begin(), book_.end(), [](const auto& a, const auto& b) {
-      return AnsiCompareText(a.first, b.first) < 0;
-    });
+    std::stable_sort(book_.begin(), book_.end(),
+                     [](const auto& a, const auto& b) { return AnsiCompareText(a.first, b.first) < 0; });
     std::vector<const TPersonDetail*> persons;
     for (const auto& [key, p] : book_) persons.push_back(p);
     numbers_ = std::make_unique<TFamilyNumbers>(persons);
@@ -87,8 +91,7 @@ class TBookRun {
     std::sort(merged.begin(), merged.end());
     return merged;
   }
-  void WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading,
-                    const std::string& count);
+  void WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading, const std::string& count);
   void WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading);
 
   const THtmlSettings& s_;
@@ -232,7 +235,9 @@ void TBookRun::WriteIndexPages() {
     if (!o_.pages[kind]) continue;
     switch (kind) {
       case hpListBirth: WriteDatePage(births_, kind, "Geburts- und Taufdatumverzeichnis "); break;
-      case hpListFirstName: WriteKeyPage(firstNames_, kind, "Vornamenverzeichnis ", " verschiedene Vornamen gefunden."); break;
+      case hpListFirstName:
+        WriteKeyPage(firstNames_, kind, "Vornamenverzeichnis ", " verschiedene Vornamen gefunden.");
+        break;
       case hpListLastName:
         WriteKeyPage(familyNames_, kind, "Familiennamenverzeichnis ", " verschiedene Familiennamen gefunden.");
         break;
@@ -240,7 +245,9 @@ void TBookRun::WriteIndexPages() {
       case hpListBuergerort:
         WriteKeyPage(citizenship_, kind, "Bürgerortsverzeichnis ", " verschiedene Bürgerorte gefunden.");
         break;
-      case hpListOccupation: WriteKeyPage(occupations_, kind, "Berufsverzeichnis ", " verschiedene Berufe gefunden."); break;
+      case hpListOccupation:
+        WriteKeyPage(occupations_, kind, "Berufsverzeichnis ", " verschiedene Berufe gefunden.");
+        break;
       case hpListPlace: WriteKeyPage(places_, kind, "Ortsverzeichnis ", " verschiedene Ortsnamen gefunden."); break;
       default: break;
     }

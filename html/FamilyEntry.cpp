@@ -34,7 +34,8 @@ std::string TFamilyEntryWriter::Events(const TPersonDetail& p) const {
   event(HtmlBirthSign(*c_.settings), "geburt", EventText(p.GeburtZusatz, p.Geburt, p.GeburtOrt));
   if (both) event(HtmlBaptismSign(*c_.settings), "taufe", EventText(p.TaufeZusatz, p.Taufe, p.TaufeOrt));
   event(HtmlDeathSign(*c_.settings), "tod", EventText(p.TodZusatz, p.Tod, p.TodOrt));
-  if (both) event(HtmlBurialSign(*c_.settings), "bestattung", EventText(p.BestattungZusatz, p.Bestattung, p.BestattungOrt));
+  if (both)
+    event(HtmlBurialSign(*c_.settings), "bestattung", EventText(p.BestattungZusatz, p.Bestattung, p.BestattungOrt));
   if (Has(c_.settings->attributes, 101)) {
     out += Piece(", ", "ausbildung", p.Ausbildung);
     out += Piece(", ", "beruf", p.Beruf);
@@ -101,7 +102,8 @@ void TFamilyEntryWriter::Media(THtmlPage& page, TPersonDetail& p) {
     const std::string path = place(*m);
     if (!path.empty())
       rows += "<tr><td>" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td><img src=\"" + UrlPath(path) +
-              "\" height=\"" + std::to_string(c_.settings->fotoHoehe) + "\" alt=\"" + HtmlAttr(m->Title) + "\"></td></tr>\n";
+              "\" height=\"" + std::to_string(c_.settings->fotoHoehe) + "\" alt=\"" + HtmlAttr(m->Title) +
+              "\"></td></tr>\n";
   }
   if (rows.empty()) return;
   page << "<tr><td></td><td>" << HtmlSpan("feldname", "Multimedia") << ":<table class=\"media\">\n"
@@ -134,8 +136,8 @@ void TFamilyEntryWriter::Write(THtmlPage& page, TPersonDetail& p, int i, const T
         page << ", " << HtmlSpan("feldname", HtmlText(diverse[j].Title)) << ": "
              << HtmlSpan("diverses", HtmlText(diverse[j].Text));
     }
-    if (Has(s, 103) && !(p.Strasse.empty() && p.PLZ.empty() && p.AdressOrt.empty() && p.Land.empty() &&
-                         p.Telefon.empty())) {
+    if (Has(s, 103) &&
+        !(p.Strasse.empty() && p.PLZ.empty() && p.AdressOrt.empty() && p.Land.empty() && p.Telefon.empty())) {
       page << HtmlSpan("feldname", ", Adresse:") << Piece(" ", "strasse", p.Strasse) << Piece(" ", "plz", p.PLZ)
            << Piece(" ", "adressort", p.AdressOrt) << Piece(" ", "land", p.Land) << Piece(" ", "telefon", p.Telefon);
     }

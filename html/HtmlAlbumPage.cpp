@@ -33,8 +33,7 @@ int WriteAlbumPage(THtmlPage& page, const THtmlSettings& settings, const THtmlKe
   if (shown % columns != 0) rows << "</tr>\n";
   if (shown > 0)
     page << "<div class=\"table-scroll\"><table class=\"fotoalbum\">\n" << rows.Text() << "</table></div>\n";
-  else
-    page.Line("<p class=\"center\">Keine Fotos vorhanden.</p>");
+  else page.Line("<p class=\"center\">Keine Fotos vorhanden.</p>");
   NavigationLinks(page, startPage);
   return shown;
 }

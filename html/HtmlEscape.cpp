@@ -17,16 +17,12 @@ std::string Escaped(std::string_view text, bool quotes) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"':
-        if (quotes)
-          out += "&quot;";
-        else
-          out += ch;
+        if (quotes) out += "&quot;";
+        else out += ch;
         break;
       case '\'':
-        if (quotes)
-          out += "&#39;";
-        else
-          out += ch;
+        if (quotes) out += "&#39;";
+        else out += ch;
         break;
       default: out += ch;
     }

@@ -80,8 +80,7 @@ void WriteDirectoryPage(THtmlPage& page, const THtmlIndexPageText& text, const s
              << "</h3></td><td>\n";
       }
       const std::string count = " (" + std::to_string(index.Persons(i).Count()) + ")";
-      if (listFile.empty())
-        page << "<span class=\"schluessel\">" << HtmlText(key) << count << "</span>\n";
+      if (listFile.empty()) page << "<span class=\"schluessel\">" << HtmlText(key) << count << "</span>\n";
       else
         page << "<span class=\"schluessel\"><a href=\"" << UrlPath(listFile) << "#" << AnchorName(key) << "\">"
              << HtmlText(key) << "</a>" << count << "</span>\n";
@@ -99,7 +98,8 @@ void WriteKeyListPage(THtmlPage& page, const THtmlIndexPageText& text, const std
   KeyInitials(page, index);
   SeparatorLine(page);
   for (int i = 0; i < index.Count(); ++i) {
-    page << "<h3 class=\"listenitem\" id=\"" << AnchorName(index.Key(i)) << "\">" << HtmlText(index.Key(i)) << "</h3>\n";
+    page << "<h3 class=\"listenitem\" id=\"" << AnchorName(index.Key(i)) << "\">" << HtmlText(index.Key(i))
+         << "</h3>\n";
     page.Line("<div class=\"personen\">");
     PersonLines(page, index.Persons(i), links);
     page.Line("</div>");
@@ -122,8 +122,7 @@ void WriteSourceListPage(THtmlPage& page, const std::string& titel, THtmlIndex& 
   for (int i = 0; i < index.Count(); ++i) {
     const std::vector<std::string> levels = Levels(index.Key(i), levelSeparator);
     std::size_t common = 0;
-    while (common < levels.size() && common < previous.size() &&
-           AnsiCompareText(levels[common], previous[common]) == 0)
+    while (common < levels.size() && common < previous.size() && AnsiCompareText(levels[common], previous[common]) == 0)
       ++common;
     // A key equal to the one before in all its levels still shows its last.
     if (common == levels.size()) --common;

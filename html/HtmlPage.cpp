@@ -23,10 +23,8 @@ std::string EncodeHtmlPage(std::string_view text) {
     }
     const char32_t cp = utf8::Next(text, pos);
     const int byte = cp1252::ByteOf(cp);
-    if (byte >= 0)
-      out += static_cast<char>(byte);
-    else
-      out += "&#" + std::to_string(static_cast<unsigned long>(cp)) + ";";
+    if (byte >= 0) out += static_cast<char>(byte);
+    else out += "&#" + std::to_string(static_cast<unsigned long>(cp)) + ";";
   }
   return out;
 }

@@ -82,7 +82,8 @@ std::string THtmlPersonLinks::PersonRef(const TPerson& p, bool withSurname) cons
 }
 
 std::string THtmlPersonLinks::PersonListRef(const TPerson& p) const {
-  const std::string text = HtmlSpan("personref", HtmlText(settings_.Has("Datenbank-Id") ? p.listText() : p.nameDatesPlace()));
+  const std::string text =
+      HtmlSpan("personref", HtmlText(settings_.Has("Datenbank-Id") ? p.listText() : p.nameDatesPlace()));
   const std::string target = Target(p.Id);
   return target.empty() ? text : Link(target, text);
 }

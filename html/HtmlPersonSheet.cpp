@@ -54,7 +54,8 @@ std::string EventValue(const std::string& cls, int qualifier, const std::string&
   if (date != kNoDate) s = HtmlSpan(cls, HtmlText(FormatQualifiedDate(qualifier, date)));
   if (!place.empty()) s += (s.empty() ? "" : HtmlSpan("feldname", " in ")) + HtmlSpan(cls, HtmlText(place));
   if (s.empty()) return {};
-  if (!source.empty()) s += " " + HtmlSpan("feldname", "(Quelle: ") + HtmlSpan("quelle", HtmlText(source)) + HtmlSpan("feldname", ")");
+  if (!source.empty())
+    s += " " + HtmlSpan("feldname", "(Quelle: ") + HtmlSpan("quelle", HtmlText(source)) + HtmlSpan("feldname", ")");
   return s;
 }
 
@@ -79,8 +80,7 @@ void MediaRows(THtmlPage& page, const std::vector<const TMedia*>& media, const T
     if (!IsImageFile(m->File)) continue;
     const std::string path = ctx.photos.Place(m->fullPath());
     std::string cell;
-    if (path.empty())
-      cell = HtmlSpan("filename", HtmlText(ExtractFileName(MediaFullPath(m->File))));
+    if (path.empty()) cell = HtmlSpan("filename", HtmlText(ExtractFileName(MediaFullPath(m->File))));
     else
       cell = "<a href=\"" + UrlPath(path) + "\"><img src=\"" + UrlPath(path) + "\" alt=\"" + HtmlAttr(m->Title) +
              "\" style=\"height:" + std::to_string(ctx.settings.fotoHoehe) + "px\"></a>";
@@ -120,7 +120,8 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
   rows.Spacer();
   const bool churchEvents = s.Has("Taufe & Bestattung");
   rows.Field("Geburt:", "geburt", EventValue("geburt", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle));
-  if (churchEvents) rows.Field("Taufe:", "taufe", EventValue("taufe", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle));
+  if (churchEvents)
+    rows.Field("Taufe:", "taufe", EventValue("taufe", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle));
   rows.Field("Tod:", "tod", EventValue("tod", p.TodZusatz, p.Tod, p.TodOrt, p.TodQuelle));
   if (churchEvents)
     rows.Field("Bestattung:", "bestattung",

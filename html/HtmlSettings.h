@@ -11,16 +11,16 @@
 class TConfiguration;
 
 struct THtmlSettings {
-  TAttributeSet attributes;        // [DruckOFB] Attribut
-  bool fotosZeigen = true;         // 14
-  bool fotosKopieren = false;      // 15
-  int fotoHoehe = 150;             // 16
-  bool alleMedia = true;           // 17
-  int fotoBreite = 150;            // 24
-  int fotoSpalten = 4;             // 25
-  bool zweispaltig = true;         // 26
-  std::string quellenEbene = ":";  // 27
-  std::string quellenTrenner = ";";// 28
+  TAttributeSet attributes;          // [DruckOFB] Attribut
+  bool fotosZeigen = true;           // 14
+  bool fotosKopieren = false;        // 15
+  int fotoHoehe = 150;               // 16
+  bool alleMedia = true;             // 17
+  int fotoBreite = 150;              // 24
+  int fotoSpalten = 4;               // 25
+  bool zweispaltig = true;           // 26
+  std::string quellenEbene = ":";    // 27
+  std::string quellenTrenner = ";";  // 28
   bool specialFont = false;
   bool juedischeZeichen = false;
   std::string titel;

@@ -23,21 +23,34 @@ namespace {
 // How often a long loop lets events run and looks at the cancel button.
 constexpr int kStepsBetweenChecks = 200;
 
-const char* kPageTitles[kSheetPageCount] = {
-    "Vornamen ", "Familiennamen ", "Ortsnamenverzeichnis ", "Bürgerortsverzeichnis ", "Quellenverzeichnis ",
-    "Fotoalbum ", "Berufsverzeichnis ", "Personenliste sortiert nach Geburt bzw. Taufe ",
-    "Personenliste sortiert nach Vorname ", "Personenliste sortiert nach Nachname ",
-    "Personenliste sortiert nach Tod bzw. Bestattung ", "Personenliste sortiert nach Bürgerort ",
-    "Personenliste sortiert nach Quelle ", "Personenliste sortiert nach Beruf ", "Personenliste sortiert nach Ort ",
-    ""};
+const char* kPageTitles[kSheetPageCount] = {"Vornamen ",
+                                            "Familiennamen ",
+                                            "Ortsnamenverzeichnis ",
+                                            "Bürgerortsverzeichnis ",
+                                            "Quellenverzeichnis ",
+                                            "Fotoalbum ",
+                                            "Berufsverzeichnis ",
+                                            "Personenliste sortiert nach Geburt bzw. Taufe ",
+                                            "Personenliste sortiert nach Vorname ",
+                                            "Personenliste sortiert nach Nachname ",
+                                            "Personenliste sortiert nach Tod bzw. Bestattung ",
+                                            "Personenliste sortiert nach Bürgerort ",
+                                            "Personenliste sortiert nach Quelle ",
+                                            "Personenliste sortiert nach Beruf ",
+                                            "Personenliste sortiert nach Ort ",
+                                            ""};
 
 // Runs the pages of one run; the indexes live as long as it.
 class TSheetRun {
  public:
-  TSheetRun(TAhnenDB& db, const THtmlSettings& s, const THtmlSheetOptions& o, std::string dir,
-            IRunProgress& progress)
-      : db_(db), s_(s), o_(o), dir_(IncludeTrailingSeparator(dir)), progress_(progress),
-        links_(s, o.compactForm, kSheetPrefix, o.extension), photos_(dir_, s.fotosKopieren),
+  TSheetRun(TAhnenDB& db, const THtmlSettings& s, const THtmlSheetOptions& o, std::string dir, IRunProgress& progress)
+      : db_(db),
+        s_(s),
+        o_(o),
+        dir_(IncludeTrailingSeparator(dir)),
+        progress_(progress),
+        links_(s, o.compactForm, kSheetPrefix, o.extension),
+        photos_(dir_, s.fotosKopieren),
         startPage_(StartPageFile(o.extension)) {}
 
   bool Collect() {
@@ -64,25 +77,23 @@ class TSheetRun {
     if (kind == hpSheets) return WriteSheets();
     THtmlPage page;
     WritePageHead(page, kPageTitles[kind] + s_.titel);
-    const std::string listOf[] = {SheetPageFile(hpListFirstName, o_.extension),
-                                  SheetPageFile(hpListLastName, o_.extension),
-                                  SheetPageFile(hpListPlace, o_.extension),
-                                  SheetPageFile(hpListBuergerort, o_.extension),
-                                  SheetPageFile(hpListSource, o_.extension),
-                                  SheetPageFile(hpListOccupation, o_.extension)};
+    const std::string listOf[] = {
+        SheetPageFile(hpListFirstName, o_.extension), SheetPageFile(hpListLastName, o_.extension),
+        SheetPageFile(hpListPlace, o_.extension),     SheetPageFile(hpListBuergerort, o_.extension),
+        SheetPageFile(hpListSource, o_.extension),    SheetPageFile(hpListOccupation, o_.extension)};
     auto list = [&](THtmlSheetPage l, int i) { return o_.pages[l] ? listOf[i] : std::string(); };
     switch (kind) {
       case hpFirstNames:
-        WriteDirectoryPage(page, {"Vornamenverzeichnis ", " verschiedene Vornamen gefunden."}, s_.titel,
-                           ix_.firstNames, list(hpListFirstName, 0), startPage_);
+        WriteDirectoryPage(page, {"Vornamenverzeichnis ", " verschiedene Vornamen gefunden."}, s_.titel, ix_.firstNames,
+                           list(hpListFirstName, 0), startPage_);
         break;
       case hpLastNames:
         WriteDirectoryPage(page, {"Familiennamenverzeichnis ", " verschiedene Familiennamen gefunden."}, s_.titel,
                            ix_.lastNames, list(hpListLastName, 1), startPage_);
         break;
       case hpPlaces:
-        WriteDirectoryPage(page, {"Ortsnamenverzeichnis ", " verschiedene Ortsnamen gefunden."}, s_.titel,
-                           ix_.places, list(hpListPlace, 2), startPage_);
+        WriteDirectoryPage(page, {"Ortsnamenverzeichnis ", " verschiedene Ortsnamen gefunden."}, s_.titel, ix_.places,
+                           list(hpListPlace, 2), startPage_);
         break;
       case hpBuergerorte:
         WriteDirectoryPage(page, {"Bürgerortsverzeichnis ", " verschiedene Bürgerorte gefunden."}, s_.titel,
@@ -93,23 +104,21 @@ class TSheetRun {
                            list(hpListSource, 4), startPage_);
         break;
       case hpOccupations:
-        WriteDirectoryPage(page, {"Berufsverzeichnis ", " verschiedene Berufe gefunden."}, s_.titel,
-                           ix_.occupations, list(hpListOccupation, 5), startPage_);
+        WriteDirectoryPage(page, {"Berufsverzeichnis ", " verschiedene Berufe gefunden."}, s_.titel, ix_.occupations,
+                           list(hpListOccupation, 5), startPage_);
         break;
-      case hpAlbum:
-        pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_);
-        break;
+      case hpAlbum: pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_); break;
       case hpListBirth:
-        WriteDateListPage(page, "Personenliste sortiert nach Geburts- bzw. Taufdatum ", s_.titel, ix_.birthList,
-                          links_, startPage_);
+        WriteDateListPage(page, "Personenliste sortiert nach Geburts- bzw. Taufdatum ", s_.titel, ix_.birthList, links_,
+                          startPage_);
         break;
       case hpListDeath:
-        WriteDateListPage(page, "Personenliste sortiert nach Sterbe- bzw. Bestattungsdatum ", s_.titel,
-                          ix_.deathList, links_, startPage_);
+        WriteDateListPage(page, "Personenliste sortiert nach Sterbe- bzw. Bestattungsdatum ", s_.titel, ix_.deathList,
+                          links_, startPage_);
         break;
       case hpListFirstName:
-        WriteKeyListPage(page, {"Personenliste sortiert nach Vornamen ", " verschiedene Vornamen gefunden."},
-                         s_.titel, ix_.firstNames, links_, startPage_);
+        WriteKeyListPage(page, {"Personenliste sortiert nach Vornamen ", " verschiedene Vornamen gefunden."}, s_.titel,
+                         ix_.firstNames, links_, startPage_);
         break;
       case hpListLastName:
         WriteKeyListPage(page, {"Personenliste sortiert nach Familiennamen ", " verschiedene Familiennamen gefunden."},
@@ -127,9 +136,7 @@ class TSheetRun {
         WriteKeyListPage(page, {"Personenliste sortiert nach Berufen ", " verschiedene Berufe gefunden."}, s_.titel,
                          ix_.occupations, links_, startPage_);
         break;
-      case hpListSource:
-        WriteSourceListPage(page, s_.titel, ix_.sources, s_.quellenEbene, links_, startPage_);
-        break;
+      case hpListSource: WriteSourceListPage(page, s_.titel, ix_.sources, s_.quellenEbene, links_, startPage_); break;
       default: break;
     }
     WritePageFoot(page, s_.footer);
@@ -234,8 +241,8 @@ THtmlSheetGenerator::THtmlSheetGenerator(TAhnenDB& db, THtmlSettings settings, T
 THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& prompter, IRunProgress& progress) {
   THtmlSheetResult result;
   const std::string ext = options_.extension;
-  if (!PrepareOutputDirectory(dir, [&](const std::string& name) { return IsSheetGeneratorFile(name, ext); },
-                              prompter)) {
+  if (!PrepareOutputDirectory(
+          dir, [&](const std::string& name) { return IsSheetGeneratorFile(name, ext); }, prompter)) {
     result.status = THtmlSheetResult::Declined;
     return result;
   }

@@ -16,9 +16,9 @@ class IRunProgress;
 
 struct THtmlSheetResult {
   enum TStatus { Written, Declined, Cancelled } status = Written;
-  int persons = 0;   // persons on the pages
-  int pages = 0;     // page files written, sheets included
-  int pictures = 0;  // pictures in the album
+  int persons = 0;        // persons on the pages
+  int pages = 0;          // page files written, sheets included
+  int pictures = 0;       // pictures in the album
   std::string startPage;  // full path of index.ext
 };
 

@@ -46,9 +46,7 @@ std::vector<std::string> SplitKeys(const std::string& text) {
 }
 
 std::string BirthListKey(const TPerson& p) { return ListKey(p.Geburt, p.GeburtZusatz, p.Taufe, p.TaufeZusatz); }
-std::string DeathListKey(const TPerson& p) {
-  return ListKey(p.Tod, p.TodZusatz, p.Bestattung, p.BestattungZusatz);
-}
+std::string DeathListKey(const TPerson& p) { return ListKey(p.Tod, p.TodZusatz, p.Bestattung, p.BestattungZusatz); }
 
 void THtmlSheetIndexes::Collect(std::unique_ptr<TPersonDetail> person, const THtmlSheetOptions& o,
                                 const std::string& sourceSeparator) {

@@ -3,11 +3,22 @@
 #include "html/OutputDirectory.h"
 
 namespace {
-const char* kFiles[kSheetPageCount] = {
-    "vornamen", "nachnamen", "orte", "buergerorte", "quellen", "fotos", "berufe",
-    "personenlisteNachGeburt", "personenlisteNachVorname", "personenlisteNachName", "personenlisteNachTod",
-    "personenlisteNachBuergerort", "personenlisteNachQuelle", "personenlisteNachBeruf", "personenlisteNachOrt",
-    kSheetPrefix};
+const char* kFiles[kSheetPageCount] = {"vornamen",
+                                       "nachnamen",
+                                       "orte",
+                                       "buergerorte",
+                                       "quellen",
+                                       "fotos",
+                                       "berufe",
+                                       "personenlisteNachGeburt",
+                                       "personenlisteNachVorname",
+                                       "personenlisteNachName",
+                                       "personenlisteNachTod",
+                                       "personenlisteNachBuergerort",
+                                       "personenlisteNachQuelle",
+                                       "personenlisteNachBeruf",
+                                       "personenlisteNachOrt",
+                                       kSheetPrefix};
 }  // namespace
 
 std::string SheetPageFile(THtmlSheetPage page, const std::string& extension) {

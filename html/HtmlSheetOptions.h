@@ -28,11 +28,11 @@ enum THtmlSheetPage : int {
 };
 
 struct THtmlSheetOptions {
-  bool selectedOnly = false;      // "&Nur ausgewählte Personen"
-  bool showStartPerson = true;    // "Startperson anzeigen"
-  int startPerson = 0;            // 0: none
+  bool selectedOnly = false;                  // "&Nur ausgewählte Personen"
+  bool showStartPerson = true;                // "Startperson anzeigen"
+  int startPerson = 0;                        // 0: none
   std::array<bool, kSheetPageCount> pages{};  // all true by the constructor
-  bool compactForm = true;        // "Personeneinträge in kompakter Form"
+  bool compactForm = true;                    // "Personeneinträge in kompakter Form"
   // "Datenfelder für Ortsnamenverzeichnis"
   bool placeOrt = true, placeBuergerort = false, placeGeburt = true, placeTaufe = true, placeTod = true,
        placeBestattung = true;

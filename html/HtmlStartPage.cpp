@@ -35,9 +35,12 @@ void WriteStartPageBody(THtmlPage& page, const std::string& titel, const TPerson
          << "</a></p>\n";
   }
   LinkSection(page, "Verzeichnisse",
-              {{hpFirstNames, "Vornamenverzeichnis"}, {hpLastNames, "Familiennamenverzeichnis"},
-               {hpPlaces, "Ortsnamenverzeichnis"}, {hpBuergerorte, "Bürgerortsverzeichnis"},
-               {hpOccupations, "Berufsverzeichnis"}, {hpSources, "Quellenverzeichnis"}},
+              {{hpFirstNames, "Vornamenverzeichnis"},
+               {hpLastNames, "Familiennamenverzeichnis"},
+               {hpPlaces, "Ortsnamenverzeichnis"},
+               {hpBuergerorte, "Bürgerortsverzeichnis"},
+               {hpOccupations, "Berufsverzeichnis"},
+               {hpSources, "Quellenverzeichnis"}},
               written, ext);
   LinkSection(page, "Personenlisten",
               {{hpListFirstName, "Personen nach Vornamen sortiert"},

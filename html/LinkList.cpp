@@ -8,6 +8,7 @@ void WriteLinkList(THtmlPage& page, const std::string& heading,
   if (links.empty()) return;
   page << "<h3 class=\"indexsection\">" << HtmlText(heading) << "</h3>\n";
   page.Line("<ul class=\"indexlinks\">");
-  for (const auto& [file, text] : links) page << "<li><a href=\"" << UrlPath(file) << "\">" << HtmlText(text) << "</a></li>\n";
+  for (const auto& [file, text] : links)
+    page << "<li><a href=\"" << UrlPath(file) << "\">" << HtmlText(text) << "</a></li>\n";
   page.Line("</ul>");
 }

@@ -19,7 +19,8 @@ bool PrepareOutputDirectory(const std::string& dir, const TOwnFileTest& isOwnFil
     if (name == kStyleSheetName || name == kPhotoFolder) continue;
     if (entry.is_regular_file(ec) && isOwnFile(name)) continue;
     const std::string question =
-        "Das Verzeichnis " + dir + " enthält bereits andere Dateien. Sollen die HTML-Dateien trotzdem dort erstellt werden?";
+        "Das Verzeichnis " + dir +
+        " enthält bereits andere Dateien. Sollen die HTML-Dateien trotzdem dort erstellt werden?";
     return prompter.Ask(PromptKind::Confirmation, question, PromptButtons::YesNo) == PromptAnswer::Yes;
   }
   return true;

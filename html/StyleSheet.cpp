@@ -95,7 +95,8 @@ h1, h2, h3, h4 { font-weight:normal; margin:0.3em 0; }
 .inverseNumber { vertical-align:middle; font-size:1.6em; background-color:#ffffff; color:#666666; font-weight:bold; }
 )";
 
-const char* kOrtsfamilienbuch = R"(body { font-family:'Baskerville Old Face',Baskerville,Georgia,serif; font-size:11pt; }
+const char* kOrtsfamilienbuch =
+    R"(body { font-family:'Baskerville Old Face',Baskerville,Georgia,serif; font-size:11pt; }
 h1 { font-size:26px; margin:0.3em 0; }
 h2, h3, h4 { margin:0.3em 0; }
 .feldname { font-style:italic; }

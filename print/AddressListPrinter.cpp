@@ -1,8 +1,8 @@
 #include "print/AddressListPrinter.h"
 
+#include "core/Clock.h"
 #include "core/Configuration.h"
 #include "core/CsvText.h"
-#include "core/Clock.h"
 #include "core/DateFormat.h"
 #include "core/Dates.h"
 #include "core/RunProgress.h"
@@ -14,9 +14,7 @@
 
 namespace {
 
-std::string Salutation(const TPersonDetail& p) {
-  return p.Geschlecht == 0 ? "Herr" : p.Geschlecht == 1 ? "Frau" : "";
-}
+std::string Salutation(const TPersonDetail& p) { return p.Geschlecht == 0 ? "Herr" : p.Geschlecht == 1 ? "Frau" : ""; }
 
 std::string Surname(const TPersonDetail& p) { return p.Famname.empty() ? p.Nachname : p.Famname; }
 
@@ -56,8 +54,7 @@ int TAddressListPrinter::AddPersons(const std::vector<int>& ids) {
   return n;
 }
 
-std::vector<std::string> TAddressListPrinter::AddressBlock(const TPersonDetail& p, bool salutation,
-                                                           bool telephone) {
+std::vector<std::string> TAddressListPrinter::AddressBlock(const TPersonDetail& p, bool salutation, bool telephone) {
   std::vector<std::string> lines;
   if (salutation) lines.push_back(Salutation(p));
   const std::string name = (p.Vorname.empty() ? "" : p.Vorname + " ") + Surname(p);

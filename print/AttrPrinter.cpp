@@ -50,10 +50,8 @@ void TAttrPrinter::Attach(IPrintHost& host, TPrintArea& area) {
 void TAttrPrinter::NewLine() {
   TPrintArea& a = *area_;
   a.y += lineHeight_;
-  if (a.y + lineHeight_ > a.bottom)
-    host_->NewPage(a);
-  else
-    a.x = a.left;
+  if (a.y + lineHeight_ > a.bottom) host_->NewPage(a);
+  else a.x = a.left;
   if (a.ToTextFile()) a.textFile->WriteLineBreak();
 }
 
@@ -84,10 +82,8 @@ std::string TAttrPrinter::FitPrefix(const std::string& text, int width) {
   std::size_t lo = 0, hi = starts.size() - 1;
   while (hi - lo > 1) {
     const std::size_t mid = (lo + hi) / 2;
-    if (c.TextWidth(text.substr(0, starts[mid])) <= width)
-      lo = mid;
-    else
-      hi = mid;
+    if (c.TextWidth(text.substr(0, starts[mid])) <= width) lo = mid;
+    else hi = mid;
   }
   return text.substr(0, starts[lo]);
 }
@@ -102,10 +98,8 @@ std::string TAttrPrinter::TakeLinePiece(std::string& text, int width) {
   std::string piece = FitPrefix(text, width);
   if (piece.size() < text.size()) {
     const unsigned char next = static_cast<unsigned char>(text[piece.size()]);
-    if (next > 32)
-      piece = CutAtBlank(piece);
-    else if (next == ' ')
-      piece += ' ';
+    if (next > 32) piece = CutAtBlank(piece);
+    else if (next == ' ') piece += ' ';
   }
   if (piece.empty() && !text.empty() && area_->x == area_->left) {
     std::size_t end = 0;
@@ -195,8 +189,8 @@ std::string TAttrPrinter::AttributeText(int number) {
 
 // --- persons -------------------------------------------------------------------------
 
-int TAttrPrinter::PrintPerson(TPersonDetail& person, const std::string& heading, IPrintHost& host,
-                              TPrintArea& area, const TAttributeList& list) {
+int TAttrPrinter::PrintPerson(TPersonDetail& person, const std::string& heading, IPrintHost& host, TPrintArea& area,
+                              const TAttributeList& list) {
   Attach(host, area);
   person_ = &person;
   set_ = AttributeSetOf(list);
@@ -278,8 +272,8 @@ void TAttrPrinter::PrintLifeDates() {
     event(", geb. ", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle);
     event(", gest. ", p.TodZusatz, p.Tod, p.TodOrt, p.TodQuelle);
   } else {
-    PrintWrapped("  (" + FormatQualifiedDate(p.GeburtZusatz, p.Geburt) + "-" +
-                 FormatQualifiedDate(p.TodZusatz, p.Tod) + ")");
+    PrintWrapped("  (" + FormatQualifiedDate(p.GeburtZusatz, p.Geburt) + "-" + FormatQualifiedDate(p.TodZusatz, p.Tod) +
+                 ")");
   }
   if (set_.test(102)) {
     event(", get. ", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle);
@@ -311,10 +305,8 @@ void TAttrPrinter::PrintRelations(const TRelationsStyle& style) {
     return RelativeName(r) + (style.afterName ? style.afterName(r) : std::string());
   };
   const auto head = [&](const std::string& text) {
-    if (style.boldHeads)
-      PrintBold(text);
-    else
-      PrintWrapped(text);
+    if (style.boldHeads) PrintBold(text);
+    else PrintWrapped(text);
   };
   if (set_.test(26) && p.Vater > 0) {
     BreakLine();

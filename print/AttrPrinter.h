@@ -8,8 +8,8 @@
 // anew). Subclasses (cards, local family book) replace PrintPerson.
 #pragma once
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "print/AttrPrinterInterface.h"
@@ -29,8 +29,8 @@ class TAttrPrinter : public TAttrPrinterInterface {
   // A person named once more (a tree list meeting someone printed above):
   // the heading and name in bold as PrintPerson begins, then the remark;
   // returns the y below the text.
-  int PrintReference(TPersonDetail& person, const std::string& heading, const std::string& remark,
-                     IPrintHost& host, TPrintArea& area);
+  int PrintReference(TPersonDetail& person, const std::string& heading, const std::string& remark, IPrintHost& host,
+                     TPrintArea& area);
 
   // The person AttributeText and PrintAttribute speak of (not owned; may be
   // null, then only the fixed texts are given).

@@ -22,7 +22,7 @@ class TAttrPrinterInterface {
   // Both return the y below the printed text.
   virtual int PrintPerson(TPersonDetail& person, const std::string& heading, IPrintHost& host, TPrintArea& area,
                           const TAttributeList& list) = 0;
-  virtual int PrintMarriage(const TEheRec& marriage, const std::string& heading, IPrintHost& host,
-                            TPrintArea& area, const TAttributeList& list) = 0;
+  virtual int PrintMarriage(const TEheRec& marriage, const std::string& heading, IPrintHost& host, TPrintArea& area,
+                            const TAttributeList& list) = 0;
   virtual void PrintAttribute(int number, TPrintArea& area, IPrintHost& host) = 0;
 };

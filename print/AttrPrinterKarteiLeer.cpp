@@ -40,8 +40,8 @@ int TAttrPrinterKarteiLeer::PrintForm(IPrintHost& host, TPrintArea& area, const 
   Label(" Kartei-Nr:", L9);
   Box(V22);
   NewLine();
-  for (const char* label : {"Lebensort:", "Bürgerort:", "Beruf:", "Ausbildung: ", "Geburt: ", "Taufe: ", "Tod:",
-                            "Bestattung:", "Adresse:"})
+  for (const char* label :
+       {"Lebensort:", "Bürgerort:", "Beruf:", "Ausbildung: ", "Geburt: ", "Taufe: ", "Tod:", "Bestattung:", "Adresse:"})
     field(label, 0);
   Label("Todesursache:", L15);
   Box(V22);

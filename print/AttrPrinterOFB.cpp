@@ -12,8 +12,8 @@ std::string TAttrPrinterOFB::CrossReference(int id) const {
   return at == numbers_->end() ? "" : " \xC2\xBB" + std::to_string(at->second) + ")";
 }
 
-int TAttrPrinterOFB::PrintPerson(TPersonDetail& person, const std::string& heading, IPrintHost& host,
-                                 TPrintArea& area, const TAttributeList& list) {
+int TAttrPrinterOFB::PrintPerson(TPersonDetail& person, const std::string& heading, IPrintHost& host, TPrintArea& area,
+                                 const TAttributeList& list) {
   Attach(host, area);
   person_ = &person;
   set_ = AttributeSetOf(list);

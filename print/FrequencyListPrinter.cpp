@@ -61,8 +61,8 @@ std::string TFrequencyListPrinter::Search(IRunProgress& progress) {
   }
   for (const std::string& name : order) {
     const int count = counts[name];
-    entries_.push_back(TListEntry{byFrequency_ ? Padded(count) + " " + name : name + " " + std::to_string(count), 0,
-                                  "", name, count});
+    entries_.push_back(
+        TListEntry{byFrequency_ ? Padded(count) + " " + name : name + " " + std::to_string(count), 0, "", name, count});
   }
   SortEntries();
   if (byFrequency_) {

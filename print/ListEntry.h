@@ -8,10 +8,10 @@
 #include "db/Person.h"
 
 struct TListEntry {
-  std::string text;   // as the window's list shows it
-  int id = 0;         // the person; the marriage in the marriage register
-  std::string date;   // the stored key date of registers and the calendar
-  std::string name;   // place or name of the place and name lists
-  int count = 0;      // their frequency
-  TMedia media;       // the picture of the photo album
+  std::string text;  // as the window's list shows it
+  int id = 0;        // the person; the marriage in the marriage register
+  std::string date;  // the stored key date of registers and the calendar
+  std::string name;  // place or name of the place and name lists
+  int count = 0;     // their frequency
+  TMedia media;      // the picture of the photo album
 };

@@ -139,9 +139,9 @@ void TListPrinter::CheckStop() {
 }
 
 void TListPrinter::BeginEntry(const TCanvasRect& rect, int level) {
-  const TCanvasRect text = drawBox_ ? TCanvasRect{rect.left + marginX_, rect.top + marginY_, rect.right - marginX_,
-                                                  rect.bottom - marginY_}
-                                    : rect;
+  const TCanvasRect text =
+      drawBox_ ? TCanvasRect{rect.left + marginX_, rect.top + marginY_, rect.right - marginX_, rect.bottom - marginY_}
+               : rect;
   area_.level = level;
   area_.left = text.left + hangingIndent_;
   area_.y = text.top;

@@ -85,8 +85,8 @@ class TListPrinter : public IPrintHost {
   TPagePrinter* printer_ = nullptr;
   IRunProgress* progress_ = nullptr;
   std::unique_ptr<TAttrPrinter> renderer_;
-  TCanvasRect page_;       // printable area of the current page
-  int marginX_ = 0;        // inner box margin
+  TCanvasRect page_;  // printable area of the current page
+  int marginX_ = 0;   // inner box margin
   int marginY_ = 0;
   int lineHeight_ = 0;
   TIniFont dataFont_;

@@ -87,7 +87,9 @@ void TMappedCanvas::Arc(const TCanvasRect& r, TCanvasPoint start, TCanvasPoint e
 
 void TMappedCanvas::Polygon(const std::vector<TCanvasPoint>& points) { device_.Polygon(ToDevice(points)); }
 
-bool TMappedCanvas::Picture(const TCanvasRect& r, const std::string& file) { return device_.Picture(ToDevice(r), file); }
+bool TMappedCanvas::Picture(const TCanvasRect& r, const std::string& file) {
+  return device_.Picture(ToDevice(r), file);
+}
 
 bool TMappedCanvas::PictureSize(const std::string& file, int& width, int& height) {
   return device_.PictureSize(file, width, height);

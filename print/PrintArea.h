@@ -14,7 +14,7 @@ class IPrintTextFile;
 struct TLevelLine {
   bool continues = false;  // more entries of this level follow
   int x = 0;
-  int yStart = 0;  // where the line starts on the current page
+  int yStart = 0;      // where the line starts on the current page
   bool drawn = false;  // its entries are indented, so the line has room
 };
 
@@ -23,12 +23,12 @@ struct TPrintArea {
   int left = 0;   // left edge of continuation lines
   int y = 0;      // top of the current line
   int right = 0;
-  int bottom = 0;  // no line may reach below it
-  int x = 0;       // position in the current line
-  TCanvasRect box;  // the frame of the entry
+  int bottom = 0;          // no line may reach below it
+  int x = 0;               // position in the current line
+  TCanvasRect box;         // the frame of the entry
   bool continued = false;  // the entry began on an earlier page
   ICanvas* canvas = nullptr;
-  IPrintTextFile* textFile = nullptr;  // set while printing into a text file
+  IPrintTextFile* textFile = nullptr;   // set while printing into a text file
   std::array<TLevelLine, 50> levels{};  // levels 1 to 50
 
   bool ToTextFile() const { return textFile != nullptr; }

@@ -114,8 +114,7 @@ TFieldTransfer TPrintFieldLists::RemoveAll(const std::vector<int>& markedRows) {
 }
 
 const std::vector<int>& ListPageAttributes() {
-  static const std::vector<int> numbers = {0, 101, 102, 100, 19, 3, 6, 21, 103, 18,
-                                           20, 22, 15, 5, 26, 27, 25, 28, 24};
+  static const std::vector<int> numbers = {0, 101, 102, 100, 19, 3, 6, 21, 103, 18, 20, 22, 15, 5, 26, 27, 25, 28, 24};
   return numbers;
 }
 

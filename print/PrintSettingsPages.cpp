@@ -43,7 +43,7 @@ TPrintSettings ReadPrintSettings(const TConfiguration& config) {
 
 void TakeOverPrintSettings(const TPrintSettings& s, const std::array<bool, kPrintPageCount>& changed,
                            TConfiguration& c) {
-  static constexpr TPrintPage order[] = {ppPersonenlisten, ppBaumlisten, ppRegister, ppAllgListen,
+  static constexpr TPrintPage order[] = {ppPersonenlisten, ppBaumlisten, ppRegister,   ppAllgListen,
                                          ppFotoalbum,      ppHtmlOfb,    ppKarteiblatt};
   for (TPrintPage page : order) {
     if (!changed[page]) continue;

@@ -33,8 +33,7 @@ void TRegisterPrinter::PrintBody() {
   }
 }
 
-int TRegisterPrinter::PrintRegisterEntry(const TListEntry& entry, const std::string& heading,
-                                         const TCanvasRect& rect) {
+int TRegisterPrinter::PrintRegisterEntry(const TListEntry& entry, const std::string& heading, const TCanvasRect& rect) {
   std::unique_ptr<TPersonDetail> person = AhnenDB->getPersonDetail(entry.id);
   if (!person || person->Id <= 0) return rect.top;  // deleted since it was listed
   return PrintEntry(*person, heading, rect);

@@ -27,8 +27,9 @@ void TSearchListPrinter::AddEntry(TListEntry entry) {
     return;
   }
   // after equal texts, so that entries of the same text keep their order
-  const auto at = std::upper_bound(entries_.begin(), entries_.end(), entry,
-                                   [](const TListEntry& a, const TListEntry& b) { return ListTextLess(a.text, b.text); });
+  const auto at =
+      std::upper_bound(entries_.begin(), entries_.end(), entry,
+                       [](const TListEntry& a, const TListEntry& b) { return ListTextLess(a.text, b.text); });
   entries_.insert(at, std::move(entry));
 }
 

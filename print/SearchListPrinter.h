@@ -30,8 +30,7 @@ class TSearchListPrinter : public TListPrinter {
   void RemoveEntries(std::vector<int> positions);
 
   // "n" + found, or "n" + shown when the limit was reached.
-  static std::string CountStatus(std::size_t n, bool limitReached, const std::string& found,
-                                 const std::string& shown);
+  static std::string CountStatus(std::size_t n, bool limitReached, const std::string& found, const std::string& shown);
 
  protected:
   // Adds an entry where the list puts it (in text order when sorted).

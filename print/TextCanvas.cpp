@@ -21,6 +21,4 @@ int TTextCanvas::CharWidth() {
   return std::max(1, static_cast<int>(std::lround(font_.sizePt * 0.6 * 25.4 / 72 * UnitsPerMmX())));
 }
 
-int TTextCanvas::TextWidth(const std::string& text) {
-  return static_cast<int>(utf8::Length(text)) * CharWidth();
-}
+int TTextCanvas::TextWidth(const std::string& text) { return static_cast<int>(utf8::Length(text)) * CharWidth(); }

@@ -18,18 +18,12 @@ class TPagePicture : public QPicture {
       case PdmDpiX:
       case PdmDpiY:
       case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY:
-        return dpi_;
-      case PdmWidth:
-        return dots_.width();
-      case PdmHeight:
-        return dots_.height();
-      case PdmWidthMM:
-        return static_cast<int>(std::lround(dots_.width() * 25.4 / dpi_));
-      case PdmHeightMM:
-        return static_cast<int>(std::lround(dots_.height() * 25.4 / dpi_));
-      default:
-        return QPicture::metric(m);
+      case PdmPhysicalDpiY: return dpi_;
+      case PdmWidth: return dots_.width();
+      case PdmHeight: return dots_.height();
+      case PdmWidthMM: return static_cast<int>(std::lround(dots_.width() * 25.4 / dpi_));
+      case PdmHeightMM: return static_cast<int>(std::lround(dots_.height() * 25.4 / dpi_));
+      default: return QPicture::metric(m);
     }
   }
 

@@ -8,11 +8,23 @@ char32_t AsciiUpper(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A
 
 char DigitOf(char32_t c) {
   switch (c) {
-    case U'B': case U'F': case U'P': case U'V': return '1';
-    case U'C': case U'G': case U'J': case U'K': case U'Q': case U'S': case U'X': case U'Z': return '2';
-    case U'D': case U'T': return '3';
+    case U'B':
+    case U'F':
+    case U'P':
+    case U'V': return '1';
+    case U'C':
+    case U'G':
+    case U'J':
+    case U'K':
+    case U'Q':
+    case U'S':
+    case U'X':
+    case U'Z': return '2';
+    case U'D':
+    case U'T': return '3';
     case U'L': return '4';
-    case U'M': case U'N': return '5';
+    case U'M':
+    case U'N': return '5';
     case U'R': return '6';
     default: return 0;
   }

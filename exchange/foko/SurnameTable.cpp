@@ -12,8 +12,8 @@ void TSurnameTable::SortRows() {
                    [](const TSurnameRow& a, const TSurnameRow& b) { return AnsiCompareText(a[0], b[0]) < 0; });
 }
 
-void TSurnameTable::UpdateYears(TSurnameRow& row, int von, int bis, const std::string& date, int placeVon,
-                                int placeBis, const std::string& place) {
+void TSurnameTable::UpdateYears(TSurnameRow& row, int von, int bis, const std::string& date, int placeVon, int placeBis,
+                                const std::string& place) {
   const std::string y = FormatYear(date);
   if (y.empty()) return;
   if (row[von].empty() || y < row[von]) {

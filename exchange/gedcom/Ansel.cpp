@@ -10,23 +10,21 @@ namespace {
 // 0xA1..0xCF; 0 marks a byte the character set leaves undefined. 0xBE, 0xBF
 // and 0xCD..0xCF are the GEDCOM additions; 0xC7 and 0xC8 come from later
 // ANSEL tables and are read, but a sharp s is written as 0xCF.
-constexpr char32_t kSpacing[0xCF - 0xA1 + 1] = {
-    0x0141, 0x00D8, 0x0110, 0x00DE, 0x00C6, 0x0152, 0x02B9,  // A1..A7
-    0x00B7, 0x266D, 0x00AE, 0x00B1, 0x01A0, 0x01AF, 0x02BC,  // A8..AE
-    0,                                                       // AF
-    0x02BB, 0x0142, 0x00F8, 0x0111, 0x00FE, 0x00E6, 0x0153,  // B0..B6
-    0x02BA, 0x0131, 0x00A3, 0x00F0, 0,      0x01A1, 0x01B0,  // B7..BD
-    0x25A1, 0x25A0,                                          // BE..BF
-    0x00B0, 0x2113, 0x2117, 0x00A9, 0x266F, 0x00BF, 0x00A1,  // C0..C6
-    0x00DF, 0x20AC, 0,      0,      0,      0,      0x0065,  // C7..CD
-    0x006F, 0x00DF};                                         // CE..CF
+constexpr char32_t kSpacing[0xCF - 0xA1 + 1] = {0x0141, 0x00D8, 0x0110, 0x00DE, 0x00C6, 0x0152, 0x02B9,  // A1..A7
+                                                0x00B7, 0x266D, 0x00AE, 0x00B1, 0x01A0, 0x01AF, 0x02BC,  // A8..AE
+                                                0,                                                       // AF
+                                                0x02BB, 0x0142, 0x00F8, 0x0111, 0x00FE, 0x00E6, 0x0153,  // B0..B6
+                                                0x02BA, 0x0131, 0x00A3, 0x00F0, 0,      0x01A1, 0x01B0,  // B7..BD
+                                                0x25A1, 0x25A0,                                          // BE..BF
+                                                0x00B0, 0x2113, 0x2117, 0x00A9, 0x266F, 0x00BF, 0x00A1,  // C0..C6
+                                                0x00DF, 0x20AC, 0,      0,      0,      0,      0x0065,  // C7..CD
+                                                0x006F, 0x00DF};                                         // CE..CF
 
 // 0xE0..0xFE; 0xFC and 0xFD are undefined.
-constexpr char32_t kMarks[0xFE - 0xE0 + 1] = {
-    0x0309, 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307,  // E0..E7
-    0x0308, 0x030C, 0x030A, 0xFE20, 0xFE21, 0x0315, 0x030B, 0x0310,  // E8..EF
-    0x0327, 0x0328, 0x0323, 0x0324, 0x0325, 0x0333, 0x0332, 0x0326,  // F0..F7
-    0x031C, 0x032E, 0xFE22, 0xFE23, 0,      0,      0x0313};         // F8..FE
+constexpr char32_t kMarks[0xFE - 0xE0 + 1] = {0x0309, 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307,  // E0..E7
+                                              0x0308, 0x030C, 0x030A, 0xFE20, 0xFE21, 0x0315, 0x030B, 0x0310,  // E8..EF
+                                              0x0327, 0x0328, 0x0323, 0x0324, 0x0325, 0x0333, 0x0332, 0x0326,  // F0..F7
+                                              0x031C, 0x032E, 0xFE22, 0xFE23, 0,      0,      0x0313};         // F8..FE
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -96,8 +94,7 @@ std::string ToUtf8(std::string_view bytes, std::vector<std::size_t>* undefinedAt
   out.reserve(bytes.size() + bytes.size() / 4);
   TAnselDecoder decoder;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (decoder.Put(static_cast<unsigned char>(bytes[i]), out) == TAnselDecoder::kUndefined &&
-        undefinedAt)
+    if (decoder.Put(static_cast<unsigned char>(bytes[i]), out) == TAnselDecoder::kUndefined && undefinedAt)
       undefinedAt->push_back(i);
   }
   decoder.Flush(out);
@@ -135,10 +132,8 @@ void EncodeCluster(std::string& out, char32_t base, const std::vector<char32_t>&
   std::vector<char32_t> missing;
   for (char32_t m : all) {
     const int b = ByteOf(m);
-    if (b >= 0xE0)
-      out += static_cast<char>(b);
-    else
-      missing.push_back(m);
+    if (b >= 0xE0) out += static_cast<char>(b);
+    else missing.push_back(m);
   }
   out += static_cast<char>(letterByte);
   for (char32_t m : missing) {
@@ -156,10 +151,8 @@ std::string FromUtf8(std::string_view s, std::vector<char32_t>* unencodable) {
   while (pos < s.size()) {
     std::vector<char32_t> marks;
     const char32_t base = latin::NextCluster(s, pos, marks);
-    if (base < 0x80 && marks.empty())
-      out += static_cast<char>(base);
-    else
-      EncodeCluster(out, base, marks, unencodable);
+    if (base < 0x80 && marks.empty()) out += static_cast<char>(base);
+    else EncodeCluster(out, base, marks, unencodable);
   }
   return out;
 }

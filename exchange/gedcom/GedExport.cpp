@@ -73,8 +73,7 @@ bool Has(const std::vector<bool>& ids, int id) {
 
 }  // namespace
 
-TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOptions& options,
-                             IGedRunReport& progress)
+TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOptions& options, IGedRunReport& progress)
     : db_(db),
       options_(options),
       progress_(progress),
@@ -280,17 +279,16 @@ void TGedExportRun::WriteDiverses(const TPersonDetail& p) {
 void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
   if (p.Geschlecht != 0 && p.Geschlecht != 1) return;
   const bool male = p.Geschlecht == 0;
-  for (int id : male ? plan_.MarriagesAsHusband(p.Id) : plan_.MarriagesAsWife(p.Id))
-    Pointer(1, "FAMS", FamilyXref(id));
+  for (int id : male ? plan_.MarriagesAsHusband(p.Id) : plan_.MarriagesAsWife(p.Id)) Pointer(1, "FAMS", FamilyXref(id));
   if (!plan_.HasPairChildren(p.Id)) return;
 
   // The parent pairs in the order they first occur among the children (by
   // birth, as the parent index delivers them).
   std::vector<long> pairs;
   {
-    TStatement& st = db_.Cached("SELECT \"Id\", \"Vater\", \"Mutter\" FROM " + TableName(TableId::Person) +
-                                (male ? " WHERE \"Vater\" = ?1" : " WHERE \"Mutter\" = ?1") +
-                                " ORDER BY \"Geburt\", \"Id\"");
+    TStatement& st =
+        db_.Cached("SELECT \"Id\", \"Vater\", \"Mutter\" FROM " + TableName(TableId::Person) +
+                   (male ? " WHERE \"Vater\" = ?1" : " WHERE \"Mutter\" = ?1") + " ORDER BY \"Geburt\", \"Id\"");
     TResetOnExit reset(st);
     st.Bind(1, p.Id);
     while (st.Step()) {
@@ -419,8 +417,9 @@ TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const T
                       ", Familien: " + std::to_string(result.Families) +
                       ", Elternpaare ohne Ehe: " + std::to_string(result.ParentPairFamilies));
   if (result.Unencodable > 0)
-    progress.AddMessage("Im Zeichensatz " + std::string(GedCharValue(options.Charset)) + " nicht darstellbare Zeichen: " +
-                        std::to_string(result.Unencodable) + "; sie stehen als &#N; in der Datei." +
+    progress.AddMessage("Im Zeichensatz " + std::string(GedCharValue(options.Charset)) +
+                        " nicht darstellbare Zeichen: " + std::to_string(result.Unencodable) +
+                        "; sie stehen als &#N; in der Datei." +
                         (suppressed ? " Nur die ersten Meldungen sind aufgeführt." : ""));
   return result;
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "exchange/gedcom/GedExportOptions.h"
-#include "exchange/gedcom/GedRunReport.h"
 #include "exchange/gedcom/GedFamilyPlan.h"
+#include "exchange/gedcom/GedRunReport.h"
 #include "exchange/gedcom/GedcomWriter.h"
 
 class TAhnenDB;
@@ -91,7 +91,7 @@ class TGedExportRun {
   TGedFamilyPlan plan_;
   TGedExportResult result_;
   std::vector<bool> hasLinks_, hasMedia_, hasDiverses_;  // by person id
-  std::string context_;  // the record being written, for messages
+  std::string context_;                                  // the record being written, for messages
   int position_ = 0;
   long steps_ = 0;
   long reported_ = 0;

@@ -50,8 +50,7 @@ void TGedFamily::Comment(const std::string& text) { AddCommentText(rec_.Kommenta
 
 std::string TGedFamily::Text() {
   if (!run_.options.AhnenWinFields) return ReadTextValue(run_.in);
-  return ReadTextValue(run_.in,
-                       [this](const std::string& line) { return TakeFamilyLabelledLine(line, rec_, texts_); });
+  return ReadTextValue(run_.in, [this](const std::string& line) { return TakeFamilyLabelledLine(line, rec_, texts_); });
 }
 
 void TGedFamily::Handle() {
@@ -96,7 +95,9 @@ void TGedFamily::Handle() {
     Comment(Text());
   } else if (tag == "_MREL" || tag == "_FREL" || tag == "PHON") {
     data_ = true;
-    const char* label = tag == "_MREL" ? "Beziehung zur Mutter: " : tag == "_FREL" ? "Beziehung zum Vater: " : "Telefon: ";
+    const char* label = tag == "_MREL"   ? "Beziehung zur Mutter: "
+                        : tag == "_FREL" ? "Beziehung zum Vater: "
+                                         : "Telefon: ";
     Comment(label + ReadTextValue(run_.in));
   } else if (tag == "NCHI") {
     Comment("Anzahl Kinder: " + ReadTextValue(run_.in));
@@ -199,7 +200,8 @@ void TGedFamily::ReadFurtherMarriage(bool divorce, long line) {
   }
   const std::string label = divorce ? "Scheidung (weitere Angabe)" : "Heirat (weitere Angabe)";
   Comment(label + ": " + text);
-  run_.Message("Zeile " + std::to_string(line) + ": Familie " + id_ + ": " + label + " im Kommentar der Ehe gespeichert");
+  run_.Message("Zeile " + std::to_string(line) + ": Familie " + id_ + ": " + label +
+               " im Kommentar der Ehe gespeichert");
 }
 
 // "2 HUSB / 3 AGE 25" below an event of the family.

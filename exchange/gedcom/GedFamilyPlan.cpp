@@ -40,8 +40,8 @@ TGedFamilyPlan::TGedFamilyPlan(TAhnenDB& db, bool selectedOnly) : selectedOnly_(
     }
   }
   {
-    TStatement st(db.Connection(), "SELECT \"Id\", \"Mann\", \"Frau\", \"Heirat\" FROM " + TableName(TableId::Ehe) +
-                                       " ORDER BY \"Id\"");
+    TStatement st(db.Connection(),
+                  "SELECT \"Id\", \"Mann\", \"Frau\", \"Heirat\" FROM " + TableName(TableId::Ehe) + " ORDER BY \"Id\"");
     while (st.Step()) {
       const TMarriageKey key{st.Int(0), st.Int(1), st.Int(2), !st.IsNull(3), st.Text(3)};
       firstMarriage_.emplace(PairKey(key.mann, key.frau), key.id);

@@ -71,7 +71,7 @@ class TGedFamilyPlan {
   std::vector<bool> written_;  // by person id
   int writtenCount_ = 0;
   std::unordered_map<std::uint64_t, int> firstMarriage_;  // (mann, frau) -> lowest id
-  std::vector<TMarriageKey> byHusband_, byWife_;            // written rows only
+  std::vector<TMarriageKey> byHusband_, byWife_;          // written rows only
   TVaterMutterList pairs_;
   std::unordered_map<int, std::vector<int>> marriageChildren_;
   std::vector<std::vector<int>> pairChildren_;

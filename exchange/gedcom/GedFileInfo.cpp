@@ -41,16 +41,15 @@ void AddLines(std::vector<std::string>& out, const TGedLine& parent, const std::
 
 std::vector<std::string> DateiInfoLines(const TGedDateiInfo& info) {
   static const std::vector<TLabel> kHead = {
-      {"SOUR", "   Quelle: "},     {"GEDC", "   GEDCOM: "},        {"FORM", "   Form: "},
-      {"VERS", "   Version: "},    {"NAME", "   Name: "},          {"CORP", "   Firma: "},
-      {"DATA", "   Daten: "},      {"DEST", "   Ziel: "},          {"PHON", "   Telefon: "},
-      {"DATE", "   Datum: "},      {"FILE", "   Dateiname: "},     {"SUBM", nullptr},
+      {"SOUR", "   Quelle: "},      {"GEDC", "   GEDCOM: "},      {"FORM", "   Form: "},
+      {"VERS", "   Version: "},     {"NAME", "   Name: "},        {"CORP", "   Firma: "},
+      {"DATA", "   Daten: "},       {"DEST", "   Ziel: "},        {"PHON", "   Telefon: "},
+      {"DATE", "   Datum: "},       {"FILE", "   Dateiname: "},   {"SUBM", nullptr},
       {"CHAR", "   Zeichensatz: "}, {"COMM", "   Kommentar:   "}, {"NOTE", "   Notiz:       "},
   };
   static const std::vector<TLabel> kSubmitter = {
-      {"LANG", "   Sprache: "}, {"DEST", "   Ziel: "},    {"NAME", "   Name:"},
-      {"ADDR", "   Adresse: "}, {"PHON", "   Telefon: "}, {"DATE", "   Datum: "},
-      {"NOTE", "   Notiz:     "}, {"COMM", "   Kommentar: "},
+      {"LANG", "   Sprache: "}, {"DEST", "   Ziel: "},  {"NAME", "   Name:"},       {"ADDR", "   Adresse: "},
+      {"PHON", "   Telefon: "}, {"DATE", "   Datum: "}, {"NOTE", "   Notiz:     "}, {"COMM", "   Kommentar: "},
   };
   std::vector<std::string> out{"Datei: "};
   if (info.HatKopf) AddLines(out, info.Kopf, kHead);
@@ -61,9 +60,10 @@ std::vector<std::string> DateiInfoLines(const TGedDateiInfo& info) {
   }
   out.emplace_back();
   out.emplace_back("Inhalt: ");
-  const std::pair<const char*, long> counts[] = {
-      {"   Personen: ", info.Personen}, {"   Familien: ", info.Familien}, {"   Datensätze: ", info.Datensaetze},
-      {"   Zeilen: ", info.Zeilen}};
+  const std::pair<const char*, long> counts[] = {{"   Personen: ", info.Personen},
+                                                 {"   Familien: ", info.Familien},
+                                                 {"   Datensätze: ", info.Datensaetze},
+                                                 {"   Zeilen: ", info.Zeilen}};
   for (const auto& [label, n] : counts) out.push_back(label + std::to_string(n));
   out.push_back("   Gelesen als: " + CharsetName(info.ZeichensatzGelesen));
   if (info.Probleme > 0) {

@@ -35,8 +35,7 @@ void TGedFullTexts::Replace(std::string& field, const std::string& value) {
   from_[&field] = line;
 }
 
-void TGedFullTexts::Fit(std::string& field, std::size_t width, const char* name,
-                        std::vector<TGedLongText>& out) const {
+void TGedFullTexts::Fit(std::string& field, std::size_t width, const char* name, std::vector<TGedLongText>& out) const {
   if (field.size() <= width || utf8::Length(field) <= width) return;
   const auto it = from_.find(&field);
   out.push_back({name, field, it == from_.end() ? line : it->second});

@@ -18,7 +18,7 @@ std::string CutToField(const std::string& value, std::size_t width);
 struct TGedLongText {
   std::string field;  // the field's name in the window ("Geburtsort")
   std::string full;
-  long line = 0;      // the line of the file it came from
+  long line = 0;  // the line of the file it came from
 };
 
 class TGedFullTexts {

@@ -6,8 +6,8 @@
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
-#include "db/WholeChange.h"
 #include "db/KeywordBatch.h"
+#include "db/WholeChange.h"
 #include "exchange/gedcom/GedFamily.h"
 #include "exchange/gedcom/GedFileInfo.h"
 #include "exchange/gedcom/GedImportIndexes.h"
@@ -166,7 +166,8 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
     auto facts = std::make_unique<TGedPrePass>(ahead_->Take(options_.ConvertDosToAnsi));
     std::ifstream file(fileName_, std::ios::binary);
     if (!file) throw EInOutError("Die GEDCOM-Datei \"" + fileName_ + "\" kann nicht geöffnet werden.");
-    TGedLineCursor in(file, [&out](const TGedProblem& p) { out.AddMessage(p.text); }, options_.ConvertDosToAnsi);
+    TGedLineCursor in(
+        file, [&out](const TGedProblem& p) { out.AddMessage(p.text); }, options_.ConvertDosToAnsi);
     const auto tx = db.Transaction();
     {
       // Windows read everything anew once, after the commit.
@@ -185,8 +186,7 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
       const int present = db.RecordCount(TableId::Person);
       if (info_.Personen >= 1000 && info_.Personen * 4L >= present)
         WithoutTableIndexes(db, {TableId::Person, TableId::Ehe}, read);
-      else
-        read();
+      else read();
       out.Status("Datenbank-Einträge sind erstellt.");
       result.lines = in.Lines();
       out.Status("Schlüsselworte werden erstellt...");

@@ -26,7 +26,7 @@ struct TGedImportResult {
   bool started = false;    // false: the user did not want to add to the data present
   bool cancelled = false;  // stopped through IRunProgress::CancelRequested
   TGedImportCounts counts;
-  long lines = 0;          // lines read, counted as the messages count them
+  long lines = 0;  // lines read, counted as the messages count them
 };
 
 class TGedImport {

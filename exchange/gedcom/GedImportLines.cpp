@@ -41,8 +41,8 @@ TGedLineCursor::TGedLineCursor(std::istream& in, TGedProblemSink sink, bool dosB
 void TGedLineCursor::FromDos(std::string_view value, std::string& out) const {
   // Only text that was read as 1252 is made of the file's own bytes: each
   // character maps back to its byte, which is then read as 437.
-  const bool high = dosBytes_ && source_.Decoder().Used() == TGedCharset::Ansi &&
-                    bytescan::AsciiRunEnd(value) < value.size();
+  const bool high =
+      dosBytes_ && source_.Decoder().Used() == TGedCharset::Ansi && bytescan::AsciiRunEnd(value) < value.size();
   if (!high) {
     out.assign(value);
     return;
@@ -121,21 +121,16 @@ std::string ReadTextValue(TGedLineCursor& in, const TGedPieceFilter& filter) {
   const std::string value = in.Current().value;
   std::string written = in.Current().text;
   in.Advance();
-  auto continues = [&](const TGedEntry& e) {
-    return !e.AtEnd() && e.level > level && (e.Is("CONT") || e.Is("CONC"));
-  };
+  auto continues = [&](const TGedEntry& e) { return !e.AtEnd() && e.level > level && (e.Is("CONT") || e.Is("CONC")); };
   // Most values are one line.
   if (!continues(in.Current())) return filter && filter(value) ? std::string() : value;
   std::vector<std::string> lines{std::move(written)};
   for (;;) {
     const TGedEntry& e = in.Current();
     if (e.AtEnd() || e.level <= level) break;
-    if (e.Is("CONT"))
-      lines.push_back(e.text);
-    else if (e.Is("CONC"))
-      lines.back() += e.text;
-    else
-      break;
+    if (e.Is("CONT")) lines.push_back(e.text);
+    else if (e.Is("CONC")) lines.back() += e.text;
+    else break;
     in.Advance();
   }
   std::string text;

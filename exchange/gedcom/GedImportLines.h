@@ -12,12 +12,12 @@
 #include "exchange/gedcom/GedcomLineSource.h"
 
 struct TGedEntry {
-  long number = 0;     // the import's line count; at the end, one past the last line
-  int level = -1;      // -1 at the end of the file
-  std::string xref;    // without its at signs; empty when none
-  std::string tag;     // as written, or in upper case when the line has no value
+  long number = 0;   // the import's line count; at the end, one past the last line
+  int level = -1;    // -1 at the end of the file
+  std::string xref;  // without its at signs; empty when none
+  std::string tag;   // as written, or in upper case when the line has no value
   std::string value;
-  std::string text;    // the value as written, its blanks kept (for CONC)
+  std::string text;  // the value as written, its blanks kept (for CONC)
 
   bool AtEnd() const { return level < 0; }
   bool Is(const char* t) const { return tag == t; }

@@ -12,9 +12,9 @@ enum class TUserDefTags {
 
 struct TGedImportOptions {
   TUserDefTags UserDefTags = TUserDefTags::Benutzerfelder;
-  bool AskTagTranslation = true;        // "Benutzer nach Uebersetzung fragen"
-  bool ReadRefnTags = true;             // "Personen-/Karteinr. (REFN) einlesen"
-  bool AhnenWinFields = false;          // labelled note lines of 'Ahnen f. Windows'
+  bool AskTagTranslation = true;  // "Benutzer nach Uebersetzung fragen"
+  bool ReadRefnTags = true;       // "Personen-/Karteinr. (REFN) einlesen"
+  bool AhnenWinFields = false;    // labelled note lines of 'Ahnen f. Windows'
   // The file's 8-bit bytes are DOS code page 437. Has no effect on a file
   // whose bytes were read as UTF-8, UTF-16, ANSEL or already as code page 437.
   bool ConvertDosToAnsi = false;

@@ -48,7 +48,7 @@ void ReadObject(TGedLineCursor& in, std::vector<TGedMediaRef>& files) {
 // What the first reading keeps of families and of FAMC lines, until the
 // birth family of each child can be chosen.
 struct TFamilies {
-  TXrefMap<TGedParentRefs> partners;  // by family
+  TXrefMap<TGedParentRefs> partners;           // by family
   TXrefMap<std::vector<std::string>> ofChild;  // CHIL, in file order
   // A person's FAMC lines (family, PEDI), kept when there is more than one
   // or a PEDI.

@@ -76,8 +76,8 @@ void TGedImportRun::Unknown(const std::string& message, const TGedEntry& e) {
 
 void TGedImportRun::ReportCountedTags() {
   for (const auto& [tag, n] : counted_)
-    Message("Kennung " + tag + " eines anderen Programms: " + std::to_string(n) +
-            (n == 1 ? " Zeile" : " Zeilen") + ", nicht einzeln aufgeführt");
+    Message("Kennung " + tag + " eines anderen Programms: " + std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen") +
+            ", nicht einzeln aufgeführt");
 }
 
 void TGedImportRun::AddLink(int id1, const std::string& pointer, const std::string& text) {

@@ -20,16 +20,16 @@ enum class TGedRole { Other, Husband, Wife };
 
 struct TGedPersonRef {
   int id = 0;
-  bool filled = false;   // its INDI record has been read
-  bool sawSex = false;   // that record had a SEX line
-  bool wife = false;     // a family names it as WIFE
-  int sex = 2;           // the fields last stored
+  bool filled = false;  // its INDI record has been read
+  bool sawSex = false;  // that record had a SEX line
+  bool wife = false;    // a family names it as WIFE
+  int sex = 2;          // the fields last stored
   int vater = 0;
   int mutter = 0;
 };
 
 struct TGedImportCounts {
-  int persons = 0;    // new person rows, those made for a mere mention included
+  int persons = 0;  // new person rows, those made for a mere mention included
   int marriages = 0;
   int links = 0;
   int media = 0;

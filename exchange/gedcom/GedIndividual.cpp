@@ -13,27 +13,107 @@
 namespace {
 
 enum class TTag {
-  Note, Name, NamePart, Buergerort, Bort, Heiratname, Lebensort, Diverses, Titl, Sex, Phon, Reli, Namr, Educ,
-  Occu, Ssn, Idno, Prop, Dscr, Sign, Nmr, Nchi, Nati, Cast, Hist, Chan, Birt, Chr, Deat, Buri, Refn, Site, Addr,
-  Sour, Asso, MediaLink, Obje, FamLink, Cont, Even, Mrel, Frel
+  Note,
+  Name,
+  NamePart,
+  Buergerort,
+  Bort,
+  Heiratname,
+  Lebensort,
+  Diverses,
+  Titl,
+  Sex,
+  Phon,
+  Reli,
+  Namr,
+  Educ,
+  Occu,
+  Ssn,
+  Idno,
+  Prop,
+  Dscr,
+  Sign,
+  Nmr,
+  Nchi,
+  Nati,
+  Cast,
+  Hist,
+  Chan,
+  Birt,
+  Chr,
+  Deat,
+  Buri,
+  Refn,
+  Site,
+  Addr,
+  Sour,
+  Asso,
+  MediaLink,
+  Obje,
+  FamLink,
+  Cont,
+  Even,
+  Mrel,
+  Frel
 };
 
 const std::unordered_map<std::string, TTag>& Tags() {
   static const std::unordered_map<std::string, TTag> tags = {
-      {"NOTE", TTag::Note}, {"NAME", TTag::Name}, {"GIVN", TTag::NamePart}, {"SURN", TTag::NamePart},
-      {"NPFX", TTag::NamePart}, {"NSFX", TTag::NamePart}, {"SPFX", TTag::NamePart},
-      {"_BUERGERORT", TTag::Buergerort}, {"BUERGERORT", TTag::Buergerort}, {"BORT", TTag::Bort},
-      {"_HEIRATNAME", TTag::Heiratname}, {"HEIRATNAME", TTag::Heiratname}, {"_MARNM", TTag::Heiratname},
-      {"_LEBENSORT", TTag::Lebensort}, {"LEBENSORT", TTag::Lebensort}, {"_DIVERSES", TTag::Diverses},
-      {"DIVERSES", TTag::Diverses}, {"TITL", TTag::Titl}, {"SEX", TTag::Sex}, {"PHON", TTag::Phon},
-      {"RELI", TTag::Reli}, {"NAMR", TTag::Namr}, {"EDUC", TTag::Educ}, {"OCCU", TTag::Occu}, {"SSN", TTag::Ssn},
-      {"IDNO", TTag::Idno}, {"PROP", TTag::Prop}, {"DSCR", TTag::Dscr}, {"SIGN", TTag::Sign}, {"NMR", TTag::Nmr},
-      {"NCHI", TTag::Nchi}, {"NATI", TTag::Nati}, {"CAST", TTag::Cast}, {"HIST", TTag::Hist},
-      {"CHAN", TTag::Chan}, {"BIRT", TTag::Birt}, {"CHR", TTag::Chr}, {"BAPM", TTag::Chr}, {"DEAT", TTag::Deat},
-      {"BURI", TTag::Buri}, {"REFN", TTag::Refn}, {"SITE", TTag::Site}, {"ADDR", TTag::Addr},
-      {"SOUR", TTag::Sour}, {"ASSO", TTag::Asso}, {"AUDIO", TTag::MediaLink}, {"PHOTO", TTag::MediaLink},
-      {"VIDEO", TTag::MediaLink}, {"OBJE", TTag::Obje}, {"FAMS", TTag::FamLink}, {"FAMC", TTag::FamLink},
-      {"CONT", TTag::Cont}, {"EVEN", TTag::Even}, {"_MREL", TTag::Mrel}, {"_FREL", TTag::Frel},
+      {"NOTE", TTag::Note},
+      {"NAME", TTag::Name},
+      {"GIVN", TTag::NamePart},
+      {"SURN", TTag::NamePart},
+      {"NPFX", TTag::NamePart},
+      {"NSFX", TTag::NamePart},
+      {"SPFX", TTag::NamePart},
+      {"_BUERGERORT", TTag::Buergerort},
+      {"BUERGERORT", TTag::Buergerort},
+      {"BORT", TTag::Bort},
+      {"_HEIRATNAME", TTag::Heiratname},
+      {"HEIRATNAME", TTag::Heiratname},
+      {"_MARNM", TTag::Heiratname},
+      {"_LEBENSORT", TTag::Lebensort},
+      {"LEBENSORT", TTag::Lebensort},
+      {"_DIVERSES", TTag::Diverses},
+      {"DIVERSES", TTag::Diverses},
+      {"TITL", TTag::Titl},
+      {"SEX", TTag::Sex},
+      {"PHON", TTag::Phon},
+      {"RELI", TTag::Reli},
+      {"NAMR", TTag::Namr},
+      {"EDUC", TTag::Educ},
+      {"OCCU", TTag::Occu},
+      {"SSN", TTag::Ssn},
+      {"IDNO", TTag::Idno},
+      {"PROP", TTag::Prop},
+      {"DSCR", TTag::Dscr},
+      {"SIGN", TTag::Sign},
+      {"NMR", TTag::Nmr},
+      {"NCHI", TTag::Nchi},
+      {"NATI", TTag::Nati},
+      {"CAST", TTag::Cast},
+      {"HIST", TTag::Hist},
+      {"CHAN", TTag::Chan},
+      {"BIRT", TTag::Birt},
+      {"CHR", TTag::Chr},
+      {"BAPM", TTag::Chr},
+      {"DEAT", TTag::Deat},
+      {"BURI", TTag::Buri},
+      {"REFN", TTag::Refn},
+      {"SITE", TTag::Site},
+      {"ADDR", TTag::Addr},
+      {"SOUR", TTag::Sour},
+      {"ASSO", TTag::Asso},
+      {"AUDIO", TTag::MediaLink},
+      {"PHOTO", TTag::MediaLink},
+      {"VIDEO", TTag::MediaLink},
+      {"OBJE", TTag::Obje},
+      {"FAMS", TTag::FamLink},
+      {"FAMC", TTag::FamLink},
+      {"CONT", TTag::Cont},
+      {"EVEN", TTag::Even},
+      {"_MREL", TTag::Mrel},
+      {"_FREL", TTag::Frel},
   };
   return tags;
 }
@@ -94,8 +174,8 @@ void TGedIndividual::TakeParents() {
   if (key_.empty()) return;
   const TGedParentRefs* parents = run_.Facts().parents.Find(key_);
   if (!parents) return;
-  for (const auto& [pointer, field] : {std::pair{&parents->husband, &TPerson::Vater},
-                                       std::pair{&parents->wife, &TPerson::Mutter}}) {
+  for (const auto& [pointer, field] :
+       {std::pair{&parents->husband, &TPerson::Vater}, std::pair{&parents->wife, &TPerson::Mutter}}) {
     const TGedPersonRef* parent = pointer->empty() ? nullptr : run_.Known(*pointer);
     if (parent) d_.person.*field = parent->id;
   }
@@ -132,9 +212,8 @@ void TGedIndividual::ReadRecord() {
 
 std::string TGedIndividual::Text() {
   if (!run_.options.AhnenWinFields) return ReadTextValue(run_.in);
-  return ReadTextValue(run_.in, [this](const std::string& line) {
-    return TakePersonLabelledLine(line, d_, run_.options);
-  });
+  return ReadTextValue(run_.in,
+                       [this](const std::string& line) { return TakePersonLabelledLine(line, d_, run_.options); });
 }
 
 void TGedIndividual::Labelled(const std::string& label, const TGedEntry& e, const std::string& value) {
@@ -357,7 +436,7 @@ void TGedIndividual::KeepLongTexts(const std::vector<TGedLongText>& texts) {
     if (entry) d_.AddDiverses(title, t.full);
     else d_.Comment(title + ": " + t.full);
     run_.Message("Zeile " + std::to_string(t.line) + ": " + t.field + " von " + d_.Who() +
-                 " ist länger als das Feld; der ganze Text steht " + (entry ? "im Eintrag" : "im Kommentar") +
-                 " \"" + title + "\"");
+                 " ist länger als das Feld; der ganze Text steht " + (entry ? "im Eintrag" : "im Kommentar") + " \"" +
+                 title + "\"");
   }
 }

@@ -13,17 +13,17 @@ struct TEventFields {
   int TPersonDetail::*qualifier;
   std::string TPersonDetail::*place;
   std::string TPersonDetail::*source;
-  const char* name;       // "Geburt" in "Ursache (Geburt): "
-  const char* in;         // " in BIRT: " of the message on an unknown line
-  const char* dateLabel;  // " (Geburtsdatum)" after a bad date in the comment
-  const char* noteLabel;  // "Kommentar zur Geburt: "
-  const char* sourceName; // the source field as the window names it
+  const char* name;        // "Geburt" in "Ursache (Geburt): "
+  const char* in;          // " in BIRT: " of the message on an unknown line
+  const char* dateLabel;   // " (Geburtsdatum)" after a bad date in the comment
+  const char* noteLabel;   // "Kommentar zur Geburt: "
+  const char* sourceName;  // the source field as the window names it
 };
 
 const TEventFields& FieldsOf(TGedEvent event) {
   static const TEventFields kFields[] = {
-      {&TPersonDetail::Geburt, &TPersonDetail::GeburtZusatz, &TPersonDetail::GeburtOrt,
-       &TPersonDetail::GeburtQuelle, "Geburt", " in BIRT: ", " (Geburtsdatum)", "Kommentar zur Geburt: ", "Geburtsquelle"},
+      {&TPersonDetail::Geburt, &TPersonDetail::GeburtZusatz, &TPersonDetail::GeburtOrt, &TPersonDetail::GeburtQuelle,
+       "Geburt", " in BIRT: ", " (Geburtsdatum)", "Kommentar zur Geburt: ", "Geburtsquelle"},
       {&TPersonDetail::Taufe, &TPersonDetail::TaufeZusatz, &TPersonDetail::TaufeOrt, &TPersonDetail::TaufeQuelle,
        "Taufe", " in CHR: ", " (Taufdatum)", "Kommentar zur Taufe: ", "Taufquelle"},
       {&TPersonDetail::Tod, &TPersonDetail::TodZusatz, &TPersonDetail::TodOrt, &TPersonDetail::TodQuelle, "Tod",

@@ -59,11 +59,10 @@ TGedCharset CharsetFromDeclaration(std::string_view value) {
   if (OneOf(s, {"UTF16BE", "UCS2BE"})) return TGedCharset::Utf16BE;
   if (OneOf(s, {"ASCII", "USASCII", "ANSIX34"})) return TGedCharset::Ascii;
   // Latin-1 differs from 1252 only in the C1 controls, which no text holds.
-  if (OneOf(s, {"ANSI", "IBMWINDOWS", "WINDOWS", "WINDOWS1252", "CP1252", "MSANSI", "LATIN1",
-                "ISO88591", "ISOLATIN1", "8859", "88591"}))
+  if (OneOf(s, {"ANSI", "IBMWINDOWS", "WINDOWS", "WINDOWS1252", "CP1252", "MSANSI", "LATIN1", "ISO88591", "ISOLATIN1",
+                "8859", "88591"}))
     return TGedCharset::Ansi;
-  if (OneOf(s, {"IBMPC", "IBMDOS", "DOS", "MSDOS", "PC8", "CP437", "IBM437", "OEM"}))
-    return TGedCharset::IbmPc;
+  if (OneOf(s, {"IBMPC", "IBMDOS", "DOS", "MSDOS", "PC8", "CP437", "IBM437", "OEM"})) return TGedCharset::IbmPc;
   return TGedCharset::Unbekannt;
 }
 

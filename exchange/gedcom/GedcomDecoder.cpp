@@ -137,8 +137,8 @@ void TGedDecoder::Decide(bool final, std::string& out) {
     const std::size_t lowByte = order.charset == TGedCharset::Utf16LE ? 0 : 1;
     for (std::size_t i = order.bomLength + lowByte; i < held_.size(); i += 2) ascii += held_[i];
   }
-  const std::string_view text = wide ? std::string_view(ascii)
-                                     : std::string_view(held_).substr(std::min(order.bomLength, held_.size()));
+  const std::string_view text =
+      wide ? std::string_view(ascii) : std::string_view(held_).substr(std::min(order.bomLength, held_.size()));
   const THeaderCharset header = FindDeclaredCharset(text, final || held_.size() >= kMaxHeader);
   if (!header.complete && !final) return;
 
@@ -170,9 +170,7 @@ void TGedDecoder::Decide(bool final, std::string& out) {
     switch (declared_) {
       case TGedCharset::Ansel:
       case TGedCharset::IbmPc:
-      case TGedCharset::Ansi:
-        fallback_ = used_ = declared_;
-        break;
+      case TGedCharset::Ansi: fallback_ = used_ = declared_; break;
       case TGedCharset::Utf8:
       case TGedCharset::Unicode:
       case TGedCharset::Utf16LE:
@@ -228,7 +226,7 @@ std::size_t TGedDecoder::DecodeUndecided(std::string_view d, std::size_t i, bool
                "; sie wird als UTF-8 gelesen");
       used_ = TGedCharset::Utf8;
     } else {
-      mode_ = fallback_ == TGedCharset::Ansel ? TMode::Ansel
+      mode_ = fallback_ == TGedCharset::Ansel   ? TMode::Ansel
               : fallback_ == TGedCharset::IbmPc ? TMode::IbmPc
                                                 : TMode::Ansi;
       if (declared_ != fallback_) {

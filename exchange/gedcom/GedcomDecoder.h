@@ -49,8 +49,8 @@ class TGedDecoder {
 
   TGedProblemSink sink_;
   bool decided_ = false;
-  std::string held_;           // bytes before the decision, or an incomplete character
-  std::uint64_t offset_ = 0;   // file position of the next byte handed to Decode
+  std::string held_;          // bytes before the decision, or an incomplete character
+  std::uint64_t offset_ = 0;  // file position of the next byte handed to Decode
   long line_ = 1;
   bool lastCr_ = false;
   TMode mode_ = TMode::Undecided8Bit;

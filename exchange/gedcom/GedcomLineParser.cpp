@@ -30,13 +30,10 @@ TGedLineKind ParseGedLine(std::string_view text, long line, TGedLineParts& out, 
     std::size_t nuls = 0;
     out.cleaned.clear();
     for (char c : text) {
-      if (c == '\0')
-        ++nuls;
-      else
-        out.cleaned += c;
+      if (c == '\0') ++nuls;
+      else out.cleaned += c;
     }
-    Say(sink, GedProblem(line, std::to_string(nuls) + (nuls == 1 ? " NUL-Byte" : " NUL-Bytes") +
-                                   " übersprungen"));
+    Say(sink, GedProblem(line, std::to_string(nuls) + (nuls == 1 ? " NUL-Byte" : " NUL-Bytes") + " übersprungen"));
     text = out.cleaned;
   }
   std::size_t i = 0;

@@ -7,8 +7,7 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 }  // namespace
 
-TGedLineSource::TGedLineSource(std::istream& in, TGedProblemSink sink)
-    : in_(in), decoder_(std::move(sink)) {}
+TGedLineSource::TGedLineSource(std::istream& in, TGedProblemSink sink) : in_(in), decoder_(std::move(sink)) {}
 
 void TGedLineSource::Fill() {
   if (pos_ > 0) {

@@ -31,11 +31,11 @@ class TGedLineSource {
   std::istream& in_;
   TGedDecoder decoder_;
   std::vector<char> chunk_;
-  std::string text_;       // decoded text not yet returned, from pos_
+  std::string text_;  // decoded text not yet returned, from pos_
   std::size_t pos_ = 0;
   std::size_t scanned_ = 0;  // text_ before this holds no line end after pos_
   bool eof_ = false;
-  bool skipLf_ = false;    // the last line ended in CR; an LF right after belongs to it
+  bool skipLf_ = false;  // the last line ended in CR; an LF right after belongs to it
   bool terminated_ = true;
   long line_ = 0;
 };

@@ -26,14 +26,14 @@ struct TGedDateiInfo {
   std::string Dateiname;  // HEAD FILE
   std::string Datum;      // HEAD DATE
 
-  long Personen = 0;  // INDI records
-  long Familien = 0;  // FAM
-  long Medien = 0;    // OBJE
-  long Notizen = 0;   // NOTE
-  long Quellen = 0;   // SOUR
-  long Datensaetze = 0;  // all level-0 records, HEAD and TRLR included
-  long Zeilen = 0;       // physical lines
-  long Probleme = 0;     // problems reported while reading
+  long Personen = 0;                      // INDI records
+  long Familien = 0;                      // FAM
+  long Medien = 0;                        // OBJE
+  long Notizen = 0;                       // NOTE
+  long Quellen = 0;                       // SOUR
+  long Datensaetze = 0;                   // all level-0 records, HEAD and TRLR included
+  long Zeilen = 0;                        // physical lines
+  long Probleme = 0;                      // problems reported while reading
   std::vector<std::string> ProblemTexte;  // the first kMaxProblemTexte of them, "Zeile n: ..."
 
   bool HatKopf = false;  // a HEAD record was found

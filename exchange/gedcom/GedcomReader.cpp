@@ -153,8 +153,8 @@ bool TGedReader::Next(TGedRecord& record, const std::function<bool(const TGedLin
 void TGedReader::AtEnd() {
   if (ended_) return;
   ended_ = true;
-  if (!sawRecord_)
-    Report(GedProblem(source_.LineNumber(), "Die Datei enthält keine GEDCOM-Zeilen"));
+  if (!sawRecord_) Report(GedProblem(source_.LineNumber(), "Die Datei enthält keine GEDCOM-Zeilen"));
   else if (!sawTrailer_)
-    Report(GedProblem(source_.LineNumber(), "Die Datei endet ohne Schlusszeile TRLR; sie ist vielleicht unvollständig"));
+    Report(
+        GedProblem(source_.LineNumber(), "Die Datei endet ohne Schlusszeile TRLR; sie ist vielleicht unvollständig"));
 }

@@ -53,7 +53,7 @@ class TGedReader {
   long problems_ = 0;
   TGedProblemSink counted_;  // counts, then passes on to sink_
   TGedLineSource source_;
-  TGedLineParts parts_;  // the line being parsed, kept to reuse its buffers
+  TGedLineParts parts_;           // the line being parsed, kept to reuse its buffers
   std::vector<TGedLine> passed_;  // the open lines of a record not kept, one per depth
   std::vector<TOpen> open_;
   TGedLine pending_;  // the level-0 line that ended the last record

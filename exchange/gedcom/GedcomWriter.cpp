@@ -106,12 +106,9 @@ TGedWriter::TGedWriter(std::ostream& out, TGedEncoding encoding, TGedProblemSink
 
 std::string TGedWriter::Encode(std::string_view s, std::vector<char32_t>& missing) const {
   switch (encoding_) {
-    case TGedEncoding::Utf8:
-      return std::string(s);
-    case TGedEncoding::Ansel:
-      return ansel::FromUtf8(s, &missing);
-    case TGedEncoding::Ansi:
-      break;
+    case TGedEncoding::Utf8: return std::string(s);
+    case TGedEncoding::Ansel: return ansel::FromUtf8(s, &missing);
+    case TGedEncoding::Ansi: break;
   }
   const std::string text = Composed(s);
   std::string out;
@@ -157,8 +154,8 @@ void TGedWriter::Line(int level, std::string_view tag, std::string_view value, s
   if (maxLine_ > 0) {
     // The same room for every part: that of the longer of the line's own
     // beginning and a continuation's ("2 CONC "), with CR LF.
-    const std::size_t own = std::to_string(level).size() + 1 + (xref.empty() ? 0 : utf8::Length(xref) + 1) +
-                            utf8::Length(tag) + 1;
+    const std::size_t own =
+        std::to_string(level).size() + 1 + (xref.empty() ? 0 : utf8::Length(xref) + 1) + utf8::Length(tag) + 1;
     const std::size_t continuation = std::to_string(level + 1).size() + 6;
     const std::size_t used = std::max(own, continuation) + 2;
     const std::size_t room = maxLine_ > used + 8 ? maxLine_ - used : 8;
@@ -172,10 +169,8 @@ void TGedWriter::Line(int level, std::string_view tag, std::string_view value, s
     for (std::size_t p = 0; p < pieces.size(); ++p) {
       const std::vector<std::string_view> parts = SplitForConc(pieces[p], max);
       for (std::size_t c = 0; c < parts.size(); ++c) {
-        if (p == 0 && c == 0)
-          Physical(level, xref, tag, parts[c], missing);
-        else
-          Physical(level + 1, {}, c == 0 ? "CONT" : "CONC", parts[c], missing);
+        if (p == 0 && c == 0) Physical(level, xref, tag, parts[c], missing);
+        else Physical(level + 1, {}, c == 0 ? "CONT" : "CONC", parts[c], missing);
       }
     }
   }
@@ -193,6 +188,6 @@ void TGedWriter::Line(int level, std::string_view tag, std::string_view value, s
   std::string shown = utf8::Truncate(value, kShown);
   if (shown.size() < value.size()) shown += "...";
   if (sink_)
-    sink_(GedProblem(first, std::string("Im Zeichensatz ") + GedCharValue(encoding_) + " nicht darstellbar: " +
-                                list + " in " + std::string(tag) + " \"" + shown + "\"; geschrieben als &#N;"));
+    sink_(GedProblem(first, std::string("Im Zeichensatz ") + GedCharValue(encoding_) + " nicht darstellbar: " + list +
+                                " in " + std::string(tag) + " \"" + shown + "\"; geschrieben als &#N;"));
 }

@@ -136,11 +136,10 @@ struct TClass {
   int cls;
 };
 
-constexpr TClass kClasses[] = {
-    {0x031B, 216}, {0x031C, 220}, {0x0323, 220}, {0x0324, 220}, {0x0325, 220}, {0x0326, 220},
-    {0x0327, 202}, {0x0328, 202}, {0x032D, 220}, {0x032E, 220}, {0x0330, 220}, {0x0331, 220},
-    {0x0332, 220}, {0x0333, 220}, {0x0315, 232}, {0x0334, 1},   {0x0335, 1},   {0x0336, 1},
-    {0x0337, 1},   {0x0338, 1}};
+constexpr TClass kClasses[] = {{0x031B, 216}, {0x031C, 220}, {0x0323, 220}, {0x0324, 220}, {0x0325, 220},
+                               {0x0326, 220}, {0x0327, 202}, {0x0328, 202}, {0x032D, 220}, {0x032E, 220},
+                               {0x0330, 220}, {0x0331, 220}, {0x0332, 220}, {0x0333, 220}, {0x0315, 232},
+                               {0x0334, 1},   {0x0335, 1},   {0x0336, 1},   {0x0337, 1},   {0x0338, 1}};
 
 // The same pairs sorted by the precomposed letter, for decomposition.
 const std::vector<TPair>& ByComposed() {
@@ -155,9 +154,8 @@ const std::vector<TPair>& ByComposed() {
 }  // namespace
 
 bool IsCombining(char32_t cp) {
-  return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
-         (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
-         (cp >= 0xFE20 && cp <= 0xFE2F);
+  return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) || (cp >= 0x1DC0 && cp <= 0x1DFF) ||
+         (cp >= 0x20D0 && cp <= 0x20FF) || (cp >= 0xFE20 && cp <= 0xFE2F);
 }
 
 int CombiningClass(char32_t cp) {
@@ -168,18 +166,16 @@ int CombiningClass(char32_t cp) {
 }
 
 char32_t Compose(char32_t base, char32_t mark) {
-  const auto it = std::lower_bound(std::begin(kPairs), std::end(kPairs), TPair{base, mark, 0},
-                                   [](const TPair& a, const TPair& b) {
-                                     return a.base != b.base ? a.base < b.base : a.mark < b.mark;
-                                   });
+  const auto it = std::lower_bound(
+      std::begin(kPairs), std::end(kPairs), TPair{base, mark, 0},
+      [](const TPair& a, const TPair& b) { return a.base != b.base ? a.base < b.base : a.mark < b.mark; });
   if (it != std::end(kPairs) && it->base == base && it->mark == mark) return it->composed;
   return 0;
 }
 
 bool Decompose(char32_t cp, char32_t& base, char32_t& mark) {
   const auto& v = ByComposed();
-  const auto it = std::lower_bound(v.begin(), v.end(), cp,
-                                   [](const TPair& a, char32_t c) { return a.composed < c; });
+  const auto it = std::lower_bound(v.begin(), v.end(), cp, [](const TPair& a, char32_t c) { return a.composed < c; });
   if (it == v.end() || it->composed != cp) return false;
   base = it->base;
   mark = it->mark;

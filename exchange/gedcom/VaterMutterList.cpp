@@ -5,8 +5,7 @@
 #include "exchange/gedcom/GedFamilyPlan.h"
 
 std::uint64_t TVaterMutterList::Key(const TVaterMutterEntry& e) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.Vater)) << 32) |
-         static_cast<std::uint32_t>(e.Mutter);
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.Vater)) << 32) | static_cast<std::uint32_t>(e.Mutter);
 }
 
 long TVaterMutterList::Search(const TVaterMutterEntry& entry) const {

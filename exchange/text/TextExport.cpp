@@ -45,7 +45,8 @@ bool MayReplace(const std::string& dir, const TTextExportOptions& options) {
   for (const std::string& name : TextExportFiles(options))
     if (FileExists(dir + name)) existing += (existing.empty() ? "\"" : ", \"") + name + "\"";
   if (existing.empty()) return true;
-  return ConfirmYesNo("Im Verzeichnis \"" + dir + "\" gibt es bereits " + existing + ". Sollen diese Dateien ersetzt werden?");
+  return ConfirmYesNo("Im Verzeichnis \"" + dir + "\" gibt es bereits " + existing +
+                      ". Sollen diese Dateien ersetzt werden?");
 }
 
 }  // namespace
@@ -57,8 +58,7 @@ std::vector<std::string> TextExportFiles(const TTextExportOptions& options) {
   return names;
 }
 
-std::string TextExportTable(TAhnenDB& db, TableId table, const TTextExportOptions& options,
-                            IRunProgress& progress) {
+std::string TextExportTable(TAhnenDB& db, TableId table, const TTextExportOptions& options, IRunProgress& progress) {
   const TTableDef& def = TableDef(table);
   const std::vector<const TFieldDef*> fields = ExportedFields(def, options);
   const char s = options.Separator();
@@ -68,7 +68,8 @@ std::string TextExportTable(TAhnenDB& db, TableId table, const TTextExportOption
     if (options.fieldNames) out += std::string(f->name) + s;
   }
   if (options.fieldNames) out += "\r\n";
-  TStatement st(db.Connection(), "SELECT " + select + " FROM " + def.Qualified() + " ORDER BY \"" + def.keyField + "\"");
+  TStatement st(db.Connection(),
+                "SELECT " + select + " FROM " + def.Qualified() + " ORDER BY \"" + def.keyField + "\"");
   const int total = db.RecordCount(table);
   int done = 0;
   while (st.Step()) {

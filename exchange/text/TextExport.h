@@ -30,8 +30,7 @@ struct TTextExportOptions {
 // diverse, then info, each with the extension.
 std::vector<std::string> TextExportFiles(const TTextExportOptions& options);
 // The table's text, field-name line included when chosen, as UTF-8.
-std::string TextExportTable(TAhnenDB& db, TableId table, const TTextExportOptions& options,
-                            IRunProgress& progress);
+std::string TextExportTable(TAhnenDB& db, TableId table, const TTextExportOptions& options, IRunProgress& progress);
 // Title, "Name, Ort" of the program's user, the media directory.
 std::vector<std::string> TextExportInfoLines(const TConfiguration& config);
 

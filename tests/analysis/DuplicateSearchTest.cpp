@@ -25,7 +25,9 @@ std::vector<TDupPerson> RandomPersons(std::mt19937& rng, int n) {
   static const std::vector<std::string> kDates = {NoDate,       NoDate,       "1850.00.00", "1850.03.00", "1850.03.12",
                                                   "1850.03.14", "1851.04.12", "1849.12.30", "1850.02.30", "0000.03.12",
                                                   "1852.02.29", "1900.05.01", "1900.05.04", "1929.12.31"};
-  const auto pick = [&](const std::vector<std::string>& v) { return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(rng)]; };
+  const auto pick = [&](const std::vector<std::string>& v) {
+    return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(rng)];
+  };
   std::vector<TDupPerson> persons;
   int id = 0;
   for (int k = 0; k < n; ++k) {
@@ -107,7 +109,8 @@ TEST(DuplicateSearchTest, ListSortsByTextDescendingTwoDigitScoresFirst) {
             "10: Identischer Nachname; Identischer Nachnamenteil; Identischer Vorname; Identischer Vornamenteil");
   EXPECT_EQ(r.pairs[1].Text(), " 6: Identischer Vorname; Identischer Vornamenteil");
   EXPECT_EQ(r.pairs[2].Text(), " 4: Identischer Nachname; Identischer Nachnamenteil");
-  EXPECT_EQ(r.DoneText(), "Ueberprüfung erledigt. 3 Ähnlichkeiten bei " + std::to_string(r.comparisons) + " Vergleichen.");
+  EXPECT_EQ(r.DoneText(),
+            "Ueberprüfung erledigt. 3 Ähnlichkeiten bei " + std::to_string(r.comparisons) + " Vergleichen.");
   EXPECT_EQ(r.StatusText(), "3 mögliche Probleme gefunden.");
 }
 
@@ -170,8 +173,9 @@ TEST(DuplicateSearchTest, ImpossibleDatesAreReportedAndTheSearchGoesOn) {
 }
 
 TEST(DuplicateSearchTest, ResultFileLines) {
-  const std::vector<TDuplicatePair> pairs = {{1, 2, 3, "Identisches Geburtsdatum", "Hans Muster [1]", "hans muster [2]"},
-                                             {4, 9, 0, "", "Eva Gamma [4]", "Eva Gamma [9]"}};
+  const std::vector<TDuplicatePair> pairs = {
+      {1, 2, 3, "Identisches Geburtsdatum", "Hans Muster [1]", "hans muster [2]"},
+      {4, 9, 0, "", "Eva Gamma [4]", "Eva Gamma [9]"}};
   const std::string rule(90, '-');
   EXPECT_EQ(DuplicateFileLines(pairs),
             (std::vector<std::string>{"Möglicher Duplikatfund 0:", "Relevanz  3: Identisches Geburtsdatum",
@@ -183,9 +187,11 @@ TEST(DuplicateSearchTest, ResultFileLines) {
 class DuplicateSearchDbTest : public DbTest {};
 
 TEST_F(DuplicateSearchDbTest, ReadsThePersonsOrTheSelectedOnes) {
-  for (const auto& [first, surname, birth] : std::vector<std::tuple<std::string, std::string, std::string>>{
-           {"Hans", "Muster", "1850.03.12"}, {"hans", "muster", "1850.03.12"}, {"Karl", "Muster", "1850.03.12"},
-           {"Hans", "Muster", "0000.00.00"}}) {
+  for (const auto& [first, surname, birth] :
+       std::vector<std::tuple<std::string, std::string, std::string>>{{"Hans", "Muster", "1850.03.12"},
+                                                                      {"hans", "muster", "1850.03.12"},
+                                                                      {"Karl", "Muster", "1850.03.12"},
+                                                                      {"Hans", "Muster", "0000.00.00"}}) {
     TPersonDetail p;
     p.Vorname = first;
     p.Nachname = surname;

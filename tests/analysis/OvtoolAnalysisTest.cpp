@@ -19,8 +19,9 @@ class OvtoolAnalysisTest : public OvtoolProjectTest {
     struct Row {
       const char *vorname, *nachname, *geburt, *tod;
     };
-    for (const Row& r : {Row{"Hans", "Muster", "1850.03.12", "1849.00.00"}, Row{"hans", "muster", "1850.03.12", NoDate},
-                         Row{"Hans", "Muster", "1850.02.30", NoDate}, Row{"Anna Maria", "Muster", "1850.03.13", NoDate}}) {
+    for (const Row& r :
+         {Row{"Hans", "Muster", "1850.03.12", "1849.00.00"}, Row{"hans", "muster", "1850.03.12", NoDate},
+          Row{"Hans", "Muster", "1850.02.30", NoDate}, Row{"Anna Maria", "Muster", "1850.03.13", NoDate}}) {
       TPersonDetail p;
       p.Vorname = r.vorname;
       p.Nachname = r.nachname;

@@ -16,8 +16,8 @@ class OvtoolRelationTest : public OvtoolProjectTest {
   void SetUp() override {
     OvtoolProjectTest::SetUp();
     // 1 Karl, his sons 2 Fritz and 3 Emil, Fritz's son 4 Paul.
-    for (const auto& [vorname, vater] : std::vector<std::pair<std::string, int>>{
-             {"Karl", 0}, {"Fritz", 1}, {"Emil", 1}, {"Paul", 2}}) {
+    for (const auto& [vorname, vater] :
+         std::vector<std::pair<std::string, int>>{{"Karl", 0}, {"Fritz", 1}, {"Emil", 1}, {"Paul", 2}}) {
       TPerson p;
       p.Vorname = vorname;
       p.Nachname = "Berg";
@@ -55,8 +55,9 @@ TEST_F(OvtoolRelationTest, TakesTheUsersRules) {
   WriteRelationNames(RelationNamesFileName(), {"Vater von Vater = Grossvater", "Sohn von Grossvater = Oheim"});
   const TOvtoolResult r = Run("4 3");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(r.out.starts_with("Emil Berg (-) [3] ist Oheim von Paul Berg (-) [4]\n\n"
-                                "Paul Berg (-) [4] ist Sohn von Sohn von Vater von Emil Berg (-) [3]\n"))
+  EXPECT_TRUE(
+      r.out.starts_with("Emil Berg (-) [3] ist Oheim von Paul Berg (-) [4]\n\n"
+                        "Paul Berg (-) [4] ist Sohn von Sohn von Vater von Emil Berg (-) [3]\n"))
       << r.out;
 }
 

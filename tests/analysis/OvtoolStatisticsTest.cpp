@@ -48,15 +48,16 @@ TEST_F(OvtoolStatisticsTest, EachStatisticAsLabelsAndValues) {
       {"1", "Durchschnittl. Sterbealter pro Jahrzent (Test)\nJahrzent\tFrauen\tMänner\tGesamt\n1850-9\t74\t69\t71.5\n"},
       {"3", "Durchschnittliches Sterbealter (Test)\n\tFrauen\tMänner\tGesamt\n\t74\t69\t71.5\n"},
       {"4", "Geburten pro Jahrzent (Test)\nJahrzent\tFrauen\tMänner\tGesamt\n1850-9\t1\t1\t2\n1880-9\t1\t0\t1\n"},
-      {"6", "Anzahl Kinder pro Familie (Test)\nAnzahl Kinder pro Familie\tAnzahl Familien\n"
-            "0 Kinder pro Familie\t0\n1 Kinder pro Familie\t1\n"},
-      {"4 --nach 1851.00.00", "Geburten pro Jahrzent (Test) (Geburt nach 1851)\nJahrzent\tFrauen\tMänner\tGesamt\n"
-                              "1850-9\t1\t0\t1\n1880-9\t1\t0\t1\n"},
+      {"6",
+       "Anzahl Kinder pro Familie (Test)\nAnzahl Kinder pro Familie\tAnzahl Familien\n"
+       "0 Kinder pro Familie\t0\n1 Kinder pro Familie\t1\n"},
+      {"4 --nach 1851.00.00",
+       "Geburten pro Jahrzent (Test) (Geburt nach 1851)\nJahrzent\tFrauen\tMänner\tGesamt\n"
+       "1850-9\t1\t0\t1\n1880-9\t1\t0\t1\n"},
       {"4 --nachkommen 3", "Geburten pro Jahrzent (Test)\nNachkommen von " + dora +
                                "\nJahrzent\tFrauen\tMänner\tGesamt\n1880-9\t1\t0\t1\n"},
-      {"4 --vorfahren 3 --vor 1879.12.31",
-       "Geburten pro Jahrzent (Test) (Geburt vor 31.12.1879)\nVorfahren von " + dora +
-           "\nJahrzent\tFrauen\tMänner\tGesamt\n1850-9\t1\t1\t2\n"},
+      {"4 --vorfahren 3 --vor 1879.12.31", "Geburten pro Jahrzent (Test) (Geburt vor 31.12.1879)\nVorfahren von " +
+                                               dora + "\nJahrzent\tFrauen\tMänner\tGesamt\n1850-9\t1\t1\t2\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

@@ -39,18 +39,38 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, DateRuleTest,
     ::testing::Values(
         // Dates compare as texts: an unknown month sorts before every known one.
-        DateCase{"birth after baptism", Dates("1850.05.01", "1850.00.00"), {}, {}, {},
+        DateCase{"birth after baptism",
+                 Dates("1850.05.01", "1850.00.00"),
+                 {},
+                 {},
+                 {},
                  {"Geburtsdatum ist neuer als Taufdatum"}},
         DateCase{"year-only birth", Dates("1850.00.00", "1850.05.01"), {}, {}, {}, {}},
-        DateCase{"birth after death", Dates("1850.05.01", kNone, "1850.04.30"), {}, {}, {},
+        DateCase{"birth after death",
+                 Dates("1850.05.01", kNone, "1850.04.30"),
+                 {},
+                 {},
+                 {},
                  {"Geburtsdatum ist neuer als Todesdatum"}},
         DateCase{"120 years", Dates("1800.01.01", kNone, "1920.12.31"), {}, {}, {}, {}},
         DateCase{"121 years", Dates("1800.01.01", kNone, "1921.01.01"), {}, {}, {}, {"Person ist älter als 120 Jahre"}},
-        DateCase{"birth after burial", Dates("1850.05.01", kNone, kNone, "1850.04.01"), {}, {}, {},
+        DateCase{"birth after burial",
+                 Dates("1850.05.01", kNone, kNone, "1850.04.01"),
+                 {},
+                 {},
+                 {},
                  {"Geburtsdatum ist neuer als Bestattungsdatum"}},
-        DateCase{"baptism after death and burial", Dates(kNone, "1850.05.01", "1850.04.01", "1850.04.03"), {}, {}, {},
+        DateCase{"baptism after death and burial",
+                 Dates(kNone, "1850.05.01", "1850.04.01", "1850.04.03"),
+                 {},
+                 {},
+                 {},
                  {"Taufdatum ist neuer als Todesdatum", "Taufdatum ist neuer als Bestattungsdatum"}},
-        DateCase{"death after burial", Dates(kNone, kNone, "1850.05.01", "1850.04.30"), {}, {}, {},
+        DateCase{"death after burial",
+                 Dates(kNone, kNone, "1850.05.01", "1850.04.30"),
+                 {},
+                 {},
+                 {},
                  {"Todesdatum ist neuer als Bestattungsdatum"}},
         DateCase{"every partnership in turn",
                  Dates("1850.05.01", kNone, "1890.01.01"),
@@ -59,17 +79,37 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Geburtsdatum ist neuer als Heiratsdatum", "Scheidungsdatum ist neuer als Todesdatum",
                   "Heiratsdatum ist neuer als Todesdatum", "Geburtsdatum ist neuer als Scheidungsdatum"}},
-        DateCase{"two marriages before the birth", Dates("1850.05.01"), {{"1849.01.01", kNone}, {"1848.01.01", kNone}},
-                 {}, {}, {"Geburtsdatum ist neuer als Heiratsdatum", "Geburtsdatum ist neuer als Heiratsdatum"}},
+        DateCase{"two marriages before the birth",
+                 Dates("1850.05.01"),
+                 {{"1849.01.01", kNone}, {"1848.01.01", kNone}},
+                 {},
+                 {},
+                 {"Geburtsdatum ist neuer als Heiratsdatum", "Geburtsdatum ist neuer als Heiratsdatum"}},
         DateCase{"father 10 years", Dates("1850.01.01"), {}, Dates("1840.12.31"), {}, {}},
-        DateCase{"father 9 years", Dates("1849.01.01"), {}, Dates("1840.12.31"), {},
+        DateCase{"father 9 years",
+                 Dates("1849.01.01"),
+                 {},
+                 Dates("1840.12.31"),
+                 {},
                  {"Vater war bei der Geburt nicht mindestens 10 Jahre alt"}},
         DateCase{"father dead a year", Dates("1850.12.31"), {}, Dates("1800.00.00", kNone, "1849.01.01"), {}, {}},
-        DateCase{"father dead two years", Dates("1851.01.01"), {}, Dates("1800.00.00", kNone, "1849.12.31"), {},
+        DateCase{"father dead two years",
+                 Dates("1851.01.01"),
+                 {},
+                 Dates("1800.00.00", kNone, "1849.12.31"),
+                 {},
                  {"Vater war bei der Geburt bereits länger als 1 Jahr tot"}},
-        DateCase{"mother dead the year before", Dates("1850.01.01"), {}, {}, Dates("1800.00.00", kNone, "1849.12.31"),
+        DateCase{"mother dead the year before",
+                 Dates("1850.01.01"),
+                 {},
+                 {},
+                 Dates("1800.00.00", kNone, "1849.12.31"),
                  {"Mutter war bei der Geburt bereits tot"}},
-        DateCase{"mother 9 years", Dates("1850.01.01"), {}, {}, Dates("1841.00.00"),
+        DateCase{"mother 9 years",
+                 Dates("1850.01.01"),
+                 {},
+                 {},
+                 Dates("1841.00.00"),
                  {"Mutter war bei der Geburt nicht mindestens 10 Jahre alt"}},
         DateCase{"no birth, no parent rules", Dates(kNone), {}, Dates("1900.00.00"), Dates("1900.00.00"), {}}),
     [](const ::testing::TestParamInfo<DateCase>& info) { return "Case" + std::to_string(info.index); });
@@ -98,8 +138,8 @@ TEST(CircularPathTest, FatherLineFirstUpToEightGenerations) {
 
 class PlausibilityDbTest : public DbTest {
  protected:
-  int Add(const std::string& first, int sex, const std::string& geburt, const std::string& tod = NoDate,
-          int vater = 0, int mutter = 0) {
+  int Add(const std::string& first, int sex, const std::string& geburt, const std::string& tod = NoDate, int vater = 0,
+          int mutter = 0) {
     TPersonDetail p;
     p.Vorname = first;
     p.Nachname = "Muster";
@@ -140,13 +180,12 @@ TEST_F(PlausibilityDbTest, FindingsOfAFamilyAsTheListShowsThem) {
   db().insertMarriage(second);
 
   int count = 0;
-  EXPECT_EQ(Run({}, &count),
-            (std::vector<std::string>{
-                "1 Hans Muster [1]: Heiratsdatum ist neuer als Todesdatum",
-                "2 Eva Muster, Bern [2]: Person ist älter als 120 Jahre",
-                "3 Karl Muster [3]: Geburtsdatum ist neuer als Heiratsdatum",
-                "3 Karl Muster [3]: Vater war bei der Geburt bereits länger als 1 Jahr tot",
-            }));
+  EXPECT_EQ(Run({}, &count), (std::vector<std::string>{
+                                 "1 Hans Muster [1]: Heiratsdatum ist neuer als Todesdatum",
+                                 "2 Eva Muster, Bern [2]: Person ist älter als 120 Jahre",
+                                 "3 Karl Muster [3]: Geburtsdatum ist neuer als Heiratsdatum",
+                                 "3 Karl Muster [3]: Vater war bei der Geburt bereits länger als 1 Jahr tot",
+                             }));
   EXPECT_EQ(count, 4);
   EXPECT_EQ(PlausiStatusText(count), "4 Plausibilitätsfehler gefunden.");
 
@@ -154,9 +193,8 @@ TEST_F(PlausibilityDbTest, FindingsOfAFamilyAsTheListShowsThem) {
   auto h = db().getPerson(hans);
   h->Vater = kind;
   db().update(*h);
-  EXPECT_EQ(Run({false, true}),
-            (std::vector<std::string>{"1 Hans Muster [1]: Zirkuläre Beziehung Vater->Vater",
-                                      "3 Karl Muster [3]: Zirkuläre Beziehung Vater->Vater"}));
+  EXPECT_EQ(Run({false, true}), (std::vector<std::string>{"1 Hans Muster [1]: Zirkuläre Beziehung Vater->Vater",
+                                                          "3 Karl Muster [3]: Zirkuläre Beziehung Vater->Vater"}));
   EXPECT_TRUE(Run({false, false}).empty());
 }
 

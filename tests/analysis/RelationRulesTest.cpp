@@ -17,10 +17,11 @@ std::vector<std::string> DefaultsFromTemplates() {
   std::vector<std::string> lines;
   const auto ancestors = [&](const std::string& u, const std::string& v, bool tight) {
     const std::string eq = tight ? "= " : " = ";
-    for (const char* line : {"{U}Grossvater von Vater{=}{V}Grossvater", "{U}Grossvater von Mutter = {V}Grossvater",
-                             "{U}Grossmutter von Vater = {V}Grossmutter", "{U}Grossmutter von Mutter = {V}Grossmutter",
-                             "Vater von {U}Grossvater{=}{V}Grossvater", "Vater von {U}Grossmutter = {V}Grossvater",
-                             "Mutter von {U}Grossvater = {V}Grossmutter", "Mutter von {U}Grossmutter = {V}Grossmutter"}) {
+    for (const char* line :
+         {"{U}Grossvater von Vater{=}{V}Grossvater", "{U}Grossvater von Mutter = {V}Grossvater",
+          "{U}Grossmutter von Vater = {V}Grossmutter", "{U}Grossmutter von Mutter = {V}Grossmutter",
+          "Vater von {U}Grossvater{=}{V}Grossvater", "Vater von {U}Grossmutter = {V}Grossvater",
+          "Mutter von {U}Grossvater = {V}Grossmutter", "Mutter von {U}Grossmutter = {V}Grossmutter"}) {
       std::string s = line;
       for (const auto& [token, value] : {std::pair<std::string, std::string>{"{U}", u}, {"{V}", v}, {"{=}", eq}})
         for (std::size_t at; (at = s.find(token)) != std::string::npos;) s.replace(at, token.size(), value);
@@ -28,50 +29,71 @@ std::vector<std::string> DefaultsFromTemplates() {
     }
   };
   const auto descendants = [&](const std::string& u, const std::string& v) {
-    for (const std::string& s : {u + "Enkel von Sohn = " + v + "Enkel", u + "Enkelin von Sohn = " + v + "Enkelin",
-                                 u + "Enkel von Tochter = " + v + "Enkel", u + "Enkelin von Tochter = " + v + "Enkelin",
-                                 "Sohn von " + u + "Enkel = " + v + "Enkel", "Sohn von " + u + "Enkelin = " + v + "Enkel",
-                                 "Tochter von " + u + "Enkel = " + v + "Enkelin",
-                                 "Tochter von " + u + "Enkelin = " + v + "Enkelin"})
+    for (const std::string& s :
+         {u + "Enkel von Sohn = " + v + "Enkel", u + "Enkelin von Sohn = " + v + "Enkelin",
+          u + "Enkel von Tochter = " + v + "Enkel", u + "Enkelin von Tochter = " + v + "Enkelin",
+          "Sohn von " + u + "Enkel = " + v + "Enkel", "Sohn von " + u + "Enkelin = " + v + "Enkel",
+          "Tochter von " + u + "Enkel = " + v + "Enkelin", "Tochter von " + u + "Enkelin = " + v + "Enkelin"})
       lines.push_back(s);
   };
   const auto prefix = [](int n) { return std::to_string(n) + "xUr-"; };
   for (int n = 11; n >= 2; --n) ancestors(prefix(n), prefix(n + 1), true);
   ancestors("Ur-", "2xUr-", false);
   ancestors("", "Ur-", false);
-  for (const char* s : {"Vater von Vater = Grossvater", "Vater von Mutter = Grossvater", "Mutter von Vater = Grossmutter",
-                        "Mutter von Mutter = Grossmutter"})
+  for (const char* s : {"Vater von Vater = Grossvater", "Vater von Mutter = Grossvater",
+                        "Mutter von Vater = Grossmutter", "Mutter von Mutter = Grossmutter"})
     lines.push_back(s);
   for (int n = 11; n >= 2; --n) descendants(prefix(n), prefix(n + 1));
   descendants("Ur-", "2xUr-");
-  for (const char* s :
-       {"Enkel von Sohn = Ur-Enkel", "Enkel von Tochter = Ur-Enkel", "Enkelin von Sohn = Ur-Enkelin",
-        "Enkelin von Tochter = Ur-Enkelin", "Sohn von Enkel = Ur-Enkel", "Sohn von Enkelin = Ur-Enkel",
-        "Tochter von Enkel = Ur-Enkelin", "Tochter von Enkelin = Ur-Enkelin", "Sohn von Sohn = Enkel",
-        "Sohn von Tochter = Enkel", "Tochter von Sohn = Enkelin", "Tochter von Tochter = Enkelin"})
+  for (const char* s : {"Enkel von Sohn = Ur-Enkel", "Enkel von Tochter = Ur-Enkel", "Enkelin von Sohn = Ur-Enkelin",
+                        "Enkelin von Tochter = Ur-Enkelin", "Sohn von Enkel = Ur-Enkel", "Sohn von Enkelin = Ur-Enkel",
+                        "Tochter von Enkel = Ur-Enkelin", "Tochter von Enkelin = Ur-Enkelin", "Sohn von Sohn = Enkel",
+                        "Sohn von Tochter = Enkel", "Tochter von Sohn = Enkelin", "Tochter von Tochter = Enkelin"})
     lines.push_back(s);
-  for (const char* s :
-       {"Sohn von Mutter = Bruder", "Sohn von Vater = Bruder", "Tochter von Mutter = Schwester",
-        "Tochter von Vater = Schwester", "Schwester von Mutter = Tante", "Schwester von Vater = Tante",
-        "Bruder von Mutter = Onkel", "Bruder von Vater = Onkel", "Tochter von Grossvater = Tante",
-        "Tochter von Grossmutter = Tante", "Sohn von Grossvater = Onkel", "Sohn von Grossmutter = Onkel",
-        "Schwester von Grossmutter = Grosstante", "Schwester von Grossvater = Grosstante",
-        "Bruder von Grossmutter = Grossonkel", "Bruder von Grossvater = Grossonkel", "Sohn von Bruder = Neffe",
-        "Enkelin von Vater = Nichte", "Enkelin von Mutter = Nichte", "Neffe von Ehemann = Neffe",
-        "Neffe von Ehefrau = Neffe", "Nichte von Ehemann = Nichte", "Nichte von Ehefrau = Nichte",
-        "Enkel von Vater = Neffe", "Enkel von Mutter = Neffe", "Enkel von Bruder = Grossneffe",
-        "Enkelin von Schwester = Grossnichte", "Ehemann von Schwester = Schwager", "Ehefrau von Bruder = Schwägerin",
-        "Ehemann von Tante = Onkel", "Ehefrau von Onkel = Tante", "Schwester von Ehemann = Schwägerin",
-        "Bruder von Ehefrau = Schwager", "Enkelin von Grossmutter = Cousine", "Enkelin von Grossvater = Cousine",
-        "Enkel von Grossmutter = Cousin", "Enkel von Grossvater = Cousin"})
+  for (const char* s : {"Sohn von Mutter = Bruder",
+                        "Sohn von Vater = Bruder",
+                        "Tochter von Mutter = Schwester",
+                        "Tochter von Vater = Schwester",
+                        "Schwester von Mutter = Tante",
+                        "Schwester von Vater = Tante",
+                        "Bruder von Mutter = Onkel",
+                        "Bruder von Vater = Onkel",
+                        "Tochter von Grossvater = Tante",
+                        "Tochter von Grossmutter = Tante",
+                        "Sohn von Grossvater = Onkel",
+                        "Sohn von Grossmutter = Onkel",
+                        "Schwester von Grossmutter = Grosstante",
+                        "Schwester von Grossvater = Grosstante",
+                        "Bruder von Grossmutter = Grossonkel",
+                        "Bruder von Grossvater = Grossonkel",
+                        "Sohn von Bruder = Neffe",
+                        "Enkelin von Vater = Nichte",
+                        "Enkelin von Mutter = Nichte",
+                        "Neffe von Ehemann = Neffe",
+                        "Neffe von Ehefrau = Neffe",
+                        "Nichte von Ehemann = Nichte",
+                        "Nichte von Ehefrau = Nichte",
+                        "Enkel von Vater = Neffe",
+                        "Enkel von Mutter = Neffe",
+                        "Enkel von Bruder = Grossneffe",
+                        "Enkelin von Schwester = Grossnichte",
+                        "Ehemann von Schwester = Schwager",
+                        "Ehefrau von Bruder = Schwägerin",
+                        "Ehemann von Tante = Onkel",
+                        "Ehefrau von Onkel = Tante",
+                        "Schwester von Ehemann = Schwägerin",
+                        "Bruder von Ehefrau = Schwager",
+                        "Enkelin von Grossmutter = Cousine",
+                        "Enkelin von Grossvater = Cousine",
+                        "Enkel von Grossmutter = Cousin",
+                        "Enkel von Grossvater = Cousin"})
     lines.push_back(s);
   for (int n = 1; n <= 7; ++n) {
     const std::string u = n == 1 ? "Ur-" : prefix(n);
     const std::string d = std::to_string(n + 1) + ".Grades";
-    for (const std::string& s : {u + "Enkelin von " + u + "Grossmutter = Cousine," + d,
-                                 u + "Enkelin von " + u + "Grossvater = Cousine," + d,
-                                 u + "Enkel von " + u + "Grossmutter = Cousin," + d,
-                                 u + "Enkel von " + u + "Grossvater = Cousin," + d})
+    for (const std::string& s :
+         {u + "Enkelin von " + u + "Grossmutter = Cousine," + d, u + "Enkelin von " + u + "Grossvater = Cousine," + d,
+          u + "Enkel von " + u + "Grossmutter = Cousin," + d, u + "Enkel von " + u + "Grossvater = Cousin," + d})
       lines.push_back(s);
   }
   return lines;

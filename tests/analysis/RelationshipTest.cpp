@@ -14,8 +14,23 @@ namespace {
 
 // Ids as inserted.
 enum : int {
-  Gottlieb = 1, Gertrud, Hans, Berta, Alfred, Irma, Otto, Kurt,
-  Peter, Lisa, Max, Eva, Sonja, Tim, Jana, Nina, Fremd,
+  Gottlieb = 1,
+  Gertrud,
+  Hans,
+  Berta,
+  Alfred,
+  Irma,
+  Otto,
+  Kurt,
+  Peter,
+  Lisa,
+  Max,
+  Eva,
+  Sonja,
+  Tim,
+  Jana,
+  Nina,
+  Fremd,
 };
 
 class RelationshipTest : public DbTest {
@@ -32,14 +47,22 @@ class RelationshipTest : public DbTest {
     // and Lisa, Berta's Max and Eva; Peter marries Sonja and has Tim and
     // Jana; Eva has Nina. Fremd belongs to nobody.
     const P persons[] = {
-        {"Gottlieb", sexMale, 0, 0, "1870.03.01"}, {"Gertrud", sexFemale, 0, 0, "1872.04.02"},
-        {"Hans", sexMale, Gottlieb, Gertrud, "1900.05.03"}, {"Berta", sexFemale, Gottlieb, Gertrud, "1902.06.04"},
-        {"Alfred", sexMale, 0, 0, "1875.07.05"}, {"Irma", sexFemale, Alfred, 0, "1901.08.06"},
-        {"Otto", sexMale, Alfred, 0, "1904.09.07"}, {"Kurt", sexMale, 0, 0, "1899.10.08"},
-        {"Peter", sexMale, Hans, Irma, "1925.11.09"}, {"Lisa", sexFemale, Hans, Irma, "1927.12.10"},
-        {"Max", sexMale, Kurt, Berta, "1928.01.11"}, {"Eva", sexFemale, Kurt, Berta, "1930.02.12"},
-        {"Sonja", sexFemale, 0, 0, "1926.03.13"}, {"Tim", sexMale, Peter, Sonja, "1950.04.14"},
-        {"Jana", sexFemale, Peter, Sonja, "1952.05.15"}, {"Nina", sexFemale, 0, Eva, "1955.06.16"},
+        {"Gottlieb", sexMale, 0, 0, "1870.03.01"},
+        {"Gertrud", sexFemale, 0, 0, "1872.04.02"},
+        {"Hans", sexMale, Gottlieb, Gertrud, "1900.05.03"},
+        {"Berta", sexFemale, Gottlieb, Gertrud, "1902.06.04"},
+        {"Alfred", sexMale, 0, 0, "1875.07.05"},
+        {"Irma", sexFemale, Alfred, 0, "1901.08.06"},
+        {"Otto", sexMale, Alfred, 0, "1904.09.07"},
+        {"Kurt", sexMale, 0, 0, "1899.10.08"},
+        {"Peter", sexMale, Hans, Irma, "1925.11.09"},
+        {"Lisa", sexFemale, Hans, Irma, "1927.12.10"},
+        {"Max", sexMale, Kurt, Berta, "1928.01.11"},
+        {"Eva", sexFemale, Kurt, Berta, "1930.02.12"},
+        {"Sonja", sexFemale, 0, 0, "1926.03.13"},
+        {"Tim", sexMale, Peter, Sonja, "1950.04.14"},
+        {"Jana", sexFemale, Peter, Sonja, "1952.05.15"},
+        {"Nina", sexFemale, 0, Eva, "1955.06.16"},
         {"Fremd", sexUnknown, 0, 0, "1960.07.17"},
     };
     // One transaction: a commit per row would cost most of the test's time.
@@ -64,9 +87,7 @@ class RelationshipTest : public DbTest {
     rules = ParseRelationRules(DefaultRelationNameLines());
   }
 
-  TRelationshipQuery Query(int id1, int id2) {
-    return {id1, id2, db().personText(id1), db().personText(id2), true};
-  }
+  TRelationshipQuery Query(int id1, int id2) { return {id1, id2, db().personText(id1), db().personText(id2), true}; }
   std::string Label(int id) { return db().personText(id); }
 
   TRelationRules rules;
@@ -80,9 +101,9 @@ struct TRelationCase {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<TRelationCase>& info) {
-  static const char* const kNames[] = {"",     "Gottlieb", "Gertrud", "Hans", "Berta", "Alfred",
-                                       "Irma", "Otto",     "Kurt",    "Peter", "Lisa", "Max",
-                                       "Eva",  "Sonja",    "Tim",     "Jana",  "Nina", "Fremd"};
+  static const char* const kNames[] = {"",     "Gottlieb", "Gertrud", "Hans",  "Berta", "Alfred",
+                                       "Irma", "Otto",     "Kurt",    "Peter", "Lisa",  "Max",
+                                       "Eva",  "Sonja",    "Tim",     "Jana",  "Nina",  "Fremd"};
   return std::string(kNames[info.param.person1]) + "_" + kNames[info.param.person2];
 }
 
@@ -104,8 +125,7 @@ TEST_P(RelationNamesTest, NamesBothWaysAndTheCommonAncestor) {
 INSTANTIATE_TEST_SUITE_P(
     Family, RelationNamesTest,
     ::testing::Values(
-        TRelationCase{Tim, Peter, "Vater", "Sohn", Peter},
-        TRelationCase{Tim, Hans, "Grossvater", "Enkel", Hans},
+        TRelationCase{Tim, Peter, "Vater", "Sohn", Peter}, TRelationCase{Tim, Hans, "Grossvater", "Enkel", Hans},
         // Jana, Peter, Hans, Gottlieb: Vater von Vater, then Grossvater von
         // Vater; Sohn von Sohn, then Tochter von Enkel.
         TRelationCase{Jana, Gottlieb, "Ur-Grossvater", "Ur-Enkelin", Gottlieb},
@@ -115,16 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Peter, Hans, Gottlieb, Berta, Max: Sohn von Tochter von Grossvater
         // gives Enkel von Grossvater; Sohn von Sohn von Grossvater the same.
         TRelationCase{Peter, Max, "Cousin", "Cousin", Gottlieb},
-        TRelationCase{Lisa, Eva, "Cousine", "Cousine", Gottlieb},
-        TRelationCase{Tim, Lisa, "Tante", "Neffe", Hans},
+        TRelationCase{Lisa, Eva, "Cousine", "Cousine", Gottlieb}, TRelationCase{Tim, Lisa, "Tante", "Neffe", Hans},
         // Through the mother: Sohn von Vater von Mutter; Sohn von Tochter von Vater.
         TRelationCase{Peter, Otto, "Onkel", "Neffe", Alfred},
         // The grandmother's brother: no rule goes that far.
         TRelationCase{Tim, Otto, "Sohn von Ur-Grossvater", "Ur-Enkel von Vater", Alfred},
         TRelationCase{Nina, Peter, "Enkel von Ur-Grossvater", "Ur-Enkelin von Grossvater", Gottlieb},
         // In-laws: the path starts with a partner, so nobody is the ancestor.
-        TRelationCase{Hans, Irma, "Ehefrau", "Ehemann", 0},
-        TRelationCase{Irma, Berta, "Schwägerin", "Schwägerin", 0},
+        TRelationCase{Hans, Irma, "Ehefrau", "Ehemann", 0}, TRelationCase{Irma, Berta, "Schwägerin", "Schwägerin", 0},
         TRelationCase{Kurt, Hans, "Schwager", "Schwager", 0},
         TRelationCase{Sonja, Irma, "Mutter von Ehemann", "Ehefrau von Sohn", 0}),
     CaseName);
@@ -132,14 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RelationshipTest, TheDetailTextNamesEveryPersonOnTheWay) {
   TRecordedRun run;
   const TRelationshipText text = FindRelationship(db(), Query(Tim, Lisa), rules, run);
-  const std::vector<std::string> expected = {
-      "Gemeinsamer Vorfahre ist: " + Label(Hans),
-      "",
-      Label(Lisa) + " ist Tochter von " + Label(Hans) + ", ist Vater von " + Label(Peter) + ", ist Vater von " +
-          Label(Tim),
-      "",
-      Label(Tim) + " ist Sohn von " + Label(Peter) + ", ist Sohn von " + Label(Hans) + ", ist Vater von " +
-          Label(Lisa)};
+  const std::vector<std::string> expected = {"Gemeinsamer Vorfahre ist: " + Label(Hans), "",
+                                             Label(Lisa) + " ist Tochter von " + Label(Hans) + ", ist Vater von " +
+                                                 Label(Peter) + ", ist Vater von " + Label(Tim),
+                                             "",
+                                             Label(Tim) + " ist Sohn von " + Label(Peter) + ", ist Sohn von " +
+                                                 Label(Hans) + ", ist Vater von " + Label(Lisa)};
   EXPECT_EQ(text.detail, expected);
   // The labels carry the ids the double-click finds.
   EXPECT_NE(Label(Hans).find("[3]"), std::string::npos);
@@ -173,9 +189,8 @@ TEST_F(RelationshipTest, TheSamePersonTwiceOrNoRelationship) {
   EXPECT_EQ(text.result, std::vector<std::string>{"Die Personen sind identisch."});
   EXPECT_TRUE(text.detail.empty());
   text = FindRelationship(db(), Query(Tim, Fremd), rules, run);
-  EXPECT_EQ(text.result,
-            std::vector<std::string>{"Keine Verwandtschaft zwischen \"" + Label(Tim) + "\" und " + Label(Fremd) +
-                                     "\" gefunden."});
+  EXPECT_EQ(text.result, std::vector<std::string>{"Keine Verwandtschaft zwischen \"" + Label(Tim) + "\" und " +
+                                                  Label(Fremd) + "\" gefunden."});
   EXPECT_TRUE(text.detail.empty());
   // A stopped search says the same.
   TRecordedRun stopped;
@@ -199,9 +214,9 @@ TEST(PersonIdAtWordTest, FindsTheIdInBracketsNearTheWord) {
     const std::size_t from = line.find(word) == 0 ? 0 : line.find(word) - 1;
     return PersonIdAtWord(line.substr(0, from), line.substr(from));
   };
-  EXPECT_EQ(at("Hans"), 3);   // the first brackets after the word
-  EXPECT_EQ(at("3]"), 3);     // in the brackets
-  EXPECT_EQ(at("ist"), 9);    // the next person's id
+  EXPECT_EQ(at("Hans"), 3);    // the first brackets after the word
+  EXPECT_EQ(at("3]"), 3);      // in the brackets
+  EXPECT_EQ(at("ist"), 9);     // the next person's id
   EXPECT_EQ(at("], ist"), 3);  // a "]" before any "[": back to the last "["
   EXPECT_EQ(PersonIdAtWord("Name [1", "2] weiter"), 12);
   EXPECT_EQ(PersonIdAtWord("", "kein Verweis"), 0);

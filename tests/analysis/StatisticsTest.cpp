@@ -51,17 +51,17 @@ class StatisticsTest : public DbTest {
   // Karl's childless second partnership with Ida; Frieda with Jo (unknown
   // sex) and her son Kurt.
   void SmallFamily() {
-    Add("Karl", sexMale, 0, 0, "1850.03.00", "1920.02.00");                     // 1: 69
-    Add("Berta", sexFemale, 0, 0, "1855.06.10", "1930.06.09");                  // 2: 74
-    Add("Carl", sexMale, 1, 2, "1880.06.01", "1882.01.01");                     // 3: 1
-    Add("Dora", sexFemale, 1, 2, "1882.11.15", "1962.11.15");                   // 4: 80
-    Add("Emil", sexMale, 0, 0, "1878.00.00");                                   // 5
-    Add("Frieda", sexFemale, 5, 4, "1905.11.02");                               // 6
-    Add("Gert", sexUnknown, 5, 4, NoDate, "1957.05.01", "1907.02.03");          // 7: 50 from the baptism
-    Add("Hans", sexMale, 0, 0, NoDate, "1900.01.01");                           // 8
-    Add("Ida", sexFemale, 0, 0, "1860.00.00");                                  // 9
-    Add("Jo", sexUnknown, 0, 0, "1900.00.00");                                  // 10
-    Add("Kurt", sexMale, 0, 6, "1930.01.05");                                   // 11
+    Add("Karl", sexMale, 0, 0, "1850.03.00", "1920.02.00");             // 1: 69
+    Add("Berta", sexFemale, 0, 0, "1855.06.10", "1930.06.09");          // 2: 74
+    Add("Carl", sexMale, 1, 2, "1880.06.01", "1882.01.01");             // 3: 1
+    Add("Dora", sexFemale, 1, 2, "1882.11.15", "1962.11.15");           // 4: 80
+    Add("Emil", sexMale, 0, 0, "1878.00.00");                           // 5
+    Add("Frieda", sexFemale, 5, 4, "1905.11.02");                       // 6
+    Add("Gert", sexUnknown, 5, 4, NoDate, "1957.05.01", "1907.02.03");  // 7: 50 from the baptism
+    Add("Hans", sexMale, 0, 0, NoDate, "1900.01.01");                   // 8
+    Add("Ida", sexFemale, 0, 0, "1860.00.00");                          // 9
+    Add("Jo", sexUnknown, 0, 0, "1900.00.00");                          // 10
+    Add("Kurt", sexMale, 0, 6, "1930.01.05");                           // 11
     Marry(1, 2, "1879.05.01");
     Marry(5, 4, "1904.00.00");
     Marry(1, 9, "1878.00.00");
@@ -252,12 +252,12 @@ class PedigreeCollapseTest : public StatisticsTest {
  protected:
   void SetUp() override {
     StatisticsTest::SetUp();
-    Add("Adam", sexMale, 0, 0, "1800.01.01", "1870.01.01");  // 1: 70
-    Add("Eva", sexFemale, 0, 0, "1802.01.01", "1862.01.01");  // 2: 60
-    Add("Sohn", sexMale, 1, 2, "1825.05.05");                 // 3
-    Add("Tochter", sexFemale, 1, 2, "1827.05.05");            // 4
-    Add("Enkel", sexMale, 3, 0, "1850.05.05");                // 5
-    Add("Enkelin", sexFemale, 0, 4, "1851.05.05");            // 6
+    Add("Adam", sexMale, 0, 0, "1800.01.01", "1870.01.01");     // 1: 70
+    Add("Eva", sexFemale, 0, 0, "1802.01.01", "1862.01.01");    // 2: 60
+    Add("Sohn", sexMale, 1, 2, "1825.05.05");                   // 3
+    Add("Tochter", sexFemale, 1, 2, "1827.05.05");              // 4
+    Add("Enkel", sexMale, 3, 0, "1850.05.05");                  // 5
+    Add("Enkelin", sexFemale, 0, 4, "1851.05.05");              // 6
     Add("Urenkel", sexMale, 5, 6, "1875.05.05", "1876.01.01");  // 7: 0
   }
 };
@@ -332,9 +332,9 @@ TEST_F(StatisticsTest, FamiliesReadAtOnceAnswerAsTheTablesDo) {
 TEST(StatisticTextsTest, PrintTitleAndValues) {
   EXPECT_EQ(StatisticPrintTitle("Geburten übers Jahr", TStatisticSet::Gesamt, "x", kLowestBirth, kHighestBirth),
             "Orvelin-Statistik Geburten übers Jahr");
-  EXPECT_EQ(StatisticPrintTitle("Kinder pro Familie", TStatisticSet::Vorfahren, "Karl Alt [1]", "1800.00.00",
-                                kHighestBirth),
-            "Orvelin-Statistik Kinder pro Familie\nVorfahren von Karl Alt [1]\n(Geburt der Personen nach 1800)");
+  EXPECT_EQ(
+      StatisticPrintTitle("Kinder pro Familie", TStatisticSet::Vorfahren, "Karl Alt [1]", "1800.00.00", kHighestBirth),
+      "Orvelin-Statistik Kinder pro Familie\nVorfahren von Karl Alt [1]\n(Geburt der Personen nach 1800)");
   EXPECT_EQ(StatisticPrintTitle("Kinder pro Familie", TStatisticSet::Nachkommen, "K", kLowestBirth, "1900.05.00"),
             "Orvelin-Statistik Kinder pro Familie\nNachkommen von K\n(Geburt der Personen vor Mai 1900)");
   EXPECT_EQ(StatisticValueText(71.5), "71.5");

@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"GedImport.txt", false}, NameCase{".ov", false}));
 
 TEST(PlainEntryName, OnlyAFileNameWithoutAnyDirectoryPart) {
-  for (const char* bad : {"", ".", "..", "../../.bashrc", "/etc/x", "a/../../x", "sub/x.jpg", "..\\x.jpg",
-                          "C:x.jpg", "x\ny.jpg", "dir/"})
+  for (const char* bad :
+       {"", ".", "..", "../../.bashrc", "/etc/x", "a/../../x", "sub/x.jpg", "..\\x.jpg", "C:x.jpg", "x\ny.jpg", "dir/"})
     EXPECT_FALSE(IsPlainEntryName(bad)) << bad;
   for (const char* good : {"foto.jpg", "..foto.jpg", ".hidden", "Bild Nr. 1 (alt).JPG", "Müller.png"})
     EXPECT_TRUE(IsPlainEntryName(good)) << good;

@@ -24,8 +24,10 @@ TEST_F(ArchiveOvtoolTest, BackupThenRestoreIntoAnotherDirectory) {
   const std::string target = dir.File("neu/");
   const TOvtoolResult restored = RunOvtool(dir, "restore " + dir.File("sich/a.zip") + " " + target);
   ASSERT_EQ(restored.status, 0) << restored.err;
-  EXPECT_EQ(restored.out, "Archiv-Datei wurde erfolgreich eingelesen.\nDatenbank-Dateien: 18, Media-Dateien: 3\n"
-                          "Projektdatei: " + target + "Test.ov\n");
+  EXPECT_EQ(restored.out,
+            "Archiv-Datei wurde erfolgreich eingelesen.\nDatenbank-Dateien: 18, Media-Dateien: 3\n"
+            "Projektdatei: " +
+                target + "Test.ov\n");
   EXPECT_EQ(TableRows(target, "Person.DB", "Person"), TableRows(dir.Path(), "Person.DB", "Person"));
   EXPECT_EQ(DirectoryFiles(target + "media/"), DirectoryFiles(mediaDir));
   EXPECT_EQ(TIniFile(target + "Test.ov").ReadString("Verzeichnisse", "Media-Dir", ""), target + "media/");
@@ -34,7 +36,8 @@ TEST_F(ArchiveOvtoolTest, BackupThenRestoreIntoAnotherDirectory) {
   const TOvtoolResult again = RunOvtool(dir, "restore " + dir.File("sich/a.zip") + " " + target);
   EXPECT_EQ(again.status, 1);
   EXPECT_NE(again.err.find("Achtung: In Ihrem Verzeichnis " + target + " befinden sich bereits Orvelin-Daten!"),
-            std::string::npos) << again.err;
+            std::string::npos)
+      << again.err;
 }
 
 TEST_F(ArchiveOvtoolTest, RestoreFromPieces) {

@@ -45,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, PieceNames,
     ::testing::Values(PieceCase{2500, 1000, {".Z0", ".Z1", ".ZIP"}, {1000, 1000, 500}},
                       // a remaining size equal to the piece size is the last piece
-                      PieceCase{2000, 1000, {".Z0", ".ZIP"}, {1000, 1000}},
-                      PieceCase{999, 1000, {".ZIP"}, {999}},
-                      PieceCase{3 * (1 << 20) + 5, 1 << 20, {".Z0", ".Z1", ".Z2", ".ZIP"}, {1 << 20, 1 << 20, 1 << 20, 5}}));
+                      PieceCase{2000, 1000, {".Z0", ".ZIP"}, {1000, 1000}}, PieceCase{999, 1000, {".ZIP"}, {999}},
+                      PieceCase{
+                          3 * (1 << 20) + 5, 1 << 20, {".Z0", ".Z1", ".Z2", ".ZIP"}, {1 << 20, 1 << 20, 1 << 20, 5}}));
 
 TEST_F(ArchivePiecesTest, AMissingPieceIsAskedForUntilTheUserStops) {
   const std::vector<std::string> pieces = WriteArchivePieces(Archive(2500), dir.File("sich.zip"), 1000);

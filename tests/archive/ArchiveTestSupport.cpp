@@ -65,7 +65,8 @@ std::vector<std::string> ZipEntryNames(const std::string& path) {
   zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &error);
   std::vector<std::string> names;
   if (!z) return names;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) names.push_back(zip_get_name(z, static_cast<zip_uint64_t>(i), 0));
+  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+    names.push_back(zip_get_name(z, static_cast<zip_uint64_t>(i), 0));
   zip_discard(z);
   return names;
 }

@@ -26,7 +26,7 @@ std::vector<std::string> TreeBelow(const std::string& dir);
 
 struct TZipEntry {
   std::string name;
-  std::string bytes;   // for a link: its target
+  std::string bytes;  // for a link: its target
   bool link = false;
 };
 void MakeZip(const std::string& path, const std::vector<TZipEntry>& entries);

@@ -97,9 +97,9 @@ TEST_F(BackupRestoreTest, ArchiveHoldsTheDatabasePartInPatternOrderThenTheMedia)
   const std::vector<std::string> names = ZipEntryNames(Backup(dir.File("a.zip")));
   // The lists by name (the opening made those missing); "fremd.txt" is not ours.
   const std::vector<std::string> expected = {
-      "Test.ov",   "beruf.lst",  "land.lst",     "name.lst",   "ort.lst",     "quelle.lst",   "religion.lst",
-      "selpers.lst", "vorname.lst", "dbLog.txt",  "Person.DB",  "Ehe.DB",      "Link.DB",      "Media.DB",
-      "Divers.DB", "fact.DB",    "key.DB",       "source.DB",  "hochzeit.jpg", "leer.txt",     "stimme.ogg"};
+      "Test.ov",     "beruf.lst",   "land.lst",  "name.lst",  "ort.lst",      "quelle.lst", "religion.lst",
+      "selpers.lst", "vorname.lst", "dbLog.txt", "Person.DB", "Ehe.DB",       "Link.DB",    "Media.DB",
+      "Divers.DB",   "fact.DB",     "key.DB",    "source.DB", "hochzeit.jpg", "leer.txt",   "stimme.ogg"};
   EXPECT_EQ(names, expected);
 }
 

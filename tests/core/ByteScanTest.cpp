@@ -30,7 +30,8 @@ std::size_t PlainAsciiEnd(std::string_view s, std::size_t from) {
 // Texts of every length up to 40 with one special byte at each place.
 std::vector<std::string> Texts() {
   std::vector<std::string> texts;
-  const std::string specials[] = {std::string(1, '\0'), std::string("\0\x01", 2), "@", "\r", "\n", "\r\n", "\xC3\xBC", "\x80"};
+  const std::string specials[] = {
+      std::string(1, '\0'), std::string("\0\x01", 2), "@", "\r", "\n", "\r\n", "\xC3\xBC", "\x80"};
   for (std::size_t n = 0; n <= 40; ++n)
     for (const std::string& special : specials)
       for (std::size_t at = 0; at + special.size() <= n; ++at) {

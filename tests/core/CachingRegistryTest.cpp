@@ -12,8 +12,8 @@ namespace {
 
 const char* const kForms = "Software\\Orvelin\\Forms";
 
-void ExpectGeometry(const TFormGeometry& g, std::optional<int> width, std::optional<int> height,
-                    std::optional<int> top, std::optional<int> left) {
+void ExpectGeometry(const TFormGeometry& g, std::optional<int> width, std::optional<int> height, std::optional<int> top,
+                    std::optional<int> left) {
   EXPECT_EQ(g.width, width);
   EXPECT_EQ(g.height, height);
   EXPECT_EQ(g.top, top);
@@ -27,9 +27,8 @@ class CachingRegistryTest : public CoreTest {};
 TEST_F(CachingRegistryTest, SavesFourValuesNamedAfterTheWindowClass) {
   SaveFormPosition("TQuickSearch", {640, 480, 30, 50});
   const TIniFile& store = userstore::Store();
-  EXPECT_EQ(store.ReadSection(kForms),
-            (std::vector<std::string>{"TQuickSearch_width", "TQuickSearch_height", "TQuickSearch_top",
-                                      "TQuickSearch_left"}));
+  EXPECT_EQ(store.ReadSection(kForms), (std::vector<std::string>{"TQuickSearch_width", "TQuickSearch_height",
+                                                                 "TQuickSearch_top", "TQuickSearch_left"}));
   EXPECT_EQ(store.ReadInteger(kForms, "TQuickSearch_width", -1), 640);
   EXPECT_EQ(store.ReadInteger(kForms, "TQuickSearch_height", -1), 480);
   EXPECT_EQ(store.ReadInteger(kForms, "TQuickSearch_top", -1), 30);

@@ -16,7 +16,8 @@ TEST_F(ChangeLogTest, AppendsSessionsAndChanges) {
   EXPECT_EQ(dir.Read("dbLog.txt"),
             "alt\r\n11.12.2026 10:00:00 Neue Session\r\n"
             "11.12.2026 10:00:00 Person eingef\xFCgt: [M\xFCller, Anna]\r\n"
-            "11.12.2026 10:00:00 &#321;\xF3" "d&#378;\r\n");
+            "11.12.2026 10:00:00 &#321;\xF3"
+            "d&#378;\r\n");
 }
 
 TEST_F(ChangeLogTest, ClearEmptiesAndKeepsLogging) {

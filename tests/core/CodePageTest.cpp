@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
+#include <filesystem>
 
 #include "core/Errors.h"
 #include "core/TextFile.h"
@@ -19,7 +19,9 @@ TEST_F(TextFileTest, WritesCodePage1252WithCrLfAndFallsBackToUtf8) {
   WriteTextLines(dir.File("a.lst"), {"Zürich", "Bern"});
   EXPECT_EQ(dir.Read("a.lst"), "Z\xFCrich\r\nBern\r\n");
   WriteTextLines(dir.File("b.lst"), {"Łódź"});
-  EXPECT_EQ(dir.Read("b.lst"), "\xEF\xBB\xBF\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n");
+  EXPECT_EQ(dir.Read("b.lst"),
+            "\xEF\xBB\xBF\xC5\x81\xC3\xB3"
+            "d\xC5\xBA\r\n");
   EXPECT_EQ(ReadTextLines(dir.File("b.lst")), std::vector<std::string>{"Łódź"});
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "core/Configuration.h"
 #include "core/DisplaySettings.h"
@@ -52,8 +52,9 @@ TEST_F(ConfigurationTest, OnlyAllgemeinGivesEveryDefault) {
 }
 
 TEST_F(ConfigurationTest, GarbageValuesFallBackToDefaults) {
-  auto c = Open("[Allgemein]\nStartPerson=zwölf\nUseStartPerson=0x1\n[Darstellung]\nMaxBaumGenerationen=\n"
-                "Werkzeugleiste=nein\n[Daten]\nMonatsname='1'\n[GrafikOptionen]\nDruckenZoom=abc\nLineAussehen=260\n");
+  auto c = Open(
+      "[Allgemein]\nStartPerson=zwölf\nUseStartPerson=0x1\n[Darstellung]\nMaxBaumGenerationen=\n"
+      "Werkzeugleiste=nein\n[Daten]\nMonatsname='1'\n[GrafikOptionen]\nDruckenZoom=abc\nLineAussehen=260\n");
   EXPECT_EQ(c->StartPerson, 0);
   EXPECT_TRUE(c->UseStartPerson);
   EXPECT_EQ(c->MaxBaumGenerationen, 20);
@@ -88,10 +89,8 @@ TEST_F(ConfigurationTest, RelativePathIsExpandedAgainstTheCurrentDirectory) {
 
 TEST_F(ConfigurationTest, OpeningLogsItsStepsInOrder) {
   auto c = Open("[Allgemein]");
-  const std::vector<std::string> expected = {"currentPath: " + c->ProgramPath,
-                                             "DB-Path: " + dir.Path(),
-                                             "Media-Path: " + dir.Path() + "media/",
-                                             "Absoluter Mediapath ok.",
+  const std::vector<std::string> expected = {"currentPath: " + c->ProgramPath, "DB-Path: " + dir.Path(),
+                                             "Media-Path: " + dir.Path() + "media/", "Absoluter Mediapath ok.",
                                              "Datenbank-Logdatei ist: " + dir.File("dbLog.txt")};
   ASSERT_EQ(host.logLines.size(), expected.size() + 5);  // then the tables' own lines
   EXPECT_EQ(std::vector<std::string>(host.logLines.begin(), host.logLines.begin() + 5), expected);
@@ -99,8 +98,8 @@ TEST_F(ConfigurationTest, OpeningLogsItsStepsInOrder) {
 }
 
 struct MediaCase {
-  const char* line;       // the [Verzeichnisse] line, or empty for none
-  std::string expected;   // after the database path "@"
+  const char* line;      // the [Verzeichnisse] line, or empty for none
+  std::string expected;  // after the database path "@"
   std::vector<std::string> logs;
 };
 
@@ -110,8 +109,11 @@ TEST_F(ConfigurationTest, MediaDirectoryRule) {
       {"Media-Dir=", "@", {"Relativer Mediapath ist nun: @"}},
       {"Media-Dir=media", "@media/", {"Relativer Mediapath ist nun: @media", "MediaPath mit \\ erweitert :@media/"}},
       {"Media-Dir=Bilder\\Fotos\\", "@Bilder/Fotos/", {"Relativer Mediapath ist nun: @Bilder/Fotos/"}},
-      {"Media-Dir=/srv/bilder", "/srv/bilder/", {"Absoluter Mediapath ok.", "MediaPath mit \\ erweitert :/srv/bilder/"}},
-      {"Media-Dir=\\\\server\\bilder", "\\\\server\\bilder\\",
+      {"Media-Dir=/srv/bilder",
+       "/srv/bilder/",
+       {"Absoluter Mediapath ok.", "MediaPath mit \\ erweitert :/srv/bilder/"}},
+      {"Media-Dir=\\\\server\\bilder",
+       "\\\\server\\bilder\\",
        {"Absoluter Mediapath ok.", "MediaPath mit \\ erweitert :\\\\server\\bilder\\"}},
       {"Media-Dir=C:\\Daten\\", "C:\\Daten\\", {"Absoluter Mediapath ok."}},
   };
@@ -135,13 +137,13 @@ TEST_F(ConfigurationTest, MediaDirectoryRule) {
 
 TEST_F(ConfigurationTest, NumberedOptions) {
   auto c = Open("[Options]\n7=x\n8=true\n9=True\n10=\n27= : \n60=5");
-  EXPECT_FALSE(c->GetOptionBool(8, true));   // lower case is not "True"
+  EXPECT_FALSE(c->GetOptionBool(8, true));  // lower case is not "True"
   EXPECT_TRUE(c->GetOptionBool(9, false));
-  EXPECT_TRUE(c->GetOptionBool(10, true));   // empty: the caller's default
-  EXPECT_EQ(c->GetOptionInt(7, 3), 3);       // a letter: the caller's default
+  EXPECT_TRUE(c->GetOptionBool(10, true));  // empty: the caller's default
+  EXPECT_EQ(c->GetOptionInt(7, 3), 3);      // a letter: the caller's default
   EXPECT_EQ(c->GetOptionInt(60, 0), 5);
   EXPECT_EQ(c->GetOption(10, "1"), "1");
-  EXPECT_EQ(c->GetOption(27, ";"), ":");      // blanks around values are not kept by INI files
+  EXPECT_EQ(c->GetOption(27, ";"), ":");  // blanks around values are not kept by INI files
   EXPECT_EQ(c->GetOption(61, "d"), "d");
   EXPECT_EQ(c->GetOption(-1, "d"), "d");
   EXPECT_EQ(c->GetOptionInt(99, 4), 4);
@@ -153,8 +155,9 @@ TEST_F(ConfigurationTest, NumberedOptions) {
 }
 
 TEST_F(ConfigurationTest, SequencesStopAtTheFirstGap) {
-  auto c = Open("[DiversesRegister]\nTitel=Extras\n0=Taufpate\n1=\n3=Schule\n"
-                "[DruckBaumList]\nAttribut1=7\n[DruckRegister]\nAttribut0=3\nAttribut1=4");
+  auto c = Open(
+      "[DiversesRegister]\nTitel=Extras\n0=Taufpate\n1=\n3=Schule\n"
+      "[DruckBaumList]\nAttribut1=7\n[DruckRegister]\nAttribut0=3\nAttribut1=4");
   EXPECT_EQ(c->DiversesTitel, "Extras");
   EXPECT_EQ(c->DiversesListe, (std::vector<std::string>{"Taufpate", ""}));
   EXPECT_EQ(c->DruckBaumList.Attribut, (std::vector<std::string>{"5", "0", "101", "21"}));
@@ -235,10 +238,9 @@ class SaveTest : public ConfigurationTest {
 };
 
 TEST_F(SaveTest, SaveDisplaySettingsWritesItsKeys) {
-  std::vector<std::string> expected = {"Darstellung.NeueFenster", "Darstellung.Werkzeugleiste",
-                                       "Darstellung.Statuszeile", "Darstellung.KomplexeSuche",
-                                       "Benutzer.GenealVerein", "Benutzer.MitgliedNr", "Benutzer.Name",
-                                       "Benutzer.Telefon"};
+  std::vector<std::string> expected = {
+      "Darstellung.NeueFenster", "Darstellung.Werkzeugleiste", "Darstellung.Statuszeile", "Darstellung.KomplexeSuche",
+      "Benutzer.GenealVerein",   "Benutzer.MitgliedNr",        "Benutzer.Name",           "Benutzer.Telefon"};
   for (const char* p : {"Adresse", "Mail", "tinyText"})
     for (int i = 1; i <= 4; ++i) expected.push_back(std::string("Benutzer.") + p + std::to_string(i));
   auto keys = KeysWrittenBy(&TConfiguration::SaveDisplaySettings);
@@ -257,10 +259,10 @@ TEST_F(SaveTest, SaveOptionsWritesAll61) {
 TEST_F(SaveTest, SaveSettingsWritesItsKeys) {
   const auto keys = KeysWrittenBy(&TConfiguration::SaveSettings);
   auto has = [&](const std::string& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
-  for (const char* k : {"Allgemein.Titel", "Allgemein.StartPerson", "Verzeichnisse.Media-Dir",
-                        "Darstellung.StandardPersonenRegister", "Darstellung.MaxBaumGenerationen",
-                        "Datenbank.NurLesen", "Datenbank.LogDBAktionen", "Daten.DatumJahr", "Options.60",
-                        "DiversesRegister.Titel", "GrafikOptionen.ShowDialog"})
+  for (const char* k :
+       {"Allgemein.Titel", "Allgemein.StartPerson", "Verzeichnisse.Media-Dir", "Darstellung.StandardPersonenRegister",
+        "Darstellung.MaxBaumGenerationen", "Datenbank.NurLesen", "Datenbank.LogDBAktionen", "Daten.DatumJahr",
+        "Options.60", "DiversesRegister.Titel", "GrafikOptionen.ShowDialog"})
     EXPECT_TRUE(has(k)) << k;
   for (const char* k : {"Darstellung.NeueFenster", "Darstellung.Werkzeugleiste", "Benutzer.Name",
                         "GrafikOptionen.Schatten", "DruckAllgemein.AnzCopy"})
@@ -269,8 +271,7 @@ TEST_F(SaveTest, SaveSettingsWritesItsKeys) {
 }
 
 TEST_F(SaveTest, SavePrintAndGraphicSettingsStayInTheirSections) {
-  for (const auto& k : KeysWrittenBy(&TConfiguration::SavePrintSettings))
-    EXPECT_TRUE(k.rfind("Druck", 0) == 0) << k;
+  for (const auto& k : KeysWrittenBy(&TConfiguration::SavePrintSettings)) EXPECT_TRUE(k.rfind("Druck", 0) == 0) << k;
   const auto graphic = KeysWrittenBy(&TConfiguration::SaveGraphicSettings);
   for (const auto& k : graphic) EXPECT_TRUE(k.rfind("GrafikOptionen.", 0) == 0) << k;
   EXPECT_EQ(graphic.size(), 42u + 2 * 4 + 10);  // 42 plain fields, two fonts of four keys, UseFont2_1..10
@@ -350,7 +351,8 @@ TEST_F(ConfigurationTest, ChangeLoggingTurnedOnOnlyOnceTheLogIsOpen) {
   c->LogChange("Person eingefügt: [1]");
   c->SetChangeLogging(false);
   c->LogChange("Person gelöscht: [1]");
-  EXPECT_EQ(dir.Read("dbLog.txt"), "11.12.2026 10:00:00 Neue Session\r\n11.12.2026 10:00:00 Person eingef\xFCgt: [1]\r\n");
+  EXPECT_EQ(dir.Read("dbLog.txt"),
+            "11.12.2026 10:00:00 Neue Session\r\n11.12.2026 10:00:00 Person eingef\xFCgt: [1]\r\n");
 }
 
 // A host that records the window steps of opening and closing.
@@ -378,13 +380,14 @@ TEST_F(ConfigurationTest, WindowStepsOfOpeningAndDestroying) {
   StepHost steps;
   SetHost(&steps);
   {
-    auto c = Open("[Allgemein]\nTitel=Ahnen\n[Darstellung]\nKomplexeSuche=1\nWerkzeugleiste=0\n"
-                  "[Dialoge]\nFavoritenVisible=1\nSelectedPersonVisible=1");
+    auto c = Open(
+        "[Allgemein]\nTitel=Ahnen\n[Darstellung]\nKomplexeSuche=1\nWerkzeugleiste=0\n"
+        "[Dialoge]\nFavoritenVisible=1\nSelectedPersonVisible=1");
   }
   SetHost(&host);
-  EXPECT_EQ(steps.steps, (std::vector<std::string>{"search extended", "tools 0010", "selection",
-                                                   "caption Orvelin 6.0.15 - Ahnen", "display 1101",
-                                                   "enable 10", "caption Orvelin 6.0.15", "enable 00"}));
+  EXPECT_EQ(steps.steps,
+            (std::vector<std::string>{"search extended", "tools 0010", "selection", "caption Orvelin 6.0.15 - Ahnen",
+                                      "display 1101", "enable 10", "caption Orvelin 6.0.15", "enable 00"}));
 }
 
 bool FileHeldOpen(const std::string& path) {

@@ -31,11 +31,13 @@ TEST_F(DatesTest, PartsAreReadAsNumbers) {
   struct Case {
     const char* date;
     int year, month, day;
-  } cases[] = {
-      {"1900.01.05", 1900, 1, 5},   {"0000.00.00", 0, 0, 0},     {"", 0, 0, 0},
-      {"2024.12.31", 2024, 12, 31}, {"1900.00.00", 1900, 0, 0}, {"0033.07.09extra", 33, 7, 9},
-      {"1900", 1900, 0, 0},  // a part missing from a short text counts as unknown
-  };
+  } cases
+      [] =
+          {
+              {"1900.01.05", 1900, 1, 5},   {"0000.00.00", 0, 0, 0},    {"", 0, 0, 0},
+              {"2024.12.31", 2024, 12, 31}, {"1900.00.00", 1900, 0, 0}, {"0033.07.09extra", 33, 7, 9},
+              {"1900", 1900, 0, 0},  // a part missing from a short text counts as unknown
+          };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
     EXPECT_EQ(DateYear(c.date), c.year);
@@ -66,7 +68,7 @@ TEST_F(DatesTest, YearKnownAndDateComplete) {
     const char* date;
     bool yearKnown, complete;
   } cases[] = {
-      {"1900.01.05", true, true},  {"1900.00.05", true, false}, {"1900.01.00", true, false},
+      {"1900.01.05", true, true},   {"1900.00.05", true, false},  {"1900.01.00", true, false},
       {"0000.01.05", false, false}, {"0000.00.00", false, false}, {"", false, false},
       {"0001.01.01", true, true},
   };
@@ -126,8 +128,8 @@ TEST_F(DatesTest, DayOfYearAndWeekdayAgreeWithTheCivilCalendar) {
     const int expectedWeekday = static_cast<int>(weekday{days}.c_encoding());
     const std::string date = Ymd(y, static_cast<int>(m), static_cast<int>(d));
     if (DayOfYear(date) != expectedDay || WeekdayOf(date) != expectedWeekday) {
-      ADD_FAILURE() << date << ": day " << DayOfYear(date) << " (" << expectedDay << "), weekday "
-                    << WeekdayOf(date) << " (" << expectedWeekday << ")";
+      ADD_FAILURE() << date << ": day " << DayOfYear(date) << " (" << expectedDay << "), weekday " << WeekdayOf(date)
+                    << " (" << expectedWeekday << ")";
       return false;
     }
     return true;

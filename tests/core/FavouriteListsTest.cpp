@@ -34,10 +34,8 @@ class FavouriteListsTest : public CoreTest {
     tzset();
   }
   void TearDown() override {
-    if (hadTz_)
-      setenv("TZ", oldTz_.c_str(), 1);
-    else
-      unsetenv("TZ");
+    if (hadTz_) setenv("TZ", oldTz_.c_str(), 1);
+    else unsetenv("TZ");
     tzset();
     CoreTest::TearDown();
   }
@@ -119,8 +117,9 @@ TEST_F(FavouriteListsTest, SavingAndLoadingKeepOrderTextsAndStartMarks) {
 }
 
 TEST_F(FavouriteListsTest, LoadingStopsAtTheFirstGap) {
-  dir.Write("a.ov", "[Favoriten]\r\nid0=5\r\nt0=A\r\nch0=1\r\nid2=6\r\nt2=B\r\n"
-                    "[Verlauf]\r\nid0=3\r\nt0=x\r\nid1=3\r\nt1=y\r\n");
+  dir.Write("a.ov",
+            "[Favoriten]\r\nid0=5\r\nt0=A\r\nch0=1\r\nid2=6\r\nt2=B\r\n"
+            "[Verlauf]\r\nid0=3\r\nt0=x\r\nid1=3\r\nt1=y\r\n");
   TFavouriteLists l;
   l.Load(TIniFile(dir.File("a.ov")));
   EXPECT_EQ(FavouriteIds(l), (std::vector<int>{5}));

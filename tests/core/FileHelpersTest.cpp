@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <sys/stat.h>
 
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
@@ -18,16 +18,12 @@ class TEnvOverride {
  public:
   TEnvOverride(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
   }
   ~TEnvOverride() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
+    if (old_) ::setenv(name_, old_->c_str(), 1);
+    else ::unsetenv(name_);
   }
 
  private:
@@ -166,8 +162,7 @@ TEST_F(FileHelpersTest, EnsureFileExistsAsksBeforeCreating) {
   EXPECT_TRUE(fs::is_regular_file(path));
   EXPECT_EQ(fs::file_size(path), 0u);
   ASSERT_EQ(prompter.asked.size(), 2u);
-  EXPECT_EQ(prompter.asked[0].text,
-            "Die Datei \"" + path + "\" wurde nicht gefunden!\n\nSie wird nun neu erstellt.");
+  EXPECT_EQ(prompter.asked[0].text, "Die Datei \"" + path + "\" wurde nicht gefunden!\n\nSie wird nun neu erstellt.");
   EXPECT_EQ(prompter.asked[0].kind, PromptKind::Confirmation);
   EXPECT_EQ(prompter.asked[0].buttons, PromptButtons::YesCancel);
 }
@@ -192,12 +187,8 @@ TEST_F(FileHelpersTest, BrowserAvailableLooksForBrowserOrXdgOpen) {
     const char* browser;
     bool available;
   } cases[] = {
-      {"firefox", true},
-      {"firefox %s", true},
-      {"missing:firefox", true},
-      {"missing", false},
-      {"notexec", false},
-      {"", false},
+      {"firefox", true},  {"firefox %s", true}, {"missing:firefox", true},
+      {"missing", false}, {"notexec", false},   {"", false},
   };
   for (const Case& c : cases) {
     TEnvOverride browser("BROWSER", c.browser);

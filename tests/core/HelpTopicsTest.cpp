@@ -31,13 +31,13 @@ class HelpAnchorOf : public ::testing::TestWithParam<TContext> {};
 
 TEST_P(HelpAnchorOf, ContextGivesItsSection) { EXPECT_EQ(HelpAnchor(GetParam().context), GetParam().anchor); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contexts, HelpAnchorOf,
-    ::testing::Values(TContext{0, ""}, TContext{44, "gedcom"}, TContext{45, "export"}, TContext{46, "export"},
-                      TContext{47, ""}, TContext{54, "hilfslisten"}, TContext{59, "einstellungen"},
-                      TContext{78, ""}, TContext{79, "drucken"}, TContext{80, "drucken"}, TContext{93, "drucken"},
-                      TContext{94, ""}, TContext{101, ""}, TContext{102, "sicherung"},
-                      TContext{103, "sicherung"}, TContext{-1, ""}));
+INSTANTIATE_TEST_SUITE_P(Contexts, HelpAnchorOf,
+                         ::testing::Values(TContext{0, ""}, TContext{44, "gedcom"}, TContext{45, "export"},
+                                           TContext{46, "export"}, TContext{47, ""}, TContext{54, "hilfslisten"},
+                                           TContext{59, "einstellungen"}, TContext{78, ""}, TContext{79, "drucken"},
+                                           TContext{80, "drucken"}, TContext{93, "drucken"}, TContext{94, ""},
+                                           TContext{101, ""}, TContext{102, "sicherung"}, TContext{103, "sicherung"},
+                                           TContext{-1, ""}));
 
 TEST(HelpPage, HoldsEverySectionTheContextsAndItsLinksName) {
   const std::string page = HelpPage();

@@ -20,12 +20,11 @@ TEST_P(IniIntegerTest, ReadsLikeTheProfileFunctions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, IniIntegerTest,
-                         ::testing::Values(IntCase{"12", 12}, IntCase{" 12 ", 12}, IntCase{"-2", -2},
-                                           IntCase{"+3", 3}, IntCase{"0x1A", 26}, IntCase{"0XFF", 255},
-                                           IntCase{"$10", 16}, IntCase{"0xC5C589", 0xC5C589},
-                                           IntCase{"0x8000000F", static_cast<int>(0x8000000FU)},
-                                           IntCase{"12abc", 77}, IntCase{"abc", 77}, IntCase{"", 77},
-                                           IntCase{"0x", 77}, IntCase{"1.5", 77},
+                         ::testing::Values(IntCase{"12", 12}, IntCase{" 12 ", 12}, IntCase{"-2", -2}, IntCase{"+3", 3},
+                                           IntCase{"0x1A", 26}, IntCase{"0XFF", 255}, IntCase{"$10", 16},
+                                           IntCase{"0xC5C589", 0xC5C589},
+                                           IntCase{"0x8000000F", static_cast<int>(0x8000000FU)}, IntCase{"12abc", 77},
+                                           IntCase{"abc", 77}, IntCase{"", 77}, IntCase{"0x", 77}, IntCase{"1.5", 77},
                                            IntCase{"99999999999", 77}, IntCase{"-", 77}));
 
 TEST_F(IniFileTest, NamesIgnoreCaseAndValuesLoseBlanksAndQuotes) {
@@ -46,7 +45,8 @@ TEST_F(IniFileTest, NamesIgnoreCaseAndValuesLoseBlanksAndQuotes) {
 
 TEST_F(IniFileTest, RewriteKeepsUnknownSectionsCommentsAndOrder) {
   const std::string original =
-      "; from another program\r\n[Fremd]\r\nX=1\r\n\r\n[Allgemein]\r\nTitel=Alt\r\nUnbekannt = bleibt \r\n\r\n[Z]\r\nk=v\r\n";
+      "; from another program\r\n[Fremd]\r\nX=1\r\n\r\n[Allgemein]\r\nTitel=Alt\r\nUnbekannt = bleibt "
+      "\r\n\r\n[Z]\r\nk=v\r\n";
   dir.Write("a.ini", original);
   TIniFile ini(dir.File("a.ini"));
   ini.WriteString("allgemein", "Titel", "Neu");

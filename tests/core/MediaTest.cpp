@@ -13,12 +13,16 @@ TEST_F(MediaTest, KindByExtensionIgnoringCase) {
     const char* name;
     const char* kind;
   } cases[] = {
-      {"film.qtm", "Video"},   {"film.AVI", "Video"},   {"film.Mpg", "Video"},    {"ton.wav", "Ton"},
-      {"a.bmp", "Bild"},       {"a.GIF", "Bild"},       {"a.jpg", "Bild"},        {"a.jif", "Bild"},
-      {"a.dib", "Bild"},       {"a.rle", "Bild"},       {"a.tga", "Bild"},        {"a.PCX", "Bild"},
-      {"jpg", "?"},            {"", "?"},               {"a.txt", "?"},           {"a.ged", "?"},
-      {"a.jpg.txt", "?"},      {"Bilder\\a.JPG", "Bild"},
-      {"alt.jpg/datei", "?"},  {"Alte.Bilder\\foto", "?"},  // a dot in the directory is no extension
+      {"film.qtm", "Video"},  {"film.AVI", "Video"},
+      {"film.Mpg", "Video"},  {"ton.wav", "Ton"},
+      {"a.bmp", "Bild"},      {"a.GIF", "Bild"},
+      {"a.jpg", "Bild"},      {"a.jif", "Bild"},
+      {"a.dib", "Bild"},      {"a.rle", "Bild"},
+      {"a.tga", "Bild"},      {"a.PCX", "Bild"},
+      {"jpg", "?"},           {"", "?"},
+      {"a.txt", "?"},         {"a.ged", "?"},
+      {"a.jpg.txt", "?"},     {"Bilder\\a.JPG", "Bild"},
+      {"alt.jpg/datei", "?"}, {"Alte.Bilder\\foto", "?"},  // a dot in the directory is no extension
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -33,9 +37,9 @@ TEST_F(MediaTest, TodaysFormatsHaveTheirKind) {
     const char* name;
     const char* kind;
   } cases[] = {
-      {"a.png", "Bild"},    {"a.PNG", "Bild"},    {"a.jpeg", "Bild"},  {"a.JPE", "Bild"},   {"a.tif", "Bild"},
-      {"a.tiff", "Bild"},   {"a.webp", "Bild"},   {"a.ico", "Bild"},   {"a.xpm", "Bild"},   {"a.ppm", "Bild"},
-      {"ton.mp3", "Ton"},   {"ton.OGG", "Ton"},   {"ton.flac", "Ton"}, {"ton.m4a", "Ton"},  {"film.mp4", "Video"},
+      {"a.png", "Bild"},     {"a.PNG", "Bild"},      {"a.jpeg", "Bild"},    {"a.JPE", "Bild"},  {"a.tif", "Bild"},
+      {"a.tiff", "Bild"},    {"a.webp", "Bild"},     {"a.ico", "Bild"},     {"a.xpm", "Bild"},  {"a.ppm", "Bild"},
+      {"ton.mp3", "Ton"},    {"ton.OGG", "Ton"},     {"ton.flac", "Ton"},   {"ton.m4a", "Ton"}, {"film.mp4", "Video"},
       {"film.MKV", "Video"}, {"film.webm", "Video"}, {"film.mov", "Video"}, {"a.png.txt", "?"}, {"a.mp", "?"},
   };
   for (const Case& c : cases) {
@@ -90,8 +94,7 @@ TEST_F(MediaTest, RelativePathStepsOutOfTheMediaDirectory) {
     EXPECT_EQ(MediaRelativePath(c.path), c.relative);
   }
   // What the person view stores resolves to the file it was given.
-  EXPECT_EQ(MediaFullPath(MediaRelativePath("/home/anna/db/media/Bilder/a.jpg")),
-            "/home/anna/db/media/Bilder/a.jpg");
+  EXPECT_EQ(MediaFullPath(MediaRelativePath("/home/anna/db/media/Bilder/a.jpg")), "/home/anna/db/media/Bilder/a.jpg");
   EXPECT_EQ(MediaFullPath(MediaRelativePath("/home/anna/db/fotos/a.jpg")), "/home/anna/db/media/../fotos/a.jpg");
 }
 

@@ -36,9 +36,7 @@ class TValueList : public TSortedObjectList<TListItem, int> {
 class TItemKeyedList : public TSortedObjectList<TListItem> {
  public:
   using TSortedObjectList::TSortedObjectList;
-  int Compare(const TListItem* const& a, const TListItem* const& b) const override {
-    return a->value - b->value;
-  }
+  int Compare(const TListItem* const& a, const TListItem* const& b) const override { return a->value - b->value; }
 };
 
 std::vector<int> Values(const TObjectList<TListItem>& list) {
@@ -74,8 +72,8 @@ TEST_P(ObjectListGrowthTest, CapacityGrowsInStepsOfFourEightAndSixteen) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, ObjectListGrowthTest,
                          ::testing::Values(GrowthCase{0, 0}, GrowthCase{1, 4}, GrowthCase{4, 4}, GrowthCase{5, 8},
-                                           GrowthCase{8, 8}, GrowthCase{9, 16}, GrowthCase{16, 16},
-                                           GrowthCase{17, 32}, GrowthCase{33, 48}, GrowthCase{49, 64}));
+                                           GrowthCase{8, 8}, GrowthCase{9, 16}, GrowthCase{16, 16}, GrowthCase{17, 32},
+                                           GrowthCase{33, 48}, GrowthCase{49, 64}));
 
 TEST(ObjectListTest, HoldsUpTo65534ItemsAndRefusesMore) {
   TObjectList<TListItem> list(false);
@@ -221,8 +219,8 @@ TEST(SortedObjectListTest, SearchFindsThePlaceOfAKey) {
     bool found;
     int index;
   };
-  for (const Case c : {Case{5, false, 0}, Case{10, true, 0}, Case{15, false, 1}, Case{20, true, 1},
-                       Case{30, true, 2}, Case{35, false, 3}}) {
+  for (const Case c : {Case{5, false, 0}, Case{10, true, 0}, Case{15, false, 1}, Case{20, true, 1}, Case{30, true, 2},
+                       Case{35, false, 3}}) {
     int index = -7;
     EXPECT_EQ(list.Search(c.key, index), c.found) << c.key;
     EXPECT_EQ(index, c.index) << c.key;

@@ -55,8 +55,8 @@ TEST_F(ProjectTest, RecentFilesKeepFiveNewestFirst) {
   for (int i = 0; i < 7; ++i) paths.push_back(WriteProject("[Allgemein]", "db" + std::to_string(i) + ".ov"));
   TRecentFiles recent;
   for (const auto& p : paths) recent.Add(p);
-  recent.Add(paths[3]);                 // moves to the top
-  recent.Add(dir.File("fehlt.ov"));     // does not exist: not added
+  recent.Add(paths[3]);              // moves to the top
+  recent.Add(dir.File("fehlt.ov"));  // does not exist: not added
   EXPECT_EQ(recent.Files(), (std::vector<std::string>{paths[3], paths[6], paths[5], paths[4], paths[2]}));
   ASSERT_TRUE(recent.Store());
 

@@ -10,8 +10,7 @@
 class SourcePartsTest : public CoreTest {
  protected:
   void OpenDatabaseWithOptions(const std::string& options) {
-    Config = std::make_unique<TConfiguration>(
-        WriteProject("[Datenbank]\nLogDBAktionen=0\n[Options]\n" + options));
+    Config = std::make_unique<TConfiguration>(WriteProject("[Datenbank]\nLogDBAktionen=0\n[Options]\n" + options));
   }
 };
 
@@ -53,13 +52,13 @@ TEST_P(SourceAtTest, TakesTheNthPartTrimmed) {
       << GetParam().text << " #" << GetParam().n;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SourceAtTest,
-    ::testing::Values(PartCase{"a ; b", 2, "b"}, PartCase{"a ; b", 1, "a"}, PartCase{"a;b", 0, ""},
-                      PartCase{"a;b", -1, ""}, PartCase{"a;b", 3, ""}, PartCase{"", 1, ""},
-                      PartCase{"a", 1, "a"}, PartCase{"a", 2, ""}, PartCase{"a;;c", 2, ""},
-                      PartCase{"a;;c", 3, "c"}, PartCase{"\t Kirchenbuch Ulm \r\n;x", 1, "Kirchenbuch Ulm"},
-                      PartCase{"x;\x01 Taufe\x1f", 2, "Taufe"}, PartCase{"Grabstein; ", 2, ""}));
+INSTANTIATE_TEST_SUITE_P(Texts, SourceAtTest,
+                         ::testing::Values(PartCase{"a ; b", 2, "b"}, PartCase{"a ; b", 1, "a"}, PartCase{"a;b", 0, ""},
+                                           PartCase{"a;b", -1, ""}, PartCase{"a;b", 3, ""}, PartCase{"", 1, ""},
+                                           PartCase{"a", 1, "a"}, PartCase{"a", 2, ""}, PartCase{"a;;c", 2, ""},
+                                           PartCase{"a;;c", 3, "c"},
+                                           PartCase{"\t Kirchenbuch Ulm \r\n;x", 1, "Kirchenbuch Ulm"},
+                                           PartCase{"x;\x01 Taufe\x1f", 2, "Taufe"}, PartCase{"Grabstein; ", 2, ""}));
 
 TEST_F(SourcePartsTest, LevelsUseTheirOwnSeparator) {
   std::string levels = ":";
@@ -138,6 +137,6 @@ TEST_P(CommonLevelsTest, CountsLeadingEqualLevelsIgnoringCase) {
 INSTANTIATE_TEST_SUITE_P(Texts, CommonLevelsTest,
                          ::testing::Values(CommonCase{"Archiv:Band 1:S. 5", "archiv:Band 2", 1},
                                            CommonCase{"a:b:c", "A:B:C", 3}, CommonCase{"a:b", "a:b:c", 2},
-                                           CommonCase{"", "a", 0}, CommonCase{"", "", 0},
-                                           CommonCase{"x:a", "y:a", 0}, CommonCase{" a : b ", "a:b", 2},
-                                           CommonCase{"Ärger:1", "ärger:2", 1}, CommonCase{"a", "ä", 0}));
+                                           CommonCase{"", "a", 0}, CommonCase{"", "", 0}, CommonCase{"x:a", "y:a", 0},
+                                           CommonCase{" a : b ", "a:b", 2}, CommonCase{"Ärger:1", "ärger:2", 1},
+                                           CommonCase{"a", "ä", 0}));

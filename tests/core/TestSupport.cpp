@@ -1,12 +1,12 @@
 #include "tests/core/TestSupport.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/Clock.h"
 #include "core/Configuration.h"

@@ -65,12 +65,9 @@ TEST_F(TextHelpersTest, MatchTextComparesTheUpperCaseForm) {
     const char* text;
     bool equal, begins, contains;
   } cases[] = {
-      {"MÜLLER", "Müller", true, true, true},
-      {"MÜL", "Müller", false, true, true},
-      {"LLER", "Müller", false, false, true},
-      {"MUELLER", "Müller", false, false, false},
-      {"", "Müller", false, true, true},
-      {"", "", true, true, true},
+      {"MÜLLER", "Müller", true, true, true},    {"MÜL", "Müller", false, true, true},
+      {"LLER", "Müller", false, false, true},    {"MUELLER", "Müller", false, false, false},
+      {"", "Müller", false, true, true},         {"", "", true, true, true},
       {"müller", "Müller", false, false, false},  // the pattern is not converted
   };
   for (const Case& c : cases) {
@@ -95,7 +92,7 @@ TEST_F(TextHelpersTest, SexCodesAndLetters) {
   struct Case {
     const char* letter;
     int sex;
-  } cases[] = {{"M", 0}, {"m", 0}, {"F", 1}, {"f", 1}, {"W", 1}, {"w", 1},
+  } cases[] = {{"M", 0}, {"m", 0}, {"F", 1}, {"f", 1},    {"W", 1}, {"w", 1},
                {"U", 2}, {"", 2},  {"x", 2}, {"Mann", 2}, {"FW", 2}};
   for (const Case& c : cases) EXPECT_EQ(SexFromLetter(c.letter), c.sex) << c.letter;
   EXPECT_EQ(SexLetter(0), "M");

@@ -15,7 +15,7 @@ TEST(Utf8, MalformedBytesReadAsReplacement) {
   std::size_t pos = 0;
   EXPECT_EQ(utf8::Next("\xC3", pos), U'\uFFFD');
   EXPECT_EQ(pos, 1u);
-  EXPECT_FALSE(utf8::IsValid("\xC0\xAF"));  // overlong '/'
+  EXPECT_FALSE(utf8::IsValid("\xC0\xAF"));      // overlong '/'
   EXPECT_FALSE(utf8::IsValid("\xED\xA0\x80"));  // surrogate
   EXPECT_TRUE(utf8::IsValid("Ä€𝄞"));
   EXPECT_FALSE(utf8::HasMultiByte("plain"));
@@ -38,7 +38,9 @@ TEST(CodePage, MapsTheWindowsRange) {
 
 TEST(CodePage, UnencodableCharactersAreKeptAsReferences) {
   int missing = 0;
-  EXPECT_EQ(cp1252::FromUtf8("Łódź", &missing), "&#321;\xF3" "d&#378;");
+  EXPECT_EQ(cp1252::FromUtf8("Łódź", &missing),
+            "&#321;\xF3"
+            "d&#378;");
   EXPECT_EQ(missing, 2);
   EXPECT_FALSE(cp1252::CanEncode("Łódź"));
   EXPECT_TRUE(cp1252::CanEncode("Grüße €"));
@@ -58,16 +60,16 @@ TEST(TextCase, UpperAndLowerCaseKnowUmlauts) {
 
 TEST(TextCase, ComparisonIgnoresCaseAndSortsUmlautsWithTheirBaseLetter) {
   EXPECT_EQ(AnsiCompareText("Müller", "MÜLLER"), 0);
-  EXPECT_LT(AnsiCompareText("Ärger", "Arzt"), 0);    // Ä as A: "ARG" < "ARZ"
+  EXPECT_LT(AnsiCompareText("Ärger", "Arzt"), 0);  // Ä as A: "ARG" < "ARZ"
   EXPECT_LT(AnsiCompareText("Arzt", "Bäcker"), 0);
-  EXPECT_LT(AnsiCompareText("Muller", "Müller"), 0); // the accent breaks the tie
+  EXPECT_LT(AnsiCompareText("Muller", "Müller"), 0);  // the accent breaks the tie
   EXPECT_LT(AnsiCompareText("Strasse", "Straße"), 0);
   EXPECT_GT(AnsiCompareText("Straße", "Strasse"), 0);
   EXPECT_LT(AnsiCompareText("Straße", "Strasses"), 0);
-  EXPECT_LT(AnsiCompareText("Müll", "MÜLLER"), 0);   // a prefix sorts first
-  EXPECT_LT(AnsiCompareText("Æbelø", "Aebeloe"), 0); // Æ as AE, ø as o: AEBELO < AEBELOE
-  EXPECT_GT(AnsiCompareText("Æbelo", "Aebelo"), 0);  // equal but for Æ: the accent breaks the tie
-  EXPECT_LT(AnsiCompareText("Œuvre", "Ofen"), 0);    // OE < OF
+  EXPECT_LT(AnsiCompareText("Müll", "MÜLLER"), 0);    // a prefix sorts first
+  EXPECT_LT(AnsiCompareText("Æbelø", "Aebeloe"), 0);  // Æ as AE, ø as o: AEBELO < AEBELOE
+  EXPECT_GT(AnsiCompareText("Æbelo", "Aebelo"), 0);   // equal but for Æ: the accent breaks the tie
+  EXPECT_LT(AnsiCompareText("Œuvre", "Ofen"), 0);     // OE < OF
   EXPECT_EQ(AnsiCompareText("", ""), 0);
   EXPECT_LT(AnsiCompareText("", "a"), 0);
   EXPECT_TRUE(SameText("zürich", "ZÜRICH"));

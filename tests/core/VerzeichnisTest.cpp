@@ -100,13 +100,13 @@ TEST_P(SortByInitialTest, GroupsKeysByTheirFirstCharacter) {
 
 // Sorting puts "Äb" before "Ac" (the umlaut sorts with its base letter) while
 // the initial "Ä" comes after "A", so regrouping has something to do.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SortByInitialTest,
-    ::testing::Values(InitialCase{{"Ab", "Äa"}, {"Ab", "Äa"}}, InitialCase{{"Äa", "Ab"}, {"Ab", "Äa"}},
-                      InitialCase{{"axt", "Aal", "Abt"}, {"Aal", "Abt", "axt"}},
-                      InitialCase{{"Äa", "Äb", "Ac"}, {"Ac", "Äb", "Äa"}},
-                      InitialCase{{"Z", "Ob", "Öa", "Ac", "Äb"}, {"Ac", "Äb", "Ob", "Öa", "Z"}},
-                      InitialCase{{"Ulm"}, {"Ulm"}}, InitialCase{{}, {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, SortByInitialTest,
+                         ::testing::Values(InitialCase{{"Ab", "Äa"}, {"Ab", "Äa"}},
+                                           InitialCase{{"Äa", "Ab"}, {"Ab", "Äa"}},
+                                           InitialCase{{"axt", "Aal", "Abt"}, {"Aal", "Abt", "axt"}},
+                                           InitialCase{{"Äa", "Äb", "Ac"}, {"Ac", "Äb", "Äa"}},
+                                           InitialCase{{"Z", "Ob", "Öa", "Ac", "Äb"}, {"Ac", "Äb", "Ob", "Öa", "Z"}},
+                                           InitialCase{{"Ulm"}, {"Ulm"}}, InitialCase{{}, {}}));
 
 TEST(VerzeichnisTest, RegroupedIndexStillFindsKeysButTakesNoMoreEntries) {
   TTestDetail a{1}, b{2}, c{3};

@@ -86,22 +86,22 @@ constexpr auto kDown = TTreeDirection::Nachfahren;
 
 INSTANTIATE_TEST_SUITE_P(
     Family, AhnenTreeCases,
-    ::testing::Values(
-        TreeCase{"RootWithoutParents", kUp, "Otto", 20, "Otto", 0},
-        TreeCase{"RootWithoutChildren", kDown, "Kim", 20, "Kim", 0},
-        TreeCase{"NoGenerationsRootAlone", kUp, "Anna", 0, "Anna", 0},
-        TreeCase{"OneGenerationParentsOnly", kUp, "Anna", 1, "Anna(Karl,Berta)", 2},
-        TreeCase{"OneGenerationChildrenOnly", kDown, "Karl", 1, "Karl(Hans,Lisa,Anna)", 3},
-        TreeCase{"FatherBeforeMother", kUp, "Anna", 20, "Anna(Karl(Otto,Olga),Berta)", 4},
-        // By birth or baptism, the child without any date first.
-        TreeCase{"ChildrenByBirth", kDown, "Berta", 1, "Berta(Udo,Hans,Lisa,Anna)", 4},
-        TreeCase{"TwoGenerationsDown", kDown, "Otto", 2, "Otto(Karl(Hans,Lisa,Anna))", 4},
-        TreeCase{"PedigreeCollapseTwiceUp", kUp, "Kim", 20,
-                 "Kim(Paul(Fritz,Anna(Karl(Otto,Olga),Berta)),Mia(Hans(Karl(Otto,Olga),Berta)))", 13},
-        TreeCase{"PedigreeCollapseTwiceDown", kDown, "Karl", 20, "Karl(Hans(Mia(Kim)),Lisa,Anna(Paul(Kim)))", 7},
-        TreeCase{"MissingFatherStillANode", kUp, "Udo", 20, "Udo(?,Berta)", 2},
-        TreeCase{"OwnAncestorMarkedNotExpanded", kUp, "Zed", 20, "Zed(Yan(Zed*))", 2},
-        TreeCase{"OwnDescendantMarkedNotExpanded", kDown, "Yan", 20, "Yan(Zed(Yan*))", 2}),
+    ::testing::Values(TreeCase{"RootWithoutParents", kUp, "Otto", 20, "Otto", 0},
+                      TreeCase{"RootWithoutChildren", kDown, "Kim", 20, "Kim", 0},
+                      TreeCase{"NoGenerationsRootAlone", kUp, "Anna", 0, "Anna", 0},
+                      TreeCase{"OneGenerationParentsOnly", kUp, "Anna", 1, "Anna(Karl,Berta)", 2},
+                      TreeCase{"OneGenerationChildrenOnly", kDown, "Karl", 1, "Karl(Hans,Lisa,Anna)", 3},
+                      TreeCase{"FatherBeforeMother", kUp, "Anna", 20, "Anna(Karl(Otto,Olga),Berta)", 4},
+                      // By birth or baptism, the child without any date first.
+                      TreeCase{"ChildrenByBirth", kDown, "Berta", 1, "Berta(Udo,Hans,Lisa,Anna)", 4},
+                      TreeCase{"TwoGenerationsDown", kDown, "Otto", 2, "Otto(Karl(Hans,Lisa,Anna))", 4},
+                      TreeCase{"PedigreeCollapseTwiceUp", kUp, "Kim", 20,
+                               "Kim(Paul(Fritz,Anna(Karl(Otto,Olga),Berta)),Mia(Hans(Karl(Otto,Olga),Berta)))", 13},
+                      TreeCase{"PedigreeCollapseTwiceDown", kDown, "Karl", 20,
+                               "Karl(Hans(Mia(Kim)),Lisa,Anna(Paul(Kim)))", 7},
+                      TreeCase{"MissingFatherStillANode", kUp, "Udo", 20, "Udo(?,Berta)", 2},
+                      TreeCase{"OwnAncestorMarkedNotExpanded", kUp, "Zed", 20, "Zed(Yan(Zed*))", 2},
+                      TreeCase{"OwnDescendantMarkedNotExpanded", kDown, "Yan", 20, "Yan(Zed(Yan*))", 2}),
     [](const ::testing::TestParamInfo<TreeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AhnenTreeTest, NodesCarryCaptionSexAndMark) {

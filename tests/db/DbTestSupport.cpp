@@ -20,8 +20,7 @@ void OvtoolProjectTest::SetUp() {
   OpenProject(project);
 }
 
-TPersonDetail OvtoolProjectTest::NewPerson(const char* vorname, const char* nachname, int sex, int vater,
-                                           int mutter) {
+TPersonDetail OvtoolProjectTest::NewPerson(const char* vorname, const char* nachname, int sex, int vater, int mutter) {
   TPersonDetail p;
   p.Vorname = vorname;
   p.Nachname = nachname;

@@ -173,8 +173,8 @@ TEST_P(DeleteAnySexTest, BothSidesAreCleared) {
   EXPECT_EQ(b->Mutter, fia);
   const auto n = [](int v) { return std::to_string(v); };
   EXPECT_EQ(view.calls, (std::vector<std::string>{"close 3", "marriage- " + n(asWife) + " " + n(max) + " 3",
-                                                  "marriage- " + n(asHusband) + " 3 " + n(fia),
-                                                  "person " + n(kidOfMax), "person " + n(kidOfFia), "person- 3"}));
+                                                  "marriage- " + n(asHusband) + " 3 " + n(fia), "person " + n(kidOfMax),
+                                                  "person " + n(kidOfFia), "person- 3"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sexes, DeleteAnySexTest, ::testing::Values(sexMale, sexFemale, sexUnknown));

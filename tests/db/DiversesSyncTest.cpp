@@ -75,7 +75,7 @@ TEST_F(DiversesSyncTest, RowsAreWrittenAndThenTaken) {
   ASSERT_EQ(entries.Count(), 3u);
 
   std::vector<TDiverseRowEdit> rows(5);
-  rows[0] = Row("Taufpate", "  Tante Berta \t", nullptr, true);   // new, trimmed
+  rows[0] = Row("Taufpate", "  Tante Berta \t", nullptr, true);    // new, trimmed
   rows[1] = Row("Hobby", "Lesen und Wandern", &entries[0], true);  // changed
   rows[2] = Row("Hobby", "  ", &entries[1], true);                 // emptied: goes
   rows[3] = Row("Spitzname", "Hänschen", &entries[2], false);      // not marked: stays

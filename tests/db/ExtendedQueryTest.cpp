@@ -18,9 +18,10 @@ std::string Where(const TExtendedQuery& q) {
 
 std::string AllFields(int n, int kommentar) {
   std::string all;
-  for (const char* c : {"Vorname", "Nachname", "Famname", "Strasse", "Ort", "Land", "BuergerOrt", "KarteiNr",
-                        "Ausbildung", "Beruf", "Quelle", "Religion", "Todesursache", "GeburtQuelle", "TaufeQuelle",
-                        "TodQuelle", "Adressort", "GeburtOrt", "TodOrt", "BestattungOrt", "TaufeOrt"})
+  for (const char* c :
+       {"Vorname",     "Nachname",   "Famname",   "Strasse",   "Ort",      "Land",          "BuergerOrt",
+        "KarteiNr",    "Ausbildung", "Beruf",     "Quelle",    "Religion", "Todesursache",  "GeburtQuelle",
+        "TaufeQuelle", "TodQuelle",  "Adressort", "GeburtOrt", "TodOrt",   "BestattungOrt", "TaufeOrt"})
     all += (all.empty() ? "" : " OR ") + std::string("OVUPPER(\"") + c + "\") LIKE ?" + std::to_string(n);
   return "((" + all + ") OR (\"Kommentar\" LIKE ?" + std::to_string(kommentar) + "))";
 }
@@ -41,24 +42,46 @@ TExtendedFields With(std::function<void(TExtendedFields&)> set) {
 TEST(ExtendedQueryTest, ConditionsAndParameters) {
   const Case cases[] = {
       {"nothing", {}, "", {}},
-      {"wildcard", With([](auto& f) { f.text1 = "m*er"; f.attr1 = 1; }), "(OVUPPER(\"Nachname\") LIKE ?1)", P{"M%ER%"}},
-      {"trimmed, percent kept", With([](auto& f) { f.text1 = "  %ans "; }), "(OVUPPER(\"Vorname\") LIKE ?1)", P{"%ANS%"}},
-      {"umlauts upper-cased", With([](auto& f) { f.text1 = "müller"; f.attr1 = 1; }),
+      {"wildcard", With([](auto& f) {
+         f.text1 = "m*er";
+         f.attr1 = 1;
+       }),
+       "(OVUPPER(\"Nachname\") LIKE ?1)", P{"M%ER%"}},
+      {"trimmed, percent kept", With([](auto& f) { f.text1 = "  %ans "; }), "(OVUPPER(\"Vorname\") LIKE ?1)",
+       P{"%ANS%"}},
+      {"umlauts upper-cased", With([](auto& f) {
+         f.text1 = "müller";
+         f.attr1 = 1;
+       }),
        "(OVUPPER(\"Nachname\") LIKE ?1)", P{"MÜLLER%"}},
-      {"apostrophe bound", With([](auto& f) { f.text1 = "O'Brien"; f.attr1 = 1; }),
+      {"apostrophe bound", With([](auto& f) {
+         f.text1 = "O'Brien";
+         f.attr1 = 1;
+       }),
        "(OVUPPER(\"Nachname\") LIKE ?1)", P{"O'BRIEN%"}},
-      {"comment not upper-cased", With([](auto& f) { f.text1 = "ist*tot"; f.attr1 = kFieldKommentar; }),
+      {"comment not upper-cased", With([](auto& f) {
+         f.text1 = "ist*tot";
+         f.attr1 = kFieldKommentar;
+       }),
        "(\"Kommentar\" LIKE ?1)", P{"ist%tot%"}},
-      {"id bound as number", With([](auto& f) { f.text1 = " 12 "; f.attr1 = kFieldId; }), "(\"Id\" = ?1)",
-       P{std::int64_t{12}}},
-      {"only the second text", With([](auto& f) { f.text2 = "Bern"; f.attr2 = 4; }), "(OVUPPER(\"Ort\") LIKE ?1)",
-       P{"BERN%"}},
-      {"birth range", With([](auto& f) { f.geburtStart = "1800.00.00"; f.geburtEnd = "1850.00.00"; }),
+      {"id bound as number", With([](auto& f) {
+         f.text1 = " 12 ";
+         f.attr1 = kFieldId;
+       }),
+       "(\"Id\" = ?1)", P{std::int64_t{12}}},
+      {"only the second text", With([](auto& f) {
+         f.text2 = "Bern";
+         f.attr2 = 4;
+       }),
+       "(OVUPPER(\"Ort\") LIKE ?1)", P{"BERN%"}},
+      {"birth range", With([](auto& f) {
+         f.geburtStart = "1800.00.00";
+         f.geburtEnd = "1850.00.00";
+       }),
        "(\"Geburt\" >= ?1 AND \"Geburt\" <= ?2)", P{"1800.00.00", "1850.99.99"}},
       {"unknown year in the upper bound", With([](auto& f) { f.todEnd = "0000.05.00"; }), "(\"Tod\" <= ?1)",
        P{"9999.05.99"}},
-      {"four events in order",
-       With([](auto& f) {
+      {"four events in order", With([](auto& f) {
          f.text1 = "a";
          f.bestattStart = "1900.01.01";
          f.taufeEnd = "1890.00.00";
@@ -68,16 +91,18 @@ TEST(ExtendedQueryTest, ConditionsAndParameters) {
        "(OVUPPER(\"Vorname\") LIKE ?1 AND \"Tod\" >= ?2 AND \"Taufe\" <= ?3 AND \"Bestattung\" >= ?4)",
        P{"A%", "1880.02.00", "1890.99.99", "1900.01.01"}},
       {"men unchecked", With([](auto& f) { f.male = false; }), "(IFNULL(\"Geschlecht\", '') <> 'M')", {}},
-      {"both unchecked, after a text",
-       With([](auto& f) {
+      {"both unchecked, after a text", With([](auto& f) {
          f.text1 = "x";
          f.male = f.female = false;
        }),
        "(OVUPPER(\"Vorname\") LIKE ?1) AND (IFNULL(\"Geschlecht\", '') <> 'M') AND (IFNULL(\"Geschlecht\", '') "
        "<> 'W') AND (IFNULL(\"Geschlecht\", '') <> 'F')",
        P{"X%"}},
-      {"all fields first", With([](auto& f) { f.text1 = "Bä*"; f.attr1 = kFieldAll; }), "(" + AllFields(1, 2) + ")",
-       P{"BÄ%%", "Bä%%"}},
+      {"all fields first", With([](auto& f) {
+         f.text1 = "Bä*";
+         f.attr1 = kFieldAll;
+       }),
+       "(" + AllFields(1, 2) + ")", P{"BÄ%%", "Bä%%"}},
   };
   for (const Case& c : cases) {
     const TExtendedQuery q = BuildExtendedQuery(c.fields);

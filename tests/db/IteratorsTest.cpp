@@ -60,9 +60,7 @@ TEST_F(IteratorsTest, EmptyTablesGiveNothing) {
   EXPECT_EQ(media.next(), nullptr);
 }
 
-TEST_F(IteratorsTest, UnknownOrderIsRefused) {
-  EXPECT_THROW(TPersonIterator(db(), "Lieblingsfarbe"), EDatabaseError);
-}
+TEST_F(IteratorsTest, UnknownOrderIsRefused) { EXPECT_THROW(TPersonIterator(db(), "Lieblingsfarbe"), EDatabaseError); }
 
 TEST_F(IteratorsTest, WalksByIdWithFullRecords) {
   for (const char* name : {"Eva", "Adam", "Kain", "Abel"}) Add(name);
@@ -139,33 +137,24 @@ TEST_P(IteratorChangeTest, WalkGoesOnAfterChangesBetweenSteps) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, IteratorChangeTest,
     ::testing::Values(
-        ChangeCase{"CurrentDeletedById", "id", [](IteratorsTest& t) { t.Remove(2); },
-                   {1, 2, 3, 4, 5}},
-        ChangeCase{"CurrentDeletedByName", "vorname",
-                   [](IteratorsTest& t) { t.Remove(2); }, {1, 2, 3, 4, 5}},
-        ChangeCase{"OthersDeleted", "vorname",
+        ChangeCase{"CurrentDeletedById", "id", [](IteratorsTest& t) { t.Remove(2); }, {1, 2, 3, 4, 5}},
+        ChangeCase{"CurrentDeletedByName", "vorname", [](IteratorsTest& t) { t.Remove(2); }, {1, 2, 3, 4, 5}},
+        ChangeCase{"OthersDeleted",
+                   "vorname",
                    [](IteratorsTest& t) {
                      t.Remove(1);
                      t.Remove(3);
                      t.Remove(5);
                    },
                    {1, 2, 4}},
-        ChangeCase{"PersonAddedAhead", "vorname",
-                   [](IteratorsTest& t) { t.Add("Christa"); }, {1, 2, 3, 6, 4, 5}},
-        ChangeCase{"PersonAddedBehind", "vorname",
-                   [](IteratorsTest& t) { t.Add("Alma"); }, {1, 2, 3, 4, 5}},
+        ChangeCase{"PersonAddedAhead", "vorname", [](IteratorsTest& t) { t.Add("Christa"); }, {1, 2, 3, 6, 4, 5}},
+        ChangeCase{"PersonAddedBehind", "vorname", [](IteratorsTest& t) { t.Add("Alma"); }, {1, 2, 3, 4, 5}},
         // The current row moves ahead: the rows between keep their turn, and
         // the moved row comes again at its new place.
-        ChangeCase{"CurrentMovesAhead", "vorname",
-                   [](IteratorsTest& t) { t.Rename(2, "Zeno"); },
-                   {1, 2, 3, 4, 5, 2}},
-        ChangeCase{"CurrentMovesBehind", "vorname",
-                   [](IteratorsTest& t) { t.Rename(2, "Aaron"); }, {1, 2, 3, 4, 5}},
-        ChangeCase{"OtherMovesAhead", "vorname",
-                   [](IteratorsTest& t) { t.Rename(1, "Cecilia"); },
-                   {1, 2, 3, 1, 4, 5}},
-        ChangeCase{"OtherMovesBehind", "vorname",
-                   [](IteratorsTest& t) { t.Rename(4, "Abbo"); }, {1, 2, 3, 5}}),
+        ChangeCase{"CurrentMovesAhead", "vorname", [](IteratorsTest& t) { t.Rename(2, "Zeno"); }, {1, 2, 3, 4, 5, 2}},
+        ChangeCase{"CurrentMovesBehind", "vorname", [](IteratorsTest& t) { t.Rename(2, "Aaron"); }, {1, 2, 3, 4, 5}},
+        ChangeCase{"OtherMovesAhead", "vorname", [](IteratorsTest& t) { t.Rename(1, "Cecilia"); }, {1, 2, 3, 1, 4, 5}},
+        ChangeCase{"OtherMovesBehind", "vorname", [](IteratorsTest& t) { t.Rename(4, "Abbo"); }, {1, 2, 3, 5}}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 // After some steps without changes the walk has rows in hand; a change

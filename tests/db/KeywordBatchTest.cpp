@@ -22,8 +22,8 @@ class KeywordBatchTest : public DbTest {
     return p.Id;
   }
   Rows KeysOf(int pid) {
-    TStatement st(db().Connection(), "SELECT keytype, key FROM " + TableDef(TableId::Key).Qualified() +
-                                         " WHERE pid = ? ORDER BY AutoInc");
+    TStatement st(db().Connection(),
+                  "SELECT keytype, key FROM " + TableDef(TableId::Key).Qualified() + " WHERE pid = ? ORDER BY AutoInc");
     st.Bind(1, pid);
     Rows rows;
     while (st.Step()) rows.emplace_back(st.Int(0), st.Text(1));
@@ -90,8 +90,8 @@ TEST_F(KeywordBatchTest, PersonsWrittenInTheBatchGiveTheirLastStateOnly) {
   EXPECT_TRUE(KeysOf(gone).empty());
   EXPECT_EQ(KeysOf(kept), (Rows{{2, "Clara"}, {3, "Roth"}, {5, "Thun"}, {21, "5.1900"}}));
   // The caption is that of the last state too.
-  TStatement st(db().Connection(), "SELECT DISTINCT anzText FROM " + TableDef(TableId::Key).Qualified() +
-                                       " WHERE pid = ?1");
+  TStatement st(db().Connection(),
+                "SELECT DISTINCT anzText FROM " + TableDef(TableId::Key).Qualified() + " WHERE pid = ?1");
   st.Bind(1, changed);
   ASSERT_TRUE(st.Step());
   EXPECT_EQ(st.Text(0), db().getPersonDetail(changed)->listText());

@@ -28,9 +28,9 @@ TEST(NextWordTest, WordsAndPositions) {
     int end;
   };
   const Case cases[] = {
-      {"Anna Maria", 1, "Anna", 5},          // left on the separator
-      {"Anna Maria", 5, "Maria", 11},        // separators before a word are skipped
-      {"Anna Maria", 11, "", 11},            // at the end: nothing, after the end
+      {"Anna Maria", 1, "Anna", 5},    // left on the separator
+      {"Anna Maria", 5, "Maria", 11},  // separators before a word are skipped
+      {"Anna Maria", 11, "", 11},      // at the end: nothing, after the end
       {"  ,;Hans", 1, "Hans", 9},
       {"x-y", 2, "y", 4},
       {"St.Gallen/SG 1900", 1, "St.Gallen/SG", 13},  // full stop, slash, digits belong to words
@@ -150,23 +150,49 @@ TEST_F(KeywordsTest, EveryGroupInItsOrder) {
   AllGroups(true);
   const int id = AddFullPerson();
   ASSERT_EQ(id, 12);
-  const Rows expected = {
-      // 52
-      {1, "12"}, {0, "K-17"}, {2, "Anna"}, {2, "Maria"}, {2, "Luise"}, {3, "Müller"}, {4, "Schmidt"}, {4, "Lenz"},
-      // 53
-      {13, "Magd"}, {14, "Volksschule"}, {15, "Typhus"},
-      // 54
-      {5, "Bern"}, {6, "Basel"}, {11, "Thun"}, {12, "CH"}, {16, "KB"}, {16, "Bern"}, {16, "1900"},
-      // 55: the burial date serves for sorting only
-      {21, "3.1900"}, {22, "4.3.1900"}, {23, "1950"},
-      // 57
-      {7, "Bern"}, {9, "Bern"}, {9, "Bümpliz"}, {8, "Zürich"}, {10, "Zürich"},
-      // 58: "1" of "KB 1" is too short
-      {20, "KB"}, {18, "TR"}, {19, "SR"}, {17, "Friedhof"},
-      // 59: no divorce, "4" too short
-      {28, "Köniz"}, {30, "EheReg"}, {26, "6.5.1920"},
-      // 56
-      {31, "Singen"}, {31, "Wandern"}};
+  const Rows expected = {// 52
+                         {1, "12"},
+                         {0, "K-17"},
+                         {2, "Anna"},
+                         {2, "Maria"},
+                         {2, "Luise"},
+                         {3, "Müller"},
+                         {4, "Schmidt"},
+                         {4, "Lenz"},
+                         // 53
+                         {13, "Magd"},
+                         {14, "Volksschule"},
+                         {15, "Typhus"},
+                         // 54
+                         {5, "Bern"},
+                         {6, "Basel"},
+                         {11, "Thun"},
+                         {12, "CH"},
+                         {16, "KB"},
+                         {16, "Bern"},
+                         {16, "1900"},
+                         // 55: the burial date serves for sorting only
+                         {21, "3.1900"},
+                         {22, "4.3.1900"},
+                         {23, "1950"},
+                         // 57
+                         {7, "Bern"},
+                         {9, "Bern"},
+                         {9, "Bümpliz"},
+                         {8, "Zürich"},
+                         {10, "Zürich"},
+                         // 58: "1" of "KB 1" is too short
+                         {20, "KB"},
+                         {18, "TR"},
+                         {19, "SR"},
+                         {17, "Friedhof"},
+                         // 59: no divorce, "4" too short
+                         {28, "Köniz"},
+                         {30, "EheReg"},
+                         {26, "6.5.1920"},
+                         // 56
+                         {31, "Singen"},
+                         {31, "Wandern"}};
   EXPECT_EQ(KeysOf(id), expected);
 }
 
@@ -201,9 +227,9 @@ TEST_F(KeywordsTest, BirthDateKeywordFollowsItsQualifier) {
     Rows expected;
   };
   const Case cases[] = {
-      {"1900.03.00", 0, {{21, "3.1900"}}},  {"1900.03.00", 5, {}},
-      {"1900.03.00", 3, {{21, "3.1900"}}},  {"1899.12.24", 0, {{21, "24.12.1899"}}},
-      {"1850.00.00", 1, {{21, "1850"}}},    {"0000.00.00", 0, {}},
+      {"1900.03.00", 0, {{21, "3.1900"}}}, {"1900.03.00", 5, {}},
+      {"1900.03.00", 3, {{21, "3.1900"}}}, {"1899.12.24", 0, {{21, "24.12.1899"}}},
+      {"1850.00.00", 1, {{21, "1850"}}},   {"0000.00.00", 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.geburt) + " / " + std::to_string(c.zusatz));
@@ -240,10 +266,9 @@ TEST_P(KeywordGroupTest, OptionSwitchesItsGroup) {
 
 INSTANTIATE_TEST_SUITE_P(Options, KeywordGroupTest,
                          ::testing::Values(GroupCase{52, false, {0, 1, 2, 3, 4}}, GroupCase{53, false, {13, 14, 15}},
-                                           GroupCase{54, false, {5, 6, 11, 12, 16}},
-                                           GroupCase{55, false, {21, 22, 23}}, GroupCase{56, true, {31}},
-                                           GroupCase{57, true, {7, 8, 9, 10}}, GroupCase{58, true, {17, 18, 19, 20}},
-                                           GroupCase{59, true, {26, 28, 30}}),
+                                           GroupCase{54, false, {5, 6, 11, 12, 16}}, GroupCase{55, false, {21, 22, 23}},
+                                           GroupCase{56, true, {31}}, GroupCase{57, true, {7, 8, 9, 10}},
+                                           GroupCase{58, true, {17, 18, 19, 20}}, GroupCase{59, true, {26, 28, 30}}),
                          [](const ::testing::TestParamInfo<GroupCase>& info) {
                            return "Option" + std::to_string(info.param.option);
                          });
@@ -423,8 +448,8 @@ TEST_F(KeywordsTest, RebuildPassesOverUnreadableDatesAndNamesThePersons) {
   m.Heirat = "1925.06.01";
   db().insertMarriage(m);
   const auto raw = [this](const std::string& sql) { db().Connection().Exec(sql); };
-  raw("UPDATE " + Persons() + " SET \"Geburt\" = '1900.1?.05', \"Tod\" = '1960.05.12' WHERE \"Id\" = " +
-      std::to_string(hans));
+  raw("UPDATE " + Persons() +
+      " SET \"Geburt\" = '1900.1?.05', \"Tod\" = '1960.05.12' WHERE \"Id\" = " + std::to_string(hans));
   raw("UPDATE " + TableDef(TableId::Ehe).Qualified() + " SET \"Heirat\" = 'x925.06.01'");
   raw("UPDATE " + Persons() + " SET \"Taufe\" = '1899.02.03' WHERE \"Id\" = " + std::to_string(eva));
 

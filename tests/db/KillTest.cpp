@@ -4,11 +4,11 @@
 // check and hold either all of a transaction or none of it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/Configuration.h"
 #include "core/Paths.h"

@@ -224,8 +224,8 @@ TEST_F(MarriageOpsTest, MissingRowsGiveTheirErrorBox) {
   ForgetChangeLines();
   db().updateMarriage(rec);
   db().deleteMarriage(rec);
-  EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{"TAhnenDB.updateMarriage: EDB.EOF mit id=7",
-                                                    "TAhnenDB.delete: EDB.EOF! id=7"}));
+  EXPECT_EQ(ErrorBoxes(),
+            (std::vector<std::string>{"TAhnenDB.updateMarriage: EDB.EOF mit id=7", "TAhnenDB.delete: EDB.EOF! id=7"}));
   EXPECT_TRUE(NewChangeLines().empty());
 }
 

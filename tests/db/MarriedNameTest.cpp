@@ -16,11 +16,16 @@ struct NameCase {
   bool automatic;
   bool both;
   std::string husband, wife, current;
-  std::string name;      // proposed; empty for none
+  std::string name;  // proposed; empty for none
   bool asked;
 };
 
-const std::string kLong = "Abcdefghij" "Klmnopqrst" "Uvwxyzabcd" "Efghijklmn" "Opqrs";  // 45
+const std::string kLong =
+    "Abcdefghij"
+    "Klmnopqrst"
+    "Uvwxyzabcd"
+    "Efghijklmn"
+    "Opqrs";  // 45
 
 const NameCase kNames[] = {
     {false, false, "Muster", "Meier", "", "", false},
@@ -56,10 +61,9 @@ TEST_F(MarriedNameTest, ProposalFollowsTheSettings) {
     const TMarriedNamePlan plan = PlanMarriedName(c.husband, c.wife, wife, c.current);
     EXPECT_EQ(plan.name, c.name);
     if (c.asked)
-      EXPECT_EQ(plan.question, "Soll für die Person \"Anna Meier (-) [2]\" neu \"" + c.name +
-                                   "\" als Familienname verwendet werden?");
-    else
-      EXPECT_EQ(plan.question, "");
+      EXPECT_EQ(plan.question,
+                "Soll für die Person \"Anna Meier (-) [2]\" neu \"" + c.name + "\" als Familienname verwendet werden?");
+    else EXPECT_EQ(plan.question, "");
   }
 }
 

@@ -60,8 +60,8 @@ TEST_F(MediaEditTest, NewRecordIsStoredAndLast) {
     EXPECT_EQ(d->mediae().Count(), loadFirst ? 3u : 2u);
     EXPECT_EQ(added.Id, hans);
     EXPECT_EQ(added.File, "");
-    EXPECT_EQ(Rows(TableId::Media, "\"AutoInc\" = " + std::to_string(added.AutoInc) +
-                                      " AND \"Id\" = " + std::to_string(hans)),
+    EXPECT_EQ(Rows(TableId::Media,
+                   "\"AutoInc\" = " + std::to_string(added.AutoInc) + " AND \"Id\" = " + std::to_string(hans)),
               1);
   }
 }

@@ -2,8 +2,8 @@
 // project file says about it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "core/Configuration.h"
 #include "core/Paths.h"

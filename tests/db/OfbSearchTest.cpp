@@ -134,16 +134,16 @@ TEST_P(OfbOrder, MovesChildrenDirectlyAfterTheLaterParent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OfbOrder,
-    ::testing::Values(
-        TOrderCase{"ChildBeforeFather", Hits({{1, 3, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}), {2, 3, 1, 4}},
-        TOrderCase{"AfterTheLaterOfBothParents", Hits({{1, 2, 4}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}}),
-                   {2, 3, 4, 1, 5}},
-        TOrderCase{"ParentNotInTheBook", Hits({{1, 99, 98}, {2, 0, 0}}), {1, 2}},
-        TOrderCase{"ParentAlreadyEarlier", Hits({{1, 0, 0}, {2, 1, 0}}), {1, 2}},
-        // the grandchild first follows its father, who then follows his own
-        TOrderCase{"ThreeGenerations", Hits({{1, 2, 0}, {2, 3, 0}, {3, 0, 0}}), {3, 2, 1}},
-        // two persons each the other's father: one link is left out
-        TOrderCase{"TwoPersonCircle", Hits({{1, 2, 0}, {2, 1, 0}, {3, 0, 0}}), {2, 1, 3}}),
+    ::testing::Values(TOrderCase{"ChildBeforeFather", Hits({{1, 3, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}), {2, 3, 1, 4}},
+                      TOrderCase{"AfterTheLaterOfBothParents",
+                                 Hits({{1, 2, 4}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}}),
+                                 {2, 3, 4, 1, 5}},
+                      TOrderCase{"ParentNotInTheBook", Hits({{1, 99, 98}, {2, 0, 0}}), {1, 2}},
+                      TOrderCase{"ParentAlreadyEarlier", Hits({{1, 0, 0}, {2, 1, 0}}), {1, 2}},
+                      // the grandchild first follows its father, who then follows his own
+                      TOrderCase{"ThreeGenerations", Hits({{1, 2, 0}, {2, 3, 0}, {3, 0, 0}}), {3, 2, 1}},
+                      // two persons each the other's father: one link is left out
+                      TOrderCase{"TwoPersonCircle", Hits({{1, 2, 0}, {2, 1, 0}, {3, 0, 0}}), {2, 1, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 double Seconds(std::chrono::steady_clock::time_point since) {

@@ -30,17 +30,17 @@ TEST_F(OvtoolTest, NewCreatesTheFilesOfADatabase) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, ProjectFile() + "\n");
   for (TableId id : AllTables()) EXPECT_TRUE(FileExists(DbDir() + TableDef(id).file)) << TableDef(id).file;
-  for (const char* list : {"beruf.lst", "religion.lst", "name.lst", "ort.lst", "land.lst", "quelle.lst",
-                           "vorname.lst", "selpers.lst", "dbLog.txt"})
+  for (const char* list : {"beruf.lst", "religion.lst", "name.lst", "ort.lst", "land.lst", "quelle.lst", "vorname.lst",
+                           "selpers.lst", "dbLog.txt"})
     EXPECT_TRUE(FileExists(DbDir() + list)) << list;
   EXPECT_TRUE(DirectoryExists(DbDir() + "media/"));
   // Closing the database adds the dialog states after these lines.
   const std::string written = ReadFileBytes(ProjectFile());
   const std::string expected =
-            "[Allgemein]\r\nTitel='Familie Habsburg'\r\n\r\n[Verzeichnisse]\r\nMedia-Dir='" + DbDir() +
-                "media/'\r\n\r\n[Darstellung]\r\nNeueFenster=1\r\nPersonenAnsichtGross=1\r\n"
-                "StandardPersonenRegister=0\r\nWerkzeugleiste=1\r\nStatuszeile=1\r\nKomplexeSuche=0\r\n\r\n"
-                "[Datenbank]\r\nNurLesen=0\r\nLogDBAktionen=1\r\n";
+      "[Allgemein]\r\nTitel='Familie Habsburg'\r\n\r\n[Verzeichnisse]\r\nMedia-Dir='" + DbDir() +
+      "media/'\r\n\r\n[Darstellung]\r\nNeueFenster=1\r\nPersonenAnsichtGross=1\r\n"
+      "StandardPersonenRegister=0\r\nWerkzeugleiste=1\r\nStatuszeile=1\r\nKomplexeSuche=0\r\n\r\n"
+      "[Datenbank]\r\nNurLesen=0\r\nLogDBAktionen=1\r\n";
   EXPECT_EQ(written.substr(0, expected.size()), expected);
 }
 
@@ -50,7 +50,8 @@ TEST_F(OvtoolTest, NewTitleWithLineBreaksStaysOneLine) {
   const Result r = Run("new " + Quoted(DbDir()) + " --title 'Familie\nHabsburg\r\n[Datenbank]\nNurLesen=1'");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string written = ReadFileBytes(ProjectFile());
-  const std::string expected = "[Allgemein]\r\nTitel='Familie Habsburg  [Datenbank] NurLesen=1'\r\n\r\n[Verzeichnisse]\r\n";
+  const std::string expected =
+      "[Allgemein]\r\nTitel='Familie Habsburg  [Datenbank] NurLesen=1'\r\n\r\n[Verzeichnisse]\r\n";
   EXPECT_EQ(written.substr(0, expected.size()), expected);
   EXPECT_EQ(written.find("\nNurLesen=1"), std::string::npos) << written;
   Config = std::make_unique<TConfiguration>(ProjectFile());
@@ -101,8 +102,8 @@ TEST_F(OvtoolTest, InfoAndKeywordsReportTheCounts) {
   const std::string rest = "Anzahl Fakteneinträge: 0\nAnzahl Quelleneinträge: 0\n";
   Result info = Run("info " + Quoted(ProjectFile()));
   ASSERT_EQ(info.status, 0) << info.err;
-  EXPECT_EQ(info.out, "Speicherort der aktuellen Datenbank: " + DbDir() + "\n" + counts +
-                          "Anzahl Schlüsselworte: 0\n" + rest);
+  EXPECT_EQ(info.out,
+            "Speicherort der aktuellen Datenbank: " + DbDir() + "\n" + counts + "Anzahl Schlüsselworte: 0\n" + rest);
 
   const Result keywords = Run("keywords " + Quoted(ProjectFile()));
   ASSERT_EQ(keywords.status, 0) << keywords.err;
@@ -110,8 +111,8 @@ TEST_F(OvtoolTest, InfoAndKeywordsReportTheCounts) {
   EXPECT_EQ(keywords.out, "Anzahl Schlüsselworte: 3\n");
   EXPECT_EQ(keywords.err, "");
   info = Run("info " + Quoted(ProjectFile()));
-  EXPECT_EQ(info.out, "Speicherort der aktuellen Datenbank: " + DbDir() + "\n" + counts +
-                          "Anzahl Schlüsselworte: 3\n" + rest);
+  EXPECT_EQ(info.out,
+            "Speicherort der aktuellen Datenbank: " + DbDir() + "\n" + counts + "Anzahl Schlüsselworte: 3\n" + rest);
 }
 
 TEST_F(OvtoolTest, KeywordsShowAProgressLineOnATerminal) {
@@ -129,9 +130,9 @@ TEST_F(OvtoolTest, KeywordsShowAProgressLineOnATerminal) {
   const std::string clear = "\r\x1b[K", status = "Schlüsselworte werden erstellt...";
   // The line is drawn in place for each new percent and cleared before the
   // count; the terminal ends lines with CR LF.
-  EXPECT_EQ(RunOvtoolOnTerminal("keywords " + Quoted(ProjectFile())),
-            clear + status + clear + status + " 50 %" + clear + status + " 100 %" + clear +
-                "Anzahl Schlüsselworte: 2\r\n");
+  EXPECT_EQ(
+      RunOvtoolOnTerminal("keywords " + Quoted(ProjectFile())),
+      clear + status + clear + status + " 50 %" + clear + status + " 100 %" + clear + "Anzahl Schlüsselworte: 2\r\n");
 }
 
 TEST_F(OvtoolTest, FailuresGiveTheMessageAndStatusOne) {

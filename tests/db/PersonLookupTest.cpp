@@ -69,14 +69,8 @@ TEST_F(PersonLookupTest, FindByKarteiNrTakesTheFirstThatBeginsWithIt) {
     std::string found;  // the card of the person found, empty for none
   };
   const std::vector<Case> cases = {
-      {{"123", "12"}, "12", "12"},
-      {{"123"}, "12", "123"},
-      {{"124", "123"}, "12", "123"},
-      {{"@i7@"}, "@I7@", "@i7@"},
-      {{"@I17@"}, "@I1@", ""},
-      {{"1"}, "12", ""},
-      {{"Ärger"}, "ärg", "Ärger"},
-      {{"12", ""}, "", ""},
+      {{"123", "12"}, "12", "12"}, {{"123"}, "12", "123"}, {{"124", "123"}, "12", "123"}, {{"@i7@"}, "@I7@", "@i7@"},
+      {{"@I17@"}, "@I1@", ""},     {{"1"}, "12", ""},      {{"Ärger"}, "ärg", "Ärger"},   {{"12", ""}, "", ""},
   };
   for (const Case& c : cases) {
     db().Connection().Exec("DELETE FROM main.\"Person\"");

@@ -116,13 +116,15 @@ TEST_F(PersonOpsTest, EmptyFieldsReadAsNothing) {
 }
 
 TEST_F(PersonOpsTest, CommentLinesSplitOnCrLfAndLf) {
-  db().Connection().Exec("INSERT INTO main.\"Person\" (\"Id\", \"Kommentar\") VALUES (3, 'eins' || char(13, 10) || "
-                         "'zwei' || char(10) || 'drei')");
+  db().Connection().Exec(
+      "INSERT INTO main.\"Person\" (\"Id\", \"Kommentar\") VALUES (3, 'eins' || char(13, 10) || "
+      "'zwei' || char(10) || 'drei')");
   EXPECT_EQ(db().getPersonDetail(3)->Kommentar, (std::vector<std::string>{"eins", "zwei", "drei"}));
 }
 
 TEST_F(PersonOpsTest, UnreadableCommentIsEmptyWithAWarning) {
-  db().Connection().Exec("INSERT INTO main.\"Person\" (\"Id\", \"Vorname\", \"Kommentar\") VALUES (3, 'Eva', X'FF80FE')");
+  db().Connection().Exec(
+      "INSERT INTO main.\"Person\" (\"Id\", \"Vorname\", \"Kommentar\") VALUES (3, 'Eva', X'FF80FE')");
   ForgetChangeLines();
   const auto p = db().getPersonDetail(3);
   EXPECT_EQ(p->Vorname, "Eva");
@@ -140,12 +142,18 @@ TEST_F(PersonOpsTest, LongTextsAreCutAtACharacterToTheirField) {
     int size;
   };
   const std::vector<Case> cases = {
-      {"Nachname", &TPersonDetail::Nachname, 40}, {"Vorname", &TPersonDetail::Vorname, 40},
-      {"Famname", &TPersonDetail::Famname, 40},   {"Ort", &TPersonDetail::Ort, 80},
-      {"GeburtOrt", &TPersonDetail::GeburtOrt, 30}, {"Beruf", &TPersonDetail::Beruf, 70},
-      {"Strasse", &TPersonDetail::Strasse, 60},   {"KarteiNr", &TPersonDetail::KarteiNr, 20},
-      {"PLZ", &TPersonDetail::PLZ, 10},           {"Quelle", &TPersonDetail::Quelle, 100},
-      {"Land", &TPersonDetail::Land, 20},         {"BestattungQuelle", &TPersonDetail::BestattungQuelle, 30},
+      {"Nachname", &TPersonDetail::Nachname, 40},
+      {"Vorname", &TPersonDetail::Vorname, 40},
+      {"Famname", &TPersonDetail::Famname, 40},
+      {"Ort", &TPersonDetail::Ort, 80},
+      {"GeburtOrt", &TPersonDetail::GeburtOrt, 30},
+      {"Beruf", &TPersonDetail::Beruf, 70},
+      {"Strasse", &TPersonDetail::Strasse, 60},
+      {"KarteiNr", &TPersonDetail::KarteiNr, 20},
+      {"PLZ", &TPersonDetail::PLZ, 10},
+      {"Quelle", &TPersonDetail::Quelle, 100},
+      {"Land", &TPersonDetail::Land, 20},
+      {"BestattungQuelle", &TPersonDetail::BestattungQuelle, 30},
   };
   for (const Case& c : cases) {
     TPersonDetail p;
@@ -252,8 +260,7 @@ TEST_F(PersonOpsTest, PlainRecordWritesAndLogsOnlyItsOwnFields) {
   plain.GeburtZusatz = 5;
   ForgetChangeLines();
   db().update(plain);
-  EXPECT_EQ(NewChangeLines(),
-            (std::vector<std::string>{"Person geändert: Anna Lüise Müller [1]: Vorname=Berta"}));
+  EXPECT_EQ(NewChangeLines(), (std::vector<std::string>{"Person geändert: Anna Lüise Müller [1]: Vorname=Berta"}));
   const auto read = db().getPersonDetail(full.Id);
   EXPECT_EQ(read->Vorname, "Berta");
   EXPECT_EQ(read->Taufe, "1900.05.06");
@@ -285,9 +292,9 @@ TEST_F(PersonOpsTest, MissingRowsGiveTheirErrorBoxAndChangeNothing) {
   db().update(ghost);
   db().updateChangeDate(ghost);
   db().remove(ghost);
-  EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{"TAhnenDB.update: PDB.EOF! id=99",
-                                                    "TAhnenDB.update: PDB.EOF! id=99",
-                                                    "TAhnenDB.delete: PDB.EOF! id=99"}));
+  EXPECT_EQ(ErrorBoxes(),
+            (std::vector<std::string>{"TAhnenDB.update: PDB.EOF! id=99", "TAhnenDB.update: PDB.EOF! id=99",
+                                      "TAhnenDB.delete: PDB.EOF! id=99"}));
   EXPECT_TRUE(NewChangeLines().empty());
   EXPECT_EQ(Rows(TableId::Person), 1);
 }

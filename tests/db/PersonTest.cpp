@@ -109,7 +109,7 @@ TEST_F(PersonTest, SortOnlyBirthIsHiddenInListsButNotInFullText) {
   p.TodZusatz = 1;
   p.Taufe = "1900.01.07";
   EXPECT_EQ(p.nameDates(), "Anna Müller (-vor Mär 1970)");
-  EXPECT_EQ(p.birthText(), "07.01.1900");  // falls back to the baptism
+  EXPECT_EQ(p.birthText(), "07.01.1900");      // falls back to the baptism
   EXPECT_EQ(p.birthSortDate(), "1900.01.05");  // qualifiers are not looked at
   EXPECT_EQ(p.deathText(), "vor Mär 1970");
 }

@@ -45,9 +45,8 @@ TEST_F(QuickSearchTest, SurnamePrefixWithUmlautListsByNameThenFirstName) {
   const int otto = Add("Otto", "Mueller");
   Add("Rosa", "Maier");
 
-  EXPECT_EQ(Texts(qfNachname, "Mü"),
-            (Strings{"Anna Müller (-)" + Tag(anna), "Hans Müller (-)" + Tag(hans), "Zoe müller (-)" + Tag(zoe),
-                   "Paul Müßig (-)" + Tag(paul)}));
+  EXPECT_EQ(Texts(qfNachname, "Mü"), (Strings{"Anna Müller (-)" + Tag(anna), "Hans Müller (-)" + Tag(hans),
+                                              "Zoe müller (-)" + Tag(zoe), "Paul Müßig (-)" + Tag(paul)}));
   // Case does not count, diacritics do.
   EXPECT_EQ(Texts(qfNachname, "MÜL").size(), 3u);
   EXPECT_EQ(Texts(qfNachname, "Mu"),
@@ -146,8 +145,9 @@ TEST_F(QuickSearchTest, EveryFieldWalksItsIndex) {
   const struct {
     int field;
     const char* index;
-  } cases[] = {{qfVorname, "Vorname1"}, {qfNachname, "Nachname1"}, {qfFamname, "Famname1"},
-               {qfOrt, "Wohnort"},     {qfBuergerort, "Buergerort"}, {qfKarteiNr, "KarteiNr"},
+  } cases[] = {{qfVorname, "Vorname1"},       {qfNachname, "Nachname1"},
+               {qfFamname, "Famname1"},       {qfOrt, "Wohnort"},
+               {qfBuergerort, "Buergerort"},  {qfKarteiNr, "KarteiNr"},
                {qfId, "INTEGER PRIMARY KEY"}, {qfKeywords, "INDEX key "}};
   for (const auto& c : cases) {
     TStatement st(db().Connection(), "EXPLAIN QUERY PLAN " + QuickSearchSql(c.field));

@@ -123,12 +123,12 @@ const char* const kSexLocked =
     "Entfernen Sie zuerst diese Beziehungen.";
 
 const SexChangeCase kSexChanges[] = {
-    {fritz, sexMale, sexFemale, kSexLocked},    // a father
-    {erna, sexFemale, sexMale, kSexLocked},     // a mother
-    {kim, sexUnknown, sexFemale, ""},           // nothing demands a sex
+    {fritz, sexMale, sexFemale, kSexLocked},  // a father
+    {erna, sexFemale, sexMale, kSexLocked},   // a mother
+    {kim, sexUnknown, sexFemale, ""},         // nothing demands a sex
     {kim, sexUnknown, sexMale, ""},
-    {max, sexMale, sexFemale, ""},              // no children, no partner
-    {fritz, sexMale, sexMale, ""},              // no change at all
+    {max, sexMale, sexFemale, ""},  // no children, no partner
+    {fritz, sexMale, sexMale, ""},  // no change at all
     // Stored as a father while of unknown sex: only male is open.
     {alex, sexUnknown, sexFemale,
      "Diese Person ist als Vater oder Ehemann eingetragen und kann daher nur männlich sein."},

@@ -10,11 +10,11 @@
 
 #include "core/Configuration.h"
 #include "core/FileHelpers.h"
+#include "core/Project.h"
 #include "core/RunProgress.h"
-#include "db/Repair.h"
 #include "core/TextFile.h"
 #include "db/PersonRows.h"
-#include "core/Project.h"
+#include "db/Repair.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -106,8 +106,10 @@ TEST_F(RepairTest, ASoundDatabaseIsCopiedCheckedAndKept) {
   EXPECT_EQ(ReadPersons(), before);
   // The questions before: the directory name, then the copy's place.
   ASSERT_EQ(prompter.asked.size(), 2u);
-  EXPECT_EQ(prompter.asked[1].text.rfind("Eine Kopie Ihrer Orvelin-Dateien wird zur Sicherheit ins Verzeichnis \"" +
-                                             o.backupDir + "\" kopiert. ", 0), 0u);
+  EXPECT_EQ(
+      prompter.asked[1].text.rfind(
+          "Eine Kopie Ihrer Orvelin-Dateien wird zur Sicherheit ins Verzeichnis \"" + o.backupDir + "\" kopiert. ", 0),
+      0u);
 }
 
 TEST_F(RepairTest, AnOverwrittenPageLosesOnlyItsOwnRows) {
@@ -182,7 +184,8 @@ TEST_F(RepairTest, AFailedCopyStopsBeforeAnythingIsRepaired) {
       ADD_FAILURE() << "the repair went on";
     } catch (const EInOutError& e) {
       EXPECT_NE(std::string(e.what()).find("Die Reparatur wird abgebrochen; es wurde nichts verändert."),
-                std::string::npos) << e.what();
+                std::string::npos)
+          << e.what();
     }
     EXPECT_TRUE(Bytes(PersonFile()) == damaged);
     // The fixed clock names the next copy as this one.
@@ -218,10 +221,10 @@ TEST_F(RepairTest, TheCounterOfAutomaticNumbersFollowsTheLastKey) {
   const TRepairOutcome o = Repair();
   const TTableRepairReport& divers = o.tables[4];
   EXPECT_TRUE(divers.autoIncFixed);
-  EXPECT_EQ(divers.log, (std::vector<std::string>{"Reading table ...", "Testing " + divers.path + "-AutoInc",
-                                                  "lLastNo (from Table-Header)     1",
-                                                  "lTableAutoInc (last used value) 3", "Fixing table ...",
-                                                  "Table fixed"}));
+  EXPECT_EQ(divers.log,
+            (std::vector<std::string>{"Reading table ...", "Testing " + divers.path + "-AutoInc",
+                                      "lLastNo (from Table-Header)     1", "lTableAutoInc (last used value) 3",
+                                      "Fixing table ...", "Table fixed"}));
   // Person.DB has no counter of its own: nothing to test.
   EXPECT_TRUE(o.tables[0].log.empty());
   TSqliteConnection c(TableFilePath(DbDir(), "Divers.DB"), false);
@@ -238,7 +241,8 @@ TEST_F(RepairTest, AMissingTableIsReportedAndTheOthersRepaired) {
   EXPECT_EQ(o.tables[2].Text(), "Link.DB: nicht gefunden");
   bool warned = false;
   for (const PromptRecord& r : prompter.asked)
-    warned |= r.text == "Die Datei \"" + DbDir() + "Link.DB\" wurde nicht gefunden!\n\nSie kann NICHT neu erstellt werden!";
+    warned |=
+        r.text == "Die Datei \"" + DbDir() + "Link.DB\" wurde nicht gefunden!\n\nSie kann NICHT neu erstellt werden!";
   EXPECT_TRUE(warned);
   EXPECT_TRUE(o.tables[3].intact);
 }

@@ -116,11 +116,13 @@ TEST_F(OpeningTest, BadTablesFailWithTheMessageAndLeaveNothingOpen) {
       {"missing Person.DB", [](const TTempDir& d) { fs::remove(d.File("Person.DB")); }},
       {"missing Link.DB", [](const TTempDir& d) { fs::remove(d.File("Link.DB")); }},
       {"Ehe.DB is no database", [](const TTempDir& d) { d.Write("Ehe.DB", std::string(4096, 'x')); }},
-      {"Person.DB truncated", [](const TTempDir& d) {
+      {"Person.DB truncated",
+       [](const TTempDir& d) {
          const std::string bytes = d.Read("Person.DB");
          d.Write("Person.DB", bytes.substr(0, 100));
        }},
-      {"Media.DB holds another table", [](const TTempDir& d) {
+      {"Media.DB holds another table",
+       [](const TTempDir& d) {
          fs::remove(d.File("Media.DB"));
          TSqliteConnection c(d.File("Media.DB"), true);
          c.Exec("CREATE TABLE other (x)");

@@ -27,8 +27,8 @@ class TopAncestors : public DbTest {
   int Line(const std::string& vorname, int depth, int sex = 0) {
     const int top = Insert(vorname, sex);
     int parent = top;
-    for (int i = 0; i < depth; ++i) parent = Insert(vorname + "-Kind" + std::to_string(i), 2, sex == 1 ? 0 : parent,
-                                                    sex == 1 ? parent : 0);
+    for (int i = 0; i < depth; ++i)
+      parent = Insert(vorname + "-Kind" + std::to_string(i), 2, sex == 1 ? 0 : parent, sex == 1 ? parent : 0);
     return top;
   }
   bool Is(int id, int generations, bool womenToo = false) {

@@ -53,7 +53,8 @@ class GraphBuilder : public OpsTest {
 };
 
 TEST_F(GraphBuilder, AncestorsCarryKekuleNumbersFromTheStartNumber) {
-  const int vv = Person("Georg", "Huber", 0), vm = Person("Grete", "Huber", 1), mv = Person("Max", "Huber", 0), mm = Person("Mia", "Huber", 1);
+  const int vv = Person("Georg", "Huber", 0), vm = Person("Grete", "Huber", 1), mv = Person("Max", "Huber", 0),
+            mm = Person("Mia", "Huber", 1);
   const int v = Person("Vater", "Huber", 0, vv, vm), m = Person("Mutter", "Huber", 1, mv, mm);
   const int k = Person("Kind", "Huber", 0, v, m);
   Ancestors();

@@ -137,14 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
         BorderCase{gbLine, goTopDown, {"rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
         BorderCase{gb3D, goTopDown, {"rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
         // The shadow falls by PadX (4) to the lower right, upper right or upper left.
-        BorderCase{gbShadow, goTopDown,
-                   {"rect 14,14-64,44", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
-        BorderCase{gbShadow, goLeftRight,
-                   {"rect 14,14-64,44", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
-        BorderCase{gbShadow, goBottomUp,
+        BorderCase{
+            gbShadow,
+            goTopDown,
+            {"rect 14,14-64,44", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
+        BorderCase{
+            gbShadow,
+            goLeftRight,
+            {"rect 14,14-64,44", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
+        BorderCase{gbShadow,
+                   goBottomUp,
                    {"rect 14,6-64,36", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
-        BorderCase{gbShadow, goRightLeft,
-                   {"rect 6,6-56,36", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}}));
+        BorderCase{
+            gbShadow,
+            goRightLeft,
+            {"rect 6,6-56,36", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}}));
 
 TEST_F(GraphPainterTest, FillColourFollowsTheSex) {
   doc.Settings.BorderStyle = gbNone;
@@ -186,7 +193,8 @@ TEST_F(GraphPainterTest, CopyOfADeletedBoxDrawsNoArrow) {
   const std::vector<std::string> shapes = Draw();
   // Still marked as a copy, but with nothing to point at.
   EXPECT_TRUE(canvas.Has("ellipse 101,23-117,39"));
-  EXPECT_TRUE(std::none_of(shapes.begin(), shapes.end(), [](const std::string& s) { return s.rfind("polygon", 0) == 0; }));
+  EXPECT_TRUE(
+      std::none_of(shapes.begin(), shapes.end(), [](const std::string& s) { return s.rfind("polygon", 0) == 0; }));
 }
 
 TEST_F(GraphPainterTest, CopyMarksFollowTheirOptions) {
@@ -328,15 +336,19 @@ TEST_P(EdgeTest, ParentChildLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, EdgeTest,
-    testing::Values(
-        EdgeCase{"slanted: knees 10 closer", glSlanted, true, {"polyline 20,20 30,40 70,40 80,80"}},
-        // Arrow size 8: base 4 back, 2 either side.
-        EdgeCase{"slanted with arrow", glSlantedArrow, true, {"polyline 20,20 30,40 70,40 80,80", "polygon 80,80 78,76 82,76"}},
-        EdgeCase{"square", glSquare, true, {"polyline 20,20 20,40 80,40 80,80"}},
-        EdgeCase{"square, descendants", glSquare, false, {"polyline 20,20 20,60 80,60 80,80"}},
-        EdgeCase{"square with arrow", glSquareArrow, false,
-                 {"polyline 20,20 20,60 80,60 80,80", "polygon 80,80 78,76 82,76"}},
-        EdgeCase{"no lines", glNoLines, true, {}}));
+    testing::Values(EdgeCase{"slanted: knees 10 closer", glSlanted, true, {"polyline 20,20 30,40 70,40 80,80"}},
+                    // Arrow size 8: base 4 back, 2 either side.
+                    EdgeCase{"slanted with arrow",
+                             glSlantedArrow,
+                             true,
+                             {"polyline 20,20 30,40 70,40 80,80", "polygon 80,80 78,76 82,76"}},
+                    EdgeCase{"square", glSquare, true, {"polyline 20,20 20,40 80,40 80,80"}},
+                    EdgeCase{"square, descendants", glSquare, false, {"polyline 20,20 20,60 80,60 80,80"}},
+                    EdgeCase{"square with arrow",
+                             glSquareArrow,
+                             false,
+                             {"polyline 20,20 20,60 80,60 80,80", "polygon 80,80 78,76 82,76"}},
+                    EdgeCase{"no lines", glNoLines, true, {}}));
 
 TEST_F(GraphPainterTest, RoundedLinesBendWithQuarterArcs) {
   doc.Settings.BorderStyle = gbNone;
@@ -450,7 +462,7 @@ TEST_F(GraphPainterTest, BackgroundTiledStretchedOrKeptInProportion) {
 TEST_F(GraphPainterTest, CropMarksAtTheFourCorners) {
   TGraphPainter(doc, canvas).DrawCropMarks({0, 0, 100, 50});
   EXPECT_EQ(canvas.Shapes(), (std::vector<std::string>{"polyline 0,5 0,0 5,0", "polyline 95,0 100,0 100,5",
-                                                        "polyline 100,45 100,50 95,50", "polyline 5,50 0,50 0,45"}));
+                                                       "polyline 100,45 100,50 95,50", "polyline 5,50 0,50 0,45"}));
 }
 
 }  // namespace

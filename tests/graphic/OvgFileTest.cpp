@@ -44,7 +44,7 @@ TEST_F(OvgFile, AnEmptyDocumentIsTheHeaderAndFourCheckpointsWithZeroCounts) {
       I32(0) + I32(0) + I32(0) + I32(0) + I32(0) +                                          // paddings, arrow
       font + I32(0) + I32(0) +                                                              // font 1, orientation
       I32(10461183) + I32(16764315) + I32(12188669) + I32(100) + I32(0) +                   // colours w m u
-      B(1) + B(1) + I32(2) + font + I32(0) + std::string(10, '\0') +                       // 26-31
+      B(1) + B(1) + I32(2) + font + I32(0) + std::string(10, '\0') +                        // 26-31
       I32(0) + I32(4) + B(1) + B(1) + I32(80) + I32(0) + T("Checkpoint") +                  // 32-38
       I32(0) + T("Checkpoint") + I32(0) + T("Checkpoint") + I32(0) + T("Checkpoint") + I32(0) + I32(0);
   EXPECT_EQ(WriteOvg(doc), expected);
@@ -64,8 +64,8 @@ TEST_F(OvgFile, ABoxStoresItsSizesMarriageBlockBeforePersonBlock) {
   std::string lines = T("") + T("") + T("Eva");
   for (int i = 3; i < 10; ++i) lines += T("");
   const std::string expectedBox = I32(1) + I32(2) + I32(3) + I32(4) + I32(5) + I32(6) + I32(7) + I32(8) + I32(9) +
-                                  I32(10) + T("3") + T("") + I32(1) + T("Eva [7]") + I32(7) + T("1900.01.02") +
-                                  lines + T("Checkpoint");
+                                  I32(10) + T("3") + T("") + I32(1) + T("Eva [7]") + I32(7) + T("1900.01.02") + lines +
+                                  T("Checkpoint");
   EXPECT_EQ(bytes.substr(boxes, 4 + expectedBox.size()), I32(1) + expectedBox);
   // The cluster: position, generation, index, four reserved, main box 0, no partners.
   const std::size_t clusters = Nth(bytes, T("Checkpoint"), 2) + 11;
@@ -135,7 +135,9 @@ TEST_F(OvgFile, TextsAreWrittenInCodePage1252) {
   const std::string bytes = WriteOvg(doc);
   EXPECT_NE(bytes.find("\x0bJ\xFCrgen Wei\xDF"), std::string::npos);
   EXPECT_NE(bytes.find("Familie Wei\xDF \x96 2026 \x80"), std::string::npos);
-  EXPECT_NE(bytes.find("\x8C" "da"), std::string::npos);
+  EXPECT_NE(bytes.find("\x8C"
+                       "da"),
+            std::string::npos);
 }
 
 TEST_F(OvgFile, ATextOver255BytesIsCutAt255AndLaterFieldsStayInPlace) {
@@ -264,7 +266,8 @@ const TDamage kDamages[] = {
     {"Version10", [](std::string& b) { b.replace(16, 3, "1.0"); },
      "Datei \"d.ovg\" ist eine nicht unterstützte Grafik-Version!"},
     {"Empty", [](std::string& b) { b.clear(); }, "Datei \"d.ovg\" ist keine Orvelin-Grafik!"},
-    {"HeaderMarker", [](std::string& b) { b[Nth(b, "Checkpoint", 1)] = 'c'; }, "Filestruktur ist nicht korrekt (Header)!"},
+    {"HeaderMarker", [](std::string& b) { b[Nth(b, "Checkpoint", 1)] = 'c'; },
+     "Filestruktur ist nicht korrekt (Header)!"},
     {"BoxMarker", [](std::string& b) { b[Nth(b, "Checkpoint", 2)] = 'c'; },
      "Filestruktur ist nicht korrekt (GraphicElement)!"},
     {"ClusterMarker", [](std::string& b) { b[Nth(b, "Checkpoint", 3)] = 'c'; },
@@ -285,8 +288,10 @@ const TDamage kDamages[] = {
      "Filestruktur ist nicht korrekt (Cluster)!"},
     {"Generation51", [](std::string& b) { Put(b, Section(b, 2) + 4 + 16, 51); },
      "Filestruktur ist nicht korrekt (Cluster)!"},
-    {"EdgeParentOutside", [](std::string& b) { Put(b, Section(b, 3) + 4, 4); }, "Filestruktur ist nicht korrekt (Edges)!"},
-    {"EdgeChildNegative", [](std::string& b) { Put(b, Section(b, 3) + 8, -7); }, "Filestruktur ist nicht korrekt (Edges)!"},
+    {"EdgeParentOutside", [](std::string& b) { Put(b, Section(b, 3) + 4, 4); },
+     "Filestruktur ist nicht korrekt (Edges)!"},
+    {"EdgeChildNegative", [](std::string& b) { Put(b, Section(b, 3) + 8, -7); },
+     "Filestruktur ist nicht korrekt (Edges)!"},
     {"NegativePictureCount", [](std::string& b) { Put(b, Section(b, 4), -2); },
      "Filestruktur ist nicht korrekt (UserObject)!"},
 };
@@ -328,19 +333,16 @@ TEST_F(OvgFile, EveryCutShortFileIsRefusedNamingTheSectionItEndsIn) {
     } catch (const EGraphicFile& e) {
       message = e.what();
     }
-    const char* section = n < 15    ? nullptr
-                          : n < 19  ? nullptr
+    const char* section = n < 15         ? nullptr
+                          : n < 19       ? nullptr
                           : n < boxes    ? "Header"
                           : n < clusters ? "GraphicElement"
                           : n < edges    ? "Cluster"
                           : n < objects  ? "Edges"
                                          : "UserObject";
-    if (n < 15)
-      EXPECT_EQ(message, "Datei \"k.ovg\" ist keine Orvelin-Grafik!") << n;
-    else if (n < 19)
-      EXPECT_EQ(message, "Datei \"k.ovg\" ist eine nicht unterstützte Grafik-Version!") << n;
-    else
-      EXPECT_EQ(message, std::string("Filestruktur ist nicht korrekt (") + section + ")!") << n;
+    if (n < 15) EXPECT_EQ(message, "Datei \"k.ovg\" ist keine Orvelin-Grafik!") << n;
+    else if (n < 19) EXPECT_EQ(message, "Datei \"k.ovg\" ist eine nicht unterstützte Grafik-Version!") << n;
+    else EXPECT_EQ(message, std::string("Filestruktur ist nicht korrekt (") + section + ")!") << n;
     EXPECT_EQ(read.BoxCount(), 0) << n;
   }
 }

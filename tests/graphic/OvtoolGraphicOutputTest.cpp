@@ -28,16 +28,17 @@ class OvtoolGraphicOutput : public OvtoolProjectTest {
 };
 
 TEST_F(OvtoolGraphicOutput, PicturesAndPagesFromAProjectAndFromAFile) {
-  const TOvtoolResult r = Run("'" + project + "' --person 3 --art vorfahren --ovg '" + dir.File("a.ovg") +
-                              "' --svg '" + dir.File("a.svg") + "' --png '" + dir.File("a.bild") + "' --pdf '" +
-                              dir.File("a.pdf") + "'");
+  const TOvtoolResult r =
+      Run("'" + project + "' --person 3 --art vorfahren --ovg '" + dir.File("a.ovg") + "' --svg '" + dir.File("a.svg") +
+          "' --png '" + dir.File("a.bild") + "' --pdf '" + dir.File("a.pdf") + "'");
   ASSERT_EQ(r.status, 0) << r.err;
   // A chart of three small boxes fits one page at 100 %.
   EXPECT_NE(r.out.find("Seiten: 1\n"), std::string::npos) << r.out;
   const std::string svg = dir.Read("a.svg");
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
   EXPECT_NE(svg.find("<svg"), std::string::npos);
-  for (const char* name : {"Karl", "Berta", "Dora", "Vorfahren von"}) EXPECT_NE(svg.find(name), std::string::npos) << name;
+  for (const char* name : {"Karl", "Berta", "Dora", "Vorfahren von"})
+    EXPECT_NE(svg.find(name), std::string::npos) << name;
   // --png writes a PNG whatever the name says.
   EXPECT_EQ(dir.Read("a.bild").substr(0, 4), "\x89PNG");
   EXPECT_EQ(dir.Read("a.pdf").substr(0, 5), "%PDF-");

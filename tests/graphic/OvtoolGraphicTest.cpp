@@ -67,7 +67,9 @@ TEST_F(OvtoolGraphic, AFileWhosePicturesAreMissingIsWrittenWithTheirNames) {
 }
 
 TEST_F(OvtoolGraphic, AFileThatCannotBeReadGivesTheMessageAndStatusOne) {
-  dir.Write("kein.ovg", "\x0eOrvelin-Grafik\x03" "1.0");
+  dir.Write("kein.ovg",
+            "\x0eOrvelin-Grafik\x03"
+            "1.0");
   TOvtoolResult r = Run("--datei '" + dir.File("kein.ovg") + "'");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Datei \"" + dir.File("kein.ovg") + "\" ist eine nicht unterstützte Grafik-Version!\n");
@@ -83,9 +85,9 @@ TEST_F(OvtoolGraphic, AFileThatCannotBeReadGivesTheMessageAndStatusOne) {
 }
 
 TEST_F(OvtoolGraphic, ArgumentsThatDoNotFitGiveTheUsage) {
-  for (const std::string& args : std::vector<std::string>{"", "'" + project + "'", "'" + project + "' --person x",
-                                 "'" + project + "' --person 1 --art beide", "--datei",
-                                 "--datei a.ovg --person 1"}) {
+  for (const std::string& args :
+       std::vector<std::string>{"", "'" + project + "'", "'" + project + "' --person x",
+                                "'" + project + "' --person 1 --art beide", "--datei", "--datei a.ovg --person 1"}) {
     const TOvtoolResult r = Run(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.err.find("ovtool graphic --datei DATEI.ovg"), std::string::npos) << args;

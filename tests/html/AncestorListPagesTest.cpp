@@ -75,7 +75,8 @@ TEST_F(AncestorListPagesTest, EntriesStandInKekuleOrderWithParentLinksOnlyToWrit
   o.maximumGenerations = 1;
   Run(o);
   const std::string page = Page("vorfahren" + std::to_string(emil) + ".html");
-  const std::size_t one = page.find("<tr id=\"1\">"), two = page.find("<tr id=\"2\">"), three = page.find("<tr id=\"3\">");
+  const std::size_t one = page.find("<tr id=\"1\">"), two = page.find("<tr id=\"2\">"),
+                    three = page.find("<tr id=\"3\">");
   ASSERT_NE(one, std::string::npos);
   ASSERT_NE(two, std::string::npos);
   ASSERT_NE(three, std::string::npos);

@@ -20,7 +20,8 @@ class AncestorTreeTest : public OpsTest {
   std::vector<int> Chain(int n) {
     std::vector<int> ids(static_cast<std::size_t>(n));
     int father = 0;
-    for (int i = n - 1; i >= 0; --i) father = ids[static_cast<std::size_t>(i)] = Person("P", std::to_string(i), 0, father);
+    for (int i = n - 1; i >= 0; --i)
+      father = ids[static_cast<std::size_t>(i)] = Person("P", std::to_string(i), 0, father);
     return ids;
   }
   std::vector<std::int64_t> Numbers(const TVorfahren& root, int g) {

@@ -33,9 +33,13 @@ class FamilyBookPagesTest : public HtmlFamilyTest {
   // The number of the entry whose head row names person text (first entry).
   int EntryOf(const std::string& firstName, const std::string& surname) {
     const std::string book = Book();
-    const std::regex re("<table class=\"familie\" id=\"(\\d+)\">\\n<tr><td></td><td class=\"famkopf\"><span "
-                        "class=\"nachname\">" + surname + "</span></td></tr>\\n<tr><td class=\"nr\">\\d+</td><td><span "
-                        "class=\"vorname\">" + firstName + "</span>");
+    const std::regex re(
+        "<table class=\"familie\" id=\"(\\d+)\">\\n<tr><td></td><td class=\"famkopf\"><span "
+        "class=\"nachname\">" +
+        surname +
+        "</span></td></tr>\\n<tr><td class=\"nr\">\\d+</td><td><span "
+        "class=\"vorname\">" +
+        firstName + "</span>");
     std::smatch m;
     return std::regex_search(book, m, re) ? std::stoi(m[1]) : -1;
   }

@@ -37,7 +37,8 @@ void HtmlTest::SetUp() {
   son = Add(d, "Fritz", "Meier", 0, father, mother, "1910.01.01", "Bern");
   daughter = Add(d, "Emma", "Meier", 1, father, mother, "0000.00.00", "");
 
-  for (auto [m, f, date] : {std::tuple{grandfather, grandmother, "1878.06.01"}, std::tuple{father, mother, "1905.00.00"}}) {
+  for (auto [m, f, date] :
+       {std::tuple{grandfather, grandmother, "1878.06.01"}, std::tuple{father, mother, "1905.00.00"}}) {
     TEheRec rec;
     rec.Mann = m;
     rec.Frau = f;

@@ -9,8 +9,8 @@ void HtmlFamilyTest::AllAttributes() {
   Config->DruckOFB.Attribut = all;
 }
 
-int HtmlFamilyTest::PersonWith(const std::string& vorname, const std::string& nachname, int sex, int vater,
-                               int mutter, const std::string& geburt, const std::string& ort) {
+int HtmlFamilyTest::PersonWith(const std::string& vorname, const std::string& nachname, int sex, int vater, int mutter,
+                               const std::string& geburt, const std::string& ort) {
   TPersonDetail p;
   p.Vorname = vorname;
   p.Nachname = nachname;

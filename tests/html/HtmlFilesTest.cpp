@@ -35,7 +35,8 @@ TEST_F(HtmlFilesTest, ChangedStyleSheetIsReplacedOnlyOnYes) {
   EXPECT_FALSE(WriteStyleSheet(Out(), hsStandard, prompter));
   EXPECT_EQ(dir.Read("web1/orvelin.css"), "body { color:red; }\n");
   ASSERT_EQ(prompter.asked.size(), 1u);
-  EXPECT_EQ(prompter.asked[0].text, "Die Datei orvelin.css in " + Out() + " ist bereits vorhanden. Soll sie ersetzt werden?");
+  EXPECT_EQ(prompter.asked[0].text,
+            "Die Datei orvelin.css in " + Out() + " ist bereits vorhanden. Soll sie ersetzt werden?");
   EXPECT_EQ(prompter.asked[0].buttons, PromptButtons::YesNo);
 
   prompter.answers = {PromptAnswer::Yes};
@@ -109,7 +110,9 @@ TEST_F(HtmlFilesTest, CopyFromAnEarlierRunIsKeptWhenUnchanged) {
 }
 
 TEST_F(HtmlFilesTest, OutputDirectoryAsksOnlyWhenOtherFilesAreThere) {
-  const auto own = [](const std::string& name) { return name == "index.html" || IsNumberedPage(name, "karteiblatt", "html"); };
+  const auto own = [](const std::string& name) {
+    return name == "index.html" || IsNumberedPage(name, "karteiblatt", "html");
+  };
   EXPECT_TRUE(PrepareOutputDirectory(Out() + "tief/", own, prompter));
   EXPECT_TRUE(fs::is_directory(Out() + "tief"));
   EXPECT_TRUE(prompter.asked.empty());

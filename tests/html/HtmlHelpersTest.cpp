@@ -34,7 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "&lt;script&gt;alert(1)&lt;/script&gt;", "%3Cscript%3Ealert%281%29%3C%2Fscript%3E"},
                       EscapeCase{"Meier & Söhne", "Meier &amp; Söhne", "Meier &amp; Söhne", "Meier%20%26%20S%C3%B6hne"},
                       EscapeCase{"\"x\" o'y", "\"x\" o'y", "&quot;x&quot; o&#39;y", "%22x%22%20o%27y"},
-                      EscapeCase{"a\x01" "b\tc", "ab\tc", "ab\tc", "a%01b%09c"},
+                      EscapeCase{"a\x01"
+                                 "b\tc",
+                                 "ab\tc", "ab\tc", "a%01b%09c"},
                       EscapeCase{"#1?a=b", "#1?a=b", "#1?a=b", "%231%3Fa%3Db"},
                       EscapeCase{"A-Z_a.z~0", "A-Z_a.z~0", "A-Z_a.z~0", "A-Z_a.z~0"}));
 
@@ -75,7 +77,8 @@ TEST_F(HtmlFrameTest, HeadDeclaresDoctypeCharsetViewportAndEscapesTheTitle) {
 TEST_F(HtmlFrameTest, FootShowsHomePageOnlyWhenSetAndEscapesTheUser) {
   THtmlPage with;
   WritePageFoot(with, {"https://example.org/?a=1&b=2", "Meine <Seite>", "Eva Ost", "Bern", "11.12.2026"});
-  EXPECT_NE(with.Text().find("<a href=\"https://example.org/?a=1&amp;b=2\">Meine &lt;Seite&gt;</a>"), std::string::npos);
+  EXPECT_NE(with.Text().find("<a href=\"https://example.org/?a=1&amp;b=2\">Meine &lt;Seite&gt;</a>"),
+            std::string::npos);
   EXPECT_NE(with.Text().find("Eva Ost, Bern"), std::string::npos);
   EXPECT_NE(with.Text().find("Erzeugt am 11.12.2026"), std::string::npos);
   EXPECT_EQ(with.Text().substr(with.Text().size() - 8), "</html>\n");

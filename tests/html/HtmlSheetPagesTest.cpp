@@ -25,12 +25,22 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST_F(HtmlTest, WritesEveryPageAndEveryLocalLinkResolves) {
   RunSheets();
-  std::vector<std::string> expected = {"berufe.html", "buergerorte.html", "fotos.html", "index.html",
-                                       "nachnamen.html", "orte.html", "personenlisteNachBeruf.html",
-                                       "personenlisteNachBuergerort.html", "personenlisteNachGeburt.html",
-                                       "personenlisteNachName.html", "personenlisteNachOrt.html",
-                                       "personenlisteNachQuelle.html", "personenlisteNachTod.html",
-                                       "personenlisteNachVorname.html", "quellen.html", "vornamen.html"};
+  std::vector<std::string> expected = {"berufe.html",
+                                       "buergerorte.html",
+                                       "fotos.html",
+                                       "index.html",
+                                       "nachnamen.html",
+                                       "orte.html",
+                                       "personenlisteNachBeruf.html",
+                                       "personenlisteNachBuergerort.html",
+                                       "personenlisteNachGeburt.html",
+                                       "personenlisteNachName.html",
+                                       "personenlisteNachOrt.html",
+                                       "personenlisteNachQuelle.html",
+                                       "personenlisteNachTod.html",
+                                       "personenlisteNachVorname.html",
+                                       "quellen.html",
+                                       "vornamen.html"};
   for (int id : {grandfather, grandmother, father, mother, son, daughter}) expected.push_back(Sheet(id));
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Pages(), expected);
@@ -64,14 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         EscapedCase{"father", "<span class=\"ort\">Au &amp; \"Ried\" &lt;b&gt;</span>"},
         EscapedCase{"father", "<span class=\"kommentar\">Notiz &lt;img src=x onerror=alert(1)&gt; &amp; 'mehr'</span>"},
         EscapedCase{"father", "<span class=\"quelle\">Kirchenbuch &lt;i&gt;A&lt;/i&gt; &amp; B</span>"},
-        EscapedCase{"father", "Hobby &lt;x&gt;:"},
-        EscapedCase{"father", "&lt;em&gt;frei&lt;/em&gt; &amp; \"x\""},
+        EscapedCase{"father", "Hobby &lt;x&gt;:"}, EscapedCase{"father", "&lt;em&gt;frei&lt;/em&gt; &amp; \"x\""},
         EscapedCase{"father", "<span class=\"link\">Pate &lt;s&gt;</span>"},
         EscapedCase{"father", "alt=\"Bild &quot;1&quot; &lt;u&gt;\""},
         EscapedCase{"father", "<span class=\"personref\">Rosa &lt;script&gt;alert('n')&lt;/script&gt; (1882-)"},
         EscapedCase{"fotos.html", "<span class=\"mediatitel\">Bild \"1\" &lt;u&gt;</span>"},
-        EscapedCase{"orte.html", "<a href=\"personenlisteNachOrt.html#Au%20%26%20%22Ried%22%20%3Cb%3E\">Au &amp; \"Ried\" &lt;b&gt;</a>"},
-        EscapedCase{"personenlisteNachOrt.html", "id=\"Au%20%26%20%22Ried%22%20%3Cb%3E\">Au &amp; \"Ried\" &lt;b&gt;</h3>"},
+        EscapedCase{
+            "orte.html",
+            "<a href=\"personenlisteNachOrt.html#Au%20%26%20%22Ried%22%20%3Cb%3E\">Au &amp; \"Ried\" &lt;b&gt;</a>"},
+        EscapedCase{"personenlisteNachOrt.html",
+                    "id=\"Au%20%26%20%22Ried%22%20%3Cb%3E\">Au &amp; \"Ried\" &lt;b&gt;</h3>"},
         EscapedCase{"quellen.html", "Kirchenbuch &lt;i&gt;A&lt;/i&gt; &amp; B</a> (1)"},
         EscapedCase{"nachnamen.html", "&lt;script&gt;alert('n')&lt;/script&gt;</a> (1)"},
         EscapedCase{"buergerorte.html", "Au &amp; \"Ried\" &lt;b&gt;</a> (1)"},
@@ -254,17 +266,18 @@ TEST_P(HtmlSignsTest, FullEntriesCarryTheSignsOfTheDisplayOptions) {
   // The father on his son's sheet, linked, in the full form.
   const std::string expected = "<a href=\"" + Sheet(father) + "\"><span class=\"personref\">Karl Meier, * " +
                                "<span class=\"geburt\">05.05.1880</span>, " + GetParam().deathSign +
-                               " <span class=\"tod\">02.02.1950</span>, <span class=\"id\">[" +
-                               std::to_string(father) + "]</span></span></a>";
+                               " <span class=\"tod\">02.02.1950</span>, <span class=\"id\">[" + std::to_string(father) +
+                               "]</span></span></a>";
   EXPECT_TRUE(Has(Page(Sheet(son)), expected)) << Page(Sheet(son));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, HtmlSignsTest,
-    ::testing::Values(SignCase{false, false, "+"}, SignCase{false, true, "^"},
-                      SignCase{true, false,
-                               "<span class=\"genealogiezeichen\" style=\"font-family:Arial,sans-serif;\">&#x2020;</span>"},
-                      SignCase{true, true,
-                               "<span class=\"genealogiezeichen\" style=\"font-family:Arial,sans-serif;\">&#x25B2;</span>"}));
+    ::testing::Values(
+        SignCase{false, false, "+"}, SignCase{false, true, "^"},
+        SignCase{true, false,
+                 "<span class=\"genealogiezeichen\" style=\"font-family:Arial,sans-serif;\">&#x2020;</span>"},
+        SignCase{true, true,
+                 "<span class=\"genealogiezeichen\" style=\"font-family:Arial,sans-serif;\">&#x25B2;</span>"}));
 
 }  // namespace

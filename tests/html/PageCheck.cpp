@@ -1,12 +1,12 @@
 #include "tests/html/PageCheck.h"
 
-#include <cstdio>
+#include <sys/wait.h>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
-#include <sys/wait.h>
 
 #include "core/CodePage.h"
 #include "core/TextFile.h"
@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Unescape(std::string s) {
-  const std::pair<const char*, const char*> refs[] = {{"&amp;", "&"}, {"&quot;", "\""}, {"&#39;", "'"},
-                                                      {"&lt;", "<"},  {"&gt;", ">"}};
+  const std::pair<const char*, const char*> refs[] = {
+      {"&amp;", "&"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}};
   for (const auto& [from, to] : refs)
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1)) s.replace(at, std::string(from).size(), to);
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1))
+      s.replace(at, std::string(from).size(), to);
   return s;
 }
 
@@ -77,8 +78,9 @@ std::vector<std::string> BrokenLinks(const std::string& dir) {
 
 std::vector<std::string> ForeignElements(const std::string& text) {
   static const std::set<std::string> known = {
-      "!DOCTYPE", "html", "head", "meta", "title", "link", "body", "h1", "h2", "h3", "h4", "div", "p", "a", "span",
-      "table", "tr", "td", "br", "hr", "nav", "footer", "i", "b", "img", "figure", "figcaption", "ul", "ol", "li"};
+      "!DOCTYPE", "html",   "head", "meta", "title", "link",   "body",       "h1", "h2", "h3",
+      "h4",       "div",    "p",    "a",    "span",  "table",  "tr",         "td", "br", "hr",
+      "nav",      "footer", "i",    "b",    "img",   "figure", "figcaption", "ul", "ol", "li"};
   std::vector<std::string> foreign;
   for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
     std::size_t start = at + 1;
@@ -133,7 +135,8 @@ std::vector<std::string> MarkupFaults(const std::string& dir) {
       if (voids.count(element)) continue;
       if ((*it)[1] == "/") {
         if (open.empty() || open.back() != element) {
-          faults.push_back(name + ": </" + element + "> schließt " + (open.empty() ? "nichts" : "<" + open.back() + ">"));
+          faults.push_back(name + ": </" + element + "> schließt " +
+                           (open.empty() ? "nichts" : "<" + open.back() + ">"));
           break;
         }
         open.pop_back();

@@ -13,12 +13,22 @@ TEST(AttributeSet, TakesNumbersUpTo111AndIgnoresOthers) {
 }
 
 TEST(AttributeSet, NamesAtBothEndsOfTheTable) {
-  const std::pair<int, const char*> cases[] = {
-      {0, "Datenbank-Id"},  {4, "Geschlecht"},        {5, "Bürgerort"},
-      {19, "Quellenangaben"}, {22, "Diverse Einträge"}, {25, "Ehen, Partnerschaften"},
-      {28, "Kinder"},       {82, "Geburtsdatum"},      {93, "Bestattung-Quellenangabe"},
-      {94, ":"},            {98, "Zeilenumbruch"},     {101, "Beruf & Ausbildung"},
-      {104, "unbekannt"},   {105, "Multimediaangaben nicht druckbarer Dateien"},
-      {106, "Fotos mit Dateiangabe"}, {107, ""}, {-1, ""}};
+  const std::pair<int, const char*> cases[] = {{0, "Datenbank-Id"},
+                                               {4, "Geschlecht"},
+                                               {5, "Bürgerort"},
+                                               {19, "Quellenangaben"},
+                                               {22, "Diverse Einträge"},
+                                               {25, "Ehen, Partnerschaften"},
+                                               {28, "Kinder"},
+                                               {82, "Geburtsdatum"},
+                                               {93, "Bestattung-Quellenangabe"},
+                                               {94, ":"},
+                                               {98, "Zeilenumbruch"},
+                                               {101, "Beruf & Ausbildung"},
+                                               {104, "unbekannt"},
+                                               {105, "Multimediaangaben nicht druckbarer Dateien"},
+                                               {106, "Fotos mit Dateiangabe"},
+                                               {107, ""},
+                                               {-1, ""}};
   for (const auto& [number, name] : cases) EXPECT_EQ(AttributeName(number), name) << number;
 }

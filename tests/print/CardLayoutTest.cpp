@@ -74,9 +74,7 @@ TEST_F(CardLayout, ChildrenOfTheMarriageAndOfAnotherParentAreNumberedByTheirPlac
   PrintCard("karteikarte", {father});
   const std::vector<std::string> texts = AllTexts();
   // marriage, its two children, then the final section with the other one
-  auto index = [&](const std::string& t) {
-    return std::find(texts.begin(), texts.end(), t) - texts.begin();
-  };
+  auto index = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) - texts.begin(); };
   ASSERT_TRUE(Has(texts, "Ehen/Partnerschaften: "));
   ASSERT_TRUE(Has(texts, "Heirat:"));  // married, even without a date
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Kinder: "), 2);
@@ -138,8 +136,8 @@ TEST_F(CardLayout, TheEmptyCardIsOnePageOfDottedBoxes) {
   PrintCard("karteikarte-leer", {});
   EXPECT_EQ(pages->pages, 1);
   const std::vector<std::string> texts = Texts(1);
-  for (const char* label : {"Karteiblatt:", "Name:", "Hobby: ", "Vater: ", "Mutter: ", "Ehen/Partnerschaften: ",
-                            "10)", "Weitere Beziehungen: ", "Angaben zu Multimediadateien:"})
+  for (const char* label : {"Karteiblatt:", "Name:", "Hobby: ", "Vater: ", "Mutter: ", "Ehen/Partnerschaften: ", "10)",
+                            "Weitere Beziehungen: ", "Angaben zu Multimediadateien:"})
     EXPECT_TRUE(Has(texts, label)) << label;
   EXPECT_FALSE(Has(texts, "Seite 1"));
   EXPECT_GT(Ops(1, "rect ").size(), 30u);

@@ -35,7 +35,7 @@ TEST(FixedCanvas, RecordsWhatIsDrawnWhere) {
   EXPECT_EQ(w, 30);
   EXPECT_TRUE(c.Picture({0, 0, 60, 40}, "a.png"));
   EXPECT_FALSE(c.Picture({0, 0, 60, 40}, "fehlt.png"));
-  const std::vector<std::string> expected = {"text 10,20 bold Hans", "text 5,6 bold Eva clip 0,0-50,40",
-                                             "line 0,0-5,5", "rect 1,2-3,4", "picture 0,0-60,40 a.png"};
+  const std::vector<std::string> expected = {"text 10,20 bold Hans", "text 5,6 bold Eva clip 0,0-50,40", "line 0,0-5,5",
+                                             "rect 1,2-3,4", "picture 0,0-60,40 a.png"};
   EXPECT_EQ(c.ops, expected);
 }

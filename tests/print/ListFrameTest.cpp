@@ -68,7 +68,7 @@ TEST_F(ListFrame, PageFrameHeaderFooterAndRules) {
   Print({Insert("Hans", "Muster")});
   const std::vector<std::string> ops = pages->PageOps(1);
   EXPECT_TRUE(Has(ops, "text 100,200 Personenliste"));
-  EXPECT_TRUE(Has(ops, "line 100,248-2000,248"));   // 200 + 32 + 16
+  EXPECT_TRUE(Has(ops, "line 100,248-2000,248"));    // 200 + 32 + 16
   EXPECT_TRUE(Has(ops, "line 100,2722-2000,2722"));  // 2770 - 32 - 16
   EXPECT_TRUE(Has(ops, "text 100,2738 13. Dezember 2026"));
   // "Seite 1" is 7 characters of 16 units: right-aligned at 2000.
@@ -90,7 +90,8 @@ TEST_F(ListFrame, EntriesAreNumberedInListOrderAndRepeatedPersonsPrintTwice) {
   EXPECT_EQ(names[2], "3) Hans Muster");
   // Boxes: the first entry's frame starts at the body's top.
   const std::vector<std::string> ops = pages->PageOps(1);
-  EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const std::string& op) { return op.rfind("rect 100,264-2000,", 0) == 0; }));
+  EXPECT_TRUE(std::any_of(ops.begin(), ops.end(),
+                          [](const std::string& op) { return op.rfind("rect 100,264-2000,", 0) == 0; }));
 }
 
 TEST_F(ListFrame, WithoutNumberingEntriesHaveNoHeading) {
@@ -123,7 +124,8 @@ TEST_F(ListFrame, AnEntryBrokenAcrossPagesHasFramesOpenAtTheBreak) {
   EXPECT_TRUE(Has(Texts(2), "Seite 2"));
   EXPECT_TRUE(std::any_of(second.begin(), second.end(),
                           [](const std::string& op) { return op.rfind("polyline 100,264 100,", 0) == 0; }));
-  EXPECT_FALSE(std::any_of(second.begin(), second.end(), [](const std::string& op) { return op.rfind("rect ", 0) == 0; }));
+  EXPECT_FALSE(
+      std::any_of(second.begin(), second.end(), [](const std::string& op) { return op.rfind("rect ", 0) == 0; }));
   // Nothing of the text is drawn below the body's bottom on page 1.
   for (const std::string& op : first)
     if (op.rfind("text ", 0) == 0 && op.find("Zeile") != std::string::npos) {

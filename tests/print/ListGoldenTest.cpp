@@ -38,8 +38,8 @@ class ListGolden : public ListTest, public ::testing::WithParamInterface<TGolden
   }
   std::vector<int> Probands() const {
     if (!GetParam().proband) {
-      const TTopAncestorResult found = FindTopAncestors(
-          *AhnenDB, TTopAncestorCriteria::FromOptions(Config->DruckPersonList), UnwatchedRun());
+      const TTopAncestorResult found =
+          FindTopAncestors(*AhnenDB, TTopAncestorCriteria::FromOptions(Config->DruckPersonList), UnwatchedRun());
       return found.ids;
     }
     return {family.*GetParam().proband};
@@ -127,27 +127,23 @@ TEST_P(OvtoolPrintArgs, AreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, OvtoolPrintArgs,
-    ::testing::Values(TBadArgs{"ahnentafel --person 1 --text x.txt", 2, "Aufruf:"},
-                      TBadArgs{"vorfahrenliste --person 1", 2, "Aufruf:"},
-                      TBadArgs{"vorfahrenliste --person 1 --text a --pdf b", 2, "Aufruf:"},
-                      TBadArgs{"spitzenahnen --person 1 --text x.txt", 2, "Aufruf:"},
-                      TBadArgs{"vorfahrenliste --person x --text x.txt", 1, "Ungültige Personen-Id \"x\"."},
-                      TBadArgs{"vorfahrenliste --person 99 --text x.txt", 1,
-                               "Person konnte in der Datenbank nicht gefunden werden!"},
-                      TBadArgs{"vorfahrenliste --text x.txt", 1, "Es gibt nichts zu drucken."},
-                      TBadArgs{"vorfahrenliste --person 1 --generations -1 --text x.txt", 1,
-                               "Ungültige Anzahl Generationen"},
-                      // the calendar and the empty card have no text file
-                      TBadArgs{"kalender --text x.txt", 2, "Aufruf:"},
-                      TBadArgs{"karteikarte-leer --text x.txt", 2, "Aufruf:"},
-                      // lists that take no drops, options of another list
-                      TBadArgs{"heiratsregister --person 1 --text x.txt", 2, "Aufruf:"},
-                      TBadArgs{"ortsliste --suchtext a --text x.txt", 2, "Aufruf:"},
-                      TBadArgs{"geburtsregister --vergleichen exakt --text x.txt", 1,
-                               "Ungültiger Wert \"exakt\" für --vergleichen."},
-                      TBadArgs{"ofb --geburt-nach 1900 --text x.txt", 1,
-                               "Ungültiger Wert \"1900\" für --geburt-nach."},
-                      TBadArgs{"kalender --jahr 20000 --pdf x.pdf", 1, "Ungültiger Wert \"20000\" für --jahr."}));
+    ::testing::Values(
+        TBadArgs{"ahnentafel --person 1 --text x.txt", 2, "Aufruf:"},
+        TBadArgs{"vorfahrenliste --person 1", 2, "Aufruf:"},
+        TBadArgs{"vorfahrenliste --person 1 --text a --pdf b", 2, "Aufruf:"},
+        TBadArgs{"spitzenahnen --person 1 --text x.txt", 2, "Aufruf:"},
+        TBadArgs{"vorfahrenliste --person x --text x.txt", 1, "Ungültige Personen-Id \"x\"."},
+        TBadArgs{"vorfahrenliste --person 99 --text x.txt", 1, "Person konnte in der Datenbank nicht gefunden werden!"},
+        TBadArgs{"vorfahrenliste --text x.txt", 1, "Es gibt nichts zu drucken."},
+        TBadArgs{"vorfahrenliste --person 1 --generations -1 --text x.txt", 1, "Ungültige Anzahl Generationen"},
+        // the calendar and the empty card have no text file
+        TBadArgs{"kalender --text x.txt", 2, "Aufruf:"}, TBadArgs{"karteikarte-leer --text x.txt", 2, "Aufruf:"},
+        // lists that take no drops, options of another list
+        TBadArgs{"heiratsregister --person 1 --text x.txt", 2, "Aufruf:"},
+        TBadArgs{"ortsliste --suchtext a --text x.txt", 2, "Aufruf:"},
+        TBadArgs{"geburtsregister --vergleichen exakt --text x.txt", 1, "Ungültiger Wert \"exakt\" für --vergleichen."},
+        TBadArgs{"ofb --geburt-nach 1900 --text x.txt", 1, "Ungültiger Wert \"1900\" für --geburt-nach."},
+        TBadArgs{"kalender --jahr 20000 --pdf x.pdf", 1, "Ungültiger Wert \"20000\" für --jahr."}));
 
 TEST(OvtoolPrintUsage, NamesEveryList) {
   TTempDir dir;

@@ -58,39 +58,38 @@ TEST_P(ListPrinters, KnowTheirCaptionTitleFileAndSection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ListPrinters,
-    ::testing::Values(
-        TListName{"personenliste", "Personenliste drucken", 80, "Personenliste", "ov-pers.txt",
-                  &TConfiguration::DruckPersonList},
-        TListName{"vorfahrenliste", "Vorfahrenliste drucken", 82, "Vorfahrenliste Hans Muster (-) [1]", "ov-vorf.txt",
-                  &TConfiguration::DruckBaumList},
-        TListName{"vaterlinie", "Stammlinie / Vaterlinie drucken", 83, "Stammlinie Hans Muster (-) [1]", "ov-vorf.txt",
-                  &TConfiguration::DruckBaumList},
-        TListName{"nachkommenliste", "Nachkommenliste drucken", 84, "Nachkommenliste Hans Muster (-) [1]",
-                  "ov-nachk.txt", &TConfiguration::DruckBaumList},
-        TListName{"spitzenahnen", "Spitzenahnenliste drucken", 81, "Spitzenahnen", "ov-spitz.txt",
-                  &TConfiguration::DruckPersonList},
-        TListName{"adressliste", "Adressen drucken", 85, "Adressliste vom 13.12.2026", "ov-adresse.txt",
-                  &TConfiguration::DruckAllgemeineList, 1},
-        TListName{"geburtsregister", "Geburt- / Taufregister", 91, "Geburt- / Taufregister ", "ov-regis.txt",
-                  &TConfiguration::DruckRegister, 1},
-        TListName{"sterberegister", "Sterbe- / Bestattungsregister", 93, "Sterbe- / Bestattungsregister ",
-                  "ov-regis.txt", &TConfiguration::DruckRegister, 1},
-        TListName{"heiratsregister", "Eheregister", 92, "Eheregister ", "ov-regis.txt", &TConfiguration::DruckRegister,
-                  0},
-        TListName{"ortsliste", "Ortsnamenliste drucken", 87, "Ortsliste", "ov-ort.txt",
-                  &TConfiguration::DruckAllgemeineList, 0},
-        TListName{"namensliste", "Namenliste drucken", 86, "Namenliste", "ov-name.txt",
-                  &TConfiguration::DruckAllgemeineList, 0},
-        TListName{"kalender", "Kalender drucken", 90, "Geburtstage Januar 2026", "", &TConfiguration::DruckFotoalbum,
-                  0},
-        TListName{"fotoalbum", "Fotoalbum drucken", 89, "Fotoalbum", "ov-druck.txt", &TConfiguration::DruckFotoalbum,
-                  1},
-        TListName{"karteikarte", "Karteiblatt drucken", 79, "Karteiblatt Hans Muster (-)", "ov-kartei.txt",
-                  &TConfiguration::DruckPerson},
-        TListName{"karteikarte-leer", "Leeres Karteiblatt drucken", 79, "Karteiblatt:", "",
-                  &TConfiguration::DruckPerson},
-        TListName{"ofb", "Ortsfamilienbuch drucken", 88, "Ortsfamilienbuch", "ov-ofb.txt", &TConfiguration::DruckOFB,
-                  1}),
+    ::testing::Values(TListName{"personenliste", "Personenliste drucken", 80, "Personenliste", "ov-pers.txt",
+                                &TConfiguration::DruckPersonList},
+                      TListName{"vorfahrenliste", "Vorfahrenliste drucken", 82, "Vorfahrenliste Hans Muster (-) [1]",
+                                "ov-vorf.txt", &TConfiguration::DruckBaumList},
+                      TListName{"vaterlinie", "Stammlinie / Vaterlinie drucken", 83, "Stammlinie Hans Muster (-) [1]",
+                                "ov-vorf.txt", &TConfiguration::DruckBaumList},
+                      TListName{"nachkommenliste", "Nachkommenliste drucken", 84, "Nachkommenliste Hans Muster (-) [1]",
+                                "ov-nachk.txt", &TConfiguration::DruckBaumList},
+                      TListName{"spitzenahnen", "Spitzenahnenliste drucken", 81, "Spitzenahnen", "ov-spitz.txt",
+                                &TConfiguration::DruckPersonList},
+                      TListName{"adressliste", "Adressen drucken", 85, "Adressliste vom 13.12.2026", "ov-adresse.txt",
+                                &TConfiguration::DruckAllgemeineList, 1},
+                      TListName{"geburtsregister", "Geburt- / Taufregister", 91, "Geburt- / Taufregister ",
+                                "ov-regis.txt", &TConfiguration::DruckRegister, 1},
+                      TListName{"sterberegister", "Sterbe- / Bestattungsregister", 93, "Sterbe- / Bestattungsregister ",
+                                "ov-regis.txt", &TConfiguration::DruckRegister, 1},
+                      TListName{"heiratsregister", "Eheregister", 92, "Eheregister ", "ov-regis.txt",
+                                &TConfiguration::DruckRegister, 0},
+                      TListName{"ortsliste", "Ortsnamenliste drucken", 87, "Ortsliste", "ov-ort.txt",
+                                &TConfiguration::DruckAllgemeineList, 0},
+                      TListName{"namensliste", "Namenliste drucken", 86, "Namenliste", "ov-name.txt",
+                                &TConfiguration::DruckAllgemeineList, 0},
+                      TListName{"kalender", "Kalender drucken", 90, "Geburtstage Januar 2026", "",
+                                &TConfiguration::DruckFotoalbum, 0},
+                      TListName{"fotoalbum", "Fotoalbum drucken", 89, "Fotoalbum", "ov-druck.txt",
+                                &TConfiguration::DruckFotoalbum, 1},
+                      TListName{"karteikarte", "Karteiblatt drucken", 79, "Karteiblatt Hans Muster (-)",
+                                "ov-kartei.txt", &TConfiguration::DruckPerson},
+                      TListName{"karteikarte-leer", "Leeres Karteiblatt drucken", 79, "Karteiblatt:", "",
+                                &TConfiguration::DruckPerson},
+                      TListName{"ofb", "Ortsfamilienbuch drucken", 88, "Ortsfamilienbuch", "ov-ofb.txt",
+                                &TConfiguration::DruckOFB, 1}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& c : name)
@@ -99,11 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ListPrinterNames, AreThoseOfThePrintMenuAndNoOthers) {
-  EXPECT_EQ(ListPrinterNames(),
-            (std::vector<std::string>{"personenliste", "vorfahrenliste", "vaterlinie", "nachkommenliste",
-                                      "spitzenahnen", "adressliste", "geburtsregister", "sterberegister",
-                                      "heiratsregister", "ortsliste", "namensliste", "kalender", "fotoalbum",
-                                      "karteikarte", "karteikarte-leer", "ofb"}));
+  EXPECT_EQ(ListPrinterNames(), (std::vector<std::string>{
+                                    "personenliste", "vorfahrenliste", "vaterlinie", "nachkommenliste", "spitzenahnen",
+                                    "adressliste", "geburtsregister", "sterberegister", "heiratsregister", "ortsliste",
+                                    "namensliste", "kalender", "fotoalbum", "karteikarte", "karteikarte-leer", "ofb"}));
   EXPECT_FALSE(MakeListPrinter("Vorfahrenliste"));
   EXPECT_FALSE(MakeListPrinter(""));
 }

@@ -181,8 +181,7 @@ TEST_P(PersonHeading, StandsBeforeTheName) {
 INSTANTIATE_TEST_SUITE_P(PersonPrint, PersonHeading,
                          ::testing::Values(THeadingCase{"12", "12) Hans Muster"},
                                            THeadingCase{"Nr.:", "Nr.:Hans Muster"},
-                                           THeadingCase{"Nr.: ", "Nr.: Hans Muster"},
-                                           THeadingCase{"", "Hans Muster"}));
+                                           THeadingCase{"Nr.: ", "Nr.: Hans Muster"}, THeadingCase{"", "Hans Muster"}));
 
 TEST_F(PersonPrint, FullPersonPrintsEveryPhraseInOrder) {
   MakeFamily();
@@ -197,15 +196,24 @@ TEST_F(PersonPrint, FullPersonPrintsEveryPhraseInOrder) {
       "Adresse: Hauptgasse 1, 3000 Bern, CH, Tel. 031 123\n"
       "Erste Zeile\n"
       "Zweite Zeile\n"
-      "Vater: Karl Muster (02.03.1870-) " + Id(karl) + "\n"
-      "Mutter: Anna Meier (-) " + Id(anna) + "\n"
+      "Vater: Karl Muster (02.03.1870-) " +
+      Id(karl) +
+      "\n"
+      "Mutter: Anna Meier (-) " +
+      Id(anna) +
+      "\n"
       "Ehen/Partnerschaften: \n"
-      "1: 01.05.1925 Eva Huber (-) " + Id(eva) + "\n"
+      "1: 01.05.1925 Eva Huber (-) " +
+      Id(eva) +
+      "\n"
       "Heirat-Ort: Basel \n"
       "Kinder: \n"
-      "1: Peter Muster (03.02.1926-) " + Id(peter) + "\n"
+      "1: Peter Muster (03.02.1926-) " +
+      Id(peter) +
+      "\n"
       "Weitere Beziehungen: \n"
-      "Pate: Otto Graf (-) " + Id(otto);
+      "Pate: Otto Graf (-) " +
+      Id(otto);
   EXPECT_EQ(f.file.text, expected);
   EXPECT_EQ(below, 13 * 42);  // twelve line breaks, then one line more
 
@@ -249,12 +257,12 @@ TEST_P(RelativeForm, DependsOnIdAndPlace) {
   EXPECT_EQ(f.file.text.substr(start + 1), line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PersonPrint, RelativeForm,
-    ::testing::Values(TRelativeFormCase{{26}, "Vater: Karl Muster (02.03.1870-)"},
-                      TRelativeFormCase{{26, 15}, "Vater: Karl Muster (02.03.1870-), Basel"},
-                      TRelativeFormCase{{26, 0, 15}, "Vater: Karl Muster (02.03.1870-), Basel [{id}]"},
-                      TRelativeFormCase{{26, 0}, "Vater: Karl Muster (02.03.1870-) [{id}]"}));
+INSTANTIATE_TEST_SUITE_P(PersonPrint, RelativeForm,
+                         ::testing::Values(TRelativeFormCase{{26}, "Vater: Karl Muster (02.03.1870-)"},
+                                           TRelativeFormCase{{26, 15}, "Vater: Karl Muster (02.03.1870-), Basel"},
+                                           TRelativeFormCase{{26, 0, 15},
+                                                             "Vater: Karl Muster (02.03.1870-), Basel [{id}]"},
+                                           TRelativeFormCase{{26, 0}, "Vater: Karl Muster (02.03.1870-) [{id}]"}));
 
 TEST_F(PersonPrint, LongTextWrapsInsideTheColumn) {
   MakeFamily();
@@ -263,8 +271,7 @@ TEST_F(PersonPrint, LongTextWrapsInsideTheColumn) {
   f.printer.PrintPerson(*p, "", f.host, f.area, {6, 18});
   // "Hans Muster" (11), "  (05.01.1900-um" does not fit after it: the
   // blanks stay, the rest moves on; sentences break at their blanks.
-  EXPECT_EQ(f.file.text,
-            "\n\nHans Muster  \n(05.01.1900-um \n24.12.1970), \nKartei-Nr.: K7, \nReligion: ref.");
+  EXPECT_EQ(f.file.text, "\n\nHans Muster  \n(05.01.1900-um \n24.12.1970), \nKartei-Nr.: K7, \nReligion: ref.");
 }
 
 struct TAddressCase {
@@ -292,13 +299,13 @@ TEST_P(AddressLine, JoinsTheSetParts) {
   EXPECT_EQ(f.file.text, c.line.empty() ? first : first + "\n" + c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PersonPrint, AddressLine,
-    ::testing::Values(TAddressCase{"Gasse 1", "3000", "Bern", "CH", "031", "Adresse: Gasse 1, 3000 Bern, CH, Tel. 031"},
-                      TAddressCase{"Gasse 1", "", "Bern", "", "", "Adresse: Gasse 1, Bern"},
-                      TAddressCase{"", "3000", "Bern", "", "", "Adresse: 3000 Bern"},
-                      TAddressCase{"", "", "", "", "031", "Adresse: Tel. 031"},
-                      TAddressCase{"  ", "", "", "", "", ""}));
+INSTANTIATE_TEST_SUITE_P(PersonPrint, AddressLine,
+                         ::testing::Values(TAddressCase{"Gasse 1", "3000", "Bern", "CH", "031",
+                                                        "Adresse: Gasse 1, 3000 Bern, CH, Tel. 031"},
+                                           TAddressCase{"Gasse 1", "", "Bern", "", "", "Adresse: Gasse 1, Bern"},
+                                           TAddressCase{"", "3000", "Bern", "", "", "Adresse: 3000 Bern"},
+                                           TAddressCase{"", "", "", "", "031", "Adresse: Tel. 031"},
+                                           TAddressCase{"  ", "", "", "", "", ""}));
 
 TEST_F(PersonPrint, TrainingAndOccupationAreCutAt72Characters) {
   TPersonDetail p;
@@ -328,14 +335,22 @@ TEST_F(PersonPrint, MarriageWithHusbandPrintsHisAttributesAndChildren) {
   MakeFamily();
   TPrintAreaFixture f;
   f.printer.PrintMarriage(marriage, "", f.host, f.area, {26, 28, 21});
-  EXPECT_EQ(f.file.text, "01.05.1925 in Basel:\n"
-                         "Ehemann: Hans Muster " + Id(hans) + "\n"
-                         "Vater: Karl Muster (02.03.1870-) " + Id(karl) + "\n"
-                         "Kommentar: Erste Zeile\n"
-                         "Zweite Zeile\n"
-                         "Ehefrau: Eva Huber " + Id(eva) + "\n"
-                         "Kinder: \n"
-                         "1: Peter Muster (03.02.1926-) " + Id(peter));
+  EXPECT_EQ(f.file.text,
+            "01.05.1925 in Basel:\n"
+            "Ehemann: Hans Muster " +
+                Id(hans) +
+                "\n"
+                "Vater: Karl Muster (02.03.1870-) " +
+                Id(karl) +
+                "\n"
+                "Kommentar: Erste Zeile\n"
+                "Zweite Zeile\n"
+                "Ehefrau: Eva Huber " +
+                Id(eva) +
+                "\n"
+                "Kinder: \n"
+                "1: Peter Muster (03.02.1926-) " +
+                Id(peter));
   // The husband's name is bold, his attributes are not.
   EXPECT_NE(f.canvas.ops[1].find(" bold Ehemann: Hans Muster"), std::string::npos);
   EXPECT_EQ(f.canvas.ops[2].find(" bold "), std::string::npos);
@@ -361,14 +376,13 @@ TEST_P(AttributeTexts, OfTheCurrentPerson) {
 INSTANTIATE_TEST_SUITE_P(
     PersonPrint, AttributeTexts,
     ::testing::Values(TTextCase{0, "[{id}]"}, TTextCase{1, "Muster"}, TTextCase{2, "Hans"},
-                      TTextCase{3, "(Muster-Huber)"}, TTextCase{4, "M"}, TTextCase{5, "von Thun"},
-                      TTextCase{6, "[K7]"}, TTextCase{8, "Schreiner"},
-                      TTextCase{9, "geb. 05.01.1900 in Bern [Q:KB Bern]"}, TTextCase{10, "get. 20.01.1900 in Bern"},
-                      TTextCase{11, "gest. um 24.12.1970"}, TTextCase{12, ""}, TTextCase{14, "3000"},
-                      TTextCase{17, "031 123"}, TTextCase{19, "Familienbuch"}, TTextCase{21, "Kommentar"},
-                      TTextCase{28, "Kinder"}, TTextCase{82, "05.01.1900"}, TTextCase{83, "Bern"},
-                      TTextCase{84, "KB Bern"}, TTextCase{88, "um 24.12.1970"}, TTextCase{91, ""},
-                      TTextCase{94, ":"}, TTextCase{97, ","}, TTextCase{98, "Zeilenumbruch"},
+                      TTextCase{3, "(Muster-Huber)"}, TTextCase{4, "M"}, TTextCase{5, "von Thun"}, TTextCase{6, "[K7]"},
+                      TTextCase{8, "Schreiner"}, TTextCase{9, "geb. 05.01.1900 in Bern [Q:KB Bern]"},
+                      TTextCase{10, "get. 20.01.1900 in Bern"}, TTextCase{11, "gest. um 24.12.1970"}, TTextCase{12, ""},
+                      TTextCase{14, "3000"}, TTextCase{17, "031 123"}, TTextCase{19, "Familienbuch"},
+                      TTextCase{21, "Kommentar"}, TTextCase{28, "Kinder"}, TTextCase{82, "05.01.1900"},
+                      TTextCase{83, "Bern"}, TTextCase{84, "KB Bern"}, TTextCase{88, "um 24.12.1970"},
+                      TTextCase{91, ""}, TTextCase{94, ":"}, TTextCase{97, ","}, TTextCase{98, "Zeilenumbruch"},
                       TTextCase{99, "unbekannt"}, TTextCase{111, "unbekannt"}));
 
 TEST_F(PersonPrint, AttributeTextsFollowTheNameAndDateSettings) {

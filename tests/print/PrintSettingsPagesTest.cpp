@@ -26,16 +26,36 @@ TPrintFieldLists CardPage() { return TPrintFieldLists(KarteiblattAttributes(), T
 }  // namespace
 
 TEST(PrintFieldLists, PagesOfferTheirAttributesSortedByName) {
-  const std::vector<std::string> list = {
-      "Adresse",        "Beruf & Ausbildung",  "Bürgerort",     "Datenbank-Id",        "Diverse Einträge",
-      "Ehen, Partnerschaften", "Kartei-Nr.",   "Kinder",        "Kommentar",           "Lebensort",
-      "Mutter",         "Name durch Heirat",   "Ortsangaben zu Daten", "Quellenangaben", "Religion",
-      "Taufe & Bestattung", "Todesursache",    "Vater",         "Weitere Beziehungen"};
+  const std::vector<std::string> list = {"Adresse",
+                                         "Beruf & Ausbildung",
+                                         "Bürgerort",
+                                         "Datenbank-Id",
+                                         "Diverse Einträge",
+                                         "Ehen, Partnerschaften",
+                                         "Kartei-Nr.",
+                                         "Kinder",
+                                         "Kommentar",
+                                         "Lebensort",
+                                         "Mutter",
+                                         "Name durch Heirat",
+                                         "Ortsangaben zu Daten",
+                                         "Quellenangaben",
+                                         "Religion",
+                                         "Taufe & Bestattung",
+                                         "Todesursache",
+                                         "Vater",
+                                         "Weitere Beziehungen"};
   EXPECT_EQ(Names(ListPage().Available()), list);
   EXPECT_TRUE(ListPage().Chosen().empty());
-  const std::vector<std::string> card = {"Ehen, Partnerschaften", "Fotos", "Fotos mit Dateiangabe", "Kinder",
-                                         "Kommentar", "Multimediaangaben nicht druckbarer Dateien", "Mutter",
-                                         "Vater", "Weitere Beziehungen"};
+  const std::vector<std::string> card = {"Ehen, Partnerschaften",
+                                         "Fotos",
+                                         "Fotos mit Dateiangabe",
+                                         "Kinder",
+                                         "Kommentar",
+                                         "Multimediaangaben nicht druckbarer Dateien",
+                                         "Mutter",
+                                         "Vater",
+                                         "Weitere Beziehungen"};
   EXPECT_EQ(Names(CardPage().Available()), card);
 }
 
@@ -46,8 +66,7 @@ TEST(PrintFieldLists, LoadingTakesOfferedNumbersAndDropsTheRest) {
   EXPECT_EQ(page.Chosen(), (std::vector<int>{101, 5, 0, 21}));
   EXPECT_EQ(page.Stored(), (std::vector<std::string>{"101", "5", "0", "21"}));
   EXPECT_EQ(page.Available().size(), ListPageAttributes().size() - 4);
-  for (int n : {101, 5, 0, 21})
-    EXPECT_EQ(std::count(page.Available().begin(), page.Available().end(), n), 0) << n;
+  for (int n : {101, 5, 0, 21}) EXPECT_EQ(std::count(page.Available().begin(), page.Available().end(), n), 0) << n;
 
   TPrintFieldLists card = CardPage();
   card.Load({"23", "5", "21"});
@@ -72,10 +91,9 @@ TEST(PrintFieldLists, AddMovesOnTheIndexCardPage) {
   // Rows 1 and 2: "Fotos" and "Fotos mit Dateiangabe".
   TFieldTransfer t = card.Add({2, 1});
   EXPECT_EQ(card.Chosen(), (std::vector<int>{23, 106}));
-  EXPECT_EQ(Names(card.Available()),
-            (std::vector<std::string>{"Ehen, Partnerschaften", "Kinder", "Kommentar",
-                                      "Multimediaangaben nicht druckbarer Dateien", "Mutter", "Vater",
-                                      "Weitere Beziehungen"}));
+  EXPECT_EQ(Names(card.Available()), (std::vector<std::string>{"Ehen, Partnerschaften", "Kinder", "Kommentar",
+                                                               "Multimediaangaben nicht druckbarer Dateien", "Mutter",
+                                                               "Vater", "Weitere Beziehungen"}));
   // The entry now at the first marked position is marked.
   EXPECT_EQ(t.focus, 1);
   EXPECT_EQ(t.marked, std::vector<int>{1});

@@ -93,21 +93,21 @@ TEST_P(RegisterGolden, OvtoolWritesTheSameTextFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, RegisterGolden,
-    ::testing::Values(
-        TGolden{"geburtsregister", "--suchtext kb --vergleichen anfang",
-                [](TListPrinter& p) { static_cast<TRegisterPrinter&>(p).SetSearchText("kb"); }, nullptr,
-                "1 Personen gefunden."},
-        TGolden{"sterberegister", "", nullptr, nullptr, "7 Personen gefunden."},
-        TGolden{"heiratsregister", "", nullptr, nullptr, "2 Ehen gefunden."},
-        TGolden{"adressliste", "", nullptr, nullptr, "2 Personen gefunden."},
-        TGolden{"ortsliste", "", nullptr, nullptr, "3 Ortsnamen gefunden."},
-        TGolden{"namensliste", "--haeufigkeit",
-                [](TListPrinter& p) { static_cast<TFrequencyListPrinter&>(p).SetSortByFrequency(true); }, nullptr,
-                "4 Namen gefunden."},
-        TGolden{"fotoalbum", "", nullptr, nullptr, "2 Fotos gefunden."},
-        TGolden{"ofb", "--name Müller", [](TListPrinter& p) { static_cast<TOfbPrinter&>(p).criteria.name = "Müller"; },
-                nullptr, "5 Personen gefunden."},
-        TGolden{"karteikarte", "", nullptr, &TSmallFamily::karl, ""}),
+    ::testing::Values(TGolden{"geburtsregister", "--suchtext kb --vergleichen anfang",
+                              [](TListPrinter& p) { static_cast<TRegisterPrinter&>(p).SetSearchText("kb"); }, nullptr,
+                              "1 Personen gefunden."},
+                      TGolden{"sterberegister", "", nullptr, nullptr, "7 Personen gefunden."},
+                      TGolden{"heiratsregister", "", nullptr, nullptr, "2 Ehen gefunden."},
+                      TGolden{"adressliste", "", nullptr, nullptr, "2 Personen gefunden."},
+                      TGolden{"ortsliste", "", nullptr, nullptr, "3 Ortsnamen gefunden."},
+                      TGolden{"namensliste", "--haeufigkeit",
+                              [](TListPrinter& p) { static_cast<TFrequencyListPrinter&>(p).SetSortByFrequency(true); },
+                              nullptr, "4 Namen gefunden."},
+                      TGolden{"fotoalbum", "", nullptr, nullptr, "2 Fotos gefunden."},
+                      TGolden{"ofb", "--name Müller",
+                              [](TListPrinter& p) { static_cast<TOfbPrinter&>(p).criteria.name = "Müller"; }, nullptr,
+                              "5 Personen gefunden."},
+                      TGolden{"karteikarte", "", nullptr, &TSmallFamily::karl, ""}),
     [](const auto& info) { return std::string(info.param.list); });
 
 // --- the comma-separated file --------------------------------------------------------
@@ -171,7 +171,8 @@ TEST_F(AddressCsv, OvtoolWritesTheFileAlone) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "2 Personen gefunden.\n");
   const std::string bytes = ReadFileBytes(dir.File("a.csv"));
-  EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "Herr,Karl,M\xFCller,\"Hauptstr. 5, Hinterhaus\",50667,K\xF6ln,Deutschland,0221 123");
+  EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")),
+            "Herr,Karl,M\xFCller,\"Hauptstr. 5, Hinterhaus\",50667,K\xF6ln,Deutschland,0221 123");
   EXPECT_EQ(ReadCsv(ReadTextFile(dir.File("a.csv"))).size(), 2u);
 }
 
@@ -222,12 +223,13 @@ TEST_F(OfbRelatives, MarriagesAreOneLineWithTheirPartnerKnownOrNot) {
   const std::vector<std::string> lines = Book();
   EXPECT_EQ(Entry(lines, "5) Paul Müller"),
             (std::vector<std::string>{"5) Paul Müller [7]  (03.02.1910-)", "Vater: Karl Müller (01.05.1880-) [4] »3)",
-                                      "Mutter: Eva Weiß (20.01.1882-) [6]", "Ehen/Partnerschaften: ",
-                                      "1: 01.06.1935 Partner unbekannt"}));
-  EXPECT_EQ(Entry(lines, "2) Johann Müller"),
-            (std::vector<std::string>{"2) Johann Müller, von Zürich [2], Bäcker  (12.03.1850-02.11.1920)",
-                                      "Vater: Jakob Müller (1820-) [1] »1)", "Ehen/Partnerschaften: ",
-                                      "1: 15.05.1878 Anna Schäfer (1855-01.04.1930) [3]", "Kinder: ",
-                                      "1: Karl Müller (01.05.1880-) [4] »3)", "2: Maria Müller (15.07.1883-) [5] »4)"}));
+                                      "Mutter: Eva Weiß (20.01.1882-) [6]",
+                                      "Ehen/Partnerschaften: ", "1: 01.06.1935 Partner unbekannt"}));
+  EXPECT_EQ(
+      Entry(lines, "2) Johann Müller"),
+      (std::vector<std::string>{
+          "2) Johann Müller, von Zürich [2], Bäcker  (12.03.1850-02.11.1920)", "Vater: Jakob Müller (1820-) [1] »1)",
+          "Ehen/Partnerschaften: ", "1: 15.05.1878 Anna Schäfer (1855-01.04.1930) [3]",
+          "Kinder: ", "1: Karl Müller (01.05.1880-) [4] »3)", "2: Maria Müller (15.07.1883-) [5] »4)"}));
   for (const std::string& line : lines) EXPECT_EQ(line.find("Heirat-Ort"), std::string::npos) << line;
 }

@@ -89,14 +89,12 @@ TEST_P(SourceMatch, ComparesInCapitals) {
   EXPECT_EQ(r.SourceMatches("Kirchenbuch Zürich"), GetParam().matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SourceMatch,
-                         ::testing::Values(TMatchCase{"kirchenbuch", mmBegins, true},
-                                           TMatchCase{"KIRCHENBUCH", mmBegins, true},
-                                           TMatchCase{"zürich", mmBegins, false},
-                                           TMatchCase{"zürich", mmContains, true},
-                                           TMatchCase{"ZÜRICH", mmContains, true},
-                                           TMatchCase{"kirchenbuch", mmEqual, false},
-                                           TMatchCase{"kirchenbuch zürich", mmEqual, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SourceMatch,
+    ::testing::Values(TMatchCase{"kirchenbuch", mmBegins, true}, TMatchCase{"KIRCHENBUCH", mmBegins, true},
+                      TMatchCase{"zürich", mmBegins, false}, TMatchCase{"zürich", mmContains, true},
+                      TMatchCase{"ZÜRICH", mmContains, true}, TMatchCase{"kirchenbuch", mmEqual, false},
+                      TMatchCase{"kirchenbuch zürich", mmEqual, true}));
 
 TEST_F(RegisterLayout, BirthRegisterLooksOnlyAtTheChosenEvents) {
   const int born = Person("Geboren", "1850.01.01", "KB Bern");
@@ -137,7 +135,7 @@ TEST_F(RegisterLayout, TheHeadingStandsLeftOfTheHangingIndentUnclipped) {
 // --- the calendar ------------------------------------------------------------------
 
 struct TJubilee {
-  int filter;  // int4
+  int filter;              // int4
   std::vector<int> years;  // of the events found
 };
 
@@ -224,7 +222,7 @@ TEST_F(RegisterLayout, FivePhotosInTwoByTwoFillTwoPagesKeepingTheirProportions) 
   EXPECT_GT(below.top, r.bottom);
   // each picture framed 1 mm outside
   EXPECT_TRUE(Has(Ops(1, "rect "), "rect " + std::to_string(r.left - 10) + "," + std::to_string(r.top - 10) + "-" +
-                                         std::to_string(r.right + 10) + "," + std::to_string(r.bottom + 10)));
+                                       std::to_string(r.right + 10) + "," + std::to_string(r.bottom + 10)));
 }
 
 TEST_F(RegisterLayout, AnUnreadablePictureKeepsItsCaptions) {

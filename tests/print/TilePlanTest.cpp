@@ -43,9 +43,7 @@ TEST(TilePlanTest, HugeEnlargementKeepsTilesOfAtLeastOneUnit) {
   EXPECT_EQ(plan.Tile(6), (TCanvasRect{2, 1, 3, 2}));
 }
 
-TEST(TilePlanTest, EmptyAreaHasNoPages) {
-  EXPECT_EQ(PlanTiles(24, 24, 1, 4488, 6071, 0, 1500).PageCount(), 0);
-}
+TEST(TilePlanTest, EmptyAreaHasNoPages) { EXPECT_EQ(PlanTiles(24, 24, 1, 4488, 6071, 0, 1500).PageCount(), 0); }
 
 struct RangeCase {
   int page, from, to;
@@ -61,8 +59,7 @@ TEST_P(PageRangeTest, ZeroMeansNoLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, PageRangeTest,
                          testing::Values(RangeCase{1, 0, 0, true}, RangeCase{7, 0, 0, true}, RangeCase{1, 2, 0, false},
-                                         RangeCase{2, 2, 0, true}, RangeCase{5, 0, 4, false},
-                                         RangeCase{4, 0, 4, true}, RangeCase{3, 2, 4, true},
-                                         RangeCase{5, 2, 4, false}));
+                                         RangeCase{2, 2, 0, true}, RangeCase{5, 0, 4, false}, RangeCase{4, 0, 4, true},
+                                         RangeCase{3, 2, 4, true}, RangeCase{5, 2, 4, false}));
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST_F(TreeListLayout, AncestorsWithLimitTwoAreProbandFatherAndMotherJoinedByOne
   // from the proband's bottom to r above the text top, then bends right.
   const std::vector<std::string> lines = Ops(1, "line 120,");
   EXPECT_EQ(lines, (std::vector<std::string>{"line 120,342-120,382", "line 120,342-120,500"}));
-  EXPECT_EQ(Ops(1, "arc "), (std::vector<std::string>{"arc 120,362-160,402 120,382 140,402",
-                                                      "arc 120,480-160,520 120,500 140,520"}));
+  EXPECT_EQ(Ops(1, "arc "),
+            (std::vector<std::string>{"arc 120,362-160,402 120,382 140,402", "arc 120,480-160,520 120,500 140,520"}));
   const std::vector<std::string> texts = Texts(1);
   EXPECT_TRUE(Has(texts, "1) Kind Muster"));
   EXPECT_TRUE(Has(texts, "2) Vater Muster"));
@@ -176,7 +176,7 @@ TEST_F(TreeListLayout, DescendantsAreNumberedByTheirPathAndSiblingsShareTheirLin
 }
 
 struct TNumbering {
-  const char* start;  // option 10
+  const char* start;        // option 10
   const char* expected[4];  // proband, child 1, grandchild, child 2
 };
 
@@ -227,8 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, AncestorStartNumber,
                          ::testing::Values(TStart{"", 1}, TStart{"1", 1}, TStart{"5", 5}, TStart{" 7 ", 7},
                                            TStart{"abc", 1}, TStart{"12x", 1}, TStart{"-3", 1}, TStart{"0", 0},
                                            TStart{"4611686018427387904", 4611686018427387904ull},
-                                           TStart{"4611686018427387905", 0},
-                                           TStart{"99999999999999999999999", 0}));
+                                           TStart{"4611686018427387905", 0}, TStart{"99999999999999999999999", 0}));
 
 TEST(AncestorNumbers, ParentNumbersStopPastTwoToTheSixtyTwo) {
   EXPECT_EQ(TAncestorListPrinter::ParentNumber(1, 0), 2u);

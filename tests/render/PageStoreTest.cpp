@@ -61,8 +61,7 @@ int Unmatched(const QImage& a, const QImage& b) {
       if (!IsDark(a.pixel(x, y))) continue;
       bool near = false;
       for (int dy = -1; dy <= 1 && !near; ++dy)
-        for (int dx = -1; dx <= 1 && !near; ++dx)
-          near = b.valid(x + dx, y + dy) && IsDark(b.pixel(x + dx, y + dy));
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = b.valid(x + dx, y + dy) && IsDark(b.pixel(x + dx, y + dy));
       n += !near;
     }
   return n;

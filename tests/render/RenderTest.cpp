@@ -257,22 +257,18 @@ void RenderTest::unreadablePictureDrawsNothing() {
 
 void RenderTest::arcRunsCounterClockwiseFromStartToEnd() {
   // The circle in (0,0)-(100,100); the quadrants without a band along the axes.
-  const QRect upperRight(55, 0, 45, 45), upperLeft(0, 0, 45, 45), lowerLeft(0, 55, 45, 45),
-      lowerRight(55, 55, 45, 45);
+  const QRect upperRight(55, 0, 45, 45), upperLeft(0, 0, 45, 45), lowerLeft(0, 55, 45, 45), lowerRight(55, 55, 45, 45);
   for (const bool quarter : {true, false}) {
     TPngTarget png(dir_.filePath("bogen.png").toStdString(), SmallPage(100));
     TCanvasPen pen;
     pen.width = 3;
     png.Canvas().SetPen(pen);
     // From three o'clock to twelve, or back the long way round.
-    if (quarter)
-      png.Canvas().Arc({0, 0, 100, 100}, {100, 50}, {50, 0});
-    else
-      png.Canvas().Arc({0, 0, 100, 100}, {50, 0}, {100, 50});
+    if (quarter) png.Canvas().Arc({0, 0, 100, 100}, {100, 50}, {50, 0});
+    else png.Canvas().Arc({0, 0, 100, 100}, {50, 0}, {100, 50});
     const QImage& image = png.Image();
     QVERIFY((Count(image, upperRight, IsDark) > 60) == quarter);
-    for (const QRect& q : {upperLeft, lowerLeft, lowerRight})
-      QVERIFY((Count(image, q, IsDark) > 60) == !quarter);
+    for (const QRect& q : {upperLeft, lowerLeft, lowerRight}) QVERIFY((Count(image, q, IsDark) > 60) == !quarter);
   }
 }
 

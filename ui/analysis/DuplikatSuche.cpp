@@ -20,19 +20,19 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/widgets/FormPosition.h"
 #include "core/Configuration.h"
 #include "core/Host.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "ui/analysis/DuplikatTree.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
-#include "ui/analysis/DuplikatTree.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
+#include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -164,7 +164,8 @@ TDuplikatSuche::TDuplikatSuche(QWidget* parent) : TSuchenDlg(parent) {
   connect(DuplikatStartBtn, &QPushButton::clicked, this, &TDuplikatSuche::DuplikatStartBtnClick);
   connect(TextDateiBtn, &QPushButton::clicked, this, &TDuplikatSuche::TextDateiBtnClick);
   connect(SchliessenBtn, &QPushButton::clicked, this, [this] {
-    if (QWidget* sub = parentWidget()) sub->close(); else close();
+    if (QWidget* sub = parentWidget()) sub->close();
+    else close();
   });
   connect(LeerenBtn, &QPushButton::clicked, this, &TDuplikatSuche::LeerenBtnClick);
   connect(DefaultBtn, &QPushButton::clicked, this, &TDuplikatSuche::DefaultBtnClick);
@@ -241,7 +242,9 @@ void TDuplikatSuche::ShowSettings(const TDuplicateSettings& s) {
   showOnlyRelevanzPunkte->setChecked(s.onlyWithPoints);
 }
 
-void TDuplikatSuche::SetEmptySettings() { ShowSettings(TDuplicateSettings::Empty(showOnlyRelevanzPunkte->isChecked())); }
+void TDuplikatSuche::SetEmptySettings() {
+  ShowSettings(TDuplicateSettings::Empty(showOnlyRelevanzPunkte->isChecked()));
+}
 
 void TDuplikatSuche::SetStandardSettings() { ShowSettings(TDuplicateSettings::Standard()); }
 

@@ -18,13 +18,13 @@
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -122,7 +122,8 @@ TPlausibilitaetDlg::TPlausibilitaetDlg(QWidget* parent) : QWidget(parent) {
   connect(PlausiStartBtn, &QPushButton::clicked, this, &TPlausibilitaetDlg::PlausiStartBtnClick);
   connect(SaveListBtn, &QPushButton::clicked, this, &TPlausibilitaetDlg::SaveListBtnClick);
   connect(CloseBtn, &QPushButton::clicked, this, [this] {
-    if (QWidget* sub = parentWidget()) sub->close(); else close();
+    if (QWidget* sub = parentWidget()) sub->close();
+    else close();
   });
   connect(PersonListBox, &QListWidget::itemDoubleClicked, this, &TPlausibilitaetDlg::PersonListBoxDblClick);
   connect(PersonListBox, &QWidget::customContextMenuRequested, this,

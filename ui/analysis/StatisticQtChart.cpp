@@ -110,8 +110,7 @@ void FillQChart(QChart& chart, const TStatisticChart& data, int kind) {
   chart.legend()->setAlignment(Qt::AlignBottom);
 }
 
-void DrawStatisticChart(QPainter& painter, const QRectF& target, double mmWide, const TStatisticChart& data,
-                        int kind) {
+void DrawStatisticChart(QPainter& painter, const QRectF& target, double mmWide, const TStatisticChart& data, int kind) {
   if (target.width() <= 0 || target.height() <= 0) return;
   // Screen pixels of 1/96 inch: the chart's fonts come out at their size.
   const double width = mmWide / 25.4 * 96;

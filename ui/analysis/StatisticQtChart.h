@@ -26,5 +26,4 @@ void FillQChart(QChart& chart, const TStatisticChart& data, int kind);
 QString ChartTitle(const TStatisticChart& data);
 // A new chart of data drawn into target; mmWide is the target's width in
 // millimetres (the scale of its text).
-void DrawStatisticChart(QPainter& painter, const QRectF& target, double mmWide, const TStatisticChart& data,
-                        int kind);
+void DrawStatisticChart(QPainter& painter, const QRectF& target, double mmWide, const TStatisticChart& data, int kind);

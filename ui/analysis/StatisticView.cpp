@@ -15,17 +15,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/widgets/FormPosition.h"
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
+#include "ui/analysis/StatisticQtChart.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/search/SelectionControls.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
+#include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/search/SelectionControls.h"
-#include "ui/analysis/StatisticQtChart.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -92,9 +92,7 @@ void TStatisticView::BuildControls() {
   StartPerson->accepts = [](const QMimeData* data, QWidget* source) {
     return AhnenDB && TViewManager::CarriesPerson(data, source);
   };
-  StartPerson->dropped = [this](const QMimeData* data, QWidget* source) {
-    Guarded([&] { DropOn(data, source); });
-  };
+  StartPerson->dropped = [this](const QMimeData* data, QWidget* source) { Guarded([&] { DropOn(data, source); }); };
   for (QWidget* w : std::initializer_list<QWidget*>{GesamtRadio, VorfahrenRadio, NachkommenRadio, StartPerson})
     personsLayout->addWidget(w);
   auto* bounds = new QFormLayout;
@@ -184,8 +182,9 @@ void TStatisticView::PersonDeleted(int id) {
 
 void TStatisticView::DataChanged() {
   if (Statistic())
-    Hinweis->setText(QStringLiteral("Die Daten wurden seit der Berechnung geändert: "
-                                    "\"Berechnen\" zeigt die neuen Zahlen."));
+    Hinweis->setText(
+        QStringLiteral("Die Daten wurden seit der Berechnung geändert: "
+                       "\"Berechnen\" zeigt die neuen Zahlen."));
 }
 
 // --- computing ----------------------------------------------------------------------------

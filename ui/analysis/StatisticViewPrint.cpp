@@ -18,14 +18,14 @@
 #include "render/PageStore.h"
 #include "render/PdfTarget.h"
 #include "render/QtCanvas.h"
+#include "ui/analysis/StatisticQtChart.h"
+#include "ui/analysis/StatisticView.h"
 #include "ui/print/DeskPrinter.h"
+#include "ui/print/Preview2.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
-#include "ui/print/Preview2.h"
 #include "ui/widgets/QtText.h"
-#include "ui/analysis/StatisticQtChart.h"
-#include "ui/analysis/StatisticView.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ bool TStatisticView::PrintChart(TPagePrinter& printer) {
   auto* canvas = dynamic_cast<TQtCanvas*>(&printer.Canvas());
   if (canvas) {
     canvas->ClearClip();
-    DrawStatisticChart(canvas->Painter(), QRectF(area.left, area.top, width, height),
-                       width / canvas->UnitsPerMmX(), result_.chart, kind);
+    DrawStatisticChart(canvas->Painter(), QRectF(area.left, area.top, width, height), width / canvas->UnitsPerMmX(),
+                       result_.chart, kind);
   }
   printer.EndDoc();
   return true;
@@ -103,7 +103,8 @@ void TStatisticView::DruckenClick() {
     TPagePrinter printer(store);
     if (!PrintChart(printer)) return;
     // Printing is done from the preview.
-    TPreview2 preview(store, [this, &store] { return PrintPages(store); }, this);
+    TPreview2 preview(
+        store, [this, &store] { return PrintPages(store); }, this);
     preview.setWindowModality(Qt::ApplicationModal);
     preview.PagesChanged();
     ExecDialog(preview);

@@ -20,16 +20,16 @@
 
 #include "analysis/RelationRulesFile.h"
 #include "analysis/RelationshipText.h"
-#include "ui/widgets/FormPosition.h"
 #include "db/AhnenDB.h"
+#include "ui/analysis/VerwandtschaftBezeichnungDlg.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/search/SelectionControls.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
+#include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/search/SelectionControls.h"
-#include "ui/analysis/VerwandtschaftBezeichnungDlg.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -113,8 +113,8 @@ void TVerwandtschaft::BuildControls() {
   stopButton = Named(run_->CancelButton(), "stopButton");
   stopButton->setText(QStringLiteral("Stopp"));
   editNamesButton = Button(this, "editNamesButton", "Bezeichnungen editieren");
-  nurBlutverwandteCheckbox = Named(new QCheckBox(QStringLiteral("Nur Blutsverwandtschaften "), this),
-                                   "nurBlutverwandteCheckbox");
+  nurBlutverwandteCheckbox =
+      Named(new QCheckBox(QStringLiteral("Nur Blutsverwandtschaften "), this), "nurBlutverwandteCheckbox");
   nurBlutverwandteCheckbox->hide();
   buttons->addWidget(calculateBtn);
   buttons->addWidget(stopButton);

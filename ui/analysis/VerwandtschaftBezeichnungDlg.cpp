@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "analysis/RelationRulesFile.h"
+#include "ui/analysis/Verwandtschaft.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
-#include "ui/analysis/Verwandtschaft.h"
 
 TVerwandtschaftBezeichnungDlg::TVerwandtschaftBezeichnungDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("VerwandtschaftBezeichnungDlg"));

@@ -5,11 +5,11 @@
 
 #include "ui/database/DBInfoDlg.h"
 #include "ui/database/DBLogDlg.h"
+#include "ui/database/SchluesselWorteDlg.h"
 #include "ui/desk/DeskCommand.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/DialogRunner.h"
-#include "ui/database/SchluesselWorteDlg.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/widgets/DialogRunner.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "core/Prompter.h"
 #include "db/NewDatabase.h"
-#include "ui/widgets/ControlBuilder.h"
 #include "ui/desk/DeskView.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"

@@ -58,9 +58,10 @@ TSchluesselWorteDlg::TSchluesselWorteDlg(QWidget* parent, bool migration) : QDia
   setWindowTitle(QStringLiteral("Schlüsselworte"));
   auto* layout = new QVBoxLayout(this);
 
-  note_ = new QLabel(QStringLiteral("Da die vorhandene Datenbank das erste Mal mit dieser neuen Programmversion\n"
-                                    "geöffnet wird, wird jetzt die Schlüsselwort-Erstellung empfohlen. Drücken Sie OK."),
-                     this);
+  note_ =
+      new QLabel(QStringLiteral("Da die vorhandene Datenbank das erste Mal mit dieser neuen Programmversion\n"
+                                "geöffnet wird, wird jetzt die Schlüsselwort-Erstellung empfohlen. Drücken Sie OK."),
+                 this);
   note_->setObjectName(QStringLiteral("HinweisLabel"));
   note_->setStyleSheet(QStringLiteral("font-weight: bold"));
   note_->setVisible(migration);
@@ -129,10 +130,8 @@ void TSchluesselWorteDlg::Build() {
   }
   stopped_ = !result.completed;
   if (!result.skipped.empty()) ShowWarning(SkippedDatesText(result.skipped));
-  if (result.completed)
-    accept();
-  else
-    QDialog::reject();
+  if (result.completed) accept();
+  else QDialog::reject();
 }
 
 void TSchluesselWorteDlg::reject() {

@@ -75,9 +75,8 @@ void TTUtilDlg::ReparierenBtnClick() {
   AuswahlBtn->setEnabled(false);
   Guarded([&] {
     run_->Run([&] {
-      const TRepairOutcome o = RepairDatabase(dir_, *run_, [this](const TTableRepairReport& t) {
-        Bericht->appendPlainText(ToQ(t.Text()));
-      });
+      const TRepairOutcome o =
+          RepairDatabase(dir_, *run_, [this](const TTableRepairReport& t) { Bericht->appendPlainText(ToQ(t.Text())); });
       if (!o.started) return;
       Bericht->appendPlainText(ToQ("Sicherungskopie: " + o.backupDir));
       Meldung->setText(o.stopped ? U("Reparatur wurde abgebrochen.") : ToQ(kRepairDone));

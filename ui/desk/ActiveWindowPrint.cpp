@@ -11,11 +11,11 @@
 #include "print/PagePrinter.h"
 #include "render/PageStore.h"
 #include "render/QtCanvas.h"
-#include "ui/print/DeskPrinter.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/DialogRunner.h"
-#include "ui/print/Preview2.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/print/DeskPrinter.h"
+#include "ui/print/Preview2.h"
+#include "ui/widgets/DialogRunner.h"
 
 void PrintWindowPicture(const QImage& picture, TPagePrinter& printer) {
   TPrintJobSettings settings = GeneralJobSettings(Config->DruckAllgemein);
@@ -48,8 +48,8 @@ void PrintActiveWindow(TDeskView& desk) {
   const int copies = printer.Settings().copies;
   const bool collate = printer.Settings().collate;
   // Printing is done from the preview.
-  TPreview2 preview(store, [&] { return PrintStoredPages(store, kActiveWindowPrintTitle, copies, collate, &desk); },
-                    &desk);
+  TPreview2 preview(
+      store, [&] { return PrintStoredPages(store, kActiveWindowPrintTitle, copies, collate, &desk); }, &desk);
   preview.setWindowModality(Qt::ApplicationModal);
   preview.PagesChanged();
   ExecDialog(preview);

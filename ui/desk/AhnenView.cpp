@@ -1,8 +1,8 @@
 #include "ui/desk/AhnenView.h"
 
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/QtText.h"
-#include "ui/desk/ViewManager.h"
 
 TAhnenView::TAhnenView(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("AhnenView"));
@@ -15,8 +15,10 @@ TAhnenView::TAhnenView(QWidget* parent) : QWidget(parent) {
           [this](int id, int mann, int frau) { MarriageChanged(id, mann, frau); });
   connect(&changes, &TChangeSignals::marriageDeleted, this,
           [this](int id, int mann, int frau) { MarriageDeleted(id, mann, frau); });
-  connect(&changes, &TChangeSignals::linkChanged, this, [this](int id, int id1, int id2) { LinkChanged(id, id1, id2); });
-  connect(&changes, &TChangeSignals::linkDeleted, this, [this](int id, int id1, int id2) { LinkChanged(id, id1, id2); });
+  connect(&changes, &TChangeSignals::linkChanged, this,
+          [this](int id, int id1, int id2) { LinkChanged(id, id1, id2); });
+  connect(&changes, &TChangeSignals::linkDeleted, this,
+          [this](int id, int id1, int id2) { LinkChanged(id, id1, id2); });
   connect(&changes, &TChangeSignals::databaseChanged, this, [this] { DatabaseChanged(); });
 }
 

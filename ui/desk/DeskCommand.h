@@ -13,10 +13,10 @@ class TDeskView;
 
 // What a command needs to be enabled; each need adds to the ones before.
 enum class TCommandNeed {
-  Nothing,     // always enabled
-  Database,    // an open database
-  Writable,    // an open database that is not read-only
-  ActiveView,  // an open database and an active view in the main window
+  Nothing,       // always enabled
+  Database,      // an open database
+  Writable,      // an open database that is not read-only
+  ActiveView,    // an open database and an active view in the main window
   ActiveWindow,  // an open database and an active child window of any kind
 };
 

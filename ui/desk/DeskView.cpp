@@ -18,15 +18,15 @@
 #include "core/Paths.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
+#include "ui/database/NeueDatenbankDlg.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/tools/Help.h"
+#include "ui/tools/QuellenDlg.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
-#include "ui/tools/Help.h"
 #include "ui/widgets/LongRun.h"
-#include "ui/database/NeueDatenbankDlg.h"
-#include "ui/tools/QuellenDlg.h"
 #include "ui/widgets/QtText.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -114,10 +114,8 @@ bool TDeskView::DatabaseOpen() const { return Config && AhnenDB; }
 bool TDeskView::ReadOnlyDatabase() const { return Config && Config->NurLesen; }
 
 void TDeskView::ShowOpenError(const std::exception& e, bool atStartup) {
-  if (dynamic_cast<const EConfiguration*>(&e) || !atStartup)
-    ShowErrorBox(e.what());
-  else
-    ShowErrorBox(std::string("Fehler: ") + e.what());
+  if (dynamic_cast<const EConfiguration*>(&e) || !atStartup) ShowErrorBox(e.what());
+  else ShowErrorBox(std::string("Fehler: ") + e.what());
 }
 
 void TDeskView::Startup(const QStringList& arguments) {
@@ -262,4 +260,3 @@ void TDeskView::OpenCreatedDatabase(const std::string& projectFile) {
   RebuildRecentMenu();
   UpdateWritingCommands();
 }
-

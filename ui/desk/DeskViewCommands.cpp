@@ -22,11 +22,11 @@
 #include "db/AhnenDB.h"
 #include "ui/desk/AhnenView.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RComboBox.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -238,15 +238,13 @@ void TDeskView::SetStatusLineShown(bool on) {
 void TDeskView::dragEnterEvent(QDragEnterEvent* event) {
   if (views_->AcceptsDrop(this, event->mimeData(), qobject_cast<QWidget*>(event->source())))
     event->acceptProposedAction();
-  else
-    event->ignore();
+  else event->ignore();
 }
 
 void TDeskView::dragMoveEvent(QDragMoveEvent* event) {
   if (views_->AcceptsDrop(this, event->mimeData(), qobject_cast<QWidget*>(event->source())))
     event->acceptProposedAction();
-  else
-    event->ignore();
+  else event->ignore();
 }
 
 void TDeskView::dropEvent(QDropEvent* event) {

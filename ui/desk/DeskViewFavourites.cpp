@@ -5,9 +5,9 @@
 #include "core/Configuration.h"
 #include "core/IniFile.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/tools/FavoritenDlg.h"
 #include "ui/tools/Tip.h"
-#include "ui/desk/ViewManager.h"
 
 void TDeskView::CreateFavouritesWindow() { favoriten_ = new TFavoritenDlg(this); }
 

@@ -11,16 +11,16 @@
 #include <QToolBar>
 
 #include "core/Configuration.h"
+#include "ui/database/SchluesselWorteDlg.h"
 #include "ui/desk/AhnenView.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/DialogRunner.h"
 #include "ui/desk/MenuCommands.h"
-#include "ui/widgets/QtText.h"
-#include "ui/database/SchluesselWorteDlg.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/search/SelectedPersons.h"
 #include "ui/search/SuchenComplexDlg.h"
 #include "ui/search/SuchenSimpleDlg.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/QtText.h"
 
 void TDeskView::Log(const std::string& text) { logWindow_->appendPlainText(ToQ(text)); }
 

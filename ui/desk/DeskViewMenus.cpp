@@ -10,12 +10,12 @@
 
 #include "ui/desk/AhnenView.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/ErrorGuard.h"
-#include "ui/widgets/LongRun.h"
 #include "ui/desk/MenuCommands.h"
-#include "ui/widgets/QtText.h"
 #include "ui/desk/ToolIcons.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/widgets/ErrorGuard.h"
+#include "ui/widgets/LongRun.h"
+#include "ui/widgets/QtText.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ void TDeskView::BuildMenus() {
 
 void TDeskView::BuildDatabaseMenu() {
   QMenu* m = databaseMenu_ = AddMenu(nullptr, menuBar(), "&Datenbank", "DatenbankMenu");
-  connect(AddCommand(m, "&Oeffnen...", "OeffnenItem"), &QAction::triggered, this, [this] { Guarded([this] { OpenCommand(); }); });
+  connect(AddCommand(m, "&Oeffnen...", "OeffnenItem"), &QAction::triggered, this,
+          [this] { Guarded([this] { OpenCommand(); }); });
   connect(AddCommand(m, "&Neu...", "NeuDBItem"), &QAction::triggered, this,
           [this] { Guarded([this] { NewDatabaseCommand(); }); });
   AddCommand(m, "&Info", "InfoItem");
@@ -113,8 +114,8 @@ void TDeskView::BuildEditMenu() {
           &TDeskView::CopyCommand);
   connect(AddCommand(m, "&Einfügen", "EinfuegenItem", QKeySequence(Qt::CTRL | Qt::Key_V)), &QAction::triggered, this,
           &TDeskView::PasteCommand);
-  connect(AddCommand(m, "Lösc&hen", "LoeschenTextItem", QKeySequence(Qt::CTRL | Qt::Key_Delete)),
-          &QAction::triggered, this, &TDeskView::DeleteTextCommand);
+  connect(AddCommand(m, "Lösc&hen", "LoeschenTextItem", QKeySequence(Qt::CTRL | Qt::Key_Delete)), &QAction::triggered,
+          this, &TDeskView::DeleteTextCommand);
   connect(AddCommand(m, "Alles aus&wählen", "AllesAuswaehlenItem"), &QAction::triggered, this,
           &TDeskView::SelectAllCommand);
   connect(m, &QMenu::aboutToShow, this, &TDeskView::UpdateEditMenu);
@@ -147,7 +148,8 @@ void TDeskView::BuildViewMenu() {
   Pending(AddCommand(m, "Verwandtschaftsrechner...", "VerwandtschaftsrechnerItem", QKeySequence(Qt::CTRL | Qt::Key_R)));
   Pending(AddCommand(m, "Duplikatesuche...", "DuplikatesucheItem", QKeySequence(Qt::CTRL | Qt::Key_P)));
   Pending(AddCommand(m, "Favoriten und &Verlauf", "FavoritenItem", QKeySequence(Qt::CTRL | Qt::Key_H)));
-  QAction* selection = AddCommand(m, "Ausge&wählte Personen", "AusgewaehltePersonenItem", QKeySequence(Qt::CTRL | Qt::Key_W));
+  QAction* selection =
+      AddCommand(m, "Ausge&wählte Personen", "AusgewaehltePersonenItem", QKeySequence(Qt::CTRL | Qt::Key_W));
   selection->setCheckable(true);
   connect(selection, &QAction::triggered, this, [this] { Guarded([this] { ToggleSelectionWindow(); }); });
   QMenu* lists = AddMenu(m, nullptr, "&Hilfslisten", "HilfslistenMenu");

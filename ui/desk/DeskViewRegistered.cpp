@@ -2,18 +2,18 @@
 // takes over the menu items and tool buttons of its object names (no longer
 // pending), runs guarded, and is enabled by what it needs.
 #include <QAction>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
 #include "ui/desk/DeskCommand.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/ErrorGuard.h"
-#include "ui/widgets/LongRun.h"
 #include "ui/desk/MenuCommands.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/widgets/ErrorGuard.h"
+#include "ui/widgets/LongRun.h"
 
 namespace {
 

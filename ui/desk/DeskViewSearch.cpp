@@ -7,10 +7,10 @@
 
 #include "core/IniFile.h"
 #include "ui/desk/DeskView.h"
-#include "ui/tools/FavoritenDlg.h"
-#include "ui/tools/QuellenDlg.h"
 #include "ui/search/SuchenComplexDlg.h"
 #include "ui/search/SuchenSimpleDlg.h"
+#include "ui/tools/FavoritenDlg.h"
+#include "ui/tools/QuellenDlg.h"
 
 namespace {
 

@@ -5,14 +5,12 @@
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
 #include "ui/desk/DeskView.h"
-#include "ui/search/SelectedPersons.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/search/SelectedPersons.h"
 
 void TDeskView::ToggleSelectionWindow() {
-  if (TSelectedPersons* open = SelectionWindow())
-    open->close();
-  else if (Config && AhnenDB)
-    views_->ShowSelectedPersons();
+  if (TSelectedPersons* open = SelectionWindow()) open->close();
+  else if (Config && AhnenDB) views_->ShowSelectedPersons();
   // A click checks or unchecks; what counts is whether the window is open.
   const bool open = SelectionWindowOpen();
   for (const char* name : {"AusgewaehltePersonenItem", "SpeedButtonAuswahlAction"})

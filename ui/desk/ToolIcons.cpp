@@ -39,7 +39,8 @@ void Page(QPainter& p, QRectF r) {
   p.setPen(QPen(kInk, 1));
   p.setBrush(kPaper);
   p.drawRect(r);
-  for (double y = r.top() + 3; y < r.bottom() - 1; y += 3) p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
+  for (double y = r.top() + 3; y < r.bottom() - 1; y += 3)
+    p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
 }
 
 void Node(QPainter& p, QPointF c) {
@@ -56,9 +57,7 @@ void Draw(QPainter& p, TToolIcon kind) {
       p.drawLine(QPointF(19, 13), QPointF(19, 21));
       p.drawLine(QPointF(15, 17), QPointF(23, 17));
       break;
-    case TToolIcon::QuickSearch:
-      Magnifier(p, {10, 10}, 6);
-      break;
+    case TToolIcon::QuickSearch: Magnifier(p, {10, 10}, 6); break;
     case TToolIcon::ExtendedSearch:
       Page(p, QRectF(2.5, 2.5, 13, 17));
       Magnifier(p, {14, 13}, 5);

@@ -16,8 +16,8 @@
 #include "db/AhnenDB.h"
 #include "ui/desk/AhnenView.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/QtText.h"
 #include "ui/search/SelectedPersons.h"
+#include "ui/widgets/QtText.h"
 
 // The person data view comes with its own header; until it is there, only
 // registered factories make views.
@@ -25,9 +25,9 @@
 #include "ui/person/PersonStdView.h"
 #define ORVELIN_HAVE_PERSON_STD_VIEW 1
 #endif
+#include "ui/graphic/GraphView.h"
 #include "ui/trees/NachfahrenView.h"
 #include "ui/trees/VorfahrenView.h"
-#include "ui/graphic/GraphView.h"
 
 namespace {
 
@@ -79,10 +79,8 @@ bool IsPersonDataView(const QWidget* w) {
 }  // namespace
 
 void RegisterViewFactory(int kind, TViewFactory factory) {
-  if (factory)
-    Factories()[ClassKind(kind)] = std::move(factory);
-  else
-    Factories().erase(ClassKind(kind));
+  if (factory) Factories()[ClassKind(kind)] = std::move(factory);
+  else Factories().erase(ClassKind(kind));
 }
 
 bool ViewKindCreatable(int kind) { return static_cast<bool>(FactoryOf(kind)); }
@@ -362,25 +360,22 @@ void TViewManager::SubWindowActivated(QMdiSubWindow* sub) {
   }
   if (now == lastActive_) return;
   if (QWidget* before = lastActive_.data()) {
-    if (auto* view = qobject_cast<TAhnenView*>(before))
-      view->FormDeactivate();
-    else
-      ViewDeactivated(before);
+    if (auto* view = qobject_cast<TAhnenView*>(before)) view->FormDeactivate();
+    else ViewDeactivated(before);
   } else if (!now) {
     ViewDeactivated(desk_);
   }
   lastActive_ = now;
   if (!now) return;
-  if (auto* view = qobject_cast<TAhnenView*>(now))
-    view->FormActivate();
-  else
-    ViewActivated(now);
+  if (auto* view = qobject_cast<TAhnenView*>(now)) view->FormActivate();
+  else ViewActivated(now);
 }
 
 void TViewManager::ViewActivated(QWidget* window, bool flag) {
   Log("ViewActivated: sender.ClassName=" + FromQ(ClassOf(window)));
   auto* view = qobject_cast<TAhnenView*>(window);
-  if (view && view->ViewKind() >= vkNachfahren && view->ViewKind() <= vkGraph) desk_->SetViewButtons(true, view->ViewKind());
+  if (view && view->ViewKind() >= vkNachfahren && view->ViewKind() <= vkGraph)
+    desk_->SetViewButtons(true, view->ViewKind());
 }
 
 void TViewManager::ViewDeactivated(QWidget* window) {
@@ -395,8 +390,7 @@ void TViewManager::ShowActiveViewKind(const QWidget* leaving) {
   const bool deskActive = QApplication::activeWindow() == desk_;
   if (view && view != leaving && deskActive && view->ViewKind() >= vkNachfahren && view->ViewKind() <= vkGraph)
     desk_->SetViewButtons(true, view->ViewKind());
-  else
-    desk_->SetViewButtons(false, -1);
+  else desk_->SetViewButtons(false, -1);
 }
 
 // --- drag and drop ---------------------------------------------------------------------------
@@ -484,12 +478,9 @@ void TViewManager::ViewFromDragDrop(QWidget* target, const QMimeData* data, QWid
 
   if (auto* targetView = qobject_cast<TAhnenView*>(target)) {
     std::unique_ptr<TPerson> person;
-    if (sourceView)
-      person = sourceView->GetPerson();
-    else if (list)
-      person = list->GetSelectedPerson();
-    else if (const auto ids = PersonIds(data); !ids.empty())
-      person = AhnenDB->getPerson(ids.front());
+    if (sourceView) person = sourceView->GetPerson();
+    else if (list) person = list->GetSelectedPerson();
+    else if (const auto ids = PersonIds(data); !ids.empty()) person = AhnenDB->getPerson(ids.front());
     if (!person || person->Id <= 0) return;
     AddToHistory(*person);
     if (IsPersonDataView(targetView) && !BringPersonViewToFront(person->Id)) return;

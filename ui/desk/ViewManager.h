@@ -28,11 +28,11 @@ inline constexpr const char* kPersonMimeType = "application/x-orvelin-person-ids
 inline constexpr const char* kPersonOriginMimeType = "application/x-orvelin-origin";
 
 enum TViewKind : int {
-  vkNachfahren = 0,   // descendant tree
-  vkVorfahren = 1,    // ancestor tree
-  vkPersonData = 2,   // person data view
-  vkGraph = 3,        // ancestor graphic
-  vkVorfahren2 = 4,   // ancestor tree (as 1)
+  vkNachfahren = 0,  // descendant tree
+  vkVorfahren = 1,   // ancestor tree
+  vkPersonData = 2,  // person data view
+  vkGraph = 3,       // ancestor graphic
+  vkVorfahren2 = 4,  // ancestor tree (as 1)
 };
 
 // How views of a kind are made (the view is not yet shown and has no

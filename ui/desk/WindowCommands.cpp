@@ -68,10 +68,8 @@ void CloseAllViews(TDeskView& desk) {
     sub->close();
     desk.ProcessMessages();
   }
-  if (auto* view = views->ActiveView())
-    views->ViewActivated(view);
-  else
-    views->ViewDeactivated(&desk);
+  if (auto* view = views->ActiveView()) views->ViewActivated(view);
+  else views->ViewDeactivated(&desk);
 }
 
 }  // namespace

@@ -14,13 +14,13 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "exchange/foko/SurnameWalk.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/PersonDropFilter.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }

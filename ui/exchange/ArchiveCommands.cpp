@@ -2,10 +2,10 @@
 // (asking), then shows its window; the backup is given the closed
 // database's project file and title. Neither starts while a long run is active.
 #include "core/Configuration.h"
-#include "ui/exchange/DBExporto.h"
-#include "ui/exchange/DBImporto.h"
 #include "ui/desk/DeskCommand.h"
 #include "ui/desk/DeskView.h"
+#include "ui/exchange/DBExporto.h"
+#include "ui/exchange/DBImporto.h"
 #include "ui/widgets/DialogRunner.h"
 
 namespace {

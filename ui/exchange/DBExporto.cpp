@@ -1,5 +1,5 @@
-#include "ui/tools/Help.h"
 #include "ui/exchange/DBExporto.h"
+#include "ui/tools/Help.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,8 +23,8 @@
 #include "core/FileHelpers.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
-#include "ui/widgets/ControlBuilder.h"
 #include "ui/desk/DeskView.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
@@ -65,8 +65,8 @@ TDBExporto::TDBExporto(TDeskView* desk, const std::string& projectFile, const st
   paths->addWidget(selectDb, 0, 2);
   paths->addWidget(new QLabel(QStringLiteral("In Archivdatei:"), this), 1, 0);
   filename_ = Named(new QLineEdit(ToQ(ProposedArchivePath(title, Now())), this), "Filename");
-  filename_->setToolTip(QString::fromUtf8(
-      "Geben Sie an, wohin Ihre Daten gesichert werden sollen, z.B. ~/sicherung.zip ."));
+  filename_->setToolTip(
+      QString::fromUtf8("Geben Sie an, wohin Ihre Daten gesichert werden sollen, z.B. ~/sicherung.zip ."));
   paths->addWidget(filename_, 1, 1);
   QPushButton* selectArchive = Button(this, "Button2", "Auswählen");
   paths->addWidget(selectArchive, 1, 2);
@@ -125,8 +125,7 @@ TDBExporto::TDBExporto(TDeskView* desk, const std::string& projectFile, const st
   connect(piecesChbx_, &QCheckBox::toggled, pieceSize_, &QSpinBox::setEnabled);
   for (QLineEdit* edit : {databaseEdit_, filename_})
     connect(edit, &QLineEdit::textChanged, this, &TDBExporto::UpdateExportBtn);
-  for (QCheckBox* box : {dataChbx_, mediaChbx_})
-    connect(box, &QCheckBox::toggled, this, &TDBExporto::UpdateExportBtn);
+  for (QCheckBox* box : {dataChbx_, mediaChbx_}) connect(box, &QCheckBox::toggled, this, &TDBExporto::UpdateExportBtn);
   UpdateExportBtn();
   setMinimumWidth(560);
 }

@@ -1,5 +1,5 @@
-#include "ui/tools/Help.h"
 #include "ui/exchange/DBImporto.h"
+#include "ui/tools/Help.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,8 +19,8 @@
 #include "archive/RestoreRun.h"
 #include "core/FileHelpers.h"
 #include "core/Prompter.h"
-#include "ui/widgets/ControlBuilder.h"
 #include "ui/desk/DeskView.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
@@ -49,8 +49,8 @@ TDBImporto::TDBImporto(TDeskView* desk) : QDialog(desk), desk_(desk) {
   source->addWidget(new QLabel(QStringLiteral("Aus Archivdatei:"), this));
   filename_ = Named(new QLineEdit(this), "Filename");
   filename_->setReadOnly(true);
-  filename_->setToolTip(QString::fromUtf8(
-      "Drücken Sie die Auswählen-Taste um die einzulesende Sicherungsdatei anzugeben."));
+  filename_->setToolTip(
+      QString::fromUtf8("Drücken Sie die Auswählen-Taste um die einzulesende Sicherungsdatei anzugeben."));
   source->addWidget(filename_, 1);
   QPushButton* filenameBtn = Button(this, "FilenameBtn", "Auswählen");
   source->addWidget(filenameBtn);
@@ -62,8 +62,8 @@ TDBImporto::TDBImporto(TDeskView* desk) : QDialog(desk), desk_(desk) {
   grid->addWidget(dataChbx_, 0, 0, 1, 3);
   grid->addWidget(new QLabel(QStringLiteral("Verzeichnis:"), group), 1, 0);
   dataDirEdit_ = Named(new QLineEdit(group), "DataDirEdit");
-  dataDirEdit_->setToolTip(QString::fromUtf8(
-      "Geben Sie an, in welchem Verzeichnis die einzulesenden Daten gespeichert werden sollen."));
+  dataDirEdit_->setToolTip(
+      QString::fromUtf8("Geben Sie an, in welchem Verzeichnis die einzulesenden Daten gespeichert werden sollen."));
   grid->addWidget(dataDirEdit_, 1, 1);
   QPushButton* dataDirBtn = Button(group, "SelectDataDirBtn", "Auswählen");
   grid->addWidget(dataDirBtn, 1, 2);
@@ -108,8 +108,7 @@ TDBImporto::TDBImporto(TDeskView* desk) : QDialog(desk), desk_(desk) {
   connect(dataDirEdit_, &QLineEdit::textChanged, this, &TDBImporto::DataDirEditChange);
   for (QLineEdit* edit : {filename_, dataDirEdit_, mediaDirEdit_})
     connect(edit, &QLineEdit::textChanged, this, &TDBImporto::UpdateButtons);
-  for (QCheckBox* box : {dataChbx_, mediaChbx_})
-    connect(box, &QCheckBox::toggled, this, &TDBImporto::UpdateButtons);
+  for (QCheckBox* box : {dataChbx_, mediaChbx_}) connect(box, &QCheckBox::toggled, this, &TDBImporto::UpdateButtons);
   UpdateButtons();
   setMinimumWidth(560);
 }
@@ -151,8 +150,8 @@ void TDBImporto::SelectMediaDirBtnClick() {
   FileRequest request;
   request.kind = FileRequestKind::Directory;
   request.title = QString::fromUtf8("Media-Verzeichnis auswählen");
-  request.directory = mediaDirEdit_->text().isEmpty() ? DefaultDataDir() + QStringLiteral("/media")
-                                                      : mediaDirEdit_->text();
+  request.directory =
+      mediaDirEdit_->text().isEmpty() ? DefaultDataDir() + QStringLiteral("/media") : mediaDirEdit_->text();
   if (const auto dir = ChooseDirectory(this, request)) mediaDirEdit_->setText(*dir);
 }
 

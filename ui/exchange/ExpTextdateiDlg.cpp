@@ -14,12 +14,12 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "exchange/text/TextExport.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ TExpTextdateiDlg::TExpTextdateiDlg(QWidget* parent) : TStandardDlg(parent, "&Sch
   Kommentare = Named(new QCheckBox(U("Kommentare mitspeichern"), this), "Kommentare");
   Feldnamen->setChecked(true);
   Kommentare->setChecked(true);
-  Zeilenumbruch = Choices(this, "Zeilenumbruch", "als LF speichern (MS-Excel u.a.)", "als CR/LF speichern (MS-Access u.a.)");
+  Zeilenumbruch =
+      Choices(this, "Zeilenumbruch", "als LF speichern (MS-Excel u.a.)", "als CR/LF speichern (MS-Access u.a.)");
   Trennzeichen = Choices(this, "Trennzeichen", ";   (MS-Excel u.a.)", "TAB   (MS-Access u.a.)");
   Dateiendung = Choices(this, "Dateiendung", ".CSV   (MS-Excel u.a.)", ".TXT   (MS-Access u.a.)");
   dir1 = Named(new QLineEdit(this), "dir1");
@@ -99,9 +100,8 @@ void TExpTextdateiDlg::SaveBtnClick() {
   const std::string dir = IncludeTrailingSeparator(FromQ(dir1->text()));
   bool written = false;
   SaveBtn->setEnabled(false);
-  Guarded([&] {
-    run_->Run([&] { written = WriteTextExport(*AhnenDB, dir, o, TextExportInfoLines(*Config), *run_); });
-  });
+  Guarded(
+      [&] { run_->Run([&] { written = WriteTextExport(*AhnenDB, dir, o, TextExportInfoLines(*Config), *run_); }); });
   SaveBtn->setEnabled(true);
   if (!written) return;
   ShowInformation(TextExportMessage(FromQ(dir1->text()), o));

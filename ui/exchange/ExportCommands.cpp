@@ -1,14 +1,14 @@
 // The main window's commands of the exchange windows: the FOKO, Tiny Tafel
 // and text exports, and the check and repair, which closes the open
 // database first.
+#include "ui/database/TUtilDlg.h"
 #include "ui/desk/DeskCommand.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/DialogRunner.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/exchange/ExpTextdateiDlg.h"
 #include "ui/exchange/FOKODlg.h"
-#include "ui/database/TUtilDlg.h"
 #include "ui/exchange/TinyTafelDlg.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/widgets/DialogRunner.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ void Repair(TDeskView& desk) {
 }  // namespace
 
 void RegisterExportCommands() {
-  RegisterDeskCommand({{"FokoExportItem"}, TCommandNeed::Database, false, [](TDeskView& d) { ShowFokoExport(*d.Views()); }});
+  RegisterDeskCommand(
+      {{"FokoExportItem"}, TCommandNeed::Database, false, [](TDeskView& d) { ShowFokoExport(*d.Views()); }});
   RegisterDeskCommand(
       {{"TinyTafelExportItem"}, TCommandNeed::Database, false, [](TDeskView& d) { ShowTinyTafelExport(*d.Views()); }});
   RegisterDeskCommand(

@@ -14,9 +14,9 @@
 
 #include "db/AhnenDB.h"
 #include "exchange/gedcom/GedExport.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -157,11 +157,9 @@ void TGedExportForm::UpdateSelectionButton() {
 }
 
 void TGedExportForm::SetOptionsEnabled(bool enabled) {
-  for (QWidget* w : {static_cast<QWidget*>(ExportAll), static_cast<QWidget*>(ExportSelected),
-                     static_cast<QWidget*>(pages_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(ExportAll), static_cast<QWidget*>(ExportSelected), static_cast<QWidget*>(pages_)})
     w->setEnabled(enabled);
-  if (enabled)
-    UpdateSelectionButton();
-  else
-    selectPersonBtn->setEnabled(false);
+  if (enabled) UpdateSelectionButton();
+  else selectPersonBtn->setEnabled(false);
 }

@@ -20,12 +20,12 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "ui/desk/AhnenView.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/exchange/UserDefinedTitle.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
-#include "ui/exchange/UserDefinedTitle.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -80,10 +80,12 @@ TGedImportForm::TGedImportForm(std::unique_ptr<TGedImport> import, QWidget* pare
 
   auto* checks = new QVBoxLayout;
   const TGedImportOptions& o = import_->Options();
-  UserDefTags->button(o.UserDefTags == TUserDefTags::Kommentar ? 1 : o.IgnoreUserDefinedTags() ? 2 : 0)
+  UserDefTags->button(o.UserDefTags == TUserDefTags::Kommentar ? 1
+                      : o.IgnoreUserDefinedTags()              ? 2
+                                                               : 0)
       ->setChecked(true);
-  TranslateUserTagsChbx = AddCheck(options, "Benutzer nach Uebersetzung fragen", "TranslateUserTagsChbx",
-                                   o.AskTagTranslation);
+  TranslateUserTagsChbx =
+      AddCheck(options, "Benutzer nach Uebersetzung fragen", "TranslateUserTagsChbx", o.AskTagTranslation);
   REFNtags = AddCheck(options, "Personen-/Karteinr. (REFN) einlesen", "REFNtags", o.ReadRefnTags);
   auto* special = new QLabel(QStringLiteral("Felder speziell berücksichtigen"), options);
   special->setObjectName(QStringLiteral("SpeziellLabel"));

@@ -8,10 +8,10 @@
 #include "exchange/gedcom/GedImport.h"
 #include "ui/desk/DeskCommand.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/FileChooser.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/exchange/GedExportForm.h"
 #include "ui/exchange/GedImportForm.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/widgets/FileChooser.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "ui/tools/Help.h"
 #include "ui/exchange/TinyTafelDlg.h"
+#include "ui/tools/Help.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -10,11 +10,11 @@
 #include "core/Configuration.h"
 #include "exchange/foko/TinyTafelFile.h"
 #include "exchange/foko/TinyTafelTable.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "ui/widgets/ControlBuilder.h"
 #include "ui/print/DeskPrinter.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 
 TDruckGrafik::TDruckGrafik(QWidget* parent, std::function<void(TDruckGrafik&, bool)> print) : QDialog(parent) {

@@ -5,12 +5,11 @@
 #include "core/Configuration.h"
 #include "ui/desk/DeskCommand.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/DialogRunner.h"
-#include "ui/widgets/FileChooser.h"
 #include "ui/graphic/GraphOptionView.h"
 #include "ui/graphic/GraphView.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
-
 
 namespace {
 

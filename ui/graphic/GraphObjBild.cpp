@@ -12,12 +12,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ui/widgets/ControlBuilder.h"
 #include "ui/graphic/GraphPictureChoice.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
 
-TGraphObjBild::TGraphObjBild(QWidget* parent, const std::string& file, double scale, bool editing)
-    : QDialog(parent) {
+TGraphObjBild::TGraphObjBild(QWidget* parent, const std::string& file, double scale, bool editing) : QDialog(parent) {
   setObjectName(QStringLiteral("GraphObjBild"));
   setWindowTitle(QStringLiteral("Bildobjekt für Ahnengrafik"));
   file_ = Named(new QLineEdit(ToQ(file)), "BilddateiEdit");

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/widgets/ControlBuilder.h"
 #include "ui/graphic/GraphPictureChoice.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
 
 namespace {
@@ -78,8 +78,7 @@ bool TGraphObjPerson::eventFilter(QObject* watched, QEvent* event) {
       // Enter belongs to the dialog's default button; Ctrl+Enter breaks the line.
       if (key->modifiers() & Qt::ControlModifier)
         static_cast<QPlainTextEdit*>(watched)->insertPlainText(QStringLiteral("\n"));
-      else
-        accept();
+      else accept();
       return true;
     }
   }

@@ -28,9 +28,8 @@ namespace {
 
 constexpr int kBackground = 0;
 // The numbered option slots of the graphic.
-constexpr int kSlotOrientation = 0, kSlotNumbering = 1, kSlotMen = 2, kSlotWomen = 3, kSlotUnknown = 4,
-              kSlotBorder = 5, kSlotDistance = 6, kSlotStartNumber = 10, kSlotCardNumber = 11,
-              kSlotFilter = 12, kSlotDatabaseId = 13;
+constexpr int kSlotOrientation = 0, kSlotNumbering = 1, kSlotMen = 2, kSlotWomen = 3, kSlotUnknown = 4, kSlotBorder = 5,
+              kSlotDistance = 6, kSlotStartNumber = 10, kSlotCardNumber = 11, kSlotFilter = 12, kSlotDatabaseId = 13;
 constexpr int kDefaultColors[] = {0, 0, 0xFFCD9B, 0x9F9FFF, 0xB9FBFD};
 
 QSpinBox* Spin(const char* name, int min, int max, const char* suffix = "") {
@@ -129,8 +128,8 @@ QWidget* TGraphOptionView::DatenPage() {
   buergerort_ = Check("BuergerortCheck", "Bürgerort");
   beruf_ = Check("BerufCheck", "Beruf");
   ausbildung_ = Check("AusbildungCheck", "Ausbildung");
-  for (QCheckBox* b : {vorname_, nachname_, eineZeile_, zuerstVorname_, geburt_, tod_, geburtTod_, geburtOrt_,
-                       todOrt_, ort_, buergerort_, beruf_, ausbildung_})
+  for (QCheckBox* b : {vorname_, nachname_, eineZeile_, zuerstVorname_, geburt_, tod_, geburtTod_, geburtOrt_, todOrt_,
+                       ort_, buergerort_, beruf_, ausbildung_})
     data->addWidget(b);
   auto* photo = new QHBoxLayout;
   foto_ = Check("FotoCheck", "Foto; Höhe");
@@ -243,9 +242,9 @@ QWidget* TGraphOptionView::AussehenPage() {
   auto* right = new QVBoxLayout;
   auto* lines = Named(new QGroupBox(QStringLiteral("Linien")), "LinienBox");
   auto* linesLayout = new QGridLayout(lines);
-  linien_ = Combo("LinienCombo", {"Schräge Linien", "Schräge Linien mit Pfeil", "Rechtwinklig",
-                                  "Rechtwinklig mit Pfeil", "Gerundete Linien", "Gerundete Linien mit Pfeil",
-                                  "Ohne Linien"});
+  linien_ =
+      Combo("LinienCombo", {"Schräge Linien", "Schräge Linien mit Pfeil", "Rechtwinklig", "Rechtwinklig mit Pfeil",
+                            "Gerundete Linien", "Gerundete Linien mit Pfeil", "Ohne Linien"});
   abstand_ = Spin("AbstandEdit", 1, 9999, " %");
   linesLayout->addWidget(new QLabel(QStringLiteral("Form:")), 0, 0);
   linesLayout->addWidget(linien_, 0, 1);
@@ -275,10 +274,11 @@ QWidget* TGraphOptionView::AussehenPage() {
 QWidget* TGraphOptionView::BaumartPage() {
   auto* page = new QWidget;
   auto* left = new QVBoxLayout;
-  QGroupBox* kind = Radios(this, "BaumartGroup", "Baumart",
-                           {"Nachkommen", "Vorfahren (Stammtafel, Ahnentafel)", "Gesamtbaum (nicht unterstützt)"},
-                           &baumArt_);
-  kind->layout()->addWidget(new QLabel(QStringLiteral("(Gesamtbaum wird nicht unter-\nstützt! Benützung ohne Gewähr.)")));
+  QGroupBox* kind =
+      Radios(this, "BaumartGroup", "Baumart",
+             {"Nachkommen", "Vorfahren (Stammtafel, Ahnentafel)", "Gesamtbaum (nicht unterstützt)"}, &baumArt_);
+  kind->layout()->addWidget(
+      new QLabel(QStringLiteral("(Gesamtbaum wird nicht unter-\nstützt! Benützung ohne Gewähr.)")));
   connect(baumArt_, &QButtonGroup::idToggled, this, [this](int, bool on) {
     if (on) UpdateTreeKindControls();
   });
@@ -286,8 +286,8 @@ QWidget* TGraphOptionView::BaumartPage() {
   ehepartner_ = Check("EhepartnerCheck", "(Ehe-)Partner anzeigen (wählbar nur bei Nachkommenbaum)");
   left->addWidget(ehepartner_);
   left->addWidget(new QLabel(QStringLiteral("Ausrichtung (älteste zur jüngsten Person)")));
-  ausrichtung_ = Combo("AusrichtungCombo",
-                       {"von oben nach unten", "von links nach rechts", "von unten nach oben", "von rechts nach links"});
+  ausrichtung_ = Combo("AusrichtungCombo", {"von oben nach unten", "von links nach rechts", "von unten nach oben",
+                                            "von rechts nach links"});
   connect(ausrichtung_, &QComboBox::currentIndexChanged, this, &TGraphOptionView::UpdatePreview);
   left->addWidget(ausrichtung_);
   left->addStretch(1);
@@ -312,8 +312,8 @@ QWidget* TGraphOptionView::BaumartPage() {
                              {"&Personenkreis nicht einschränken", "&Nur Personen der Personenauswahlliste",
                               "&Ohne Personen der Personenauswahlliste"},
                              &filter_);
-  const QString hint = QStringLiteral(
-      "Personenauswahl kann über das Hauptmenü 'Ansicht' >> 'Ausgewählte Personen' bestimmt werden");
+  const QString hint =
+      QStringLiteral("Personenauswahl kann über das Hauptmenü 'Ansicht' >> 'Ausgewählte Personen' bestimmt werden");
   filter_->button(1)->setToolTip(hint);
   filter_->button(2)->setToolTip(hint);
   right->addWidget(filter);
@@ -329,14 +329,25 @@ QWidget* TGraphOptionView::BaumartPage() {
 
 void TGraphOptionView::ReadConfig() {
   const TGraphOptions& g = g_;
-  const std::pair<QCheckBox*, bool> checks[] = {
-      {vorname_, g.Vorname},         {nachname_, g.Nachname},     {eineZeile_, g.EineZeile},
-      {zuerstVorname_, g.ZuerstVorname}, {geburt_, g.Geburt},     {tod_, g.Tod},
-      {geburtTod_, g.geburtTodEineZeile}, {geburtOrt_, g.GeburtOrt}, {todOrt_, g.TodOrt},
-      {ort_, g.Ort},                 {buergerort_, g.Buergerort}, {beruf_, g.Beruf},
-      {ausbildung_, g.Ausbildung},   {foto_, g.Foto},             {heirat_, g.Heirat},
-      {scheidung_, g.Scheidung},     {schwundMarkierung_, g.SchwundMarkierung},
-      {schwundTransparent_, g.SchwundDrawTransparent}, {schwundPfeil_, g.SchwundPfeil}};
+  const std::pair<QCheckBox*, bool> checks[] = {{vorname_, g.Vorname},
+                                                {nachname_, g.Nachname},
+                                                {eineZeile_, g.EineZeile},
+                                                {zuerstVorname_, g.ZuerstVorname},
+                                                {geburt_, g.Geburt},
+                                                {tod_, g.Tod},
+                                                {geburtTod_, g.geburtTodEineZeile},
+                                                {geburtOrt_, g.GeburtOrt},
+                                                {todOrt_, g.TodOrt},
+                                                {ort_, g.Ort},
+                                                {buergerort_, g.Buergerort},
+                                                {beruf_, g.Beruf},
+                                                {ausbildung_, g.Ausbildung},
+                                                {foto_, g.Foto},
+                                                {heirat_, g.Heirat},
+                                                {scheidung_, g.Scheidung},
+                                                {schwundMarkierung_, g.SchwundMarkierung},
+                                                {schwundTransparent_, g.SchwundDrawTransparent},
+                                                {schwundPfeil_, g.SchwundPfeil}};
   for (const auto& [box, value] : checks) box->setChecked(value);
   for (int i = 0; i < 10; ++i) font2_[i]->setChecked(g.UseFont2[i]);
   fotoHoehe_->setValue(g.FotoHoehe);
@@ -347,7 +358,8 @@ void TGraphOptionView::ReadConfig() {
   font1_->SetIniFont(g.DefaultFont);
   fontName_->SetIniFont(g.NamenFont);
   rand_->setCurrentIndex(std::clamp(config_.GetOptionInt(kSlotBorder, 2), 0, 3));
-  for (int slot : {kSlotMen, kSlotWomen, kSlotUnknown}) SetColor(slot, config_.GetOptionInt(slot, kDefaultColors[slot]));
+  for (int slot : {kSlotMen, kSlotWomen, kSlotUnknown})
+    SetColor(slot, config_.GetOptionInt(slot, kDefaultColors[slot]));
   SetColor(kBackground, g.backgroundColor);
   linien_->setCurrentIndex(std::clamp(g.LineAussehen, 0, 6));
   abstand_->setValue(config_.GetOptionInt(kSlotDistance, 100));
@@ -488,9 +500,14 @@ void TGraphOptionView::UpdatePreview() {
   if (first && last) {
     const bool firstFirst = zuerstVorname_->isChecked(), oneLine = eineZeile_->isChecked();
     if (firstFirst && oneLine) add("Johann Müller");
-    else if (firstFirst) { add("Johann"); add("Müller"); }
-    else if (oneLine) add("Müller Johann");
-    else { add("Müller"); add("Johann"); }
+    else if (firstFirst) {
+      add("Johann");
+      add("Müller");
+    } else if (oneLine) add("Müller Johann");
+    else {
+      add("Müller");
+      add("Johann");
+    }
   } else if (first) {
     add("Johann");
   } else if (last) {

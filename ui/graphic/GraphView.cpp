@@ -37,15 +37,15 @@
 #include "print/MappedCanvas.h"
 #include "render/GraphicPicture.h"
 #include "render/QtCanvas.h"
-#include "ui/widgets/ControlBuilder.h"
-#include "ui/widgets/ErrorGuard.h"
-#include "ui/widgets/DialogRunner.h"
-#include "ui/widgets/FormPosition.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/graphic/GraphOptionView.h"
 #include "ui/graphic/GraphPaintBox.h"
+#include "ui/widgets/ControlBuilder.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/ErrorGuard.h"
+#include "ui/widgets/FormPosition.h"
 #include "ui/widgets/PersonHeader.h"
 #include "ui/widgets/QtText.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ struct TWaitCursor {
 // when the work takes a while.
 class TChartProgress : public IRunProgress {
  public:
-  explicit TChartProgress(QWidget* parent) : dialog_(QStringLiteral("Personen einlesen und anordnen..."), QString(), 0, 0, parent) {
+  explicit TChartProgress(QWidget* parent)
+      : dialog_(QStringLiteral("Personen einlesen und anordnen..."), QString(), 0, 0, parent) {
     dialog_.setWindowTitle(QStringLiteral("Ahnengrafik"));
     dialog_.setWindowModality(Qt::WindowModal);
     dialog_.setMinimumDuration(500);
@@ -78,7 +79,8 @@ class TChartProgress : public IRunProgress {
 };
 
 QColor Background() {
-  return TQtCanvas::ToQColor(static_cast<TColor>(Config ? Config->Grafik.backgroundColor : TGraphOptions{}.backgroundColor));
+  return TQtCanvas::ToQColor(
+      static_cast<TColor>(Config ? Config->Grafik.backgroundColor : TGraphOptions{}.backgroundColor));
 }
 
 }  // namespace
@@ -302,8 +304,9 @@ void TGraphView::Paint(QPainter& painter, const QRect& rect) {
 }
 
 void TGraphView::RepaintDrawingRect(int left, int top, int right, int bottom) {
-  box_->update(QRect(QPoint(static_cast<int>(std::floor(left * zoom_)) - 1, static_cast<int>(std::floor(top * zoom_)) - 1),
-                     QPoint(static_cast<int>(std::ceil(right * zoom_)) + 1, static_cast<int>(std::ceil(bottom * zoom_)) + 1)));
+  box_->update(
+      QRect(QPoint(static_cast<int>(std::floor(left * zoom_)) - 1, static_cast<int>(std::floor(top * zoom_)) - 1),
+            QPoint(static_cast<int>(std::ceil(right * zoom_)) + 1, static_cast<int>(std::ceil(bottom * zoom_)) + 1)));
 }
 
 void TGraphView::Repaint(const TGenericElement* element) {
@@ -353,10 +356,8 @@ void TGraphView::MousePress(QMouseEvent* event) {
   const bool doubleClick = now - lastPressMs_ < kDoubleClickMs;
   lastPressMs_ = doubleClick ? now - kDoubleClickMs : now;
   if (doubleClick) {
-    if (TUserObject* object = CurrentObject())
-      EditUserObject(object);
-    else
-      OpenViewForBox(vkPersonData);
+    if (TUserObject* object = CurrentObject()) EditUserObject(object);
+    else OpenViewForBox(vkPersonData);
     return;
   }
   const Qt::KeyboardModifiers mods = event->modifiers();
@@ -388,10 +389,8 @@ void TGraphView::MouseMove(QMouseEvent* event) {
   lastMouse_ = p;
   current_ = ObjectAt(*doc_, {p.x(), p.y()});
   box_->setCursor(current_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  if (const TGraphicElement* box = CurrentBox())
-    Host().ShowStatus(box->Label);
-  else
-    Host().ShowStatusFixed("");
+  if (const TGraphicElement* box = CurrentBox()) Host().ShowStatus(box->Label);
+  else Host().ShowStatusFixed("");
 }
 
 void TGraphView::MouseRelease(QMouseEvent* event) {

@@ -12,14 +12,14 @@
 #include "graphic/GraphicDoc.h"
 #include "graphic/UserObjectImage.h"
 #include "graphic/UserObjectText.h"
-#include "ui/widgets/DialogRunner.h"
-#include "ui/widgets/ErrorGuard.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/graphic/GraphObjBild.h"
 #include "ui/graphic/GraphObjPerson.h"
 #include "ui/graphic/GraphObjText.h"
 #include "ui/graphic/GraphPaintBox.h"
 #include "ui/graphic/GraphView.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/ErrorGuard.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include "render/PagePlayer.h"
 #include "render/PageStore.h"
 #include "render/QtCanvas.h"
-#include "ui/print/DeskPrinter.h"
-#include "ui/widgets/DialogRunner.h"
 #include "ui/graphic/DruckGrafik.h"
-#include "ui/widgets/FileChooser.h"
 #include "ui/graphic/GraphOptionView.h"
 #include "ui/graphic/GraphPaintBox.h"
 #include "ui/graphic/GraphView.h"
+#include "ui/print/DeskPrinter.h"
 #include "ui/print/Preview2.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 
 namespace {
@@ -132,7 +132,8 @@ void TGraphView::PrintChart(TDruckGrafik& dialog, bool preview) {
     return;
   }
   // Above the print dialog, which stays on top of the other windows.
-  TPreview2 window(*store, [&store] { return PrintPages(*store); }, &dialog);
+  TPreview2 window(
+      *store, [&store] { return PrintPages(*store); }, &dialog);
   window.setWindowFlag(Qt::WindowStaysOnTopHint);
   window.setObjectName(QStringLiteral("GraphPreview"));
   window.setWindowState(window.windowState() | Qt::WindowMaximized);

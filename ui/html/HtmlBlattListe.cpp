@@ -10,13 +10,13 @@
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
-#include "print/PrintSettingsPages.h"
 #include "html/HtmlSheetGenerator.h"
+#include "print/PrintSettingsPages.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/PersonDropFilter.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/desk/ViewManager.h"
 
 THtmlBlattListe* ShowHtmlBlattListe(TViewManager& views) {
   auto* w = new THtmlBlattListe(views);

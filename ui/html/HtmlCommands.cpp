@@ -4,9 +4,9 @@
 
 #include "ui/desk/DeskCommand.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/FileChooser.h"
-#include "ui/html/HtmlBlattListe.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/html/HtmlBlattListe.h"
+#include "ui/widgets/FileChooser.h"
 #include "ui/widgets/WebBrowser.h"
 
 namespace {
@@ -22,7 +22,8 @@ void ShowHtmlFile(TDeskView& desk) {
 }  // namespace
 
 void RegisterHtmlCommands() {
-  RegisterDeskCommand(
-      {{"HtmlKarteiblaetterItem"}, TCommandNeed::Database, false, [](TDeskView& d) { ShowHtmlBlattListe(*d.Views()); }});
+  RegisterDeskCommand({{"HtmlKarteiblaetterItem"}, TCommandNeed::Database, false, [](TDeskView& d) {
+                         ShowHtmlBlattListe(*d.Views());
+                       }});
   RegisterDeskCommand({{"HtmlAnzeigenItem"}, TCommandNeed::Nothing, false, ShowHtmlFile});
 }

@@ -18,14 +18,14 @@
 #include "db/AhnenDB.h"
 #include "html/HtmlSheetGenerator.h"
 #include "html/StyleSheet.h"
-#include "ui/widgets/ControlBuilder.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/print/DruckEinstellungenDlg.h"
+#include "ui/search/SelectedPersons.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/search/SelectedPersons.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/widgets/WebBrowser.h"
 
 namespace {
@@ -44,23 +44,22 @@ struct TPageBox {
   const char* text;
 };
 
-const TPageBox kPageBoxes[] = {
-    {hpListFirstName, "personListFirstNameDoc", "Personenliste sortiert nach Vorname"},
-    {hpListLastName, "personListLastNameDoc", "Personenliste sortiert nach Familienname"},
-    {hpListPlace, "personListLocationDoc", "Personenliste sortiert nach Ortsnamen"},
-    {hpListBuergerort, "personListBuergerortDoc", "Personenliste sortiert nach Bürgerort"},
-    {hpListOccupation, "personListBerufDoc", "Personenliste sortiert nach Beruf"},
-    {hpListBirth, "personListBirthDoc", "Personenliste sortiert nach Geburt bzw. Taufe"},
-    {hpListDeath, "personListDeathDoc", "Personenliste sortiert nach Tod bzw. Bestattung"},
-    {hpListSource, "PersonListQuellenDoc", "Personenliste sortiert nach Quellen"},
-    {hpFirstNames, "firstnameDoc", "Vornamenverzeichnis"},
-    {hpLastNames, "lastnameDoc", "Familiennamenverzeichnis"},
-    {hpPlaces, "locationListDoc", "Ortsnamenverzeichnis"},
-    {hpBuergerorte, "buergerortDoc", "Bürgerortsverzeichnis"},
-    {hpOccupations, "berufDoc", "Berufsverzeichnis"},
-    {hpSheets, "personDoc", "Karteiblätter"},
-    {hpSources, "quellenDoc", "Quellenverzeichnis"},
-    {hpAlbum, "fotoDoc", "Fotoalbum"}};
+const TPageBox kPageBoxes[] = {{hpListFirstName, "personListFirstNameDoc", "Personenliste sortiert nach Vorname"},
+                               {hpListLastName, "personListLastNameDoc", "Personenliste sortiert nach Familienname"},
+                               {hpListPlace, "personListLocationDoc", "Personenliste sortiert nach Ortsnamen"},
+                               {hpListBuergerort, "personListBuergerortDoc", "Personenliste sortiert nach Bürgerort"},
+                               {hpListOccupation, "personListBerufDoc", "Personenliste sortiert nach Beruf"},
+                               {hpListBirth, "personListBirthDoc", "Personenliste sortiert nach Geburt bzw. Taufe"},
+                               {hpListDeath, "personListDeathDoc", "Personenliste sortiert nach Tod bzw. Bestattung"},
+                               {hpListSource, "PersonListQuellenDoc", "Personenliste sortiert nach Quellen"},
+                               {hpFirstNames, "firstnameDoc", "Vornamenverzeichnis"},
+                               {hpLastNames, "lastnameDoc", "Familiennamenverzeichnis"},
+                               {hpPlaces, "locationListDoc", "Ortsnamenverzeichnis"},
+                               {hpBuergerorte, "buergerortDoc", "Bürgerortsverzeichnis"},
+                               {hpOccupations, "berufDoc", "Berufsverzeichnis"},
+                               {hpSheets, "personDoc", "Karteiblätter"},
+                               {hpSources, "quellenDoc", "Quellenverzeichnis"},
+                               {hpAlbum, "fotoDoc", "Fotoalbum"}};
 
 }  // namespace
 
@@ -161,10 +160,8 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int pri
   extra_ = new QVBoxLayout;
   auto* columns = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  if (wide)
-    Body()->addWidget(GroupBox1);
-  else
-    left->addWidget(GroupBox1);
+  if (wide) Body()->addWidget(GroupBox1);
+  else left->addWidget(GroupBox1);
   left->addWidget(docs);
   left->addLayout(extra_);
   auto* right = new QVBoxLayout;
@@ -184,8 +181,8 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int pri
   runRow->addWidget(run_->CancelButton());
   Body()->addLayout(runRow);
 
-  generateBtn = Button(this, "generateBtn",
-                       BrowserHandlerExists() ? "Dateien &erstellen und ansehen" : "Dateien erstellen");
+  generateBtn =
+      Button(this, "generateBtn", BrowserHandlerExists() ? "Dateien &erstellen und ansehen" : "Dateien erstellen");
   generateBtn->setDefault(true);
   AddButton(generateBtn);
 

@@ -57,8 +57,8 @@ class THtmlGenerator : public TStandardDlg {
   std::array<QCheckBox*, kSheetPageCount> pageBoxes{};
   QPushButton* Button1 = nullptr;
   QCheckBox* personEntryCompactForm = nullptr;
-  QCheckBox *ort = nullptr, *buergerort = nullptr, *Geburtsort = nullptr, *taufort = nullptr,
-            *Sterbeort = nullptr, *Bestattungsort = nullptr;
+  QCheckBox *ort = nullptr, *buergerort = nullptr, *Geburtsort = nullptr, *taufort = nullptr, *Sterbeort = nullptr,
+            *Bestattungsort = nullptr;
   QLineEdit* webDir = nullptr;
   QPushButton* SelectDataDirBtn = nullptr;
   QLineEdit* HomePageURL = nullptr;

@@ -11,13 +11,13 @@
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
-#include "print/PrintSettingsPages.h"
 #include "html/FamilyBookPages.h"
+#include "print/PrintSettingsPages.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 

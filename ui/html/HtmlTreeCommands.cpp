@@ -5,8 +5,9 @@
 #include "ui/html/HtmlVorfahrenListe.h"
 
 void RegisterHtmlTreeCommands() {
-  RegisterDeskCommand({{"HtmlVorfahrenlistenItem"}, TCommandNeed::Database, false,
-                       [](TDeskView& d) { ShowHtmlVorfahrenListe(*d.Views()); }});
+  RegisterDeskCommand({{"HtmlVorfahrenlistenItem"}, TCommandNeed::Database, false, [](TDeskView& d) {
+                         ShowHtmlVorfahrenListe(*d.Views());
+                       }});
   RegisterDeskCommand(
       {{"HtmlOrtsfamilienbuchItem"}, TCommandNeed::Database, false, [](TDeskView& d) { ShowHtmlOFB(*d.Views()); }});
 }

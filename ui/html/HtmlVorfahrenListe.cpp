@@ -15,13 +15,13 @@
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
-#include "print/PrintSettingsPages.h"
 #include "html/AncestorListPages.h"
+#include "print/PrintSettingsPages.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -67,8 +67,9 @@ THtmlVorfahrenListe::THtmlVorfahrenListe(TViewManager& views, QWidget* parent)
   form->addRow(U("Maximale Anzahl Vorfahren-Generationen:"), maximumGenerations);
   form->addRow(U("Generationen in Kompaktdarstellung:"), compactGenerations);
   ebdCheckbox = Named(new QCheckBox(U("\"ebd.\" für Ortswiederholungen verwenden"), box), "ebdCheckbox");
-  ebdCheckbox->setToolTip(U("Anstatt die Ortsangabe wird \"ebd.\" für \"ebenda\" ausgegeben, falls der Ort "
-                            "wiederholt wird, wenn aktiviert."));
+  ebdCheckbox->setToolTip(
+      U("Anstatt die Ortsangabe wird \"ebd.\" für \"ebenda\" ausgegeben, falls der Ort "
+        "wiederholt wird, wenn aktiviert."));
   ebdCheckbox->setChecked(stored.ebd);
   parentLink = Named(new QCheckBox(U("Verknüpfungen zu Eltern anzeigen"), box), "parentLink");
   parentLink->setToolTip(U("HTML-Links zu den Elterneinträgen werden beim Personeneintrag angezeigt, wenn aktiviert."));

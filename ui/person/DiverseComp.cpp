@@ -15,8 +15,7 @@ constexpr int kLeft = 8;
 
 }  // namespace
 
-TDiverseComp::TDiverseComp(QScrollArea* area, int row, const std::string& caption)
-    : area_(area), row_(row) {
+TDiverseComp::TDiverseComp(QScrollArea* area, int row, const std::string& caption) : area_(area), row_(row) {
   QWidget* host = area->widget();
   label_ = new QLabel(ToQ(caption), host);
   label_->setObjectName(QStringLiteral("DiversesLabel%1").arg(row));

@@ -13,11 +13,11 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/MarriedName.h"
-#include "db/PartnerAssignment.h"
 #include "db/ParentAssignment.h"
-#include "ui/widgets/DialogRunner.h"
+#include "db/PartnerAssignment.h"
 #include "ui/person/KinderZuordnenDlg.h"
 #include "ui/person/PersonStdViewPrivate.h"
+#include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RControls.h"
 #include "ui/widgets/RDatum.h"
@@ -265,19 +265,15 @@ void TPersonStdView::EheDragDrop(int personId) {
     const TEheRec rec = AssignPartner(*AhnenDB, me, *other);
     CopyMarriageBack();
     // A list not read yet brings the new marriage with it.
-    if (me.partnersLoaded())
-      me.partners().Insert(std::make_unique<TPartner>(rec, CopyOf(*other)));
-    else
-      me.partners();
+    if (me.partnersLoaded()) me.partners().Insert(std::make_unique<TPartner>(rec, CopyOf(*other)));
+    else me.partners();
     shownMarriage_ = -1;
     if (loaded_[ppEhe]) FillEheList(static_cast<int>(me.partners().Count()) - 1);
 
     AssignChildrenToPartner(*other);
     AssignPartnerChildrenToMe(*other);
-    if (me.Geschlecht == sexMale)
-      ProposeMarriedName(me, *other);
-    else
-      ProposeMarriedName(*other, me);
+    if (me.Geschlecht == sexMale) ProposeMarriedName(me, *other);
+    else ProposeMarriedName(*other, me);
   });
 }
 
@@ -316,8 +312,8 @@ void TPersonStdView::ProposeMarriedName(const TPerson& husband, const TPerson& w
   // This person's surname as typed, the other's as stored.
   const std::string husbandName = husband.Id == me.Id ? CurrentSurname() : husband.Nachname;
   const std::string wifeName = wife.Id == me.Id ? CurrentSurname() : wife.Nachname;
-  const std::vector<TPersonStdView*> wifeViews = wife.Id == me.Id ? std::vector<TPersonStdView*>{this}
-                                                                  : OpenViews(wife.Id);
+  const std::vector<TPersonStdView*> wifeViews =
+      wife.Id == me.Id ? std::vector<TPersonStdView*>{this} : OpenViews(wife.Id);
   std::string current;
   if (!wifeViews.empty()) {
     current = wifeViews.front()->MarriedName();

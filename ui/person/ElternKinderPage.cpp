@@ -10,12 +10,12 @@
 #include "db/AhnenDB.h"
 #include "db/LinkEdit.h"
 #include "db/ParentAssignment.h"
-#include "ui/widgets/DialogRunner.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/person/KindZuElternView.h"
 #include "ui/person/LinkView.h"
 #include "ui/person/PersonStdViewPrivate.h"
+#include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
-#include "ui/desk/ViewManager.h"
 
 using namespace pview;
 
@@ -155,10 +155,8 @@ void TPersonStdView::AssignParent(int personId, bool father) {
                  "\" zugeordnet werden?"))
       return;
     ::AssignParent(*AhnenDB, me, parent->Id, father);
-    if (father)
-      me.refreshFather();
-    else
-      me.refreshMother();
+    if (father) me.refreshFather();
+    else me.refreshMother();
     ReloadPage(ppElternKinder);
   });
 }
@@ -178,7 +176,8 @@ void TPersonStdView::kinderDragDrop(int personId) {
       std::vector<QString> captions;
       for (const auto& p : *partners) captions.push_back(ToQ(p->listText()));
       TKindZuElternView dlg(this,
-                            ToQ("Soll \"" + child->listText() + "\"\nauch als Kind von folgendem Partner "
+                            ToQ("Soll \"" + child->listText() +
+                                "\"\nauch als Kind von folgendem Partner "
                                 "zugewiesen werden?"),
                             captions);
       const int row = ExecDialog(dlg) == QDialog::Accepted ? dlg.SelectedPartner() : -1;

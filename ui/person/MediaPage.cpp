@@ -17,10 +17,10 @@
 #include "db/AhnenDB.h"
 #include "db/MediaEdit.h"
 #include "ui/person/BildView.h"
-#include "ui/widgets/FileChooser.h"
-#include "ui/widgets/LoadPicture.h"
 #include "ui/person/MediaPlayerPanel.h"
 #include "ui/person/PersonStdViewPrivate.h"
+#include "ui/widgets/FileChooser.h"
+#include "ui/widgets/LoadPicture.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RControls.h"
 #include "ui/widgets/REdit.h"
@@ -163,8 +163,8 @@ void TPersonStdView::UpdateMediaRow(int row) {
 }
 
 void TPersonStdView::SetMediaControlsEnabled(bool enabled) {
-  for (QWidget* w : {static_cast<QWidget*>(MediaTitle), static_cast<QWidget*>(MediaFilename),
-                     static_cast<QWidget*>(MediaSuchen)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(MediaTitle), static_cast<QWidget*>(MediaFilename), static_cast<QWidget*>(MediaSuchen)})
     w->setEnabled(enabled);
 }
 

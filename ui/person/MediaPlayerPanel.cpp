@@ -52,6 +52,4 @@ void TMediaPlayerPanel::Stop() {
   if (player_) player_->stop();
 }
 
-bool TMediaPlayerPanel::IsPlaying() const {
-  return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
-}
+bool TMediaPlayerPanel::IsPlaying() const { return player_ && player_->playbackState() == QMediaPlayer::PlayingState; }

@@ -11,9 +11,9 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/ParentAssignment.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdViewPrivate.h"
 #include "ui/widgets/QtText.h"
-#include "ui/desk/ViewManager.h"
 
 using namespace pview;
 
@@ -130,8 +130,7 @@ void TPersonStdView::PrepareContextMenu() {
       for (QAction* a : views) a->setVisible(false);
       favoritItem_->setVisible(false);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -85,8 +85,8 @@ using namespace pview;
 namespace {
 
 // Date, qualifier, place and source of one event, in a group box.
-QGroupBox* EventGroup(QWidget* parent, const QString& title, TRDatum* date, TRDatumZusatz* zusatz,
-                      QWidget* place, QWidget* source) {
+QGroupBox* EventGroup(QWidget* parent, const QString& title, TRDatum* date, TRDatumZusatz* zusatz, QWidget* place,
+                      QWidget* source) {
   auto* box = new QGroupBox(title, parent);
   auto* form = new QFormLayout(box);
   if (date) form->addRow(LabelFor(box, QStringLiteral("Datum"), date), date);

@@ -7,8 +7,8 @@
 #include <QSignalBlocker>
 
 #include "core/Configuration.h"
-#include "ui/widgets/QtText.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/widgets/QtText.h"
 
 TListCombo::TListCombo(QWidget* parent, THelperList list) : TRComboBox(parent, true), list_(list) {
   // Long helper lists must not make the field as wide as their longest entry.

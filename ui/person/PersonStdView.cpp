@@ -17,10 +17,11 @@
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSave.h"
-#include "ui/widgets/ControlBuilder.h"
-#include "ui/widgets/FormPosition.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/person/MediaPlayerPanel.h"
 #include "ui/person/PersonStdViewPrivate.h"
+#include "ui/widgets/ControlBuilder.h"
+#include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RComboBox.h"
 #include "ui/widgets/RControls.h"
@@ -28,7 +29,6 @@
 #include "ui/widgets/RDatumZusatz.h"
 #include "ui/widgets/REdit.h"
 #include "ui/widgets/RImage.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 

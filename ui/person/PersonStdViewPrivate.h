@@ -6,9 +6,9 @@
 #include <exception>
 
 #include "core/Prompter.h"
-#include "ui/widgets/ErrorGuard.h"
 #include "ui/person/PersonStdControls.h"
 #include "ui/person/PersonStdView.h"
+#include "ui/widgets/ErrorGuard.h"
 
 class QLabel;
 

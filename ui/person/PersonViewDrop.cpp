@@ -10,9 +10,9 @@
 #include <QTabWidget>
 
 #include "db/AhnenDB.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdViewPrivate.h"
 #include "ui/widgets/RImage.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 

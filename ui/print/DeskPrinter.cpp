@@ -8,8 +8,8 @@
 #include "print/PageOrder.h"
 #include "render/PagePlayer.h"
 #include "render/PageStore.h"
-#include "ui/widgets/DialogRunner.h"
 #include "ui/print/PrinterSetupDlg.h"
+#include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
 
 namespace {
@@ -51,8 +51,7 @@ TPageSetup DeskPageSetup() {
   return setup;
 }
 
-bool PrintStoredPages(const TPageStore& store, const std::string& docName, int copies, bool collate,
-                      QWidget* parent) {
+bool PrintStoredPages(const TPageStore& store, const std::string& docName, int copies, bool collate, QWidget* parent) {
   QPrinter& printer = DeskPrinter();
   printer.setDocName(ToQ(docName));
   printer.setCopyCount(copies);
@@ -62,8 +61,7 @@ bool PrintStoredPages(const TPageStore& store, const std::string& docName, int c
   dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintToFile |
                     QAbstractPrintDialog::PrintShowPageSize);
   if (ExecDialog(dialog) != QDialog::Accepted) return false;
-  const std::vector<int> order =
-      PrintOrder(store.PageCount(), 0, 0, printer.copyCount(), printer.collateCopies());
+  const std::vector<int> order = PrintOrder(store.PageCount(), 0, 0, printer.copyCount(), printer.collateCopies());
   // The copies are in the order already.
   printer.setCopyCount(1);
   printer.setFullPage(true);

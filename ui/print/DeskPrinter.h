@@ -22,5 +22,4 @@ TPageSetup DeskPageSetup();
 // The finished pages of a job on that printer, after its print dialog
 // (copies and collation proposed, the whole job in order); false when the
 // dialog was cancelled or printing did not complete.
-bool PrintStoredPages(const TPageStore& store, const std::string& docName, int copies, bool collate,
-                      QWidget* parent);
+bool PrintStoredPages(const TPageStore& store, const std::string& docName, int copies, bool collate, QWidget* parent);

@@ -27,8 +27,7 @@ void TDruckAddressListe::CsvClick() {
   FileRequest request;
   request.kind = FileRequestKind::Save;
   request.title = QStringLiteral("Adressliste in Textdatei schreiben");
-  request.filter = QStringLiteral(
-      "Textdatei (*.TXT);;Strichpunkt-Separierte Textdatei (*.CSV);;Alle Dateien (*.*)");
+  request.filter = QStringLiteral("Textdatei (*.TXT);;Strichpunkt-Separierte Textdatei (*.CSV);;Alle Dateien (*.*)");
   request.fileName = QStringLiteral("Adressen.csv");
   const std::optional<QString> path = ChooseSaveFile(this, request);
   if (!path) return;

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "core/Configuration.h"
+#include "ui/print/FieldListsBox.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
-#include "ui/print/FieldListsBox.h"
 #include "ui/widgets/FontSampleBox.h"
 #include "ui/widgets/QtText.h"
 
@@ -72,8 +72,7 @@ void TDruckEinstellungenDlg::TakeOver() {
 
 // --- bindings of the controls ------------------------------------------------------------
 
-QCheckBox* TDruckEinstellungenDlg::Check(int page, const char* name, const char* text, bool& value,
-                                         bool inverted) {
+QCheckBox* TDruckEinstellungenDlg::Check(int page, const char* name, const char* text, bool& value, bool inverted) {
   auto* box = Named(new QCheckBox(QString::fromUtf8(text)), name);
   box->setChecked(value != inverted);
   connect(box, &QCheckBox::toggled, this, [this, page] { changed_[page] = true; });

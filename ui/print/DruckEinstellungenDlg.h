@@ -55,8 +55,7 @@ class TDruckEinstellungenDlg : public QDialog {
   TFieldListsBox* Fields(int page, const char* name, const char* label, TFieldAddRule rule,
                          std::vector<std::string>& value);
   // Radio buttons in a framed group, value the index of the checked one.
-  QWidget* Choice(int page, const char* name, const char* title, std::initializer_list<const char*> items,
-                  int& value);
+  QWidget* Choice(int page, const char* name, const char* title, std::initializer_list<const char*> items, int& value);
 
   void TakeOver();
 

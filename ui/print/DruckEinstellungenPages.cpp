@@ -10,9 +10,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/widgets/ControlBuilder.h"
 #include "ui/print/DruckEinstellungenDlg.h"
 #include "ui/print/FieldListsBox.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/FontSampleBox.h"
 
 namespace {
@@ -227,8 +227,8 @@ QWidget* TDruckEinstellungenDlg::OfbInnerPage() {
   form->addRow(Check(p, "DruckOFBKaestchen", "Kästchen zeichnen", o.drawBox));
   Row(form, "Einrücken [mm]:", Spin(p, "DruckOFBEinrueckenEdit", 0, 99, 1, o.Einruecken));
   form->addRow(Check(p, "WeiblichePersonenCheck", "Weibliche Personen berücksichtigen", o.bool1));
-  form->addRow(Check(p, "NameDurchHeiratCheck", "Für Namenssuche 'Name durch Heirat' ebenfalls berücksichtigen",
-                     o.bool2));
+  form->addRow(
+      Check(p, "NameDurchHeiratCheck", "Für Namenssuche 'Name durch Heirat' ebenfalls berücksichtigen", o.bool2));
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
   layout->addWidget(Font(p, "DruckOFB", kDataFont, kDataSample, o.DatenFont));

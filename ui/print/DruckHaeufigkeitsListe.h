@@ -14,8 +14,8 @@ class TDruckHaeufigkeitsListe : public TDruckSucheListe {
 
  public:
   struct TTexts {
-    const char* list;        // "ortsliste", "namensliste"
-    const char* search;      // the search button
+    const char* list;    // "ortsliste", "namensliste"
+    const char* search;  // the search button
     const char* listLabel;
     const char* fieldsGroup;  // "Ortsangaben suchen in"
     const char* fields[3];
@@ -35,8 +35,12 @@ class TDruckHaeufigkeitsListe : public TDruckSucheListe {
 class TDruckOrtsListe : public TDruckHaeufigkeitsListe {
  public:
   explicit TDruckOrtsListe(QWidget* parent = nullptr)
-      : TDruckHaeufigkeitsListe({"ortsliste", "&Ortsnamen suchen", "Gefundene Ortsnamen:", "Ortsangaben suchen in",
-                                 {"Bürgerort", "Wohnort", "Alle anderen Orte (Geburt,...)"}, {true, true, false},
+      : TDruckHaeufigkeitsListe({"ortsliste",
+                                 "&Ortsnamen suchen",
+                                 "Gefundene Ortsnamen:",
+                                 "Ortsangaben suchen in",
+                                 {"Bürgerort", "Wohnort", "Alle anderen Orte (Geburt,...)"},
+                                 {true, true, false},
                                  "Ortsname"},
                                 parent) {}
 };
@@ -44,7 +48,12 @@ class TDruckOrtsListe : public TDruckHaeufigkeitsListe {
 class TDruckNamensListe : public TDruckHaeufigkeitsListe {
  public:
   explicit TDruckNamensListe(QWidget* parent = nullptr)
-      : TDruckHaeufigkeitsListe({"namensliste", "&Namen suchen", "Gefunden Namen:", "Namen suchen in",
-                                 {"Nachname", "Name durch Heirat", "Vorname"}, {true, true, false}, "Name"},
+      : TDruckHaeufigkeitsListe({"namensliste",
+                                 "&Namen suchen",
+                                 "Gefunden Namen:",
+                                 "Namen suchen in",
+                                 {"Nachname", "Name durch Heirat", "Vorname"},
+                                 {true, true, false},
+                                 "Name"},
                                 parent) {}
 };

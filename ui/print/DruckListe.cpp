@@ -1,5 +1,5 @@
-#include "ui/tools/Help.h"
 #include "ui/print/DruckListe.h"
+#include "ui/tools/Help.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -17,13 +17,13 @@
 #include "print/ListPrinter.h"
 #include "print/ListPrinters.h"
 #include "ui/desk/AhnenView.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/search/SelectionControls.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/search/SelectionControls.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 constexpr int kMaxPage = 99999;

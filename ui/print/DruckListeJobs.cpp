@@ -16,10 +16,10 @@
 #include "render/PagePlayer.h"
 #include "render/PageStore.h"
 #include "ui/print/DeskPrinter.h"
-#include "ui/widgets/DialogRunner.h"
 #include "ui/print/DruckListe.h"
-#include "ui/widgets/FileChooser.h"
 #include "ui/print/Preview2.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
 
@@ -92,7 +92,8 @@ void TDruckListe::DruckenClick() {
 void TDruckListe::VorschauClick() {
   if (Running()) return;
   auto store = std::make_unique<TPageStore>(DeskPageSetup());
-  TPreview2 preview(*store, [this, &store] { return PrintPages(*store); }, this);
+  TPreview2 preview(
+      *store, [this, &store] { return PrintPages(*store); }, this);
   preview.setWindowModality(Qt::ApplicationModal);
   bool closed = false;
   // Closing the preview while the job goes on stops the job.
@@ -160,9 +161,9 @@ void TDruckListe::DateiClick() {
 
 void TDruckListe::PdfClick() {
   if (Running()) return;
-  const std::string path = SaveFileName("Druckausgabe in PDF-Datei schreiben",
-                                        "PDF-Datei (*.pdf *.PDF);;Alle Dateien (*.*)", "pdf",
-                                        PdfName(list_->TextFileName()));
+  const std::string path =
+      SaveFileName("Druckausgabe in PDF-Datei schreiben", "PDF-Datei (*.pdf *.PDF);;Alle Dateien (*.*)", "pdf",
+                   PdfName(list_->TextFileName()));
   if (path.empty()) return;
   const std::unique_ptr<TPageStore> store = BuildPages({});
   if (!store) return;

@@ -9,8 +9,8 @@
 
 #include "core/Configuration.h"
 #include "print/OfbPrinter.h"
-#include "ui/widgets/ControlBuilder.h"
 #include "ui/print/MatchModeBox.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
 
@@ -45,8 +45,7 @@ QGroupBox* Choice(QWidget* parent, const char* title, const char* name, QRadioBu
 
 }  // namespace
 
-TDruckOFB::TDruckOFB(QWidget* parent)
-    : TDruckSucheListe("ofb", "Personen suchen", "Ausgewählte Personen:", parent) {
+TDruckOFB::TDruckOFB(QWidget* parent) : TDruckSucheListe("ofb", "Personen suchen", "Ausgewählte Personen:", parent) {
   std::vector<std::string> names, places;
   if (Config) {
     Config->LoadNameList(names);
@@ -81,8 +80,8 @@ TDruckOFB::TDruckOFB(QWidget* parent)
   grid->addWidget(new QLabel(QStringLiteral("[Alle Bedingungen\nmüssen erfüllt sein]"), this), row - 1, 2, 2, 1);
   TopArea()->insertLayout(0, grid);
   auto* choices = new QHBoxLayout;
-  choices->addWidget(Choice(this, "Sortierung", "SortierungGroup", DatumBtn, "DatumBtn", "Datum", NameSortBtn,
-                            "NameSortBtn", "Name"));
+  choices->addWidget(
+      Choice(this, "Sortierung", "SortierungGroup", DatumBtn, "DatumBtn", "Datum", NameSortBtn, "NameSortBtn", "Name"));
   choices->addWidget(Choice(this, "Zuerst anzeigen", "ZuerstGroup", VornameBtn, "VornameBtn", "Vorname", NachnameBtn,
                             "NachnameBtn", "Nachname"));
   TopArea()->insertLayout(1, choices);

@@ -6,8 +6,8 @@
 
 #include "core/Configuration.h"
 #include "print/RegisterPrinter.h"
-#include "ui/widgets/ControlBuilder.h"
 #include "ui/print/MatchModeBox.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
 
 TDruckRegister::TDruckRegister(const std::string& listName, QWidget* parent)

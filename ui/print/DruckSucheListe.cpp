@@ -7,12 +7,12 @@
 
 #include "core/Host.h"
 #include "print/SearchListPrinter.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/search/SelectionControls.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/search/SelectionControls.h"
-#include "ui/desk/ViewManager.h"
 
 TDruckSucheListe::TDruckSucheListe(const std::string& listName, const char* searchText, const char* listLabel,
                                    QWidget* parent)

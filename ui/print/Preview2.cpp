@@ -16,9 +16,9 @@
 
 #include "core/Prompter.h"
 #include "render/PageStore.h"
+#include "ui/print/PreviewPage.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
-#include "ui/print/PreviewPage.h"
 
 namespace {
 
@@ -34,10 +34,16 @@ constexpr int kZoomShowMs = 150;
 }  // namespace
 
 const QStringList& TPreview2::ZoomItems() {
-  static const QStringList items = {QStringLiteral("200%"), QStringLiteral("175%"), QStringLiteral("150%"),
-                                    QStringLiteral("125%"), QStringLiteral("100%"), QStringLiteral("75%"),
-                                    QStringLiteral("50%"), QStringLiteral("Seitenbreite anpassen"),
-                                    QStringLiteral("Seitenhöhe anpassen"), QStringLiteral("Ganze Seite anzeigen")};
+  static const QStringList items = {QStringLiteral("200%"),
+                                    QStringLiteral("175%"),
+                                    QStringLiteral("150%"),
+                                    QStringLiteral("125%"),
+                                    QStringLiteral("100%"),
+                                    QStringLiteral("75%"),
+                                    QStringLiteral("50%"),
+                                    QStringLiteral("Seitenbreite anpassen"),
+                                    QStringLiteral("Seitenhöhe anpassen"),
+                                    QStringLiteral("Ganze Seite anzeigen")};
   return items;
 }
 
@@ -66,7 +72,8 @@ TPreview2::TPreview2(const TPageStore& store, std::function<bool()> print, QWidg
   ZoomBox->setMinimumContentsLength(20);
   ZoomBox->setEditText(QStringLiteral("100%"));
   SchliessenBtn = Button(ToolBar, "SchliessenBtn", "&Schliessen");
-  for (QWidget* w : std::initializer_list<QWidget*>{DruckenBtn, VorherigeSeiteBtn, NaechsteSeiteBtn, SeiteLabel, ZoomBox})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{DruckenBtn, VorherigeSeiteBtn, NaechsteSeiteBtn, SeiteLabel, ZoomBox})
     ToolBar->addWidget(w);
   ToolBar->addSeparator();
   ToolBar->addWidget(SchliessenBtn);
@@ -137,9 +144,7 @@ void TPreview2::PrintClick() {
 
 // --- zoom ----------------------------------------------------------------------------------------
 
-void TPreview2::SetZoom(int percent) {
-  PageView->SetZoom(std::clamp(percent, kMinZoom, kMaxZoom));
-}
+void TPreview2::SetZoom(int percent) { PageView->SetZoom(std::clamp(percent, kMinZoom, kMaxZoom)); }
 
 void TPreview2::ShowZoom() { ZoomBox->setEditText(QString::number(Zoom()) + QStringLiteral("%")); }
 

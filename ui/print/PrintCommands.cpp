@@ -7,8 +7,9 @@
 
 #include "core/Configuration.h"
 #include "ui/desk/DeskCommand.h"
-#include "ui/print/DeskPrinter.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/print/DeskPrinter.h"
 #include "ui/print/DruckAddressListe.h"
 #include "ui/print/DruckEinfacheListe.h"
 #include "ui/print/DruckEinstellungenDlg.h"
@@ -23,7 +24,6 @@
 #include "ui/print/DruckSpitzenahnen.h"
 #include "ui/print/DruckVaterlinie.h"
 #include "ui/print/DruckVorfahrenListe.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -65,6 +65,6 @@ void RegisterPrintCommands() {
   Register<TDruckGeburtRegister>("DruckGeburtenregisterItem");
   Register<TDruckEheRegister>("DruckEheregisterItem");
   Register<TDruckSterbeRegister>("DruckSterberegisterItem");
-  RegisterDeskCommand({{"DruckereinrichtungItem"}, TCommandNeed::Nothing, false,
-                       [](TDeskView& desk) { ShowPrinterSetup(&desk); }});
+  RegisterDeskCommand(
+      {{"DruckereinrichtungItem"}, TCommandNeed::Nothing, false, [](TDeskView& desk) { ShowPrinterSetup(&desk); }});
 }

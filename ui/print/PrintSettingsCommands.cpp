@@ -6,6 +6,7 @@
 #include "ui/print/DruckEinstellungenDlg.h"
 
 void RegisterPrintSettingsCommands() {
-  RegisterDeskCommand({{"DruckEinstellungenItem"}, TCommandNeed::Database, false,
-                       [](TDeskView& desk) { ShowPrintSettings(&desk, *Config, -1); }});
+  RegisterDeskCommand({{"DruckEinstellungenItem"}, TCommandNeed::Database, false, [](TDeskView& desk) {
+                         ShowPrintSettings(&desk, *Config, -1);
+                       }});
 }

@@ -27,7 +27,8 @@ TPrinterSetupDlg::TPrinterSetupDlg(QPrinter& printer, QWidget* parent) : QDialog
   for (const QString& name : printers) DruckerBox->addItem(name, name);
   // Without an installed printer the pages go to a PDF file.
   DruckerBox->addItem(QStringLiteral("PDF-Datei"), QString());
-  const int current = printer.outputFormat() == QPrinter::NativeFormat ? DruckerBox->findData(printer.printerName()) : -1;
+  const int current =
+      printer.outputFormat() == QPrinter::NativeFormat ? DruckerBox->findData(printer.printerName()) : -1;
   DruckerBox->setCurrentIndex(current >= 0 ? current : (printers.isEmpty() ? DruckerBox->count() - 1 : 0));
   form->addRow(QStringLiteral("&Drucker:"), DruckerBox);
 

@@ -21,19 +21,19 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "ui/widgets/FormPosition.h"
 #include "core/Configuration.h"
 #include "core/Host.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "db/SelectionList.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/search/SelectionControls.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
+#include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/search/SelectionControls.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -414,7 +414,8 @@ std::vector<int> TSelectedPersons::MarkedIds() const {
 std::vector<int> TSelectedPersons::ListedIds() const {
   std::vector<int> ids;
   ids.reserve(static_cast<std::size_t>(PersonListBox->count()));
-  for (int row = 0; row < PersonListBox->count(); ++row) ids.push_back(TSelectionListBox::IdOf(PersonListBox->item(row)));
+  for (int row = 0; row < PersonListBox->count(); ++row)
+    ids.push_back(TSelectionListBox::IdOf(PersonListBox->item(row)));
   return ids;
 }
 
@@ -440,9 +441,9 @@ TSelectionRequest TSelectedPersons::Request() const {
   TSelectionRequest r;
   // The first checked button decides, in the order of the window.
   const std::pair<QRadioButton*, TTraversal> order[] = {
-      {AllPersons, TTraversal::All},        {NachkommenChbx, TTraversal::Nachkommen},
+      {AllPersons, TTraversal::All},          {NachkommenChbx, TTraversal::Nachkommen},
       {VorfahrenChbx, TTraversal::Vorfahren}, {partners, TTraversal::Partners},
-      {children, TTraversal::Children},     {parents, TTraversal::Parents}};
+      {children, TTraversal::Children},       {parents, TTraversal::Parents}};
   for (const auto& [button, traversal] : order) {
     if (button->isChecked()) {
       r.traversal = traversal;

@@ -10,14 +10,14 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/search/SelectedPersons.h"
+#include "ui/search/SelectionControls.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/LongRun.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/search/SelectedPersons.h"
-#include "ui/search/SelectionControls.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -34,7 +34,6 @@ const char* const kFileFilter = "Personenauswahl (*.ova)";
 const char* const kOpenFilter = "Personenauswahl (*.ova);;Alle Dateien (*)";
 
 }  // namespace
-
 
 // --- the traversal ------------------------------------------------------------------------------
 
@@ -54,10 +53,8 @@ void TSelectedPersons::Run(bool adding) {
     // The main window refuses to close the database while this runs.
     TLongRun longRun;
     TWaitCursor wait;
-    if (adding)
-      AddToSelection(*AhnenDB, request);
-    else
-      RemoveFromSelection(*AhnenDB, request);
+    if (adding) AddToSelection(*AhnenDB, request);
+    else RemoveFromSelection(*AhnenDB, request);
   });
   setEnabled(true);
   running_ = false;

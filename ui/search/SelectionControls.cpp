@@ -9,10 +9,8 @@ namespace {
 
 template <class Event>
 void Answer(Event* event, bool take) {
-  if (take)
-    event->acceptProposedAction();
-  else
-    event->ignore();
+  if (take) event->acceptProposedAction();
+  else event->ignore();
 }
 
 }  // namespace
@@ -46,9 +44,13 @@ bool TSelectionListBox::Takes(const QMimeData* data, QObject* source) const {
   return accepts(data, qobject_cast<QWidget*>(source));
 }
 
-void TSelectionListBox::dragEnterEvent(QDragEnterEvent* event) { Answer(event, Takes(event->mimeData(), event->source())); }
+void TSelectionListBox::dragEnterEvent(QDragEnterEvent* event) {
+  Answer(event, Takes(event->mimeData(), event->source()));
+}
 
-void TSelectionListBox::dragMoveEvent(QDragMoveEvent* event) { Answer(event, Takes(event->mimeData(), event->source())); }
+void TSelectionListBox::dragMoveEvent(QDragMoveEvent* event) {
+  Answer(event, Takes(event->mimeData(), event->source()));
+}
 
 void TSelectionListBox::dropEvent(QDropEvent* event) {
   if (!Takes(event->mimeData(), event->source())) return event->ignore();

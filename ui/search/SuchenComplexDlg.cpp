@@ -1,7 +1,6 @@
 #include "ui/search/SuchenComplexDlg.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -17,18 +16,19 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Host.h"
 #include "core/IniFile.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/ExtendedSearch.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 
@@ -142,7 +142,8 @@ void TSuchenComplexDlg::BuildControls() {
     return d;
   };
 
-  auto* conditions = new QGroupBox(QString::fromUtf8("Suchbedingungen (beide müssen erfüllt sein; Platzhalter mit % oder *)"), this);
+  auto* conditions =
+      new QGroupBox(QString::fromUtf8("Suchbedingungen (beide müssen erfüllt sein; Platzhalter mit % oder *)"), this);
   auto* cg = new QGridLayout(conditions);
   Suchtext1 = new QLineEdit(this);
   Suchtext1->setObjectName(QStringLiteral("Suchtext1"));
@@ -179,7 +180,8 @@ void TSuchenComplexDlg::BuildControls() {
   BestattEnd = date("BestattEnd");
   TaufeDito = button("dito", "TaufeDito");
   BestattDito = button("dito", "BestattDito");
-  for (QPushButton* b : {TaufeDito, BestattDito}) b->setToolTip(QString::fromUtf8("Suchwert aus Geburtsdatum übernehmen"));
+  for (QPushButton* b : {TaufeDito, BestattDito})
+    b->setToolTip(QString::fromUtf8("Suchwert aus Geburtsdatum übernehmen"));
   const struct {
     const char* text;
     TRDatum* from;
@@ -229,7 +231,8 @@ void TSuchenComplexDlg::BuildControls() {
   note->setObjectName(QStringLiteral("DragNote"));
 
   auto* buttons = new QVBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{SuchenBtn, LoeschenBtn, AnzeigenBtn, Schliessen}) buttons->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{SuchenBtn, LoeschenBtn, AnzeigenBtn, Schliessen})
+    buttons->addWidget(w);
   buttons->addStretch(1);
   buttons->addWidget(useMaxRecs);
   buttons->addWidget(note);
@@ -274,9 +277,8 @@ void TSuchenComplexDlg::BuildControls() {
     BestattEnd->SetDatum(TodEnd->Datum());
   });
   connect(PersonListBox, &QTableWidget::cellDoubleClicked, this, [this] { OpenFocused(); });
-  connect(PersonListBox, &QTableWidget::itemSelectionChanged, this, [this] {
-    AnzeigenBtn->setEnabled(PersonListBox->rowCount() > 0 && PersonListBox->currentRow() >= 0);
-  });
+  connect(PersonListBox, &QTableWidget::itemSelectionChanged, this,
+          [this] { AnzeigenBtn->setEnabled(PersonListBox->rowCount() > 0 && PersonListBox->currentRow() >= 0); });
 }
 
 TExtendedFields TSuchenComplexDlg::Fields() const {
@@ -337,7 +339,8 @@ void TSuchenComplexDlg::SetHeader(const std::vector<int>& choices) {
   QStringList captions;
   for (int c = 0; c < kDisplayColumns; ++c) {
     const int choice = c < static_cast<int>(choices.size()) ? choices[static_cast<std::size_t>(c)] : kColumnNone;
-    const TColumnChoice& ch = all[static_cast<std::size_t>(choice >= 0 && choice <= kColumnNone ? choice : kColumnNone)];
+    const TColumnChoice& ch =
+        all[static_cast<std::size_t>(choice >= 0 && choice <= kColumnNone ? choice : kColumnNone)];
     captions << QString::fromUtf8(ch.caption);
     PersonListBox->setColumnHidden(c, ch.width == 0);
     if (ch.width > 0) PersonListBox->setColumnWidth(c, static_cast<int>(ch.width * scale + 0.5));
@@ -401,7 +404,8 @@ void TSuchenComplexDlg::RemovePerson(int id) {
 std::vector<int> TSuchenComplexDlg::ChosenIds() const {
   std::vector<int> ids;
   for (int row = 0; row < PersonListBox->rowCount() && row < static_cast<int>(ids_.size()); ++row)
-    if (PersonListBox->selectionModel()->isRowSelected(row, QModelIndex())) ids.push_back(ids_[static_cast<std::size_t>(row)]);
+    if (PersonListBox->selectionModel()->isRowSelected(row, QModelIndex()))
+      ids.push_back(ids_[static_cast<std::size_t>(row)]);
   if (ids.empty()) {
     if (const int id = FocusedId(); id > 0) ids.push_back(id);
   }

@@ -18,12 +18,12 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/QuickSearch.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 

@@ -7,12 +7,11 @@
 #include "core/Host.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
-#include "ui/desk/ViewManager.h"
 
-TSuchenToolDlg::TSuchenToolDlg(QWidget* parent, const char* objectName, const char* caption)
-    : TSuchenDlg(parent) {
+TSuchenToolDlg::TSuchenToolDlg(QWidget* parent, const char* objectName, const char* caption) : TSuchenDlg(parent) {
   // A tool window stays above the main window and goes with it.
   setWindowFlags(Qt::Tool);
   setObjectName(QString::fromLatin1(objectName));
@@ -40,19 +39,26 @@ void TSuchenToolDlg::BuildContextMenu(bool withFavourite) {
     if (follows) followShow_.push_back(a);
     return a;
   };
-  add("&Personendaten", "PopupPersonendaten", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { OpenChosen(vkPersonData); },
+  add(
+      "&Personendaten", "PopupPersonendaten", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { OpenChosen(vkPersonData); },
       true);
-  add("&Vorfahrenbaum", "PopupVorfahrenbaum", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenChosen(vkVorfahren); },
+  add(
+      "&Vorfahrenbaum", "PopupVorfahrenbaum", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenChosen(vkVorfahren); },
       true);
-  add("&Nachkommenbaum", "PopupNachkommenbaum", QKeySequence(Qt::CTRL | Qt::Key_K),
+  add(
+      "&Nachkommenbaum", "PopupNachkommenbaum", QKeySequence(Qt::CTRL | Qt::Key_K),
       [this] { OpenChosen(vkNachfahren); }, true);
-  add("Ahnen&grafik", "PopupAhnengrafik", QKeySequence(Qt::CTRL | Qt::Key_G), [this] { OpenChosen(vkGraph); }, true);
+  add(
+      "Ahnen&grafik", "PopupAhnengrafik", QKeySequence(Qt::CTRL | Qt::Key_G), [this] { OpenChosen(vkGraph); }, true);
   if (withFavourite)
-    add("Als Favorit markieren", "PopupFavorit", QKeySequence(Qt::CTRL | Qt::Key_M),
+    add(
+        "Als Favorit markieren", "PopupFavorit", QKeySequence(Qt::CTRL | Qt::Key_M),
         [this] { MarkChosenAsFavourites(); }, false);
-  add("Alle selektieren", "PopupAlleSelektieren", QKeySequence(Qt::CTRL | Qt::Key_A), [this] { SelectAll(); }, false);
+  add(
+      "Alle selektieren", "PopupAlleSelektieren", QKeySequence(Qt::CTRL | Qt::Key_A), [this] { SelectAll(); }, false);
   menu_->addSeparator();
-  add("Person löschen", "PopupPersonLoeschen", QKeySequence(), [this] { DeleteChosen(); }, true);
+  add(
+      "Person löschen", "PopupPersonLoeschen", QKeySequence(), [this] { DeleteChosen(); }, true);
   connect(menu_, &QMenu::aboutToShow, this, &TSuchenToolDlg::UpdateMenu);
 }
 

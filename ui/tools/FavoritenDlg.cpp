@@ -55,10 +55,8 @@ class TFavouritesListBox : public QListWidget {
  private:
   static QWidget* Source(QDropEvent* e) { return qobject_cast<QWidget*>(e->source()); }
   void Take(QDropEvent* e) {
-    if (drop_ && accepts_(e->mimeData(), Source(e)))
-      e->acceptProposedAction();
-    else
-      e->ignore();
+    if (drop_ && accepts_(e->mimeData(), Source(e))) e->acceptProposedAction();
+    else e->ignore();
   }
 
   std::function<std::vector<int>()> marked_;
@@ -113,17 +111,16 @@ TFavoritenDlg::TFavoritenDlg(QWidget* parent) : TSuchenDlg(parent) {
   connect(removeAll, &QPushButton::clicked, this, &TFavoritenDlg::RemoveAllFavourites);
   connect(clearHistory, &QPushButton::clicked, this, &TFavoritenDlg::ClearHistory);
   connect(favoritenList_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    if (!filling_) lists_.SetShowAtStart(static_cast<std::size_t>(favoritenList_->row(item)),
-                                         item->checkState() == Qt::Checked);
+    if (!filling_)
+      lists_.SetShowAtStart(static_cast<std::size_t>(favoritenList_->row(item)), item->checkState() == Qt::Checked);
   });
   for (QListWidget* list : {favoritenList_, verlaufList_}) {
     list->viewport()->installEventFilter(this);
     connect(list, &QListWidget::itemDoubleClicked, this, [this, list] { OpenFocused(list); });
     QMenu* menu = BuildMenu(list, list == verlaufList_);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list, &QWidget::customContextMenuRequested, this, [list, menu](const QPoint& at) {
-      menu->popup(list->viewport()->mapToGlobal(at));
-    });
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [list, menu](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
   }
   connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TFavoritenDlg::PersonDeleted);
 
@@ -239,7 +236,9 @@ std::vector<int> TFavoritenDlg::MarkedIds(const QListWidget* list) const {
 
 // --- the person list for the other windows ------------------------------------------------------
 
-std::vector<int> TFavoritenDlg::ChosenIds() const { return lastClicked_ ? MarkedIds(lastClicked_) : std::vector<int>{}; }
+std::vector<int> TFavoritenDlg::ChosenIds() const {
+  return lastClicked_ ? MarkedIds(lastClicked_) : std::vector<int>{};
+}
 
 std::unique_ptr<TPerson> TFavoritenDlg::GetSelectedPerson() {
   if (!AhnenDB || !lastClicked_ || MarkedIds(lastClicked_).empty()) return nullptr;
@@ -290,7 +289,8 @@ void TFavoritenDlg::OpenStartFavourites() {
 void TFavoritenDlg::MarkHistoryAsFavourites() {
   if (!AhnenDB) return;
   for (int id : MarkedIds(verlaufList_))
-    if (auto person = AhnenDB->getPerson(id); person && person->Id > 0) lists_.AddFavourite(person->listText(), id, false);
+    if (auto person = AhnenDB->getPerson(id); person && person->Id > 0)
+      lists_.AddFavourite(person->listText(), id, false);
   ShowFavourites();
 }
 
@@ -337,7 +337,8 @@ bool TFavoritenDlg::AcceptsPersons(const QMimeData* data, QWidget* source) const
 void TFavoritenDlg::DropOnFavourites(const QMimeData* data, QWidget* source) {
   if (!AhnenDB) return;
   for (int id : TViewManager::DroppedPersons(data, source, false))
-    if (auto person = AhnenDB->getPerson(id); person && person->Id > 0) lists_.AddFavourite(person->listText(), id, false);
+    if (auto person = AhnenDB->getPerson(id); person && person->Id > 0)
+      lists_.AddFavourite(person->listText(), id, false);
   ShowFavourites();
 }
 

@@ -1,11 +1,11 @@
 // The main-window commands of the favourites window ("Favoriten und
 // &Verlauf" and its tool button: show or hide it) and of the about box
 // ("Programminf&o ...").
-#include "ui/tools/AboutBox.h"
 #include "ui/desk/DeskCommand.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/DialogRunner.h"
+#include "ui/tools/AboutBox.h"
 #include "ui/tools/FavoritenDlg.h"
+#include "ui/widgets/DialogRunner.h"
 
 namespace {
 
@@ -28,6 +28,7 @@ void ShowAboutBox(TDeskView& desk) {
 }  // namespace
 
 void RegisterFavouritesCommands() {
-  RegisterDeskCommand({{"FavoritenItem", "SpeedButtonFavoritenAction"}, TCommandNeed::Database, false, ToggleFavourites});
+  RegisterDeskCommand(
+      {{"FavoritenItem", "SpeedButtonFavoritenAction"}, TCommandNeed::Database, false, ToggleFavourites});
   RegisterDeskCommand({{"ProgramminfoItem"}, TCommandNeed::Nothing, false, ShowAboutBox});
 }

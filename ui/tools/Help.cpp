@@ -19,8 +19,7 @@ std::function<bool(const QUrl&)>& Opener() {
 
 QUrl HelpUrl(int context) {
   const std::string page = HelpPagePath();
-  if (page.empty())
-    throw EInOutError(std::string("Die Hilfedatei \"") + kHelpFileName + "\" wurde nicht gefunden.");
+  if (page.empty()) throw EInOutError(std::string("Die Hilfedatei \"") + kHelpFileName + "\" wurde nicht gefunden.");
   QUrl url = QUrl::fromLocalFile(ToQ(page));
   if (const std::string anchor = HelpAnchor(context); !anchor.empty()) url.setFragment(ToQ(anchor));
   return url;

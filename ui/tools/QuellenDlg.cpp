@@ -22,12 +22,12 @@
 
 #include "core/Host.h"
 #include "db/AhnenDB.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
-#include "ui/desk/ViewManager.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "core/Paths.h"
 #include "ui/desk/DeskCommand.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/tools/EinstellungenDlg.h"
 #include "ui/tools/HilfListeDlg.h"
-#include "ui/widgets/QtText.h"
 #include "ui/tools/QuellenDlg.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/widgets/QtText.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QMimeData>
 
 #include "core/Prompter.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/trees/AhnenTreeView.h"
 #include "ui/widgets/ErrorGuard.h"
-#include "ui/desk/ViewManager.h"
 
 void TAhnenTreeView::BuildContextMenu() {
   contextMenu_ = new QMenu(this);
@@ -118,19 +118,15 @@ bool TAhnenTreeView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TAhnenTreeView::dragEnterEvent(QDragEnterEvent* event) {
-  if (ViewManager() &&
-      ViewManager()->AcceptsDrop(this, event->mimeData(), qobject_cast<QWidget*>(event->source())))
+  if (ViewManager() && ViewManager()->AcceptsDrop(this, event->mimeData(), qobject_cast<QWidget*>(event->source())))
     event->acceptProposedAction();
-  else
-    event->ignore();
+  else event->ignore();
 }
 
 void TAhnenTreeView::dragMoveEvent(QDragMoveEvent* event) {
-  if (ViewManager() &&
-      ViewManager()->AcceptsDrop(this, event->mimeData(), qobject_cast<QWidget*>(event->source())))
+  if (ViewManager() && ViewManager()->AcceptsDrop(this, event->mimeData(), qobject_cast<QWidget*>(event->source())))
     event->acceptProposedAction();
-  else
-    event->ignore();
+  else event->ignore();
 }
 
 void TAhnenTreeView::dropEvent(QDropEvent* event) {

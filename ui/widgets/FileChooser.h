@@ -13,12 +13,12 @@ enum class FileRequestKind { Open, Save, Directory };
 
 struct FileRequest {
   QString title;
-  QString filter;     // Qt form: "Orvelin-Datenbank (*.ov)"
+  QString filter;  // Qt form: "Orvelin-Datenbank (*.ov)"
   QString defaultSuffix;
   bool mustExist = true;  // open: the file must exist; save: its directory must
   FileRequestKind kind = FileRequestKind::Open;
-  QString directory;      // where the dialog starts; empty for its own choice
-  QString fileName;       // the name proposed
+  QString directory;  // where the dialog starts; empty for its own choice
+  QString fileName;   // the name proposed
 };
 
 // The chosen path, or nothing when the user cancelled.

@@ -20,9 +20,7 @@ std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) {
   return font;
 }
 
-void SetFontChooser(std::function<std::optional<QFont>(const QFont&)> chooser) {
-  Override() = std::move(chooser);
-}
+void SetFontChooser(std::function<std::optional<QFont>(const QFont&)> chooser) { Override() = std::move(chooser); }
 
 QFont ToQFont(const TIniFont& f) {
   QFont font(ToQ(f.Name));

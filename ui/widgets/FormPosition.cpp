@@ -110,7 +110,7 @@ void Restore(QWidget* widget, const std::string& className, bool withPlace) {
     return;
   }
   RestoreFormPosition(className, geometry, apply);
-  if ((!geometry.top || !geometry.left) && widget->isWindow() && 
+  if ((!geometry.top || !geometry.left) && widget->isWindow() &&
       !widget->findChild<QObject*>(QString::fromLatin1(TFirstShowPlacer::kName), Qt::FindDirectChildrenOnly))
     new TFirstShowPlacer(widget);
 }

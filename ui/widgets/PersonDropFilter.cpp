@@ -3,8 +3,8 @@
 #include <QDropEvent>
 #include <QWidget>
 
-#include "ui/widgets/ErrorGuard.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/widgets/ErrorGuard.h"
 
 TPersonDropFilter::TPersonDropFilter(QWidget* field, std::function<void(int id)> dropped)
     : QObject(field), dropped_(std::move(dropped)) {

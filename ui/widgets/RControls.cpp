@@ -13,9 +13,7 @@ std::optional<bool> ReadOnlyFilter(QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-    case QEvent::Shortcut:
-      event->accept();
-      return true;
+    case QEvent::Shortcut: event->accept(); return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       // Tab still moves on; other keys go to the window (Return, Escape).
@@ -24,8 +22,7 @@ std::optional<bool> ReadOnlyFilter(QEvent* event) {
       event->ignore();
       return false;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

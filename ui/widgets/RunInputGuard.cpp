@@ -21,10 +21,8 @@ bool IsUserInput(QEvent::Type type) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-    case QEvent::TouchBegin:
-      return true;
-    default:
-      return false;
+    case QEvent::TouchBegin: return true;
+    default: return false;
   }
 }
 

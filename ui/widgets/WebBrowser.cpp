@@ -20,5 +20,6 @@ void SetBrowserOpener(TBrowserOpener opener) { Opener() = std::move(opener); }
 
 bool BrowserHandlerExists() {
   if (Opener()) return true;
-  return !qEnvironmentVariableIsEmpty("BROWSER") || !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
+  return !qEnvironmentVariableIsEmpty("BROWSER") ||
+         !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
 }

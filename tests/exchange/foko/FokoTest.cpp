@@ -80,13 +80,13 @@ TEST_F(FokoTest, FileLinesHaveTheFixedFields) {
   const std::string bytes = dir.Read("fokodata.txt");
   const std::string b25(25, ' '), b20(20, ' '), b24(24, ' ');
   const std::string expected =
-      "123;42  ;Abcdefghijklmnopqrstuvwxyz012345;  ;   ;      ;" + b24 + ";   ;  ;    ;    \r\n" +
-      "123;42  ;Meier" + std::string(27, ' ') + ";  ;   ;      ;Bern" + b20 + ";   ;  ;1900;1900\r\n" +
-      "123;42  ;Meier" + std::string(27, ' ') + ";  ;   ;      ;Basel" + std::string(19, ' ') + ";   ;  ;1910;1910\r\n" +
-      "123;42  ;M\xFCller" + std::string(26, ' ') + ";ka;   ;      ;Basel" + std::string(19, ' ') + ";   ;  ;1795;1795\r\n" +
-      "123;42  ;Pfister" + b25 + ";  ;   ;      ;Bern" + b20 + ";   ;  ;1890;1890\r\n" +
-      "123;42  ;Schmidt" + b25 + ";re;CH ;3000  ;Bern" + b20 + ";BE ;A1;1790;1850\r\n" +
-      "123;42  ;Schmidt" + b25 + ";  ;   ;      ;Basel" + std::string(19, ' ') + ";   ;  ;1820;1881\r\n";
+      "123;42  ;Abcdefghijklmnopqrstuvwxyz012345;  ;   ;      ;" + b24 + ";   ;  ;    ;    \r\n" + "123;42  ;Meier" +
+      std::string(27, ' ') + ";  ;   ;      ;Bern" + b20 + ";   ;  ;1900;1900\r\n" + "123;42  ;Meier" +
+      std::string(27, ' ') + ";  ;   ;      ;Basel" + std::string(19, ' ') + ";   ;  ;1910;1910\r\n" +
+      "123;42  ;M\xFCller" + std::string(26, ' ') + ";ka;   ;      ;Basel" + std::string(19, ' ') +
+      ";   ;  ;1795;1795\r\n" + "123;42  ;Pfister" + b25 + ";  ;   ;      ;Bern" + b20 + ";   ;  ;1890;1890\r\n" +
+      "123;42  ;Schmidt" + b25 + ";re;CH ;3000  ;Bern" + b20 + ";BE ;A1;1790;1850\r\n" + "123;42  ;Schmidt" + b25 +
+      ";  ;   ;      ;Basel" + std::string(19, ' ') + ";   ;  ;1820;1881\r\n";
   EXPECT_EQ(bytes, expected);
   // 87 characters of fields and 10 separators, each line.
   for (std::size_t start = 0; start < bytes.size(); start = bytes.find("\r\n", start) + 2)

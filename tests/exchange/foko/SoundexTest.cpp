@@ -14,14 +14,11 @@ TEST(Soundex, Codes) {
       {"Müller", "M460"},   // ü gives nothing; LL once
       {"Schmidt", "S530"},  // coded from M, I, D, T
       {"Pfister", "P123"},  // the first digit is kept though P and F sound alike
-      {"Lee", "L000"},
-      {"Schulze", "S420"},
-      {"Ashcraft", "A261"},  // H does not separate the two 2s
-      {"Tymczak", "T520"},   // vowels do not separate equal digits either
-      {"meier", "M600"},     // a to z become upper case
-      {"äbi", "ä100"},       // umlauts stay as they are
-      {"Sch", "S000"},
-      {"O'Brien-Smith", "O165"},
+      {"Lee", "L000"},     {"Schulze", "S420"},       {"Ashcraft", "A261"},  // H does not separate the two 2s
+      {"Tymczak", "T520"},  // vowels do not separate equal digits either
+      {"meier", "M600"},    // a to z become upper case
+      {"äbi", "ä100"},      // umlauts stay as they are
+      {"Sch", "S000"},     {"O'Brien-Smith", "O165"},
   };
   for (const auto& c : cases) EXPECT_EQ(Soundex(c.name), c.code) << c.name;
 }

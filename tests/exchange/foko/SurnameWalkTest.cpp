@@ -15,7 +15,8 @@ class SurnameWalkTest : public SurnameFamilyTest {
  protected:
   std::vector<int> Walk(TSurnameScope scope, int start) {
     std::vector<int> ids;
-    EXPECT_TRUE(WalkSurnamePersons(db(), scope, start, UnwatchedRun(), [&](const TPersonDetail& p) { ids.push_back(p.Id); }));
+    EXPECT_TRUE(
+        WalkSurnamePersons(db(), scope, start, UnwatchedRun(), [&](const TPersonDetail& p) { ids.push_back(p.Id); }));
     return ids;
   }
 };

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include <stdlib.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <stdlib.h>
 
 #include "core/Utf8.h"
 #include "exchange/gedcom/GedcomReader.h"

@@ -68,8 +68,9 @@ TEST_F(GedExportOvtoolTest, SelectedPersonsComeFromTheSelectionFile) {
 TEST_F(GedExportOvtoolTest, TheSubmitterComesFromTheUserSettings) {
   Config->CloseDatabase();
   Config.reset();
-  WriteProject("[Allgemein]\nTitel=Test\n[Benutzer]\nName=Hans Muster\nTelefon=044 1\nAdresse1=Gasse 2\n"
-               "Adresse2=\nAdresse3=8000 Zürich\n");
+  WriteProject(
+      "[Allgemein]\nTitel=Test\n[Benutzer]\nName=Hans Muster\nTelefon=044 1\nAdresse1=Gasse 2\n"
+      "Adresse2=\nAdresse3=8000 Zürich\n");
   const TRun r = Run("export '" + project + "' '" + dir.File("a.ged") + "' --charset UTF-8");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(RecordLines(FileLines(dir.Read("a.ged")), "@S1@"),
@@ -80,8 +81,8 @@ TEST_F(GedExportOvtoolTest, TheSubmitterComesFromTheUserSettings) {
 TEST_F(GedExportOvtoolTest, FailuresGiveAGermanMessageAndAStatus) {
   const TRun missing = Run("export '" + project + "' '" + dir.File("fehlt/a.ged") + "'");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "Die Datei \"" + dir.File("fehlt/a.ged") +
-                             "\" kann nicht geschrieben werden: No such file or directory\n");
+  EXPECT_EQ(missing.err,
+            "Die Datei \"" + dir.File("fehlt/a.ged") + "\" kann nicht geschrieben werden: No such file or directory\n");
   EXPECT_EQ(missing.out, "");
 
   const TRun charset = Run("export '" + project + "' '" + dir.File("a.ged") + "' --charset EBCDIC");

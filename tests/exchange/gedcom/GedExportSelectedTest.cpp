@@ -54,7 +54,7 @@ TEST_F(GedExportSelectedTest, LeftOutPersonsTakeTheirFamiliesAlongAndChildrenFol
   const std::string bytes = ExportSelected();
   const Lines lines = FileLines(FromAnsi(bytes));
   EXPECT_EQ(Body(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Hans /Müller/", "1 SEX M", "1 ASSO @I5@",
-                                               "2 RELA Freund", "1 FAMS @F1_0@"}));
+                                        "2 RELA Freund", "1 FAMS @F1_0@"}));
   EXPECT_EQ(Body(lines, "@I3@"), (Lines{"0 @I3@ INDI ", "1 NAME Fritz /Müller/", "1 SEX M", "1 FAMC @F1_0@"}));
   EXPECT_EQ(Body(lines, "@F1_0@"), (Lines{"0 @F1_0@ FAM ", "1 HUSB @I1@", "1 CHIL @I3@"}));
   EXPECT_EQ(Body(lines, "@I5@"), (Lines{"0 @I5@ INDI ", "1 NAME Otto /Frei/", "1 SEX M", "1 FAMS @F5_0@"}));

@@ -15,10 +15,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines kHeadToSubmitter = {"0 HEAD ",          "1 SOUR Orvelin", "2 VERS 2000",
-                                "1 DATE 11 DEC 2026", "1 SUBM @S1@",    "1 CHAR ANSI",
-                                "1 FILE EXPORT.GED", "1 GEDC ",        "2 VERS 5.5",
-                                "2 FORM LINEAGE-LINKED"};
+const Lines kHeadToSubmitter = {"0 HEAD ",     "1 SOUR Orvelin",       "2 VERS 2000",       "1 DATE 11 DEC 2026",
+                                "1 SUBM @S1@", "1 CHAR ANSI",          "1 FILE EXPORT.GED", "1 GEDC ",
+                                "2 VERS 5.5",  "2 FORM LINEAGE-LINKED"};
 
 Lines Concat(Lines a, const Lines& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -33,7 +32,8 @@ TEST_F(GedExportTest, AnEmptyDatabaseGivesHeaderSubmitterAndTrailerOnly) {
   EXPECT_EQ(FileLines(bytes), expected);
   EXPECT_EQ(result.Individuals + result.Families + result.ParentPairFamilies, 0);
   EXPECT_EQ(result.Lines, 14);
-  EXPECT_EQ(progress.messages, (Lines{"GEDCOM-Datei geschrieben.", "Personen: 0, Familien: 0, Elternpaare ohne Ehe: 0"}));
+  EXPECT_EQ(progress.messages,
+            (Lines{"GEDCOM-Datei geschrieben.", "Personen: 0, Familien: 0, Elternpaare ohne Ehe: 0"}));
 }
 
 TEST_F(GedExportTest, TheSubmitterTakesItsLinesAsContinuations) {
@@ -125,62 +125,60 @@ class GedExportFullPersonTest : public GedExportTest {
 TEST_F(GedExportFullPersonTest, EveryFieldHasItsLineInOrder) {
   const Lines lines = FileLines(FromAnsi(Export()));
   ASSERT_EQ(hansId, 1);
-  EXPECT_EQ(RecordLines(lines, "@I1@"),
-            (Lines{"0 @I1@ INDI ",
-                   "1 NAME Hans /Müller/",
-                   "1 SEX M",
-                   "1 BIRT ",
-                   "2 DATE ABT 5 MAR 1900",
-                   "2 PLAC Bern",
-                   "2 SOUR KB Bern",
-                   "1 CHR ",
-                   "2 DATE 7 MAR 1900",
-                   "2 PLAC Bern",
-                   "1 DEAT ",
-                   "2 DATE BEF 1970",
-                   "2 PLAC Basel",
-                   "2 CAUS Herzschlag",
-                   "2 SOUR Sterberegister",
-                   "1 BURI ",
-                   "2 DATE DEC 1970",
-                   "2 SOUR Friedhof",
-                   "1 RELI ev",
-                   "1 EDUC Lehre",
-                   "1 OCCU Schreiner",
-                   "1 REFN K12",
-                   "1 ADDR ",
-                   "2 CONT Korrespondenz: Ja",
-                   "2 ADR1 Hauptstrasse 1",
-                   "2 CITY Zürich",
-                   "2 POST 8000",
-                   "2 CTRY CH",
-                   "1 PHON 044 123",
-                   "1 ASSO @I2@",
-                   "2 RELA Pate",
-                   "1 OBJE ",
-                   "2 FORM jpe",
-                   "2 TITL Portrait",
-                   "2 FILE C:\\Bilder\\Hans.JPEG",
-                   "1 SOUR Familienbuch",
-                   "2 CONT Seite 4",
-                   "1 _LEBENSORT Zürich",
-                   "1 _BUERGERORT Glarus",
-                   "1 _DIVERSES ",
-                   "2 TITL Militär",
-                   "2 NOTE Füsilier",
-                   "1 NOTE Erste",
-                   "2 CONT ",
-                   "2 CONT Dritte",
-                   "1 FAMS @F1@",
-                   "1 CHAN ",
-                   "2 DATE 11 DEC 2026"}));
+  EXPECT_EQ(RecordLines(lines, "@I1@"), (Lines{"0 @I1@ INDI ",
+                                               "1 NAME Hans /Müller/",
+                                               "1 SEX M",
+                                               "1 BIRT ",
+                                               "2 DATE ABT 5 MAR 1900",
+                                               "2 PLAC Bern",
+                                               "2 SOUR KB Bern",
+                                               "1 CHR ",
+                                               "2 DATE 7 MAR 1900",
+                                               "2 PLAC Bern",
+                                               "1 DEAT ",
+                                               "2 DATE BEF 1970",
+                                               "2 PLAC Basel",
+                                               "2 CAUS Herzschlag",
+                                               "2 SOUR Sterberegister",
+                                               "1 BURI ",
+                                               "2 DATE DEC 1970",
+                                               "2 SOUR Friedhof",
+                                               "1 RELI ev",
+                                               "1 EDUC Lehre",
+                                               "1 OCCU Schreiner",
+                                               "1 REFN K12",
+                                               "1 ADDR ",
+                                               "2 CONT Korrespondenz: Ja",
+                                               "2 ADR1 Hauptstrasse 1",
+                                               "2 CITY Zürich",
+                                               "2 POST 8000",
+                                               "2 CTRY CH",
+                                               "1 PHON 044 123",
+                                               "1 ASSO @I2@",
+                                               "2 RELA Pate",
+                                               "1 OBJE ",
+                                               "2 FORM jpe",
+                                               "2 TITL Portrait",
+                                               "2 FILE C:\\Bilder\\Hans.JPEG",
+                                               "1 SOUR Familienbuch",
+                                               "2 CONT Seite 4",
+                                               "1 _LEBENSORT Zürich",
+                                               "1 _BUERGERORT Glarus",
+                                               "1 _DIVERSES ",
+                                               "2 TITL Militär",
+                                               "2 NOTE Füsilier",
+                                               "1 NOTE Erste",
+                                               "2 CONT ",
+                                               "2 CONT Dritte",
+                                               "1 FAMS @F1@",
+                                               "1 CHAN ",
+                                               "2 DATE 11 DEC 2026"}));
   EXPECT_EQ(Body(lines, "@I2@"),
             (Lines{"0 @I2@ INDI ", "1 NAME Anna /Meier/", "1 SEX F", "1 _HEIRATNAME Müller", "1 FAMS @F1@"}));
   EXPECT_EQ(Body(lines, "@I3@"), (Lines{"0 @I3@ INDI ", "1 NAME Fritz /Müller/", "1 SEX M", "1 FAMC @F1@"}));
-  EXPECT_EQ(RecordLines(lines, "@F1@"),
-            (Lines{"0 @F1@ FAM ", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@", "1 NOTE Trauung", "2 CONT ",
-                   "2 CONT im Münster", "1 MARR ", "2 DATE 2 MAY 1925", "2 PLAC Bern", "1 CHAN ",
-                   "2 DATE 11 DEC 2026"}));
+  EXPECT_EQ(RecordLines(lines, "@F1@"), (Lines{"0 @F1@ FAM ", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@",
+                                               "1 NOTE Trauung", "2 CONT ", "2 CONT im Münster", "1 MARR ",
+                                               "2 DATE 2 MAY 1925", "2 PLAC Bern", "1 CHAN ", "2 DATE 11 DEC 2026"}));
   // Records in their order: header, submitter, persons by id, families, trailer.
   Lines heads;
   for (const std::string& l : lines)
@@ -203,7 +201,7 @@ TEST_F(GedExportFullPersonTest, UserDefinedFieldsAsNotes) {
             (Lines{"1 NOTE Lebensort: Zürich", "1 NOTE Bürgerort: Glarus", "1 NOTE Militär: Füsilier", "1 NOTE Erste",
                    "2 CONT ", "2 CONT Dritte", "1 FAMS @F1@"}));
   EXPECT_EQ(Body(lines, "@I2@"), (Lines{"0 @I2@ INDI ", "1 NAME Anna /Meier/", "1 SEX F",
-                                               "1 NOTE Name durch Heirat (Familienname): Müller", "1 FAMS @F1@"}));
+                                        "1 NOTE Name durch Heirat (Familienname): Müller", "1 FAMS @F1@"}));
   for (const std::string& l : lines) EXPECT_EQ(l.find(" _"), std::string::npos) << l;
 }
 
@@ -318,15 +316,29 @@ TEST_P(GedExportMarriageTest, WritesMarriageAndDivorceAsTheRowSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Marriages, GedExportMarriageTest,
-    ::testing::Values(
-        TMarriageCase{"PartnershipWithoutDate", false, "0000.00.00", "", false, "0000.00.00", {}},
-        TMarriageCase{"PartnershipWithPlace", false, "0000.00.00", "Bern", false, "0000.00.00",
-                      {"1 MARR ", "2 PLAC Bern", "1 _STAT PARTNER"}},
-        TMarriageCase{"MarriedWithoutDate", true, "0000.00.00", "", false, "0000.00.00", {"1 MARR "}},
-        TMarriageCase{"MarriedAndDivorced", true, "1920.06.00", "", true, "1930.00.00",
-                      {"1 MARR ", "2 DATE AFT JUN 1920", "1 DIV ", "2 DATE 1930"}},
-        TMarriageCase{"DivorceDateWithoutFlag", true, "0000.00.00", "", false, "1930.02.03",
-                      {"1 MARR ", "1 DIV ", "2 DATE 3 FEB 1930"}}),
+    ::testing::Values(TMarriageCase{"PartnershipWithoutDate", false, "0000.00.00", "", false, "0000.00.00", {}},
+                      TMarriageCase{"PartnershipWithPlace",
+                                    false,
+                                    "0000.00.00",
+                                    "Bern",
+                                    false,
+                                    "0000.00.00",
+                                    {"1 MARR ", "2 PLAC Bern", "1 _STAT PARTNER"}},
+                      TMarriageCase{"MarriedWithoutDate", true, "0000.00.00", "", false, "0000.00.00", {"1 MARR "}},
+                      TMarriageCase{"MarriedAndDivorced",
+                                    true,
+                                    "1920.06.00",
+                                    "",
+                                    true,
+                                    "1930.00.00",
+                                    {"1 MARR ", "2 DATE AFT JUN 1920", "1 DIV ", "2 DATE 1930"}},
+                      TMarriageCase{"DivorceDateWithoutFlag",
+                                    true,
+                                    "0000.00.00",
+                                    "",
+                                    false,
+                                    "1930.02.03",
+                                    {"1 MARR ", "1 DIV ", "2 DATE 3 FEB 1930"}}),
     [](const ::testing::TestParamInfo<TMarriageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GedExportTest, EventsWriteOnlyWhatIsKnown) {
@@ -334,12 +346,12 @@ TEST_F(GedExportTest, EventsWriteOnlyWhatIsKnown) {
   p.Vorname = "";
   p.Nachname = "Huber";
   p.Geschlecht = 2;
-  p.GeburtOrt = "Chur";               // place only: no DATE line
-  p.Taufe = "1900.00.05";             // day and year
-  p.Tod = "0000.00.05";               // day alone: a DATE line with empty value
+  p.GeburtOrt = "Chur";    // place only: no DATE line
+  p.Taufe = "1900.00.05";  // day and year
+  p.Tod = "0000.00.05";    // day alone: a DATE line with empty value
   p.TodZusatz = 0;
   p.BestattungQuelle = "Grabbuch";
-  p.Korrespondenz = true;             // without an address: no ADDR
+  p.Korrespondenz = true;  // without an address: no ADDR
   AddPerson(p);
   EXPECT_EQ(Body(FileLines(Export()), "@I1@"),
             (Lines{"0 @I1@ INDI ", "1 NAME  /Huber/", "1 SEX U", "1 BIRT ", "2 PLAC Chur", "1 CHR ", "2 DATE 5 1900",
@@ -438,10 +450,16 @@ TEST_P(GedExportCharsetTest, WritesTheBytesOfTheChosenSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Charsets, GedExportCharsetTest,
-    ::testing::Values(TCharsetCase{"Ansi", TGedEncoding::Ansi, "ANSI", "M\xFCller", "&#321;\xF3" "d&#378;", 2},
+    ::testing::Values(TCharsetCase{"Ansi", TGedEncoding::Ansi, "ANSI", "M\xFCller",
+                                   "&#321;\xF3"
+                                   "d&#378;",
+                                   2},
                       // ANSEL: the mark before its letter (0xE8 diaeresis, 0xE2 acute), 0xA1 L with stroke
                       TCharsetCase{"Ansel", TGedEncoding::Ansel, "ANSEL", "M\xE8uller", "\xA1\xE2od\xE2z", 0},
-                      TCharsetCase{"Utf8", TGedEncoding::Utf8, "UTF-8", "M\xC3\xBCller", "\xC5\x81\xC3\xB3" "d\xC5\xBA", 0}),
+                      TCharsetCase{"Utf8", TGedEncoding::Utf8, "UTF-8", "M\xC3\xBCller",
+                                   "\xC5\x81\xC3\xB3"
+                                   "d\xC5\xBA",
+                                   0}),
     [](const ::testing::TestParamInfo<TCharsetCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GedExportTest, CharactersAnsiCannotHoldAreReportedWithTheirPerson) {
@@ -455,7 +473,8 @@ TEST_F(GedExportTest, CharactersAnsiCannotHoldAreReportedWithTheirPerson) {
   EXPECT_NE(m.find("U+0141"), std::string::npos) << m;
   EXPECT_NE(m.find("U+017A"), std::string::npos) << m;
   EXPECT_EQ(progress.messages[1], "GEDCOM-Datei geschrieben.");
-  EXPECT_EQ(progress.messages[3], "Im Zeichensatz ANSI nicht darstellbare Zeichen: 2; sie stehen als &#N; in der Datei.");
+  EXPECT_EQ(progress.messages[3],
+            "Im Zeichensatz ANSI nicht darstellbare Zeichen: 2; sie stehen als &#N; in der Datei.");
 }
 
 TEST_F(GedExportTest, ProgressStepsPerRecordAndStartsAgainAfterHundred) {
@@ -506,7 +525,9 @@ TEST_F(GedExportTest, AFileThatCannotBeWrittenIsAnInputOutputError) {
     RunGedExport(db(), dir.File("fehlt/export.ged"), {}, progress);
     FAIL() << "no error";
   } catch (const EInOutError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Die Datei \"" + dir.File("fehlt/export.ged") + "\" kann nicht geschrieben werden: ", 0), 0u)
+    EXPECT_EQ(std::string(e.what()).rfind(
+                  "Die Datei \"" + dir.File("fehlt/export.ged") + "\" kann nicht geschrieben werden: ", 0),
+              0u)
         << e.what();
   }
   EXPECT_TRUE(progress.messages.empty());
@@ -537,9 +558,8 @@ TEST_F(GedExportTest, NamesWithASlashAreWrittenWithTheirParts) {
   TGedExportOptions options;
   options.Charset = TGedEncoding::Utf8;
   const Lines lines = FileLines(Export(options));
-  EXPECT_EQ(RecordLines(lines, "@I1@"),
-            (Lines{"0 @I1@ INDI ", "1 NAME Anna/Maria /Müller/", "2 GIVN Anna/Maria", "2 SURN Müller", "1 SEX F",
-                   "1 CHAN ", "2 DATE 11 DEC 2026"}));
+  EXPECT_EQ(RecordLines(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Anna/Maria /Müller/", "2 GIVN Anna/Maria",
+                                               "2 SURN Müller", "1 SEX F", "1 CHAN ", "2 DATE 11 DEC 2026"}));
   EXPECT_EQ(RecordLines(lines, "@I2@")[2], "2 GIVN Hans");
   EXPECT_EQ(RecordLines(lines, "@I2@")[3], "2 SURN Muster/Meier");
   EXPECT_EQ(RecordLines(lines, "@I3@")[2], "1 SEX F") << "a name without slash needs no parts";
@@ -551,7 +571,10 @@ TEST_F(GedExportTest, NoLineIsLongerThanTheStandardAllows) {
   TPersonDetail p;
   p.Vorname = "Anna";
   std::string longLine;
-  for (int i = 0; i < 120; ++i) longLine += "Gr\xC3\xBC" "e\xCC\x81 ";  // "Grü" and e with a loose accent
+  for (int i = 0; i < 120; ++i)
+    longLine +=
+        "Gr\xC3\xBC"
+        "e\xCC\x81 ";  // "Grü" and e with a loose accent
   longLine.pop_back();
   // A line without blanks is cut at the limit.
   p.Kommentar = {longLine, "kurz", std::string(300, 'x')};

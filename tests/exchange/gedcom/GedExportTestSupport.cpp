@@ -9,8 +9,7 @@
 #include "db/PersonRows.h"
 #include "exchange/gedcom/GedcomReader.h"
 
-int GedExportTest::AddPerson(const std::string& vorname, const std::string& nachname, int sex, int vater,
-                             int mutter) {
+int GedExportTest::AddPerson(const std::string& vorname, const std::string& nachname, int sex, int vater, int mutter) {
   TPersonDetail p;
   p.Vorname = vorname;
   p.Nachname = nachname;
@@ -39,8 +38,9 @@ int GedExportTest::AddMarriage(TEheRec& rec) {
 }
 
 void GedExportTest::AddRawMarriage(int id, int mann, int frau) {
-  db().Connection().Exec("INSERT INTO " + TableName(TableId::Ehe) + " (\"Id\", \"Mann\", \"Frau\", \"Verheiratet\") VALUES (" +
-                         std::to_string(id) + ", " + std::to_string(mann) + ", " + std::to_string(frau) + ", 1)");
+  db().Connection().Exec("INSERT INTO " + TableName(TableId::Ehe) +
+                         " (\"Id\", \"Mann\", \"Frau\", \"Verheiratet\") VALUES (" + std::to_string(id) + ", " +
+                         std::to_string(mann) + ", " + std::to_string(frau) + ", 1)");
 }
 
 std::string GedExportTest::Export(const TGedExportOptions& options, const std::string& name) {
@@ -104,8 +104,8 @@ std::vector<std::string> PointerFaults(const std::vector<TGedRecord>& records) {
   std::set<std::pair<std::string, std::string>> famc, chil, fams, spouse;
   for (const TGedRecord& r : records) {
     for (const TGedLine& l : r.children) {
-      const bool pointer = l.Is("FAMC") || l.Is("FAMS") || l.Is("HUSB") || l.Is("WIFE") || l.Is("CHIL") ||
-                           l.Is("ASSO") || l.Is("SUBM");
+      const bool pointer =
+          l.Is("FAMC") || l.Is("FAMS") || l.Is("HUSB") || l.Is("WIFE") || l.Is("CHIL") || l.Is("ASSO") || l.Is("SUBM");
       if (!pointer) continue;
       if (!defined.count(l.value)) faults.push_back(r.xref + " " + l.tag + " " + l.value + ": no such record");
       if (l.Is("FAMC")) famc.insert({l.value, r.xref});

@@ -137,7 +137,8 @@ TEST_F(GedImportCorpusTest, UmlautsOfEveryCharacterSet) {
   Lines buchanans;  // the president and his father
   for (const auto& p : AllPersons())
     if (p->Vorname == "James" && p->Nachname == "Buchanan")
-      buchanans.push_back(p->Geburt + (Contains(Joined(p->Kommentar), "over John C. Frémont and Millard") ? " Frémont" : ""));
+      buchanans.push_back(p->Geburt +
+                          (Contains(Joined(p->Kommentar), "over John C. Frémont and Millard") ? " Frémont" : ""));
   std::sort(buchanans.begin(), buchanans.end());
   EXPECT_EQ(buchanans, (Lines{"1761.00.00", "1791.04.23 Frémont"}));
   ImportFile("encoding/Irish+Kings_ANSI-cp1252.ged");
@@ -188,8 +189,9 @@ TEST_F(GedImportCorpusTest, SexValues) {
     const char* nachname;
     int sex;
   };
-  const TSex expected[] = {{"Standard", "Male", 0},       {"Standard", "Female", 1},    {"Unknown", "Sex", 2},
-                           {"Nonbinary", "InLegacyFile", 2}, {"Empty", "SexPayload", 2}, {"Lowercase", "SexPayload", 0},
+  const TSex expected[] = {{"Standard", "Male", 0},    {"Standard", "Female", 1},
+                           {"Unknown", "Sex", 2},      {"Nonbinary", "InLegacyFile", 2},
+                           {"Empty", "SexPayload", 2}, {"Lowercase", "SexPayload", 0},
                            {"No", "SexLine", 0}};
   for (const TSex& e : expected) EXPECT_EQ(Person(e.vorname, e.nachname)->Geschlecht, e.sex) << e.vorname;
 }

@@ -23,24 +23,17 @@ TEST_P(GedcomToDateValid, GivesDateAndQualifier) {
   EXPECT_EQ(qualifier, GetParam().qualifier);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, GedcomToDateValid,
-                         ::testing::Values(TDateCase{"5 MAR 1900", "1900.03.05", 0},
-                                           TDateCase{"ABT 1900", "1900.00.00", 3},
-                                           TDateCase{"BEF 12 MAR 1900", "1900.03.12", 1},
-                                           TDateCase{"AFT MAR 1900", "1900.03.00", 2},
-                                           TDateCase{"EST 850", "0850.00.00", 4},
-                                           TDateCase{"SORT 1 jan 1901", "1901.01.01", 5},
-                                           TDateCase{"Abt 1900", "1900.00.00", 3},
-                                           TDateCase{"12 MAR", "0000.03.12", 0},
-                                           TDateCase{"MAR 1900", "1900.03.00", 0},
-                                           TDateCase{"29 December 1812", "1812.12.29", 0},
-                                           TDateCase{"5 MAR 1900 (Taufbuch)", "1900.03.05", 0},
-                                           TDateCase{"05.03.1900", "1900.03.05", 0},
-                                           TDateCase{"??.03.1900", "1900.03.00", 0},
-                                           TDateCase{"??.??.1900", "1900.00.00", 0},
-                                           TDateCase{"??.??.????", "0000.00.00", 0},
-                                           TDateCase{"", "0000.00.00", 0},
-                                           TDateCase{"0 MAR 1900", "1900.03.00", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, GedcomToDateValid,
+    ::testing::Values(TDateCase{"5 MAR 1900", "1900.03.05", 0}, TDateCase{"ABT 1900", "1900.00.00", 3},
+                      TDateCase{"BEF 12 MAR 1900", "1900.03.12", 1}, TDateCase{"AFT MAR 1900", "1900.03.00", 2},
+                      TDateCase{"EST 850", "0850.00.00", 4}, TDateCase{"SORT 1 jan 1901", "1901.01.01", 5},
+                      TDateCase{"Abt 1900", "1900.00.00", 3}, TDateCase{"12 MAR", "0000.03.12", 0},
+                      TDateCase{"MAR 1900", "1900.03.00", 0}, TDateCase{"29 December 1812", "1812.12.29", 0},
+                      TDateCase{"5 MAR 1900 (Taufbuch)", "1900.03.05", 0}, TDateCase{"05.03.1900", "1900.03.05", 0},
+                      TDateCase{"??.03.1900", "1900.03.00", 0}, TDateCase{"??.??.1900", "1900.00.00", 0},
+                      TDateCase{"??.??.????", "0000.00.00", 0}, TDateCase{"", "0000.00.00", 0},
+                      TDateCase{"0 MAR 1900", "1900.03.00", 0}));
 
 struct TBadCase {
   const char* text;

@@ -12,11 +12,12 @@ using Lines = std::vector<std::string>;
 class GedImportFamilyTest : public GedImportTest {};
 
 TEST_F(GedImportFamilyTest, MarriageDivorceAndChildren) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Hans /Muster/\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva /Roth/\n1 SEX F\n"
-             "0 @I3@ INDI\n1 NAME Kind /Muster/\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 5 MAY 1925\n2 PLAC Bern\n"
-             "2 SOUR Eheregister\n2 TYPE zivil\n1 DIV\n2 DATE ABT 1940\n2 PLAC Thun\n2 SOUR Gericht\n"
-             "1 NOTE Zweite Ehe\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Hans /Muster/\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva /Roth/\n1 SEX F\n"
+          "0 @I3@ INDI\n1 NAME Kind /Muster/\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 5 MAY 1925\n2 PLAC Bern\n"
+          "2 SOUR Eheregister\n2 TYPE zivil\n1 DIV\n2 DATE ABT 1940\n2 PLAC Thun\n2 SOUR Gericht\n"
+          "1 NOTE Zweite Ehe\n"));
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 1u);
   const TEheRec& m = marriages[0];
@@ -36,14 +37,14 @@ TEST_F(GedImportFamilyTest, MarriageDivorceAndChildren) {
   const auto kind = Person("Kind");
   EXPECT_EQ(kind->Vater, m.Mann);
   EXPECT_EQ(kind->Mutter, m.Frau);
-  EXPECT_TRUE(progress.entries.end() !=
-              std::find(progress.entries.begin(), progress.entries.end(), "Familie: F1"));
+  EXPECT_TRUE(progress.entries.end() != std::find(progress.entries.begin(), progress.entries.end(), "Familie: F1"));
 }
 
 TEST_F(GedImportFamilyTest, PartnershipsAreNotMarriages) {
-  Import(Ged("0 @I1@ INDI\n1 NAME A\n1 SEX M\n0 @I2@ INDI\n1 NAME B\n1 SEX F\n0 @I3@ INDI\n1 NAME C\n1 SEX M\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 _STAT PARTNER\n1 MARR\n2 DATE 1950\n"
-             "0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I2@\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME A\n1 SEX M\n0 @I2@ INDI\n1 NAME B\n1 SEX F\n0 @I3@ INDI\n1 NAME C\n1 SEX M\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 _STAT PARTNER\n1 MARR\n2 DATE 1950\n"
+          "0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I2@\n"));
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 2u);
   EXPECT_FALSE(marriages[0].Verheiratet);
@@ -53,8 +54,9 @@ TEST_F(GedImportFamilyTest, PartnershipsAreNotMarriages) {
 }
 
 TEST_F(GedImportFamilyTest, FamilyBeforeItsPersons) {
-  Import(Ged("0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"
-             "0 @I3@ INDI\n1 NAME Kind\n1 SEX M\n0 @I1@ INDI\n1 NAME Vater\n0 @I2@ INDI\n1 NAME Mutter\n"));
+  Import(
+      Ged("0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"
+          "0 @I3@ INDI\n1 NAME Kind\n1 SEX M\n0 @I1@ INDI\n1 NAME Vater\n0 @I2@ INDI\n1 NAME Mutter\n"));
   const auto vater = Person("Vater"), mutter = Person("Mutter"), kind = Person("Kind");
   EXPECT_EQ(vater->Id, 1);
   EXPECT_EQ(mutter->Id, 2);
@@ -67,9 +69,10 @@ TEST_F(GedImportFamilyTest, FamilyBeforeItsPersons) {
 }
 
 TEST_F(GedImportFamilyTest, WifeWithoutSexLineIsFemale) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Vater\n0 @I2@ INDI\n1 NAME Mutter\n0 @I3@ INDI\n1 NAME Frau\n1 SEX M\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n"
-             "0 @F3@ FAM\n1 WIFE @I4@\n1 CHIL @I1@\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Vater\n0 @I2@ INDI\n1 NAME Mutter\n0 @I3@ INDI\n1 NAME Frau\n1 SEX M\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n"
+          "0 @F3@ FAM\n1 WIFE @I4@\n1 CHIL @I1@\n"));
   EXPECT_EQ(Person("Vater")->Geschlecht, 0);
   EXPECT_EQ(Person("Mutter")->Geschlecht, 1);
   EXPECT_EQ(Person("Frau")->Geschlecht, 0) << "a SEX line is what the file says";
@@ -79,8 +82,9 @@ TEST_F(GedImportFamilyTest, WifeWithoutSexLineIsFemale) {
 }
 
 TEST_F(GedImportFamilyTest, OnePartnerWithMarriageDataIsAMarriageWithAnUnknownPartner) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Witwe /Keller/\n1 SEX F\n1 NOTE Eigener Kommentar\n0 @I2@ INDI\n1 NAME Kind\n"
-             "0 @F7@ FAM\n1 WIFE @I1@\n1 CHIL @I2@\n1 MARR\n2 DATE 1 JUN 1900\n2 PLAC Basel\n1 NOTE Mann unbekannt\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Witwe /Keller/\n1 SEX F\n1 NOTE Eigener Kommentar\n0 @I2@ INDI\n1 NAME Kind\n"
+          "0 @F7@ FAM\n1 WIFE @I1@\n1 CHIL @I2@\n1 MARR\n2 DATE 1 JUN 1900\n2 PLAC Basel\n1 NOTE Mann unbekannt\n"));
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 1u);
   EXPECT_EQ(marriages[0].Mann, 0);
@@ -100,9 +104,10 @@ TEST_F(GedImportFamilyTest, OnePartnerWithMarriageDataIsAMarriageWithAnUnknownPa
 // "2 HUSB / 3 AGE" below an event says how old the husband was: it names
 // no partner and must not blank out the one the family has.
 TEST_F(GedImportFamilyTest, AgeLinesBelowAFamilyEventAreNoPartners) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Hans\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva\n1 SEX F\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 ENGA\n2 DATE 1920\n2 HUSB\n3 AGE 25\n2 WIFE\n3 AGE 22\n"
-             "1 MARR\n2 HUSB\n3 AGE 26\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Hans\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva\n1 SEX F\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 ENGA\n2 DATE 1920\n2 HUSB\n3 AGE 25\n2 WIFE\n3 AGE 22\n"
+          "1 MARR\n2 HUSB\n3 AGE 26\n"));
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 1u);
   EXPECT_EQ(marriages[0].Mann, Person("Hans")->Id);
@@ -113,9 +118,10 @@ TEST_F(GedImportFamilyTest, AgeLinesBelowAFamilyEventAreNoPartners) {
 }
 
 TEST_F(GedImportFamilyTest, AFurtherMarriageOrSourceIsKeptInTheComment) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Hans\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva\n1 SEX F\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 1920\n2 SOUR Eheregister\n2 SOUR Zeitung\n"
-             "1 MARR\n2 DATE 1921\n2 PLAC Rom\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Hans\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva\n1 SEX F\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 1920\n2 SOUR Eheregister\n2 SOUR Zeitung\n"
+          "1 MARR\n2 DATE 1921\n2 PLAC Rom\n"));
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 1u);
   EXPECT_EQ(marriages[0].Heirat, "1920.00.00");
@@ -127,8 +133,9 @@ TEST_F(GedImportFamilyTest, AFurtherMarriageOrSourceIsKeptInTheComment) {
 }
 
 TEST_F(GedImportFamilyTest, ALongPlaceOfTheMarriageIsKeptWholeInItsComment) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Hans\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva\n1 SEX F\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 PLAC St. George's Chapel, Windsor Castle\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Hans\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva\n1 SEX F\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 PLAC St. George's Chapel, Windsor Castle\n"));
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 1u);
   EXPECT_EQ(marriages[0].HeiratOrt, "St. George's Chapel, Windsor C");
@@ -137,8 +144,9 @@ TEST_F(GedImportFamilyTest, ALongPlaceOfTheMarriageIsKeptWholeInItsComment) {
 }
 
 TEST_F(GedImportFamilyTest, TheChangeDateOfAFamilyIsKept) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Hans\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva\n1 SEX F\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHAN\n2 DATE 3 FEB 2001\n3 TIME 10:00\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Hans\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva\n1 SEX F\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHAN\n2 DATE 3 FEB 2001\n3 TIME 10:00\n"));
   ASSERT_EQ(AllMarriages().size(), 1u);
   EXPECT_EQ(AllMarriages()[0].Geaendert, "2001.02.03");
 }
@@ -158,9 +166,11 @@ TEST_P(GedImportTwoFamilies, TheBirthFamilyGivesBothParents) {
   const TTwoFamilies& t = GetParam();
   const std::string f1 = "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I5@\n";
   const std::string f2 = "0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n1 CHIL @I5@\n";
-  Import(Ged("0 @I1@ INDI\n1 NAME Vater\n1 SEX M\n0 @I2@ INDI\n1 NAME Mutter\n1 SEX F\n"
-             "0 @I3@ INDI\n1 NAME Adoptivvater\n1 SEX M\n0 @I4@ INDI\n1 NAME Adoptivmutter\n1 SEX F\n"
-             "0 @I5@ INDI\n1 NAME Kind\n" + std::string(t.child) + (t.order == std::string("12") ? f1 + f2 : f2 + f1)));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Vater\n1 SEX M\n0 @I2@ INDI\n1 NAME Mutter\n1 SEX F\n"
+          "0 @I3@ INDI\n1 NAME Adoptivvater\n1 SEX M\n0 @I4@ INDI\n1 NAME Adoptivmutter\n1 SEX F\n"
+          "0 @I5@ INDI\n1 NAME Kind\n" +
+          std::string(t.child) + (t.order == std::string("12") ? f1 + f2 : f2 + f1)));
   const auto kind = Person("Kind");
   EXPECT_EQ(kind->Vater, t.vater);
   EXPECT_EQ(kind->Mutter, t.mutter);
@@ -175,18 +185,31 @@ TEST_P(GedImportTwoFamilies, TheBirthFamilyGivesBothParents) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GedImportTwoFamilies,
     ::testing::Values(
-        TTwoFamilies{"PediBirthWins", "1 FAMC @F2@\n2 PEDI adopted\n1 FAMC @F1@\n2 PEDI birth\n", "21", 1, 2,
+        TTwoFamilies{"PediBirthWins",
+                     "1 FAMC @F2@\n2 PEDI adopted\n1 FAMC @F1@\n2 PEDI birth\n",
+                     "21",
+                     1,
+                     2,
                      {"Adoptivvater: 3", "Adoptivmutter: 4"}},
-        TTwoFamilies{"FirstFamcWithoutPedi", "1 FAMC @F1@\n1 FAMC @F2@\n", "21", 1, 2,
+        TTwoFamilies{"FirstFamcWithoutPedi",
+                     "1 FAMC @F1@\n1 FAMC @F2@\n",
+                     "21",
+                     1,
+                     2,
                      {"Vater (Familie F2): 3", "Mutter (Familie F2): 4"}},
         TTwoFamilies{"FirstFamilyWithoutFamc", "", "12", 1, 2, {"Vater (Familie F2): 3", "Mutter (Familie F2): 4"}},
-        TTwoFamilies{"FosterFamilyFirstInTheFile", "1 FAMC @F2@\n2 PEDI foster\n1 FAMC @F1@\n", "21", 1, 2,
+        TTwoFamilies{"FosterFamilyFirstInTheFile",
+                     "1 FAMC @F2@\n2 PEDI foster\n1 FAMC @F1@\n",
+                     "21",
+                     1,
+                     2,
                      {"Pflegevater: 3", "Pflegemutter: 4"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GedImportFamilyTest, OnePartnerWithoutDataOnlyLinksTheChildren) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Vater\n1 SEX M\n0 @I2@ INDI\n1 NAME Kind\n0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"
-             "0 @F2@ FAM\n1 CHIL @I2@\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Vater\n1 SEX M\n0 @I2@ INDI\n1 NAME Kind\n0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"
+          "0 @F2@ FAM\n1 CHIL @I2@\n"));
   EXPECT_TRUE(AllMarriages().empty());
   EXPECT_EQ(Person("Kind")->Vater, 1);
   EXPECT_EQ(Person("Kind")->Mutter, 0);
@@ -196,9 +219,10 @@ TEST_F(GedImportFamilyTest, OnePartnerWithoutDataOnlyLinksTheChildren) {
 }
 
 TEST_F(GedImportFamilyTest, OtherFamilyLinesGoToTheMarriageComment) {
-  Import(Ged("0 @I1@ INDI\n1 NAME A\n1 SEX M\n0 @I2@ INDI\n1 NAME B\n1 SEX F\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 _UID 77\n1 NCHI 3\n1 _MREL Adoptiert\n1 ADDR Hof 1\n2 CONT Bern\n"
-             "1 EVEN\n2 TYPE Verlobung\n2 DATE 1920\n1 CHAN\n2 DATE 1 JAN 2000\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME A\n1 SEX M\n0 @I2@ INDI\n1 NAME B\n1 SEX F\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 _UID 77\n1 NCHI 3\n1 _MREL Adoptiert\n1 ADDR Hof 1\n2 CONT Bern\n"
+          "1 EVEN\n2 TYPE Verlobung\n2 DATE 1920\n1 CHAN\n2 DATE 1 JAN 2000\n"));
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 1u);
   EXPECT_EQ(marriages[0].Kommentar, (Lines{"_UID: 77", "Anzahl Kinder: 3", "Beziehung zur Mutter: Adoptiert",
@@ -209,8 +233,9 @@ TEST_F(GedImportFamilyTest, OtherFamilyLinesGoToTheMarriageComment) {
 
 TEST_F(GedImportFamilyTest, IgnoredTagsAreLeftOutOfTheFamily) {
   options.UserDefTags = TUserDefTags::Ignorieren;
-  Import(Ged("0 @I1@ INDI\n1 NAME A\n1 SEX M\n0 @I2@ INDI\n1 NAME B\n1 SEX F\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 _UID 77\n1 EVEN\n2 TYPE Verlobung\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME A\n1 SEX M\n0 @I2@ INDI\n1 NAME B\n1 SEX F\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 _UID 77\n1 EVEN\n2 TYPE Verlobung\n"));
   ASSERT_EQ(AllMarriages().size(), 1u);
   EXPECT_EQ(AllMarriages()[0].Kommentar, Lines{});
   EXPECT_TRUE(Said("Kennung _UID eines anderen Programms: 1 Zeile"));
@@ -218,17 +243,19 @@ TEST_F(GedImportFamilyTest, IgnoredTagsAreLeftOutOfTheFamily) {
 }
 
 TEST_F(GedImportFamilyTest, LinkedChildrenKeepTheirChangeDate) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Vater\n1 SEX M\n0 @I2@ INDI\n1 NAME Kind\n1 CHAN\n2 DATE 3 FEB 2001\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Vater\n1 SEX M\n0 @I2@ INDI\n1 NAME Kind\n1 CHAN\n2 DATE 3 FEB 2001\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"));
   EXPECT_EQ(Person("Kind")->Vater, 1);
   EXPECT_EQ(Person("Kind")->Geaendert, "2001.02.03");
 }
 
 TEST_F(GedImportFamilyTest, MarriageLinesOfAhnenWin) {
   options.AhnenWinFields = true;
-  Import(Ged("0 @I1@ INDI\n1 NAME A\n1 SEX M\n0 @I2@ INDI\n1 NAME B\n1 SEX F\n0 @I3@ INDI\n1 NAME C\n1 SEX F\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 NOTE Verb.: Eheschließung\n2 CONT Qu.Heirat: KB 7\n2 CONT Text\n"
-             "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n1 MARR\n1 NOTE Verb.: Lebensgemeinschaft\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME A\n1 SEX M\n0 @I2@ INDI\n1 NAME B\n1 SEX F\n0 @I3@ INDI\n1 NAME C\n1 SEX F\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 NOTE Verb.: Eheschließung\n2 CONT Qu.Heirat: KB 7\n2 CONT Text\n"
+          "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n1 MARR\n1 NOTE Verb.: Lebensgemeinschaft\n"));
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 2u);
   EXPECT_TRUE(marriages[0].Verheiratet);

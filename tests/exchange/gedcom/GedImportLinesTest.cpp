@@ -11,7 +11,9 @@ namespace {
 
 struct TCursorFixture {
   explicit TCursorFixture(const std::string& bytes, bool dos = false)
-      : in(bytes), cursor(in, [this](const TGedProblem& p) { problems.push_back(p.text); }, dos) {}
+      : in(bytes),
+        cursor(
+            in, [this](const TGedProblem& p) { problems.push_back(p.text); }, dos) {}
   std::istringstream in;
   std::vector<std::string> problems;
   TGedLineCursor cursor;
@@ -94,7 +96,7 @@ TEST(GedImportLines, ReportsALastLineWithoutLineEnd) {
 struct TTextCase {
   const char* lines;  // starting with the line whose text is read
   const char* text;
-  const char* next;   // the tag the cursor stands on afterwards
+  const char* next;  // the tag the cursor stands on afterwards
 };
 
 class GedImportTextValue : public ::testing::TestWithParam<TTextCase> {};
@@ -155,10 +157,12 @@ TEST_P(GedImportDosBytes, ConvertsOnlyBytesReadAsAnsi) {
 // 0x84 is "ä" in code page 437 and "„" in 1252; 0xE1 is "ß" and "á".
 INSTANTIATE_TEST_SUITE_P(
     Charsets, GedImportDosBytes,
-    ::testing::Values(TDosCase{"NoCharDos", "0 HEAD\n0 @I1@ INDI\n1 NAME J\x84ger Stra\xE1" "e\n", true, "Jäger Straße"},
+    ::testing::Values(TDosCase{"NoCharDos",
+                               "0 HEAD\n0 @I1@ INDI\n1 NAME J\x84ger Stra\xE1"
+                               "e\n",
+                               true, "Jäger Straße"},
                       TDosCase{"NoCharAnsi", "0 HEAD\n0 @I1@ INDI\n1 NAME J\x84ger\n", false, "J„ger"},
-                      TDosCase{"IbmPcNotTwice", "0 HEAD\n1 CHAR IBMPC\n0 @I1@ INDI\n1 NAME J\x84ger\n", true,
-                               "Jäger"},
+                      TDosCase{"IbmPcNotTwice", "0 HEAD\n1 CHAR IBMPC\n0 @I1@ INDI\n1 NAME J\x84ger\n", true, "Jäger"},
                       TDosCase{"Utf8NotTouched", "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME J\xC3\xA4ger\n", true,
                                "Jäger"}),
     [](const auto& info) { return std::string(info.param.name); });

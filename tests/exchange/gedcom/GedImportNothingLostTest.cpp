@@ -14,7 +14,7 @@ class GedImportNothingLostTest : public GedImportTest {};
 
 struct TLongText {
   const char* name;
-  std::string lines;   // below "1 NAME Anna /Muster/", from file line 5 on
+  std::string lines;  // below "1 NAME Anna /Muster/", from file line 5 on
   std::string TPersonDetail::*field;
   std::string stored;  // the field after the cut
   std::string kept;    // "title: text" of the free-form entry
@@ -37,8 +37,9 @@ const std::string kAcute = "e\xCC\x81";  // e and a combining acute accent
 INSTANTIATE_TEST_SUITE_P(
     Fields, GedImportLongText,
     ::testing::Values(
-        TLongText{"Place", "1 BIRT\n2 DATE 1900\n2 PLAC Kensington Palace, London, England\n", &TPersonDetail::GeburtOrt,
-                  "Kensington Palace, London, Eng", "Geburtsort (vollständig): Kensington Palace, London, England",
+        TLongText{"Place", "1 BIRT\n2 DATE 1900\n2 PLAC Kensington Palace, London, England\n",
+                  &TPersonDetail::GeburtOrt, "Kensington Palace, London, Eng",
+                  "Geburtsort (vollständig): Kensington Palace, London, England",
                   "Zeile 7: Geburtsort von Anna Muster (@I1@) ist länger als das Feld; der ganze Text steht im "
                   "Eintrag \"Geburtsort (vollständig)\""},
         // Joined lines: the whole of what was joined, named with the last line.
@@ -78,8 +79,9 @@ TEST_F(GedImportNothingLostTest, AnEntryTextLongerThanItsColumnIsKeptInTheCommen
 }
 
 TEST_F(GedImportNothingLostTest, TheFirstEventOfAKindFillsTheFieldsFurtherOnesBecomeEntries) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n1 BIRT\n2 DATE 1891\n2 PLAC Bern\n2 SOUR Taufbuch\n2 SOUR Zivilstand\n"
-             "1 BIRT\n2 DATE ABT 1888\n2 PLAC Thun\n2 SOUR Volkszählung\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n1 BIRT\n2 DATE 1891\n2 PLAC Bern\n2 SOUR Taufbuch\n2 SOUR Zivilstand\n"
+          "1 BIRT\n2 DATE ABT 1888\n2 PLAC Thun\n2 SOUR Volkszählung\n"));
   const auto anna = Person("Anna");
   EXPECT_EQ(anna->Geburt, "1891.00.00");
   EXPECT_EQ(anna->GeburtZusatz, 0);
@@ -93,8 +95,9 @@ TEST_F(GedImportNothingLostTest, TheFirstEventOfAKindFillsTheFieldsFurtherOnesBe
   EXPECT_EQ((*entries)[1].DatumZusatz, 3);
   EXPECT_EQ((*entries)[1].Quelle, "Volkszählung");
   EXPECT_TRUE(Said("Zeile 9: Weitere Angabe zu Geburtsquelle von Anna Muster (@I1@)"));
-  EXPECT_TRUE(Said("Zeile 10: Weitere Angabe zu Geburt von Anna Muster (@I1@): als Eintrag \"Geburt (weitere Angabe)\" "
-                   "gespeichert"));
+  EXPECT_TRUE(
+      Said("Zeile 10: Weitere Angabe zu Geburt von Anna Muster (@I1@): als Eintrag \"Geburt (weitere Angabe)\" "
+           "gespeichert"));
 }
 
 TEST_F(GedImportNothingLostTest, AFurtherSourceOfThePersonBecomesAnEntry) {
@@ -121,13 +124,15 @@ TEST_P(GedImportSexLines, TheSexIsTheValueOfTheSexLine) {
   EXPECT_EQ(anna->Kommentar, GetParam().comment);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GedImportSexLines,
-    ::testing::Values(TSexLines{"FollowedByContinuations", "1 SEX F\n2 CONT 2 SOUR @S454@\n2 CONT 2 SOUR @S665@\n", 1,
-                                {"Geschlecht (Fortsetzung): 2 SOUR @S454@", "2 SOUR @S665@"}},
-                      TSexLines{"ValueOnAConcLine", "1 SEX\n2 CONC F\n", 1, {}},
-                      TSexLines{"Male", "1 SEX M\n2 CONT x\n", 0, {"Geschlecht (Fortsetzung): x"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GedImportSexLines,
+                         ::testing::Values(TSexLines{"FollowedByContinuations",
+                                                     "1 SEX F\n2 CONT 2 SOUR @S454@\n2 CONT 2 SOUR @S665@\n",
+                                                     1,
+                                                     {"Geschlecht (Fortsetzung): 2 SOUR @S454@", "2 SOUR @S665@"}},
+                                           TSexLines{"ValueOnAConcLine", "1 SEX\n2 CONC F\n", 1, {}},
+                                           TSexLines{
+                                               "Male", "1 SEX M\n2 CONT x\n", 0, {"Geschlecht (Fortsetzung): x"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GedImportNothingLostTest, DoubledAtSignsAreOne) {
   Import(Ged("0 @I1@ INDI\n1 NAME Anna\n1 NOTE Post an anna@@example.ch\n2 CONT @@@@ zwei\n1 OCCU A@@B\n"));
@@ -137,18 +142,20 @@ TEST_F(GedImportNothingLostTest, DoubledAtSignsAreOne) {
 }
 
 TEST_F(GedImportNothingLostTest, ANameThatCannotBeSplitIsTakenFromGivnAndSurn) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Gunnora /Mistress/wife of Richard/\n2 GIVN Gunnora\n2 SURN Mistress/wife of Richard\n"
-             "0 @I2@ INDI\n1 NAME Anna/Maria //\n2 GIVN Anna/Maria\n2 SURN\n"
-             "0 @I3@ INDI\n1 NAME Hans /Muster/ jun.\n2 GIVN Hans\n2 SURN Muster\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Gunnora /Mistress/wife of Richard/\n2 GIVN Gunnora\n2 SURN Mistress/wife of Richard\n"
+          "0 @I2@ INDI\n1 NAME Anna/Maria //\n2 GIVN Anna/Maria\n2 SURN\n"
+          "0 @I3@ INDI\n1 NAME Hans /Muster/ jun.\n2 GIVN Hans\n2 SURN Muster\n"));
   EXPECT_EQ(Person("Gunnora")->Nachname, "Mistress/wife of Richard");
   EXPECT_EQ(Person("Anna/Maria")->Nachname, "");
   EXPECT_EQ(Person("Hans jun.")->Nachname, "Muster") << "a name with two slashes is split as before";
 }
 
 TEST_F(GedImportNothingLostTest, IdentifiersOfOtherProgramsAreCountedOncePerTag) {
-  Import(Ged("0 @S1@ SOUR\n1 TITL Buch\n1 RIN 5\n0 @I1@ INDI\n1 NAME A\n1 SEX M\n1 _UID AAA\n1 BIRT\n2 _APID 1,2\n"
-             "0 @I2@ INDI\n1 NAME B\n1 SEX F\n1 _UID BBB\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 _UID CCC\n1 RIN 7\n"));
+  Import(
+      Ged("0 @S1@ SOUR\n1 TITL Buch\n1 RIN 5\n0 @I1@ INDI\n1 NAME A\n1 SEX M\n1 _UID AAA\n1 BIRT\n2 _APID 1,2\n"
+          "0 @I2@ INDI\n1 NAME B\n1 SEX F\n1 _UID BBB\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 _UID CCC\n1 RIN 7\n"));
   EXPECT_FALSE(Said("tag=_UID")) << AllMessages();
   EXPECT_FALSE(Said("tag=RIN"));
   EXPECT_FALSE(Said("tag=_APID"));

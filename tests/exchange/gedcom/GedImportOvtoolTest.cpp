@@ -12,15 +12,14 @@ class GedImportOvtoolTest : public CoreTest {
  protected:
   using TRun = TOvtoolResult;
 
-  TRun Run(const std::string& args) {
-    return RunOvtool(dir, args);
-  }
+  TRun Run(const std::string& args) { return RunOvtool(dir, args); }
   void SetUp() override {
     CoreTest::SetUp();
     ASSERT_EQ(Run("new '" + dir.File("db") + "'").status, 0);
-    dir.Write("f.ged", "0 HEAD\n1 SOUR Test\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Hans /Müller/\n1 _UID 17\n"
-                       "0 @I2@ INDI\n1 NAME Eva /Roth/\n1 BIRT\n2 DATE 31 FEB 19x0\n"
-                       "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n0 TRLR\n");
+    dir.Write("f.ged",
+              "0 HEAD\n1 SOUR Test\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Hans /Müller/\n1 _UID 17\n"
+              "0 @I2@ INDI\n1 NAME Eva /Roth/\n1 BIRT\n2 DATE 31 FEB 19x0\n"
+              "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n0 TRLR\n");
   }
   std::string Args(const std::string& more = {}) const {
     return "import '" + project_ + "' '" + dir.File("f.ged") + "'" + more;
@@ -48,8 +47,9 @@ TEST_F(GedImportOvtoolTest, ImportsAndPrintsWhatTheWindowShows) {
   EXPECT_EQ(r.out.rfind("Datei: \n   Quelle: Test\n   Zeichensatz: UTF-8\n", 0), 0u) << r.out;
   EXPECT_TRUE(Has(r.out, "\nUngültiges GED-Datum: \"31 FEB 19x0\" in: \n"));
   EXPECT_TRUE(Has(r.out, "\nGEDCOM-Datei ist eingelesen!\n"));
-  EXPECT_TRUE(Has(r.out, "\nNeue Personen: 2\nNeue Ehen: 1\nNeue weitere Verbindungen: 0\nNeue Multimediaeinträge: 0\n"
-                         "Neue Einträge Diverses: 1\nGelesene Zeilen: 14\n"));
+  EXPECT_TRUE(Has(r.out,
+                  "\nNeue Personen: 2\nNeue Ehen: 1\nNeue weitere Verbindungen: 0\nNeue Multimediaeinträge: 0\n"
+                  "Neue Einträge Diverses: 1\nGelesene Zeilen: 14\n"));
   const std::vector<std::string> list = ReadTextLines(dir.File("GedImport.txt"));
   ASSERT_EQ(list.size(), 7u);
   EXPECT_EQ(list[0], "Ungültiges GED-Datum: \"31 FEB 19x0\" in: ");

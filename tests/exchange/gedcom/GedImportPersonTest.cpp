@@ -12,11 +12,12 @@ using Lines = std::vector<std::string>;
 class GedImportPersonTest : public GedImportTest {};
 
 TEST_F(GedImportPersonTest, NameSexAndSimpleFields) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Hans /Muster/ jun.\n1 SEX M\n1 OCCU Bauer\n1 OCCU Wirt\n1 EDUC Volksschule\n"
-             "1 RELI rk\n1 PHON 031 123\n1 _LEBENSORT Bern\n1 _BUERGERORT Basel\n1 _HEIRATNAME Meier\n"
-             "0 @I2@ INDI\n1 NAME Anna\n1 SEX F\n"
-             "0 @I3@ INDI\n1 NAME /Ohnevorname/\n1 SEX U\n"
-             "0 @I4@ INDI\n1 NAME Max /Frei\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Hans /Muster/ jun.\n1 SEX M\n1 OCCU Bauer\n1 OCCU Wirt\n1 EDUC Volksschule\n"
+          "1 RELI rk\n1 PHON 031 123\n1 _LEBENSORT Bern\n1 _BUERGERORT Basel\n1 _HEIRATNAME Meier\n"
+          "0 @I2@ INDI\n1 NAME Anna\n1 SEX F\n"
+          "0 @I3@ INDI\n1 NAME /Ohnevorname/\n1 SEX U\n"
+          "0 @I4@ INDI\n1 NAME Max /Frei\n"));
   const auto hans = Person("Hans jun.");
   EXPECT_EQ(hans->Nachname, "Muster");
   EXPECT_EQ(hans->Geschlecht, 0);
@@ -40,8 +41,9 @@ TEST_F(GedImportPersonTest, NameSexAndSimpleFields) {
 }
 
 TEST_F(GedImportPersonTest, SexLines) {
-  Import(Ged("0 @I1@ INDI\n1 NAME A\n1 SEX W\n0 @I2@ INDI\n1 NAME B\n1 SEX m\n0 @I3@ INDI\n1 NAME C\n1 SEX X\n"
-             "0 @I4@ INDI\n1 NAME D\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME A\n1 SEX W\n0 @I2@ INDI\n1 NAME B\n1 SEX m\n0 @I3@ INDI\n1 NAME C\n1 SEX X\n"
+          "0 @I4@ INDI\n1 NAME D\n"));
   EXPECT_EQ(Person("A")->Geschlecht, 1);
   EXPECT_EQ(Person("B")->Geschlecht, 0);
   EXPECT_EQ(Person("C")->Geschlecht, 2);
@@ -49,8 +51,9 @@ TEST_F(GedImportPersonTest, SexLines) {
 }
 
 TEST_F(GedImportPersonTest, NamePartsFillGapsAndFurtherNamesAreKept) {
-  Import(Ged("0 @I1@ INDI\n1 NAME\n2 GIVN Karl\n2 SURN Huber\n1 NAME Charles /Hoover/\n"
-             "0 @I2@ INDI\n1 NAME Hans /Muster/\n2 GIVN Hans\n2 SURN Muster\n2 NSFX jun.\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME\n2 GIVN Karl\n2 SURN Huber\n1 NAME Charles /Hoover/\n"
+          "0 @I2@ INDI\n1 NAME Hans /Muster/\n2 GIVN Hans\n2 SURN Muster\n2 NSFX jun.\n"));
   const auto karl = Person("Karl");
   EXPECT_EQ(karl->Nachname, "Huber");
   EXPECT_EQ(DiversesOf(karl->Id), Lines{"Weiterer Name: Charles Hoover"});
@@ -60,11 +63,12 @@ TEST_F(GedImportPersonTest, NamePartsFillGapsAndFurtherNamesAreKept) {
 }
 
 TEST_F(GedImportPersonTest, FourEventsWithQualifiersPlacesAndSources) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Eva /Roth/\n1 SEX F\n"
-             "1 BIRT\n2 DATE ABT 1900\n2 PLAC Zürich\n2 SOUR Geburtsregister\n"
-             "1 CHR\n2 DATE 5 MAR 1900\n2 PLAC St. Peter\n2 SOUR KB 3\n"
-             "1 DEAT Y\n2 DATE BEF 3 JAN 1980\n2 PLAC Thun\n2 CAUS Grippe\n2 AGE 79\n2 SOUR Sterberegister\n"
-             "1 BURI\n2 DATE AFT 1980\n2 PLAC Friedhof Sihlfeld\n2 SOUR Grabregister\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Eva /Roth/\n1 SEX F\n"
+          "1 BIRT\n2 DATE ABT 1900\n2 PLAC Zürich\n2 SOUR Geburtsregister\n"
+          "1 CHR\n2 DATE 5 MAR 1900\n2 PLAC St. Peter\n2 SOUR KB 3\n"
+          "1 DEAT Y\n2 DATE BEF 3 JAN 1980\n2 PLAC Thun\n2 CAUS Grippe\n2 AGE 79\n2 SOUR Sterberegister\n"
+          "1 BURI\n2 DATE AFT 1980\n2 PLAC Friedhof Sihlfeld\n2 SOUR Grabregister\n"));
   const auto eva = Person("Eva");
   EXPECT_EQ(eva->Geburt, "1900.00.00");
   EXPECT_EQ(eva->GeburtZusatz, 3);
@@ -87,35 +91,36 @@ TEST_F(GedImportPersonTest, FourEventsWithQualifiersPlacesAndSources) {
 }
 
 TEST_F(GedImportPersonTest, EventLinesWithoutFieldAndBadDates) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Otto\n"
-             "1 BIRT\n2 DATE BET 1900 AND 1910\n2 CAUS Kaiserschnitt\n2 NOTE Im Schnee\n3 CONC  geboren\n"
-             "2 SOUR Buch\n3 DATE 1950\n"
-             "1 CHR\n2 _PATE Fritz\n2 PLAC Kirche St. Johannes der Täufer zu Bern\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Otto\n"
+          "1 BIRT\n2 DATE BET 1900 AND 1910\n2 CAUS Kaiserschnitt\n2 NOTE Im Schnee\n3 CONC  geboren\n"
+          "2 SOUR Buch\n3 DATE 1950\n"
+          "1 CHR\n2 _PATE Fritz\n2 PLAC Kirche St. Johannes der Täufer zu Bern\n"));
   const auto otto = Person("Otto");
   EXPECT_EQ(otto->Geburt, "0000.00.00");
   EXPECT_EQ(otto->GeburtQuelle, "Buch") << "a DATE below the source is no birth date";
   EXPECT_EQ(otto->TaufeOrt, "Kirche St. Johannes der Täufer") << "cut to 30 characters";
   EXPECT_EQ(DiversesOf(otto->Id), Lines{"Taufort (vollständig): Kirche St. Johannes der Täufer zu Bern"});
-  EXPECT_EQ(otto->Kommentar, (Lines{"Ungültiges GED-Datum: \"BET 1900 AND 1910\" (Geburtsdatum)",
-                                    "Ursache (Geburt): Kaiserschnitt", "Kommentar zur Geburt: Im Schnee geboren",
-                                    "CHR-_PATE: Fritz"}));
-  EXPECT_EQ(progress.messages, (Lines{"Ungültiges GED-Datum: \"BET 1900 AND 1910\" in: ",
-                                      "Zeile 6: level=2, xRefId=, tag=DATE, value=BET 1900 AND 1910",
-                                      "Unbekanntes Tag DATE in BIRT: ", "Zeile 11: level=3, xRefId=, tag=DATE, value=1950",
-                                      "Unbekanntes Tag _PATE in CHR: ", "Zeile 13: level=2, xRefId=, tag=_PATE, value=Fritz",
-                                      "Zeile 14: Taufort von Otto (@I1@) ist länger als das Feld; der ganze Text steht "
-                                      "im Eintrag \"Taufort (vollständig)\"",
-                                      "GEDCOM-Datei ist eingelesen!",
-                                      "Falls ungültige oder unbekannte Informationen gefunden ",
-                                      "wurden, wurden diese ausgegeben und automatisch ",
-                                      "im Personen-Kommentar gespeichert."}));
+  EXPECT_EQ(otto->Kommentar,
+            (Lines{"Ungültiges GED-Datum: \"BET 1900 AND 1910\" (Geburtsdatum)", "Ursache (Geburt): Kaiserschnitt",
+                   "Kommentar zur Geburt: Im Schnee geboren", "CHR-_PATE: Fritz"}));
+  EXPECT_EQ(progress.messages,
+            (Lines{"Ungültiges GED-Datum: \"BET 1900 AND 1910\" in: ",
+                   "Zeile 6: level=2, xRefId=, tag=DATE, value=BET 1900 AND 1910",
+                   "Unbekanntes Tag DATE in BIRT: ", "Zeile 11: level=3, xRefId=, tag=DATE, value=1950",
+                   "Unbekanntes Tag _PATE in CHR: ", "Zeile 13: level=2, xRefId=, tag=_PATE, value=Fritz",
+                   "Zeile 14: Taufort von Otto (@I1@) ist länger als das Feld; der ganze Text steht "
+                   "im Eintrag \"Taufort (vollständig)\"",
+                   "GEDCOM-Datei ist eingelesen!", "Falls ungültige oder unbekannte Informationen gefunden ",
+                   "wurden, wurden diese ausgegeben und automatisch ", "im Personen-Kommentar gespeichert."}));
 }
 
 TEST_F(GedImportPersonTest, AddressLinesAndParts) {
-  Import(Ged("0 @I1@ INDI\n1 NAME A\n1 ADDR Hauptstrasse 5\n2 CONT Ort: Bern\n2 CONT PLZ:  3000\n2 CONT Land: Schweiz\n"
-             "2 CONT Korrespondenz: Ja\n"
-             "0 @I2@ INDI\n1 NAME B\n1 ADDR\n2 ADR1 Gasse 1\n2 ADR2 Postfach 12\n2 CITY Thun\n2 POST 3600\n"
-             "2 CTRY CH\n2 PHON 033 1\n2 STAE BE\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME A\n1 ADDR Hauptstrasse 5\n2 CONT Ort: Bern\n2 CONT PLZ:  3000\n2 CONT Land: Schweiz\n"
+          "2 CONT Korrespondenz: Ja\n"
+          "0 @I2@ INDI\n1 NAME B\n1 ADDR\n2 ADR1 Gasse 1\n2 ADR2 Postfach 12\n2 CITY Thun\n2 POST 3600\n"
+          "2 CTRY CH\n2 PHON 033 1\n2 STAE BE\n"));
   const auto a = Person("A");
   EXPECT_EQ(a->Strasse, "Hauptstrasse 5");
   EXPECT_EQ(a->AdressOrt, "Bern");
@@ -146,8 +151,9 @@ class GedImportUserTags : public GedImportTest, public ::testing::WithParamInter
 TEST_P(GedImportUserTags, GoWhereTheChoiceSays) {
   options.UserDefTags = GetParam().choice;
   namer.names["_UID"] = "Kennung";
-  Import(Ged("0 @I1@ INDI\n1 NAME Hans\n1 TITL Dr. med.\n1 SSN 123\n1 _UID abc\n"
-             "1 EVEN Militärdienst\n2 TYPE Dienst\n2 DATE 1920\n2 PLAC Thun\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Hans\n1 TITL Dr. med.\n1 SSN 123\n1 _UID abc\n"
+          "1 EVEN Militärdienst\n2 TYPE Dienst\n2 DATE 1920\n2 PLAC Thun\n"));
   const auto hans = Person("Hans");
   EXPECT_EQ(DiversesOf(hans->Id), GetParam().diverses);
   EXPECT_EQ(hans->Kommentar, GetParam().comment);
@@ -163,24 +169,26 @@ TEST_P(GedImportUserTags, GoWhereTheChoiceSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, GedImportUserTags,
-    ::testing::Values(
-        TUserTagsCase{"Benutzerfelder", TUserDefTags::Benutzerfelder,
-                      {"Titel: Dr. med.", "Sozialversicherungsnummer: 123", "Kennung: abc",
-                       "Dienst: Militärdienst, Datum 1920, Ort Thun"},
-                      {},
-                      true},
-        TUserTagsCase{"Kommentar", TUserDefTags::Kommentar,
-                      {},
-                      {"Titel: Dr. med.", "Sozialversicherungsnummer: 123", "Kennung: abc",
-                       "Dienst: Militärdienst, Datum 1920, Ort Thun"},
-                      true},
-        TUserTagsCase{"Ignorieren", TUserDefTags::Ignorieren, {}, {}, false}),
+    ::testing::Values(TUserTagsCase{"Benutzerfelder",
+                                    TUserDefTags::Benutzerfelder,
+                                    {"Titel: Dr. med.", "Sozialversicherungsnummer: 123", "Kennung: abc",
+                                     "Dienst: Militärdienst, Datum 1920, Ort Thun"},
+                                    {},
+                                    true},
+                      TUserTagsCase{"Kommentar",
+                                    TUserDefTags::Kommentar,
+                                    {},
+                                    {"Titel: Dr. med.", "Sozialversicherungsnummer: 123", "Kennung: abc",
+                                     "Dienst: Militärdienst, Datum 1920, Ort Thun"},
+                                    true},
+                      TUserTagsCase{"Ignorieren", TUserDefTags::Ignorieren, {}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GedImportPersonTest, UnknownTagKeepsItsValueAndLinesBelow) {
   namer.names["_MILT"] = "Militär";
-  Import(Ged("0 @I1@ INDI\n1 NAME Hans\n1 _MILT Gefreiter\n2 DATE 1914\n2 PLAC Verdun\n2 _RANK Korporal\n"
-             "1 EVEN\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Hans\n1 _MILT Gefreiter\n2 DATE 1914\n2 PLAC Verdun\n2 _RANK Korporal\n"
+          "1 EVEN\n"));
   EXPECT_EQ(DiversesOf(Person("Hans")->Id),
             (Lines{"Militär: Gefreiter, Datum 1914, Ort Verdun, _RANK Korporal", "Ereignis: "}));
   EXPECT_EQ(namer.asked, (Lines{"_MILT|Gefreiter", "_RANK|Korporal"}));
@@ -206,8 +214,9 @@ TEST_F(GedImportPersonTest, TagNamesAreAskedOncePerProgramRun) {
 }
 
 TEST_F(GedImportPersonTest, RefnBecomesTheCardNumber) {
-  const std::string file = Ged("0 @I1@ INDI\n1 NAME A\n1 REFN 12\n1 REFN a\n0 @I2@ INDI\n1 NAME B\n"
-                               "1 REFN 1234567890123456789012345\n");
+  const std::string file =
+      Ged("0 @I1@ INDI\n1 NAME A\n1 REFN 12\n1 REFN a\n0 @I2@ INDI\n1 NAME B\n"
+          "1 REFN 1234567890123456789012345\n");
   Import(file);
   EXPECT_EQ(Person("A")->KarteiNr, "12a");
   EXPECT_EQ(Person("B")->KarteiNr, "12345678901234567890");
@@ -220,8 +229,9 @@ TEST_F(GedImportPersonTest, RefnIgnoredWhenSwitchedOff) {
 }
 
 TEST_F(GedImportPersonTest, ChangeDateSurvivesTheSaving) {
-  Import(Ged("0 @I1@ INDI\n1 NAME A\n1 CHAN\n2 DATE 7 SEP 2000\n3 TIME 8:35:36\n0 @I2@ INDI\n1 NAME B\n"
-             "0 @I3@ INDI\n1 NAME C\n1 CHAN\n2 DATE 7 SEPT 2000\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME A\n1 CHAN\n2 DATE 7 SEP 2000\n3 TIME 8:35:36\n0 @I2@ INDI\n1 NAME B\n"
+          "0 @I3@ INDI\n1 NAME C\n1 CHAN\n2 DATE 7 SEPT 2000\n"));
   EXPECT_EQ(Person("A")->Geaendert, "2000.09.07");
   EXPECT_EQ(Person("A")->Neu, "2026.12.11");
   EXPECT_EQ(Person("B")->Geaendert, "2026.12.11");
@@ -231,8 +241,9 @@ TEST_F(GedImportPersonTest, ChangeDateSurvivesTheSaving) {
 }
 
 TEST_F(GedImportPersonTest, AssociationsLinkPersonsInOrderOfMention) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Kind\n1 ASSO @I2@\n2 TYPE INDI\n2 RELA Pate\n1 ASSO @I1@\n2 RELA selbst\n"
-             "0 @I2@ INDI\n1 NAME Pate\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Kind\n1 ASSO @I2@\n2 TYPE INDI\n2 RELA Pate\n1 ASSO @I1@\n2 RELA selbst\n"
+          "0 @I2@ INDI\n1 NAME Pate\n"));
   const auto kind = Person("Kind");
   const auto pate = Person("Pate");
   EXPECT_EQ(kind->Id, 1);
@@ -247,9 +258,10 @@ TEST_F(GedImportPersonTest, AssociationsLinkPersonsInOrderOfMention) {
 }
 
 TEST_F(GedImportPersonTest, MediaLinksOfEveryKind) {
-  Import(Ged("0 @I1@ INDI\n1 NAME A\n1 OBJE\n2 FORM jpg\n2 FILE bilder/hof.jpg\n2 TITL Der Hof\n"
-             "1 PHOTO @#Abild.png\n2 NOTE Porträt\n1 OBJE @M1@\n1 OBJE @M9@\n"
-             "0 @M1@ OBJE\n1 FILE x.png\n2 FORM png\n2 TITL Titel X\n1 FILE y.mp3\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME A\n1 OBJE\n2 FORM jpg\n2 FILE bilder/hof.jpg\n2 TITL Der Hof\n"
+          "1 PHOTO @#Abild.png\n2 NOTE Porträt\n1 OBJE @M1@\n1 OBJE @M9@\n"
+          "0 @M1@ OBJE\n1 FILE x.png\n2 FORM png\n2 TITL Titel X\n1 FILE y.mp3\n"));
   const auto a = Person("A");
   Lines media;
   const auto stored = db().getMediae(*a);
@@ -260,10 +272,11 @@ TEST_F(GedImportPersonTest, MediaLinksOfEveryKind) {
 }
 
 TEST_F(GedImportPersonTest, FreeFormEntriesAndPointedNotesAndSources) {
-  Import(Ged("0 @I1@ INDI\n1 NAME A\n1 _DIVERSES\n2 TITL Hobby\n2 NOTE Imkerei\n3 CONT und Garten\n"
-             "1 NOTE @N1@\n1 NOTE Eigene \n2 CONC Notiz\n1 SOUR @S1@\n1 BIRT\n2 SOUR @S1@\n"
-             "0 @N1@ NOTE Eine getei\n1 CONC lte Notiz\n"
-             "0 @S1@ SOUR\n1 TITL Kirchenbuch Bern\n1 AUTH Pfarrer\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME A\n1 _DIVERSES\n2 TITL Hobby\n2 NOTE Imkerei\n3 CONT und Garten\n"
+          "1 NOTE @N1@\n1 NOTE Eigene \n2 CONC Notiz\n1 SOUR @S1@\n1 BIRT\n2 SOUR @S1@\n"
+          "0 @N1@ NOTE Eine getei\n1 CONC lte Notiz\n"
+          "0 @S1@ SOUR\n1 TITL Kirchenbuch Bern\n1 AUTH Pfarrer\n"));
   const auto a = Person("A");
   EXPECT_EQ(DiversesOf(a->Id), Lines{"Hobby: Imkerei\r\nund Garten"});
   EXPECT_EQ(a->Kommentar, (Lines{"Eine geteilte Notiz", "Eigene Notiz"}));
@@ -274,9 +287,10 @@ TEST_F(GedImportPersonTest, FreeFormEntriesAndPointedNotesAndSources) {
 }
 
 TEST_F(GedImportPersonTest, LabelledNoteLinesOfAhnenWin) {
-  const std::string file = Ged("0 @I1@ INDI\n1 NAME A\n1 NOTE Buergerort: Bern\n2 CONT ID: 42\n"
-                               "2 CONT Qu.Taufe: KB 3\n2 CONT Taufp.: Hans und Eva\n2 CONT Freier Text\n"
-                               "1 SOUR Quellen: Archiv\n");
+  const std::string file =
+      Ged("0 @I1@ INDI\n1 NAME A\n1 NOTE Buergerort: Bern\n2 CONT ID: 42\n"
+          "2 CONT Qu.Taufe: KB 3\n2 CONT Taufp.: Hans und Eva\n2 CONT Freier Text\n"
+          "1 SOUR Quellen: Archiv\n");
   options.AhnenWinFields = true;
   Import(file);
   const auto a = Person("A");
@@ -313,9 +327,11 @@ TEST_F(GedImportPersonTest, NoteAtLevelZeroContinuesThePerson) {
 
 TEST_F(GedImportPersonTest, IdentifiersMapExactly) {
   const std::string longA = "@ABCDEFGHIJKLMNOPQRSTUVWXYZ-1@", longB = "@ABCDEFGHIJKLMNOPQRSTUVWXYZ-2@";
-  Import(Ged("0 " + longA + " INDI\n1 NAME Lang1\n1 ASSO " + longB + "\n0 " + longB + " INDI\n1 NAME Lang2\n"
+  Import(Ged("0 " + longA + " INDI\n1 NAME Lang1\n1 ASSO " + longB + "\n0 " + longB +
+             " INDI\n1 NAME Lang2\n"
              "0 @i1@ INDI\n1 NAME Klein\n0 @I1@ INDI\n1 NAME Gross\n"
-             "0 @F1@ FAM\n1 HUSB " + longA + "\n1 WIFE " + longB + "\n1 CHIL @i1@\n1 CHIL @I1@\n"));
+             "0 @F1@ FAM\n1 HUSB " +
+             longA + "\n1 WIFE " + longB + "\n1 CHIL @i1@\n1 CHIL @I1@\n"));
   EXPECT_EQ(AllPersons().size(), 4u);
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 1u);

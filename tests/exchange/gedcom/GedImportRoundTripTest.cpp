@@ -164,8 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Words split by CONC arrive whole, and empty lines of a comment or an entry
 // survive the export and the next import.
 TEST_F(GedImportRoundTripTest, SplitWordsAndEmptyLinesSurvive) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Kl\xC3\xA4ger/\n1 NOTE Erste Zei\n2 CONC le\n2 CONT\n2 CONT dritte\n"
-             "1 _DIVERSES\n2 TITL Hobby\n2 NOTE Garten\n3 CONT\n3 CONT und Bienen\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Anna /Kl\xC3\xA4ger/\n1 NOTE Erste Zei\n2 CONC le\n2 CONT\n2 CONT dritte\n"
+          "1 _DIVERSES\n2 TITL Hobby\n2 NOTE Garten\n3 CONT\n3 CONT und Bienen\n"));
   const Lines expected{"Erste Zeile", "", "dritte"};
   EXPECT_EQ(Person("Anna")->Kommentar, expected);
   EXPECT_EQ(DiversesOf(Person("Anna")->Id), Lines{"Hobby: Garten\r\n\r\nund Bienen"});
@@ -179,13 +180,19 @@ TEST_F(GedImportRoundTripTest, SplitWordsAndEmptyLinesSurvive) {
 // line, a marriage with one partner and the change dates.
 TEST_F(GedImportRoundTripTest, ValuesThatChangedOnEveryRoundTripReadBackTheSame) {
   std::string longLine;
-  for (int i = 0; i < 60; ++i) longLine += "Gr\xC3\xBC\xC3\x9F" "e ";
+  for (int i = 0; i < 60; ++i)
+    longLine +=
+        "Gr\xC3\xBC\xC3\x9F"
+        "e ";
   longLine += "Ende";
-  Import(Ged("0 @I1@ INDI\n1 NAME Anna/Maria /M\xC3\xBCller/Meier/\n2 GIVN Anna/Maria\n2 SURN M\xC3\xBCller/Meier\n"
-             "1 SEX F\n1 NOTE\n2 CONT\n2 CONT Post an anna@@example.ch\n2 CONT " + longLine + "\n"
-             "1 CHAN\n2 DATE 3 FEB 2001\n"
-             "0 @I2@ INDI\n1 NAME Kind\n"
-             "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I2@\n1 MARR\n2 PLAC Bern\n1 CHAN\n2 DATE 4 MAR 2002\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Anna/Maria /M\xC3\xBCller/Meier/\n2 GIVN Anna/Maria\n2 SURN M\xC3\xBCller/Meier\n"
+          "1 SEX F\n1 NOTE\n2 CONT\n2 CONT Post an anna@@example.ch\n2 CONT " +
+          longLine +
+          "\n"
+          "1 CHAN\n2 DATE 3 FEB 2001\n"
+          "0 @I2@ INDI\n1 NAME Kind\n"
+          "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I2@\n1 MARR\n2 PLAC Bern\n1 CHAN\n2 DATE 4 MAR 2002\n"));
   const auto check = [&] {
     const auto anna = Person("Anna/Maria");
     EXPECT_EQ(anna->Nachname, "Müller/Meier");
@@ -207,9 +214,9 @@ TEST_F(GedImportRoundTripTest, ValuesThatChangedOnEveryRoundTripReadBackTheSame)
 TEST_F(GedImportRoundTripTest, SampleHoldsWhatItPromises) {
   last_ = std::make_unique<TGedImport>(ORVELIN_SOURCE_DIR "/sample/Beispiel.ged");
   const TGedImportResult r = last_->Run(progress, &namer);
-  EXPECT_EQ(progress.messages, (Lines{"GEDCOM-Datei ist eingelesen!", "Falls ungültige oder unbekannte Informationen gefunden ",
-                                      "wurden, wurden diese ausgegeben und automatisch ",
-                                      "im Personen-Kommentar gespeichert."}))
+  EXPECT_EQ(progress.messages,
+            (Lines{"GEDCOM-Datei ist eingelesen!", "Falls ungültige oder unbekannte Informationen gefunden ",
+                   "wurden, wurden diese ausgegeben und automatisch ", "im Personen-Kommentar gespeichert."}))
       << "the sample uses nothing the import does not know";
   EXPECT_EQ(r.counts.persons, 61);
   EXPECT_EQ(r.counts.marriages, 27);

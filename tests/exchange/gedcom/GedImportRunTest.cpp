@@ -114,7 +114,8 @@ TEST_F(GedImportRunTest, LargeImportKeepsTheIndexesAlsoWhenCancelled) {
   ASSERT_EQ(before, 12) << "nine of the person table, three of the marriage table";
   // Large enough for the import to drop the indexes while it writes.
   std::string body;
-  for (int i = 1; i <= 1200; ++i) body += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME P" + std::to_string(i) + " /X/\n";
+  for (int i = 1; i <= 1200; ++i)
+    body += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME P" + std::to_string(i) + " /X/\n";
   body += "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n";
   const std::string file = Ged(body);
   progress.cancelAfter = 1100;
@@ -166,8 +167,9 @@ TEST_F(GedImportRunTest, EveryRecordLetsPendingEventsRunAndStepsTheProgress) {
 }
 
 TEST_F(GedImportRunTest, KeywordsAreThoseOfAFullRebuild) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Hans /Müller/\n1 OCCU Bäcker\n1 BIRT\n2 DATE 1 JAN 1900\n2 PLAC Zürich\n"
-             "0 @I2@ INDI\n1 NAME Eva /Roth/\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Hans /Müller/\n1 OCCU Bäcker\n1 BIRT\n2 DATE 1 JAN 1900\n2 PLAC Zürich\n"
+          "0 @I2@ INDI\n1 NAME Eva /Roth/\n"));
   // Hans, Müller, Bäcker, 1900.01.01, Eva, Roth: the ids have one character only.
   const int imported = db().RecordCount(TableId::Key);
   EXPECT_EQ(imported, 6);
@@ -176,8 +178,9 @@ TEST_F(GedImportRunTest, KeywordsAreThoseOfAFullRebuild) {
 }
 
 TEST_F(GedImportRunTest, ReadsOnToTheRealEndOfTheFile) {
-  const TGedImportResult r = Import("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Vorne\n0 TRLR\n"
-                                    "0 @I2@ INDI\n1 NAME Nachzügler\nKaputte Zeile ohne Stufe\n1 SEX F\n");
+  const TGedImportResult r = Import(
+      "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Vorne\n0 TRLR\n"
+      "0 @I2@ INDI\n1 NAME Nachzügler\nKaputte Zeile ohne Stufe\n1 SEX F\n");
   EXPECT_EQ(r.counts.persons, 2);
   EXPECT_EQ(Person("Nachzügler")->Geschlecht, 1) << "the line after the broken one is read";
   EXPECT_TRUE(Said("Zeile 6: Nach der Schlusszeile TRLR folgen weitere Zeilen; sie werden auch gelesen"));
@@ -223,14 +226,34 @@ TEST_F(GedImportRunTest, FileInformationFromHeaderAndSubmitter) {
             "0 @S1@ SUBM\n1 NAME Hans Muster\n1 ADDR Gasse 1\n2 CONT 3000 Bern\n1 PHON 031\n"
             "0 @I1@ INDI\n1 NAME A\n0 TRLR\n");
   TGedImport import(dir.File("h.ged"));
-  EXPECT_EQ(import.DateiInfo(),
-            (Lines{"Datei: ", "   Quelle: Orvelin", "   Version: 2000", "   Name: Orvelin Stammbaum",
-                   "   Firma: Muster AG", "   Ziel: ANY", "   Datum: 5 JAN 2026", "   Zeichensatz: ANSEL",
-                   "   Dateiname: TEST.GED", "   GEDCOM: ", "   Version: 5.5", "   Form: LINEAGE-LINKED",
-                   "   Notiz:       Erste Zeile", "      Zweite Zeile", "   Feld _HME: x", "", "Ersteller: ",
-                   "   Name:Hans Muster", "   Adresse: Gasse 1", "      3000 Bern", "   Telefon: 031", "",
-                   "Inhalt: ", "   Personen: 1", "   Familien: 0", "   Datensätze: 4", "   Zeilen: 24",
-                   "   Gelesen als: ANSEL"}));
+  EXPECT_EQ(import.DateiInfo(), (Lines{"Datei: ",
+                                       "   Quelle: Orvelin",
+                                       "   Version: 2000",
+                                       "   Name: Orvelin Stammbaum",
+                                       "   Firma: Muster AG",
+                                       "   Ziel: ANY",
+                                       "   Datum: 5 JAN 2026",
+                                       "   Zeichensatz: ANSEL",
+                                       "   Dateiname: TEST.GED",
+                                       "   GEDCOM: ",
+                                       "   Version: 5.5",
+                                       "   Form: LINEAGE-LINKED",
+                                       "   Notiz:       Erste Zeile",
+                                       "      Zweite Zeile",
+                                       "   Feld _HME: x",
+                                       "",
+                                       "Ersteller: ",
+                                       "   Name:Hans Muster",
+                                       "   Adresse: Gasse 1",
+                                       "      3000 Bern",
+                                       "   Telefon: 031",
+                                       "",
+                                       "Inhalt: ",
+                                       "   Personen: 1",
+                                       "   Familien: 0",
+                                       "   Datensätze: 4",
+                                       "   Zeilen: 24",
+                                       "   Gelesen als: ANSEL"}));
 }
 
 struct TDosDefault {
@@ -260,8 +283,9 @@ namespace {
 
 // What the pre-scan counts it also describes, each problem with its line.
 TEST_F(GedImportRunTest, ProblemsOfThePreScanAreListedWithTheirLines) {
-  dir.Write("p.ged", "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT\n4 DATE 1 JAN 1900\n"
-                     "0 @I2@ INDI\n1 NAME Anna\n1 BIRT\n3 PLAC Bern\n0 TRLR\n");
+  dir.Write("p.ged",
+            "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT\n4 DATE 1 JAN 1900\n"
+            "0 @I2@ INDI\n1 NAME Anna\n1 BIRT\n3 PLAC Bern\n0 TRLR\n");
   TGedImport import(dir.File("p.ged"));
   const Lines& info = import.DateiInfo();
   const auto at = std::find(info.begin(), info.end(), "   Meldungen beim Lesen: 2");

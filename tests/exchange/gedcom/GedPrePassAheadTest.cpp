@@ -11,9 +11,7 @@
 
 namespace {
 
-void Write(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void Write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // A child of one family and a note; the note's byte 0x84 is "„" in ANSI
 // and "ä" in the DOS code page.

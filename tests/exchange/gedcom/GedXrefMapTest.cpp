@@ -11,9 +11,9 @@ TEST(GedXrefMap, KeepsKeysApartThatOnlyLookAlike) {
   TXrefMap<int> map;
   // Leading zeros, another prefix, letter case, numbers past the tables and
   // keys that are no numbered identifier at all.
-  const std::vector<std::string> keys = {"@I1@",  "@I01@",    "@F1@",  "@i1@",       "@I10@",       "@I0@",
-                                         "@1@",   "@IND1@",   "@I1a@", "@I_1@",      "@I99999999@", "@I4194304@",
-                                         "@I4194303@", "I1", "@@", "@I@", "@I262069128658@", "@ABC123@"};
+  const std::vector<std::string> keys = {"@I1@",       "@I01@",  "@F1@",  "@i1@",  "@I10@",           "@I0@",
+                                         "@1@",        "@IND1@", "@I1a@", "@I_1@", "@I99999999@",     "@I4194304@",
+                                         "@I4194303@", "I1",     "@@",    "@I@",   "@I262069128658@", "@ABC123@"};
   for (std::size_t i = 0; i < keys.size(); ++i) map[keys[i]] = static_cast<int>(i) + 1;
   ASSERT_EQ(map.size(), keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {

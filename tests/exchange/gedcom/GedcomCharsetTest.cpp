@@ -50,8 +50,7 @@ const TCase kCases[] = {
     {"AsciiWith1252Bytes", Ged("ASCII", "J\xFCrgen /Gro\xDF/"), kName, C::Ascii, C::Ansi, false,
      "enthält aber Bytes über 127"},
     {"NoCharLineUtf8Bytes", Ged("", kName), kName, C::Unbekannt, C::Utf8, false, "keinen Zeichensatz"},
-    {"AnselDeclaredUtf8Bom", "\xEF\xBB\xBF" + Ged("ANSEL", kName), kName, C::Ansel, C::Utf8, true,
-     "Kennung von UTF-8"},
+    {"AnselDeclaredUtf8Bom", "\xEF\xBB\xBF" + Ged("ANSEL", kName), kName, C::Ansel, C::Utf8, true, "Kennung von UTF-8"},
     {"UnknownName", Ged("MACINTOSH", "J\xFCrgen /Gro\xDF/"), kName, C::Unbekannt, C::Ansi, false,
      "\"MACINTOSH\" ist unbekannt"},
     {"AsciiOnly", Ged("ASCII", "Hans /Muster/"), "Hans /Muster/", C::Ascii, C::Ascii, false, ""},
@@ -75,10 +74,8 @@ TEST_P(CharsetCaseTest, ReadsTheNameAndTellsWhatWasUsed) {
   EXPECT_EQ(reader.Decoder().Declared(), c.declared);
   EXPECT_EQ(reader.Decoder().Used(), c.used);
   EXPECT_EQ(reader.Decoder().HasByteOrderMark(), c.bom);
-  if (*c.problem)
-    EXPECT_TRUE(problems.Has(c.problem)) << problems.All();
-  else
-    EXPECT_TRUE(problems.list.empty()) << problems.All();
+  if (*c.problem) EXPECT_TRUE(problems.Has(c.problem)) << problems.All();
+  else EXPECT_TRUE(problems.list.empty()) << problems.All();
 }
 
 TEST_P(CharsetCaseTest, PiecesOfOneByteDecodeLikeTheWhole) {
@@ -99,21 +96,39 @@ INSTANTIATE_TEST_SUITE_P(Table, CharsetCaseTest, ::testing::ValuesIn(kCases),
 
 TEST(CharsetTest, KnowsTheDeclaredNames) {
   const std::pair<const char*, C> cases[] = {
-      {"ANSEL", C::Ansel},     {"UTF-8", C::Utf8},      {"utf8", C::Utf8},          {"UNICODE", C::Unicode},
-      {"ASCII", C::Ascii},     {"ANSI", C::Ansi},       {"IBMPC", C::IbmPc},        {"IBM PC", C::IbmPc},
-      {"IBM WINDOWS", C::Ansi}, {"Windows-1252", C::Ansi}, {"LATIN1", C::Ansi},     {"IBM DOS", C::IbmPc},
+      {"ANSEL", C::Ansel},      {"UTF-8", C::Utf8},          {"utf8", C::Utf8},   {"UNICODE", C::Unicode},
+      {"ASCII", C::Ascii},      {"ANSI", C::Ansi},           {"IBMPC", C::IbmPc}, {"IBM PC", C::IbmPc},
+      {"IBM WINDOWS", C::Ansi}, {"Windows-1252", C::Ansi},   {"LATIN1", C::Ansi}, {"IBM DOS", C::IbmPc},
       {"UTF-16LE", C::Utf16LE}, {"MACINTOSH", C::Unbekannt}, {"", C::Unbekannt}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(CharsetFromDeclaration(text), expected) << text;
 }
 
 TEST(CharsetTest, RecognisesByteOrderFromTheFirstBytes) {
-  EXPECT_EQ(DetectByteOrder("\xEF\xBB\xBF" "0 HEAD").charset, C::Utf8);
-  EXPECT_EQ(DetectByteOrder("\xEF\xBB\xBF" "0 HEAD").bomLength, 3u);
-  EXPECT_EQ(DetectByteOrder(std::string("\xFF\xFE" "0\0", 4)).charset, C::Utf16LE);
-  EXPECT_EQ(DetectByteOrder(std::string("\xFE\xFF\0" "0", 4)).charset, C::Utf16BE);
+  EXPECT_EQ(DetectByteOrder("\xEF\xBB\xBF"
+                            "0 HEAD")
+                .charset,
+            C::Utf8);
+  EXPECT_EQ(DetectByteOrder("\xEF\xBB\xBF"
+                            "0 HEAD")
+                .bomLength,
+            3u);
+  EXPECT_EQ(DetectByteOrder(std::string("\xFF\xFE"
+                                        "0\0",
+                                        4))
+                .charset,
+            C::Utf16LE);
+  EXPECT_EQ(DetectByteOrder(std::string("\xFE\xFF\0"
+                                        "0",
+                                        4))
+                .charset,
+            C::Utf16BE);
   EXPECT_EQ(DetectByteOrder(std::string("0\0 \0H\0", 6)).charset, C::Utf16LE);
   EXPECT_EQ(DetectByteOrder(std::string("0\0 \0H\0", 6)).bomLength, 0u);
-  EXPECT_EQ(DetectByteOrder(std::string("\0" "0\0 \0H", 6)).charset, C::Utf16BE);
+  EXPECT_EQ(DetectByteOrder(std::string("\0"
+                                        "0\0 \0H",
+                                        6))
+                .charset,
+            C::Utf16BE);
   EXPECT_EQ(DetectByteOrder("0 HEAD").charset, C::Unbekannt);
   // One stray NUL is no UTF-16.
   EXPECT_EQ(DetectByteOrder(std::string("0\0 HEAD", 7)).charset, C::Unbekannt);
@@ -181,7 +196,12 @@ TEST(CharsetTest, ReportsHalfCharactersAtTheEnd) {
   TProblems problems;
   TGedDecoder d(problems.Sink());
   std::string out;
-  d.Feed(std::string("\xFF\xFE" "0\0 \0H\0", 8) + "\x3D\xD8" "x", out);  // high surrogate, odd byte
+  d.Feed(std::string("\xFF\xFE"
+                     "0\0 \0H\0",
+                     8) +
+             "\x3D\xD8"
+             "x",
+         out);  // high surrogate, odd byte
   d.Finish(out);
   EXPECT_EQ(out, "0 H\uFFFD");
   EXPECT_TRUE(problems.Has("Halbes UTF-16-Zeichen")) << problems.All();

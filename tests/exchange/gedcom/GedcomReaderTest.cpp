@@ -20,7 +20,7 @@ std::string Joined(const std::vector<std::string>& lines, const std::string& end
   return s;
 }
 
-const std::vector<std::string> kLines = {"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Hans /Muster/",
+const std::vector<std::string> kLines = {"0 HEAD", "1 CHAR UTF-8",      "0 @I1@ INDI", "1 NAME Hans /Muster/",
                                          "1 BIRT", "2 DATE 1 JAN 1900", "0 TRLR"};
 const std::string kTree =
     "0 HEAD\n  1 CHAR UTF-8\n0 @I1@ INDI\n  1 NAME Hans /Muster/\n  1 BIRT\n    2 DATE 1 JAN 1900\n0 TRLR\n";
@@ -28,7 +28,7 @@ const std::string kTree =
 struct TCase {
   const char* label;
   std::string bytes;
-  std::string tree;                  // Dump of the records
+  std::string tree;                   // Dump of the records
   std::vector<std::string> problems;  // each reported once, nothing else
 };
 
@@ -38,48 +38,81 @@ const TCase kCases[] = {
     {"Lf", Joined(kLines, "\n"), kTree, {}},
     {"Cr", Joined(kLines, "\r"), kTree, {}},
     {"CrLf", Joined(kLines, "\r\n"), kTree, {}},
-    {"MixedLineEnds", "0 HEAD\r1 CHAR UTF-8\n0 @I1@ INDI\r\n1 NAME Hans /Muster/\r1 BIRT\n2 DATE 1 JAN 1900\r\n0 TRLR\r",
-     kTree, {}},
+    {"MixedLineEnds",
+     "0 HEAD\r1 CHAR UTF-8\n0 @I1@ INDI\r\n1 NAME Hans /Muster/\r1 BIRT\n2 DATE 1 JAN 1900\r\n0 TRLR\r",
+     kTree,
+     {}},
     // LF CR, as some UTF-16 writers end their lines: an empty line between.
     {"LfCr", Joined(kLines, "\n\r"), kTree, {}},
     {"BlankLines", "0 HEAD\n\n   \n\t\n1 CHAR UTF-8\n0 TRLR\n", "0 HEAD\n  1 CHAR UTF-8\n0 TRLR\n", {}},
     {"TabsAndBlanks",
      "  0 HEAD\n1\tCHAR\tUTF-8\n\t0   @I1@   INDI\n 1  NAME Hans /Muster/\n1 BIRT\n\t\t2 DATE 1 JAN 1900\n0 TRLR\n",
-     kTree, {}},
-    {"SecondBlankBelongsToTheValue", "0 @I1@ INDI\n1 NAME  Hans\n0 TRLR\n", "0 @I1@ INDI\n  1 NAME  Hans\n0 TRLR\n", {}},
+     kTree,
+     {}},
+    {"SecondBlankBelongsToTheValue",
+     "0 @I1@ INDI\n1 NAME  Hans\n0 TRLR\n",
+     "0 @I1@ INDI\n  1 NAME  Hans\n0 TRLR\n",
+     {}},
     {"CtrlZAtTheEnd", "0 HEAD\r\n0 TRLR\r\n\x1A", "0 HEAD\n0 TRLR\n", {}},
-    {"LevelJump", "0 @I1@ INDI\n1 BIRT\n3 DATE 1900\n4 TIME 12:00\n1 SEX M\n0 TRLR\n",
+    {"LevelJump",
+     "0 @I1@ INDI\n1 BIRT\n3 DATE 1900\n4 TIME 12:00\n1 SEX M\n0 TRLR\n",
      "0 @I1@ INDI\n  1 BIRT\n    2 DATE 1900\n      3 TIME 12:00\n  1 SEX M\n0 TRLR\n",
      {"Zeile 3: Stufe 3 folgt auf Stufe 1; die Zeile wird BIRT (Zeile 2) untergeordnet"}},
-    {"LevelJumpBelowRecord", "0 @I1@ INDI\n2 NAME X\n0 TRLR\n", "0 @I1@ INDI\n  1 NAME X\n0 TRLR\n",
+    {"LevelJumpBelowRecord",
+     "0 @I1@ INDI\n2 NAME X\n0 TRLR\n",
+     "0 @I1@ INDI\n  1 NAME X\n0 TRLR\n",
      {"Zeile 2: Stufe 2 folgt auf Stufe 0; die Zeile wird INDI (Zeile 1) untergeordnet"}},
-    {"NulBytes", Bytes("0 HEAD\n1 SO\0UR x\0\n0 TRLR\n"), "0 HEAD\n  1 SOUR x\n0 TRLR\n",
+    {"NulBytes",
+     Bytes("0 HEAD\n1 SO\0UR x\0\n0 TRLR\n"),
+     "0 HEAD\n  1 SOUR x\n0 TRLR\n",
      {"Zeile 2: 2 NUL-Bytes übersprungen"}},
-    {"MissingTrailer", "0 HEAD\n0 @I1@ INDI\n1 NAME A\n", "0 HEAD\n0 @I1@ INDI\n  1 NAME A\n",
+    {"MissingTrailer",
+     "0 HEAD\n0 @I1@ INDI\n1 NAME A\n",
+     "0 HEAD\n0 @I1@ INDI\n  1 NAME A\n",
      {"Zeile 3: Die Datei endet ohne Schlusszeile TRLR; sie ist vielleicht unvollständig"}},
-    {"TruncatedLastLine", "0 HEAD\n0 @I1@ INDI\n1 NAME Hans /Mus", "0 HEAD\n0 @I1@ INDI\n  1 NAME Hans /Mus\n",
+    {"TruncatedLastLine",
+     "0 HEAD\n0 @I1@ INDI\n1 NAME Hans /Mus",
+     "0 HEAD\n0 @I1@ INDI\n  1 NAME Hans /Mus\n",
      {"Zeile 3: Die letzte Zeile hat kein Zeilenende; die Datei ist vielleicht abgeschnitten",
       "Zeile 3: Die Datei endet ohne Schlusszeile TRLR; sie ist vielleicht unvollständig"}},
-    {"LineWithoutTag", "0 HEAD\n\n\n1\n1 CHAR ANSI\n0 TRLR\n", "0 HEAD\n  1 CHAR ANSI\n0 TRLR\n",
+    {"LineWithoutTag",
+     "0 HEAD\n\n\n1\n1 CHAR ANSI\n0 TRLR\n",
+     "0 HEAD\n  1 CHAR ANSI\n0 TRLR\n",
      {"Zeile 4: Zeile ohne Tag übersprungen: \"1\""}},
     {"XrefWithoutTag", "0 @I1@\n0 TRLR\n", "0 TRLR\n", {"Zeile 1: Zeile ohne Tag übersprungen: \"0 @I1@\""}},
     // Reading goes on after a line that is no GEDCOM line at all.
-    {"NotANumber", "0 HEAD\nHEAD FOO\n1 CHAR ANSI\n0 TRLR\n", "0 HEAD\n  1 CHAR ANSI\n0 TRLR\n",
+    {"NotANumber",
+     "0 HEAD\nHEAD FOO\n1 CHAR ANSI\n0 TRLR\n",
+     "0 HEAD\n  1 CHAR ANSI\n0 TRLR\n",
      {"Zeile 2 beginnnt nicht mit einer Zahl: \"HEAD FOO\""}},
-    {"ConcAndCont", "0 @N1@ NOTE Hans \n1 CONC ruedi\n1 CONT zweite\n1 CONT\n1 CONC  x\n1 CONT \n0 TRLR\n",
-     "0 @N1@ NOTE Hans ruedi\\nzweite\\n x\\n\n0 TRLR\n", {}},
-    {"ContBelowSubordinates", "0 @I1@ INDI\n1 NOTE a\n2 CONT b\n2 SOUR s\n3 CONC t\n1 SEX F\n0 TRLR\n",
-     "0 @I1@ INDI\n  1 NOTE a\\nb\n    2 SOUR st\n  1 SEX F\n0 TRLR\n", {}},
+    {"ConcAndCont",
+     "0 @N1@ NOTE Hans \n1 CONC ruedi\n1 CONT zweite\n1 CONT\n1 CONC  x\n1 CONT \n0 TRLR\n",
+     "0 @N1@ NOTE Hans ruedi\\nzweite\\n x\\n\n0 TRLR\n",
+     {}},
+    {"ContBelowSubordinates",
+     "0 @I1@ INDI\n1 NOTE a\n2 CONT b\n2 SOUR s\n3 CONC t\n1 SEX F\n0 TRLR\n",
+     "0 @I1@ INDI\n  1 NOTE a\\nb\n    2 SOUR st\n  1 SEX F\n0 TRLR\n",
+     {}},
     {"LowerCaseTags", "0 @N1@ note a\n1 conc b\n0 trlr\n", "0 @N1@ note ab\n0 trlr\n", {}},
-    {"LinesBeforeTheFirstRecord", "1 SOUR X\n0 HEAD\n0 TRLR\n", "0 HEAD\n0 TRLR\n",
+    {"LinesBeforeTheFirstRecord",
+     "1 SOUR X\n0 HEAD\n0 TRLR\n",
+     "0 HEAD\n0 TRLR\n",
      {"Zeile 1: Zeile der Stufe 1 (SOUR) außerhalb eines Datensatzes übersprungen"}},
-    {"RecordsAfterTheTrailer", "0 HEAD\n0 TRLR\n0 @I1@ INDI\n", "0 HEAD\n0 TRLR\n0 @I1@ INDI\n",
+    {"RecordsAfterTheTrailer",
+     "0 HEAD\n0 TRLR\n0 @I1@ INDI\n",
+     "0 HEAD\n0 TRLR\n0 @I1@ INDI\n",
      {"Zeile 3: Nach der Schlusszeile TRLR folgen weitere Datensätze; sie werden auch gelesen"}},
-    {"UnterminatedXref", "0 @I1 INDI\n1 NAME John /Doe/\n0 TRLR\n", "0 @I1@ INDI\n  1 NAME John /Doe/\n0 TRLR\n",
+    {"UnterminatedXref",
+     "0 @I1 INDI\n1 NAME John /Doe/\n0 TRLR\n",
+     "0 @I1@ INDI\n  1 NAME John /Doe/\n0 TRLR\n",
      {"Zeile 1: Dem Querverweis @I1 fehlt das schließende @; gelesen als @I1@"}},
-    {"XrefWithABlank", "0 @NoTe ref@ NOTE mixed\n0 TRLR\n", "0 @NoTe ref@ NOTE mixed\n0 TRLR\n",
+    {"XrefWithABlank",
+     "0 @NoTe ref@ NOTE mixed\n0 TRLR\n",
+     "0 @NoTe ref@ NOTE mixed\n0 TRLR\n",
      {"Zeile 1: Der Querverweis @NoTe ref@ enthält ein Leerzeichen"}},
-    {"XrefGluedToTheTag", "0 @I1@INDI\n0 TRLR\n", "0 @I1@ INDI\n0 TRLR\n",
+    {"XrefGluedToTheTag",
+     "0 @I1@INDI\n0 TRLR\n",
+     "0 @I1@ INDI\n0 TRLR\n",
      {"Zeile 1: Nach dem Querverweis @I1@ fehlt das Leerzeichen"}},
     {"EmptyFile", "", "", {"Die Datei enthält keine GEDCOM-Zeilen"}},
 };
@@ -197,14 +230,13 @@ TEST(ReaderTest, ReadsInChunksAndHandsOutOneRecordAtATime) {
   for (int i = 1; i < 50'000; ++i) ASSERT_TRUE(reader.Next(r));
   EXPECT_EQ(r.xref, "@I49999@");
   std::size_t needed = 0;  // up to the line that ended the last record
-  for (int i = 0; i <= 50'000; ++i) needed += ("0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME Hans /Muster/\r\n").size();
+  for (int i = 0; i <= 50'000; ++i)
+    needed += ("0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME Hans /Muster/\r\n").size();
   EXPECT_LT(buf.pulled, needed + 200'000u);
   EXPECT_EQ(reader.Problems(), 0);
 }
 
-TEST(ReaderTest, MissingFileThrows) {
-  EXPECT_THROW(TGedReader("/nonexistent/x.ged"), EInOutError);
-}
+TEST(ReaderTest, MissingFileThrows) { EXPECT_THROW(TGedReader("/nonexistent/x.ged"), EInOutError); }
 
 TEST(ReaderTest, ReadsFromAFile) {
   TScratchDir dir;

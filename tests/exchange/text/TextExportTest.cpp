@@ -104,7 +104,10 @@ TEST_F(TextExportTest, PersonsReadBackWithTheirFieldsAndComment) {
   EXPECT_EQ(persons[2][Column(names, "Korrespondenz")], "False");
   EXPECT_EQ(persons[2][Column(names, "Kommentar")], "");
   // The raw bytes: 1252, quoted comment with the inner quotes doubled.
-  EXPECT_NE(dir.Read("export/person.csv").find("\"Er sagte \"\"Gr\xFC" "ezi\"\";\nund ging.\";"), std::string::npos);
+  EXPECT_NE(dir.Read("export/person.csv")
+                .find("\"Er sagte \"\"Gr\xFC"
+                      "ezi\"\";\nund ging.\";"),
+            std::string::npos);
 
   const auto ehe = Read("ehe.csv");
   ASSERT_EQ(ehe.size(), 2u);
@@ -130,12 +133,13 @@ TEST_F(TextExportTest, OptionsChangeSeparatorLineBreaksCommentsAndNames) {
   prompter.answers = {PromptAnswer::Yes};
   ASSERT_TRUE(Export(o));
   persons = Read("person.txt", '\t');
-  ASSERT_EQ(persons.size(), 2u);  // no name line
+  ASSERT_EQ(persons.size(), 2u);      // no name line
   EXPECT_EQ(persons[0].size(), 39u);  // no comment column
   for (const std::string& v : persons[0]) EXPECT_EQ(v.find("Grüezi"), std::string::npos);
   EXPECT_EQ(TextExportMessage(out, o),
             "Text-Dateien \"person.txt\", \"ehe.txt\", \"media.txt\", \"link.txt\", \"diverse.txt\", \"info.txt\" "
-            "wurden im Verzeichnis \"" + out + "\" erstellt.");
+            "wurden im Verzeichnis \"" +
+                out + "\" erstellt.");
 }
 
 TEST_F(TextExportTest, AsksBeforeReplacingFiles) {
@@ -172,8 +176,10 @@ class TextExportOvtoolTest : public TextExportTest {
 TEST_F(TextExportOvtoolTest, WritesTheFilesAndRefusesToReplaceWithoutBeingTold) {
   const TOvtoolResult r = Run("textexport '" + project + "' '" + out + "' --tab --txt --ohne-kommentare");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Text-Dateien \"person.txt\", \"ehe.txt\", \"media.txt\", \"link.txt\", \"diverse.txt\", "
-                   "\"info.txt\" wurden im Verzeichnis \"" + out + "\" erstellt.\n");
+  EXPECT_EQ(r.out,
+            "Text-Dateien \"person.txt\", \"ehe.txt\", \"media.txt\", \"link.txt\", \"diverse.txt\", "
+            "\"info.txt\" wurden im Verzeichnis \"" +
+                out + "\" erstellt.\n");
   const auto persons = Read("person.txt", '\t');
   ASSERT_EQ(persons.size(), 3u);
   EXPECT_EQ(persons[0].size(), 39u);

@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "core/Prompter.h"
@@ -24,14 +24,14 @@
 #include "db/AhnenDB.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
 #include "tests/ui/support/UiTestSupport.h"
-#include "ui/desk/DeskView.h"
 #include "ui/analysis/DuplikatSuche.h"
 #include "ui/analysis/DuplikatTree.h"
-#include "ui/widgets/FileChooser.h"
-#include "ui/person/PersonStdView.h"
 #include "ui/analysis/PlausibilitaetDlg.h"
-#include "ui/widgets/QtText.h"
+#include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/person/PersonStdView.h"
+#include "ui/widgets/FileChooser.h"
+#include "ui/widgets/QtText.h"
 
 using namespace uitest;
 
@@ -262,8 +262,7 @@ class AnalysisWindowsTest : public QObject {
       return file;
     });
     check->SaveListBtn->click();
-    QCOMPARE(ReadTextLines(FromQ(file)),
-             std::vector<std::string>{FromQ(check->PersonListBox->item(0)->text())});
+    QCOMPARE(ReadTextLines(FromQ(file)), std::vector<std::string>{FromQ(check->PersonListBox->item(0)->text())});
 
     // Karl deleted elsewhere: his line goes.
     QVERIFY(AhnenDB->DeletePersonWithRelations(karl_));

@@ -21,13 +21,13 @@
 #include "print/FixedPages.h"
 #include "print/PagePrinter.h"
 #include "tests/ui/support/DeskTestFixture.h"
-#include "ui/print/DeskPrinter.h"
+#include "ui/analysis/StatisticView.h"
 #include "ui/person/PersonStdView.h"
+#include "ui/print/DeskPrinter.h"
 #include "ui/print/Preview2.h"
+#include "ui/search/SelectionControls.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/search/SelectionControls.h"
-#include "ui/analysis/StatisticView.h"
 
 using namespace uitest;
 

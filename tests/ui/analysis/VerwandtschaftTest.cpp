@@ -10,8 +10,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -19,11 +19,11 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/DeskTestFixture.h"
-#include "ui/person/PersonStdView.h"
-#include "ui/widgets/QtText.h"
-#include "ui/search/SelectionControls.h"
 #include "ui/analysis/Verwandtschaft.h"
 #include "ui/analysis/VerwandtschaftBezeichnungDlg.h"
+#include "ui/person/PersonStdView.h"
+#include "ui/search/SelectionControls.h"
+#include "ui/widgets/QtText.h"
 
 using namespace uitest;
 
@@ -142,8 +142,8 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     QVERIFY(v->calculateBtn->isEnabled());
 
     QTest::mouseClick(v->calculateBtn, Qt::LeftButton);
-    QCOMPARE(v->result->toPlainText(), Label(emil) + " ist Onkel von " + Label(paul) + "\n\n" + Label(paul) +
-                                           " ist Neffe von " + Label(emil));
+    QCOMPARE(v->result->toPlainText(),
+             Label(emil) + " ist Onkel von " + Label(paul) + "\n\n" + Label(paul) + " ist Neffe von " + Label(emil));
     const QStringList detail = v->detailInfo->toPlainText().split('\n');
     QCOMPARE(detail.value(0), "Gemeinsamer Vorfahre ist: " + Label(karl));
     QCOMPARE(detail.value(2), Label(emil) + " ist Sohn von " + Label(karl) + ", ist Vater von " + Label(fritz) +

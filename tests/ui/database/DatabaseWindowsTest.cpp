@@ -23,13 +23,13 @@
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/database/DBInfoDlg.h"
 #include "ui/database/DBLogDlg.h"
+#include "ui/database/NeueDatenbankDlg.h"
+#include "ui/database/SchluesselWorteDlg.h"
 #include "ui/desk/DeskView.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/LongRun.h"
-#include "ui/database/NeueDatenbankDlg.h"
 #include "ui/widgets/QtText.h"
-#include "ui/database/SchluesselWorteDlg.h"
 
 using namespace uitest;
 
@@ -133,8 +133,8 @@ class DatabaseWindowsTest : public QObject {
     QVERIFY(Config);
     QCOMPARE(ToQ(Config->ConfigFileName), project);
     for (TableId t : AllTables()) QVERIFY2(TableFileExists(FromQ(dir) + "/", TableDef(t).file), TableDef(t).file);
-    for (const char* list : {"name.lst", "vorname.lst", "ort.lst", "beruf.lst", "religion.lst", "land.lst",
-                             "quelle.lst", "selpers.lst"})
+    for (const char* list :
+         {"name.lst", "vorname.lst", "ort.lst", "beruf.lst", "religion.lst", "land.lst", "quelle.lst", "selpers.lst"})
       QVERIFY2(QFile::exists(dir + "/" + list), list);
     QVERIFY(QFileInfo(dir + "/Media").isDir());
     const QStringList lines = FileText(project).split("\r\n");
@@ -353,24 +353,22 @@ class DatabaseWindowsTest : public QObject {
     SetDialogRunner([&](QDialog& d) {
       if (!qobject_cast<TDBInfo*>(&d)) return 0;
       for (QLabel* l : d.findChildren<QLabel*>()) {
-        if (l->objectName().endsWith("Wert"))
-          values[l->objectName()] = l->text();
-        else
-          labels << l->text();
+        if (l->objectName().endsWith("Wert")) values[l->objectName()] = l->text();
+        else labels << l->text();
       }
       Click(&d, "OKBtn");
       return d.result();
     });
     Action(&w, "InfoItem")->trigger();
     QCOMPARE(values.value("SpeicherortWert"), ToQ(Config->DBPath));
-    const QList<std::pair<QString, QString>> expected{
-        {"PersonenWert", "3"},   {"EhenWert", "1"},           {"VerbindungenWert", "2"}, {"MultimediaWert", "4"},
-        {"DiversesWert", "5"},   {"SchluesselworteWert", "6"}, {"FaktenWert", "7"},      {"QuellenWert", "8"}};
+    const QList<std::pair<QString, QString>> expected{{"PersonenWert", "3"},     {"EhenWert", "1"},
+                                                      {"VerbindungenWert", "2"}, {"MultimediaWert", "4"},
+                                                      {"DiversesWert", "5"},     {"SchluesselworteWert", "6"},
+                                                      {"FaktenWert", "7"},       {"QuellenWert", "8"}};
     for (const auto& [name, n] : expected) QCOMPARE(values.value(name), n);
     for (const char* text : {"Speicherort der aktuellen Datenbank:", "Anzahl Personen:", "Anzahl Ehen:",
-                             "Anzahl weitere Verbindungen:", "Anzahl Multimediaeinträge:",
-                             "Anzahl Einträge Diverses:", "Anzahl Schlüsselworte:", "Anzahl Fakteneinträge:",
-                             "Anzahl Quelleneinträge:"})
+                             "Anzahl weitere Verbindungen:", "Anzahl Multimediaeinträge:", "Anzahl Einträge Diverses:",
+                             "Anzahl Schlüsselworte:", "Anzahl Fakteneinträge:", "Anzahl Quelleneinträge:"})
       QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
   }
 
@@ -443,9 +441,8 @@ class DatabaseWindowsTest : public QObject {
     TDeskView w;
     w.Startup({MakeDatabase(Dir("opt"), "[Allgemein]\r\n" + options)});
     TSchluesselWorteDlg dlg(&w, false);
-    const char* const names[] = {"BasisdatenCheck",     "ZusatzdatenCheck", "BasisortsCheck",
-                                 "LebensdatenCheck",    "BenutzerfelderCheck", "LebensorteCheck",
-                                 "LebensquellenCheck",  "EheCheck"};
+    const char* const names[] = {"BasisdatenCheck",     "ZusatzdatenCheck", "BasisortsCheck",     "LebensdatenCheck",
+                                 "BenutzerfelderCheck", "LebensorteCheck",  "LebensquellenCheck", "EheCheck"};
     for (int i = 0; i < 8; ++i) {
       auto* box = dlg.findChild<QCheckBox*>(names[i]);
       QVERIFY2(box, names[i]);
@@ -627,10 +624,8 @@ class DatabaseWindowsTest : public QObject {
     dlg.findChild<QCheckBox*>("BenutzerfelderCheck")->setChecked(true);
     dlg.findChild<QCheckBox*>("BasisdatenCheck")->setChecked(false);
     // Asked while the first person is done.
-    if (byButton)
-      QMetaObject::invokeMethod(dlg.findChild<QPushButton*>("AbbrechenBtn"), "click", Qt::QueuedConnection);
-    else
-      QMetaObject::invokeMethod(&dlg, "close", Qt::QueuedConnection);
+    if (byButton) QMetaObject::invokeMethod(dlg.findChild<QPushButton*>("AbbrechenBtn"), "click", Qt::QueuedConnection);
+    else QMetaObject::invokeMethod(&dlg, "close", Qt::QueuedConnection);
     Click(&dlg, "OKBtn");
     QVERIFY(dlg.Stopped());
     QVERIFY(!dlg.isVisible());

@@ -20,11 +20,11 @@
 #include "db/AhnenDB.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
 #include "tests/ui/support/UiTestSupport.h"
-#include "ui/trees/AhnenTreeView.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/search/SuchenSimpleDlg.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/trees/AhnenTreeView.h"
 
 using namespace uitest;
 

@@ -7,15 +7,15 @@
 
 #include <QClipboard>
 #include <QFile>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -28,23 +28,23 @@
 #include "core/IniFile.h"
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
-#include "tests/ui/support/UiTestSupport.h"
 #include "print/PagePrinter.h"
 #include "render/PageStore.h"
+#include "tests/ui/support/DeskTestFixture.h"
+#include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/ActiveWindowPrint.h"
 #include "ui/desk/DeskCommand.h"
+#include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/print/DeskPrinter.h"
 #include "ui/print/Preview2.h"
-#include "ui/desk/DeskView.h"
+#include "ui/tools/Help.h"
+#include "ui/tools/QuellenDlg.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
-#include "ui/tools/Help.h"
 #include "ui/widgets/LongRun.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/QuellenDlg.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/desk/ViewManager.h"
-#include "tests/ui/support/DeskTestFixture.h"
 
 using namespace uitest;
 
@@ -91,10 +91,8 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     TTestFactories views({vkPersonData});
     TDeskView w;
     SetPrompter(&prompter_);
-    if (state == "readonly")
-      w.Startup({Project("[Datenbank]\r\nNurLesen=1\r\n")});
-    else if (state != "none")
-      w.Startup({Project()});
+    if (state == "readonly") w.Startup({Project("[Datenbank]\r\nNurLesen=1\r\n")});
+    else if (state != "none") w.Startup({Project()});
     if (state == "view") QVERIFY(w.Views()->OpenPersonView(AddPerson("Anna", "Meier")));
     const char* names[] = {"UebersichtItem", "AhnengrafikDateiItem", "SchluesselworteItem", "FensterDruckenItem"};
     for (int i = 0; i < 4; ++i) QVERIFY2(Action(&w, names[i])->isEnabled() == enabled[i], names[i]);
@@ -169,8 +167,8 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     const int id = AddPerson("Anna", "Muster");
     TAhnenView* view = w.Views()->OpenView(vkPersonData, &w, id);
     QVERIFY(view);
-    for (const char* name : {"SpeedButtonPersonAction", "SpeedButtonVorfAction", "SpeedButtonNachfAction",
-                             "SpeedButtonGraphAction"})
+    for (const char* name :
+         {"SpeedButtonPersonAction", "SpeedButtonVorfAction", "SpeedButtonNachfAction", "SpeedButtonGraphAction"})
       QVERIFY2(visible(name), name);
     QVERIFY(Action(&w, "SpeedButtonPersonAction")->isChecked());
     QVERIFY(!Action(&w, "SpeedButtonVorfAction")->isChecked());
@@ -267,10 +265,14 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     QTest::addColumn<bool>("select");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("enabled");  // cut copy paste delete all: "+" on, "-" off
-    QTest::newRow("Auswahl und Text in der Zwischenablage") << false << true << "x" << "+++++";
-    QTest::newRow("Auswahl, Zwischenablage leer") << false << true << "" << "++-++";
-    QTest::newRow("keine Auswahl") << false << false << "x" << "--+-+";
-    QTest::newRow("nur lesen") << true << true << "x" << "-----";
+    QTest::newRow("Auswahl und Text in der Zwischenablage") << false << true << "x"
+                                                            << "+++++";
+    QTest::newRow("Auswahl, Zwischenablage leer") << false << true << ""
+                                                  << "++-++";
+    QTest::newRow("keine Auswahl") << false << false << "x"
+                                   << "--+-+";
+    QTest::newRow("nur lesen") << true << true << "x"
+                               << "-----";
   }
   void editMenuFollowsTheFocusedControl() {
     QFETCH(bool, readOnly);
@@ -286,10 +288,8 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     view->edit->setReadOnly(readOnly);
     view->edit->setFocus();
     if (select) view->edit->setSelection(0, 5);
-    if (clipboard.isEmpty())
-      QApplication::clipboard()->clear();
-    else
-      QApplication::clipboard()->setText(clipboard);
+    if (clipboard.isEmpty()) QApplication::clipboard()->clear();
+    else QApplication::clipboard()->setText(clipboard);
     emit w.findChild<QMenu*>("BearbeitenMenu")->aboutToShow();
     const char* const items[] = {"AusschneidenItem", "KopierenItem", "EinfuegenItem", "LoeschenTextItem",
                                  "AllesAuswaehlenItem"};
@@ -472,7 +472,9 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     painter.end();
     const int width = area.right - area.left;
     const int height = width / 4;  // 400 x 100
-    const auto red = [&](int x, int y) { return QColor(page.pixel(x, y)).red() > 200 && QColor(page.pixel(x, y)).green() < 60; };
+    const auto red = [&](int x, int y) {
+      return QColor(page.pixel(x, y)).red() > 200 && QColor(page.pixel(x, y)).green() < 60;
+    };
     QVERIFY(red(area.left + 2, area.top + 2));
     QVERIFY(red(area.right - 3, area.top + height - 3));
     QVERIFY(!red(area.left + 2, area.top + height + 3));
@@ -523,9 +525,12 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
   void completeDatesHintTheirWeekday_data() {
     QTest::addColumn<QString>("datum");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("4. März 1900") << "1900.03.04" << "Sonntag";
-    QTest::newRow("11. Dezember 2026") << "2026.12.11" << "Freitag";
-    QTest::newRow("29. Februar 2000") << "2000.02.29" << "Dienstag";
+    QTest::newRow("4. März 1900") << "1900.03.04"
+                                  << "Sonntag";
+    QTest::newRow("11. Dezember 2026") << "2026.12.11"
+                                       << "Freitag";
+    QTest::newRow("29. Februar 2000") << "2000.02.29"
+                                      << "Dienstag";
   }
   void completeDatesHintTheirWeekday() {
     QFETCH(QString, datum);
@@ -646,8 +651,9 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     {
       const TLongRun run;
       QVERIFY(!w.close());
-      QVERIFY(!w.CloseForMaintenance("Um die Datenbankreparatur zu starten, muss die aktuelle Datenbank zuerst "
-                                     "geschlossen werden."));
+      QVERIFY(
+          !w.CloseForMaintenance("Um die Datenbankreparatur zu starten, muss die aktuelle Datenbank zuerst "
+                                 "geschlossen werden."));
     }
     QCOMPARE(prompter_.asked.size(), std::size_t{2});
     QCOMPARE(prompter_.asked[0].text, std::string(kLongRunBusyText));

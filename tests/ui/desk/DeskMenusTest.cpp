@@ -22,15 +22,15 @@
 #include "core/IniFile.h"
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/support/DeskTestFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/LongRun.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/desk/ViewManager.h"
-#include "tests/ui/support/DeskTestFixture.h"
 
 using namespace uitest;
 
@@ -189,11 +189,11 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     TDeskView w;
     QToolBar* bar = w.findChild<QToolBar*>("Panel1");
     QVERIFY(bar);
-    const QStringList names{"SpeedButtonNeuP",      "SpeedButtonSuchen",   "SpeedButtonSuchenKomplex",
-                            "SpeedButtonAuswahl",   "SpeedButtonVerwandt", "SpeedButtonQuellen",
+    const QStringList names{"SpeedButtonNeuP",      "SpeedButtonSuchen",    "SpeedButtonSuchenKomplex",
+                            "SpeedButtonAuswahl",   "SpeedButtonVerwandt",  "SpeedButtonQuellen",
                             "SpeedButtonFavoriten", "SpeedButtonDuplikate", "SpeedButtonCut",
-                            "SpeedButtonCopy",      "SpeedButtonPaste",    "SpeedButtonPerson",
-                            "SpeedButtonVorf",      "SpeedButtonNachf",    "SpeedButtonGraph"};
+                            "SpeedButtonCopy",      "SpeedButtonPaste",     "SpeedButtonPerson",
+                            "SpeedButtonVorf",      "SpeedButtonNachf",     "SpeedButtonGraph"};
     const QStringList hints{"Neuen Personeneintrag erstellen (F2)",
                             "Schnelle Personensuche (F3)",
                             "Erweiterte Personensuche",
@@ -243,15 +243,39 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     for (const char* name : {"OeffnenItem", "NeuDBItem", "BeendenItem", "HilfeMenu", "DatenbankMenu",
                              "DruckereinrichtungItem", "ReparaturItem", "UebersichtItem"})
       QVERIFY2(Enabled(w, name), name);
-    for (const char* name : {"InfoItem", "SchliessenItem", "GedcomMenu", "GedcomSchreibenItem", "FokoExportItem",
-                             "TinyTafelExportItem", "TextdateiExportItem", "BearbeitenMenu",
-                             "AnsichtMenu", "PersonMenu", "EinstellungenMenu", "HtmlMenu", "DruckenMenu", "FensterMenu",
-                             "DruckPersonenlisteItem", "DruckSpitzenahnenItem", "DruckVorfahrenlisteItem",
-                             "DruckStammlinieItem", "DruckNachkommenlisteItem", "DruckKarteiblattItem",
-                             "DruckLeeresKarteiblattItem", "DruckAdresslisteItem", "DruckNamenlisteItem",
-                             "DruckOrtslisteItem", "DruckOrtsfamilienbuchItem", "DruckFotoalbumItem",
-                             "DruckKalenderItem", "DruckGeburtenregisterItem", "DruckEheregisterItem",
-                             "DruckSterberegisterItem", "FavoritenItem", "SpeedButtonFavoriten", "StatistikItem"})
+    for (const char* name : {"InfoItem",
+                             "SchliessenItem",
+                             "GedcomMenu",
+                             "GedcomSchreibenItem",
+                             "FokoExportItem",
+                             "TinyTafelExportItem",
+                             "TextdateiExportItem",
+                             "BearbeitenMenu",
+                             "AnsichtMenu",
+                             "PersonMenu",
+                             "EinstellungenMenu",
+                             "HtmlMenu",
+                             "DruckenMenu",
+                             "FensterMenu",
+                             "DruckPersonenlisteItem",
+                             "DruckSpitzenahnenItem",
+                             "DruckVorfahrenlisteItem",
+                             "DruckStammlinieItem",
+                             "DruckNachkommenlisteItem",
+                             "DruckKarteiblattItem",
+                             "DruckLeeresKarteiblattItem",
+                             "DruckAdresslisteItem",
+                             "DruckNamenlisteItem",
+                             "DruckOrtslisteItem",
+                             "DruckOrtsfamilienbuchItem",
+                             "DruckFotoalbumItem",
+                             "DruckKalenderItem",
+                             "DruckGeburtenregisterItem",
+                             "DruckEheregisterItem",
+                             "DruckSterberegisterItem",
+                             "FavoritenItem",
+                             "SpeedButtonFavoriten",
+                             "StatistikItem"})
       QVERIFY2(Enabled(w, name) == open, name);
     QVERIFY(Enabled(w, "ProgramminfoItem"));
     // What changes data: off without a database and when it is read-only.
@@ -293,10 +317,10 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QVERIFY(Config);
     // The view commands follow the view buttons, "&Bearbeiten" the focused
     // control of a child window; deleting needs a person data view.
-    const std::set<QString> forAReason = {
-        "PersonendatenItem", "VorfahrenbaumItem", "NachkommenbaumItem", "AhnengrafikItem",
-        "AusschneidenItem", "KopierenItem", "EinfuegenItem", "LoeschenTextItem", "AllesAuswaehlenItem",
-        "LoeschenPersonItem", "EheLoeschenItem", "FensterDruckenItem"};
+    const std::set<QString> forAReason = {"PersonendatenItem",  "VorfahrenbaumItem", "NachkommenbaumItem",
+                                          "AhnengrafikItem",    "AusschneidenItem",  "KopierenItem",
+                                          "EinfuegenItem",      "LoeschenTextItem",  "AllesAuswaehlenItem",
+                                          "LoeschenPersonItem", "EheLoeschenItem",   "FensterDruckenItem"};
     QList<QAction*> all;
     std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
       for (QAction* a : actions) {
@@ -340,10 +364,14 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("before");
-    QTest::newRow("Neue Fenster") << "NeueFensterItem" << "NeueFenster" << true;
-    QTest::newRow("Werkzeugleiste") << "WerkzeugleisteItem" << "Werkzeugleiste" << true;
-    QTest::newRow("Statuszeile") << "StatuszeileItem" << "Statuszeile" << true;
-    QTest::newRow("Erweiterte Suche") << "KomplexeSucheItem" << "KomplexeSuche" << false;
+    QTest::newRow("Neue Fenster") << "NeueFensterItem"
+                                  << "NeueFenster" << true;
+    QTest::newRow("Werkzeugleiste") << "WerkzeugleisteItem"
+                                    << "Werkzeugleiste" << true;
+    QTest::newRow("Statuszeile") << "StatuszeileItem"
+                                 << "Statuszeile" << true;
+    QTest::newRow("Erweiterte Suche") << "KomplexeSucheItem"
+                                      << "KomplexeSuche" << false;
   }
   void displaySwitchesSaveTheirSetting() {
     QFETCH(QString, item);
@@ -365,7 +393,6 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     // Only the display settings were written: the title stays as it was.
     QCOMPARE(ini.ReadString("Allgemein", "Titel", "-"), std::string("Test"));
   }
-
 };
 
 QTEST_MAIN(DeskMenusTest)

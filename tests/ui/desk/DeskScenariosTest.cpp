@@ -5,6 +5,8 @@
 // the project file chooses them.
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -17,19 +19,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
-#include "ui/widgets/QtText.h"
 #include "ui/search/SuchenComplexDlg.h"
 #include "ui/search/SuchenSimpleDlg.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/widgets/QtText.h"
 
 using namespace uitest;
 
@@ -45,8 +45,8 @@ struct TViewButtons {
 
 TViewButtons ViewButtons(TDeskView& w) {
   TViewButtons b;
-  for (const char* name : {"SpeedButtonPersonAction", "SpeedButtonVorfAction", "SpeedButtonNachfAction",
-                           "SpeedButtonGraphAction"}) {
+  for (const char* name :
+       {"SpeedButtonPersonAction", "SpeedButtonVorfAction", "SpeedButtonNachfAction", "SpeedButtonGraphAction"}) {
     QAction* a = Action(&w, name);
     if (a->isVisible()) b.shown = true;
     if (a->isChecked()) b.pressed = QString::fromLatin1(name);
@@ -262,10 +262,8 @@ class DeskScenariosTest : public QObject {
     prompter_.answers = {PromptAnswer(answer)};
     {
       const TUnprivileged nobody;
-      if (exit)
-        Action(&w, "BeendenItem")->trigger();
-      else
-        Action(&w, "SchliessenItem")->trigger();
+      if (exit) Action(&w, "BeendenItem")->trigger();
+      else Action(&w, "SchliessenItem")->trigger();
       Settle();
     }
     ::chmod(dbDir.toLocal8Bit().constData(), 0755);
@@ -305,7 +303,8 @@ class DeskScenariosTest : public QObject {
 
   void extendedSearchColumnsFollowTheProjectFile() {
     TDeskView w;
-    Start(w, Project("[ErweiterteSuche]\r\nanz0=15\r\nanz1=9\r\nanz2=13\r\nanz3=23\r\nanz4=23\r\nanz5=23\r\nanz6=1\r\n"));
+    Start(w,
+          Project("[ErweiterteSuche]\r\nanz0=15\r\nanz1=9\r\nanz2=13\r\nanz3=23\r\nanz4=23\r\nanz5=23\r\nanz6=1\r\n"));
     QTableWidget* grid = w.SuchenComplex()->PersonListBox;
     QStringList shown;
     for (int c = 0; c < grid->columnCount(); ++c)

@@ -43,9 +43,7 @@ class DeskViewTest : public QObject {
   QString WriteProject(const QString& name, const QByteArray& text) {
     return uitest::MakeDatabase(tmp_->path(), text, name);
   }
-  bool LogHas(TDeskView& w, const QString& line) {
-    return w.LogWindow()->toPlainText().split('\n').contains(line);
-  }
+  bool LogHas(TDeskView& w, const QString& line) { return w.LogWindow()->toPlainText().split('\n').contains(line); }
 
  private slots:
   void init() {

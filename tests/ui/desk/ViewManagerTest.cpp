@@ -104,7 +104,8 @@ class ViewManagerTest : public QObject {
     QCOMPARE(vm_->ActiveView(), first);
     QCOMPARE(vm_->PersonViews().size(), std::size_t{2});
     QCOMPARE(first->GetPersonId(), anna_);
-    QCOMPARE(first->windowTitle(), QStringLiteral("Ahnenview: ") + QString::fromStdString(AhnenDB->getPerson(anna_)->listText()));
+    QCOMPARE(first->windowTitle(),
+             QStringLiteral("Ahnenview: ") + QString::fromStdString(AhnenDB->getPerson(anna_)->listText()));
     // Only the views made go to the history.
     QCOMPARE(favourites_.history, (std::vector<int>{anna_, otto_}));
   }

@@ -22,9 +22,9 @@
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "ui/desk/DeskView.h"
 #include "ui/exchange/DBExporto.h"
 #include "ui/exchange/DBImporto.h"
-#include "ui/desk/DeskView.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
@@ -168,7 +168,8 @@ class ArchiveWindowsTest : public QObject {
     auto* exportBtn = Child<QPushButton>(&dlg, "ExportBtn");
     for (const char* box : {"DataChbx", "MediaChbx", "OpenDB"}) QVERIFY2(Child<QCheckBox>(&dlg, box)->isChecked(), box);
     QVERIFY(!exportBtn->isEnabled());  // no database
-    QCOMPARE(Child<QLineEdit>(&dlg, "Filename")->text().section('/', -1).section('-', 0, 0), QStringLiteral("sicherung"));
+    QCOMPARE(Child<QLineEdit>(&dlg, "Filename")->text().section('/', -1).section('-', 0, 0),
+             QStringLiteral("sicherung"));
     Child<QLineEdit>(&dlg, "databaseEdit")->setText("/x/Meier.ov");
     QVERIFY(exportBtn->isEnabled());
     Child<QCheckBox>(&dlg, "DataChbx")->setChecked(false);

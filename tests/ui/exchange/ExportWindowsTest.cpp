@@ -27,16 +27,16 @@
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/UiTestSupport.h"
-#include "ui/exchange/AuswahlDlg.h"
+#include "ui/database/TUtilDlg.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/DialogRunner.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/exchange/AuswahlDlg.h"
 #include "ui/exchange/ExpTextdateiDlg.h"
 #include "ui/exchange/FOKODlg.h"
+#include "ui/exchange/TinyTafelDlg.h"
+#include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
-#include "ui/database/TUtilDlg.h"
-#include "ui/exchange/TinyTafelDlg.h"
-#include "ui/desk/ViewManager.h"
 
 using namespace uitest;
 
@@ -186,8 +186,8 @@ class ExportWindowsTest : public QObject {
     w->SaveBtn->click();
     QCOMPARE(asked, QString("FOKO-Daten speichern|fokodata.txt"));
     // The row is Peter's, who is walked first: his place.
-    const QByteArray expected = "123;77  ;Schmidt" + QByteArray(25, ' ') + ";rk;   ;3000  ;Basel" + QByteArray(19, ' ') +
-                                ";   ;  ;1790;1820\r\n";
+    const QByteArray expected = "123;77  ;Schmidt" + QByteArray(25, ' ') + ";rk;   ;3000  ;Basel" +
+                                QByteArray(19, ' ') + ";   ;  ;1790;1820\r\n";
     QCOMPARE(Bytes(file), expected);
     QCOMPARE(prompter_.asked.back().text, "FOKO-Datei " + FromQ(file) + " wurde erstellt.");
 
@@ -236,11 +236,12 @@ class ExportWindowsTest : public QObject {
     Settle();
     QCOMPARE(prompter_.asked.back().text,
              "Text-Dateien \"person.csv\", \"ehe.csv\", \"media.csv\", \"link.csv\", \"diverse.csv\", \"info.csv\" "
-             "wurden im Verzeichnis \"" + Config->DBPath + "\" erstellt.");
+             "wurden im Verzeichnis \"" +
+                 Config->DBPath + "\" erstellt.");
     QVERIFY(!OpenWindow<TExpTextdateiDlg>());  // closed after the run
     QVERIFY(Bytes(DbDir() + "person.csv").startsWith("Id\tNachname\t"));
-    QCOMPARE(Bytes(DbDir() + "info.csv"), QByteArray("Test\r\nErika Muster, 3000 Bern\r\n") +
-                                              QFile::encodeName(ToQ(Config->MediaDir)) + "\r\n");
+    QCOMPARE(Bytes(DbDir() + "info.csv"),
+             QByteArray("Test\r\nErika Muster, 3000 Bern\r\n") + QFile::encodeName(ToQ(Config->MediaDir)) + "\r\n");
 
     // Again, into another directory chosen, which already holds a file: No keeps it.
     Action(desk_.get(), "TextdateiExportItem")->trigger();

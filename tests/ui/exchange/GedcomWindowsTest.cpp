@@ -29,18 +29,18 @@
 #include "exchange/gedcom/GedTagNames.h"
 #include "exchange/gedcom/GedcomReader.h"
 #include "tests/ui/support/UiTestSupport.h"
-#include "ui/widgets/ChangeSignals.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/DialogRunner.h"
-#include "ui/widgets/FileChooser.h"
+#include "ui/desk/MenuCommands.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/exchange/GedExportForm.h"
 #include "ui/exchange/GedImportForm.h"
+#include "ui/exchange/UserDefinedTitle.h"
+#include "ui/widgets/ChangeSignals.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/FileChooser.h"
 #include "ui/widgets/LongRun.h"
-#include "ui/desk/MenuCommands.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunInputGuard.h"
-#include "ui/exchange/UserDefinedTitle.h"
-#include "ui/desk/ViewManager.h"
 
 using namespace uitest;
 
@@ -65,7 +65,8 @@ const char* const kCustomTagFile =
 
 QByteArray ManyPersons(int n) {
   QByteArray text = "0 HEAD\r\n1 CHAR ANSI\r\n";
-  for (int i = 1; i <= n; ++i) text += "0 @I" + QByteArray::number(i) + "@ INDI\r\n1 NAME P" + QByteArray::number(i) + " /Viele/\r\n";
+  for (int i = 1; i <= n; ++i)
+    text += "0 @I" + QByteArray::number(i) + "@ INDI\r\n1 NAME P" + QByteArray::number(i) + " /Viele/\r\n";
   return text + "0 TRLR\r\n";
 }
 
@@ -277,9 +278,10 @@ class GedcomWindowsTest : public QObject {
     QFETCH(int, diverses);
     QFETCH(bool, inComment);
     Desk();
-    TGedImportForm* form = OpenImport(WriteFile(
-        Path("opt.ged"), "0 HEAD\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Eva /Roth/\r\n1 REFN K-17\r\n"
-                         "1 _HOBBY Schach\r\n2 PLAC Bern\r\n0 TRLR\r\n"));
+    TGedImportForm* form =
+        OpenImport(WriteFile(Path("opt.ged"),
+                             "0 HEAD\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Eva /Roth/\r\n1 REFN K-17\r\n"
+                             "1 _HOBBY Schach\r\n2 PLAC Bern\r\n0 TRLR\r\n"));
     QVERIFY(form);
     Child<QRadioButton>(form, qPrintable(choice))->setChecked(true);
     Child<QCheckBox>(form, "REFNtags")->setChecked(refn);
@@ -294,7 +296,8 @@ class GedcomWindowsTest : public QObject {
     QCOMPARE(ToQ(persons[0]->KarteiNr), karteiNr);
     QCOMPARE(int(AhnenDB->getDiverse(*persons[0])->Count()), diverses);
     bool commented = false;
-    for (const std::string& line : persons[0]->Kommentar) commented = commented || line.find("_HOBBY") != std::string::npos;
+    for (const std::string& line : persons[0]->Kommentar)
+      commented = commented || line.find("_HOBBY") != std::string::npos;
     QCOMPARE(commented, inComment);
   }
 
@@ -341,10 +344,8 @@ class GedcomWindowsTest : public QObject {
     QPointer<TGedImportForm> alive(form);
     prompter_.answers = {PromptAnswer::Yes};
     // Asked while the first records are read.
-    if (byClosing)
-      QMetaObject::invokeMethod(form, "close", Qt::QueuedConnection);
-    else
-      QMetaObject::invokeMethod(Child<QPushButton>(form, "AbbrechenBtn"), "click", Qt::QueuedConnection);
+    if (byClosing) QMetaObject::invokeMethod(form, "close", Qt::QueuedConnection);
+    else QMetaObject::invokeMethod(Child<QPushButton>(form, "AbbrechenBtn"), "click", Qt::QueuedConnection);
     Click(form, "StartBtn");
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), 1);
     QCOMPARE(Persons()[0]->Id, present);
@@ -413,7 +414,8 @@ class GedcomWindowsTest : public QObject {
   void questionComesAlsoForMarriagesAlone() {
     Desk();
     // A marriage row whose persons are gone (an older database may hold one).
-    TStatement(AhnenDB->Connection(), "INSERT INTO " + TableDef(TableId::Ehe).Qualified() + " (Id, Mann, Frau) VALUES (1, 5, 6)")
+    TStatement(AhnenDB->Connection(),
+               "INSERT INTO " + TableDef(TableId::Ehe).Qualified() + " (Id, Mann, Frau) VALUES (1, 5, 6)")
         .Run();
     QCOMPARE(AhnenDB->RecordCount(TableId::Ehe), 1);
     TGedImportForm* form = OpenImport(WriteFile(Path("familie.ged"), kFamilyFile));
@@ -438,8 +440,10 @@ class GedcomWindowsTest : public QObject {
     QTest::addColumn<QString>("charValue");
     QTest::addColumn<QString>("lukasz");  // the NAME value as read back
     QTest::addColumn<bool>("reported");
-    QTest::newRow("UTF-8") << "ZeichensatzUtf8" << "UTF-8" << QString::fromUtf8("Łukasz /Müller/") << false;
-    QTest::newRow("ANSI") << "ZeichensatzAnsi" << "ANSI" << QString::fromUtf8("&#321;ukasz /Müller/") << true;
+    QTest::newRow("UTF-8") << "ZeichensatzUtf8"
+                           << "UTF-8" << QString::fromUtf8("Łukasz /Müller/") << false;
+    QTest::newRow("ANSI") << "ZeichensatzAnsi"
+                          << "ANSI" << QString::fromUtf8("&#321;ukasz /Müller/") << true;
   }
   void exportWritesAFileTheCoreReadsBack() {
     QFETCH(QString, choice);

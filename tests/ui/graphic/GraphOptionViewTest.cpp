@@ -18,8 +18,8 @@
 #include "core/Configuration.h"
 #include "core/IniFile.h"
 #include "tests/ui/support/DeskTestFixture.h"
-#include "ui/widgets/ColorChooser.h"
 #include "ui/graphic/GraphOptionView.h"
+#include "ui/widgets/ColorChooser.h"
 
 using namespace uitest;
 
@@ -39,7 +39,8 @@ std::map<std::string, std::string> Keys(const QString& path) {
   TIniFile ini(path.toStdString());
   std::map<std::string, std::string> keys;
   for (const std::string& section : ini.ReadSections())
-    for (const std::string& key : ini.ReadSection(section)) keys[section + "/" + key] = ini.ReadString(section, key, "");
+    for (const std::string& key : ini.ReadSection(section))
+      keys[section + "/" + key] = ini.ReadString(section, key, "");
   return keys;
 }
 
@@ -104,11 +105,13 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     Click(&dlg, "FarbeFrauBtn");
     Click(&dlg, "SpeichernBtn");
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    const std::map<std::string, std::string> expected = {
-        {"GrafikOptionen/GeburtOrt", "1"},      {"GrafikOptionen/MinGenerationen", "-5"},
-        {"GrafikOptionen/LineAussehen", "6"},   {"Options/0", "1"},
-        {"Options/3", std::to_string(0x123456)}, {"Options/10", "12"},
-        {"Options/12", "2"}};
+    const std::map<std::string, std::string> expected = {{"GrafikOptionen/GeburtOrt", "1"},
+                                                         {"GrafikOptionen/MinGenerationen", "-5"},
+                                                         {"GrafikOptionen/LineAussehen", "6"},
+                                                         {"Options/0", "1"},
+                                                         {"Options/3", std::to_string(0x123456)},
+                                                         {"Options/10", "12"},
+                                                         {"Options/12", "2"}};
     const auto changed = Changed(before, Keys(project_));
     // The slots the dialog shows but that were empty are written with the
     // values it showed: the numbering, the colours, border and distance.

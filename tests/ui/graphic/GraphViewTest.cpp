@@ -25,13 +25,13 @@
 #include "graphic/UserObjectText.h"
 #include "render/PageStore.h"
 #include "tests/ui/support/DeskTestFixture.h"
-#include "ui/print/DeskPrinter.h"
 #include "ui/graphic/DruckGrafik.h"
 #include "ui/graphic/GraphObjPerson.h"
 #include "ui/graphic/GraphObjText.h"
 #include "ui/graphic/GraphOptionView.h"
 #include "ui/graphic/GraphPaintBox.h"
 #include "ui/graphic/GraphView.h"
+#include "ui/print/DeskPrinter.h"
 #include "ui/print/Preview2.h"
 
 using namespace uitest;
@@ -258,7 +258,8 @@ class GraphViewTest : public QObject, TDeskFixture {
   void contextMenuFollowsTheObjectUnderTheMouse() {
     TGraphView* view = OpenGraph("Kind");
     OpenMenuAt(view, Centre(BoxOf(view, "Mutter")));
-    for (const char* name : {"PersonobjektAendernItem", "PersonobjektLoeschenItem", "PersonendatenItem", "AhnengrafikItem"})
+    for (const char* name :
+         {"PersonobjektAendernItem", "PersonobjektLoeschenItem", "PersonendatenItem", "AhnengrafikItem"})
       QVERIFY2(MenuItem(view, name)->isEnabled(), name);
     for (const char* name : {"ObjektBearbeitenItem", "ObjektLoeschenItem", "HintergrundLoeschenItem"})
       QVERIFY2(!MenuItem(view, name)->isEnabled(), name);

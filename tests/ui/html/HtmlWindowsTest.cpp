@@ -16,11 +16,11 @@
 #include "tests/ui/support/HtmlDeskFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/FileChooser.h"
-#include "ui/html/HtmlBlattListe.h"
-#include "ui/widgets/QtText.h"
-#include "ui/search/SelectedPersons.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/html/HtmlBlattListe.h"
+#include "ui/search/SelectedPersons.h"
+#include "ui/widgets/FileChooser.h"
+#include "ui/widgets/QtText.h"
 #include "ui/widgets/WebBrowser.h"
 
 using namespace uitest;

@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "tests/ui/support/PersonViewTestSupport.h"
 #include "core/Sex.h"
+#include "tests/ui/support/PersonViewTestSupport.h"
 #include "ui/person/KinderZuordnenDlg.h"
 #include "ui/widgets/RImage.h"
 
@@ -112,7 +112,9 @@ class PersonEntriesTest : public QObject {
     QTest::mouseClick(Child<QPushButton>(view, "MediaSuchen"), Qt::LeftButton);
     const QStringList filters = asked.filter.split(";;");
     QCOMPARE(filters.size(), 5);
-    const auto offers = [&](int at, const char* pattern) { return filters[at].split(QRegularExpression("[ ()]")).contains(pattern); };
+    const auto offers = [&](int at, const char* pattern) {
+      return filters[at].split(QRegularExpression("[ ()]")).contains(pattern);
+    };
     for (const char* old : {"*.BMP", "*.jif", "*.wav", "*.avi", "*.QTM"}) QVERIFY2(offers(0, old), old);
     for (const char* p : {"*.png", "*.PNG", "*.jpeg", "*.tif", "*.webp"}) QVERIFY2(offers(1, p) && offers(0, p), p);
     for (const char* p : {"*.mp3", "*.ogg", "*.flac", "*.m4a"}) QVERIFY2(offers(2, p) && !offers(1, p), p);
@@ -128,12 +130,13 @@ class PersonEntriesTest : public QObject {
     TPersonStdView* view = OpenView(id);
     ShowPage(view, ppMedia);
     const std::string longName = std::string(56, 'x') + ".jpg";  // 60 characters
-    SetFileChooser([&](const FileRequest&) -> std::optional<QString> { return db.dir.filePath(ToQ("media/" + longName)); });
+    SetFileChooser(
+        [&](const FileRequest&) -> std::optional<QString> { return db.dir.filePath(ToQ("media/" + longName)); });
     QTest::mouseClick(Child<QPushButton>(view, "MediaSuchen"), Qt::LeftButton);
     const QString message = ToQ("Der Dateiname \"" + longName +
                                 "\" ist zu lang und kann nicht gespeichert werden.\n\nLegen Sie die Mediadatei im "
-                                "Multimediaverzeichnis \"" + Config->MediaDir +
-                                "\" ab, dann wird der Dateiname korrekt gespeichert.");
+                                "Multimediaverzeichnis \"" +
+                                Config->MediaDir + "\" ab, dann wird der Dateiname korrekt gespeichert.");
     QCOMPARE(Last(db.prompter), message);
     QCOMPARE(Child<QLineEdit>(view, "MediaFilename")->text(), QStringLiteral("brief.wav"));
     QVERIFY(!view->HasUnsavedChanges());
@@ -197,7 +200,9 @@ class PersonEntriesTest : public QObject {
   }
 
   void freeFormEntriesAreStored() {
-    TDatabase db({{"DiversesRegister", "Titel", "Allerlei"}, {"DiversesRegister", "0", "Spitzname"}, {"DiversesRegister", "1", "Konfession"}});
+    TDatabase db({{"DiversesRegister", "Titel", "Allerlei"},
+                  {"DiversesRegister", "0", "Spitzname"},
+                  {"DiversesRegister", "1", "Konfession"}});
     const int id = NewPerson("Anna", "Meier", sexFemale);
     TDiverses other;
     other.Id = id;
@@ -245,8 +250,8 @@ class PersonEntriesTest : public QObject {
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QStringList>("right");
     QTest::addColumn<int>("keptRow");
-    QTest::newRow("markierte, umgekehrt") << QList<int>{0, 2} << "RechtsBtn" << QStringList{"B", "D"}
-                                          << QStringList{"C", "A"} << 0;
+    QTest::newRow("markierte, umgekehrt")
+        << QList<int>{0, 2} << "RechtsBtn" << QStringList{"B", "D"} << QStringList{"C", "A"} << 0;
     QTest::newRow("letzte markiert") << QList<int>{3} << "RechtsBtn" << QStringList{"A", "B", "C"} << QStringList{"D"}
                                      << 2;
     QTest::newRow("alle") << QList<int>{} << "AlleRechtsBtn" << QStringList{} << QStringList{"A", "B", "C", "D"} << -1;

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "tests/ui/support/PersonViewTestSupport.h"
 #include <fstream>
+#include "tests/ui/support/PersonViewTestSupport.h"
 
 #include "core/Sex.h"
 #include "exchange/gedcom/GedImport.h"
@@ -44,18 +44,32 @@ class PersonRelationsTest : public QObject {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("dropped");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Frau als Vater") << "vater" << "frau" << "Der Vater muss männlichen Geschlechts sein!";
-    QTest::newRow("Mann als Mutter") << "mutter" << "mann" << "Die Mutter muss weiblichen Geschlechts sein!";
-    QTest::newRow("Kind mit Vater") << "kinder" << "kindMitVater"
+    QTest::newRow("Frau als Vater") << "vater"
+                                    << "frau"
+                                    << "Der Vater muss männlichen Geschlechts sein!";
+    QTest::newRow("Mann als Mutter") << "mutter"
+                                     << "mann"
+                                     << "Die Mutter muss weiblichen Geschlechts sein!";
+    QTest::newRow("Kind mit Vater") << "kinder"
+                                    << "kindMitVater"
                                     << "\"Kurt Meier (-) [4]\" ist bereits ein Vater zugewiesen!";
-    QTest::newRow("selbst als Vater") << "vater" << "selbst" << "Eine Person kann nicht ihr eigener Elternteil sein.";
-    QTest::newRow("selbst als Kind") << "kinder" << "selbst" << "Eine Person kann nicht ihr eigener Elternteil sein.";
-    QTest::newRow("selbst als Partner") << "ehen" << "selbst" << "Eine Person kann nicht ihr eigener (Ehe-)Partner sein.";
-    QTest::newRow("Mann als Partner") << "ehen" << "mann"
+    QTest::newRow("selbst als Vater") << "vater"
+                                      << "selbst"
+                                      << "Eine Person kann nicht ihr eigener Elternteil sein.";
+    QTest::newRow("selbst als Kind") << "kinder"
+                                     << "selbst"
+                                     << "Eine Person kann nicht ihr eigener Elternteil sein.";
+    QTest::newRow("selbst als Partner") << "ehen"
+                                        << "selbst"
+                                        << "Eine Person kann nicht ihr eigener (Ehe-)Partner sein.";
+    QTest::newRow("Mann als Partner") << "ehen"
+                                      << "mann"
                                       << "Die beiden (Ehe-)Partner müssen verschiedenen Geschlechts sein!";
-    QTest::newRow("Unbekannt als Partner") << "ehen" << "unbekannt"
+    QTest::newRow("Unbekannt als Partner") << "ehen"
+                                           << "unbekannt"
                                            << "Das Geschlecht von (Ehe-)Partnern muss bekannt sein!";
-    QTest::newRow("Enkel als Vater") << "vater" << "enkel"
+    QTest::newRow("Enkel als Vater") << "vater"
+                                     << "enkel"
                                      << "Eine Person kann nicht ihr eigener Vorfahre sein.\n\n\"Hans Muster (-) [1]\" "
                                         "ist bereits ein Vorfahre von \"Max Muster (-) [7]\".";
   }
@@ -64,13 +78,13 @@ class PersonRelationsTest : public QObject {
     QFETCH(QString, dropped);
     QFETCH(QString, message);
     TDatabase db;
-    const int hans = NewPerson("Hans", "Muster", sexMale);            // 1: the shown person
-    const int frau = NewPerson("Erna", "Muster", sexFemale);          // 2
-    const int mann = NewPerson("Paul", "Keller", sexMale);            // 3
-    const int kind = NewPerson("Kurt", "Meier", sexMale, mann);       // 4
-    const int unbekannt = NewPerson("Kim", "Roth", sexUnknown);       // 5
-    const int sohn = NewPerson("Fritz", "Muster", sexMale, hans);     // 6
-    const int enkel = NewPerson("Max", "Muster", sexMale, sohn);      // 7
+    const int hans = NewPerson("Hans", "Muster", sexMale);         // 1: the shown person
+    const int frau = NewPerson("Erna", "Muster", sexFemale);       // 2
+    const int mann = NewPerson("Paul", "Keller", sexMale);         // 3
+    const int kind = NewPerson("Kurt", "Meier", sexMale, mann);    // 4
+    const int unbekannt = NewPerson("Kim", "Roth", sexUnknown);    // 5
+    const int sohn = NewPerson("Fritz", "Muster", sexMale, hans);  // 6
+    const int enkel = NewPerson("Max", "Muster", sexMale, sohn);   // 7
     const std::map<QString, int> ids{{"frau", frau},   {"mann", mann},   {"kindMitVater", kind},
                                      {"selbst", hans}, {"enkel", enkel}, {"unbekannt", unbekannt}};
     TPersonStdView* view = OpenView(hans);
@@ -357,15 +371,22 @@ class PersonRelationsTest : public QObject {
     QTest::addColumn<QString>("click");
     QTest::addColumn<int>("shown");
     QTest::addColumn<QString>("status");
-    const QString refused = "Aenderungen am Geschlecht sind nicht erlaubt, wenn Partner oder Kinder zugewiesen sind! "
-                            "Entfernen Sie zuerst diese Beziehungen.";
-    QTest::newRow("Vater wird Frau") << int(sexMale) << "vater" << "Frau" << int(sexMale) << refused;
-    QTest::newRow("Ehefrau wird Mann") << int(sexFemale) << "ehefrau" << "Mann" << int(sexFemale) << refused;
-    QTest::newRow("ohne Beziehung") << int(sexMale) << "" << "Frau" << int(sexFemale) << "";
-    QTest::newRow("unbekannt ohne Beziehung") << int(sexUnknown) << "" << "Frau" << int(sexFemale) << "";
-    QTest::newRow("unbekannter Vater wird Mann") << int(sexUnknown) << "vater" << "Mann" << int(sexMale) << "";
+    const QString refused =
+        "Aenderungen am Geschlecht sind nicht erlaubt, wenn Partner oder Kinder zugewiesen sind! "
+        "Entfernen Sie zuerst diese Beziehungen.";
+    QTest::newRow("Vater wird Frau") << int(sexMale) << "vater"
+                                     << "Frau" << int(sexMale) << refused;
+    QTest::newRow("Ehefrau wird Mann") << int(sexFemale) << "ehefrau"
+                                       << "Mann" << int(sexFemale) << refused;
+    QTest::newRow("ohne Beziehung") << int(sexMale) << ""
+                                    << "Frau" << int(sexFemale) << "";
+    QTest::newRow("unbekannt ohne Beziehung") << int(sexUnknown) << ""
+                                              << "Frau" << int(sexFemale) << "";
+    QTest::newRow("unbekannter Vater wird Mann") << int(sexUnknown) << "vater"
+                                                 << "Mann" << int(sexMale) << "";
     QTest::newRow("unbekannter Vater wird Frau")
-        << int(sexUnknown) << "vater" << "Frau" << int(sexUnknown)
+        << int(sexUnknown) << "vater"
+        << "Frau" << int(sexUnknown)
         << "Diese Person ist als Vater oder Ehemann eingetragen und kann daher nur männlich sein.";
   }
   void sexChangeFollowsTheRelations() {

@@ -8,14 +8,14 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include "core/Sex.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
 #include "tests/ui/support/UiTestSupport.h"
-#include "core/Sex.h"
+#include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/widgets/RComboBox.h"
 #include "ui/widgets/RControls.h"
-#include "ui/desk/DeskView.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/desk/ViewManager.h"
 
 using namespace pvtest;
 
@@ -141,16 +141,13 @@ class PersonStdViewTest : public QObject {
     const QString typed = QString(width + 5, QChar(u'ü'));
     QWidget* w = view->findChild<QWidget*>(field);
     QVERIFY(w);
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-      combo->setEditText(typed);
-    else
-      qobject_cast<QLineEdit*>(w)->setText(typed);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEditText(typed);
+    else qobject_cast<QLineEdit*>(w)->setText(typed);
     QVERIFY(view->SaveBtnClick());
     Discard(view);
     const auto p = AhnenDB->getPersonDetail(id);
-    const std::map<QString, std::string> stored{{"Nachname", p->Nachname}, {"Ort", p->Ort},
-                                                {"Beruf", p->Beruf},       {"GeburtOrt", p->GeburtOrt},
-                                                {"PLZ", p->PLZ},           {"Land", p->Land}};
+    const std::map<QString, std::string> stored{{"Nachname", p->Nachname},   {"Ort", p->Ort}, {"Beruf", p->Beruf},
+                                                {"GeburtOrt", p->GeburtOrt}, {"PLZ", p->PLZ}, {"Land", p->Land}};
     QCOMPARE(ToQ(stored.at(field)), QString(width, QChar(u'ü')));
   }
 

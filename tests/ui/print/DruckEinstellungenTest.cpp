@@ -67,8 +67,8 @@ struct Snapshot {
 
 Snapshot Take(TConfiguration& c) {
   return {c.DruckAllgemein,
-          {c.DruckPerson, c.DruckPersonList, c.DruckBaumList, c.DruckAllgemeineList, c.DruckRegister,
-           c.DruckFotoalbum, c.DruckOFB},
+          {c.DruckPerson, c.DruckPersonList, c.DruckBaumList, c.DruckAllgemeineList, c.DruckRegister, c.DruckFotoalbum,
+           c.DruckOFB},
           c.Options};
 }
 
@@ -112,8 +112,8 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     auto* pages = Find<QTabWidget>(&dlg, "PageControl");
     QStringList tabs;
     for (int i = 0; i < pages->count(); ++i) tabs << pages->tabText(i);
-    QCOMPARE(tabs, QStringList({"Allgemein", "Karteiblatt", "Personenlisten", "Baumlisten", "Allg. Listen",
-                                "Register", "Fotoalbum, Kalender", "HTML/Web, Ortsfamilienbuch"}));
+    QCOMPARE(tabs, QStringList({"Allgemein", "Karteiblatt", "Personenlisten", "Baumlisten", "Allg. Listen", "Register",
+                                "Fotoalbum, Kalender", "HTML/Web, Ortsfamilienbuch"}));
     auto* inner = Find<QTabWidget>(&dlg, "HtmlOfbPages");
     QCOMPARE(inner->tabText(0), QStringLiteral("HTML/Web"));
     QCOMPARE(inner->tabText(1), QStringLiteral("Ortsfamilienbuch"));
@@ -159,8 +159,9 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     QFETCH(QString, prefix);
     QFETCH(int, page);
     TDeskView w;
-    w.Startup({Project("[Allgemein]\r\nTitel=T\r\n[DruckPersonList]\r\nAttribut0=21\r\n"
-                       "[DruckBaumList]\r\nAttribut0=21\r\n[DruckRegister]\r\nAttribut0=21\r\n")});
+    w.Startup(
+        {Project("[Allgemein]\r\nTitel=T\r\n[DruckPersonList]\r\nAttribut0=21\r\n"
+                 "[DruckBaumList]\r\nAttribut0=21\r\n[DruckRegister]\r\nAttribut0=21\r\n")});
     TDruckEinstellungenDlg dlg(&w, *Config, page);
     dlg.show();
     const QByteArray p = prefix.toLatin1();
@@ -204,8 +205,9 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     QFETCH(int, available);
     TDeskView w;
     // Both sections keep an empty field list: "Attribut0" present but no offered number.
-    w.Startup({Project("[Allgemein]\r\nTitel=T\r\n[DruckPerson]\r\nAttribut0=99\r\n"
-                       "[DruckOFB]\r\nAttribut0=99\r\n")});
+    w.Startup(
+        {Project("[Allgemein]\r\nTitel=T\r\n[DruckPerson]\r\nAttribut0=99\r\n"
+                 "[DruckOFB]\r\nAttribut0=99\r\n")});
     TDruckEinstellungenDlg dlg(&w, *Config, page);
     dlg.show();
     const QByteArray p = prefix.toLatin1();

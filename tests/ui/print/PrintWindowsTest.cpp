@@ -15,9 +15,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -33,11 +33,11 @@
 #include "ui/print/DruckSpitzenahnen.h"
 #include "ui/print/DruckVorfahrenListe.h"
 #include "ui/print/Preview2.h"
-#include "ui/print/PrinterSetupDlg.h"
 #include "ui/print/PreviewPage.h"
-#include "ui/widgets/QtText.h"
+#include "ui/print/PrinterSetupDlg.h"
 #include "ui/search/SelectionControls.h"
 #include "ui/search/SuchenSimpleDlg.h"
+#include "ui/widgets/QtText.h"
 
 using namespace uitest;
 

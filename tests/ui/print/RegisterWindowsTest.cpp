@@ -28,10 +28,10 @@
 #include "ui/print/DruckOFB.h"
 #include "ui/print/DruckPerson2.h"
 #include "ui/print/DruckRegister.h"
-#include "ui/widgets/FileChooser.h"
 #include "ui/print/MatchModeBox.h"
-#include "ui/widgets/QtText.h"
 #include "ui/search/SelectionControls.h"
+#include "ui/widgets/FileChooser.h"
+#include "ui/widgets/QtText.h"
 
 using namespace uitest;
 
@@ -188,8 +188,8 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     TDeskView w;
     Start(w);
     const int hans = Person({"Hans"});
-    for (const char* command : {"DruckEheregisterItem", "DruckOrtslisteItem", "DruckNamenlisteItem",
-                                "DruckKalenderItem"}) {
+    for (const char* command :
+         {"DruckEheregisterItem", "DruckOrtslisteItem", "DruckNamenlisteItem", "DruckKalenderItem"}) {
       auto* d = Open<TDruckSucheListe>(w, command);
       QVERIFY2(d, command);
       QVERIFY2(!d->AcceptsPersons(Drag({hans}).get(), nullptr), command);
@@ -299,8 +299,8 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     auto* d = Open<TDruckOFB>(w, "DruckOrtsfamilienbuchItem");
     d->Name->setCurrentText(QStringLiteral("muster"));
     QTest::mouseClick(d->SuchenBtn, Qt::LeftButton);
-    QCOMPARE(Entries(*d), (QStringList{"1900-01-01: Vater Muster (01.01.1900-) [1]",
-                                       "1890-01-01: Kind Muster (01.01.1890-) [2]"}));
+    QCOMPARE(Entries(*d),
+             (QStringList{"1900-01-01: Vater Muster (01.01.1900-) [1]", "1890-01-01: Kind Muster (01.01.1890-) [2]"}));
     QCOMPARE(Status(w), QStringLiteral("2 Personen gefunden."));
     d->NameSortBtn->setChecked(true);
     QTest::mouseClick(d->SuchenBtn, Qt::LeftButton);
@@ -310,7 +310,8 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     const std::string text = ReadTextFile(FromQ(tmp_->filePath("ofb.txt")));
     QVERIFY2(text.find("Ortsfamilienbuch (Name: muster)") == 0, text.c_str());
     QVERIFY(text.find("2) Vater Muster") != std::string::npos);
-    QVERIFY(text.find("Vater: Vater Muster (01.01.1900-) [1] \xC2\xBB" "2)") != std::string::npos);
+    QVERIFY(text.find("Vater: Vater Muster (01.01.1900-) [1] \xC2\xBB"
+                      "2)") != std::string::npos);
   }
 
   void cardsOfDroppedPersonsAndTheEmptyCard() {

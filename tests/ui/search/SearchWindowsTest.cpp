@@ -21,11 +21,11 @@
 #include "db/AhnenDB.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/DialogRunner.h"
-#include "ui/widgets/RDatum.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/search/SuchenComplexDlg.h"
 #include "ui/search/SuchenSimpleDlg.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/RDatum.h"
 
 using namespace uitest;
 
@@ -113,8 +113,7 @@ class SearchWindowsTest : public QObject {
     q->SuchAttr->setCurrentIndex(1);
     QVERIFY(q->PersonListBox->count() == 0);  // no text, no search
     Type(q->Suchtext, QStringLiteral("mü"));
-    QCOMPARE(Entries(q->PersonListBox),
-             (QStringList{"Anna Müller (-)" + Tag(anna), "Hans Müller (-)" + Tag(hans)}));
+    QCOMPARE(Entries(q->PersonListBox), (QStringList{"Anna Müller (-)" + Tag(anna), "Hans Müller (-)" + Tag(hans)}));
     QCOMPARE(Status(w), QStringLiteral("2 Personen gefunden."));
     QVERIFY(!q->AnzeigenBtn->isEnabled());
     q->PersonListBox->item(1)->setSelected(true);
@@ -353,8 +352,9 @@ class SearchWindowsTest : public QObject {
       QCOMPARE(c->PersonListBox->rowCount(), 0);
       const QString text = FileText(project_);
       // The project file is in code page 1252.
-      QVERIFY2(text.contains(QString::fromLatin1("[SchnelleSuche]\r\nSuchtext=M\xFC\r\nSuchfeld=1\r\nautoSearch=0\r\n")),
-               qPrintable(text));
+      QVERIFY2(
+          text.contains(QString::fromLatin1("[SchnelleSuche]\r\nSuchtext=M\xFC\r\nSuchfeld=1\r\nautoSearch=0\r\n")),
+          qPrintable(text));
       QVERIFY(text.contains("SuchenSimpleVisible=1\r\nSuchenComplexVisible=0\r\n"));
       QVERIFY(text.contains(QString::fromLatin1("suchtext1=d'Aubign\xE9\r\n")));
     }

@@ -22,10 +22,10 @@
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "tests/ui/support/DeskTestFixture.h"
-#include "ui/widgets/QtText.h"
-#include "ui/widgets/RDatum.h"
 #include "ui/search/SelectedPersons.h"
 #include "ui/search/SelectionControls.h"
+#include "ui/widgets/QtText.h"
+#include "ui/widgets/RDatum.h"
 
 using namespace uitest;
 

@@ -13,10 +13,10 @@
 #include "core/UserStore.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/tools/Help.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
-#include "ui/tools/Help.h"
-#include "ui/desk/ViewManager.h"
 
 namespace uitest {
 
@@ -49,9 +49,7 @@ class TDeskFixture {
   QString Project(const QByteArray& text = "[Allgemein]\r\nTitel=Test\r\n") {
     return MakeDatabase(tmp_->filePath("db"), text);
   }
-  std::string Warning() const {
-    return prompter_.asked.empty() ? std::string() : prompter_.asked.back().text;
-  }
+  std::string Warning() const { return prompter_.asked.empty() ? std::string() : prompter_.asked.back().text; }
 
   QTemporaryDir* tmp_ = nullptr;
   TScriptedPrompter prompter_;

@@ -78,9 +78,7 @@ void Discard(TPersonStdView* view) {
   delete view;
 }
 
-void ShowPage(TPersonStdView* view, int page) {
-  Child<QTabWidget>(view, "PageControl")->setCurrentIndex(page);
-}
+void ShowPage(TPersonStdView* view, int page) { Child<QTabWidget>(view, "PageControl")->setCurrentIndex(page); }
 
 bool DropPerson(QWidget* list, int personId) {
   auto* view = qobject_cast<QAbstractItemView*>(list);
@@ -111,8 +109,6 @@ QStringList Entries(const QListWidget* list) {
   return texts;
 }
 
-QString Last(const TScriptedPrompter& p) {
-  return p.asked.empty() ? QString() : ToQ(p.asked.back().text);
-}
+QString Last(const TScriptedPrompter& p) { return p.asked.empty() ? QString() : ToQ(p.asked.back().text); }
 
 }  // namespace pvtest

@@ -22,11 +22,11 @@
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/person/PersonStdView.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
-#include "ui/person/PersonStdView.h"
 #include "ui/widgets/QtText.h"
-#include "ui/desk/ViewManager.h"
 
 namespace pvtest {
 

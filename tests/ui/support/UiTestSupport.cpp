@@ -12,11 +12,11 @@
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/DialogRunner.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/print/DruckEinstellungenDlg.h"
+#include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/desk/ViewManager.h"
 
 namespace uitest {
 
@@ -32,10 +32,8 @@ QString MakeDatabase(const QString& dir, const QByteArray& projectText, const QS
   const QString base = dir.endsWith('/') ? dir : dir + "/";
   if (!QFile::exists(base + "Person.DB")) CreateDatabaseFiles(FromQ(base), "");
   QByteArray text = projectText;
-  if (!text.contains("[Options]"))
-    text += "\r\n[Options]\r\n8=False\r\n";
-  else if (!text.contains("\n8="))
-    text.replace("[Options]\r\n", "[Options]\r\n8=False\r\n");
+  if (!text.contains("[Options]")) text += "\r\n[Options]\r\n8=False\r\n";
+  else if (!text.contains("\n8=")) text.replace("[Options]\r\n", "[Options]\r\n8=False\r\n");
   QFile f(base + name);
   f.open(QIODevice::WriteOnly);
   f.write(text);
@@ -101,10 +99,8 @@ void TTestView::DeleteCommand() {
 }
 
 void TTestView::closeEvent(QCloseEvent* event) {
-  if (refuseClose)
-    event->ignore();
-  else
-    event->accept();
+  if (refuseClose) event->ignore();
+  else event->accept();
 }
 
 TTestList::TTestList(std::vector<int> ids, QWidget* parent) : TSuchenDlg(parent), marked(std::move(ids)) {

@@ -23,11 +23,11 @@
 #include "db/AhnenDB.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/person/PersonStdView.h"
 #include "ui/tools/EinstellungenDlg.h"
 #include "ui/widgets/FileChooser.h"
-#include "ui/person/PersonStdView.h"
 #include "ui/widgets/RComboBox.h"
-#include "ui/desk/ViewManager.h"
 
 using namespace uitest;
 

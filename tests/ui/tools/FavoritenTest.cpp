@@ -21,15 +21,15 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/UiTestSupport.h"
-#include "ui/tools/AboutBox.h"
 #include "ui/desk/DeskView.h"
-#include "ui/widgets/DialogRunner.h"
-#include "ui/tools/FavoritenDlg.h"
+#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/search/SuchenSimpleDlg.h"
-#include "ui/widgets/QtText.h"
+#include "ui/tools/AboutBox.h"
+#include "ui/tools/FavoritenDlg.h"
 #include "ui/tools/Tip.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/QtText.h"
 
 using namespace uitest;
 
@@ -372,7 +372,8 @@ class FavoritenTest : public QObject {
     QCOMPARE(shown.size(), 3);
     QVERIFY(shown[0].startsWith("Sie in der Ahnengrafik ganze Personenbäume"));
     // After the sixth the first comes again.
-    QCOMPARE(shown[1], QStringLiteral("Sie nun auch nur einen Teil der Datenbank als GEDCOM-Datei exportieren können?"));
+    QCOMPARE(shown[1],
+             QStringLiteral("Sie nun auch nur einen Teil der Datenbank als GEDCOM-Datei exportieren können?"));
     QVERIFY(shown[2].startsWith("Sie webfähige Dokumentationen"));
     {
       const TIniFile ini(FromQ(project_));

@@ -17,9 +17,9 @@
 #include "core/UserStore.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
+#include "ui/tools/Help.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
-#include "ui/tools/Help.h"
 #include "ui/widgets/QtText.h"
 
 using namespace uitest;
@@ -101,13 +101,20 @@ class HelpWindowsTest : public QObject {
   void helpButtonsOpenTheirSection_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("anchor");
-    QTest::newRow("FOKO") << "FokoExportItem" << "export";
-    QTest::newRow("Tiny Tafel") << "TinyTafelExportItem" << "export";
-    QTest::newRow("Personenliste") << "DruckPersonenlisteItem" << "drucken";
-    QTest::newRow("Ortsfamilienbuch") << "DruckOrtsfamilienbuchItem" << "drucken";
-    QTest::newRow("GEDCOM schreiben") << "GedcomSchreibenItem" << "gedcom";
-    QTest::newRow("Archiv sichern") << "ArchivSichernItem" << "sicherung";
-    QTest::newRow("Archiv einlesen") << "ArchivEinlesenItem" << "sicherung";
+    QTest::newRow("FOKO") << "FokoExportItem"
+                          << "export";
+    QTest::newRow("Tiny Tafel") << "TinyTafelExportItem"
+                                << "export";
+    QTest::newRow("Personenliste") << "DruckPersonenlisteItem"
+                                   << "drucken";
+    QTest::newRow("Ortsfamilienbuch") << "DruckOrtsfamilienbuchItem"
+                                      << "drucken";
+    QTest::newRow("GEDCOM schreiben") << "GedcomSchreibenItem"
+                                      << "gedcom";
+    QTest::newRow("Archiv sichern") << "ArchivSichernItem"
+                                    << "sicherung";
+    QTest::newRow("Archiv einlesen") << "ArchivEinlesenItem"
+                                     << "sicherung";
   }
   void helpButtonsOpenTheirSection() {
     QFETCH(QString, command);
@@ -183,10 +190,8 @@ class HelpWindowsTest : public QObject {
     if (given) arguments << (recent == 2 ? tmp_->filePath("db/Neu.ov") : project);
     w.Startup(arguments);
     QCOMPARE(Config != nullptr, open);
-    if (help)
-      QCOMPARE(OpenedAnchor(), QString());
-    else
-      QVERIFY(opened_.isEmpty());
+    if (help) QCOMPARE(OpenedAnchor(), QString());
+    else QVERIFY(opened_.isEmpty());
     QVERIFY(prompter_.asked.empty());
     if (Config) Action(&w, "SchliessenItem")->trigger();
   }

@@ -22,11 +22,11 @@
 #include "db/PersonSelection.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
-#include "ui/tools/HilfListeDlg.h"
-#include "ui/person/PersonStdView.h"
-#include "ui/widgets/QtText.h"
-#include "ui/tools/QuellenDlg.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/person/PersonStdView.h"
+#include "ui/tools/HilfListeDlg.h"
+#include "ui/tools/QuellenDlg.h"
+#include "ui/widgets/QtText.h"
 
 using namespace uitest;
 

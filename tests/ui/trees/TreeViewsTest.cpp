@@ -21,9 +21,9 @@
 #include "db/AhnenDB.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
-#include "ui/trees/NachfahrenView.h"
-#include "ui/person/PersonStdView.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/person/PersonStdView.h"
+#include "ui/trees/NachfahrenView.h"
 #include "ui/trees/VorfahrenView.h"
 
 using namespace uitest;
@@ -136,12 +136,24 @@ class TreeViewsTest : public QObject {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("group");
-    QTest::newRow("Vorfahren") << "VorfahrenbaumItem" << "Anna" << "Anna(Karl(Hans,Grete),Maria)"
-                               << "4 Vorfahren angezeigt." << "Vorfahren: " << "Vorfahren-Baum von";
-    QTest::newRow("Nachkommen") << "NachkommenbaumItem" << "Hans" << "Hans(Karl(Peter,Anna))"
-                                << "3 Nachkommen angezeigt." << "Nachkommen: " << "Nachkommen-Baum von";
-    QTest::newRow("ohne Vorfahren") << "VorfahrenbaumItem" << "Eva" << "Eva" << "0 Vorfahren angezeigt."
-                                    << "Vorfahren: " << "Vorfahren-Baum von";
+    QTest::newRow("Vorfahren") << "VorfahrenbaumItem"
+                               << "Anna"
+                               << "Anna(Karl(Hans,Grete),Maria)"
+                               << "4 Vorfahren angezeigt."
+                               << "Vorfahren: "
+                               << "Vorfahren-Baum von";
+    QTest::newRow("Nachkommen") << "NachkommenbaumItem"
+                                << "Hans"
+                                << "Hans(Karl(Peter,Anna))"
+                                << "3 Nachkommen angezeigt."
+                                << "Nachkommen: "
+                                << "Nachkommen-Baum von";
+    QTest::newRow("ohne Vorfahren") << "VorfahrenbaumItem"
+                                    << "Eva"
+                                    << "Eva"
+                                    << "0 Vorfahren angezeigt."
+                                    << "Vorfahren: "
+                                    << "Vorfahren-Baum von";
   }
   void commandOpensTheTree() {
     QFETCH(QString, command);
@@ -164,8 +176,7 @@ class TreeViewsTest : public QObject {
     QCOMPARE(tree->findChild<QLineEdit*>("id")->text(), QString::number(person->Id));
     QCOMPARE(tree->Tree()->indentation(), 25);
     // Everything is expanded, nothing is selected: the tree stands for its root.
-    for (QTreeWidgetItemIterator it(tree->Tree()); *it; ++it)
-      QVERIFY((*it)->childCount() == 0 || (*it)->isExpanded());
+    for (QTreeWidgetItemIterator it(tree->Tree()); *it; ++it) QVERIFY((*it)->childCount() == 0 || (*it)->isExpanded());
     QCOMPARE(tree->GetPersonId(), person->Id);
     QVERIFY(!MenuItem(tree, "VorfahrenbaumItem")->isEnabled());
     // The tool button of the tree's kind is pressed.
@@ -251,8 +262,8 @@ class TreeViewsTest : public QObject {
   void droppedPersonBecomesTheRoot() {
     QFETCH(bool, ontoHeader);
     TAhnenTreeView* tree = OpenTree("VorfahrenbaumItem", "Eva");
-    QWidget* target = ontoHeader ? static_cast<QWidget*>(tree->findChild<QGroupBox*>("Header"))
-                                 : tree->Tree()->viewport();
+    QWidget* target =
+        ontoHeader ? static_cast<QWidget*>(tree->findChild<QGroupBox*>("Header")) : tree->Tree()->viewport();
     Drop(target, id_.at("Anna"));
     QCOMPARE(Outline(tree), QStringLiteral("Anna(Karl(Hans,Grete),Maria)"));
     QCOMPARE(tree->findChild<QLineEdit*>("Vorname")->text(), QStringLiteral("Anna"));

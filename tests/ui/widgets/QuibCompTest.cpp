@@ -128,15 +128,32 @@ void QuibCompTest::datumDisplay_data() {
   QTest::addColumn<QString>("datum");
   QTest::addColumn<QString>("stored");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("full date") << "1900.01.05" << "1900.01.05" << "05.01.1900";
-  QTest::newRow("month and year") << "1900.03.00" << "1900.03.00" << QString::fromUtf8("Mär 1900");
-  QTest::newRow("year only") << "1900.00.00" << "1900.00.00" << "1900";
-  QTest::newRow("no date") << "0000.00.00" << "0000.00.00" << "";
-  QTest::newRow("empty") << "" << "" << "";
-  QTest::newRow("day without month") << "1900.00.05" << "1900.00.05" << "05.00.1900";
-  QTest::newRow("month without year") << "0000.05.00" << "0000.05.00" << "Mai 0000";
-  QTest::newRow("cut to ten") << "1900.12.31 12:00" << "1900.12.31" << "31.12.1900";
-  QTest::newRow("short text") << "1900" << "1900" << "1900";
+  QTest::newRow("full date") << "1900.01.05"
+                             << "1900.01.05"
+                             << "05.01.1900";
+  QTest::newRow("month and year") << "1900.03.00"
+                                  << "1900.03.00" << QString::fromUtf8("Mär 1900");
+  QTest::newRow("year only") << "1900.00.00"
+                             << "1900.00.00"
+                             << "1900";
+  QTest::newRow("no date") << "0000.00.00"
+                           << "0000.00.00"
+                           << "";
+  QTest::newRow("empty") << ""
+                         << ""
+                         << "";
+  QTest::newRow("day without month") << "1900.00.05"
+                                     << "1900.00.05"
+                                     << "05.00.1900";
+  QTest::newRow("month without year") << "0000.05.00"
+                                      << "0000.05.00"
+                                      << "Mai 0000";
+  QTest::newRow("cut to ten") << "1900.12.31 12:00"
+                              << "1900.12.31"
+                              << "31.12.1900";
+  QTest::newRow("short text") << "1900"
+                              << "1900"
+                              << "1900";
 }
 
 void QuibCompTest::datumDisplay() {
@@ -154,9 +171,14 @@ void QuibCompTest::datumEntryForm_data() {
   QTest::addColumn<QString>("datum");
   QTest::addColumn<QString>("entry");
   QTest::addColumn<QString>("shownAfter");
-  QTest::newRow("full date") << "1900.01.05" << "05.01.1900" << "05.01.1900";
-  QTest::newRow("month and year") << "1900.03.00" << "00.03.1900" << QString::fromUtf8("Mär 1900");
-  QTest::newRow("empty") << "" << "00.00.0000" << "";
+  QTest::newRow("full date") << "1900.01.05"
+                             << "05.01.1900"
+                             << "05.01.1900";
+  QTest::newRow("month and year") << "1900.03.00"
+                                  << "00.03.1900" << QString::fromUtf8("Mär 1900");
+  QTest::newRow("empty") << ""
+                         << "00.00.0000"
+                         << "";
 }
 
 void QuibCompTest::datumEntryForm() {
@@ -185,17 +207,46 @@ void QuibCompTest::datumTyped_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("after");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("31 February is taken") << "" << "31021900" << "1900.02.31" << "31.02.1900";
-  QTest::newRow("over an old date") << "1900.01.05" << "24121850" << "1850.12.24" << "24.12.1850";
-  QTest::newRow("month and year") << "" << "00031900" << "1900.03.00" << QString::fromUtf8("Mär 1900");
-  QTest::newRow("only day and month typed") << "" << "3102" << "0000.02.31" << "31.02.0000";
-  QTest::newRow("blanks enter zeros") << "1900.01.05" << "        " << "0000.00.00" << "";
-  QTest::newRow("backspaces enter zeros") << "1900.01.05" << "<<<<<<<<" << "0000.00.00" << "";
+  QTest::newRow("31 February is taken") << ""
+                                        << "31021900"
+                                        << "1900.02.31"
+                                        << "31.02.1900";
+  QTest::newRow("over an old date") << "1900.01.05"
+                                    << "24121850"
+                                    << "1850.12.24"
+                                    << "24.12.1850";
+  QTest::newRow("month and year") << ""
+                                  << "00031900"
+                                  << "1900.03.00" << QString::fromUtf8("Mär 1900");
+  QTest::newRow("only day and month typed") << ""
+                                            << "3102"
+                                            << "0000.02.31"
+                                            << "31.02.0000";
+  QTest::newRow("blanks enter zeros") << "1900.01.05"
+                                      << "        "
+                                      << "0000.00.00"
+                                      << "";
+  QTest::newRow("backspaces enter zeros") << "1900.01.05"
+                                          << "<<<<<<<<"
+                                          << "0000.00.00"
+                                          << "";
   // Backspace enters a zero and moves on like a typed digit.
-  QTest::newRow("blank and backspace between digits") << "1900.01.05" << "1 <2" << "1900.02.10" << "10.02.1900";
-  QTest::newRow("all cleared to blanks") << "1900.01.05" << "*#" << "0000.00.00" << "";
-  QTest::newRow("one blank becomes zero") << "1900.01.25" << "#" << "1900.01.05" << "05.01.1900";
-  QTest::newRow("letters refused by the mask") << "1900.01.05" << "x1" << "1900.01.15" << "15.01.1900";
+  QTest::newRow("blank and backspace between digits") << "1900.01.05"
+                                                      << "1 <2"
+                                                      << "1900.02.10"
+                                                      << "10.02.1900";
+  QTest::newRow("all cleared to blanks") << "1900.01.05"
+                                         << "*#"
+                                         << "0000.00.00"
+                                         << "";
+  QTest::newRow("one blank becomes zero") << "1900.01.25"
+                                          << "#"
+                                          << "1900.01.05"
+                                          << "05.01.1900";
+  QTest::newRow("letters refused by the mask") << "1900.01.05"
+                                               << "x1"
+                                               << "1900.01.15"
+                                               << "15.01.1900";
 }
 
 void QuibCompTest::datumTyped() {
@@ -220,10 +271,14 @@ void QuibCompTest::datumTyped() {
 void QuibCompTest::datumRefused_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("entryAfter");
-  QTest::newRow("day 32") << "32011900" << "32.01.1900";
-  QTest::newRow("month 13") << "01131900" << "01.13.1900";
-  QTest::newRow("all nines") << "99999999" << "99.99.9999";
-  QTest::newRow("blank after a four") << "4 " << "40.01.1900";
+  QTest::newRow("day 32") << "32011900"
+                          << "32.01.1900";
+  QTest::newRow("month 13") << "01131900"
+                            << "01.13.1900";
+  QTest::newRow("all nines") << "99999999"
+                             << "99.99.9999";
+  QTest::newRow("blank after a four") << "4 "
+                                      << "40.01.1900";
 }
 
 void QuibCompTest::datumRefused() {
@@ -382,8 +437,8 @@ void QuibCompTest::zusatzEntries() {
   TRDatumZusatz control;
   QStringList entries;
   for (int i = 0; i < control.count(); ++i) entries << control.itemText(i);
-  QCOMPARE(entries, QStringList({"Exakt", "Vor", "Nach", "Um", QString::fromUtf8("Geschätzt"),
-                                 "Sortieren&Ignorieren"}));
+  QCOMPARE(entries,
+           QStringList({"Exakt", "Vor", "Nach", "Um", QString::fromUtf8("Geschätzt"), "Sortieren&Ignorieren"}));
   QVERIFY(!control.isEditable());
   QCOMPARE(control.Zusatz(), 0);
 }
@@ -418,15 +473,25 @@ void QuibCompTest::startWithUpper_data() {
   QTest::addColumn<QString>("preset");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("edit: first letter") << false << true << "" << "anna" << "Anna";
+  QTest::newRow("edit: first letter") << false << true << ""
+                                      << "anna"
+                                      << "Anna";
   QTest::newRow("edit: umlaut as typed") << false << true << "" << QString::fromUtf8("ärger")
                                          << QString::fromUtf8("ärger");
-  QTest::newRow("edit: digit first") << false << true << "" << "1a" << "1a";
-  QTest::newRow("edit: field not empty") << false << true << "x" << "a" << "xa";
-  QTest::newRow("edit: off") << false << false << "" << "anna" << "anna";
+  QTest::newRow("edit: digit first") << false << true << ""
+                                     << "1a"
+                                     << "1a";
+  QTest::newRow("edit: field not empty") << false << true << "x"
+                                         << "a"
+                                         << "xa";
+  QTest::newRow("edit: off") << false << false << ""
+                             << "anna"
+                             << "anna";
   QTest::newRow("combo: first letter") << true << true << "" << QString::fromUtf8("müller")
                                        << QString::fromUtf8("Müller");
-  QTest::newRow("combo: off") << true << false << "" << "zug" << "zug";
+  QTest::newRow("combo: off") << true << false << ""
+                              << "zug"
+                              << "zug";
 }
 
 void QuibCompTest::startWithUpper() {
@@ -463,22 +528,52 @@ void QuibCompTest::completion_data() {
   QTest::addColumn<QString>("expected");
   QTest::addColumn<QString>("selected");
   const QStringList places{"Bern", "Basel"};
-  QTest::newRow("first match") << places << "" << "b" << "Bern" << "ern";
-  QTest::newRow("typed on") << places << "" << "ba" << "Basel" << "sel";
+  QTest::newRow("first match") << places << ""
+                               << "b"
+                               << "Bern"
+                               << "ern";
+  QTest::newRow("typed on") << places << ""
+                            << "ba"
+                            << "Basel"
+                            << "sel";
   QTest::newRow("after semicolon") << places << QString::fromUtf8("Zürich; ") << "ba"
                                    << QString::fromUtf8("Zürich; Basel") << "sel";
   QTest::newRow("whole text typed") << places << "" << QString::fromUtf8("Zürich; ba")
                                     << QString::fromUtf8("Zürich; Basel") << "sel";
-  QTest::newRow("after comma") << places << "" << "Bern, ba" << "Bern, Basel" << "sel";
-  QTest::newRow("comma after semicolon") << places << "Bern; Zug, " << "ba" << "Bern; Zug, Basel" << "sel";
-  QTest::newRow("comma before semicolon") << places << "Basel, Zug; " << "b" << "Basel, Zug; Bern" << "ern";
-  QTest::newRow("blanks skipped") << places << "Bern;   " << "ba" << "Bern;   Basel" << "sel";
-  QTest::newRow("same value again") << places << "Bern; " << "be" << "Bern; Bern" << "rn";
-  QTest::newRow("case of the item") << places << "" << "BASEL" << "Basel" << "";
+  QTest::newRow("after comma") << places << ""
+                               << "Bern, ba"
+                               << "Bern, Basel"
+                               << "sel";
+  QTest::newRow("comma after semicolon") << places << "Bern; Zug, "
+                                         << "ba"
+                                         << "Bern; Zug, Basel"
+                                         << "sel";
+  QTest::newRow("comma before semicolon") << places << "Basel, Zug; "
+                                          << "b"
+                                          << "Basel, Zug; Bern"
+                                          << "ern";
+  QTest::newRow("blanks skipped") << places << "Bern;   "
+                                  << "ba"
+                                  << "Bern;   Basel"
+                                  << "sel";
+  QTest::newRow("same value again") << places << "Bern; "
+                                    << "be"
+                                    << "Bern; Bern"
+                                    << "rn";
+  QTest::newRow("case of the item") << places << ""
+                                    << "BASEL"
+                                    << "Basel"
+                                    << "";
   QTest::newRow("umlauts") << QStringList{QString::fromUtf8("Österreich"), "Ostfriesland"} << ""
                            << QString::fromUtf8("ös") << QString::fromUtf8("Österreich") << "terreich";
-  QTest::newRow("no match") << places << "" << "zu" << "zu" << "";
-  QTest::newRow("empty list") << QStringList() << "" << "ba" << "ba" << "";
+  QTest::newRow("no match") << places << ""
+                            << "zu"
+                            << "zu"
+                            << "";
+  QTest::newRow("empty list") << QStringList() << ""
+                              << "ba"
+                              << "ba"
+                              << "";
 }
 
 void QuibCompTest::completion() {
