@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "core/Clock.h"
@@ -219,19 +220,34 @@ bool EnsureFileExists(const std::string& path) {
   return true;
 }
 
-bool BrowserAvailable() {
-  // $BROWSER is a list of commands separated by ":", each perhaps with arguments.
+std::vector<std::string> BrowserCommand(const std::string& target) {
+  // $BROWSER is a list of commands separated by ":", each perhaps with
+  // arguments and a "%s" where the address goes.
   if (const char* browser = std::getenv("BROWSER")) {
     const std::string list = browser;
     std::size_t pos = 0;
     while (pos <= list.size()) {
       auto end = list.find(':', pos);
       if (end == std::string::npos) end = list.size();
-      const std::string entry = list.substr(pos, end - pos);
-      const std::string command = entry.substr(0, entry.find(' '));
-      if (CommandAvailable(command)) return true;
+      std::vector<std::string> argv;
+      std::istringstream words(list.substr(pos, end - pos));
+      bool placed = false;
+      for (std::string w; words >> w;) {
+        if (const auto at = w.find("%s"); at != std::string::npos) {
+          w.replace(at, 2, target);
+          placed = true;
+        }
+        argv.push_back(std::move(w));
+      }
+      if (!argv.empty() && CommandAvailable(argv.front())) {
+        if (!placed) argv.push_back(target);
+        return argv;
+      }
       pos = end + 1;
     }
   }
-  return CommandAvailable("xdg-open");
+  if (CommandAvailable("xdg-open")) return {"xdg-open", target};
+  return {};
 }
+
+bool BrowserAvailable() { return !BrowserCommand({}).empty(); }

@@ -198,4 +198,27 @@ TEST_F(FileHelpersTest, BrowserAvailableLooksForBrowserOrXdgOpen) {
   EXPECT_TRUE(BrowserAvailable());
 }
 
+TEST_F(FileHelpersTest, BrowserCommandPutsTheAddressWhereTheEntrySays) {
+  TEnvOverride path("PATH", dir.Path().c_str());
+  MakeExecutable("firefox");
+  const std::string url = "file:///tmp/a%20b.html#x";
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* browser;
+    V argv;
+  } cases[] = {
+      {"firefox", {"firefox", url}},
+      {"missing:firefox --new-tab", {"firefox", "--new-tab", url}},
+      {"firefox --url=%s --safe", {"firefox", "--url=" + url, "--safe"}},
+      {"missing", {}},
+  };
+  for (const Case& c : cases) {
+    TEnvOverride browser("BROWSER", c.browser);
+    EXPECT_EQ(BrowserCommand(url), c.argv) << c.browser;
+  }
+  TEnvOverride browser("BROWSER", nullptr);
+  MakeExecutable("xdg-open");
+  EXPECT_EQ(BrowserCommand(url), (V{"xdg-open", url}));
+}
+
 }  // namespace

@@ -27,6 +27,7 @@
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/LongRun.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/WebBrowser.h"
 
 namespace {
 
@@ -142,8 +143,9 @@ void TDeskView::Startup(const QStringList& arguments) {
   UpdateWritingCommands();
   // A start that opens no database (nothing given, no recent file that still
   // exists), and the program's very first start even with a database given,
-  // open the help: it shows a newcomer where to begin.
-  if (firstStart || neverOpened) Guarded([] { ShowHelp(kHelpContents); });
+  // open the help: it shows a newcomer where to begin. Without a browser it
+  // waits until asked for, when the user is told why it does not open.
+  if ((firstStart || neverOpened) && BrowserHandlerExists()) Guarded([] { ShowHelp(kHelpContents); });
   // The start opens a database as a recent file does.
   if (ProjectOpen()) AfterOpenSteps(false);
 }

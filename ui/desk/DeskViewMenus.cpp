@@ -4,7 +4,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -230,9 +229,8 @@ void TDeskView::BuildHtmlMenu() {
   Pending(AddCommand(m, "Karteiblätter && Listen erzeugen...", "HtmlKarteiblaetterItem"));
   Pending(AddCommand(m, "Ortsfamilienbuch erzeugen ...", "HtmlOrtsfamilienbuchItem"));
   Pending(AddCommand(m, "Vorfahrenlisten erzeugen ...", "HtmlVorfahrenlistenItem"));
-  QAction* show = Pending(AddCommand(m, "HTML-Dateien &anzeigen...", "HtmlAnzeigenItem"));
-  // Without a program that opens web pages there is nothing to show them with.
-  show->setVisible(!QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty());
+  // Without a program that shows web pages the command says so when chosen.
+  Pending(AddCommand(m, "HTML-Dateien &anzeigen...", "HtmlAnzeigenItem"));
 }
 
 void TDeskView::BuildPrintMenu() {

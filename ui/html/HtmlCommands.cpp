@@ -16,7 +16,8 @@ void ShowHtmlFile(TDeskView& desk) {
   r.title = QStringLiteral("HTML-Datei öffnen");
   r.kind = FileRequestKind::Open;
   r.filter = QStringLiteral("HTML/Web-Datei (*.htm *.html);;Alle Dateien (*)");
-  if (const std::optional<QString> file = ChooseOpenFile(&desk, r)) OpenInBrowser(QFileInfo(*file).absoluteFilePath());
+  if (const std::optional<QString> file = ChooseOpenFile(&desk, r))
+    OpenInBrowser(QUrl::fromLocalFile(QFileInfo(*file).absoluteFilePath()));
 }
 
 }  // namespace

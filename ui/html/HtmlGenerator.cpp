@@ -30,14 +30,6 @@
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
-QCheckBox* Box(QWidget* parent, const char* name, const char* text, bool checked = true) {
-  auto* b = Named(new QCheckBox(U(text), parent), name);
-  b->setChecked(checked);
-  return b;
-}
-
 struct TPageBox {
   THtmlSheetPage page;
   const char* name;
@@ -67,13 +59,14 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int pri
                                TArrangement arrangement)
     : TStandardDlg(parent, "&Schliessen"), views_(views), printPage_(printPage) {
   const bool wide = arrangement == TArrangement::Wide;
-  setWindowTitle(U(caption));
+  setWindowTitle(ToQ(caption));
   CloseBtn->setObjectName(QStringLiteral("closeButton"));
-  CloseBtn->setToolTip(U("Formular schliessen"));
+  CloseBtn->setToolTip(ToQ("Formular schliessen"));
 
-  GroupBox1 = Named(new QGroupBox(U("Welche Personen sollen im HTML-Dokument angezeigt werden ? "), this), "GroupBox1");
-  ExportAll = Named(new QRadioButton(U("&Alle Personen"), GroupBox1), "ExportAll");
-  ExportSelected = Named(new QRadioButton(U("&Nur ausgewählte Personen"), GroupBox1), "ExportSelected");
+  GroupBox1 =
+      Named(new QGroupBox(ToQ("Welche Personen sollen im HTML-Dokument angezeigt werden ? "), this), "GroupBox1");
+  ExportAll = Named(new QRadioButton(ToQ("&Alle Personen"), GroupBox1), "ExportAll");
+  ExportSelected = Named(new QRadioButton(ToQ("&Nur ausgewählte Personen"), GroupBox1), "ExportSelected");
   ExportAll->setChecked(true);
   selectPersonBtn = Button(GroupBox1, "selectPersonBtn", "&Personenauswahl anzeigen");
   auto* whoRow = new QGridLayout(GroupBox1);
@@ -83,21 +76,21 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int pri
   whoRow->addWidget(selectPersonBtn, wide ? 0 : 1, wide ? 2 : 1);
   whoRow->setColumnStretch(wide ? 3 : 2, 1);
 
-  auto* docs = Named(new QGroupBox(U("Welche Dokumente sollen erstellt werden?"), this), "DokumenteGroup");
+  auto* docs = Named(new QGroupBox(ToQ("Welche Dokumente sollen erstellt werden?"), this), "DokumenteGroup");
   auto* grid = new QGridLayout(docs);
-  startDoc = Box(docs, "startDoc", "Startseite");
+  startDoc = CheckBox(docs, "startDoc", "Startseite", true);
   startDoc->setEnabled(false);
-  showStartPerson = Box(docs, "showStartPerson", "Startperson anzeigen");
+  showStartPerson = CheckBox(docs, "showStartPerson", "Startperson anzeigen", true);
   selPerson = Named(new QLineEdit(docs), "selPerson");
   selPerson->setReadOnly(true);
-  selPerson->setPlaceholderText(U("(Bitte Startperson bestimmen)"));
+  selPerson->setPlaceholderText(ToQ("(Bitte Startperson bestimmen)"));
   grid->addWidget(startDoc, 0, 0);
   grid->addWidget(showStartPerson, 1, 0);
   grid->addWidget(selPerson, 1, 1);
   // Wide: one box a line, so that all sixteen long texts stay readable.
   int row = 2, column = 0;
   for (const TPageBox& b : kPageBoxes) {
-    pageBoxes[b.page] = Box(docs, b.name, b.text);
+    pageBoxes[b.page] = CheckBox(docs, b.name, b.text, true);
     if (wide) {
       grid->addWidget(pageBoxes[b.page], row++, 0, 1, 2);
       continue;
@@ -106,28 +99,28 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int pri
     if (++column == 2) column = 0, ++row;
   }
 
-  auto* data = Named(new QGroupBox(U("Welche Daten sollen angezeigt werden ? "), this), "DatenGroup");
+  auto* data = Named(new QGroupBox(ToQ("Welche Daten sollen angezeigt werden ? "), this), "DatenGroup");
   dataBox_ = new QVBoxLayout(data);
   Button1 = Button(data, "Button1", "Datenfelder && -optionen bestimmen...");
-  personEntryCompactForm = Box(data, "personEntryCompactForm", "Personeneinträge in kompakter Form");
+  personEntryCompactForm = CheckBox(data, "personEntryCompactForm", "Personeneinträge in kompakter Form", true);
   dataBox_->addWidget(Button1);
   dataBox_->addWidget(personEntryCompactForm);
 
-  auto* places = Named(new QGroupBox(U("Datenfelder für Ortsnamenverzeichnis"), this), "OrteGroup");
+  auto* places = Named(new QGroupBox(ToQ("Datenfelder für Ortsnamenverzeichnis"), this), "OrteGroup");
   auto* placeBox = new QGridLayout(places);
-  ort = Box(places, "ort", "Lebensort");
-  buergerort = Box(places, "buergerort", "Bürgerort", false);
-  Geburtsort = Box(places, "Geburtsort", "Geburtsort");
-  taufort = Box(places, "taufort", "Taufort");
-  Sterbeort = Box(places, "Sterbeort", "Sterbeort");
-  Bestattungsort = Box(places, "Bestattungsort", "Bestattungsort");
+  ort = CheckBox(places, "ort", "Lebensort", true);
+  buergerort = CheckBox(places, "buergerort", "Bürgerort", false);
+  Geburtsort = CheckBox(places, "Geburtsort", "Geburtsort", true);
+  taufort = CheckBox(places, "taufort", "Taufort", true);
+  Sterbeort = CheckBox(places, "Sterbeort", "Sterbeort", true);
+  Bestattungsort = CheckBox(places, "Bestattungsort", "Bestattungsort", true);
   int i = 0;
   for (QCheckBox* b : {ort, buergerort, Geburtsort, taufort, Sterbeort, Bestattungsort}) {
     placeBox->addWidget(b, i / 3, i % 3);
     ++i;
   }
 
-  auto* web = Named(new QGroupBox(U("HTML Angaben"), this), "HtmlGroup");
+  auto* web = Named(new QGroupBox(ToQ("HTML Angaben"), this), "HtmlGroup");
   auto* form = new QFormLayout(web);
   webDir = Named(new QLineEdit(web), "webDir");
   if (Config) webDir->setText(ToQ(DefaultWebDir(Config->DBPath)));
@@ -135,23 +128,23 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int pri
   auto* dirRow = new QHBoxLayout;
   dirRow->addWidget(webDir, 1);
   dirRow->addWidget(SelectDataDirBtn);
-  form->addRow(U("Ausgabeverzeichnis:"), dirRow);
+  form->addRow(ToQ("Ausgabeverzeichnis:"), dirRow);
   HomePageURL = Named(new QLineEdit(web), "HomePageURL");
-  HomePageURL->setToolTip(U("Zusätzliche URL, die auf jeder erzeugten Seite angezeigt wird."));
-  form->addRow(U("URL zu Homepage:"), HomePageURL);
-  HomePageText = Named(new QLineEdit(U("Homepage"), web), "HomePageText");
-  HomePageText->setToolTip(U("Text, der auf jeder Seite angezeigten URL"));
-  form->addRow(U("Text:"), HomePageText);
-  fileextension = Named(new QLineEdit(U("html"), web), "fileextension");
-  form->addRow(U("Dateinamenendung:"), fileextension);
+  HomePageURL->setToolTip(ToQ("Zusätzliche URL, die auf jeder erzeugten Seite angezeigt wird."));
+  form->addRow(ToQ("URL zu Homepage:"), HomePageURL);
+  HomePageText = Named(new QLineEdit(ToQ("Homepage"), web), "HomePageText");
+  HomePageText->setToolTip(ToQ("Text, der auf jeder Seite angezeigten URL"));
+  form->addRow(ToQ("Text:"), HomePageText);
+  fileextension = Named(new QLineEdit(ToQ("html"), web), "fileextension");
+  form->addRow(ToQ("Dateinamenendung:"), fileextension);
   cssStyle = Named(new QComboBox(web), "cssStyle");
-  cssStyle->addItems({U("Standard"), U("Altmodisch"), U("Ortsfamilienbuch"), U("Ahnenliste")});
-  cssStyle->setToolTip(U("Formatierung kann nachträglich in Datei orvelin.css angepasst werden"));
-  form->addRow(U("Formatierung:"), cssStyle);
-  probandenLabel = new QLabel(U("Probanden sortiert nach:"), web);
+  cssStyle->addItems({ToQ("Standard"), ToQ("Altmodisch"), ToQ("Ortsfamilienbuch"), ToQ("Ahnenliste")});
+  cssStyle->setToolTip(ToQ("Formatierung kann nachträglich in Datei orvelin.css angepasst werden"));
+  form->addRow(ToQ("Formatierung:"), cssStyle);
+  probandenLabel = new QLabel(ToQ("Probanden sortiert nach:"), web);
   probandenSortierung = Named(new QComboBox(web), "probandenSortierung");
   probandenSortierung->addItems(
-      {U("Datenbank-Id"), U("Nachname"), U("Vorname"), U("Karteinummer"), U("Ort"), U("Bürgerort")});
+      {ToQ("Datenbank-Id"), ToQ("Nachname"), ToQ("Vorname"), ToQ("Karteinummer"), ToQ("Ort"), ToQ("Bürgerort")});
   probandenSortierung->setCurrentIndex(1);
   form->addRow(probandenLabel, probandenSortierung);
   probandenLabel->hide();
@@ -195,7 +188,7 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int pri
 void THtmlGenerator::AddPrintSettingsHint(QBoxLayout* layout) {
   for (const char* line : {"Die in den Karteiblättern auszugebenden", "Daten können in den Druckeinstellungen",
                            "im Register HTML/Web definiert werden."})
-    layout->addWidget(new QLabel(U(line)));
+    layout->addWidget(new QLabel(ToQ(line)));
 }
 
 bool THtmlGenerator::SelectedOnly() const { return ExportSelected->isChecked(); }
@@ -227,7 +220,7 @@ void THtmlGenerator::selectPersonBtnClick() {
 
 void THtmlGenerator::SelectDataDirBtnClick() {
   FileRequest r;
-  r.title = U("Wählen Sie bitte das Verzeichnis aus!");
+  r.title = ToQ("Wählen Sie bitte das Verzeichnis aus!");
   r.kind = FileRequestKind::Directory;
   r.directory = webDir->text();
   if (const std::optional<QString> chosen = ChooseDirectory(this, r)) webDir->setText(*chosen);
@@ -247,5 +240,5 @@ void THtmlGenerator::generateBtnClick() {
   if (!ok || startPage.empty()) return;
   ShowInformation(kHtmlFilesWritten);
   // A browser that fails to start leaves the pages as they are.
-  if (BrowserHandlerExists()) OpenInBrowser(ToQ(startPage));
+  if (BrowserHandlerExists()) Guarded([&] { OpenInBrowser(QUrl::fromLocalFile(ToQ(startPage))); });
 }

@@ -1,21 +1,12 @@
 #include "ui/tools/Help.h"
 
-#include <QDesktopServices>
 #include <QPushButton>
 
 #include "core/Errors.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
-
-namespace {
-
-std::function<bool(const QUrl&)>& Opener() {
-  static std::function<bool(const QUrl&)> opener;
-  return opener;
-}
-
-}  // namespace
+#include "ui/widgets/WebBrowser.h"
 
 QUrl HelpUrl(int context) {
   const std::string page = HelpPagePath();
@@ -25,13 +16,7 @@ QUrl HelpUrl(int context) {
   return url;
 }
 
-void ShowHelp(int context) {
-  const QUrl url = HelpUrl(context);
-  const bool opened = Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
-  if (!opened) throw EInOutError("Die Hilfe konnte nicht im Browser geöffnet werden: " + FromQ(url.toString()));
-}
-
-void SetHelpOpener(std::function<bool(const QUrl&)> opener) { Opener() = std::move(opener); }
+void ShowHelp(int context) { OpenInBrowser(HelpUrl(context)); }
 
 QPushButton* HelpButton(QWidget* parent, int context) {
   QPushButton* button = Button(parent, "HilfeBtn", "&Hilfe");

@@ -5,6 +5,7 @@
 #include <string>
 
 inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+inline QString ToQ(const char* s) { return QString::fromUtf8(s); }
 inline std::string FromQ(const QString& s) { return s.toStdString(); }
 // A text for a menu caption: "&" in data must not become a shortcut.
 QString MenuSafe(const QString& s);

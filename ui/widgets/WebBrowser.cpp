@@ -1,25 +1,68 @@
 #include "ui/widgets/WebBrowser.h"
 
-#include <QDesktopServices>
-#include <QStandardPaths>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QProcess>
+
+#include "core/Errors.h"
+#include "core/FileHelpers.h"
+#include "core/Prompter.h"
+#include "ui/widgets/QtText.h"
 
 namespace {
+
+constexpr const char* kNoBrowser = "Es wurde kein Programm zum Anzeigen von Webseiten gefunden.";
+
 TBrowserOpener& Opener() {
   static TBrowserOpener opener;
   return opener;
 }
+
+std::string Shown(const QUrl& url) { return FromQ(url.isLocalFile() ? url.toLocalFile() : url.toString()); }
+
+// xdg-open's exit codes say why it failed; other programs only that they did.
+std::string FailureReason(int code) {
+  switch (code) {
+    case 2: return "Die Datei wurde nicht gefunden.";
+    case 3: return kNoBrowser;
+    default: return "Das Programm zum Anzeigen von Webseiten meldet einen Fehler (Code " + std::to_string(code) + ").";
+  }
+}
+
+void StartBrowser(const QUrl& url) {
+  const std::vector<std::string> argv = BrowserCommand(FromQ(url.toString(QUrl::FullyEncoded)));
+  if (argv.empty()) throw EInOutError(kNoBrowser);
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProgram(ToQ(argv.front()));
+  QStringList args;
+  for (std::size_t i = 1; i < argv.size(); ++i) args << ToQ(argv[i]);
+  process->setArguments(args);
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->start();
+  if (!process->waitForStarted()) {
+    process->deleteLater();
+    throw EInOutError("Der Browser \"" + argv.front() + "\" konnte nicht gestartet werden, um \"" + Shown(url) +
+                      "\" anzuzeigen.");
+  }
+  // The opener may hand the page on and end, or be the browser itself and
+  // run on; only an end with a failure is news for the user.
+  const std::string shown = Shown(url);
+  QObject::connect(process, &QProcess::finished, process, [process, shown](int code, QProcess::ExitStatus status) {
+    process->deleteLater();
+    if (status == QProcess::NormalExit && code == 0) return;
+    Prompter().Ask(PromptKind::Warning,
+                   "\"" + shown + "\" konnte nicht im Browser angezeigt werden. " +
+                       FailureReason(status == QProcess::NormalExit ? code : -1),
+                   PromptButtons::Ok);
+  });
+}
+
 }  // namespace
 
-bool OpenInBrowser(const QString& file) {
-  if (Opener()) return Opener()(file);
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+bool BrowserHandlerExists() { return Opener() || BrowserAvailable(); }
+
+void OpenInBrowser(const QUrl& url) {
+  if (!Opener()) return StartBrowser(url);
+  if (!Opener()(url)) throw EInOutError("\"" + Shown(url) + "\" konnte nicht im Browser angezeigt werden.");
 }
 
 void SetBrowserOpener(TBrowserOpener opener) { Opener() = std::move(opener); }
-
-bool BrowserHandlerExists() {
-  if (Opener()) return true;
-  return !qEnvironmentVariableIsEmpty("BROWSER") ||
-         !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
-}

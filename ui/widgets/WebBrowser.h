@@ -1,17 +1,20 @@
-// Opening generated pages in the desktop's browser, behind a seam: the
-// program uses QDesktopServices, tests put a recorder in its place so that
-// no browser starts.
+// Pages shown in the desktop's browser, behind one seam: whether a program
+// that shows web pages exists, and opening an address in it. Tests put an
+// opener in its place, so that no browser starts.
 #pragma once
 
-#include <QString>
+#include <QUrl>
 #include <functional>
 
-using TBrowserOpener = std::function<bool(const QString& file)>;
+// Returns whether it opened the address.
+using TBrowserOpener = std::function<bool(const QUrl& url)>;
 
-// Opens a local file in the browser; false when nothing could open it.
-bool OpenInBrowser(const QString& file);
-// Replaces the opener (an empty function restores QDesktopServices).
-void SetBrowserOpener(TBrowserOpener opener);
-// Whether the desktop has a program that opens web pages (always, while a
+// Whether the desktop has a program that shows web pages (always, while a
 // replacement opener is set).
 bool BrowserHandlerExists();
+// Opens the address in the browser. EInOutError with the German reason when
+// there is no such program, it cannot be started or the opener refuses; a
+// program that starts and then reports a failure is told as a warning.
+void OpenInBrowser(const QUrl& url);
+// Replaces the opener (an empty function restores the desktop's browser).
+void SetBrowserOpener(TBrowserOpener opener);

@@ -45,6 +45,7 @@
 #include "ui/widgets/LongRun.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
+#include "ui/widgets/WebBrowser.h"
 
 using namespace uitest;
 
@@ -62,13 +63,13 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
   void init() {
     Init();
     helpOpened.clear();
-    SetHelpOpener([](const QUrl& url) {
+    SetBrowserOpener([](const QUrl& url) {
       helpOpened.push_back(url);
       return true;
     });
   }
   void cleanup() {
-    SetHelpOpener([](const QUrl&) { return true; });  // no browser for later tests
+    SetBrowserOpener([](const QUrl&) { return true; });  // no browser for later tests
     Cleanup();
   }
 

@@ -17,6 +17,7 @@
 #include "ui/tools/Help.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
+#include "ui/widgets/WebBrowser.h"
 
 namespace uitest {
 
@@ -37,10 +38,10 @@ class TDeskFixture {
     userstore::Reset();
     prompter_ = TScriptedPrompter{};
     // F1 and the help command never start a browser here.
-    SetHelpOpener([](const QUrl&) { return true; });
+    SetBrowserOpener([](const QUrl&) { return true; });
   }
   void Cleanup() {
-    SetHelpOpener({});
+    SetBrowserOpener([](const QUrl&) { return true; });  // no browser for later tests
     SetFileChooser({});
     SetDialogRunner({});
     QApplication::clipboard()->clear();

@@ -12,8 +12,8 @@ void THtmlDeskFixture::Start(const QByteArray& projectText) {
   tmp = NewTestDir();
   prompter = TScriptedPrompter{};
   opened.clear();
-  SetBrowserOpener([this](const QString& file) {
-    opened << file;
+  SetBrowserOpener([this](const QUrl& url) {
+    opened << url.toLocalFile();
     return true;
   });
   desk = std::make_unique<TDeskView>();
@@ -24,7 +24,7 @@ void THtmlDeskFixture::Start(const QByteArray& projectText) {
 
 void THtmlDeskFixture::Stop() {
   SetFileChooser({});
-  SetBrowserOpener([](const QString&) { return true; });  // no browser for later tests
+  SetBrowserOpener([](const QUrl&) { return true; });  // no browser for later tests
   desk.reset();
   Settle();
   SetPrompter(nullptr);

@@ -4,14 +4,12 @@
 #include <QCoreApplication>
 #include <QUrl>
 
-#include "ui/tools/Help.h"
 #include "ui/widgets/WebBrowser.h"
 
 namespace {
 
 void QuietDesktop() {
-  SetHelpOpener([](const QUrl&) { return true; });
-  SetBrowserOpener([](const QString&) { return true; });
+  SetBrowserOpener([](const QUrl&) { return true; });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QUrl>
+#include <optional>
 
 #include "core/Configuration.h"
 #include "core/RecentFiles.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/WebBrowser.h"
 
 using namespace uitest;
 
@@ -51,13 +53,13 @@ class HelpWindowsTest : public QObject {
     tmp_ = NewTestDir();
     prompter_ = TScriptedPrompter{};
     opened_.clear();
-    SetHelpOpener([this](const QUrl& url) {
+    SetBrowserOpener([this](const QUrl& url) {
       opened_ << url;
       return true;
     });
   }
   void cleanup() {
-    SetHelpOpener([](const QUrl&) { return true; });  // no browser for later tests
+    SetBrowserOpener([](const QUrl&) { return true; });  // no browser for later tests
     SetFileChooser({});
     SetDialogRunner({});
     delete tmp_;
@@ -87,13 +89,95 @@ class HelpWindowsTest : public QObject {
   }
 
   void browserThatDoesNotStartIsTold() {
-    SetHelpOpener([](const QUrl&) { return false; });
+    SetBrowserOpener([](const QUrl&) { return false; });
     TDeskView w;
     SetPrompter(&prompter_);
     Action(&w, "UebersichtItem")->trigger();
     QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(prompter_.asked[0].text)
-                .startsWith("Die Hilfe konnte nicht im Browser geöffnet werden: file://"));
+    QCOMPARE(QString::fromStdString(prompter_.asked[0].text),
+             "\"" + QCoreApplication::applicationDirPath() +
+                 "/help/orvelin.html\" konnte nicht im Browser angezeigt werden.");
+  }
+
+  // --- the desktop's browser itself (the tests' opener set aside) ----------------------
+
+  // PATH holds only a browser opener "xdg-open" that writes its arguments
+  // beside it and ends with the code given; without a code there is none.
+  struct TFakeDesktop {
+    QTemporaryDir dir;
+    QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER");
+    explicit TFakeDesktop(std::optional<int> exitCode) {
+      qputenv("PATH", dir.path().toUtf8());
+      qunsetenv("BROWSER");
+      SetBrowserOpener({});
+      if (!exitCode) return;
+      QFile f(dir.filePath("xdg-open"));
+      f.open(QIODevice::WriteOnly);
+      f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$*\" > \"%1/args\"\nexit %2\n")
+                  .arg(dir.path())
+                  .arg(*exitCode)
+                  .toUtf8());
+      f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    ~TFakeDesktop() {
+      qputenv("PATH", path);
+      if (browser.isNull()) qunsetenv("BROWSER");
+      else qputenv("BROWSER", browser);
+      SetBrowserOpener([](const QUrl&) { return true; });
+    }
+    QString Args() {
+      QFile f(dir.filePath("args"));
+      return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+  };
+
+  void withoutABrowserTheCommandsSaySo() {
+    TFakeDesktop desktop(std::nullopt);
+    TDeskView w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Startup({Project()});
+    SetPrompter(&prompter_);
+    QVERIFY(prompter_.asked.empty());  // the first start opens no help it cannot show
+    const QString page = tmp_->filePath("seite.html");
+    QFile(page).open(QIODevice::WriteOnly);
+    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(page); });
+    QAction* show = Action(&w, "HtmlAnzeigenItem");
+    QVERIFY(show->isVisible() && show->isEnabled());
+    show->trigger();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_F1);
+    QCOMPARE(prompter_.asked.size(), std::size_t{2});
+    for (const auto& a : prompter_.asked)
+      QCOMPARE(QString::fromStdString(a.text), "Es wurde kein Programm zum Anzeigen von Webseiten gefunden.");
+  }
+
+  void theBrowserGetsThePageAndItsFailureIsTold_data() {
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("opened") << 0 << QString();
+    QTest::newRow("no program behind it") << 3
+                                          << "konnte nicht im Browser angezeigt werden. Es wurde kein Programm zum "
+                                             "Anzeigen von Webseiten gefunden.";
+    QTest::newRow("failed") << 4
+                            << "konnte nicht im Browser angezeigt werden. Das Programm zum Anzeigen von Webseiten "
+                               "meldet einen Fehler (Code 4).";
+  }
+  void theBrowserGetsThePageAndItsFailureIsTold() {
+    QFETCH(int, exitCode);
+    QFETCH(QString, told);
+    TFakeDesktop desktop(exitCode);
+    TDeskView w;
+    SetPrompter(&prompter_);
+    Action(&w, "UebersichtItem")->trigger();
+    const QUrl help = HelpUrl(kHelpContents);
+    QTRY_COMPARE(desktop.Args(), help.toString(QUrl::FullyEncoded));
+    if (told.isEmpty()) {
+      QTest::qWait(200);  // the opener has ended; nothing may follow
+      QVERIFY(prompter_.asked.empty());
+      return;
+    }
+    QTRY_COMPARE(prompter_.asked.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(prompter_.asked[0].text), "\"" + help.toLocalFile() + "\" " + told);
   }
 
   // --- the "&Hilfe" buttons ----------------------------------------------------------
