@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DatabaseLink.h"
 #include "core/DisplaySettings.h"
 #include "core/Errors.h"
 #include "core/HelperLists.h"
@@ -12,13 +13,6 @@
 #include "core/Paths.h"
 #include "core/Prompter.h"
 #include "core/Utf8.h"
-#include "db/AhnenDB.h"
-#include "db/PersonSelection.h"
-
-// Defined here, before Config, so that it outlives it at exit: the
-// configuration releases the database when it goes, also through exit().
-std::unique_ptr<TAhnenDB> AhnenDB;
-std::unique_ptr<TConfiguration> Config;
 
 namespace {
 
@@ -81,10 +75,10 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
 
     ApplySettings();
     if (LogDBAktionen) OpenChangeLog();
-    AhnenDB = std::make_unique<TAhnenDB>(DBPath);
+    DatabaseLink().Open(DBPath);
     EnableDatabaseCommands(true);
   } catch (...) {
-    AhnenDB.reset();
+    DatabaseLink().Release();
     CloseChangeLog();
     ResetDisplaySettings();
     Host().SetCaption(kProgramCaption);
@@ -95,7 +89,7 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
 
 TConfiguration::~TConfiguration() {
   // Without its configuration the database has no change log: it closes too.
-  AhnenDB.reset();
+  DatabaseLink().Release();
   DiversesListe.clear();
   Titel.clear();
   UpdateCaption();
@@ -182,10 +176,10 @@ void TConfiguration::EnableDatabaseCommands(bool enabled) {
 }
 
 void TConfiguration::AfterOpen() {
-  LoadDatabaseSelection(DBPath);
+  DatabaseLink().LoadSelection(DBPath);
   Host().LoadSelection();
   if (Host().SelectionWindowOpen()) Host().RefreshSelectionWindow();
-  const bool keywordsNew = AhnenDB && AhnenDB->KeywordTableCreated;
+  const bool keywordsNew = DatabaseLink().KeywordTableCreated();
   TIniFile ini(ConfigFileName);
   // An older database got its keyword table just now: the quick search
   // starts on the keyword field, and the keywords should be built.
@@ -221,15 +215,10 @@ bool TConfiguration::CloseDatabase() {
     report();
     return false;
   }
-  attempt([&] { SaveDatabaseSelection(DBPath); });
+  attempt([&] { DatabaseLink().SaveSelection(DBPath); });
   Host().SaveSelectionIfChanged();
-  if (AhnenDB) {
-    AhnenDB->Close();
-    AhnenDB.reset();
-  }
-  // The ids of one database mean nothing in the next.
-  ClearSelection();
-  SetSelectionChanged(false);
+  DatabaseLink().Close();
+  DatabaseLink().ForgetSelection();
   Host().ClearToolWindows();
   report();
   return true;

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "core/Configuration.h"
+#include "core/DatabaseLink.h"
 #include "core/Host.h"
-#include "db/AhnenDB.h"
 
 void OpenProject(const std::string& path) {
   Config.reset();
@@ -19,7 +19,7 @@ void OpenProject(const std::string& path) {
       if (Config->CloseDatabase()) Config.reset();
     } catch (const std::exception& e) {
       Host().Log(e.what());
-      if (!AhnenDB) Config.reset();
+      if (!DatabaseLink().IsOpen()) Config.reset();
     }
     throw;
   }
@@ -32,7 +32,7 @@ bool CloseProject() {
   } catch (...) {
     // Closed tables are a finished close with a failure left to tell;
     // open ones a close that did not happen.
-    if (!AhnenDB) Config.reset();
+    if (!DatabaseLink().IsOpen()) Config.reset();
     throw;
   }
   Config.reset();

@@ -1,0 +1,40 @@
+// The configuration's link to the open database (core/DatabaseLink.h), and
+// the two globals it joins.
+#include "core/DatabaseLink.h"
+
+#include "core/Configuration.h"
+#include "db/AhnenDB.h"
+#include "db/PersonSelection.h"
+
+// Defined here, AhnenDB before Config, so that it outlives it at exit: the
+// configuration releases the database when it goes, also through exit().
+std::unique_ptr<TAhnenDB> AhnenDB;
+std::unique_ptr<TConfiguration> Config;
+
+namespace {
+
+class TAhnenDBLink : public IDatabaseLink {
+ public:
+  void Open(const std::string& dbPath) override { AhnenDB = std::make_unique<TAhnenDB>(dbPath); }
+  void Close() override {
+    if (!AhnenDB) return;
+    AhnenDB->Close();
+    AhnenDB.reset();
+  }
+  void Release() override { AhnenDB.reset(); }
+  bool IsOpen() const override { return AhnenDB != nullptr; }
+  bool KeywordTableCreated() const override { return AhnenDB && AhnenDB->KeywordTableCreated; }
+  void LoadSelection(const std::string& dbPath) override { LoadDatabaseSelection(dbPath); }
+  void SaveSelection(const std::string& dbPath) override { SaveDatabaseSelection(dbPath); }
+  void ForgetSelection() override {
+    ClearSelection();
+    SetSelectionChanged(false);
+  }
+};
+
+}  // namespace
+
+IDatabaseLink& DatabaseLink() {
+  static TAhnenDBLink link;
+  return link;
+}
