@@ -40,8 +40,6 @@ QPointer<TDuplikatSuche> current;
 
 constexpr const char* kClassName = "TDuplikatSuche";
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 struct TSettingControl {
   const char* name;
   const char* label;
@@ -112,7 +110,7 @@ TDuplikatSuche* ShowDuplicateSearch(TViewManager& views) {
 
 TDuplikatSuche::TDuplikatSuche(QWidget* parent) : TSuchenDlg(parent) {
   setObjectName(QStringLiteral("DuplikatSuche"));
-  setWindowTitle(U("Duplikate suchen"));
+  setWindowTitle(ToQ("Duplikate suchen"));
   setAttribute(Qt::WA_DeleteOnClose);
   run_ = new TRunControl(this);
 
@@ -122,7 +120,7 @@ TDuplikatSuche::TDuplikatSuche(QWidget* parent) : TSuchenDlg(parent) {
   auto* left = new QVBoxLayout;
   columns->addLayout(left);
   PageControl = Named(new QTabWidget(this), "PageControl");
-  PageControl->addTab(BuildSettingsPage(), U("Sucheinstellungen"));
+  PageControl->addTab(BuildSettingsPage(), ToQ("Sucheinstellungen"));
   left->addWidget(PageControl);
   left->addWidget(BuildRestriction());
   left->addStretch(1);
@@ -131,7 +129,7 @@ TDuplikatSuche::TDuplikatSuche(QWidget* parent) : TSuchenDlg(parent) {
   columns->addLayout(right, 1);
   dupTree = Named(new TDuplikatTree(this), "dupTree");
   dupTree->setMinimumWidth(440);
-  dupTree->setToolTip(U("Doppelklick öffnet die Personen nebeneinander; Personen lassen sich herausziehen"));
+  dupTree->setToolTip(ToQ("Doppelklick öffnet die Personen nebeneinander; Personen lassen sich herausziehen"));
   right->addWidget(dupTree, 1);
   message = Named(new QLabel(this), "message");
   message->setMinimumWidth(300);
@@ -148,7 +146,7 @@ TDuplikatSuche::TDuplikatSuche(QWidget* parent) : TSuchenDlg(parent) {
   TextDateiBtn->setVisible(false);
   StoppBtn = run_->CancelButton();
   StoppBtn->setObjectName(QStringLiteral("StoppBtn"));
-  StoppBtn->setText(U("&Stopp"));
+  StoppBtn->setText(ToQ("&Stopp"));
   StoppBtn->setVisible(false);
   SchliessenBtn = Button(this, "SchliessenBtn", "Schliessen");
   buttons->addWidget(DuplikatStartBtn);
@@ -184,21 +182,21 @@ QWidget* TDuplikatSuche::BuildSettingsPage() {
   auto* grid = new QGridLayout(page);
   for (int i = 0; i < kDupSettingCount; ++i) {
     auto* box = Named(new QComboBox(page), kControls[static_cast<std::size_t>(i)].name);
-    for (const char* entry : kRelevanceNames) box->addItem(U(entry));
+    for (const char* entry : kRelevanceNames) box->addItem(ToQ(entry));
     relevanceBoxes[static_cast<std::size_t>(i)] = box;
-    grid->addWidget(new QLabel(U(kControls[static_cast<std::size_t>(i)].label), page), i, 0);
+    grid->addWidget(new QLabel(ToQ(kControls[static_cast<std::size_t>(i)].label), page), i, 0);
     grid->addWidget(box, i, 1);
   }
   const auto tolerance = [&](const char* name, int row) {
     auto* box = Named(new QComboBox(page), name);
-    for (const char* entry : kToleranceNames) box->addItem(U(entry));
+    for (const char* entry : kToleranceNames) box->addItem(ToQ(entry));
     grid->addWidget(box, row, 2);
     return box;
   };
   geburtNearZeitCb = tolerance("geburtNearZeitCb", dsGeburtNear);
   todNearZeitCb = tolerance("todNearZeitCb", dsTodNear);
   showOnlyRelevanzPunkte =
-      Named(new QCheckBox(U("Nur Personen mit Relevanzpunkten auflisten"), page), "showOnlyRelevanzPunkte");
+      Named(new QCheckBox(ToQ("Nur Personen mit Relevanzpunkten auflisten"), page), "showOnlyRelevanzPunkte");
   grid->addWidget(showOnlyRelevanzPunkte, kDupSettingCount, 0, 1, 3);
   auto* row = new QHBoxLayout;
   LeerenBtn = Button(page, "LeerenBtn", "L&eeren");
@@ -213,10 +211,10 @@ QWidget* TDuplikatSuche::BuildSettingsPage() {
 }
 
 QWidget* TDuplikatSuche::BuildRestriction() {
-  auto* group = Named(new QGroupBox(U("Einschränkung für zu durchsuchende Personen"), this), "Einschraenkung");
+  auto* group = Named(new QGroupBox(ToQ("Einschränkung für zu durchsuchende Personen"), this), "Einschraenkung");
   auto* box = new QHBoxLayout(group);
-  AllePersonen = Named(new QRadioButton(U("Alle &Personen"), group), "AllePersonen");
-  NurAusgewaehlte = Named(new QRadioButton(U("&Nur ausgewählte Personen"), group), "NurAusgewaehlte");
+  AllePersonen = Named(new QRadioButton(ToQ("Alle &Personen"), group), "AllePersonen");
+  NurAusgewaehlte = Named(new QRadioButton(ToQ("&Nur ausgewählte Personen"), group), "NurAusgewaehlte");
   AllePersonen->setChecked(true);
   AuswahlAnzeigenBtn = Button(group, "AuswahlAnzeigenBtn", "&Personenauswahl anzeigen");
   box->addWidget(AllePersonen);
@@ -375,8 +373,8 @@ void TDuplikatSuche::dupTreeDblClick(QTreeWidgetItem* item) {
 
 void TDuplikatSuche::TextDateiBtnClick() {
   FileRequest request;
-  request.title = U("Duplikate-Info speichern");
-  request.filter = U("Textdatei (*.txt);;Alle Dateien (*)");
+  request.title = ToQ("Duplikate-Info speichern");
+  request.filter = ToQ("Textdatei (*.txt);;Alle Dateien (*)");
   request.defaultSuffix = QStringLiteral("txt");
   request.kind = FileRequestKind::Save;
   request.fileName = QStringLiteral("duplikate.txt");

@@ -30,8 +30,6 @@ namespace {
 
 QPointer<TPlausibilitaetDlg> current;
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 // The check's report to the window: the bar, and the findings into the
 // list. A finding lets events run, but at most every 30 ms, and the lines
 // found meanwhile go into the list together: one by one, with the list
@@ -84,13 +82,13 @@ TPlausibilitaetDlg* ShowPlausibilityCheck(TViewManager& views) {
 
 TPlausibilitaetDlg::TPlausibilitaetDlg(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PlausibilitaetDlg"));
-  setWindowTitle(U("Plausibilitätsprüfung der Daten"));
+  setWindowTitle(ToQ("Plausibilitätsprüfung der Daten"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* options = new QHBoxLayout;
-  DatumChbx = Named(new QCheckBox(U("Datumsangaben prüfen"), this), "DatumChbx");
+  DatumChbx = Named(new QCheckBox(ToQ("Datumsangaben prüfen"), this), "DatumChbx");
   DatumChbx->setChecked(true);
-  zirkulaerChbx = Named(new QCheckBox(U("Zirkuläre Kind-Elternbeziehungen prüfen"), this), "zirkulaerChbx");
+  zirkulaerChbx = Named(new QCheckBox(ToQ("Zirkuläre Kind-Elternbeziehungen prüfen"), this), "zirkulaerChbx");
   PlausiStartBtn = Button(this, "PlausiStartBtn", "&Ueberprüfung starten");
   PlausiStartBtn->setDefault(true);
   options->addWidget(DatumChbx);
@@ -102,7 +100,7 @@ TPlausibilitaetDlg::TPlausibilitaetDlg(QWidget* parent) : QWidget(parent) {
   PersonListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
   PersonListBox->setUniformItemSizes(true);
   PersonListBox->setContextMenuPolicy(Qt::CustomContextMenu);
-  PersonListBox->setToolTip(U("Doppelklick öffnet die Personendaten"));
+  PersonListBox->setToolTip(ToQ("Doppelklick öffnet die Personendaten"));
   layout->addWidget(PersonListBox, 1);
   run_ = new TRunControl(this);
   run_->Bar()->setObjectName(QStringLiteral("Progress"));
@@ -134,7 +132,7 @@ TPlausibilitaetDlg::TPlausibilitaetDlg(QWidget* parent) : QWidget(parent) {
 void TPlausibilitaetDlg::BuildPopupMenu() {
   popup_ = new QMenu(this);
   const auto add = [this](const char* text, QKeySequence key, auto&& slot) {
-    QAction* a = popup_->addAction(U(text));
+    QAction* a = popup_->addAction(ToQ(text));
     a->setShortcut(key);
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(a);
@@ -203,11 +201,11 @@ void TPlausibilitaetDlg::MarkAsFavourites() {
 
 void TPlausibilitaetDlg::SaveListBtnClick() {
   FileRequest request;
-  request.title = U("Meldungen der Plausibilitätsprüfung in Textdatei schreiben");
-  request.filter = U("Textdatei (*.TXT);;Alle Dateien (*.*)");
+  request.title = ToQ("Meldungen der Plausibilitätsprüfung in Textdatei schreiben");
+  request.filter = ToQ("Textdatei (*.TXT);;Alle Dateien (*.*)");
   request.kind = FileRequestKind::Save;
   request.mustExist = true;
-  request.fileName = U("Plausibilitätsprüfung.txt");
+  request.fileName = ToQ("Plausibilitätsprüfung.txt");
   const auto path = ChooseSaveFile(this, request);
   if (!path) return;
   std::vector<std::string> lines;

@@ -81,10 +81,8 @@ TSchluesselWorteDlg::TSchluesselWorteDlg(QWidget* parent, bool migration) : QDia
 
   const int persons = AhnenDB ? AhnenDB->RecordCount(TableId::Person) : 0;
   for (const TGroupBox& g : kGroups) {
-    auto* box = new QCheckBox(QString::fromUtf8(g.text), this);
-    box->setObjectName(QString::fromLatin1(g.name));
     const bool byDefault = g.option <= 54 || (g.option == 55 && persons < kManyPersons);
-    box->setChecked(Config ? Config->GetOptionBool(g.option, byDefault) : byDefault);
+    QCheckBox* box = CheckBox(this, g.name, g.text, Config ? Config->GetOptionBool(g.option, byDefault) : byDefault);
     boxes_[static_cast<std::size_t>(g.option - kFirstOption)] = box;
     layout->addWidget(box);
   }

@@ -15,13 +15,11 @@
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
 
-namespace {
-QString U(const char* text) { return QString::fromUtf8(text); }
-}  // namespace
+namespace {}  // namespace
 
 TTUtilDlg::TTUtilDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TUtilDlg"));
-  setWindowTitle(U("Datenbank Ueberprüfung und Reparatur"));
+  setWindowTitle(ToQ("Datenbank Ueberprüfung und Reparatur"));
   resize(620, 420);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
@@ -42,7 +40,7 @@ TTUtilDlg::TTUtilDlg(QWidget* parent) : QDialog(parent) {
   run_ = new TRunControl(this);
   run_->Bar()->setObjectName(QStringLiteral("Progress"));
   run_->CancelButton()->setObjectName(QStringLiteral("StoppBtn"));
-  run_->CancelButton()->setText(U("Stopp"));
+  run_->CancelButton()->setText(ToQ("Stopp"));
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(run_->Bar(), 1);
   bottom->addWidget(run_->CancelButton());
@@ -56,8 +54,8 @@ TTUtilDlg::TTUtilDlg(QWidget* parent) : QDialog(parent) {
 
 void TTUtilDlg::AuswahlBtnClick() {
   FileRequest r;
-  r.title = U("Datenbank auswählen");
-  r.filter = U("Orvelin-Datenbank (*.ov *.DB *.db)");
+  r.title = ToQ("Datenbank auswählen");
+  r.filter = ToQ("Orvelin-Datenbank (*.ov *.DB *.db)");
   if (const std::optional<QString> file = ChooseOpenFile(this, r)) SetRepairDirectory(RepairDirectoryOf(FromQ(*file)));
 }
 
@@ -79,7 +77,7 @@ void TTUtilDlg::ReparierenBtnClick() {
           RepairDatabase(dir_, *run_, [this](const TTableRepairReport& t) { Bericht->appendPlainText(ToQ(t.Text())); });
       if (!o.started) return;
       Bericht->appendPlainText(ToQ("Sicherungskopie: " + o.backupDir));
-      Meldung->setText(o.stopped ? U("Reparatur wurde abgebrochen.") : ToQ(kRepairDone));
+      Meldung->setText(o.stopped ? ToQ("Reparatur wurde abgebrochen.") : ToQ(kRepairDone));
     });
   });
   ReparierenBtn->setEnabled(true);

@@ -22,21 +22,19 @@
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
 
-namespace {
-QString U(const char* text) { return QString::fromUtf8(text); }
-}  // namespace
+namespace {}  // namespace
 
 TAbstractFOKODlg::TAbstractFOKODlg(QWidget* parent) : TStandardDlg(parent, "&Schliessen") {
   auto* top = new QHBoxLayout;
-  auto* group = new QGroupBox(U("Berücksichtigte Personen"), this);
+  auto* group = new QGroupBox(ToQ("Berücksichtigte Personen"), this);
   auto* g = new QVBoxLayout(group);
-  GesamteDBChbx = Named(new QRadioButton(U("Gesamte Datenbank"), group), "GesamteDBChbx");
+  GesamteDBChbx = Named(new QRadioButton(ToQ("Gesamte Datenbank"), group), "GesamteDBChbx");
   GesamteDBChbx->setChecked(true);
-  VorfahrenChbx = Named(new QRadioButton(U("Vorfahren von ..."), group), "VorfahrenChbx");
-  NachkommenChbx = Named(new QRadioButton(U("Nachkommen von ..."), group), "NachkommenChbx");
+  VorfahrenChbx = Named(new QRadioButton(ToQ("Vorfahren von ..."), group), "VorfahrenChbx");
+  NachkommenChbx = Named(new QRadioButton(ToQ("Nachkommen von ..."), group), "NachkommenChbx");
   selPerson = Named(new QLineEdit(group), "selPerson");
   selPerson->setReadOnly(true);
-  selPerson->setPlaceholderText(U("Person hierher ziehen"));
+  selPerson->setPlaceholderText(ToQ("Person hierher ziehen"));
   new TPersonDropFilter(selPerson, [this](int id) { SetStartPerson(id); });
   for (QWidget* w : {static_cast<QWidget*>(GesamteDBChbx), static_cast<QWidget*>(VorfahrenChbx),
                      static_cast<QWidget*>(NachkommenChbx), static_cast<QWidget*>(selPerson)})
@@ -45,7 +43,7 @@ TAbstractFOKODlg::TAbstractFOKODlg(QWidget* parent) : TStandardDlg(parent, "&Sch
   own_ = new QVBoxLayout;
   top->addLayout(own_, 1);
   Body()->addLayout(top);
-  ort = Named(new QCheckBox(U("Separate Einträge für unterschiedliche Orte"), this), "ort");
+  ort = Named(new QCheckBox(ToQ("Separate Einträge für unterschiedliche Orte"), this), "ort");
   ort->setChecked(true);
   Body()->addWidget(ort);
   tabelle = Named(new QTableWidget(this), "tabelle");
@@ -56,7 +54,7 @@ TAbstractFOKODlg::TAbstractFOKODlg(QWidget* parent) : TStandardDlg(parent, "&Sch
   run_ = new TRunControl(this);
   run_->Bar()->setObjectName(QStringLiteral("Progress"));
   run_->CancelButton()->setObjectName(QStringLiteral("StoppBtn"));
-  run_->CancelButton()->setText(U("Stopp"));
+  run_->CancelButton()->setText(ToQ("Stopp"));
   auto* runRow = new QHBoxLayout;
   runRow->addWidget(run_->Bar(), 1);
   runRow->addWidget(run_->CancelButton());

@@ -32,13 +32,6 @@
 
 namespace {
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* text, const char* hint = nullptr) {
-  auto* box = Named(new QCheckBox(QString::fromUtf8(text), parent), name);
-  if (hint) box->setToolTip(QString::fromUtf8(hint));
-  box->setChecked(true);
-  return box;
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -75,18 +68,18 @@ TDBExporto::TDBExporto(TDeskView* desk, const std::string& projectFile, const st
 
   auto* group = Named(new QGroupBox(QStringLiteral("Zu sichernde Daten"), this), "DataGroup");
   auto* groupLayout = new QVBoxLayout(group);
-  dataChbx_ = Check(group, "DataChbx", "Orvelin-Daten (Datenbank, Hilfslisten, Konfiguration)",
-                    "Speichert von Ihnen eingegebene Daten");
-  mediaChbx_ = Check(group, "MediaChbx", "Multimedia-Dateien im Media-Verzeichnis",
-                     "Speichert zusätzliche Foto- und andere Dateien");
+  dataChbx_ = CheckBox(group, "DataChbx", "Orvelin-Daten (Datenbank, Hilfslisten, Konfiguration)", true,
+                       "Speichert von Ihnen eingegebene Daten");
+  mediaChbx_ = CheckBox(group, "MediaChbx", "Multimedia-Dateien im Media-Verzeichnis", true,
+                        "Speichert zusätzliche Foto- und andere Dateien");
   groupLayout->addWidget(dataChbx_);
   groupLayout->addWidget(mediaChbx_);
   layout->addWidget(group);
 
   // Pieces of a chosen size, where a removable medium holds one each.
   auto* pieces = new QHBoxLayout;
-  piecesChbx_ = Check(this, "PiecesChbx", "In Teile aufteilen, je Teil höchstens",
-                      "Schreibt das Archiv in Teilen (.Z0, .Z1, ... und zuletzt .ZIP) ins Archiv-Verzeichnis");
+  piecesChbx_ = CheckBox(this, "PiecesChbx", "In Teile aufteilen, je Teil höchstens", true,
+                         "Schreibt das Archiv in Teilen (.Z0, .Z1, ... und zuletzt .ZIP) ins Archiv-Verzeichnis");
   piecesChbx_->setChecked(false);
   pieceSize_ = Named(new QSpinBox(this), "PieceSizeEdit");
   pieceSize_->setRange(1, 1000000);
@@ -98,7 +91,7 @@ TDBExporto::TDBExporto(TDeskView* desk, const std::string& projectFile, const st
   pieces->addStretch(1);
   layout->addLayout(pieces);
 
-  openDB_ = Check(this, "OpenDB", "Datenbank nach Schreiben wieder öffnen");
+  openDB_ = CheckBox(this, "OpenDB", "Datenbank nach Schreiben wieder öffnen", true);
   layout->addWidget(openDB_);
 
   run_ = new TRunControl(this);

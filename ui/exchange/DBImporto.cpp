@@ -28,12 +28,6 @@
 
 namespace {
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* text) {
-  auto* box = Named(new QCheckBox(QString::fromUtf8(text), parent), name);
-  box->setChecked(true);
-  return box;
-}
-
 // Where the folder dialogs start when their field is empty.
 QString DefaultDataDir() { return QDir::homePath() + QStringLiteral("/Daten"); }
 
@@ -58,7 +52,7 @@ TDBImporto::TDBImporto(TDeskView* desk) : QDialog(desk), desk_(desk) {
 
   auto* group = Named(new QGroupBox(QStringLiteral("Einzulesende Daten"), this), "DataGroup");
   auto* grid = new QGridLayout(group);
-  dataChbx_ = Check(group, "DataChbx", "Orvelin-Daten (Datenbank, Hilfslisten, Konfiguration)");
+  dataChbx_ = CheckBox(group, "DataChbx", "Orvelin-Daten (Datenbank, Hilfslisten, Konfiguration)", true);
   grid->addWidget(dataChbx_, 0, 0, 1, 3);
   grid->addWidget(new QLabel(QStringLiteral("Verzeichnis:"), group), 1, 0);
   dataDirEdit_ = Named(new QLineEdit(group), "DataDirEdit");
@@ -67,7 +61,7 @@ TDBImporto::TDBImporto(TDeskView* desk) : QDialog(desk), desk_(desk) {
   grid->addWidget(dataDirEdit_, 1, 1);
   QPushButton* dataDirBtn = Button(group, "SelectDataDirBtn", "Auswählen");
   grid->addWidget(dataDirBtn, 1, 2);
-  mediaChbx_ = Check(group, "MediaChbx", "Multimedia-Dateien");
+  mediaChbx_ = CheckBox(group, "MediaChbx", "Multimedia-Dateien", true);
   grid->addWidget(mediaChbx_, 2, 0, 1, 3);
   grid->addWidget(new QLabel(QStringLiteral("Verzeichnis:"), group), 3, 0);
   mediaDirEdit_ = Named(new QLineEdit(group), "MediaDirEdit");
@@ -77,10 +71,10 @@ TDBImporto::TDBImporto(TDeskView* desk) : QDialog(desk), desk_(desk) {
   grid->setColumnStretch(1, 1);
   layout->addWidget(group);
 
-  openDB_ = Check(this, "OpenDB", "Datenbank nach Einlesen gleich öffnen");
+  openDB_ = CheckBox(this, "OpenDB", "Datenbank nach Einlesen gleich öffnen", true);
   layout->addWidget(openDB_);
   // Follows the two directory fields; the user never sees it.
-  adjustConfig_ = Check(this, "AdjustConfigBtn", "Konfigurationsdatei an neues Verzeichnis anpassen");
+  adjustConfig_ = CheckBox(this, "AdjustConfigBtn", "Konfigurationsdatei an neues Verzeichnis anpassen", true);
   adjustConfig_->setVisible(false);
 
   run_ = new TRunControl(this);

@@ -23,11 +23,9 @@
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 QComboBox* Choices(QWidget* parent, const char* name, const char* first, const char* second) {
   auto* box = Named(new QComboBox(parent), name);
-  box->addItems({U(first), U(second)});
+  box->addItems({ToQ(first), ToQ(second)});
   return box;
 }
 
@@ -42,8 +40,8 @@ TExpTextdateiDlg* ShowTextExport(TViewManager& views) {
 TExpTextdateiDlg::TExpTextdateiDlg(QWidget* parent) : TStandardDlg(parent, "&Schliessen") {
   setObjectName(QStringLiteral("ExpTextdateiDlg"));
   setWindowTitle(QStringLiteral("Textdatei Export"));
-  Feldnamen = Named(new QCheckBox(U("Feldnamen in erste Zeile"), this), "Feldnamen");
-  Kommentare = Named(new QCheckBox(U("Kommentare mitspeichern"), this), "Kommentare");
+  Feldnamen = Named(new QCheckBox(ToQ("Feldnamen in erste Zeile"), this), "Feldnamen");
+  Kommentare = Named(new QCheckBox(ToQ("Kommentare mitspeichern"), this), "Kommentare");
   Feldnamen->setChecked(true);
   Kommentare->setChecked(true);
   Zeilenumbruch =
@@ -57,18 +55,18 @@ TExpTextdateiDlg::TExpTextdateiDlg(QWidget* parent) : TStandardDlg(parent, "&Sch
   auto* form = new QFormLayout;
   form->addRow(Feldnamen);
   form->addRow(Kommentare);
-  form->addRow(U("Zeilenumbruch in Textfelder"), Zeilenumbruch);
-  form->addRow(U("Feldtrennzeichen"), Trennzeichen);
-  form->addRow(U("Dateiendung"), Dateiendung);
+  form->addRow(ToQ("Zeilenumbruch in Textfelder"), Zeilenumbruch);
+  form->addRow(ToQ("Feldtrennzeichen"), Trennzeichen);
+  form->addRow(ToQ("Dateiendung"), Dateiendung);
   auto* dirRow = new QHBoxLayout;
   dirRow->addWidget(dir1, 1);
   dirRow->addWidget(Button1);
-  form->addRow(U("Verzeichnis für Dateiexport:"), dirRow);
+  form->addRow(ToQ("Verzeichnis für Dateiexport:"), dirRow);
   Body()->addLayout(form);
   run_ = new TRunControl(this);
   run_->Bar()->setObjectName(QStringLiteral("Progress"));
   run_->CancelButton()->setObjectName(QStringLiteral("StoppBtn"));
-  run_->CancelButton()->setText(U("Stopp"));
+  run_->CancelButton()->setText(ToQ("Stopp"));
   auto* runRow = new QHBoxLayout;
   runRow->addWidget(run_->Bar(), 1);
   runRow->addWidget(run_->CancelButton());
@@ -83,7 +81,7 @@ TExpTextdateiDlg::TExpTextdateiDlg(QWidget* parent) : TStandardDlg(parent, "&Sch
 
 void TExpTextdateiDlg::Button1Click() {
   FileRequest r;
-  r.title = U("Wählen Sie bitte das Verzeichnis für den Datenexport:");
+  r.title = ToQ("Wählen Sie bitte das Verzeichnis für den Datenexport:");
   r.kind = FileRequestKind::Directory;
   r.directory = dir1->text();
   if (const std::optional<QString> chosen = ChooseDirectory(this, r)) dir1->setText(*chosen);

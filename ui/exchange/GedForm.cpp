@@ -63,8 +63,7 @@ TGedForm::TGedForm(const QString& fileName, QWidget* parent) : QWidget(parent) {
   StartBtn->setDefault(true);
   AbbrechenBtn = run_->CancelButton();
   AbbrechenBtn->setObjectName(QStringLiteral("AbbrechenBtn"));
-  RButton1 = new QPushButton(this);
-  RButton1->setObjectName(QStringLiteral("RButton1"));
+  RButton1 = Button(this, "RButton1", "");
   buttons_->addWidget(StartBtn);
   buttons_->addWidget(AbbrechenBtn);
   // Export and import share their help.

@@ -119,10 +119,7 @@ TGedImportForm::TGedImportForm(std::unique_ptr<TGedImport> import, QWidget* pare
 }
 
 QCheckBox* TGedImportForm::AddCheck(QWidget* page, const char* text, const char* name, bool checked) {
-  auto* box = new QCheckBox(QString::fromUtf8(text), page);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setChecked(checked);
-  return box;
+  return CheckBox(page, name, text, checked);
 }
 
 TGedImportOptions TGedImportForm::Options() const {

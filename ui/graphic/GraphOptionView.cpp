@@ -105,7 +105,7 @@ TGraphOptionView::TGraphOptionView(QWidget* parent, TConfiguration& config)
 }
 
 QCheckBox* TGraphOptionView::Check(const char* name, const char* text, bool previewed) {
-  auto* box = Named(new QCheckBox(QString::fromUtf8(text)), name);
+  QCheckBox* box = CheckBox(nullptr, name, text);
   if (previewed) connect(box, &QCheckBox::toggled, this, &TGraphOptionView::UpdatePreview);
   return box;
 }

@@ -19,11 +19,7 @@
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
 
-namespace {
-
-QString U(const char* text) { return QString::fromUtf8(text); }
-
-}  // namespace
+namespace {}  // namespace
 
 THtmlOFB* ShowHtmlOFB(TViewManager& views) {
   auto* w = new THtmlOFB(views);
@@ -50,16 +46,16 @@ THtmlOFB::THtmlOFB(TViewManager& views, QWidget* parent)
       {hpListOccupation, "Berufsverzeichnis"},
       {hpListBirth, "Geburtsdatum- bzw. Taufdatumverzeichnis"},
       {hpListDeath, "Todesdatum- bzw. Bestattungsdatumverzeichnis"}};
-  for (const auto& [page, text] : captions) pageBoxes[page]->setText(U(text));
-  cssStyle->setCurrentText(U("Ortsfamilienbuch"));
+  for (const auto& [page, text] : captions) pageBoxes[page]->setText(ToQ(text));
+  cssStyle->setCurrentText(ToQ("Ortsfamilienbuch"));
 
-  auto* box = Named(new QGroupBox(U("Ortsfamilienbuch"), this), "OFBGroup");
+  auto* box = Named(new QGroupBox(ToQ("Ortsfamilienbuch"), this), "OFBGroup");
   auto* layout = new QVBoxLayout(box);
-  layout->addWidget(new QLabel(U("Filter für Ortsnameneinträge in Verzeichnis:"), box));
+  layout->addWidget(new QLabel(ToQ("Filter für Ortsnameneinträge in Verzeichnis:"), box));
   ortsfilter = Named(new QLineEdit(box), "ortsfilter");
-  ortsfilter->setToolTip(U("Hier eingegebene Ortsnamen werden nicht in die Verzeichnisse aufgenommen"));
+  ortsfilter->setToolTip(ToQ("Hier eingegebene Ortsnamen werden nicht in die Verzeichnisse aufgenommen"));
   layout->addWidget(ortsfilter);
-  layout->addWidget(new QLabel(U("(bei Aufzählung mit Strichpunkt \";\" trennen)"), box));
+  layout->addWidget(new QLabel(ToQ("(bei Aufzählung mit Strichpunkt \";\" trennen)"), box));
   AddPrintSettingsHint(layout);
   Extra()->addWidget(box);
 }

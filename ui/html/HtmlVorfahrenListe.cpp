@@ -25,8 +25,6 @@
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 QSpinBox* Generations(QWidget* parent, const char* name, int value) {
   auto* s = Named(new QSpinBox(parent), name);
   s->setRange(0, 999999);
@@ -45,7 +43,7 @@ THtmlVorfahrenListe* ShowHtmlVorfahrenListe(TViewManager& views) {
 THtmlVorfahrenListe::THtmlVorfahrenListe(TViewManager& views, QWidget* parent)
     : THtmlGenerator(views, "Erstellung HTML-Vorfahrenliste", ppBaumlisten, parent) {
   setObjectName(QStringLiteral("HtmlVorfahrenListe"));
-  GroupBox1->setTitle(U("Welche Personen sollen als Probanden in den Vorfahrenlisten verwendet werden ? "));
+  GroupBox1->setTitle(ToQ("Welche Personen sollen als Probanden in den Vorfahrenlisten verwendet werden ? "));
   ExportSelected->setChecked(true);
   // The entries are always compact; no start person, album or directories.
   QWidget* unused[] = {personEntryCompactForm, startDoc, showStartPerson, selPerson};
@@ -57,22 +55,23 @@ THtmlVorfahrenListe::THtmlVorfahrenListe(TViewManager& views, QWidget* parent)
   pageBoxes[hpSheets]->setChecked(false);
   probandenLabel->show();
   probandenSortierung->show();
-  cssStyle->setCurrentText(U("Ahnenliste"));
+  cssStyle->setCurrentText(ToQ("Ahnenliste"));
 
   const TAncestorListOptions stored = Config ? AncestorListOptionsOf(*Config) : TAncestorListOptions();
-  auto* box = Named(new QGroupBox(U("Vorfahrenliste"), this), "VorfahrenGroup");
+  auto* box = Named(new QGroupBox(ToQ("Vorfahrenliste"), this), "VorfahrenGroup");
   auto* form = new QFormLayout(box);
   maximumGenerations = Generations(box, "maximumGenerations", stored.maximumGenerations);
   compactGenerations = Generations(box, "compactGenerations", stored.compactGenerations);
-  form->addRow(U("Maximale Anzahl Vorfahren-Generationen:"), maximumGenerations);
-  form->addRow(U("Generationen in Kompaktdarstellung:"), compactGenerations);
-  ebdCheckbox = Named(new QCheckBox(U("\"ebd.\" für Ortswiederholungen verwenden"), box), "ebdCheckbox");
+  form->addRow(ToQ("Maximale Anzahl Vorfahren-Generationen:"), maximumGenerations);
+  form->addRow(ToQ("Generationen in Kompaktdarstellung:"), compactGenerations);
+  ebdCheckbox = Named(new QCheckBox(ToQ("\"ebd.\" für Ortswiederholungen verwenden"), box), "ebdCheckbox");
   ebdCheckbox->setToolTip(
-      U("Anstatt die Ortsangabe wird \"ebd.\" für \"ebenda\" ausgegeben, falls der Ort "
-        "wiederholt wird, wenn aktiviert."));
+      ToQ("Anstatt die Ortsangabe wird \"ebd.\" für \"ebenda\" ausgegeben, falls der Ort "
+          "wiederholt wird, wenn aktiviert."));
   ebdCheckbox->setChecked(stored.ebd);
-  parentLink = Named(new QCheckBox(U("Verknüpfungen zu Eltern anzeigen"), box), "parentLink");
-  parentLink->setToolTip(U("HTML-Links zu den Elterneinträgen werden beim Personeneintrag angezeigt, wenn aktiviert."));
+  parentLink = Named(new QCheckBox(ToQ("Verknüpfungen zu Eltern anzeigen"), box), "parentLink");
+  parentLink->setToolTip(
+      ToQ("HTML-Links zu den Elterneinträgen werden beim Personeneintrag angezeigt, wenn aktiviert."));
   parentLink->setChecked(stored.parentLink);
   form->addRow(ebdCheckbox);
   form->addRow(parentLink);

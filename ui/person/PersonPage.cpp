@@ -16,6 +16,7 @@
 #include "db/AhnenDB.h"
 #include "db/Relations.h"
 #include "ui/person/PersonStdViewPrivate.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RControls.h"
 #include "ui/widgets/RDatum.h"
@@ -54,12 +55,6 @@ TRDatumZusatz* Zusatz(QWidget* parent, const char* name, bool marriage) {
   z->setObjectName(QString::fromLatin1(name));
   if (marriage) z->setItemText(dqAbout, QStringLiteral("Ungefähr"));
   return z;
-}
-
-TRCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
-  auto* c = new TRCheckBox(text, parent);
-  c->setObjectName(QString::fromLatin1(name));
-  return c;
 }
 
 QLabel* LabelFor(QWidget* parent, const QString& text, QWidget* buddy) {
@@ -173,7 +168,7 @@ QWidget* TPersonStdView::BuildDetailsPage() {
   AdressOrt = Combo(address, "AdressOrt", THelperList::Places, false);
   Land = Combo(address, "Land", THelperList::Countries, true);
   Telefon = Edit(address, "Telefon");
-  Korrespondenz = Check(address, "Korrespondenz", QStringLiteral("Korrespondenz"));
+  Korrespondenz = Named(new TRCheckBox(QStringLiteral("Korrespondenz"), address), "Korrespondenz");
   af->addWidget(LabelFor(address, QStringLiteral("Strasse"), Strasse), 0, 0);
   af->addWidget(Strasse, 0, 1, 1, 3);
   af->addWidget(LabelFor(address, QStringLiteral("PLZ"), PLZ), 1, 0);

@@ -73,8 +73,7 @@ void TDruckEinstellungenDlg::TakeOver() {
 // --- bindings of the controls ------------------------------------------------------------
 
 QCheckBox* TDruckEinstellungenDlg::Check(int page, const char* name, const char* text, bool& value, bool inverted) {
-  auto* box = Named(new QCheckBox(QString::fromUtf8(text)), name);
-  box->setChecked(value != inverted);
+  QCheckBox* box = CheckBox(nullptr, name, text, value != inverted);
   connect(box, &QCheckBox::toggled, this, [this, page] { changed_[page] = true; });
   stores_.push_back([box, &value, inverted] { value = box->isChecked() != inverted; });
   return box;

@@ -41,8 +41,6 @@ QPointer<TSelectedPersons> current;
 
 constexpr const char* kClassName = "TSelectedPersons";
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 // The main window's toggle command and tool button show whether a selection
 // window is open.
 void ShowToggleState(bool open) {
@@ -110,10 +108,11 @@ TSelectedPersons::~TSelectedPersons() = default;
 
 void TSelectedPersons::BuildControls() {
   auto* layout = new QVBoxLayout(this);
-  Explanation = Named(new QLabel(U("Die Liste ausgewählter Personen können Sie beim GEDCOM-Export, beim Erzeugen von \n"
-                                   "Ortsfamilienbüchern und beim HTML/Web-Export verwenden."),
-                                 this),
-                      "Explanation");
+  Explanation =
+      Named(new QLabel(ToQ("Die Liste ausgewählter Personen können Sie beim GEDCOM-Export, beim Erzeugen von \n"
+                           "Ortsfamilienbüchern und beim HTML/Web-Export verwenden."),
+                       this),
+            "Explanation");
   layout->addWidget(Explanation);
 
   auto* columns = new QHBoxLayout;
@@ -122,14 +121,14 @@ void TSelectedPersons::BuildControls() {
   auto* left = new QVBoxLayout;
   columns->addLayout(left, 1);
   PersonListBox = Named(new TSelectionListBox(this), "PersonListBox");
-  PersonListBox->setToolTip(U("Diese Personen wurden bereits ausgewählt"));
+  PersonListBox->setToolTip(ToQ("Diese Personen wurden bereits ausgewählt"));
   PersonListBox->setMinimumWidth(380);
   PersonListBox->setContextMenuPolicy(Qt::CustomContextMenu);
   left->addWidget(PersonListBox, 1);
   auto* listRow = new QHBoxLayout;
   removePerson = Button(this, "removePerson", "Ausschliesse&n");
   probandenSortierung = Named(new QComboBox(this), "probandenSortierung");
-  for (const char* name : kSelectionOrderNames) probandenSortierung->addItem(U(name));
+  for (const char* name : kSelectionOrderNames) probandenSortierung->addItem(ToQ(name));
   SortBtn = Button(this, "SortBtn", "&Sortieren");
   listRow->addWidget(removePerson);
   listRow->addStretch(1);
@@ -160,12 +159,12 @@ void TSelectedPersons::BuildControls() {
 }
 
 QWidget* TSelectedPersons::BuildTraversalGroup() {
-  auto* group = Named(new QGroupBox(U("Personen zu Auswahl hinzufügen oder ausschliessen"), this), "TraversalGroup");
+  auto* group = Named(new QGroupBox(ToQ("Personen zu Auswahl hinzufügen oder ausschliessen"), this), "TraversalGroup");
   auto* grid = new QGridLayout(group);
   int row = 0;
   traversals_ = new QButtonGroup(this);
   const auto radio = [&](const char* text, const char* name) {
-    auto* r = Named(new QRadioButton(U(text), group), name);
+    auto* r = Named(new QRadioButton(ToQ(text), group), name);
     traversals_->addButton(r);
     grid->addWidget(r, row++, 0, 1, 4);
     return r;
@@ -174,9 +173,9 @@ QWidget* TSelectedPersons::BuildTraversalGroup() {
   VorfahrenChbx = radio("Vorfahren von ... (inkl. Startperson)", "VorfahrenChbx");
   NachkommenChbx = radio("Nachkommen von ... (inkl. Startperson)", "NachkommenChbx");
   selPerson = Named(new TStartPersonEdit(group), "selPerson");
-  selPerson->setText(U("(Bitte Startperson bestimmen)"));
+  selPerson->setText(ToQ("(Bitte Startperson bestimmen)"));
   grid->addWidget(selPerson, row++, 0, 1, 4);
-  grid->addWidget(new QLabel(U("Max. Anzahl Generationen:"), group), row, 0, 1, 2);
+  grid->addWidget(new QLabel(ToQ("Max. Anzahl Generationen:"), group), row, 0, 1, 2);
   Gen = Named(new QSpinBox(group), "Gen");
   Gen->setRange(0, 999);
   Gen->setValue(99);
@@ -189,60 +188,60 @@ QWidget* TSelectedPersons::BuildTraversalGroup() {
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
   grid->addWidget(line, row++, 0, 1, 4);
-  male = Named(new QCheckBox(U("Männlich"), group), "male");
-  female = Named(new QCheckBox(U("Weiblich"), group), "female");
-  withoutChildren = Named(new QCheckBox(U("Ist kinderlos"), group), "withoutChildren");
-  WithChildren = Named(new QCheckBox(U("Hat Kinder"), group), "WithChildren");
+  male = Named(new QCheckBox(ToQ("Männlich"), group), "male");
+  female = Named(new QCheckBox(ToQ("Weiblich"), group), "female");
+  withoutChildren = Named(new QCheckBox(ToQ("Ist kinderlos"), group), "withoutChildren");
+  WithChildren = Named(new QCheckBox(ToQ("Hat Kinder"), group), "WithChildren");
   for (QCheckBox* c : {male, female, withoutChildren, WithChildren}) c->setChecked(true);
   grid->addWidget(male, row, 0);
   grid->addWidget(female, row++, 1);
   grid->addWidget(withoutChildren, row, 0);
   grid->addWidget(WithChildren, row++, 1);
 
-  grid->addWidget(new QLabel(U("Text:"), group), row, 0);
+  grid->addWidget(new QLabel(ToQ("Text:"), group), row, 0);
   auto* textRow = new QHBoxLayout;
   Suchtext = Named(new QLineEdit(group), "Suchtext");
   Button1 = Button(group, "Button1", "x");
-  Button1->setToolTip(U("Textfilter zurücksetzen"));
+  Button1->setToolTip(ToQ("Textfilter zurücksetzen"));
   Button1->setFixedWidth(28);
   textRow->addWidget(Suchtext, 1);
   textRow->addWidget(Button1);
   grid->addLayout(textRow, row++, 1, 1, 3);
-  grid->addWidget(new QLabel(U("im Feld:"), group), row, 0);
+  grid->addWidget(new QLabel(ToQ("im Feld:"), group), row, 0);
   SuchAttr = Named(new QComboBox(group), "SuchAttr");
   SuchAttr->setMaxVisibleItems(21);
-  for (const char* name : kTextFieldNames) SuchAttr->addItem(U(name));
+  for (const char* name : kTextFieldNames) SuchAttr->addItem(ToQ(name));
   grid->addWidget(SuchAttr, row++, 1, 1, 3);
-  auto* compare = Named(new QGroupBox(U("Was wird verglichen?"), group), "vergleichArtGroup");
+  auto* compare = Named(new QGroupBox(ToQ("Was wird verglichen?"), group), "vergleichArtGroup");
   auto* compareRow = new QHBoxLayout(compare);
   vergleichArt = new QButtonGroup(this);
   vergleichArt->setObjectName(QStringLiteral("vergleichArt"));
   const char* compareTexts[] = {"Ganzes Wort", "Wortanfang", "Wortteil"};
   const char* compareNames[] = {"GanzesWort", "Wortanfang", "Wortteil"};
   for (int i = 0; i < 3; ++i) {
-    auto* r = Named(new QRadioButton(U(compareTexts[i]), compare), compareNames[i]);
+    auto* r = Named(new QRadioButton(ToQ(compareTexts[i]), compare), compareNames[i]);
     vergleichArt->addButton(r, i);
     compareRow->addWidget(r);
   }
   vergleichArt->button(0)->setChecked(true);
   grid->addWidget(compare, row++, 0, 1, 4);
 
-  grid->addWidget(new QLabel(U("Gilt für Feld:"), group), row, 0);
+  grid->addWidget(new QLabel(ToQ("Gilt für Feld:"), group), row, 0);
   DateAttr = Named(new QComboBox(group), "DateAttr");
-  DateAttr->addItem(U("Geburt oder Taufe"));
-  DateAttr->addItem(U("Bestattung oder Tod"));
+  DateAttr->addItem(ToQ("Geburt oder Taufe"));
+  DateAttr->addItem(ToQ("Bestattung oder Tod"));
   grid->addWidget(DateAttr, row++, 1, 1, 3);
   auto* dateRow = new QHBoxLayout;
   DatumNach = Named(new TRDatum(group), "DatumNach");
   DatumVor = Named(new TRDatum(group), "DatumVor");
   cancelDateFilter = Button(group, "cancelDateFilter", "x");
-  cancelDateFilter->setToolTip(U("Datumseinschränkung aufheben"));
+  cancelDateFilter->setToolTip(ToQ("Datumseinschränkung aufheben"));
   cancelDateFilter->setFixedWidth(28);
   dateRow->addWidget(DatumNach, 1);
-  dateRow->addWidget(new QLabel(U("Bis"), group));
+  dateRow->addWidget(new QLabel(ToQ("Bis"), group));
   dateRow->addWidget(DatumVor, 1);
   dateRow->addWidget(cancelDateFilter);
-  grid->addWidget(new QLabel(U("Von"), group), row, 0);
+  grid->addWidget(new QLabel(ToQ("Von"), group), row, 0);
   grid->addLayout(dateRow, row++, 1, 1, 3);
 
   auto* buttons = new QHBoxLayout;
@@ -257,7 +256,7 @@ QWidget* TSelectedPersons::BuildTraversalGroup() {
 }
 
 QWidget* TSelectedPersons::BuildFileGroup() {
-  auto* group = Named(new QGroupBox(U("Personenauswahl in Datei"), this), "FileGroup");
+  auto* group = Named(new QGroupBox(ToQ("Personenauswahl in Datei"), this), "FileGroup");
   auto* grid = new QGridLayout(group);
   SaveButton = Button(group, "SaveButton", "&Speichern ...");
   ReadButton = Button(group, "ReadButton", "&Einlesen ...");
@@ -291,20 +290,20 @@ void TSelectedPersons::BuildPopupMenu() {
   };
   for (const Item& item : items) {
     const int kind = item.kind;
-    QAction* a = command(popup_->addAction(U(item.text)), QKeySequence(item.key));
+    QAction* a = command(popup_->addAction(ToQ(item.text)), QKeySequence(item.key));
     connect(a, &QAction::triggered, this, [this, kind] { Guarded([this, kind] { OpenViews(kind); }); });
     viewActions_[static_cast<std::size_t>(kind)] = a;
   }
   popup_->addSeparator();
-  selectAllAction_ = command(popup_->addAction(U("Alle selektieren")), QKeySequence(Qt::CTRL | Qt::Key_A));
+  selectAllAction_ = command(popup_->addAction(ToQ("Alle selektieren")), QKeySequence(Qt::CTRL | Qt::Key_A));
   connect(selectAllAction_, &QAction::triggered, this, &TSelectedPersons::SelectAllEntries);
-  favouriteAction_ = command(popup_->addAction(U("Als Favorit markieren")), QKeySequence(Qt::CTRL | Qt::Key_M));
+  favouriteAction_ = command(popup_->addAction(ToQ("Als Favorit markieren")), QKeySequence(Qt::CTRL | Qt::Key_M));
   connect(favouriteAction_, &QAction::triggered, this, [this] { Guarded([this] { MarkAsFavourites(); }); });
   popup_->addSeparator();
-  deleteAction_ = popup_->addAction(U("Personen aus Datenbank löschen"));
+  deleteAction_ = popup_->addAction(ToQ("Personen aus Datenbank löschen"));
   connect(deleteAction_, &QAction::triggered, this, [this] { Guarded([this] { DeleteFromDatabase(); }); });
   const char* names[] = {"NachkommenbaumItem", "VorfahrenbaumItem", "PersonendatenItem", "AhnengrafikItem"};
-  for (std::size_t kind = 0; kind < viewActions_.size(); ++kind) viewActions_[kind]->setObjectName(U(names[kind]));
+  for (std::size_t kind = 0; kind < viewActions_.size(); ++kind) viewActions_[kind]->setObjectName(ToQ(names[kind]));
   selectAllAction_->setObjectName(QStringLiteral("AlleSelektierenItem"));
   favouriteAction_->setObjectName(QStringLiteral("FavoritItem"));
   deleteAction_->setObjectName(QStringLiteral("LoeschenItem"));

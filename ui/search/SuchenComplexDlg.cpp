@@ -25,6 +25,7 @@
 #include "db/ExtendedSearch.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
@@ -130,8 +131,7 @@ void TSuchenComplexDlg::BuildControls() {
     return l;
   };
   const auto button = [this](const char* text, const char* name) {
-    auto* b = new QPushButton(QString::fromUtf8(text), this);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton* b = Button(this, name, text);
     b->setAutoDefault(false);
     return b;
   };
@@ -152,10 +152,8 @@ void TSuchenComplexDlg::BuildControls() {
   const int fields = static_cast<int>(ExtendedSearchFields().size());
   SuchAttr1 = Combo(this, "SuchAttr1", fields, false);
   SuchAttr2 = Combo(this, "SuchAttr2", fields, false);
-  male = new QCheckBox(QString::fromUtf8("Männlich"), this);
-  male->setObjectName(QStringLiteral("male"));
-  female = new QCheckBox(QStringLiteral("Weiblich"), this);
-  female->setObjectName(QStringLiteral("female"));
+  male = CheckBox(this, "male", "Männlich");
+  female = CheckBox(this, "female", "Weiblich");
   cg->addWidget(label("&1.Suchtext:", Suchtext1), 0, 0);
   cg->addWidget(Suchtext1, 0, 1);
   cg->addWidget(label("im Feld:", SuchAttr1), 0, 2);
@@ -223,9 +221,7 @@ void TSuchenComplexDlg::BuildControls() {
   AnzeigenBtn = button("&Personendaten", "AnzeigenBtn");
   AnzeigenBtn->setEnabled(false);
   Schliessen = button("&Schliessen", "Schliessen");
-  useMaxRecs = new QCheckBox(QStringLiteral("Maximal 1000 Personen anzeigen"), this);
-  useMaxRecs->setObjectName(QStringLiteral("useMaxRecs"));
-  useMaxRecs->setChecked(true);
+  useMaxRecs = CheckBox(this, "useMaxRecs", "Maximal 1000 Personen anzeigen", true);
   // Shown without a buddy, so the ampersand is plain text.
   auto* note = new QLabel(QStringLiteral("Ziehen&Ablegen mit\nrechter Maustaste !"), this);
   note->setObjectName(QStringLiteral("DragNote"));

@@ -80,12 +80,8 @@ TSuchenSimpleDlg::TSuchenSimpleDlg(QWidget* parent)
   layout->addLayout(top);
 
   auto* boxes = new QHBoxLayout;
-  useMaxRecs = new QCheckBox(QStringLiteral("Maximal 1000 Einträge anzeigen"), this);
-  useMaxRecs->setObjectName(QStringLiteral("useMaxRecs"));
-  useMaxRecs->setChecked(true);
-  autoSearch = new QCheckBox(QStringLiteral("Automatische Suche"), this);
-  autoSearch->setObjectName(QStringLiteral("autoSearch"));
-  autoSearch->setChecked(true);
+  useMaxRecs = CheckBox(this, "useMaxRecs", "Maximal 1000 Einträge anzeigen", true);
+  autoSearch = CheckBox(this, "autoSearch", "Automatische Suche", true);
   boxes->addWidget(useMaxRecs);
   boxes->addWidget(autoSearch);
   boxes->addStretch(1);

@@ -71,19 +71,15 @@ TEinstellungenDlg::TEinstellungenDlg(QWidget* parent) : QWidget(parent) {
   verwenden_->setEnabled(false);
 }
 
-QCheckBox* TEinstellungenDlg::Check(QWidget* parent, const char* name, const char* text) {
-  return Named(new QCheckBox(QString::fromUtf8(text), parent), name);
-}
-
 QWidget* TEinstellungenDlg::GeneralPage() {
   auto* page = new QWidget;
   titel_ = Named(new QLineEdit(page), "TitelEdit");
   mediaDir_ = Named(new QLineEdit(page), "MediaDirEdit");
   QPushButton* choose = Button(page, "AuswaehlenBtn", "Auswählen");
   connect(choose, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseMediaDir(); }); });
-  log_ = Check(page, "LogDBAktionenChbx", "Datenbankänderungen in Datei schreiben");
-  nurLesen_ = Check(page, "NurLesenChbx", "Daten nur lesen");
-  useStartPerson_ = Check(page, "StartPersonChbx", "Beim Starten automatisch Person anzeigen");
+  log_ = CheckBox(page, "LogDBAktionenChbx", "Datenbankänderungen in Datei schreiben");
+  nurLesen_ = CheckBox(page, "NurLesenChbx", "Daten nur lesen");
+  useStartPerson_ = CheckBox(page, "StartPersonChbx", "Beim Starten automatisch Person anzeigen");
   startPerson_ = Named(new QSpinBox(page), "StartPersonEdit");
   startPerson_->setRange(0, 999999);
   auto* startLabel = new QLabel(QStringLiteral("DB-Id der gewünschten Startperson:"), page);
@@ -92,12 +88,12 @@ QWidget* TEinstellungenDlg::GeneralPage() {
        {static_cast<QWidget*>(useStartPerson_), static_cast<QWidget*>(startPerson_), static_cast<QWidget*>(startLabel)})
     w->setVisible(false);
   auto* dialogs = Named(new QGroupBox(QStringLiteral("Einstellungsdialog anzeigen"), page), "DialogGroup");
-  grafikDialog_ = Check(dialogs, "GrafikDialogChbx", "vor dem Oeffnen der &Ahnengrafikansicht");
-  druckDialog_ = Check(dialogs, "DruckDialogChbx", "vor dem Starten der &Druckfunktionen ");
-  webDialog_ = Check(dialogs, "WebDialogChbx", "vor dem Starten der HTML-&Webseitengenerierung");
+  grafikDialog_ = CheckBox(dialogs, "GrafikDialogChbx", "vor dem Oeffnen der &Ahnengrafikansicht");
+  druckDialog_ = CheckBox(dialogs, "DruckDialogChbx", "vor dem Starten der &Druckfunktionen ");
+  webDialog_ = CheckBox(dialogs, "WebDialogChbx", "vor dem Starten der HTML-&Webseitengenerierung");
   auto* dialogsLayout = new QVBoxLayout(dialogs);
   for (QCheckBox* c : {grafikDialog_, druckDialog_, webDialog_}) dialogsLayout->addWidget(c);
-  tipps_ = Check(page, "TippsChbx", "Tipps beim Oeffnen der Datenbank anzeigen");
+  tipps_ = CheckBox(page, "TippsChbx", "Tipps beim Oeffnen der Datenbank anzeigen");
 
   auto* media = new QHBoxLayout;
   media->addWidget(mediaDir_, 1);
@@ -124,7 +120,7 @@ QWidget* TEinstellungenDlg::PersonViewPage() {
   register_ = Named(new QComboBox(page), "StandardRegisterCombo");
   register_->addItems({QStringLiteral("Person"), QStringLiteral("Details"), QStringLiteral("Ehe"),
                        QStringLiteral("Eltern-Kinder"), QStringLiteral("Multimedia"), QStringLiteral("Diverses")});
-  ansichtGross_ = Check(page, "AnsichtGrossChbx", "Register standardmässig anzeigen (Detailansicht)");
+  ansichtGross_ = CheckBox(page, "AnsichtGrossChbx", "Register standardmässig anzeigen (Detailansicht)");
   ansichtGross_->setEnabled(false);
   ansichtGross_->setVisible(false);
   auto* group = Named(new QGroupBox(QStringLiteral("Register Diverses"), page), "DiversesGroup");
@@ -160,22 +156,22 @@ QWidget* TEinstellungenDlg::TreePage() {
 QWidget* TEinstellungenDlg::DataPage() {
   auto* page = new QWidget;
   auto* married = Named(new QGroupBox(QStringLiteral("Name durch Heirat"), page), "HeiratGroup");
-  famNameAuto_ = Check(married, "FamNameAutoChbx",
-                       "'Name durch Heirat' bei Frauen automatisch aus Nachname des Partners herleiten");
-  famNameBeide_ = Check(married, "FamNameBeideChbx", "'Name durch Heirat' zusammensetzen (Partnername-Nachname)");
+  famNameAuto_ = CheckBox(married, "FamNameAutoChbx",
+                          "'Name durch Heirat' bei Frauen automatisch aus Nachname des Partners herleiten");
+  famNameBeide_ = CheckBox(married, "FamNameBeideChbx", "'Name durch Heirat' zusammensetzen (Partnername-Nachname)");
   famNameListe_ =
-      Check(married, "FamNameListeChbx", "Bei Listen 'Name durch Heirat' anstatt lediger Nachname verwenden");
+      CheckBox(married, "FamNameListeChbx", "Bei Listen 'Name durch Heirat' anstatt lediger Nachname verwenden");
   auto* marriedLayout = new QVBoxLayout(married);
   for (QCheckBox* c : {famNameAuto_, famNameBeide_, famNameListe_}) marriedLayout->addWidget(c);
   auto* lists = Named(new QGroupBox(QStringLiteral("Anzeige von Personeneinträgen in Listen"), page), "ListenGroup");
-  nachnameGross_ = Check(lists, "NachnameGrossChbx", "Nachname in Grossbuchstaben anzeigen");
-  datumJahr_ = Check(lists, "DatumJahrChbx", "Bei Daten nur Jahreszahl anzeigen");
+  nachnameGross_ = CheckBox(lists, "NachnameGrossChbx", "Nachname in Grossbuchstaben anzeigen");
+  datumJahr_ = CheckBox(lists, "DatumJahrChbx", "Bei Daten nur Jahreszahl anzeigen");
   auto* listsLayout = new QVBoxLayout(lists);
   listsLayout->addWidget(nachnameGross_);
   listsLayout->addWidget(datumJahr_);
-  alternativDatum_ = Check(page, "AlternativDatumChbx",
-                           "Taufe/Bestattung in Listen und Grafik anzeigen, falls Geburt/Tod nicht bekannt");
-  monatsname_ = Check(page, "MonatsnameChbx", "In Datum Monatsname anstatt Monatsnummer darstellen (wo möglich)");
+  alternativDatum_ = CheckBox(page, "AlternativDatumChbx",
+                              "Taufe/Bestattung in Listen und Grafik anzeigen, falls Geburt/Tod nicht bekannt");
+  monatsname_ = CheckBox(page, "MonatsnameChbx", "In Datum Monatsname anstatt Monatsnummer darstellen (wo möglich)");
   detailSeparator_ = Named(new QLineEdit(page), "DetailTrennzeichenEdit");
   sourceSeparator_ = Named(new QLineEdit(page), "QuellenTrennzeichenEdit");
   for (QLineEdit* e : {detailSeparator_, sourceSeparator_}) e->setMaximumWidth(60);
@@ -194,9 +190,9 @@ QWidget* TEinstellungenDlg::DataPage() {
 
 QWidget* TEinstellungenDlg::SpecialPage() {
   auto* page = new QWidget;
-  juedisch_ = Check(page, "JuedischChbx", "Jüdische Zeichen verwenden");
+  juedisch_ = CheckBox(page, "JuedischChbx", "Jüdische Zeichen verwenden");
   specialFont_ =
-      Check(page, "SpecialFontChbx", "Genealogischer Zeichensatz OVFont verwenden (Muss korrekt installiert sein.");
+      CheckBox(page, "SpecialFontChbx", "Genealogischer Zeichensatz OVFont verwenden (Muss korrekt installiert sein.");
   specialFont_->setToolTip(QStringLiteral(
       "Falls Geburt-, Taufe-, Tod- oder Bestattungszeichen in der Ahnengrafik oder der HTML-Ausgabe nicht korrekt "
       "dargestellt werden, so deaktivieren Sie diese Option."));

@@ -34,7 +34,6 @@ class TEinstellungenDlg : public QWidget {
   QWidget* TreePage();
   QWidget* DataPage();
   QWidget* SpecialPage();
-  QCheckBox* Check(QWidget* parent, const char* name, const char* text);
   void Fill(const TGeneralSettings& s);
   TGeneralSettings Values() const;
   void Changed();

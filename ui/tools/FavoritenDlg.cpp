@@ -16,6 +16,7 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "ui/widgets/ChangeSignals.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
@@ -64,12 +65,6 @@ class TFavouritesListBox : public QListWidget {
   std::function<void(const QMimeData*, QWidget*)> drop_;
 };
 
-QPushButton* Button(QWidget* parent, const char* text, const char* name) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
-}
-
 }  // namespace
 
 TFavoritenDlg::TFavoritenDlg(QWidget* parent) : TSuchenDlg(parent) {
@@ -95,7 +90,7 @@ TFavoritenDlg::TFavoritenDlg(QWidget* parent) : TSuchenDlg(parent) {
   favoritenList_->setObjectName(QStringLiteral("FavoritenList"));
   favoritenList_->setToolTip(QStringLiteral("Markieren für automatische Anzeige beim Start"));
   topLayout->addWidget(favoritenList_);
-  QPushButton* removeAll = Button(top, "Alle entfernen", "AlleEntfernenBtn");
+  QPushButton* removeAll = Button(top, "AlleEntfernenBtn", "Alle entfernen");
   topLayout->addWidget(removeAll, 0, Qt::AlignLeft);
 
   auto* bottom = new QWidget(splitter);
@@ -105,7 +100,7 @@ TFavoritenDlg::TFavoritenDlg(QWidget* parent) : TSuchenDlg(parent) {
   verlaufList_ = new TFavouritesListBox(bottom, [this] { return MarkedIds(verlaufList_); });
   verlaufList_->setObjectName(QStringLiteral("VerlaufList"));
   bottomLayout->addWidget(verlaufList_);
-  QPushButton* clearHistory = Button(bottom, "Verlauf löschen", "VerlaufLoeschenBtn");
+  QPushButton* clearHistory = Button(bottom, "VerlaufLoeschenBtn", "Verlauf löschen");
   bottomLayout->addWidget(clearHistory, 0, Qt::AlignLeft);
 
   connect(removeAll, &QPushButton::clicked, this, &TFavoritenDlg::RemoveAllFavourites);

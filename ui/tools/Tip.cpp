@@ -8,6 +8,7 @@
 
 #include "core/Configuration.h"
 #include "core/TipOfTheDay.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
@@ -30,14 +31,11 @@ TTip::TTip(QWidget* parent) : QDialog(parent) {
   tipText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(tipText_, 1);
   auto* row = new QHBoxLayout;
-  noMoreTips_ = new QCheckBox(QStringLiteral("Tipps nicht mehr anzeigen"), this);
-  noMoreTips_->setObjectName(QStringLiteral("NoMoreTips"));
+  noMoreTips_ = CheckBox(this, "NoMoreTips", "Tipps nicht mehr anzeigen");
   row->addWidget(noMoreTips_);
   row->addStretch(1);
-  auto* next = new QPushButton(QStringLiteral("&Nächster Tipp"), this);
-  next->setObjectName(QStringLiteral("NextBtn"));
-  auto* close = new QPushButton(QStringLiteral("&Schliessen"), this);
-  close->setObjectName(QStringLiteral("CloseBtn"));
+  QPushButton* next = Button(this, "NextBtn", "&Nächster Tipp");
+  QPushButton* close = Button(this, "CloseBtn", "&Schliessen");
   close->setDefault(true);
   row->addWidget(next);
   row->addWidget(close);
