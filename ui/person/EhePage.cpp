@@ -17,6 +17,7 @@
 #include "db/PartnerAssignment.h"
 #include "ui/person/KinderZuordnenDlg.h"
 #include "ui/person/PersonStdViewPrivate.h"
+#include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RControls.h"
@@ -60,12 +61,12 @@ QWidget* TPersonStdView::BuildEhePage() {
   marriageFields_ = new QWidget(page);
   auto* grid = new QGridLayout(marriageFields_);
   grid->setContentsMargins(0, 0, 0, 0);
-  Verheiratet = Check(marriageFields_, "Verheiratet", QStringLiteral("Verheiratet"));
+  Verheiratet = Named(new TRCheckBox(QStringLiteral("Verheiratet"), marriageFields_), "Verheiratet");
   HeiratDat = Datum(marriageFields_, "HeiratDat");
   HeiratZusatz = Zusatz(marriageFields_, "HeiratZusatz", true);
   HeiratOrt = Combo(marriageFields_, "HeiratOrt", THelperList::Places, true);
   HeiratQuelle = Combo(marriageFields_, "HeiratQuelle", THelperList::Sources, false);
-  Geschieden = Check(marriageFields_, "Geschieden", QStringLiteral("Geschieden"));
+  Geschieden = Named(new TRCheckBox(QStringLiteral("Geschieden"), marriageFields_), "Geschieden");
   ScheidDat = Datum(marriageFields_, "ScheidDat");
   ScheidZusatz = Zusatz(marriageFields_, "ScheidZusatz", true);
   ScheidOrt = Combo(marriageFields_, "ScheidOrt", THelperList::Places, true);

@@ -44,7 +44,6 @@ TREdit* Edit(QWidget* parent, const char* name, bool startWithUpper = false);
 TRDatum* Datum(QWidget* parent, const char* name);
 // Births and deaths offer "Um", marriages "Ungefähr" for code 3.
 TRDatumZusatz* Zusatz(QWidget* parent, const char* name, bool marriage = false);
-TRCheckBox* Check(QWidget* parent, const char* name, const QString& text);
 QLabel* LabelFor(QWidget* parent, const QString& text, QWidget* buddy = nullptr);
 // A field that shows but never takes input, whatever the view's mode.
 void MarkAlwaysReadOnly(QWidget* w);
