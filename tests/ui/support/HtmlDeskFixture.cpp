@@ -19,6 +19,7 @@ void THtmlDeskFixture::Start(const QByteArray& projectText) {
   desk = std::make_unique<TDeskView>();
   project = MakeDatabase(tmp->filePath("db"), projectText);
   desk->Startup({project});
+  opened.clear();  // the help page of the very first start
   SetPrompter(&prompter);
 }
 

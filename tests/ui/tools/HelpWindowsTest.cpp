@@ -26,6 +26,40 @@
 
 using namespace uitest;
 
+namespace {
+
+// PATH holds only a browser opener "xdg-open" that writes its arguments
+// beside it and ends with the code given; without a code there is none.
+struct TFakeDesktop {
+  QTemporaryDir dir;
+  QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER");
+  explicit TFakeDesktop(std::optional<int> exitCode) {
+    qputenv("PATH", dir.path().toUtf8());
+    qunsetenv("BROWSER");
+    SetBrowserOpener({});
+    if (!exitCode) return;
+    QFile f(dir.filePath("xdg-open"));
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$*\" > \"%1/args\"\nexit %2\n")
+                .arg(dir.path())
+                .arg(*exitCode)
+                .toUtf8());
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+  }
+  ~TFakeDesktop() {
+    qputenv("PATH", path);
+    if (browser.isNull()) qunsetenv("BROWSER");
+    else qputenv("BROWSER", browser);
+    SetBrowserOpener([](const QUrl&) { return true; });
+  }
+  QString Args() {
+    QFile f(dir.filePath("args"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+};
+
+}  // namespace
+
 class HelpWindowsTest : public QObject {
   Q_OBJECT
 
@@ -100,36 +134,6 @@ class HelpWindowsTest : public QObject {
   }
 
   // --- the desktop's browser itself (the tests' opener set aside) ----------------------
-
-  // PATH holds only a browser opener "xdg-open" that writes its arguments
-  // beside it and ends with the code given; without a code there is none.
-  struct TFakeDesktop {
-    QTemporaryDir dir;
-    QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER");
-    explicit TFakeDesktop(std::optional<int> exitCode) {
-      qputenv("PATH", dir.path().toUtf8());
-      qunsetenv("BROWSER");
-      SetBrowserOpener({});
-      if (!exitCode) return;
-      QFile f(dir.filePath("xdg-open"));
-      f.open(QIODevice::WriteOnly);
-      f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$*\" > \"%1/args\"\nexit %2\n")
-                  .arg(dir.path())
-                  .arg(*exitCode)
-                  .toUtf8());
-      f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    }
-    ~TFakeDesktop() {
-      qputenv("PATH", path);
-      if (browser.isNull()) qunsetenv("BROWSER");
-      else qputenv("BROWSER", browser);
-      SetBrowserOpener([](const QUrl&) { return true; });
-    }
-    QString Args() {
-      QFile f(dir.filePath("args"));
-      return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-  };
 
   void withoutABrowserTheCommandsSaySo() {
     TFakeDesktop desktop(std::nullopt);
