@@ -25,7 +25,7 @@ bool IsNameChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'
 // between words ("Muster-Huber") does not.
 bool IsSign(std::string_view text, std::size_t i) {
   return (text[i] == '-' || text[i] == '+') && i + 1 < text.size() && IsDigit(text[i + 1]) &&
-         (i == 0 || !IsNameChar(text[i - 1]));
+         (i == 0 || text[i - 1] == '_' || !IsNameChar(text[i - 1]));
 }
 
 }  // namespace

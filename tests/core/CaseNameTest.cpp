@@ -24,6 +24,7 @@ TEST(CaseName, SpellsGermanLettersAndSignsOut) {
   EXPECT_EQ(CaseName("Äpfel größer Übel"), "Aepfel_groesser_Uebel");
   EXPECT_EQ(CaseName("-2"), "minus2");
   EXPECT_EQ(CaseName("n = +3"), "n___plus3");
+  EXPECT_EQ(CaseName("n_-3"), "n_minus3");
   EXPECT_EQ(CaseName("Muster-Huber 1900-1910"), "Muster_Huber_1900_1910");
   EXPECT_EQ(CaseName("-"), "_");
 }
