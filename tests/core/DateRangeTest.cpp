@@ -77,7 +77,7 @@ TEST_P(DateRangeErrorTest, RaisesAConversionError) {
 INSTANTIATE_TEST_SUITE_P(Dates, DateRangeErrorTest,
                          ::testing::Values("", "0000.00.00", "0000.05.01", "    .05.01", "1900.13.00", "1900.99.01",
                                            "19x0.01.01", "1900.ab.01", "1900.01.0x", "1900", "1900.01", "-900.01.01"),
-                         NameCases([](const char* date) { return date; }));
+                         NameCases([](const char* date) { return "date_" + CaseName(date); }));
 
 TEST(DateRangeMessageTest, MessagesSayWhatIsWrong) {
   const auto message = [](const char* date) {

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Values, IniIntegerTest,
                                            IntCase{"0x8000000F", static_cast<int>(0x8000000FU)}, IntCase{"12abc", 77},
                                            IntCase{"abc", 77}, IntCase{"", 77}, IntCase{"0x", 77}, IntCase{"1.5", 77},
                                            IntCase{"99999999999", 77}, IntCase{"-", 77}),
-                         NameCases(&IntCase::stored));
+                         NameCases([](const IntCase& c) { return "text_" + CaseName(c.stored); }));
 
 TEST_F(IniFileTest, NamesIgnoreCaseAndValuesLoseBlanksAndQuotes) {
   dir.Write("a.ini",

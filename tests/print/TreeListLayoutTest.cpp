@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, AncestorStartNumber,
                                            TStart{"abc", 1}, TStart{"12x", 1}, TStart{"-3", 1}, TStart{"0", 0},
                                            TStart{"4611686018427387904", 4611686018427387904ull},
                                            TStart{"4611686018427387905", 0}, TStart{"99999999999999999999999", 0}),
-                         NameCases(&TStart::option));
+                         NameCases([](const TStart& c) { return "text_" + CaseName(c.option); }));
 
 TEST(AncestorNumbers, ParentNumbersStopPastTwoToTheSixtyTwo) {
   EXPECT_EQ(TAncestorListPrinter::ParentNumber(1, 0), 2u);
