@@ -25,6 +25,8 @@ template <class Describe>
 auto NameCases(Describe describe) {
   return [describe](const auto& info) {
     // gtest asks once per test of the suite: the first index stays the owner.
+    // The names are kept per describe type, so two tables sharing a member
+    // pointer share them too; that costs at most a needless index.
     static std::map<std::string, std::size_t> owner;
     std::string name = CaseName(std::invoke(describe, info.param));
     const auto [it, fresh] = owner.emplace(name, info.index);
