@@ -3,8 +3,12 @@
 // three date tests with their edge cases.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "analysis/DuplicateCompare.h"
 #include "core/Dates.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -31,6 +35,15 @@ struct RelevanceCase {
   int score;
   std::string reasons;
 };
+
+// The setting and the reasons it gives, or "none".
+std::string RelevanceName(const RelevanceCase& c) {
+  static const char* const kSettings[] = {
+      "Nachname",        "WorteNachname", "Vorname", "WorteVorname", "Lebensort", "WorteLebensort", "Buergerort",
+      "WorteBuergerort", "Geburt",        "Tod",     "WorteGeburt",  "WorteTod",  "GeburtNear",     "TodNear"};
+  static_assert(std::size(kSettings) == static_cast<std::size_t>(kDupSettingCount));
+  return std::string(kSettings[c.setting]) + "_" + (c.reasons.empty() ? "none" : c.reasons);
+}
 
 class RelevanceTest : public ::testing::TestWithParam<RelevanceCase> {};
 
@@ -233,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"", "", "", "1900.05.01"},
                       {"", "", "1929.12.31", ""},
                       2,
-                      "Bestattungs-/Todesdatum im Bereich"}));
+                      "Bestattungs-/Todesdatum im Bereich"}),
+    NameCases(RelevanceName));
 
 TEST(DuplicateCompareTest, StandardSettingsNeedBothNamesAndScoreTheBirth) {
   const TDuplicateSettings s = TDuplicateSettings::Standard();

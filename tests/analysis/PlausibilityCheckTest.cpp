@@ -7,6 +7,7 @@
 
 #include "analysis/PlausibilityCheck.h"
 #include "core/Dates.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/RecordedRun.h"
 #include "tests/db/DbTestSupport.h"
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Dates("1841.00.00"),
                  {"Mutter war bei der Geburt nicht mindestens 10 Jahre alt"}},
         DateCase{"no birth, no parent rules", Dates(kNone), {}, Dates("1900.00.00"), Dates("1900.00.00"), {}}),
-    [](const ::testing::TestParamInfo<DateCase>& info) { return "Case" + std::to_string(info.index); });
+    NameCases(&DateCase::what));
 
 TEST(CircularPathTest, FatherLineFirstUpToEightGenerations) {
   std::map<int, std::pair<int, int>> parents;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/RelationRules.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/RecordedRun.h"
 
 namespace {
@@ -178,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRenaming{" Sohn von Sohn von Sohn von Sohn von Vater von Vater von Vater von Vater ", " Cousin,3.Grades "},
         // In-laws.
         TRenaming{" Ehefrau von Sohn von Vater ", " Schwägerin "},
-        TRenaming{" Tochter von Vater von Ehemann ", " Schwägerin "}));
+        TRenaming{" Tochter von Vater von Ehemann ", " Schwägerin "}),
+    NameCases(&TRenaming::phrase));
 
 TEST(RelationRulesTest, ARuleThatChangesNothingIsPassedOver) {
   const TRelationRules rules = ParseRelationRules({"Vater = Vater", "Vater = Papa"});

@@ -6,6 +6,7 @@
 #include "archive/ArchiveName.h"
 #include "archive/ArchivePatterns.h"
 #include "archive/ProjectMediaDir.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/TestSupport.h"
 
 namespace {
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // the journal of an unfinished transaction is no data
                       NameCase{"Person.DB-journal", false}, NameCase{"key.DB-wal", false},
                       NameCase{"Personen.DB", false}, NameCase{"foto.jpg", false}, NameCase{"dbLog.txt.bak", false},
-                      NameCase{"GedImport.txt", false}, NameCase{".ov", false}));
+                      NameCase{"GedImport.txt", false}, NameCase{".ov", false}),
+    NameCases(&NameCase::name));
 
 TEST(PlainEntryName, OnlyAFileNameWithoutAnyDirectoryPart) {
   for (const char* bad :

@@ -5,6 +5,7 @@
 
 #include "archive/ArchivePieces.h"
 #include "tests/archive/ArchiveTestSupport.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // a remaining size equal to the piece size is the last piece
                       PieceCase{2000, 1000, {".Z0", ".ZIP"}, {1000, 1000}}, PieceCase{999, 1000, {".ZIP"}, {999}},
                       PieceCase{
-                          3 * (1 << 20) + 5, 1 << 20, {".Z0", ".Z1", ".Z2", ".ZIP"}, {1 << 20, 1 << 20, 1 << 20, 5}}));
+                          3 * (1 << 20) + 5, 1 << 20, {".Z0", ".Z1", ".Z2", ".ZIP"}, {1 << 20, 1 << 20, 1 << 20, 5}}),
+    NameCases([](const PieceCase& c) {
+      return std::to_string(c.size) + "_bytes_in_pieces_of_" + std::to_string(c.pieceSize);
+    }));
 
 TEST_F(ArchivePiecesTest, AMissingPieceIsAskedForUntilTheUserStops) {
   const std::vector<std::string> pieces = WriteArchivePieces(Archive(2500), dir.File("sich.zip"), 1000);

@@ -6,6 +6,7 @@
 
 #include "core/DateRange.h"
 #include "core/Errors.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, DateRangeTest,
                                            RangeCase{"1901.00.31", Day(1901, 1, 31), Day(1901, 12, 31)},
                                            RangeCase{"1901.05.99", Day(1901, 5, 31), Day(1901, 5, 31)},
                                            // Only the first ten characters count.
-                                           RangeCase{"1900.05.07 x", Day(1900, 5, 7), Day(1900, 5, 7)}));
+                                           RangeCase{"1900.05.07 x", Day(1900, 5, 7), Day(1900, 5, 7)}),
+                         NameCases(&RangeCase::date));
 
 TEST(DateRangeDayNumberTest, DaysCountFromTheFirstOfJanuary1970) {
   EXPECT_EQ(EarliestDay("1970.01.01").time_since_epoch().count(), 0);
@@ -74,7 +76,8 @@ TEST_P(DateRangeErrorTest, RaisesAConversionError) {
 
 INSTANTIATE_TEST_SUITE_P(Dates, DateRangeErrorTest,
                          ::testing::Values("", "0000.00.00", "0000.05.01", "    .05.01", "1900.13.00", "1900.99.01",
-                                           "19x0.01.01", "1900.ab.01", "1900.01.0x", "1900", "1900.01", "-900.01.01"));
+                                           "19x0.01.01", "1900.ab.01", "1900.01.0x", "1900", "1900.01", "-900.01.01"),
+                         NameCases([](const char* date) { return "date_" + CaseName(date); }));
 
 TEST(DateRangeMessageTest, MessagesSayWhatIsWrong) {
   const auto message = [](const char* date) {

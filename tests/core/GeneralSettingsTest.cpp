@@ -7,6 +7,7 @@
 #include "core/FileHelpers.h"
 #include "core/GeneralSettings.h"
 #include "core/Paths.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/TestSupport.h"
 
 namespace {
@@ -88,6 +89,7 @@ TEST_F(GeneralSettingsTest, TakesOverEveryValue) {
 }
 
 struct TReadOnlyCase {
+  const char* name;
   bool before, wanted, viewOpen;
   TReadOnlyChange change;
   bool after;
@@ -112,13 +114,15 @@ TEST_P(ReadOnlyRule, CannotBeSetWhileAPersonViewIsOpen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyRule,
-                         ::testing::Values(TReadOnlyCase{false, true, false, TReadOnlyChange::Set, true, false},
-                                           TReadOnlyCase{false, true, true, TReadOnlyChange::Refused, false, true},
-                                           TReadOnlyCase{true, false, true, TReadOnlyChange::Cleared, false, false},
-                                           TReadOnlyCase{true, false, false, TReadOnlyChange::Cleared, false, false},
-                                           TReadOnlyCase{true, true, true, TReadOnlyChange::None, true, false},
-                                           TReadOnlyCase{false, false, true, TReadOnlyChange::None, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOnlyRule,
+    ::testing::Values(TReadOnlyCase{"SetWithoutView", false, true, false, TReadOnlyChange::Set, true, false},
+                      TReadOnlyCase{"RefusedWhileViewOpen", false, true, true, TReadOnlyChange::Refused, false, true},
+                      TReadOnlyCase{"ClearedWithViewOpen", true, false, true, TReadOnlyChange::Cleared, false, false},
+                      TReadOnlyCase{"ClearedWithoutView", true, false, false, TReadOnlyChange::Cleared, false, false},
+                      TReadOnlyCase{"KeptSetWithViewOpen", true, true, true, TReadOnlyChange::None, true, false},
+                      TReadOnlyCase{"KeptClearWithViewOpen", false, false, true, TReadOnlyChange::None, false, false}),
+    NameCases(&TReadOnlyCase::name));
 
 TEST_F(GeneralSettingsTest, TheChangeLogOpensAndClosesAtOnce) {
   const std::string log = config->ChangeLogPath();

@@ -9,6 +9,7 @@
 
 #include "core/HelpTopics.h"
 #include "core/TextFile.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/TestSupport.h"
 
 namespace {
@@ -31,13 +32,13 @@ class HelpAnchorOf : public ::testing::TestWithParam<TContext> {};
 
 TEST_P(HelpAnchorOf, ContextGivesItsSection) { EXPECT_EQ(HelpAnchor(GetParam().context), GetParam().anchor); }
 
-INSTANTIATE_TEST_SUITE_P(Contexts, HelpAnchorOf,
-                         ::testing::Values(TContext{0, ""}, TContext{44, "gedcom"}, TContext{45, "export"},
-                                           TContext{46, "export"}, TContext{47, ""}, TContext{54, "hilfslisten"},
-                                           TContext{59, "einstellungen"}, TContext{78, ""}, TContext{79, "drucken"},
-                                           TContext{80, "drucken"}, TContext{93, "drucken"}, TContext{94, ""},
-                                           TContext{101, ""}, TContext{102, "sicherung"}, TContext{103, "sicherung"},
-                                           TContext{-1, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Contexts, HelpAnchorOf,
+    ::testing::Values(TContext{0, ""}, TContext{44, "gedcom"}, TContext{45, "export"}, TContext{46, "export"},
+                      TContext{47, ""}, TContext{54, "hilfslisten"}, TContext{59, "einstellungen"}, TContext{78, ""},
+                      TContext{79, "drucken"}, TContext{80, "drucken"}, TContext{93, "drucken"}, TContext{94, ""},
+                      TContext{101, ""}, TContext{102, "sicherung"}, TContext{103, "sicherung"}, TContext{-1, ""}),
+    NameCases([](const TContext& c) { return std::to_string(c.context) + "_" + (*c.anchor ? c.anchor : "none"); }));
 
 TEST(HelpPage, HoldsEverySectionTheContextsAndItsLinksName) {
   const std::string page = HelpPage();

@@ -4,6 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/IniFile.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/TestSupport.h"
 
 class IniFileTest : public CoreTest {};
@@ -25,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Values, IniIntegerTest,
                                            IntCase{"0xC5C589", 0xC5C589},
                                            IntCase{"0x8000000F", static_cast<int>(0x8000000FU)}, IntCase{"12abc", 77},
                                            IntCase{"abc", 77}, IntCase{"", 77}, IntCase{"0x", 77}, IntCase{"1.5", 77},
-                                           IntCase{"99999999999", 77}, IntCase{"-", 77}));
+                                           IntCase{"99999999999", 77}, IntCase{"-", 77}),
+                         NameCases([](const IntCase& c) { return "text_" + CaseName(c.stored); }));
 
 TEST_F(IniFileTest, NamesIgnoreCaseAndValuesLoseBlanksAndQuotes) {
   dir.Write("a.ini",

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "core/LongDate.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Days, LongDate,
                          ::testing::Values(TDay{2026, 12, 13, "Sonntag, 13. Dezember 2026"},
                                            TDay{2024, 2, 29, "Donnerstag, 29. Februar 2024"},
                                            TDay{2000, 1, 1, "Samstag, 1. Januar 2000"},
-                                           TDay{2026, 3, 1, "Sonntag, 1. März 2026"}));
+                                           TDay{2026, 3, 1, "Sonntag, 1. März 2026"}),
+                         NameCases([](const TDay& d) {
+                           return std::to_string(d.year) + "_" + std::to_string(d.month) + "_" + std::to_string(d.day);
+                         }));
 
 }  // namespace

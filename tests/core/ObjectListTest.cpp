@@ -8,6 +8,7 @@
 
 #include "core/Errors.h"
 #include "core/ObjectList.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ TEST_P(ObjectListGrowthTest, CapacityGrowsInStepsOfFourEightAndSixteen) {
 INSTANTIATE_TEST_SUITE_P(Steps, ObjectListGrowthTest,
                          ::testing::Values(GrowthCase{0, 0}, GrowthCase{1, 4}, GrowthCase{4, 4}, GrowthCase{5, 8},
                                            GrowthCase{8, 8}, GrowthCase{9, 16}, GrowthCase{16, 16}, GrowthCase{17, 32},
-                                           GrowthCase{33, 48}, GrowthCase{49, 64}));
+                                           GrowthCase{33, 48}, GrowthCase{49, 64}),
+                         NameCases([](const GrowthCase& c) { return std::to_string(c.count) + "_items"; }));
 
 TEST(ObjectListTest, HoldsUpTo65534ItemsAndRefusesMore) {
   TObjectList<TListItem> list(false);

@@ -5,6 +5,7 @@
 
 #include "core/Configuration.h"
 #include "core/SourceParts.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/TestSupport.h"
 
 class SourcePartsTest : public CoreTest {
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, SourceCountTest,
                          ::testing::Values(CountCase{"", 0}, CountCase{"a", 1}, CountCase{"a;b", 2},
                                            CountCase{"a;b;c", 3}, CountCase{"a;", 1}, CountCase{";", 1},
                                            CountCase{";a", 2}, CountCase{"a;;b", 3}, CountCase{"a;b;", 2},
-                                           CountCase{" ", 1}, CountCase{"a; ", 2}));
+                                           CountCase{" ", 1}, CountCase{"a; ", 2}),
+                         NameCases(&CountCase::text));
 
 struct PartCase {
   const char* text;
@@ -52,13 +54,14 @@ TEST_P(SourceAtTest, TakesTheNthPartTrimmed) {
       << GetParam().text << " #" << GetParam().n;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SourceAtTest,
-                         ::testing::Values(PartCase{"a ; b", 2, "b"}, PartCase{"a ; b", 1, "a"}, PartCase{"a;b", 0, ""},
-                                           PartCase{"a;b", -1, ""}, PartCase{"a;b", 3, ""}, PartCase{"", 1, ""},
-                                           PartCase{"a", 1, "a"}, PartCase{"a", 2, ""}, PartCase{"a;;c", 2, ""},
-                                           PartCase{"a;;c", 3, "c"},
-                                           PartCase{"\t Kirchenbuch Ulm \r\n;x", 1, "Kirchenbuch Ulm"},
-                                           PartCase{"x;\x01 Taufe\x1f", 2, "Taufe"}, PartCase{"Grabstein; ", 2, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SourceAtTest,
+    ::testing::Values(PartCase{"a ; b", 2, "b"}, PartCase{"a ; b", 1, "a"}, PartCase{"a;b", 0, ""},
+                      PartCase{"a;b", -1, ""}, PartCase{"a;b", 3, ""}, PartCase{"", 1, ""}, PartCase{"a", 1, "a"},
+                      PartCase{"a", 2, ""}, PartCase{"a;;c", 2, ""}, PartCase{"a;;c", 3, "c"},
+                      PartCase{"\t Kirchenbuch Ulm \r\n;x", 1, "Kirchenbuch Ulm"},
+                      PartCase{"x;\x01 Taufe\x1f", 2, "Taufe"}, PartCase{"Grabstein; ", 2, ""}),
+    NameCases([](const PartCase& c) { return std::string(c.text) + "_part_" + std::to_string(c.n); }));
 
 TEST_F(SourcePartsTest, LevelsUseTheirOwnSeparator) {
   std::string levels = ":";
@@ -139,4 +142,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, CommonLevelsTest,
                                            CommonCase{"a:b:c", "A:B:C", 3}, CommonCase{"a:b", "a:b:c", 2},
                                            CommonCase{"", "a", 0}, CommonCase{"", "", 0}, CommonCase{"x:a", "y:a", 0},
                                            CommonCase{" a : b ", "a:b", 2}, CommonCase{"Ärger:1", "ärger:2", 1},
-                                           CommonCase{"a", "ä", 0}));
+                                           CommonCase{"a", "ä", 0}),
+                         NameCases([](const CommonCase& c) { return std::string(c.text1) + "_vs_" + c.text2; }));

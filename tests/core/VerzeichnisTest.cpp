@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/KeyPersonList.h"
 #include "core/Verzeichnis.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -106,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SortByInitialTest,
                                            InitialCase{{"axt", "Aal", "Abt"}, {"Aal", "Abt", "axt"}},
                                            InitialCase{{"Äa", "Äb", "Ac"}, {"Ac", "Äb", "Äa"}},
                                            InitialCase{{"Z", "Ob", "Öa", "Ac", "Äb"}, {"Ac", "Äb", "Ob", "Öa", "Z"}},
-                                           InitialCase{{"Ulm"}, {"Ulm"}}, InitialCase{{}, {}}));
+                                           InitialCase{{"Ulm"}, {"Ulm"}}, InitialCase{{}, {}}),
+                         NameCases([](const InitialCase& c) {
+                           std::string keys;
+                           for (const std::string& k : c.keys) keys += (keys.empty() ? "" : "_") + k;
+                           return keys;
+                         }));
 
 TEST(VerzeichnisTest, RegroupedIndexStillFindsKeysButTakesNoMoreEntries) {
   TTestDetail a{1}, b{2}, c{3};

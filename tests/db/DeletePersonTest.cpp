@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Sex.h"
+#include "tests/core/CaseName.h"
 #include "tests/db/OpsTestSupport.h"
 
 namespace {
@@ -177,7 +178,8 @@ TEST_P(DeleteAnySexTest, BothSidesAreCleared) {
                                                   "person " + n(kidOfFia), "person- 3"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sexes, DeleteAnySexTest, ::testing::Values(sexMale, sexFemale, sexUnknown));
+INSTANTIATE_TEST_SUITE_P(Sexes, DeleteAnySexTest, ::testing::Values(sexMale, sexFemale, sexUnknown),
+                         NameCases([](int sex) { return "Sex" + SexLetter(sex); }));
 
 TEST_F(DeletePersonTest, ALinkToOneselfGoesOnce) {
   const int kim = Person("Kim", "X", sexUnknown);

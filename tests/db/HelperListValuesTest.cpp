@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "db/HelperListValues.h"
+#include "tests/core/CaseName.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace {
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, HelperListFields,
                                            TListCase{"Beruf.lst", {"Bauer", "Lehre"}},
                                            TListCase{"Land.lst", {"Schweiz"}},
                                            TListCase{"quelle.lst", {"Grabregister", "KB Bern", "Taufbuch"}},
-                                           TListCase{"Religion.lst", {}}));
+                                           TListCase{"Religion.lst", {}}),
+                         NameCases(&TListCase::file));
 
 }  // namespace

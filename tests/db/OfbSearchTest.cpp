@@ -9,6 +9,7 @@
 #include "db/AhnenDB.h"
 #include "db/OfbSearch.h"
 #include "db/Person.h"
+#include "tests/core/CaseName.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace {
@@ -81,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(Periods, OfbBounds,
                                            TBounds{"", "1850-06-15", false, true},  // bounds included
                                            TBounds{"1850-06-16", "", false, false},
                                            TBounds{"", "1850-06-14", false, false},
-                                           TBounds{"1800-01-01", "1900-12-31", false, true}));
+                                           TBounds{"1800-01-01", "1900-12-31", false, true}),
+                         NameCases([](const TBounds& b) {
+                           return std::string(*b.after ? b.after : "open") + "_to_" + (*b.before ? b.before : "open");
+                         }));
 
 TEST_F(OfbSearch, ByDateListsTheUndatedFirstAndChildrenAfterTheirFathers) {
   const int father = Add("Vater", "Alt", "", "1900.01.01");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Sex.h"
+#include "tests/core/CaseName.h"
 #include "tests/db/OpsTestSupport.h"
 
 class PersonLookupTest : public OpsTest {};
@@ -45,7 +46,10 @@ TEST_P(ChildrenTest, OrderedByBirthThenTableOrder) {
 
 INSTANTIATE_TEST_SUITE_P(ParentKinds, ChildrenTest,
                          ::testing::Values(ChildrenCase{sexMale, false}, ChildrenCase{sexFemale, true},
-                                           ChildrenCase{sexUnknown, false}, ChildrenCase{sexUnknown, true}));
+                                           ChildrenCase{sexUnknown, false}, ChildrenCase{sexUnknown, true}),
+                         NameCases([](const ChildrenCase& c) {
+                           return "Sex" + SexLetter(c.parentSex) + (c.asMother ? "_asMother" : "_asFather");
+                         }));
 
 TEST_F(PersonLookupTest, ChildrenFollowTheParentsSex) {
   const int man = Person("Mann", "X", sexMale);

@@ -9,6 +9,7 @@
 #include "db/ParentAssignment.h"
 #include "db/PartnerAssignment.h"
 #include "db/Relations.h"
+#include "tests/core/CaseName.h"
 #include "tests/db/OpsTestSupport.h"
 
 namespace {
@@ -20,6 +21,7 @@ namespace {
 //   4 Kurt Meier (m), son of Paul    8 Lina Roth (w), daughter of Erna
 //   9 Alex Roth (unknown), stored as father of Kim's brother 10
 enum { hans = 1, erna, paul, kurt, kim, fritz, max, lina, alex, bruder };
+const char* const kFirstNames[] = {"", "Hans", "Erna", "Paul", "Kurt", "Kim", "Fritz", "Max", "Lina", "Alex", "Tom"};
 
 struct RefusalCase {
   const char* kind;  // "Partner", "Vater", "Mutter", "Kind"
@@ -109,7 +111,10 @@ TEST_P(RelationRefusalTest, DropIsRefusedWithItsMessage) {
   EXPECT_TRUE(prompter.asked.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RelationRefusalTest, ::testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(Cases, RelationRefusalTest, ::testing::ValuesIn(kRefusals),
+                         NameCases([](const RefusalCase& c) {
+                           return std::string(c.kind) + "_" + kFirstNames[c.shown] + "_" + kFirstNames[c.dropped];
+                         }));
 
 struct SexChangeCase {
   int person;

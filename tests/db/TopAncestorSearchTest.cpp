@@ -6,6 +6,7 @@
 #include "core/ConfigRecords.h"
 #include "db/Person.h"
 #include "db/TopAncestorSearch.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/RecordedRun.h"
 #include "tests/db/DbTestSupport.h"
 
@@ -51,7 +52,10 @@ TEST_P(TopAncestorDepth, NeedsChildrenOverTheGenerations) {
 INSTANTIATE_TEST_SUITE_P(Generations, TopAncestorDepth,
                          ::testing::Values(TDepth{0, 1, false}, TDepth{1, 1, true}, TDepth{1, 2, false},
                                            TDepth{2, 2, true}, TDepth{3, 2, true}, TDepth{4, 5, false},
-                                           TDepth{0, 0, false}, TDepth{1, 0, true}, TDepth{1, -3, true}));
+                                           TDepth{0, 0, false}, TDepth{1, 0, true}, TDepth{1, -3, true}),
+                         NameCases([](const TDepth& d) {
+                           return "depth_" + std::to_string(d.depth) + "_generations_" + std::to_string(d.generations);
+                         }));
 
 TEST_F(TopAncestors, OnlyMenUnlessWomenCountToo) {
   const int man = Line("Anton", 1, 0);

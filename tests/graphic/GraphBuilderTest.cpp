@@ -12,6 +12,7 @@
 #include "graphic/GraphicDoc.h"
 #include "graphic/UserObjectText.h"
 #include "print/FixedCanvas.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/RecordedRun.h"
 #include "tests/db/OpsTestSupport.h"
 
@@ -314,7 +315,12 @@ INSTANTIATE_TEST_SUITE_P(Options, GraphBoxNames,
                                            TNameCase{true, true, false, true, {"Huber Anna Maria"}},
                                            TNameCase{true, true, false, false, {"Huber", "Anna Maria"}},
                                            TNameCase{true, false, true, true, {"Anna Maria"}},
-                                           TNameCase{false, true, true, true, {"Huber"}}));
+                                           TNameCase{false, true, true, true, {"Huber"}}),
+                         NameCases([](const TNameCase& c) {
+                           std::string lines;
+                           for (const std::string& l : c.lines) lines += (lines.empty() ? "" : "_then_") + l;
+                           return lines;
+                         }));
 
 TEST_F(GraphBuilder, BirthAndDeathShareALineOrTakeOneEach) {
   TPersonDetail p;

@@ -12,6 +12,7 @@
 #include "graphic/GraphPainter.h"
 #include "graphic/GraphicDoc.h"
 #include "print/FixedCanvas.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ class GraphPainterTest : public testing::Test {
 // --- boxes ---------------------------------------------------------------------------
 
 struct BorderCase {
+  const char* name;
   int border;
   int orientation;
   std::vector<std::string> shapes;
@@ -133,25 +135,35 @@ INSTANTIATE_TEST_SUITE_P(
     Borders, BorderTest,
     testing::Values(
         // "Ohne": the fill only, no black outline.
-        BorderCase{gbNone, goTopDown, {"rect 10,10-60,40"}},
-        BorderCase{gbLine, goTopDown, {"rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
-        BorderCase{gb3D, goTopDown, {"rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
+        BorderCase{"None", gbNone, goTopDown, {"rect 10,10-60,40"}},
+        BorderCase{"Line",
+                   gbLine,
+                   goTopDown,
+                   {"rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
+        BorderCase{"ThreeD",
+                   gb3D,
+                   goTopDown,
+                   {"rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
         // The shadow falls by PadX (4) to the lower right, upper right or upper left.
         BorderCase{
+            "ShadowTopDown",
             gbShadow,
             goTopDown,
             {"rect 14,14-64,44", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
         BorderCase{
+            "ShadowLeftRight",
             gbShadow,
             goLeftRight,
             {"rect 14,14-64,44", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
-        BorderCase{gbShadow,
+        BorderCase{"ShadowBottomUp",
+                   gbShadow,
                    goBottomUp,
                    {"rect 14,6-64,36", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}},
-        BorderCase{
-            gbShadow,
-            goRightLeft,
-            {"rect 6,6-56,36", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}}));
+        BorderCase{"ShadowRightLeft",
+                   gbShadow,
+                   goRightLeft,
+                   {"rect 6,6-56,36", "rect 10,10-60,40", "polyline 59,10 59,39 10,39", "polyline 10,39 10,10 59,10"}}),
+    NameCases(&BorderCase::name));
 
 TEST_F(GraphPainterTest, FillColourFollowsTheSex) {
   doc.Settings.BorderStyle = gbNone;
@@ -348,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
                              glSquareArrow,
                              false,
                              {"polyline 20,20 20,60 80,60 80,80", "polygon 80,80 78,76 82,76"}},
-                    EdgeCase{"no lines", glNoLines, true, {}}));
+                    EdgeCase{"no lines", glNoLines, true, {}}),
+    NameCases(&EdgeCase::what));
 
 TEST_F(GraphPainterTest, RoundedLinesBendWithQuarterArcs) {
   doc.Settings.BorderStyle = gbNone;

@@ -7,6 +7,7 @@
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
 #include "html/HtmlPage.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/TestSupport.h"
 
 namespace {
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "b\tc",
                                  "ab\tc", "ab\tc", "a%01b%09c"},
                       EscapeCase{"#1?a=b", "#1?a=b", "#1?a=b", "%231%3Fa%3Db"},
-                      EscapeCase{"A-Z_a.z~0", "A-Z_a.z~0", "A-Z_a.z~0", "A-Z_a.z~0"}));
+                      EscapeCase{"A-Z_a.z~0", "A-Z_a.z~0", "A-Z_a.z~0", "A-Z_a.z~0"}),
+    NameCases(&EscapeCase::input));
 
 TEST(HtmlUrlPath, EncodesEachPartAndKeepsTheSlashes) {
   EXPECT_EQ(UrlPath("fotos/Bild 1.jpg"), "fotos/Bild%201.jpg");

@@ -12,6 +12,7 @@
 #include "core/TextFile.h"
 #include "db/PersonSelection.h"
 #include "html/HtmlSheetGenerator.h"
+#include "tests/core/CaseName.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
 
@@ -52,6 +53,7 @@ TEST_F(HtmlTest, WritesEveryPageAndEveryLocalLinkResolves) {
 }
 
 struct EscapedCase {
+  const char* name;
   const char* page;  // "father" / "mother" stand for their sheets
   const char* part;  // as it must stand in the page
 };
@@ -69,25 +71,31 @@ TEST_P(HtmlEscapedTest, DatabaseTextStandsEscapedInItsPage) {
 INSTANTIATE_TEST_SUITE_P(
     Places, HtmlEscapedTest,
     ::testing::Values(
-        EscapedCase{"mother", "<h2 class=\"karteiblatttitle\">Rosa &lt;script&gt;alert('n')&lt;/script&gt;</h2>"},
-        EscapedCase{"mother", "<title>Karteiblatt Familie &lt;Meier&gt; &amp; Co Rosa &lt;script&gt;"},
-        EscapedCase{"father", "<span class=\"ort\">Au &amp; \"Ried\" &lt;b&gt;</span>"},
-        EscapedCase{"father", "<span class=\"kommentar\">Notiz &lt;img src=x onerror=alert(1)&gt; &amp; 'mehr'</span>"},
-        EscapedCase{"father", "<span class=\"quelle\">Kirchenbuch &lt;i&gt;A&lt;/i&gt; &amp; B</span>"},
-        EscapedCase{"father", "Hobby &lt;x&gt;:"}, EscapedCase{"father", "&lt;em&gt;frei&lt;/em&gt; &amp; \"x\""},
-        EscapedCase{"father", "<span class=\"link\">Pate &lt;s&gt;</span>"},
-        EscapedCase{"father", "alt=\"Bild &quot;1&quot; &lt;u&gt;\""},
-        EscapedCase{"father", "<span class=\"personref\">Rosa &lt;script&gt;alert('n')&lt;/script&gt; (1882-)"},
-        EscapedCase{"fotos.html", "<span class=\"mediatitel\">Bild \"1\" &lt;u&gt;</span>"},
+        EscapedCase{"mother_heading", "mother",
+                    "<h2 class=\"karteiblatttitle\">Rosa &lt;script&gt;alert('n')&lt;/script&gt;</h2>"},
+        EscapedCase{"mother_title", "mother", "<title>Karteiblatt Familie &lt;Meier&gt; &amp; Co Rosa &lt;script&gt;"},
+        EscapedCase{"father_place", "father", "<span class=\"ort\">Au &amp; \"Ried\" &lt;b&gt;</span>"},
+        EscapedCase{"father_comment", "father",
+                    "<span class=\"kommentar\">Notiz &lt;img src=x onerror=alert(1)&gt; &amp; 'mehr'</span>"},
+        EscapedCase{"father_source", "father",
+                    "<span class=\"quelle\">Kirchenbuch &lt;i&gt;A&lt;/i&gt; &amp; B</span>"},
+        EscapedCase{"father_entry_title", "father", "Hobby &lt;x&gt;:"},
+        EscapedCase{"father_entry_text", "father", "&lt;em&gt;frei&lt;/em&gt; &amp; \"x\""},
+        EscapedCase{"father_link", "father", "<span class=\"link\">Pate &lt;s&gt;</span>"},
+        EscapedCase{"father_image_alt", "father", "alt=\"Bild &quot;1&quot; &lt;u&gt;\""},
+        EscapedCase{"father_person_ref", "father",
+                    "<span class=\"personref\">Rosa &lt;script&gt;alert('n')&lt;/script&gt; (1882-)"},
+        EscapedCase{"fotos", "fotos.html", "<span class=\"mediatitel\">Bild \"1\" &lt;u&gt;</span>"},
         EscapedCase{
-            "orte.html",
+            "orte", "orte.html",
             "<a href=\"personenlisteNachOrt.html#Au%20%26%20%22Ried%22%20%3Cb%3E\">Au &amp; \"Ried\" &lt;b&gt;</a>"},
-        EscapedCase{"personenlisteNachOrt.html",
+        EscapedCase{"personenlisteNachOrt", "personenlisteNachOrt.html",
                     "id=\"Au%20%26%20%22Ried%22%20%3Cb%3E\">Au &amp; \"Ried\" &lt;b&gt;</h3>"},
-        EscapedCase{"quellen.html", "Kirchenbuch &lt;i&gt;A&lt;/i&gt; &amp; B</a> (1)"},
-        EscapedCase{"nachnamen.html", "&lt;script&gt;alert('n')&lt;/script&gt;</a> (1)"},
-        EscapedCase{"buergerorte.html", "Au &amp; \"Ried\" &lt;b&gt;</a> (1)"},
-        EscapedCase{"index.html", "<h1 class=\"indextitle\">Familie &lt;Meier&gt; &amp; Co</h1>"}));
+        EscapedCase{"quellen", "quellen.html", "Kirchenbuch &lt;i&gt;A&lt;/i&gt; &amp; B</a> (1)"},
+        EscapedCase{"nachnamen", "nachnamen.html", "&lt;script&gt;alert('n')&lt;/script&gt;</a> (1)"},
+        EscapedCase{"buergerorte", "buergerorte.html", "Au &amp; \"Ried\" &lt;b&gt;</a> (1)"},
+        EscapedCase{"index", "index.html", "<h1 class=\"indextitle\">Familie &lt;Meier&gt; &amp; Co</h1>"}),
+    NameCases(&EscapedCase::name));
 
 TEST_F(HtmlTest, NoPageHoldsAnElementFromTheDatabase) {
   RunSheets();
@@ -249,6 +257,7 @@ TEST_F(HtmlTest, TidyFindsNoErrorsOrWarnings) {
 namespace {
 
 struct SignCase {
+  const char* name;
   bool specialFont;
   bool juedisch;
   const char* deathSign;
@@ -274,10 +283,11 @@ TEST_P(HtmlSignsTest, FullEntriesCarryTheSignsOfTheDisplayOptions) {
 INSTANTIATE_TEST_SUITE_P(
     Options, HtmlSignsTest,
     ::testing::Values(
-        SignCase{false, false, "+"}, SignCase{false, true, "^"},
-        SignCase{true, false,
+        SignCase{"plain_cross", false, false, "+"}, SignCase{"plain_jewish", false, true, "^"},
+        SignCase{"font_cross", true, false,
                  "<span class=\"genealogiezeichen\" style=\"font-family:Arial,sans-serif;\">&#x2020;</span>"},
-        SignCase{true, true,
-                 "<span class=\"genealogiezeichen\" style=\"font-family:Arial,sans-serif;\">&#x25B2;</span>"}));
+        SignCase{"font_jewish", true, true,
+                 "<span class=\"genealogiezeichen\" style=\"font-family:Arial,sans-serif;\">&#x25B2;</span>"}),
+    NameCases(&SignCase::name));
 
 }  // namespace

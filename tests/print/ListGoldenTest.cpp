@@ -8,6 +8,7 @@
 #include "core/TextFile.h"
 #include "db/TopAncestorSearch.h"
 #include "print/ListPrinters.h"
+#include "tests/core/CaseName.h"
 #include "tests/print/ListFixture.h"
 #include "tests/print/SmallFamily.h"
 
@@ -143,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgs{"ortsliste --suchtext a --text x.txt", 2, "Aufruf:"},
         TBadArgs{"geburtsregister --vergleichen exakt --text x.txt", 1, "Ungültiger Wert \"exakt\" für --vergleichen."},
         TBadArgs{"ofb --geburt-nach 1900 --text x.txt", 1, "Ungültiger Wert \"1900\" für --geburt-nach."},
-        TBadArgs{"kalender --jahr 20000 --pdf x.pdf", 1, "Ungültiger Wert \"20000\" für --jahr."}));
+        TBadArgs{"kalender --jahr 20000 --pdf x.pdf", 1, "Ungültiger Wert \"20000\" für --jahr."}),
+    NameCases(&TBadArgs::args));
 
 TEST(OvtoolPrintUsage, NamesEveryList) {
   TTempDir dir;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "print/PageOrder.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(RangesAndCopies, PageOrder,
                                            OrderCase{"two copies not collated", 3, 0, 0, 2, false, {1, 1, 2, 2, 3, 3}},
                                            OrderCase{"range with copies", 4, 2, 3, 3, false, {2, 2, 2, 3, 3, 3}},
                                            OrderCase{"no copies count as one", 2, 0, 0, 0, true, {1, 2}},
-                                           OrderCase{"empty job", 0, 0, 0, 2, true, {}}));
+                                           OrderCase{"empty job", 0, 0, 0, 2, true, {}}),
+                         NameCases(&OrderCase::what));
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/DisplaySettings.h"
 #include "db/Person.h"
+#include "tests/core/CaseName.h"
 #include "tests/db/DbTestSupport.h"
 #include "tests/print/PrintAreaFixture.h"
 
@@ -181,7 +182,8 @@ TEST_P(PersonHeading, StandsBeforeTheName) {
 INSTANTIATE_TEST_SUITE_P(PersonPrint, PersonHeading,
                          ::testing::Values(THeadingCase{"12", "12) Hans Muster"},
                                            THeadingCase{"Nr.:", "Nr.:Hans Muster"},
-                                           THeadingCase{"Nr.: ", "Nr.: Hans Muster"}, THeadingCase{"", "Hans Muster"}));
+                                           THeadingCase{"Nr.: ", "Nr.: Hans Muster"}, THeadingCase{"", "Hans Muster"}),
+                         NameCases([](const THeadingCase& c) { return "heading_" + c.heading; }));
 
 TEST_F(PersonPrint, FullPersonPrintsEveryPhraseInOrder) {
   MakeFamily();
@@ -262,7 +264,12 @@ INSTANTIATE_TEST_SUITE_P(PersonPrint, RelativeForm,
                                            TRelativeFormCase{{26, 15}, "Vater: Karl Muster (02.03.1870-), Basel"},
                                            TRelativeFormCase{{26, 0, 15},
                                                              "Vater: Karl Muster (02.03.1870-), Basel [{id}]"},
-                                           TRelativeFormCase{{26, 0}, "Vater: Karl Muster (02.03.1870-) [{id}]"}));
+                                           TRelativeFormCase{{26, 0}, "Vater: Karl Muster (02.03.1870-) [{id}]"}),
+                         NameCases([](const TRelativeFormCase& c) {
+                           std::string name = "attributes";
+                           for (int a : c.list) name += "_" + std::to_string(a);
+                           return name;
+                         }));
 
 TEST_F(PersonPrint, LongTextWrapsInsideTheColumn) {
   MakeFamily();
@@ -275,6 +282,7 @@ TEST_F(PersonPrint, LongTextWrapsInsideTheColumn) {
 }
 
 struct TAddressCase {
+  const char* name;
   std::string strasse, plz, ort, land, telefon;
   std::string line;  // the last line printed, "" for none
 };
@@ -299,13 +307,15 @@ TEST_P(AddressLine, JoinsTheSetParts) {
   EXPECT_EQ(f.file.text, c.line.empty() ? first : first + "\n" + c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(PersonPrint, AddressLine,
-                         ::testing::Values(TAddressCase{"Gasse 1", "3000", "Bern", "CH", "031",
-                                                        "Adresse: Gasse 1, 3000 Bern, CH, Tel. 031"},
-                                           TAddressCase{"Gasse 1", "", "Bern", "", "", "Adresse: Gasse 1, Bern"},
-                                           TAddressCase{"", "3000", "Bern", "", "", "Adresse: 3000 Bern"},
-                                           TAddressCase{"", "", "", "", "031", "Adresse: Tel. 031"},
-                                           TAddressCase{"  ", "", "", "", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    PersonPrint, AddressLine,
+    ::testing::Values(TAddressCase{"all_parts", "Gasse 1", "3000", "Bern", "CH", "031",
+                                   "Adresse: Gasse 1, 3000 Bern, CH, Tel. 031"},
+                      TAddressCase{"street_and_place", "Gasse 1", "", "Bern", "", "", "Adresse: Gasse 1, Bern"},
+                      TAddressCase{"postcode_and_place", "", "3000", "Bern", "", "", "Adresse: 3000 Bern"},
+                      TAddressCase{"phone_only", "", "", "", "", "031", "Adresse: Tel. 031"},
+                      TAddressCase{"blank_street_only", "  ", "", "", "", "", ""}),
+    NameCases(&TAddressCase::name));
 
 TEST_F(PersonPrint, TrainingAndOccupationAreCutAt72Characters) {
   TPersonDetail p;
@@ -383,7 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TTextCase{21, "Kommentar"}, TTextCase{28, "Kinder"}, TTextCase{82, "05.01.1900"},
                       TTextCase{83, "Bern"}, TTextCase{84, "KB Bern"}, TTextCase{88, "um 24.12.1970"},
                       TTextCase{91, ""}, TTextCase{94, ":"}, TTextCase{97, ","}, TTextCase{98, "Zeilenumbruch"},
-                      TTextCase{99, "unbekannt"}, TTextCase{111, "unbekannt"}));
+                      TTextCase{99, "unbekannt"}, TTextCase{111, "unbekannt"}),
+    NameCases([](const TTextCase& c) { return "attribute_" + std::to_string(c.number); }));
 
 TEST_F(PersonPrint, AttributeTextsFollowTheNameAndDateSettings) {
   MakeFamily();

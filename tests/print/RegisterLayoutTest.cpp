@@ -14,6 +14,7 @@
 #include "print/PagePrinter.h"
 #include "print/PersonRegisterPrinter.h"
 #include "print/PhotoAlbumPrinter.h"
+#include "tests/core/CaseName.h"
 #include "tests/print/ListFixture.h"
 
 namespace {
@@ -94,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TMatchCase{"kirchenbuch", mmBegins, true}, TMatchCase{"KIRCHENBUCH", mmBegins, true},
                       TMatchCase{"zürich", mmBegins, false}, TMatchCase{"zürich", mmContains, true},
                       TMatchCase{"ZÜRICH", mmContains, true}, TMatchCase{"kirchenbuch", mmEqual, false},
-                      TMatchCase{"kirchenbuch zürich", mmEqual, true}));
+                      TMatchCase{"kirchenbuch zürich", mmEqual, true}),
+    NameCases([](const TMatchCase& c) {
+      return std::string(c.text) + (c.mode == mmBegins ? "_begins" : c.mode == mmContains ? "_contains" : "_equals");
+    }));
 
 TEST_F(RegisterLayout, BirthRegisterLooksOnlyAtTheChosenEvents) {
   const int born = Person("Geboren", "1850.01.01", "KB Bern");
@@ -135,6 +139,7 @@ TEST_F(RegisterLayout, TheHeadingStandsLeftOfTheHangingIndentUnclipped) {
 // --- the calendar ------------------------------------------------------------------
 
 struct TJubilee {
+  const char* name;
   int filter;              // int4
   std::vector<int> years;  // of the events found
 };
@@ -155,8 +160,10 @@ TEST_P(CalendarJubilee, FindsTheAnniversariesWithinTheBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, CalendarJubilee,
-                         ::testing::Values(TJubilee{0, {1950, 1925, 1923, 1900}}, TJubilee{1, {1950, 1925, 1900}},
-                                           TJubilee{2, {1950, 1900}}));
+                         ::testing::Values(TJubilee{"every_year", 0, {1950, 1925, 1923, 1900}},
+                                           TJubilee{"every_5_years", 1, {1950, 1925, 1900}},
+                                           TJubilee{"every_50_years", 2, {1950, 1900}}),
+                         NameCases(&TJubilee::name));
 
 TEST_F(RegisterLayout, CalendarPrintsAMonthAPageWithTheLeapDayOnTheFirstOfMarch) {
   Person("Schalt", "1980.02.29");

@@ -3,6 +3,7 @@
 // pages at the bottom limit, and narrow columns that must still progress.
 #include <gtest/gtest.h>
 
+#include "tests/core/CaseName.h"
 #include "tests/print/PrintAreaFixture.h"
 
 namespace {
@@ -81,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(TextFlow, PunctuationAtLineStart,
                                            TPunctuationCase{96, 0, ""}, TPunctuationCase{97, 30, ","},
                                            TPunctuationCase{95, 30, ";"}, TPunctuationCase{96, 30, "."},
                                            // ":" has no such rule
-                                           TPunctuationCase{94, 0, ":"}));
+                                           TPunctuationCase{94, 0, ":"}),
+                         NameCases([](const TPunctuationCase& c) {
+                           return "attribute_" + std::to_string(c.attribute) + "_at_x_" + std::to_string(c.x);
+                         }));
 
 TEST(TextFlow, FragmentsThatAreOnlyPunctuationAreDroppedAfterABreak) {
   TPrintAreaFixture f(200);

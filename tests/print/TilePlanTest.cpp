@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "print/TilePlan.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ TEST_P(PageRangeTest, ZeroMeansNoLimit) {
 INSTANTIATE_TEST_SUITE_P(Ranges, PageRangeTest,
                          testing::Values(RangeCase{1, 0, 0, true}, RangeCase{7, 0, 0, true}, RangeCase{1, 2, 0, false},
                                          RangeCase{2, 2, 0, true}, RangeCase{5, 0, 4, false}, RangeCase{4, 0, 4, true},
-                                         RangeCase{3, 2, 4, true}, RangeCase{5, 2, 4, false}));
+                                         RangeCase{3, 2, 4, true}, RangeCase{5, 2, 4, false}),
+                         NameCases([](const RangeCase& c) {
+                           return "page_" + std::to_string(c.page) + "_from_" + std::to_string(c.from) + "_to_" +
+                                  std::to_string(c.to);
+                         }));
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "core/Configuration.h"
 #include "print/AncestorListPrinter.h"
+#include "tests/core/CaseName.h"
 #include "tests/print/ListFixture.h"
 
 namespace {
@@ -197,10 +198,11 @@ TEST_P(DescendantNumbering, JoinsTheStartTextAndThePath) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, DescendantNumbering,
-                         ::testing::Values(TNumbering{"", {"", "1", "1.1", "2"}},
-                                           TNumbering{"1", {"1", "1.1", "1.1.1", "1.2"}},
-                                           TNumbering{"IV", {"IV", "IV.1", "IV.1.1", "IV.2"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Starts, DescendantNumbering,
+    ::testing::Values(TNumbering{"", {"", "1", "1.1", "2"}}, TNumbering{"1", {"1", "1.1", "1.1.1", "1.2"}},
+                      TNumbering{"IV", {"IV", "IV.1", "IV.1.1", "IV.2"}}),
+    NameCases([](const TNumbering& c) { return std::string("start_") + (*c.start ? c.start : "none"); }));
 
 TEST_F(TreeListLayout, WithoutNumberingTreeEntriesHaveNoHeading) {
   Config->DruckBaumList.numerieren = false;
@@ -227,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, AncestorStartNumber,
                          ::testing::Values(TStart{"", 1}, TStart{"1", 1}, TStart{"5", 5}, TStart{" 7 ", 7},
                                            TStart{"abc", 1}, TStart{"12x", 1}, TStart{"-3", 1}, TStart{"0", 0},
                                            TStart{"4611686018427387904", 4611686018427387904ull},
-                                           TStart{"4611686018427387905", 0}, TStart{"99999999999999999999999", 0}));
+                                           TStart{"4611686018427387905", 0}, TStart{"99999999999999999999999", 0}),
+                         NameCases([](const TStart& c) { return "text_" + CaseName(c.option); }));
 
 TEST(AncestorNumbers, ParentNumbersStopPastTwoToTheSixtyTwo) {
   EXPECT_EQ(TAncestorListPrinter::ParentNumber(1, 0), 2u);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <string_view>
+
 #include "exchange/gedcom/Ansel.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -76,6 +81,24 @@ const TCase kAccented[] = {{"M\xE8uller", "Müller"},
                            {"\xE8 ", " \u0308"},
                            {"\xEBt\xECs", "t\uFE20s\uFE21"}};
 
+// The case's ANSEL bytes as its name, a byte above 127 as its hex code
+// ("M\xE8uller" -> "M_E8_uller").
+std::string AnselName(const TCase& c) {
+  std::string name;
+  for (const unsigned char b : std::string_view(c.ansel)) {
+    if (b < 0x80) {
+      name += static_cast<char>(b);
+      continue;
+    }
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02X", b);
+    if (!name.empty() && name.back() != '_') name += '_';
+    name += std::string(hex) + "_";
+  }
+  if (!name.empty() && name.back() == '_') name.pop_back();
+  return name;
+}
+
 class AnselSpecialTest : public ::testing::TestWithParam<TCase> {};
 class AnselAccentTest : public ::testing::TestWithParam<TCase> {};
 
@@ -85,10 +108,10 @@ TEST_P(AnselSpecialTest, DecodesAndEncodesBack) {
   EXPECT_EQ(ansel::ToUtf8(GetParam().ansel), GetParam().utf8);
   EXPECT_EQ(ansel::FromUtf8(GetParam().utf8), GetParam().ansel);
 }
-INSTANTIATE_TEST_SUITE_P(Table, AnselSpecialTest, ::testing::ValuesIn(kSpecial));
+INSTANTIATE_TEST_SUITE_P(Table, AnselSpecialTest, ::testing::ValuesIn(kSpecial), NameCases(AnselName));
 
 TEST_P(AnselAccentTest, PutsTheMarkBehindItsLetter) { EXPECT_EQ(ansel::ToUtf8(GetParam().ansel), GetParam().utf8); }
-INSTANTIATE_TEST_SUITE_P(Table, AnselAccentTest, ::testing::ValuesIn(kAccented));
+INSTANTIATE_TEST_SUITE_P(Table, AnselAccentTest, ::testing::ValuesIn(kAccented), NameCases(AnselName));
 
 TEST(AnselTest, EncodesMarksBeforeTheirLetter) {
   const TCase cases[] = {{"M\xE8uller", "Müller"},

@@ -6,6 +6,7 @@
 #include "exchange/gedcom/GedDates.h"
 #include "exchange/gedcom/GedXref.h"
 #include "exchange/gedcom/VaterMutterList.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -22,31 +23,32 @@ TEST_P(DateToGedcomTest, GivesTheGedcomText) {
   EXPECT_EQ(DateToGedcom(c.date, c.qualifier), c.text) << c.date << ", " << c.qualifier;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, DateToGedcomTest,
-                         ::testing::Values(
-                             // the documented table
-                             TDateCase{"1900.03.05", 3, "ABT 5 MAR 1900"}, TDateCase{"1900.03.00", 0, "MAR 1900"},
-                             TDateCase{"1900.00.00", 1, "BEF 1900"}, TDateCase{"0000.03.05", 0, "5 MAR"},
-                             TDateCase{"1900.00.05", 0, "5 1900"}, TDateCase{"0000.00.05", 0, ""},
-                             // every prefix; an unknown code has none
-                             TDateCase{"1900.01.01", 2, "AFT 1 JAN 1900"},
-                             TDateCase{"1900.02.28", 4, "EST 28 FEB 1900"},
-                             TDateCase{"1900.12.31", 5, "SORT 31 DEC 1900"}, TDateCase{"1900.12.31", 9, "31 DEC 1900"},
-                             TDateCase{"1900.12.31", -1, "31 DEC 1900"},
-                             // every month word, day without its leading zero
-                             TDateCase{"1751.04.09", 0, "9 APR 1751"}, TDateCase{"1751.05.10", 0, "10 MAY 1751"},
-                             TDateCase{"1751.06.00", 0, "JUN 1751"}, TDateCase{"1751.07.00", 0, "JUL 1751"},
-                             TDateCase{"1751.08.00", 0, "AUG 1751"}, TDateCase{"1751.09.00", 0, "SEP 1751"},
-                             TDateCase{"1751.10.00", 0, "OCT 1751"}, TDateCase{"1751.11.00", 0, "NOV 1751"},
-                             // the year as its four digits
-                             TDateCase{"0812.03.00", 0, "MAR 0812"},
-                             // month without year, nothing known, an empty date
-                             TDateCase{"0000.03.00", 0, "MAR"}, TDateCase{"0000.00.00", 0, ""}, TDateCase{"", 0, ""},
-                             // day alone keeps only the prefix
-                             TDateCase{"0000.00.05", 1, "BEF "},
-                             // what is no date of the form stays whole, as a phrase
-                             TDateCase{"um 1900", 3, "(um 1900)"}, TDateCase{"1900.13.01", 0, "(1900.13.01)"},
-                             TDateCase{"1900.01.32", 0, "(1900.01.32)"}, TDateCase{"1900.3.5", 0, "(1900.3.5)"}));
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DateToGedcomTest,
+    ::testing::Values(
+        // the documented table
+        TDateCase{"1900.03.05", 3, "ABT 5 MAR 1900"}, TDateCase{"1900.03.00", 0, "MAR 1900"},
+        TDateCase{"1900.00.00", 1, "BEF 1900"}, TDateCase{"0000.03.05", 0, "5 MAR"},
+        TDateCase{"1900.00.05", 0, "5 1900"}, TDateCase{"0000.00.05", 0, ""},
+        // every prefix; an unknown code has none
+        TDateCase{"1900.01.01", 2, "AFT 1 JAN 1900"}, TDateCase{"1900.02.28", 4, "EST 28 FEB 1900"},
+        TDateCase{"1900.12.31", 5, "SORT 31 DEC 1900"}, TDateCase{"1900.12.31", 9, "31 DEC 1900"},
+        TDateCase{"1900.12.31", -1, "31 DEC 1900"},
+        // every month word, day without its leading zero
+        TDateCase{"1751.04.09", 0, "9 APR 1751"}, TDateCase{"1751.05.10", 0, "10 MAY 1751"},
+        TDateCase{"1751.06.00", 0, "JUN 1751"}, TDateCase{"1751.07.00", 0, "JUL 1751"},
+        TDateCase{"1751.08.00", 0, "AUG 1751"}, TDateCase{"1751.09.00", 0, "SEP 1751"},
+        TDateCase{"1751.10.00", 0, "OCT 1751"}, TDateCase{"1751.11.00", 0, "NOV 1751"},
+        // the year as its four digits
+        TDateCase{"0812.03.00", 0, "MAR 0812"},
+        // month without year, nothing known, an empty date
+        TDateCase{"0000.03.00", 0, "MAR"}, TDateCase{"0000.00.00", 0, ""}, TDateCase{"", 0, ""},
+        // day alone keeps only the prefix
+        TDateCase{"0000.00.05", 1, "BEF "},
+        // what is no date of the form stays whole, as a phrase
+        TDateCase{"um 1900", 3, "(um 1900)"}, TDateCase{"1900.13.01", 0, "(1900.13.01)"},
+        TDateCase{"1900.01.32", 0, "(1900.01.32)"}, TDateCase{"1900.3.5", 0, "(1900.3.5)"}),
+    NameCases([](const TDateCase& c) { return std::string(c.date) + "_qualifier_" + std::to_string(c.qualifier); }));
 
 TEST(GedXrefTest, IdentifiersOfPersonsFamiliesAndPairs) {
   EXPECT_EQ(GedXref(" I17 "), "@I17@");

@@ -4,6 +4,7 @@
 
 #include "core/Errors.h"
 #include "exchange/gedcom/GedImportDate.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TDateCase{"5 MAR 1900 (Taufbuch)", "1900.03.05", 0}, TDateCase{"05.03.1900", "1900.03.05", 0},
                       TDateCase{"??.03.1900", "1900.03.00", 0}, TDateCase{"??.??.1900", "1900.00.00", 0},
                       TDateCase{"??.??.????", "0000.00.00", 0}, TDateCase{"", "0000.00.00", 0},
-                      TDateCase{"0 MAR 1900", "1900.03.00", 0}));
+                      TDateCase{"0 MAR 1900", "1900.03.00", 0}),
+    NameCases(&TDateCase::text));
 
 struct TBadCase {
   const char* text;
@@ -68,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TBadCase{"31.13.1900", "Ungültiges GED-Datum: \"31.13.1900\"", 0},
                       TBadCase{"ab.03.1900", "Ungültiges GED-Datum: \"ab.03.1900\"", 0},
                       TBadCase{"1900/01", "Ungültiges GED-Datum: \"1900/01\"", 0},
-                      TBadCase{"BEF FROM 1900 TO 1910", "Ungültiges GED-Datum: \"FROM 1900 TO 1910\"", 1}));
+                      TBadCase{"BEF FROM 1900 TO 1910", "Ungültiges GED-Datum: \"FROM 1900 TO 1910\"", 1}),
+    NameCases(&TBadCase::text));
 
 }  // namespace

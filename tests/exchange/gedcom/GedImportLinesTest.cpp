@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "exchange/gedcom/GedImportLines.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TTextCase{"1 NOTE TE\n2 CONC ST\n2 CONT   weiter  \n0 TRLR\n", "TEST\r\nweiter", "TRLR"},
                       // A continuation at the note's own level is no part of it.
                       TTextCase{"1 NOTE eins\n1 CONT zwei\n", "eins", "CONT"},
-                      TTextCase{"1 NOTE a\n2 DATE 1900\n2 CONT b\n", "a", "DATE"}));
+                      TTextCase{"1 NOTE a\n2 DATE 1900\n2 CONT b\n", "a", "DATE"}),
+    NameCases(&TTextCase::text));
 
 TEST(GedImportLines, FilterTakesPiecesOutOfTheText) {
   TCursorFixture f("1 NOTE ID: 17\n2 CONT Text\n2 CONT Buergerort: Be\n2 CONC rn\n2 CONT weiter\n0 TRLR\n");
