@@ -1,9 +1,13 @@
 #include "ui/widgets/RDatum.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <chrono>
 
+#include "core/Clock.h"
+#include "core/DateEntry.h"
 #include "core/MonthNames.h"
 #include "core/Prompter.h"
 #include "ui/widgets/QtText.h"
@@ -16,7 +20,10 @@ const char* const kInvalidDate =
     "tt zwischen 00 und 31, mm zwischen 00 und 12 und\n"
     "jjjj zwischen 0000 und 9999 liegen muss.";
 
-const QString kEntryMask = QStringLiteral("99.99.9999");
+int CurrentYear() {
+  const auto days = std::chrono::floor<std::chrono::days>(Now());
+  return static_cast<int>(std::chrono::year_month_day(days).year());
+}
 
 // A date set from code may be short; the missing parts count as unknown.
 QString Padded(const std::string& datum) {
@@ -39,10 +46,14 @@ QString DatumDisplayText(const std::string& datum) {
 
 QString DatumEntryText(const std::string& datum) {
   const QString d = Padded(datum);
+  if (d == QLatin1String("0000.00.00")) return QString();
   return d.mid(8, 2) + '.' + d.mid(5, 2) + '.' + d.mid(0, 4);
 }
 
 TRDatum::TRDatum(QWidget* parent) : QLineEdit(parent) {
+  // Only what can be part of a date gets in; the display forms ("Mär 1900")
+  // are set by the control itself, past the validator.
+  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9. ]{0,12}")), this));
   connect(this, &QLineEdit::textEdited, this, [this] {
     if (entryMode_) edited_ = true;
   });
@@ -72,9 +83,8 @@ void TRDatum::Rewrite(const QString& text) {
 void TRDatum::EnterEntryMode() {
   {
     const QSignalBlocker quiet(this);
-    setInputMask(kEntryMask);
     setText(DatumEntryText(datum_));
-    setCursorPosition(0);
+    selectAll();
   }
   entryMode_ = true;
   edited_ = false;
@@ -83,7 +93,6 @@ void TRDatum::EnterEntryMode() {
 void TRDatum::ShowDisplayForm() {
   {
     const QSignalBlocker quiet(this);
-    setInputMask(QString());
     setText(DatumDisplayText(datum_));
   }
   entryMode_ = false;
@@ -92,30 +101,41 @@ void TRDatum::ShowDisplayForm() {
 
 bool TRDatum::ApplyEntry() {
   if (!entryMode_ || !edited_) return true;
-  // The mask shows unfilled positions as blanks; they stand for zeros.
-  QString entry = displayText();
-  for (int i = 0; i < entry.size(); ++i) {
-    if (i != 2 && i != 5 && entry[i] == ' ') entry[i] = '0';
-  }
-  const int cursor = cursorPosition();
-  Rewrite(entry);
-  setCursorPosition(cursor);
-  const QString day = entry.mid(0, 2), month = entry.mid(3, 2), year = entry.mid(6, 4);
-  if (day.toInt() >= 32 || month.toInt() >= 13) {
+  // What cannot be read stays in the field for correcting.
+  const std::optional<TDateEntry> entry = ReadDateEntry(FromQ(text()), CurrentYear());
+  if (!entry) {
     ShowErrorBox(kInvalidDate);
     return false;
   }
   const std::string before = datum_.empty() ? std::string("0000.00.00") : datum_;
-  datum_ = FromQ(year + '.' + month + '.' + day);
+  datum_ = entry->datum;
   edited_ = false;
+  if (entry->impossible && datum_ != before)
+    Prompter().Ask(PromptKind::Warning, ImpossibleDateWarning(datum_), PromptButtons::Ok);
   if (datum_ != before) emit DatumChanged();
   return true;
 }
 
 void TRDatum::focusInEvent(QFocusEvent* event) {
   // Coming back after a refused entry or a window switch keeps what is typed.
-  if (!entryMode_ && !isReadOnly()) EnterEntryMode();
+  const bool entering = !entryMode_ && !isReadOnly();
+  if (entering) EnterEntryMode();
   QLineEdit::focusInEvent(event);
+  // The press that brought the focus places the cursor; its release selects
+  // the whole entry, unless the user dragged a selection of his own.
+  selectOnRelease_ = entering && event->reason() == Qt::MouseFocusReason;
+}
+
+void TRDatum::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (selectOnRelease_ && !hasSelectedText()) selectAll();
+  selectOnRelease_ = false;
+}
+
+void TRDatum::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A date has no words worth picking: a double click takes all of it.
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (entryMode_) selectAll();
 }
 
 void TRDatum::focusOutEvent(QFocusEvent* event) {
@@ -136,17 +156,4 @@ void TRDatum::focusOutEvent(QFocusEvent* event) {
     }
   }
   QLineEdit::focusOutEvent(event);
-}
-
-void TRDatum::keyPressEvent(QKeyEvent* event) {
-  if (entryMode_ && !isReadOnly()) {
-    const bool control = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (event->key() == Qt::Key_Backspace || (event->text() == QLatin1String(" ") && !control)) {
-      QKeyEvent zero(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
-      QLineEdit::keyPressEvent(&zero);
-      event->setAccepted(zero.isAccepted());
-      return;
-    }
-  }
-  QLineEdit::keyPressEvent(event);
 }

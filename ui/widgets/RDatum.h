@@ -1,6 +1,7 @@
 // TRDatum: the date entry control. It holds a date string "yyyy.mm.dd" and
 // shows it in its short display form; while focused it offers dd.mm.yyyy
-// under a digit mask, and only a checked entry ever reaches Datum.
+// (nothing for an unknown date) as free text that takes the forms Germans
+// type (core/DateEntry.h), and only a checked entry ever reaches Datum.
 #pragma once
 
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 // - textChanged / textEdited come only from real edits of the entry text;
 //   the control's own rewrites (entering, leaving, SetDatum) are silent.
 // Leaving without having typed anything leaves Datum exactly as it was.
+// Entering by Tab or by a first click selects the whole entry, so that a date
+// typed then replaces it; a second click places the cursor.
 class TRDatum : public QLineEdit {
   Q_OBJECT
 
@@ -41,7 +44,8 @@ class TRDatum : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void EnterEntryMode();
@@ -52,9 +56,11 @@ class TRDatum : public QLineEdit {
   std::string datum_;
   bool entryMode_ = false;
   bool edited_ = false;
+  bool selectOnRelease_ = false;
 };
 
 // The unfocused form: 05.01.1900, "Jan 1900", "1900" or nothing.
 QString DatumDisplayText(const std::string& datum);
-// The entry form dd.mm.yyyy, zeros for unknown or missing parts.
+// The entry form dd.mm.yyyy, zeros for unknown or missing parts; empty
+// when nothing of the date is known.
 QString DatumEntryText(const std::string& datum);

@@ -59,8 +59,8 @@ void TypeText(QWidget* widget, const QString& text) {
   }
 }
 
-// Keys as text: '<' Backspace, '#' Delete, '*' select all, anything else is
-// typed as it stands.
+// Keys as text: '<' Backspace, '#' Delete, '*' select all, '^' Home, '$' End,
+// '>' Right, anything else is typed as it stands.
 void TypeKeys(QWidget* widget, const QString& keys) {
   for (const QChar c : keys) {
     if (c == '<') {
@@ -69,6 +69,12 @@ void TypeKeys(QWidget* widget, const QString& keys) {
       QTest::keyClick(widget, Qt::Key_Delete);
     } else if (c == '*') {
       QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    } else if (c == '^') {
+      QTest::keyClick(widget, Qt::Key_Home);
+    } else if (c == '$') {
+      QTest::keyClick(widget, Qt::Key_End);
+    } else if (c == '>') {
+      QTest::keyClick(widget, Qt::Key_Right);
     } else {
       TypeText(widget, QString(c));
     }
@@ -93,6 +99,7 @@ class QuibCompTest : public QObject {
   void datumEntryForm();
   void datumTyped_data();
   void datumTyped();
+  void datumImpossibleDayIsTakenWithAWarning();
   void datumRefused_data();
   void datumRefused();
   void datumNotifications();
@@ -177,7 +184,7 @@ void QuibCompTest::datumEntryForm_data() {
   QTest::newRow("month and year") << "1900.03.00"
                                   << "00.03.1900" << QString::fromUtf8("Mär 1900");
   QTest::newRow("empty") << ""
-                         << "00.00.0000"
+                         << ""
                          << "";
 }
 
@@ -193,11 +200,10 @@ void QuibCompTest::datumEntryForm() {
   QVERIFY(control->hasFocus());
   QVERIFY(control->InEntryMode());
   QCOMPARE(control->displayText(), entry);
-  QVERIFY(!control->inputMask().isEmpty());
+  QCOMPARE(control->selectedText(), entry);  // typing replaces it whole
   QTest::keyClick(control, Qt::Key_Tab);
   QVERIFY(window.next->hasFocus());
   QVERIFY(!control->InEntryMode());
-  QVERIFY(control->inputMask().isEmpty());
   QCOMPARE(control->text(), shownAfter);
   QCOMPARE(ToQ(control->Datum()), datum);
 }
@@ -207,10 +213,10 @@ void QuibCompTest::datumTyped_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("after");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("31 February is taken") << ""
-                                        << "31021900"
-                                        << "1900.02.31"
-                                        << "31.02.1900";
+  QTest::newRow("29 February of a leap year") << ""
+                                              << "29022000"
+                                              << "2000.02.29"
+                                              << "29.02.2000";
   QTest::newRow("over an old date") << "1900.01.05"
                                     << "24121850"
                                     << "1850.12.24"
@@ -218,35 +224,45 @@ void QuibCompTest::datumTyped_data() {
   QTest::newRow("month and year") << ""
                                   << "00031900"
                                   << "1900.03.00" << QString::fromUtf8("Mär 1900");
-  QTest::newRow("only day and month typed") << ""
-                                            << "3102"
-                                            << "0000.02.31"
-                                            << "31.02.0000";
-  QTest::newRow("blanks enter zeros") << "1900.01.05"
-                                      << "        "
-                                      << "0000.00.00"
-                                      << "";
-  QTest::newRow("backspaces enter zeros") << "1900.01.05"
-                                          << "<<<<<<<<"
-                                          << "0000.00.00"
-                                          << "";
-  // Backspace enters a zero and moves on like a typed digit.
-  QTest::newRow("blank and backspace between digits") << "1900.01.05"
-                                                      << "1 <2"
-                                                      << "1900.02.10"
-                                                      << "10.02.1900";
-  QTest::newRow("all cleared to blanks") << "1900.01.05"
-                                         << "*#"
-                                         << "0000.00.00"
-                                         << "";
-  QTest::newRow("one blank becomes zero") << "1900.01.25"
-                                          << "#"
-                                          << "1900.01.05"
-                                          << "05.01.1900";
-  QTest::newRow("letters refused by the mask") << "1900.01.05"
-                                               << "x1"
-                                               << "1900.01.15"
-                                               << "15.01.1900";
+  QTest::newRow("short day and month") << ""
+                                       << "3.11.1950"
+                                       << "1950.11.03"
+                                       << "03.11.1950";
+  QTest::newRow("short date over an old one") << "1900.01.01"
+                                              << "3.1.1950"
+                                              << "1950.01.03"
+                                              << "03.01.1950";
+  QTest::newRow("two-digit year") << ""
+                                  << "1.1.99"
+                                  << "1999.01.01"
+                                  << "01.01.1999";
+  QTest::newRow("month and year with a dot") << "1900.01.05"
+                                             << "11.1950"
+                                             << "1950.11.00" << QString::fromUtf8("Nov 1950");
+  QTest::newRow("year alone") << "1900.01.05"
+                              << "1950"
+                              << "1950.00.00"
+                              << "1950";
+  QTest::newRow("day and month without a year") << ""
+                                                << "31.02."
+                                                << "0000.02.31"
+                                                << "31.02.0000";
+  QTest::newRow("Backspace clears") << "1900.01.05"
+                                    << "<"
+                                    << "0000.00.00"
+                                    << "";
+  QTest::newRow("Delete clears") << "1900.01.05"
+                                 << "*#"
+                                 << "0000.00.00"
+                                 << "";
+  QTest::newRow("one digit mended") << "1900.01.25"
+                                    << "^><0"
+                                    << "1900.01.05"
+                                    << "05.01.1900";
+  QTest::newRow("letters are not taken") << "1900.01.05"
+                                         << "x1950"
+                                         << "1950.00.00"
+                                         << "1950";
 }
 
 void QuibCompTest::datumTyped() {
@@ -268,17 +284,38 @@ void QuibCompTest::datumTyped() {
   QCOMPARE(control->text(), shown);
 }
 
+void QuibCompTest::datumImpossibleDayIsTakenWithAWarning() {
+  auto* control = new TRDatum;
+  TFormWindow window(control);
+  QVERIFY(ShowActive(window));
+  control->setFocus(Qt::TabFocusReason);
+  TypeKeys(control, "31.2.1900");
+  QTest::keyClick(control, Qt::Key_Tab);
+  QCOMPARE(control->Datum(), std::string("1900.02.31"));
+  QCOMPARE(control->text(), QString("31.02.1900"));
+  QCOMPARE(prompter_.asked.size(), size_t(1));
+  QVERIFY(prompter_.asked[0].kind == PromptKind::Warning);
+  QCOMPARE(ToQ(prompter_.asked[0].text),
+           QString::fromUtf8("Den 31.02.1900 gibt es im Kalender nicht. Das Datum wird so gespeichert, wie es "
+                             "eingegeben wurde; bitte prüfen Sie es."));
+  QVERIFY(window.next->hasFocus());
+}
+
 void QuibCompTest::datumRefused_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("entryAfter");
   QTest::newRow("day 32") << "32011900"
-                          << "32.01.1900";
-  QTest::newRow("month 13") << "01131900"
+                          << "32011900";
+  QTest::newRow("month 13") << "01.13.1900"
                             << "01.13.1900";
   QTest::newRow("all nines") << "99999999"
-                             << "99.99.9999";
-  QTest::newRow("blank after a four") << "4 "
-                                      << "40.01.1900";
+                             << "99999999";
+  QTest::newRow("a lone day") << "4"
+                              << "4";
+  QTest::newRow("day and month, or month and year") << "3.11"
+                                                    << "3.11";
+  QTest::newRow("typed after the old date") << "$3"
+                                            << "05.01.19003";
 }
 
 void QuibCompTest::datumRefused() {
@@ -333,18 +370,18 @@ void QuibCompTest::datumNotifications() {
   QCOMPARE(datumChanged.count(), 0);
 
   control->setFocus(Qt::TabFocusReason);
-  QTest::keyClicks(control, "06");
-  QCOMPARE(textEdited.count(), 2);
-  QCOMPARE(textChanged.count(), 2);
+  QTest::keyClicks(control, "6.3.1900");
+  QCOMPARE(textEdited.count(), 8);
+  QCOMPARE(textChanged.count(), 8);
   QCOMPARE(control->Datum(), std::string("1900.03.00"));  // not yet taken
   QTest::keyClick(control, Qt::Key_Tab);
   QCOMPARE(control->Datum(), std::string("1900.03.06"));
   QCOMPARE(datumChanged.count(), 1);
-  QCOMPARE(textChanged.count(), 2);
+  QCOMPARE(textChanged.count(), 8);
 
   // The same date typed again changes nothing.
   control->setFocus(Qt::TabFocusReason);
-  QTest::keyClicks(control, "06");
+  QTest::keyClicks(control, "6.3.1900");
   QTest::keyClick(control, Qt::Key_Tab);
   QCOMPARE(control->Datum(), std::string("1900.03.06"));
   QCOMPARE(datumChanged.count(), 1);
@@ -390,7 +427,7 @@ void QuibCompTest::datumApplyEntry() {
   control->SetDatum("1900.01.05");
   QSignalSpy datumChanged(control, &TRDatum::DatumChanged);
   control->setFocus(Qt::TabFocusReason);
-  QTest::keyClicks(control, "0303");
+  QTest::keyClicks(control, "3.3.1900");
   QVERIFY(control->ApplyEntry());
   QCOMPARE(control->Datum(), std::string("1900.03.03"));
   QCOMPARE(datumChanged.count(), 1);
