@@ -23,6 +23,7 @@
 #include "ui/desk/AhnenView.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/person/PersonStdView.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RComboBox.h"
@@ -187,6 +188,8 @@ void TDeskView::NewPersonCommand() {
   TPerson person;
   AhnenDB->insert(person);
   views_->OpenView(vkPersonData, this, person.Id);
+  // A person never saved goes again with its view.
+  if (auto* view = qobject_cast<TPersonStdView*>(views_->FindPersonView(person.Id))) view->MarkNewPerson();
 }
 
 void TDeskView::DeletePersonCommand() {

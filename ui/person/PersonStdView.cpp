@@ -16,6 +16,7 @@
 
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
+#include "db/NewPerson.h"
 #include "db/PersonSave.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/person/MediaPlayerPanel.h"
@@ -250,6 +251,7 @@ bool TPersonStdView::ChangePerson(std::unique_ptr<TPerson> person) {
     return false;
   }
   MediaPlayer->Stop();
+  if (newPersonId_ != detail->Id) DropUnsavedNewPerson();
   person_ = std::move(detail);
   PersonBtn->setEnabled(true);
   SaveBtn->setEnabled(false);
@@ -334,6 +336,7 @@ bool TPersonStdView::SaveBtnClick() {
     if (d.partnersLoaded()) CopyMarriageBack();
     std::vector<TDiverseRowEdit> rows = DiverseRowEdits();
     SavePerson(*AhnenDB, d, rows);
+    newPersonId_ = 0;
     TakeDiverseRowEdits(rows);
     SaveBtn->setEnabled(false);
     loaded_.fill(false);
@@ -358,7 +361,17 @@ void TPersonStdView::closeEvent(QCloseEvent* event) {
     }
   }
   MediaPlayer->Stop();
+  DropUnsavedNewPerson();
   event->accept();
+}
+
+void TPersonStdView::DropUnsavedNewPerson() {
+  const int id = std::exchange(newPersonId_, 0);
+  if (id <= 0 || !AhnenDB) return;
+  // Its own view does not follow the deletion: it is leaving the person.
+  const bool wasDeleting = std::exchange(deleting_, true);
+  Guarded([&] { DiscardUnsavedNewPerson(*AhnenDB, id); });
+  deleting_ = wasDeleting;
 }
 
 QSize TPersonStdView::sizeHint() const { return TAhnenView::sizeHint().expandedTo(kFirstSize); }

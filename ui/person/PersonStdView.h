@@ -67,6 +67,9 @@ class TPersonStdView : public TAhnenView {
   bool ChangePerson(std::unique_ptr<TPerson> person);
   // Fills the controls of one page unless they are filled already.
   void loadTabData(int page);
+  // The person shown was just made by "Neu": unless it is saved, it goes
+  // again when the view leaves it (closes or shows another person).
+  void MarkNewPerson() { newPersonId_ = person_ ? person_->Id : 0; }
 
   // --- stored changes made elsewhere (PersonViewEvents.cpp) -------------------
   // Changes this view makes itself it follows on its own, as it makes them.
@@ -229,6 +232,8 @@ class TPersonStdView : public TAhnenView {
   bool FollowsOwnChanges() const { return ownChanges_ > 0 || deleting_ || !person_; }
   // The index of the marriage with this id in the partner list, -1 for none.
   int MarriageIndex(int marriageId) const;
+  // Deletes the unsaved new person, when nothing refers to it yet.
+  void DropUnsavedNewPerson();
   bool CommitFocusedDate();
   int CurrentPage() const;
   std::string Caption() const;
@@ -240,6 +245,7 @@ class TPersonStdView : public TAhnenView {
   int shownMarriage_ = -1;
   int menuTarget_ = 0;
   bool deleting_ = false;
+  int newPersonId_ = 0;                // a person made by "Neu" and not saved yet
   QListWidget* activeList_ = nullptr;  // the page-3 list last clicked into
   TDiverseCompList diverseRows_;
   std::vector<std::string> mediaFileBefore_;

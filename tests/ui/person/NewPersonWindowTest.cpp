@@ -1,0 +1,112 @@
+// A new person that the user never saves leaves nothing behind: Ctrl+N in
+// the main window, a first name typed, and the view closed by its button,
+// by closing the database or by ending the program with "Nein" to saving.
+#include <QtTest>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+
+#include "core/Configuration.h"
+#include "core/Project.h"
+#include "db/AhnenDB.h"
+#include "db/Schema.h"
+#include "tests/ui/support/DeskTestFixture.h"
+#include "tests/ui/support/UiTestSupport.h"
+#include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/person/PersonStdView.h"
+
+using namespace uitest;
+
+namespace {
+
+QWidget* Focus(QWidget* fallback) { return QApplication::focusWidget() ? QApplication::focusWidget() : fallback; }
+
+// Clicks the middle of a widget where the mouse would: at that point of its window.
+void ClickOn(QWidget* w) {
+  QWidget* window = w->window();
+  const QPoint at = w->mapTo(window, w->rect().center());
+  QWidget* target = window->childAt(at);
+  QVERIFY2(target, "nothing under the point");
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, at));
+}
+
+int PersonsIn(const QString& project) {
+  OpenProject(project.toStdString());
+  const int n = AhnenDB->RecordCount(TableId::Person);
+  CloseProject();
+  return n;
+}
+
+}  // namespace
+
+class NewPersonWindowTest : public QObject, private TDeskFixture {
+  Q_OBJECT
+
+ private slots:
+  void init() { Init(); }
+  void cleanup() {
+    SetPrompter(nullptr);
+    Settle();
+    Cleanup();
+  }
+
+  void unsavedNewPersonLeavesNothing_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("view closed, declined") << "view" << true << false;
+    QTest::newRow("view closed, nothing typed") << "view" << false << false;
+    QTest::newRow("database closed, declined") << "database" << true << false;
+    QTest::newRow("program ended, declined") << "program" << true << false;
+    QTest::newRow("view closed, saved") << "view" << true << true;
+  }
+  void unsavedNewPersonLeavesNothing() {
+    QFETCH(QString, way);
+    QFETCH(bool, typed);
+    QFETCH(bool, saved);
+    const QString project = Project();
+    const int before = PersonsIn(project);
+    {
+      auto w = std::make_unique<TDeskView>();
+      w->resize(1280, 1000);  // the whole view, its buttons at the foot included
+      w->show();
+      QVERIFY(QTest::qWaitForWindowActive(w.get()));
+      w->Startup({project});
+      SetPrompter(&prompter_);
+      QTest::keyClick(Focus(w.get()), Qt::Key_N, Qt::ControlModifier);
+      auto* view = qobject_cast<TPersonStdView*>(w->Views()->ActiveView());
+      QVERIFY(view);
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) sub->showMaximized();
+      QTest::qWait(20);
+      QCOMPARE(AhnenDB->RecordCount(TableId::Person), before + 1);  // made at once, for links
+      if (typed) {
+        ClickOn(view->findChild<QWidget*>(QStringLiteral("Vorname")));
+        QTest::keyClicks(Focus(w.get()), "Anna");
+      }
+      if (saved) ClickOn(view->findChild<QWidget*>(QStringLiteral("SaveBtn")));
+      // "Nein" to saving, wherever the question comes.
+      prompter_.answers = {PromptAnswer::No, PromptAnswer::No, PromptAnswer::No};
+      if (way == "view") {
+        ClickOn(view->findChild<QWidget*>(QStringLiteral("CloseBtn")));
+        Settle();
+        QCOMPARE(OpenWindows(*w), 0);
+        QCOMPARE(AhnenDB->RecordCount(TableId::Person), before + (saved ? 1 : 0));
+        w->close();
+      } else if (way == "database") {
+        Action(w.get(), "SchliessenItem")->trigger();
+        QVERIFY(!ProjectOpen());
+        w->close();
+      } else {
+        w->close();
+      }
+      QCOMPARE(prompter_.asked.size(), std::size_t(typed && !saved ? 1 : 0));
+    }
+    Settle();
+    QVERIFY(!ProjectOpen());
+    QCOMPARE(PersonsIn(project), before + (saved ? 1 : 0));
+  }
+};
+
+QTEST_MAIN(NewPersonWindowTest)
+#include "NewPersonWindowTest.moc"
