@@ -1,6 +1,7 @@
 #include "archive/BackupRun.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -10,6 +11,7 @@
 #include "archive/ArchiveCheck.h"
 #include "archive/ZipHandle.h"
 #include "core/Errors.h"
+#include "core/FileHelpers.h"
 #include "core/Paths.h"
 
 namespace {
@@ -28,6 +30,8 @@ std::string TemporaryBeside(const std::string& target) {
   std::string pattern = ExtractFilePath(target) + "." + ExtractFileName(target) + ".XXXXXX";
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) throw EInOutError(std::string(kFailed) + "\nZieldatei " + target + " kann nicht geöffnet werden.");
+  // The archive keeps the mode of this file: the user's default, as every other file the program writes.
+  ::fchmod(fd, ModeUnderUmask(0666));
   ::close(fd);
   return pattern;
 }

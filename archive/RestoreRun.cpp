@@ -14,6 +14,7 @@
 #include "archive/ProjectMediaDir.h"
 #include "archive/ZipHandle.h"
 #include "core/Errors.h"
+#include "core/FileHelpers.h"
 #include "core/Host.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
@@ -46,13 +47,6 @@ bool IsLinkOrDirectory(zip_t* z, zip_uint64_t index, const std::string& name) {
   return S_ISLNK(mode) || S_ISDIR(mode);
 }
 
-// mkstemp makes files for the owner only; restored files get the usual mode.
-mode_t CurrentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
-}
-
 // Writes the entry to dir + name through a temporary file and a rename.
 void Extract(zip_t* z, zip_uint64_t index, const std::string& dir, const std::string& name, IRunProgress& run,
              std::uint64_t& done, std::uint64_t total) {
@@ -80,7 +74,8 @@ void Extract(zip_t* z, zip_uint64_t index, const std::string& dir, const std::st
   }
   if (n < 0) ok = false;
   if (f) ::zip_fclose(f);
-  ::fchmod(fd, 0644 & ~CurrentUmask());
+  // mkstemp makes files for the owner only; restored files get the usual mode.
+  ::fchmod(fd, ModeUnderUmask(0644));
   if (::close(fd) != 0) ok = false;
   if (!ok || std::rename(temp.c_str(), (dir + name).c_str()) != 0) {
     std::remove(temp.c_str());

@@ -220,6 +220,17 @@ bool EnsureFileExists(const std::string& path) {
   return true;
 }
 
+unsigned ModeUnderUmask(unsigned requested) {
+  // Read without setting it: another thread may be creating a file.
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Umask:", 0) == 0) return requested & ~static_cast<unsigned>(std::stoul(line.substr(6), nullptr, 8));
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return requested & ~static_cast<unsigned>(mask);
+}
+
 std::vector<std::string> BrowserCommand(const std::string& target) {
   // $BROWSER is a list of commands separated by ":", each perhaps with
   // arguments and a "%s" where the address goes.

@@ -38,6 +38,9 @@ bool CopyFileNoOverwrite(const std::string& src, const std::string& dst);
 // True when the file exists; otherwise asks whether to create it, creates it
 // empty on Yes (EInOutError when that fails) and gives false on Cancel.
 bool EnsureFileExists(const std::string& path);
+// The mode a file asked for with `requested` gets under the process's
+// umask: for files made through mkstemp, which makes them the owner's only.
+unsigned ModeUnderUmask(unsigned requested);
 // The command line that opens target in the desktop's browser: the first
 // entry of $BROWSER that can be run, else xdg-open; empty when neither exists.
 std::vector<std::string> BrowserCommand(const std::string& target);

@@ -1,6 +1,7 @@
 #include "core/HelperLists.h"
 
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 #include "core/Errors.h"
@@ -39,9 +40,10 @@ std::vector<int> SelectionIdsOf(const std::vector<std::string>& lines) {
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos) continue;
     while (t.size() > 1 && t.front() == '0') t.remove_prefix(1);
-    if (t.size() > 6) continue;  // above 500000 in any case
-    const int id = std::stoi(std::string(t));
-    if (id >= 1 && id <= 500000) ids.push_back(id);
+    // Every id the tables can hold: a selection of a large database keeps its persons.
+    if (t.size() > 10) continue;
+    const long long id = std::stoll(std::string(t));
+    if (id >= 1 && id <= std::numeric_limits<int>::max()) ids.push_back(static_cast<int>(id));
   }
   return ids;
 }

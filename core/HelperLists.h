@@ -13,8 +13,8 @@ extern const std::array<const char*, 8> kHelperListFiles;
 void EnsureListFiles(const std::string& dbPath);
 // The lines of a list file; a missing or unreadable file gives no lines.
 std::vector<std::string> LoadListFile(const std::string& path);
-// The ids of a selection file: each line trimmed, only integers from 1 to
-// 500000 taken. A missing or unreadable file gives none.
+// The ids of a selection file: each line trimmed, only positive integers
+// that an id can hold taken. A missing or unreadable file gives none.
 std::vector<int> ReadSelectionIds(const std::string& path);
 // The same rule on lines already read.
 std::vector<int> SelectionIdsOf(const std::vector<std::string>& lines);

@@ -3,7 +3,7 @@
 // array over the ids 0 to 500000 from the start; selecting a larger id grows
 // it, so no person is ever left out. IsSelected takes constant time for any id.
 // Selection files hold one decimal id per line, CR LF, in ascending order;
-// reading takes only the integers from 1 to 500000 (other lines are skipped).
+// reading takes every positive integer an id can hold (other lines are skipped).
 #pragma once
 
 #include <string>

@@ -2,6 +2,8 @@
 // row for row, a backup always makes a new archive and leaves none when it
 // fails or is stopped, and the restored database finds its project file and
 // its media even where the original no longer exists.
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "archive/BackupPlan.h"
@@ -222,3 +224,18 @@ TEST_F(BackupRestoreTest, RelativeMediaDirectoryIsSavedFromTheDatabaseDirectory)
 }
 
 }  // namespace
+
+TEST_F(BackupRestoreTest, ArchivesAndRestoredFilesGetTheUsersDefaultMode) {
+  FillAndClose();
+  for (const mode_t mask : {mode_t(022), mode_t(077), mode_t(002)}) {
+    const mode_t before = ::umask(mask);
+    const std::string archive = Backup(dir.File("sich/m" + std::to_string(mask) + ".zip"));
+    struct stat st {};
+    ASSERT_EQ(::stat(archive.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+    Restore(archive, dir.File("m" + std::to_string(mask) + "/"), false);
+    ASSERT_EQ(::stat(dir.File("m" + std::to_string(mask) + "/Person.DB").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644 & ~mask) << std::oct << mask;
+    ::umask(before);
+  }
+}

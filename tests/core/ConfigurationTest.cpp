@@ -186,8 +186,9 @@ TEST_F(ConfigurationTest, HelperListsAreCreatedAndRead) {
 
 TEST(HelperLists, SelectionFileTakesOnlyValidIds) {
   TTempDir dir;
-  dir.Write("selpers.lst", " 42 \r\n0\r\n600000\r\nWort\r\n500000\r\n-3\r\n");
-  EXPECT_EQ(ReadSelectionIds(dir.File("selpers.lst")), (std::vector<int>{42, 500000}));
+  dir.Write("selpers.lst",
+            " 42 \r\n0\r\n600000\r\nWort\r\n500000\r\n-3\r\n2147483647\r\n2147483648\r\n99999999999\r\n");
+  EXPECT_EQ(ReadSelectionIds(dir.File("selpers.lst")), (std::vector<int>{42, 600000, 500000, 2147483647}));
 }
 
 TEST_F(ConfigurationTest, GenealogicalSigns) {

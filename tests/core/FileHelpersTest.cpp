@@ -222,3 +222,10 @@ TEST_F(FileHelpersTest, BrowserCommandPutsTheAddressWhereTheEntrySays) {
 }
 
 }  // namespace
+
+TEST(ModeUnderUmaskTest, FollowsTheMaskWithoutChangingIt) {
+  const mode_t before = ::umask(027);
+  EXPECT_EQ(ModeUnderUmask(0666), 0640u);
+  EXPECT_EQ(ModeUnderUmask(0644), 0640u);
+  EXPECT_EQ(::umask(before), mode_t(027));  // still the mask set
+}

@@ -25,16 +25,16 @@ class SelectionSetTest : public CoreTest {
   }
 };
 
-TEST_F(SelectionSetTest, ReadingTakesTheIntegersFrom1To500000AndAddsThem) {
+TEST_F(SelectionSetTest, ReadingTakesEveryPositiveIdAndAddsIt) {
   dir.Write("a.ova", "12\r\n 15 \r\nWort\r\n0\r\n600000\r\n\r\n-4\r\n");
   SelectPerson(3);
   ReadSelectionFile(dir.File("a.ova"));
-  EXPECT_EQ(SelectedIds(), (std::vector<int>{3, 12, 15}));
-  EXPECT_EQ(SelectionCount(), 3);
+  EXPECT_EQ(SelectedIds(), (std::vector<int>{3, 12, 15, 600000}));
+  EXPECT_EQ(SelectionCount(), 4);
 
   dir.Write("b.ova", "15\n3\n99\n");
   SubtractSelectionFile(dir.File("b.ova"));
-  EXPECT_EQ(SelectedIds(), (std::vector<int>{12}));
+  EXPECT_EQ(SelectedIds(), (std::vector<int>{12, 600000}));
 }
 
 TEST_F(SelectionSetTest, WritingIsAscendingWithCrLfAndAnEmptySelectionWritesAnEmptyFile) {
