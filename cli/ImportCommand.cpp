@@ -103,6 +103,7 @@ int ImportCommand(const std::vector<std::string>& args) {
   import.Options() = o;
 
   TToolSession session(args[0]);
+  session.RequireWritable();
   for (const std::string& line : import.DateiInfo()) std::cout << line << '\n';
   std::cout << '\n';
   TMergePrompter prompter(merge, Prompter());

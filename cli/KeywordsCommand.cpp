@@ -9,6 +9,7 @@
 
 int KeywordsCommand(const std::string& projectFile) {
   TToolSession session(projectFile);
+  session.RequireWritable();
   TKeyBuildResult result;
   {
     TTerminalProgress progress;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/Configuration.h"
+#include "core/Errors.h"
 #include "core/Host.h"
 #include "core/Project.h"
 
@@ -31,6 +33,12 @@ class TToolSession {
   TToolSession& operator=(const TToolSession&) = delete;
 
   const TPlainHost& Host() const { return host_; }
+  // For the commands that write into the tables: a project set to "Daten nur
+  // lesen" is refused, as the desktop program keeps its writing commands off.
+  void RequireWritable() const {
+    if (Config && Config->NurLesen)
+      throw EConfiguration("Die Datenbank ist auf \"Daten nur lesen\" eingestellt; es wird nichts geändert.");
+  }
 
  private:
   TPlainHost host_{false};

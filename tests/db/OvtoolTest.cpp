@@ -169,3 +169,25 @@ TEST_F(OvtoolTest, KeywordsGoOnPastAnUnreadableDate) {
 }
 
 }  // namespace
+
+// A project set to "Daten nur lesen" is left as it is by every command that
+// writes into the tables; reading commands still run.
+TEST_F(OvtoolTest, WritingCommandsRefuseAReadOnlyProject) {
+  ASSERT_EQ(Run("new " + Quoted(DbDir())).status, 0);
+  std::string project = ReadFileBytes(ProjectFile());
+  const std::size_t at = project.find("NurLesen=0");
+  ASSERT_NE(at, std::string::npos);
+  project.replace(at, 10, "NurLesen=1");
+  WriteFileBytesAtomic(ProjectFile(), project);
+  dir.Write("a.ged", "0 HEAD\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Hans /Muster/\r\n0 TRLR\r\n");
+  const std::string refusal = "Die Datenbank ist auf \"Daten nur lesen\" eingestellt; es wird nichts geändert.\n";
+  for (const std::string& command :
+       {"import " + Quoted(ProjectFile()) + " " + Quoted(dir.File("a.ged")), "keywords " + Quoted(ProjectFile())}) {
+    const Result r = Run(command);
+    EXPECT_EQ(r.status, 1) << command;
+    EXPECT_NE(r.err.find(refusal), std::string::npos) << command << ": " << r.err;
+  }
+  Result info = Run("info " + Quoted(ProjectFile()));
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("Anzahl Personen: 0\n"), std::string::npos) << info.out;
+}
