@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,8 @@
 
 #include "core/CodePage.h"
 #include "core/Errors.h"
+#include "core/ReplacingFile.h"
+#include "core/SystemError.h"
 
 std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -42,58 +45,22 @@ std::string EncodeTextFile(std::string_view text) {
   return "\xEF\xBB\xBF" + std::string(text);
 }
 
-namespace {
-
-[[noreturn]] void WriteFailed(const std::string& path, int err) {
-  throw EInOutError("Die Datei \"" + path + "\" kann nicht geschrieben werden: " + std::strerror(err));
+void WriteFileBytesAtomic(const std::string& path, std::string_view bytes) {
+  // Never in place: a good file is replaced only by a complete new one, so
+  // a directory without room for the new one keeps the old one whole.
+  TReplacingFile file(path, "Die Datei \"" + path + "\" kann nicht geschrieben werden.", true);
+  file.Write(bytes);
+  file.Commit();
 }
 
-// Writes all bytes to fd; returns 0 or the errno of the failure.
-int WriteAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return ::fsync(fd) == 0 ? 0 : errno;
-}
-
-}  // namespace
-
-void WriteFileBytesAtomic(const std::string& pathGiven, std::string_view bytes) {
-  // Write through a symbolic link to its target, and keep the file's mode.
-  std::string path = pathGiven;
-  if (char* real = ::realpath(pathGiven.c_str(), nullptr)) {
-    path = real;
-    std::free(real);
-  }
-  struct stat st {};
-  const bool existed = ::stat(path.c_str(), &st) == 0;
-  const std::string tmp = path + ".tmp~";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, existed ? (st.st_mode & 07777) : 0644);
-  if (fd < 0) {
-    // A directory we may not create files in, holding a file we may write:
-    // write the file in place rather than refuse.
-    const int openErr = errno;
-    if (!existed) WriteFailed(pathGiven, openErr);
-    const int inPlace = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (inPlace < 0) WriteFailed(pathGiven, errno);
-    const int err = WriteAll(inPlace, bytes);
-    ::close(inPlace);
-    if (err != 0) WriteFailed(pathGiven, err);
-    return;
-  }
-  int err = WriteAll(fd, bytes);
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
-  if (err != 0) {
-    ::unlink(tmp.c_str());
-    WriteFailed(pathGiven, err);
-  }
+void SyncDirectoryOf(const std::string& path) {
+  // The rename is on the disk only once its directory is.
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {

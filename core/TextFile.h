@@ -19,7 +19,11 @@ std::vector<std::string> ReadTextLines(const std::string& path);
 
 // Encodes UTF-8 text for a file: 1252 when it fits, else UTF-8 with BOM.
 std::string EncodeTextFile(std::string_view utf8);
-// Writes bytes atomically; throws EInOutError.
+// Writes bytes atomically: a temporary file beside it, flushed to the disk,
+// renamed over the old one; throws EInOutError with the German reason, the
+// old file untouched, when any step fails.
 void WriteFileBytesAtomic(const std::string& path, std::string_view bytes);
+// Flushes the directory holding path, so that a rename in it is on the disk.
+void SyncDirectoryOf(const std::string& path);
 // Writes lines, each ended by CR LF, with EncodeTextFile.
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);

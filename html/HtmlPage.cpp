@@ -4,6 +4,7 @@
 
 #include "core/CodePage.h"
 #include "core/Errors.h"
+#include "core/ReplacingFile.h"
 #include "core/Utf8.h"
 
 std::string EncodeHtmlPage(std::string_view text) {
@@ -31,11 +32,9 @@ std::string EncodeHtmlPage(std::string_view text) {
 
 void THtmlPage::Save(const std::string& path) const {
   const std::string bytes = EncodeHtmlPage(text_);
-  // Thousands of sheets are written per run; a plain write keeps that fast.
-  // A page cut short by a crash is written again by the next run.
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  bool ok = f != nullptr;
-  if (ok) ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (f && std::fclose(f) != 0) ok = false;
-  if (!ok) throw EInOutError("Datei " + path + " konnte nicht geschrieben werden!");
+  // Thousands of sheets are written per run: the rename keeps an earlier
+  // page whole when this one fails, without flushing every page to the disk.
+  TReplacingFile file(path, "Datei " + path + " konnte nicht geschrieben werden!", false);
+  file.Write(bytes);
+  file.Commit();
 }

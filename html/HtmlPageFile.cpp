@@ -3,25 +3,18 @@
 #include "core/Errors.h"
 #include "html/HtmlPage.h"
 
-THtmlPageFile::THtmlPageFile(std::string path) : path_(std::move(path)) {
-  file_ = std::fopen(path_.c_str(), "wb");
-  if (!file_) Fail();
-}
+THtmlPageFile::THtmlPageFile(std::string path)
+    : file_(std::make_unique<TReplacingFile>(path, "Datei " + path + " konnte nicht geschrieben werden!", false)) {}
 
-THtmlPageFile::~THtmlPageFile() {
-  if (file_) std::fclose(file_);
-}
-
-void THtmlPageFile::Fail() { throw EInOutError("Datei " + path_ + " konnte nicht geschrieben werden!"); }
+THtmlPageFile::~THtmlPageFile() = default;
 
 void THtmlPageFile::Append(THtmlPage& page) {
   const std::string bytes = EncodeHtmlPage(page.Text());
   page = THtmlPage();
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
+  file_->Write(bytes);
 }
 
 void THtmlPageFile::Close() {
-  std::FILE* f = file_;
-  file_ = nullptr;
-  if (std::fclose(f) != 0) Fail();
+  const std::unique_ptr<TReplacingFile> file = std::move(file_);
+  file->Commit();
 }

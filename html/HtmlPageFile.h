@@ -3,15 +3,18 @@
 // page, so memory stays at one piece. Pieces must end at a line end.
 #pragma once
 
-#include <cstdio>
+#include <memory>
 #include <string>
+
+#include "core/ReplacingFile.h"
 
 class THtmlPage;
 
 class THtmlPageFile {
  public:
-  // Opens path for writing, replacing a file there; EInOutError "Datei PATH
-  // konnte nicht geschrieben werden!" when that fails (also from Append and Close).
+  // Opens a new file that replaces the one at path on Close; EInOutError
+  // "Datei PATH konnte nicht geschrieben werden!" with the reason when that
+  // fails (also from Append and Close). Without Close the old file stays.
   explicit THtmlPageFile(std::string path);
   ~THtmlPageFile();
   THtmlPageFile(const THtmlPageFile&) = delete;
@@ -22,8 +25,5 @@ class THtmlPageFile {
   void Close();
 
  private:
-  void Fail();
-
-  std::string path_;
-  std::FILE* file_ = nullptr;
+  std::unique_ptr<TReplacingFile> file_;
 };

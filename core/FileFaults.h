@@ -1,0 +1,12 @@
+// Faults a test can inject into the program's replacing of files, as a full
+// disk, a refused permission or a refused rename cause them. The program
+// never sets any; every writer that replaces a file asks them.
+#pragma once
+
+struct TFileFaults {
+  int createError = 0;       // making the new file fails with this errno
+  long long spaceLeft = -1;  // bytes that still fit (-1: no limit); then ENOSPC
+  int renameError = 0;       // putting the new file in place fails with this errno
+};
+
+TFileFaults& FileFaults();

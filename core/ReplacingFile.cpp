@@ -1,0 +1,89 @@
+#include "core/ReplacingFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+#include "core/Errors.h"
+#include "core/FileFaults.h"
+#include "core/SystemError.h"
+#include "core/TextFile.h"
+
+TFileFaults& FileFaults() {
+  static TFileFaults faults;
+  return faults;
+}
+
+TReplacingFile::TReplacingFile(std::string path, std::string failureText, bool durable)
+    : path_(std::move(path)), failureText_(std::move(failureText)), durable_(durable) {
+  // Through a symbolic link to its target, keeping the file's mode.
+  if (char* real = ::realpath(path_.c_str(), nullptr)) {
+    path_ = real;
+    std::free(real);
+  }
+  struct stat st {};
+  existed_ = ::stat(path_.c_str(), &st) == 0;
+  temp_ = path_ + ".tmp~";
+  if (FileFaults().createError) Fail(FileFaults().createError);
+  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, existed_ ? (st.st_mode & 07777) : 0644);
+  if (fd_ < 0) Fail(errno);
+}
+
+TReplacingFile::~TReplacingFile() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temp_.c_str());
+}
+
+void TReplacingFile::Fail(int err) {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+    fd_ = -1;
+  }
+  throw EInOutError(failureText_ + " " + SystemReason(err) +
+                    (existed_ ? " Die bisherige Datei bleibt unverändert." : ""));
+}
+
+void TReplacingFile::Write(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    std::size_t chunk = bytes.size() - done;
+    if (long long& left = FileFaults().spaceLeft; left >= 0) {
+      if (left == 0) Fail(ENOSPC);
+      chunk = std::min<std::size_t>(chunk, static_cast<std::size_t>(left));
+      left -= static_cast<long long>(chunk);
+    }
+    const ssize_t n = ::write(fd_, bytes.data() + done, chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void TReplacingFile::Commit() {
+  if (durable_ && ::fsync(fd_) != 0) Fail(errno);
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(temp_.c_str());
+    fd_ = -1;
+    throw EInOutError(failureText_ + " " + SystemReason(err) +
+                      (existed_ ? " Die bisherige Datei bleibt unverändert." : ""));
+  }
+  int err = FileFaults().renameError;
+  if (err == 0 && ::rename(temp_.c_str(), path_.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(temp_.c_str());
+    throw EInOutError(failureText_ + " " + SystemReason(err) +
+                      (existed_ ? " Die bisherige Datei bleibt unverändert." : ""));
+  }
+  if (durable_) SyncDirectoryOf(path_);
+}

@@ -1,0 +1,31 @@
+// A file written under a temporary name beside its target and put in place
+// by a rename once complete: a run that fails (a full disk, a refused
+// permission) or is killed leaves the earlier file whole. Every writer that
+// replaces a file of the user's goes through it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TReplacingFile {
+ public:
+  // Durable: the data and the rename are flushed to the disk (settings,
+  // lists); otherwise only the rename protects (thousands of pages a run).
+  // A failure throws EInOutError: failureText + " " + the German reason,
+  // and that the earlier file is kept where there was one.
+  TReplacingFile(std::string path, std::string failureText, bool durable);
+  ~TReplacingFile();
+  TReplacingFile(const TReplacingFile&) = delete;
+  TReplacingFile& operator=(const TReplacingFile&) = delete;
+
+  void Write(std::string_view bytes);
+  // Puts the new file in place; without it the temporary file goes again.
+  void Commit();
+
+ private:
+  [[noreturn]] void Fail(int err);
+
+  std::string path_, temp_, failureText_;
+  bool durable_, existed_ = false;
+  int fd_ = -1;
+};

@@ -1,0 +1,58 @@
+// A page that cannot be written whole (a full disk) leaves the page of the
+// earlier run as it was, and the message names the reason in German.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Errors.h"
+#include "core/FileFaults.h"
+#include "html/HtmlPage.h"
+#include "html/HtmlPageFile.h"
+#include "tests/core/TestSupport.h"
+
+namespace {
+
+struct TFaultScope {
+  explicit TFaultScope(TFileFaults f) { FileFaults() = f; }
+  ~TFaultScope() { FileFaults() = TFileFaults{}; }
+};
+
+THtmlPage Page(const std::string& body) {
+  THtmlPage page;
+  page.Line("<p>" + body + "</p>");
+  return page;
+}
+
+TEST(HtmlPageFaultsTest, AFullDiskKeepsTheEarlierPageWhole) {
+  TTempDir dir;
+  const std::string path = dir.File("p1.html");
+  Page("1940 Bern").Save(path);
+  const std::string old = dir.Read("p1.html");
+  const std::string expected =
+      "Datei " + path +
+      " konnte nicht geschrieben werden! Der Datenträger ist voll. Die bisherige Datei bleibt unverändert.";
+  {
+    const TFaultScope full({0, 8, 0});
+    try {
+      Page("1941 Zürich, eine längere Seite").Save(path);
+      ADD_FAILURE() << "no failure";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.what(), expected);
+    }
+  }
+  EXPECT_EQ(dir.Read("p1.html"), old);
+  {
+    // The family book, written in pieces: the second piece finds the disk full.
+    THtmlPage first = Page("Familie 1"), second = Page("Familie 2, die nicht mehr passt");
+    THtmlPageFile book(path);
+    book.Append(first);
+    const TFaultScope full({0, 0, 0});
+    EXPECT_THROW(book.Append(second), EInOutError);
+  }
+  EXPECT_EQ(dir.Read("p1.html"), old);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+}  // namespace
