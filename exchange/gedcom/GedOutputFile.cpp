@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "core/SystemError.h"
 
 // An output buffer over a file descriptor that remembers the first error.
 class TGedOutputFile::TBuffer : public std::streambuf {
@@ -69,7 +70,7 @@ class TGedOutputFile::TBuffer : public std::streambuf {
 namespace {
 
 [[noreturn]] void Failed(const std::string& path, int err) {
-  throw EInOutError("Die Datei \"" + path + "\" kann nicht geschrieben werden: " + std::strerror(err));
+  throw EInOutError("Die Datei \"" + path + "\" kann nicht geschrieben werden. " + SystemReason(err));
 }
 
 }  // namespace

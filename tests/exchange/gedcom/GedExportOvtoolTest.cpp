@@ -81,8 +81,8 @@ TEST_F(GedExportOvtoolTest, TheSubmitterComesFromTheUserSettings) {
 TEST_F(GedExportOvtoolTest, FailuresGiveAGermanMessageAndAStatus) {
   const TRun missing = Run("export '" + project + "' '" + dir.File("fehlt/a.ged") + "'");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err,
-            "Die Datei \"" + dir.File("fehlt/a.ged") + "\" kann nicht geschrieben werden: No such file or directory\n");
+  EXPECT_EQ(missing.err, "Die Datei \"" + dir.File("fehlt/a.ged") +
+                             "\" kann nicht geschrieben werden. Die Datei oder das Verzeichnis existiert nicht.\n");
   EXPECT_EQ(missing.out, "");
 
   const TRun charset = Run("export '" + project + "' '" + dir.File("a.ged") + "' --charset EBCDIC");

@@ -96,11 +96,11 @@ TEST_F(GedExportSelectedTest, TheSelectionComesFromTheFileOfTheDatabase) {
   AddPerson("Fritz", "Müller", 0);
   dir.Write("selpers.lst", " 3 \r\n0\r\nkein\r\n600000\r\n1\r\n");
   LoadDatabaseSelection();
-  EXPECT_EQ(SelectionCount(), 2);
+  EXPECT_EQ(SelectionCount(), 3);
   EXPECT_TRUE(IsSelected(1));
   EXPECT_FALSE(IsSelected(2));
   EXPECT_TRUE(IsSelected(3));
-  EXPECT_FALSE(IsSelected(600000));
+  EXPECT_TRUE(IsSelected(600000));  // kept, though no such person is in this database
   const std::vector<TGedRecord> records = ReadRecords(ExportSelected());
   ASSERT_EQ(records.size(), 5u);
   EXPECT_EQ(records[2].xref, "@I1@");

@@ -526,7 +526,7 @@ TEST_F(GedExportTest, AFileThatCannotBeWrittenIsAnInputOutputError) {
     FAIL() << "no error";
   } catch (const EInOutError& e) {
     EXPECT_EQ(std::string(e.what()).rfind(
-                  "Die Datei \"" + dir.File("fehlt/export.ged") + "\" kann nicht geschrieben werden: ", 0),
+                  "Die Datei \"" + dir.File("fehlt/export.ged") + "\" kann nicht geschrieben werden. ", 0),
               0u)
         << e.what();
   }
