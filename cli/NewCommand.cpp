@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/Paths.h"
 #include "core/TextFile.h"
+#include "db/NewDatabase.h"
 #include "db/Schema.h"
 
 namespace {
@@ -29,6 +30,9 @@ void MakeDirectory(const std::string& dir, const std::string& message) {
 
 int NewCommand(const std::string& dirArg, const std::string& title, bool replace) {
   const std::string dir = IncludeTrailingSeparator(ExpandFileName(dirArg));
+  CheckDatabaseDirLength(dir);
+  // A database that cannot be made whole leaves nothing behind.
+  TNewDatabaseUndo undo(dir);
   MakeDirectory(dir, "Das Datenbank-Verzeichnis \"" + dir + "\" konnte nicht erstellt werden!");
   if (HoldsDatabase(dir)) {
     if (!replace)
@@ -45,6 +49,7 @@ int NewCommand(const std::string& dirArg, const std::string& title, bool replace
 
   // The first opening creates the selection file and the change log.
   { TToolSession session(project); }
+  undo.Done();
   std::cout << project << '\n';
   return 0;
 }

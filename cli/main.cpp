@@ -125,6 +125,9 @@ int main(int argc, char* argv[]) {
     if (args[0] == "graphic" && (status = GraphicCommand({args.begin() + 1, args.end()})) != 2) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
+    // The table engine's own words, for whoever looks into it.
+    if (const auto* o = dynamic_cast<const EOrvelin*>(&e); o && !o->Detail().empty())
+      std::cerr << "Details: " << o->Detail() << '\n';
     return 1;
   }
   return Usage();

@@ -56,6 +56,16 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
 
   EnsureListFiles(DBPath);
   ReadSettings(ini);
+  // A database the user cannot write opens read-only, said once, rather
+  // than failing at its first save.
+  if (!NurLesen && !DatabaseLink().FilesWritable(DBPath)) {
+    NurLesen = NurLesenErzwungen = true;
+    Prompter().Ask(PromptKind::Information,
+                   "Die Datenbank in \"" + DBPath +
+                       "\" kann nicht geändert werden (ein schreibgeschützter Datenträger oder fehlende "
+                       "Schreibrechte). Sie wird nur zum Lesen geöffnet.",
+                   PromptButtons::Ok);
+  }
   Host().SelectSearchDialog(KomplexeSuche);
 
   try {
@@ -74,7 +84,7 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
     for (std::size_t i = 0; i < lists.size(); ++i) *lists[i] = ReadDruckListOptions(ini, kDruckListSections[i]);
 
     ApplySettings();
-    if (LogDBAktionen) OpenChangeLog();
+    if (LogDBAktionen && !NurLesenErzwungen) OpenChangeLog();
     DatabaseLink().Open(DBPath);
     EnableDatabaseCommands(true);
   } catch (...) {
@@ -246,7 +256,7 @@ void TConfiguration::SaveSettings() {
     ini.WriteBool("Darstellung", "JuedischeZeichen", JuedischeZeichen);
     ini.WriteBool("Darstellung", "SpecialFont", SpecialFont);
     ini.WriteInteger("Darstellung", "MaxBaumGenerationen", MaxBaumGenerationen);
-    ini.WriteBool("Datenbank", "NurLesen", NurLesen);
+    ini.WriteBool("Datenbank", "NurLesen", NurLesen && !NurLesenErzwungen);
     ini.WriteBool("Datenbank", "LogDBAktionen", LogDBAktionen);
     ini.WriteBool("Daten", "AlternativDatum", AlternativDatum);
     ini.WriteBool("Daten", "Monatsname", Monatsname);

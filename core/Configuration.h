@@ -111,6 +111,10 @@ class TConfiguration {
   std::array<std::string, 4> Adresse, Mail, tinyText;  // keys Adresse1 .. Adresse4 and so on
   // [Datenbank]
   bool NurLesen = false;
+  // Set at opening when the files cannot be written (a read-only medium, no
+  // permission): the database is read-only without the project's own
+  // setting changing.
+  bool NurLesenErzwungen = false;
   bool LogDBAktionen = true;
   // [Daten]
   bool AlternativDatum = false;

@@ -15,6 +15,8 @@ class IDatabaseLink {
   // Lets open tables go without a word: a failed opening, the configuration's end.
   virtual void Release() = 0;
   virtual bool IsOpen() const = 0;
+  // Whether the directory and every table file in it can be written.
+  virtual bool FilesWritable(const std::string& dbPath) const = 0;
   // Whether the opening made the keyword table of an older database.
   virtual bool KeywordTableCreated() const = 0;
   virtual void LoadSelection(const std::string& dbPath) = 0;

@@ -8,6 +8,13 @@
 class EOrvelin : public std::runtime_error {
  public:
   explicit EOrvelin(const std::string& message);
+  EOrvelin(const std::string& message, std::string detail);
+  // The technical detail behind the message (an SQL statement and the table
+  // engine's own words), for the log only; empty for most.
+  const std::string& Detail() const { return detail_; }
+
+ private:
+  std::string detail_;
 };
 
 // A project file that cannot be opened or a database that cannot be set up.

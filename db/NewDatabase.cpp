@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
+#include "core/Errors.h"
 #include "core/Host.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
@@ -40,6 +42,9 @@ std::string CreateNewDatabase(const std::string& dirArg, const std::string& medi
     ShowWarning(notMade);
     return {};
   }
+  CheckDatabaseDirLength(dir);
+  // A database that cannot be made whole leaves nothing behind.
+  TNewDatabaseUndo undo(dir);
 
   if (DirectoryExists(dir)) {
     if (Prompter().Ask(PromptKind::Warning,
@@ -81,7 +86,51 @@ std::string CreateNewDatabase(const std::string& dirArg, const std::string& medi
   const std::string project = dir + "Orvelin.ov";
   WriteFileBytesAtomic(project, EncodeTextFile(NewProjectFileText(title, typedMedia)));
   Log("Inifile der neuen DB: " + project);
+  undo.Done();
   return project;
+}
+
+void CheckDatabaseDirLength(const std::string& dirArg) {
+  // SQLite's limit for the full name of a file, less the longest name it
+  // makes there: "Alt_Person.DB-journal" while replacing a database.
+  constexpr std::size_t kEngineLimit = 512, kLongestFile = 21;
+  const std::string dir = IncludeTrailingSeparator(dirArg);
+  const std::size_t most = kEngineLimit - 1 - kLongestFile;
+  if (dir.size() > most)
+    throw EConfiguration("Der Pfad des Datenbank-Verzeichnisses ist zu lang (" + std::to_string(dir.size()) +
+                         " Zeichen); die Tabellen erlauben höchstens " + std::to_string(most) +
+                         ". Bitte wählen Sie ein kürzeres Verzeichnis.");
+  for (const auto& part : std::filesystem::path(dir))
+    if (part.native().size() > 255)
+      throw EConfiguration("Der Verzeichnisname \"" + part.native().substr(0, 40) +
+                           "…\" ist zu lang (höchstens 255 Zeichen).");
+}
+
+TNewDatabaseUndo::TNewDatabaseUndo(const std::string& dir) : dir_(IncludeTrailingSeparator(dir)) {
+  // The outermost directory that a creation would make.
+  std::filesystem::path p = std::filesystem::path(dir_).parent_path();
+  while (!p.empty() && !std::filesystem::exists(p)) {
+    firstNew_ = p.string();
+    if (p == p.parent_path()) break;
+    p = p.parent_path();
+  }
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_, ec))
+    before_.insert(entry.path().filename().string());
+}
+
+TNewDatabaseUndo::~TNewDatabaseUndo() {
+  if (done_) return;
+  std::error_code ec;
+  if (!firstNew_.empty()) {
+    std::filesystem::remove_all(firstNew_, ec);
+    return;
+  }
+  // The directory was there before: only what the creation put in it goes.
+  std::vector<std::filesystem::path> made;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_, ec))
+    if (!before_.contains(entry.path().filename().string())) made.push_back(entry.path());
+  for (const auto& path : made) std::filesystem::remove_all(path, ec);
 }
 
 std::string ProposedDatabaseDir(const std::string& name) {

@@ -23,6 +23,28 @@ void Upper(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 }  // namespace
 
+std::string SqliteSentence(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL: return "Der Datenträger ist voll.";
+    case SQLITE_READONLY:
+      return "Die Datenbank kann nicht geändert werden: ihre Dateien oder ihr Verzeichnis sind schreibgeschützt.";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "Die Datenbank wird gerade von einem anderen Programm benutzt.";
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return "Eine Tabellendatei der Datenbank ist beschädigt. Bitte prüfen Sie die Datenbank mit \"Reparatur...\".";
+    case SQLITE_CANTOPEN: return "Eine Tabellendatei der Datenbank kann nicht geöffnet werden.";
+    case SQLITE_IOERR: return "Der Datenträger meldet einen Lese- oder Schreibfehler.";
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "Sie haben keine Berechtigung für die Dateien der Datenbank.";
+    case SQLITE_NOMEM: return "Der Arbeitsspeicher reicht nicht aus.";
+    case SQLITE_TOOBIG: return "Ein Wert ist zu gross für die Datenbank.";
+    case SQLITE_INTERRUPT: return "Der Vorgang wurde abgebrochen.";
+    case SQLITE_CONSTRAINT: return "Die Änderung verstösst gegen eine Regel der Datenbank.";
+    default: return "Die Datenbank meldet einen Fehler; vielleicht fehlt eine Tabelle oder sie ist beschädigt.";
+  }
+}
+
 TSqliteConnection::TSqliteConnection(const std::string& path, bool create) {
   // SQLite's memory statistics take a global mutex at every allocation;
   // nothing reads them. Only possible before SQLite's first use.
@@ -31,9 +53,10 @@ TSqliteConnection::TSqliteConnection(const std::string& path, bool create) {
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    const int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
     sqlite3_close(db_);
     db_ = nullptr;
-    throw EDatabaseError(path + ": " + msg);
+    throw EDatabaseError(SqliteSentence(code) + " (" + path + ")", path + ": " + msg, code);
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
@@ -45,14 +68,18 @@ TSqliteConnection::~TSqliteConnection() {
   if (db_) sqlite3_close_v2(db_);
 }
 
-void TSqliteConnection::Fail(const std::string& what) const { throw EDatabaseError(what + ": " + sqlite3_errmsg(db_)); }
+void TSqliteConnection::Fail(const std::string& what) const {
+  const int code = sqlite3_extended_errcode(db_);
+  throw EDatabaseError(SqliteSentence(code), what + ": " + sqlite3_errmsg(db_), code);
+}
 
 void TSqliteConnection::Exec(const std::string& sql) {
   char* err = nullptr;
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
     const std::string msg = err ? err : sqlite3_errmsg(db_);
     sqlite3_free(err);
-    throw EDatabaseError(msg);
+    const int code = sqlite3_extended_errcode(db_);
+    throw EDatabaseError(SqliteSentence(code), sql + ": " + msg, code);
   }
 }
 

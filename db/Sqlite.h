@@ -1,6 +1,6 @@
 // A thin RAII layer over SQLite's C API: a connection, prepared statements
 // with bound parameters, and transactions that nest. Every failure raises
-// EDatabaseError with SQLite's message. The connection knows the collation
+// EDatabaseError with a German sentence, SQLite's message as its detail. The connection knows the collation
 // OVNOCASE (case-insensitive, umlauts with their base letter) and the
 // function OVUPPER (upper case that knows umlauts).
 #pragma once
@@ -15,10 +15,22 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The message is a German sentence that says what happened; SQLite's own
+// text and the statement are the detail, its result code the code.
 class EDatabaseError : public EOrvelin {
  public:
   using EOrvelin::EOrvelin;
+  EDatabaseError(const std::string& message, std::string detail, int code)
+      : EOrvelin(message, std::move(detail)), code_(code) {}
+  // SQLite's extended result code; 0 for the program's own failures.
+  int Code() const { return code_; }
+
+ private:
+  int code_ = 0;
 };
+
+// The German sentence for an SQLite result code.
+std::string SqliteSentence(int code);
 
 class TSqliteConnection {
  public:

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/Configuration.h"
+#include "core/TextFile.h"
 #include "core/DisplaySettings.h"
 #include "core/Errors.h"
 #include "core/HelperLists.h"
@@ -311,20 +312,28 @@ TEST_F(ConfigurationTest, ChangeLogThatCannotOpenFailsTheOpening) {
   EXPECT_FALSE(prompter.asked[0].text.empty());
 }
 
-TEST_F(ConfigurationTest, ReadOnlyDirectoryWithoutChangeLogFailsCleanly) {
+// A database on a medium the user cannot write opens read-only and says so
+// once, rather than failing at its change log or its first save; the
+// project's own setting stays as it was.
+TEST_F(ConfigurationTest, ReadOnlyDirectoryOpensReadOnlyAndSaysSo) {
   const std::string path = WriteProject("[Allgemein]");
+  const std::string project = ReadFileBytes(path);
   ::chmod(dir.Path().c_str(), 0555);
   const bool ok = RunWithPermissions([&] {
-    try {
-      TConfiguration c(path);
-      return false;
-    } catch (const EConfiguration& e) {
-      return std::string(e.what()).find("Datenbank-LogDatei") == 0;
-    }
+    TConfiguration c(path);
+    return c.NurLesen && c.NurLesenErzwungen && AhnenDB && prompter.asked.size() == 1 &&
+           prompter.asked[0].kind == PromptKind::Information &&
+           prompter.asked[0].text == "Die Datenbank in \"" + c.DBPath +
+                                         "\" kann nicht geändert werden (ein schreibgeschützter Datenträger oder "
+                                         "fehlende Schreibrechte). Sie wird nur zum Lesen geöffnet.";
   });
   ::chmod(dir.Path().c_str(), 0755);
   EXPECT_TRUE(ok);
   EXPECT_FALSE(fs::exists(dir.File("selpers.lst")));
+  EXPECT_EQ(ReadFileBytes(path), project);
+  // Writable again, it opens as the project says.
+  TConfiguration c(path);
+  EXPECT_FALSE(c.NurLesen);
 }
 
 TEST_F(ConfigurationTest, ReadOnlyDatabaseWithoutLoggingOpens) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "core/Configuration.h"
 #include "core/Paths.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
+#include "db/NewDatabase.h"
 #include "db/Schema.h"
 #include "tests/core/TestSupport.h"
 #include "tests/db/DbTestSupport.h"
@@ -190,4 +192,44 @@ TEST_F(OvtoolTest, WritingCommandsRefuseAReadOnlyProject) {
   Result info = Run("info " + Quoted(ProjectFile()));
   ASSERT_EQ(info.status, 0) << info.err;
   EXPECT_NE(info.out.find("Anzahl Personen: 0\n"), std::string::npos) << info.out;
+}
+
+// A directory whose table paths the table engine cannot take is refused in
+// German before anything is made.
+TEST_F(OvtoolTest, NewRefusesAPathTooLongAndMakesNothing) {
+  const std::string deep = dir.File(std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(100, 'c'));
+  const Result r = Run("new " + Quoted(deep));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Der Pfad des Datenbank-Verzeichnisses ist zu lang ("), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.File(std::string(200, 'a'))));
+}
+
+// What a creation that stops half-way made goes again; what was there stays.
+TEST_F(OvtoolTest, AnUnfinishedCreationTakesBackWhatItMade) {
+  const std::string fresh = dir.File("neu/tief/db/");
+  {
+    TNewDatabaseUndo undo(fresh);
+    std::filesystem::create_directories(fresh + "media");
+    dir.Write("neu/tief/db/Person.DB", "x");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("neu")));
+  std::filesystem::create_directories(dir.File("alt"));
+  dir.Write("alt/ort.lst", "Bern\r\n");
+  dir.Write("alt/Notizen.txt", "meins");
+  {
+    TNewDatabaseUndo undo(dir.File("alt"));
+    dir.Write("alt/Person.DB", "x");
+    dir.Write("alt/name.lst", "");
+    std::filesystem::create_directories(dir.File("alt/media"));
+  }
+  std::set<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir.File("alt"))) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"Notizen.txt", "ort.lst"}));
+  EXPECT_EQ(dir.Read("alt/ort.lst"), "Bern\r\n");
+  {
+    TNewDatabaseUndo undo(dir.File("alt"));
+    dir.Write("alt/Person.DB", "x");
+    undo.Done();
+  }
+  EXPECT_TRUE(FileExists(dir.File("alt/Person.DB")));
 }

@@ -335,7 +335,15 @@ bool TPersonStdView::SaveBtnClick() {
     }
     if (d.partnersLoaded()) CopyMarriageBack();
     std::vector<TDiverseRowEdit> rows = DiverseRowEdits();
-    SavePerson(*AhnenDB, d, rows);
+    try {
+      SavePerson(*AhnenDB, d, rows);
+    } catch (const EDatabaseError& e) {
+      // Nothing of the save is stored; what the user typed is still here.
+      throw EDatabaseError(std::string(e.what()) +
+                               " Die Person wurde nicht gespeichert; Ihre Eingaben stehen noch im "
+                               "Fenster.",
+                           e.Detail(), e.Code());
+    }
     newPersonId_ = 0;
     TakeDiverseRowEdits(rows);
     SaveBtn->setEnabled(false);
