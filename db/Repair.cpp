@@ -116,6 +116,7 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     } catch (const EOrvelin& e) {
       throw EDatabaseError("Reparatur von " + std::string(def.file) + " war nicht erfolgreich: " + e.what());
     }
+    report.backupDir = b;
     for (const std::string& line : report.log) Host().Log(line);
     if (report.autoIncFixed) progress.Status("Indexfehler (AUTOINC) wurde korrigiert.");
     outcome.tables.push_back(report);

@@ -5,13 +5,12 @@
 #include <map>
 
 #include "core/Paths.h"
+#include "db/PageSalvage.h"
 #include "db/Sqlite.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using TRows = std::map<long long, std::vector<TRowValue>>;
 
 std::string Quote(const std::string& name) { return "\"" + name + "\""; }
 
@@ -135,7 +134,7 @@ void FixAutoIncCounter(TSqliteConnection& c, const TTableDef& def, TTableRepairR
 
 // Writes the rows into a fresh file of the table's definition and puts it
 // in the damaged file's place.
-void Rebuild(const std::string& path, TableId table, const std::vector<std::vector<TRowValue>>& rows) {
+void Rebuild(const std::string& path, TableId table, const TRows& rows) {
   const TTableDef& def = TableDef(table);
   const std::string fresh = ExtractFilePath(path) + "Rebuild.DB";
   std::error_code ec;
@@ -147,7 +146,7 @@ void Rebuild(const std::string& path, TableId table, const std::vector<std::vect
     std::string marks;
     for (std::size_t i = 0; i < def.fields.size(); ++i) marks += i ? ", ?" : "?";
     TStatement ins(c, "INSERT INTO " + Quote(def.table) + " (" + ColumnList(def) + ") VALUES (" + marks + ")");
-    for (const auto& row : rows) {
+    for (const auto& [rowid, row] : rows) {
       for (std::size_t i = 0; i < row.size(); ++i) {
         const int p = static_cast<int>(i) + 1;
         if (row[i].null) ins.BindNull(p);
@@ -157,6 +156,12 @@ void Rebuild(const std::string& path, TableId table, const std::vector<std::vect
       ins.Run();
     }
     tx.Commit();
+    // Never a table with fewer rows than could be read in the old one's place.
+    TStatement count(c, "SELECT count(*) FROM " + Quote(def.table));
+    if (!count.Step() || count.Int64(0) != static_cast<std::int64_t>(rows.size())) {
+      fs::remove(fresh, ec);
+      throw EDatabaseError("Die neu aufgebaute Tabelle \"" + path + "\" enthält nicht alle gelesenen Datensätze.");
+    }
   }
   // A journal left by the damaged file must not be played into the new one.
   fs::remove(path + "-journal", ec);
@@ -164,18 +169,35 @@ void Rebuild(const std::string& path, TableId table, const std::vector<std::vect
   if (ec) throw EDatabaseError("Die Tabelle \"" + path + "\" konnte nicht ersetzt werden: " + ec.message());
 }
 
+std::string Count(long long n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 }  // namespace
 
 std::string TTableRepairReport::Text() const {
   if (!found) return file + ": nicht gefunden";
   std::string t = file + ": ";
-  t += intact ? "in Ordnung" : "beschädigt (" + problem + "), neu aufgebaut; Reparatur war erfolgreich";
+  if (intact) t += "in Ordnung";
+  else if (rows == 0) t += "beschädigt (" + problem + "), als leere Tabelle neu erstellt: kein Datensatz war lesbar";
+  else
+    t += "beschädigt (" + problem + "), neu aufgebaut; Reparatur war " +
+         (lostRows ? "nicht vollständig" : "erfolgreich");
   t += ", " + std::to_string(rows) + " Datensätze, Indizes neu aufgebaut";
-  if (autoIncFixed) t += "; Indexfehler (AUTOINC) wurde korrigiert.";
-  return t + ".";
+  if (autoIncFixed) t += "; Indexfehler (AUTOINC) wurde korrigiert";
+  t += ".";
+  if (rebuilt && (unreadablePages || lostRows)) {
+    t += " ";
+    if (unreadablePages) t += "Nicht lesbar: " + Count(unreadablePages, "Seite", "Seiten") + "; nach den Indizes ";
+    else t += "Nach den Indizes ";
+    t += lostRows ? (lostRows == 1 ? "fehlt 1 Datensatz." : "fehlen " + std::to_string(lostRows) + " Datensätze.")
+                  : "fehlt kein Datensatz.";
+    if (!backupDir.empty()) t += " Die alte Datei liegt in der Sicherungskopie \"" + backupDir + "\".";
+  }
+  return t;
 }
 
-std::string IntegrityProblem(const std::string& path) {
+std::string IntegrityProblem(const std::string& path, TableId table) {
   try {
     TSqliteConnection c(path, false);
     // The b-trees of the table and its indexes, page by page, without
@@ -194,7 +216,7 @@ std::string IntegrityProblem(const std::string& path) {
   }
 }
 
-std::vector<std::vector<TRowValue>> ReadableRows(const std::string& path, TableId table) {
+TRows ReadableRows(const std::string& path, TableId table) {
   TRows rows;
   try {
     TSqliteConnection c(path, false);
@@ -223,10 +245,7 @@ std::vector<std::vector<TRowValue>> ReadableRows(const std::string& path, TableI
   } catch (const EDatabaseError&) {
     // Not even the table's definition can be read: no row is readable.
   }
-  std::vector<std::vector<TRowValue>> out;
-  out.reserve(rows.size());
-  for (auto& [id, row] : rows) out.push_back(std::move(row));
-  return out;
+  return rows;
 }
 
 TTableRepairReport RepairTable(const std::string& dir, TableId table) {
@@ -236,10 +255,19 @@ TTableRepairReport RepairTable(const std::string& dir, TableId table) {
   report.path = TableFilePath(dir, def.file);
   report.found = FileExists(report.path);
   if (!report.found) return report;
-  report.problem = IntegrityProblem(report.path);
+  report.problem = IntegrityProblem(report.path, table);
   report.intact = report.problem.empty();
   if (!report.intact) {
-    Rebuild(report.path, table, ReadableRows(report.path, table));
+    // What SQLite reads wins; the page reader adds what it cannot reach
+    // (a damaged first page or root page hides every row from it).
+    TRows rows = ReadableRows(report.path, table);
+    const TPageSalvage pages = SalvagePages(report.path, def);
+    for (const auto& [rowid, row] : pages.rows)
+      if (rows.emplace(rowid, row).second) ++report.salvagedRows;
+    for (long long rowid : pages.indexedRowids)
+      if (!rows.count(rowid)) ++report.lostRows;
+    report.unreadablePages = pages.unreadablePages;
+    Rebuild(report.path, table, rows);
     report.rebuilt = true;
   }
   TSqliteConnection c(report.path, false);

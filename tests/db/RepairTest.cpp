@@ -117,14 +117,14 @@ TEST_F(RepairTest, AnOverwrittenPageLosesOnlyItsOwnRows) {
   Close();
   const TPersonRows before = ReadPersons();
   OverwritePageHolding("Zeile700;");
-  ASSERT_FALSE(IntegrityProblem(PersonFile()).empty());
+  ASSERT_FALSE(IntegrityProblem(PersonFile(), TableId::Person).empty());
 
   const TRepairOutcome o = Repair();
   ASSERT_EQ(o.tables.size(), 8u);
   const TTableRepairReport& person = o.tables[0];
   EXPECT_TRUE(person.rebuilt);
   EXPECT_EQ(person.Text().rfind("Person.DB: beschädigt (", 0), 0u) << person.Text();
-  EXPECT_TRUE(IntegrityProblem(PersonFile()).empty());
+  EXPECT_TRUE(IntegrityProblem(PersonFile(), TableId::Person).empty());
 
   const TPersonRows after = ReadPersons();
   EXPECT_EQ(after.count(700), 0u);
@@ -159,7 +159,7 @@ TEST_F(RepairTest, ATruncatedFileKeepsTheRowsBeforeTheCut) {
   EXPECT_LT(after.size(), before.size());
   for (const auto& [id, row] : after) EXPECT_EQ(row, before.at(id));
   EXPECT_EQ(after.count(1), 1u);
-  EXPECT_TRUE(IntegrityProblem(PersonFile()).empty());
+  EXPECT_TRUE(IntegrityProblem(PersonFile(), TableId::Person).empty());
 }
 
 TEST_F(RepairTest, AFailedCopyStopsBeforeAnythingIsRepaired) {
@@ -268,7 +268,7 @@ TEST_F(RepairTest, OvtoolRepairsAndPrintsTheReport) {
   EXPECT_EQ(lines[1].rfind("Person.DB: beschädigt (", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2], "Ehe.DB: in Ordnung, 0 Datensätze, Indizes neu aufgebaut.");
   EXPECT_EQ(lines[9], "Reparatur ist abgeschlossen.");
-  EXPECT_TRUE(IntegrityProblem(PersonFile()).empty());
+  EXPECT_TRUE(IntegrityProblem(PersonFile(), TableId::Person).empty());
   // A project file that is not there: status 1 and the message.
   const TOvtoolResult missing = RunOvtool(dir, "repair '" + dir.File("fehlt/Test.ov") + "'");
   EXPECT_EQ(missing.status, 1);
