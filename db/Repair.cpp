@@ -55,6 +55,12 @@ class TRepairLock {
 
 }  // namespace
 
+bool TRepairOutcome::Failed() const {
+  for (const TTableRepairReport& t : tables)
+    if (!t.error.empty()) return true;
+  return false;
+}
+
 std::string RepairDirectoryOf(const std::string& chosenFile) {
   return IncludeTrailingSeparator(ExtractFilePath(ExpandFileName(chosenFile)));
 }
@@ -107,14 +113,20 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     progress.Status(TableFilePath(dir, def.file));
     progress.Progress(done, 8);
     if (!TableFileExists(dir, def.file)) {
+      // Made again empty: without it the database cannot be opened at all.
       ShowWarning("Die Datei \"" + TableFilePath(dir, def.file) +
-                  "\" wurde nicht gefunden!\n\nSie kann NICHT neu erstellt werden!");
+                  "\" wurde nicht gefunden!\n\nSie wird als leere Tabelle neu erstellt.");
     }
     TTableRepairReport report;
     try {
       report = RepairTable(dir, id);
     } catch (const EOrvelin& e) {
-      throw EDatabaseError("Reparatur von " + std::string(def.file) + " war nicht erfolgreich: " + e.what());
+      // One table that cannot be repaired does not keep the others from it.
+      report.file = def.file;
+      report.path = TableFilePath(dir, def.file);
+      report.error = e.what();
+      progress.Status("Reparatur war nicht erfolgreich.");
+      ShowErrorBox("Reparatur von " + std::string(def.file) + " war nicht erfolgreich: " + e.what());
     }
     report.backupDir = b;
     for (const std::string& line : report.log) Host().Log(line);

@@ -1,5 +1,6 @@
 #include "db/TableRepair.h"
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <map>
@@ -169,6 +170,20 @@ void Rebuild(const std::string& path, TableId table, const TRows& rows) {
   if (ec) throw EDatabaseError("Die Tabelle \"" + path + "\" konnte nicht ersetzt werden: " + ec.message());
 }
 
+// What the file lacks of the table: the table itself (an empty file is an
+// empty database to SQLite) or one of its fields; empty when nothing.
+// Fields the file has beyond the definition are no damage.
+std::string MissingPart(TSqliteConnection& c, const TTableDef& def) {
+  TStatement info(c, "PRAGMA table_info(" + Quote(def.table) + ")");
+  std::vector<std::string> names;
+  while (info.Step()) names.push_back(info.Text(1));
+  if (names.empty()) return "Die Tabelle \"" + std::string(def.table) + "\" fehlt in der Datei.";
+  for (const TFieldDef& f : def.fields)
+    if (std::find(names.begin(), names.end(), f.name) == names.end())
+      return "Das Feld \"" + std::string(f.name) + "\" fehlt in der Tabelle \"" + def.table + "\".";
+  return {};
+}
+
 std::string Count(long long n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -176,7 +191,8 @@ std::string Count(long long n, const char* one, const char* many) {
 }  // namespace
 
 std::string TTableRepairReport::Text() const {
-  if (!found) return file + ": nicht gefunden";
+  if (!error.empty()) return file + ": Reparatur war nicht erfolgreich: " + error;
+  if (!found) return file + ": nicht gefunden, als leere Tabelle neu erstellt, Indizes neu aufgebaut.";
   std::string t = file + ": ";
   if (intact) t += "in Ordnung";
   else if (rows == 0) t += "beschädigt (" + problem + "), als leere Tabelle neu erstellt: kein Datensatz war lesbar";
@@ -200,6 +216,7 @@ std::string TTableRepairReport::Text() const {
 std::string IntegrityProblem(const std::string& path, TableId table) {
   try {
     TSqliteConnection c(path, false);
+    if (std::string missing = MissingPart(c, TableDef(table)); !missing.empty()) return missing;
     // The b-trees of the table and its indexes, page by page, without
     // matching every index entry to its row: the indexes are made again
     // afterwards anyway, and the full check costs seconds per table.
@@ -254,10 +271,14 @@ TTableRepairReport RepairTable(const std::string& dir, TableId table) {
   report.file = def.file;
   report.path = TableFilePath(dir, def.file);
   report.found = FileExists(report.path);
-  if (!report.found) return report;
-  report.problem = IntegrityProblem(report.path, table);
-  report.intact = report.problem.empty();
-  if (!report.intact) {
+  if (!report.found) {
+    // Without the file the database cannot be opened at all.
+    CreateTableFile(dir, table);
+  } else {
+    report.problem = IntegrityProblem(report.path, table);
+    report.intact = report.problem.empty();
+  }
+  if (report.found && !report.intact) {
     // What SQLite reads wins; the page reader adds what it cannot reach
     // (a damaged first page or root page hides every row from it).
     TRows rows = ReadableRows(report.path, table);

@@ -13,9 +13,9 @@
 #include "db/Schema.h"
 
 struct TTableRepairReport {
-  std::string file;  // "Person.DB"
-  std::string path;  // where it was (or was looked for)
-  bool found = false;
+  std::string file;     // "Person.DB"
+  std::string path;     // where it was (or was looked for)
+  bool found = false;   // false: missing, made again empty
   bool intact = false;  // the check found nothing
   std::string problem;  // the check's first finding when not intact
   bool rebuilt = false;
@@ -28,6 +28,7 @@ struct TTableRepairReport {
   long long lostRows = 0;
   bool autoIncFixed = false;
   std::string backupDir;         // the safety copy, named where something was lost
+  std::string error;             // why the repair of the table failed; empty when it did not
   std::vector<std::string> log;  // the counter test's lines, as the log shows them
 
   // The line the repair window and ovtool show for the table.
@@ -35,14 +36,15 @@ struct TTableRepairReport {
 };
 
 // The first finding of SQLite's integrity check of the file, or empty when
-// it is sound; a file that cannot be opened as a table counts as damaged.
+// it is sound; a file that cannot be opened as a table, or that lacks the
+// table or one of its fields (an empty file), counts as damaged.
 std::string IntegrityProblem(const std::string& path, TableId table);
 // Every row of the table that SQLite can still read, by rowid, as values in
 // field order (rows whose page is damaged are skipped).
 TRows ReadableRows(const std::string& path, TableId table);
 
 // Checks the table in dir, rebuilds it where needed from every row that
-// SQLite or the page reader can read, makes its indexes again and mends
-// its counter. Throws EDatabaseError when
+// SQLite or the page reader can read (a missing file is made again empty),
+// makes its indexes again and mends its counter. Throws EDatabaseError when
 // the rebuild fails; the table file is then as it was.
 TTableRepairReport RepairTable(const std::string& dir, TableId table);

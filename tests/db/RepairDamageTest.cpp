@@ -31,6 +31,8 @@ enum class Damage {
   PersonLeafPage,    // a page of rows: those rows only are lost
   PersonIndexPage,   // the root of an index: no row is lost
   PersonTruncated,   // the file cut in half
+  KeyZeroLength,     // key.DB left empty by a crash
+  EheMissing,        // Ehe.DB deleted
   PersonAndKeyLeaf,  // a page of rows in two tables at once
 };
 
@@ -191,6 +193,14 @@ class RepairDamageTest : public DbTest, public ::testing::WithParamInterface<TDa
         x.lossReportedExactly = false;
         break;
       }
+      case Damage::KeyZeroLength:
+        fs::resize_file(File("key.DB"), 0);
+        x.keyEmpty = true;
+        break;
+      case Damage::EheMissing:
+        fs::remove(File("Ehe.DB"));
+        x.eheMissing = true;
+        break;
       case Damage::PersonAndKeyLeaf: {
         x = DoDamage(Damage::PersonLeafPage);
         const long long page = KeyLeafPage(x.lostKeyRows);
@@ -213,6 +223,7 @@ TEST_P(RepairDamageTest, KeepsEveryRowThatIsStillOnTheDisk) {
   prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
   const TRepairOutcome o = RepairDatabase(dir.Path(), UnwatchedRun());
   ASSERT_TRUE(o.started);
+  EXPECT_FALSE(o.Failed());
   ASSERT_EQ(o.tables.size(), 8u);
   for (TableId id : AllTables()) EXPECT_EQ(IntegrityProblem(File(TableDef(id).file), id), "") << TableDef(id).file;
 
@@ -283,6 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RepairDamageTest,
                                            TDamageCase{"LeafPage", Damage::PersonLeafPage},
                                            TDamageCase{"IndexPage", Damage::PersonIndexPage},
                                            TDamageCase{"Truncated", Damage::PersonTruncated},
+                                           TDamageCase{"KeyZeroLength", Damage::KeyZeroLength},
+                                           TDamageCase{"EheMissing", Damage::EheMissing},
                                            TDamageCase{"PersonAndKeyLeaf", Damage::PersonAndKeyLeaf}),
                          [](const ::testing::TestParamInfo<TDamageCase>& info) {
                            return std::string(info.param.name);

@@ -233,18 +233,51 @@ TEST_F(RepairTest, TheCounterOfAutomaticNumbersFollowsTheLastKey) {
   EXPECT_EQ(st.Int(0), 3);
 }
 
-TEST_F(RepairTest, AMissingTableIsReportedAndTheOthersRepaired) {
+// Without the file the database could not be opened at all: it is made
+// again empty, and said so.
+TEST_F(RepairTest, AMissingTableIsMadeAgainEmptyAndTheOthersRepaired) {
   Close();
   fs::remove(TableFilePath(DbDir(), "Link.DB"));
   const TRepairOutcome o = Repair();
   ASSERT_EQ(o.tables.size(), 8u);
-  EXPECT_EQ(o.tables[2].Text(), "Link.DB: nicht gefunden");
+  EXPECT_EQ(o.tables[2].Text(), "Link.DB: nicht gefunden, als leere Tabelle neu erstellt, Indizes neu aufgebaut.");
   bool warned = false;
   for (const PromptRecord& r : prompter.asked)
-    warned |=
-        r.text == "Die Datei \"" + DbDir() + "Link.DB\" wurde nicht gefunden!\n\nSie kann NICHT neu erstellt werden!";
+    warned |= r.text ==
+              "Die Datei \"" + DbDir() + "Link.DB\" wurde nicht gefunden!\n\nSie wird als leere Tabelle neu erstellt.";
   EXPECT_TRUE(warned);
   EXPECT_TRUE(o.tables[3].intact);
+  EXPECT_TRUE(IntegrityProblem(TableFilePath(DbDir(), "Link.DB"), TableId::Link).empty());
+  OpenProject(project);
+  EXPECT_EQ(db().RecordCount(TableId::Link), 0);
+}
+
+// Ehe.DB that is a folder cannot be opened, made again or replaced; the
+// tables after it are repaired all the same, a zero-length key.DB among them.
+TEST_F(RepairTest, ATableThatCannotBeRepairedDoesNotStopTheOthers) {
+  Fill();
+  Close();
+  const std::string ehe = TableFilePath(DbDir(), "Ehe.DB");
+  fs::remove(ehe);
+  fs::create_directory(ehe);
+  std::ofstream(ehe + "/x") << "x";
+  fs::resize_file(TableFilePath(DbDir(), "key.DB"), 0);
+  const TRepairOutcome o = Repair();
+  ASSERT_EQ(o.tables.size(), 8u);
+  EXPECT_TRUE(o.Failed());
+  EXPECT_EQ(o.tables[1].Text().rfind("Ehe.DB: Reparatur war nicht erfolgreich: ", 0), 0u) << o.tables[1].Text();
+  bool shown = false;
+  for (const PromptRecord& r : prompter.asked)
+    shown |= r.text.rfind("Reparatur von Ehe.DB war nicht erfolgreich: ", 0) == 0;
+  EXPECT_TRUE(shown);
+  for (std::size_t i = 0; i < o.tables.size(); ++i) {
+    if (i != 1) {
+      EXPECT_TRUE(o.tables[i].error.empty()) << o.tables[i].Text();
+    }
+  }
+  EXPECT_TRUE(o.tables[5].rebuilt);
+  EXPECT_TRUE(IntegrityProblem(TableFilePath(DbDir(), "key.DB"), TableId::Key).empty());
+  EXPECT_EQ(o.tables[0].rows, kPersons);
 }
 
 TEST_F(RepairTest, AnOpenDatabaseIsNotRepaired) {
