@@ -308,4 +308,32 @@ TEST_F(RepairTest, OvtoolRepairsAndPrintsTheReport) {
   EXPECT_EQ(missing.err, "Die Datei \"" + dir.File("fehlt/Test.ov") + "\" wurde nicht gefunden!\n");
 }
 
+// A refused repair and a failed one are no success: status 1, the reason
+// on standard error, and no empty "Sicherungskopie:".
+TEST_F(RepairTest, OvtoolFailsWhenTheRepairIsRefusedOrFails) {
+  Close();
+  const std::string odd = dir.Path() + "Müller/";
+  fs::create_directory(odd);
+  std::ofstream(odd + "Orvelin.ov") << "[Allgemein]\r\n";
+  const TOvtoolResult refused = RunOvtool(dir, "repair '" + odd + "Orvelin.ov'");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err.rfind("Ihr Datenbankverzeichnisname " + odd + " enthält leider", 0), 0u) << refused.err;
+  EXPECT_NE(refused.err.find("Die Datenbank wurde nicht repariert."), std::string::npos) << refused.err;
+
+  const std::string ehe = TableFilePath(DbDir(), "Ehe.DB");
+  fs::remove(ehe);
+  fs::create_directory(ehe);
+  std::ofstream(ehe + "/x") << "x";
+  const TOvtoolResult failed = RunOvtool(dir, "repair '" + project + "'");
+  EXPECT_EQ(failed.status, 1);
+  const std::vector<std::string> lines = SplitLines(failed.out);
+  ASSERT_EQ(lines.size(), 10u) << failed.out;
+  EXPECT_EQ(lines[0].rfind("Sicherungskopie: " + DbDir() + "bak", 0), 0u);
+  EXPECT_GT(lines[0].size(), std::string("Sicherungskopie: " + DbDir() + "bak").size());
+  EXPECT_EQ(lines[2].rfind("Ehe.DB: Reparatur war nicht erfolgreich: ", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[9], "Reparatur war nicht erfolgreich.");
+  EXPECT_NE(failed.err.find("Reparatur von Ehe.DB war nicht erfolgreich: "), std::string::npos) << failed.err;
+}
+
 }  // namespace
