@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -253,13 +252,15 @@ std::set<long long> FreePages(const TFile& f) {
 
 }  // namespace
 
-TPageSalvage SalvagePages(const std::string& path, const TTableDef& def) {
+TPageSalvage SalvagePages(const std::string& path, const TTableDef& def, const TRows* known) {
   TPageSalvage out;
   TFile f;
   {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return out;
-    f.bytes.assign(std::istreambuf_iterator<char>(in), {});
+    f.bytes.resize(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()))) return out;
   }
   const std::vector<Byte>& b = f.bytes;
   const bool header = b.size() >= 100 && std::memcmp(b.data(), "SQLite format 3", 16) == 0;
@@ -336,6 +337,7 @@ TPageSalvage SalvagePages(const std::string& path, const TTableDef& def) {
           continue;
         }
         const long long id = static_cast<long long>(rowid);
+        if (known && known->count(id)) continue;
         auto [it, added] = rowPage.emplace(id, no);
         if (added || (!reached.count(it->second) && reached.count(no))) {
           it->second = no;

@@ -37,5 +37,7 @@ struct TPageSalvage {
 //    interior table pages (0x05) are read for their child pointers only.
 // A rowid found on two pages keeps the copy from a page that an interior
 // table page points to (the live tree); between equals the first page wins.
-// An unreadable file gives an empty result.
-TPageSalvage SalvagePages(const std::string& path, const TTableDef& def);
+// An unreadable file gives an empty result. Rows whose rowid known holds
+// already (read through SQLite) are left out of rows, so that a large table
+// is not held twice.
+TPageSalvage SalvagePages(const std::string& path, const TTableDef& def, const TRows* known = nullptr);

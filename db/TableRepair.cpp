@@ -144,6 +144,9 @@ void Rebuild(const std::string& path, TableId table, const TRows& rows) {
   {
     TSqliteConnection c(fresh, false);
     TTransaction tx(c);
+    // The indexes are made afterwards in one pass each; kept while the rows
+    // go in, each would be updated row by row.
+    for (const TIndexDef& ix : def.indexes) c.Exec("DROP INDEX " + Quote(ix.name));
     std::string marks;
     for (std::size_t i = 0; i < def.fields.size(); ++i) marks += i ? ", ?" : "?";
     TStatement ins(c, "INSERT INTO " + Quote(def.table) + " (" + ColumnList(def) + ") VALUES (" + marks + ")");
@@ -282,9 +285,9 @@ TTableRepairReport RepairTable(const std::string& dir, TableId table) {
     // What SQLite reads wins; the page reader adds what it cannot reach
     // (a damaged first page or root page hides every row from it).
     TRows rows = ReadableRows(report.path, table);
-    const TPageSalvage pages = SalvagePages(report.path, def);
-    for (const auto& [rowid, row] : pages.rows)
-      if (rows.emplace(rowid, row).second) ++report.salvagedRows;
+    TPageSalvage pages = SalvagePages(report.path, def, &rows);
+    report.salvagedRows = static_cast<long long>(pages.rows.size());
+    rows.merge(pages.rows);
     for (long long rowid : pages.indexedRowids)
       if (!rows.count(rowid)) ++report.lostRows;
     report.unreadablePages = pages.unreadablePages;
