@@ -34,7 +34,7 @@ bool Varint(const Byte*& p, const Byte* end, std::uint64_t& v) {
 }
 
 struct TFile {
-  std::vector<Byte> bytes;
+  const std::vector<Byte>& bytes;
   unsigned size = 0;    // page size
   unsigned usable = 0;  // page size less the reserved bytes at each page's end
   long long count = 0;  // whole pages in the file
@@ -87,7 +87,7 @@ bool Payload(const TFile& f, const Byte* page, const Byte* local, std::uint64_t 
     onPage = k <= maxLocal ? k : minLocal;
   }
   const bool overflows = onPage < static_cast<long long>(length);
-  if (local + onPage + (overflows ? 4 : 0) > page + u) return false;
+  if ((local - page) + onPage + (overflows ? 4 : 0) > u) return false;
   out.assign(reinterpret_cast<const char*>(local), static_cast<std::size_t>(onPage));
   if (!overflows) return true;
   long long next = Be32(local + onPage);
@@ -209,19 +209,26 @@ bool IsOwnTableRecord(const std::vector<TValue>& v, const TTableDef& def) {
   return v.size() == 2 && v[0].kind == TValue::Text && v[0].s == def.table && v[1].kind == TValue::Int;
 }
 
-// The page size under which the most pages parse as b-tree pages.
-unsigned GuessPageSize(const std::vector<Byte>& bytes) {
-  unsigned best = 0;
-  long long bestCount = 0;
+// How many pages after the first parse as b-tree pages under this size.
+long long ParsedPages(const std::vector<Byte>& bytes, unsigned size, unsigned usable) {
+  long long parsed = 0;
   TBtreePage page;
+  const long long count = static_cast<long long>(bytes.size() / size);
+  for (long long no = 2; no <= count; ++no)
+    if (ParseBtreePage(bytes.data() + (no - 1) * static_cast<long long>(size), no, usable, page)) ++parsed;
+  return parsed;
+}
+
+// The page size under which the most pages parse as b-tree pages, and how
+// many do; 0 when none does.
+unsigned GuessPageSize(const std::vector<Byte>& bytes, long long& parsed) {
+  unsigned best = 0;
+  parsed = 0;
   for (unsigned size = 512; size <= 65536; size *= 2) {
-    long long parsed = 0;
-    const long long count = static_cast<long long>(bytes.size() / size);
-    for (long long no = 2; no <= count; ++no)
-      if (ParseBtreePage(bytes.data() + (no - 1) * static_cast<long long>(size), no, size, page)) ++parsed;
-    if (parsed > bestCount) {
+    const long long n = ParsedPages(bytes, size, size);
+    if (n > parsed) {
       best = size;
-      bestCount = parsed;
+      parsed = n;
     }
   }
   return best;
@@ -253,15 +260,18 @@ std::set<long long> FreePages(const TFile& f) {
 }  // namespace
 
 TPageSalvage SalvagePages(const std::string& path, const TTableDef& def, const TRows* known) {
+  std::vector<Byte> bytes;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  bytes.resize(static_cast<std::size_t>(in.tellg()));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+  return SalvagePageBytes(bytes, def, known);
+}
+
+TPageSalvage SalvagePageBytes(const std::vector<unsigned char>& bytes, const TTableDef& def, const TRows* known) {
   TPageSalvage out;
-  TFile f;
-  {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return out;
-    f.bytes.resize(static_cast<std::size_t>(in.tellg()));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()))) return out;
-  }
+  TFile f{bytes};
   const std::vector<Byte>& b = f.bytes;
   const bool header = b.size() >= 100 && std::memcmp(b.data(), "SQLite format 3", 16) == 0;
   if (header) {
@@ -271,10 +281,14 @@ TPageSalvage SalvagePages(const std::string& path, const TTableDef& def, const T
     // header is damaged after all.
     if (f.size < 512 || f.size > 65536 || (f.size & (f.size - 1)) || f.usable < 480) f.size = 0;
   }
-  const bool headerSound = header && f.size != 0;
+  // A header whose page size makes fewer pages parse than another size
+  // does is damaged too, though it looks sound.
+  long long guessedParsed = 0;
+  const unsigned guessed = GuessPageSize(b, guessedParsed);
+  const bool headerSound = header && f.size != 0 && ParsedPages(b, f.size, f.usable) >= guessedParsed;
   if (!headerSound) {
-    f.size = GuessPageSize(b);
-    f.usable = f.size;
+    f.size = guessed;
+    f.usable = guessed;
   }
   if (f.size == 0) {
     out.unreadablePages = b.empty() ? 0 : 1;
@@ -308,7 +322,8 @@ TPageSalvage SalvagePages(const std::string& path, const TTableDef& def, const T
     parsed[no] = true;
     if (p.type != kTableInterior) continue;
     reached.insert(Be32(f.Page(no) + p.header + 8));
-    for (unsigned at : p.cells) reached.insert(Be32(f.Page(no) + at));
+    for (unsigned at : p.cells)
+      if (at + 4 <= f.usable) reached.insert(Be32(f.Page(no) + at));
   }
 
   std::map<long long, long long> rowPage;  // rowid -> the page its copy came from

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "db/RowValue.h"
 #include "db/Schema.h"
@@ -41,3 +42,6 @@ struct TPageSalvage {
 // already (read through SQLite) are left out of rows, so that a large table
 // is not held twice.
 TPageSalvage SalvagePages(const std::string& path, const TTableDef& def, const TRows* known = nullptr);
+// The same over the file's bytes in memory.
+TPageSalvage SalvagePageBytes(const std::vector<unsigned char>& bytes, const TTableDef& def,
+                              const TRows* known = nullptr);

@@ -152,6 +152,21 @@ TEST_F(PageSalvageTest, RowsLeftOnFreedPagesStayDeleted) {
   EXPECT_EQ(s.unreadablePages, 0);
 }
 
+// A header that names another page size than the pages have (its two
+// bytes at offset 16 damaged) is not believed.
+TEST_F(PageSalvageTest, AWrongPageSizeInTheHeaderIsNotBelieved) {
+  const std::string path = dir.File("Person.DB");
+  const TWrittenRows written = WritePersons(path, 4096, 600);
+  {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(16);
+    f.write("\x04\x00", 2);  // 1024
+  }
+  const TPageSalvage s = SalvagePages(path, TableDef(TableId::Person));
+  EXPECT_EQ(s.pageSize, 4096u);
+  ExpectRows(s, written);
+}
+
 // Records of another number of fields than the Sources table has (key,
 // text): fewer are read with NULL for the rest, more are no row of it.
 TEST_F(PageSalvageTest, RecordsAreFittedToTheTablesFields) {
