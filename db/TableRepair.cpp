@@ -202,7 +202,7 @@ std::string TTableRepairReport::Text() const {
   else
     t += "beschädigt (" + problem + "), neu aufgebaut; Reparatur war " +
          (lostRows ? "nicht vollständig" : "erfolgreich");
-  t += ", " + std::to_string(rows) + " Datensätze, Indizes neu aufgebaut";
+  t += ", " + Count(rows, "Datensatz", "Datensätze") + ", Indizes neu aufgebaut";
   if (autoIncFixed) t += "; Indexfehler (AUTOINC) wurde korrigiert";
   t += ".";
   if (rebuilt && (unreadablePages || lostRows)) {
