@@ -2,7 +2,10 @@
 // copy checked; a failed copy stops before anything is repaired), a table
 // file damaged on purpose (a page overwritten, the file truncated) rebuilt
 // with every readable row kept, the counter of automatic numbers mended.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -278,6 +281,26 @@ TEST_F(RepairTest, ATableThatCannotBeRepairedDoesNotStopTheOthers) {
   EXPECT_TRUE(o.tables[5].rebuilt);
   EXPECT_TRUE(IntegrityProblem(TableFilePath(DbDir(), "key.DB"), TableId::Key).empty());
   EXPECT_EQ(o.tables[0].rows, kPersons);
+}
+
+// The rebuilt Person.DB is a new file: no program may open the database
+// while the tables after it are still being repaired.
+TEST_F(RepairTest, TheDatabaseStaysLockedAfterPersonDbIsRebuilt) {
+  Fill();
+  Close();
+  OverwritePageHolding("Zeile700;");
+  std::vector<bool> locked;
+  prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+  const TRepairOutcome o = RepairDatabase(DbDir(), UnwatchedRun(), [&](const TTableRepairReport& t) {
+    const int fd = ::open(PersonFile().c_str(), O_RDONLY | O_CLOEXEC);
+    locked.push_back(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0);
+    if (fd >= 0) ::close(fd);
+  });
+  ASSERT_TRUE(o.tables[0].rebuilt);
+  EXPECT_EQ(locked, std::vector<bool>(8, true));
+  // Free again afterwards.
+  OpenProject(project);
+  EXPECT_EQ(db().getPersonDetail(1)->Nachname, "Name1");
 }
 
 TEST_F(RepairTest, AnOpenDatabaseIsNotRepaired) {
