@@ -349,6 +349,7 @@ TPageSalvage SalvagePageBytes(const std::vector<unsigned char>& bytes, const TTa
         const bool decoded = read && DecodeRecord(payload, values);
         if (!decoded || !FitRow(values, static_cast<long long>(rowid), def, keyField, row)) {
           if (!decoded || !IsOwnTableRecord(values, def)) ++out.refusedCells;
+          else if (values.size() == 2 && values[1].i > out.lastAutoInc) out.lastAutoInc = values[1].i;
           continue;
         }
         const long long id = static_cast<long long>(rowid);

@@ -24,6 +24,9 @@ struct TPageSalvage {
   long long pages = 0;            // pages the file holds or, by its header, should hold
   long long unreadablePages = 0;  // no page of any kind: overwritten, cut off
   long long refusedCells = 0;     // cells of table leaves that are no row of this table
+  // The table's counter of automatic numbers as SQLite's own table of them
+  // holds it in the file; 0 when it is not found.
+  long long lastAutoInc = 0;
 };
 
 // Scans every page of the file at path. The page size is the header's when

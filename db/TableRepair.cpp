@@ -133,9 +133,24 @@ void FixAutoIncCounter(TSqliteConnection& c, const TTableDef& def, TTableRepairR
   report.autoIncFixed = true;
 }
 
+// The counter of automatic numbers as SQLite reads it from the file; 0
+// when it cannot.
+long long ReadAutoIncCounter(const std::string& path, const TTableDef& def) {
+  try {
+    TSqliteConnection c(path, false);
+    TStatement seq(c, "SELECT seq FROM sqlite_sequence WHERE name = ?");
+    seq.Bind(1, def.table);
+    return seq.Step() ? seq.Int64(0) : 0;
+  } catch (const EDatabaseError&) {
+    return 0;
+  }
+}
+
 // Writes the rows into a fresh file of the table's definition and puts it
-// in the damaged file's place.
-void Rebuild(const std::string& path, TableId table, const TRows& rows) {
+// in the damaged file's place. lastAutoInc: the old file's counter, kept
+// where it is above the last key, so that the numbers of deleted rows are
+// not handed out again.
+void Rebuild(const std::string& path, TableId table, const TRows& rows, long long lastAutoInc) {
   const TTableDef& def = TableDef(table);
   const std::string fresh = ExtractFilePath(path) + "Rebuild.DB";
   std::error_code ec;
@@ -158,6 +173,14 @@ void Rebuild(const std::string& path, TableId table, const TRows& rows) {
         else ins.Bind(p, static_cast<std::int64_t>(row[i].number));
       }
       ins.Run();
+    }
+    if (std::string(def.keyField) == "AutoInc" && lastAutoInc > 0) {
+      TStatement add(c,
+                     "INSERT INTO sqlite_sequence (name, seq) SELECT ?1, 0 "
+                     "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)");
+      add.Bind(1, def.table).Run();
+      TStatement up(c, "UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?");
+      up.Bind(1, static_cast<std::int64_t>(lastAutoInc)).Bind(2, def.table).Run();
     }
     tx.Commit();
     // Never a table with fewer rows than could be read in the old one's place.
@@ -291,7 +314,7 @@ TTableRepairReport RepairTable(const std::string& dir, TableId table) {
     for (long long rowid : pages.indexedRowids)
       if (!rows.count(rowid)) ++report.lostRows;
     report.unreadablePages = pages.unreadablePages;
-    Rebuild(report.path, table, rows);
+    Rebuild(report.path, table, rows, std::max(ReadAutoIncCounter(report.path, def), pages.lastAutoInc));
     report.rebuilt = true;
   }
   TSqliteConnection c(report.path, false);

@@ -238,6 +238,50 @@ TEST_F(RepairTest, TheCounterOfAutomaticNumbersFollowsTheLastKey) {
 
 // Without the file the database could not be opened at all: it is made
 // again empty, and said so.
+// A rebuilt table keeps its counter where it is above the last key (the
+// last rows were deleted): their numbers are not handed out again, whether
+// SQLite can still read the counter or only the page reader finds it.
+TEST_F(RepairTest, ARebuiltTableKeepsTheNumbersOfDeletedRowsUsed) {
+  for (int i = 0; i < 5; ++i) {
+    TDiverses d;
+    d.Id = 1;
+    d.Title = "Hobby" + std::to_string(i);
+    db().insertDiverses(d);
+  }
+  Close();
+  const std::string divers = TableFilePath(DbDir(), "Divers.DB");
+  {
+    TSqliteConnection c(divers, false);
+    c.Exec("DELETE FROM Divers WHERE AutoInc > 3");
+  }
+  const std::string clean = Bytes(divers);
+  struct TCase {
+    const char* damage;
+    bool firstPage;
+  };
+  for (const TCase& k : {TCase{"an index page", false}, TCase{"the first page", true}}) {
+    SCOPED_TRACE(k.damage);
+    std::ofstream(divers, std::ios::binary) << clean;
+    {
+      TSqliteConnection c(divers, false);
+      TStatement st(c, "SELECT rootpage FROM sqlite_master WHERE name = 'Title'");
+      ASSERT_TRUE(st.Step());
+      const long long page = k.firstPage ? 1 : st.Int64(0);
+      std::fstream f(divers, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekp((page - 1) * 4096);
+      f.write(std::string(4096, '\x55').data(), 4096);
+    }
+    const TRepairOutcome o = Repair();
+    fs::remove_all(o.backupDir);
+    ASSERT_TRUE(o.tables[4].rebuilt);
+    EXPECT_EQ(o.tables[4].rows, 3);
+    TSqliteConnection c(divers, false);
+    TStatement st(c, "SELECT seq FROM sqlite_sequence WHERE name = 'Divers'");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Int(0), 5);
+  }
+}
+
 TEST_F(RepairTest, AMissingTableIsMadeAgainEmptyAndTheOthersRepaired) {
   Close();
   fs::remove(TableFilePath(DbDir(), "Link.DB"));
