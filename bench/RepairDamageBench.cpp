@@ -3,8 +3,10 @@
 // Person.DB and one in key.DB, so that both are rebuilt from every readable
 // row, the page reader included (target: at most 30 s, the safety copy
 // included). Prints the figures and the two tables' reports; never fails on
-// them. The kept database itself is never damaged.
-//   repair_damage_bench [--persons N] [--keep DIR]
+// them. The kept database itself is never damaged. --first-page overwrites
+// the first page (the schema) of both instead: every row is then read by
+// the page reader alone.
+//   repair_damage_bench [--persons N] [--keep DIR] [--first-page]
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,12 +27,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // Overwrites a page of rows (a table leaf, type 13, with some rows on it)
-// near the middle of the file; gives its number, 0 when there is none.
-long long DamageLeafPage(const std::string& path) {
+// near the middle of the file, or the first page; gives its number, 0 when
+// there is none.
+long long DamagePage(const std::string& path, bool firstPage) {
   std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
   unsigned char head[100];
   f.read(reinterpret_cast<char*>(head), sizeof head);
   const long long size = head[16] * 256 + head[17] == 1 ? 65536 : head[16] * 256 + head[17];
+  if (firstPage) {
+    const std::string junk(static_cast<std::size_t>(size), '\x55');
+    f.seekp(0);
+    f.write(junk.data(), static_cast<std::streamsize>(size));
+    return 1;
+  }
   const long long pages = static_cast<long long>(fs::file_size(path)) / size;
   for (long long page = pages / 2; page > 2; --page) {
     unsigned char h[8];
@@ -48,7 +57,12 @@ long long DamageLeafPage(const std::string& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  return BenchMain(argc, argv, "orvelin-bench", nullptr, [&](TBenchRun& run) {
+  bool firstPage = false;
+  const TBenchOption own = [&](const std::string& option, const char*) {
+    if (option == "--first-page") firstPage = true;
+    return false;
+  };
+  return BenchMain(argc, argv, "orvelin-bench", own, [&](TBenchRun& run) {
     const std::string project =
         SyntheticProject(run.dir, run.Kept(), [&](TAhnenDB& fresh) { FillSyntheticDb(fresh, run.size); });
     OpenProject(project);
@@ -62,8 +76,8 @@ int main(int argc, char* argv[]) {
     fs::create_directories(dir);
     for (const auto& e : fs::directory_iterator(source))
       if (e.is_regular_file()) fs::copy_file(e.path(), dir + e.path().filename().string());
-    std::cout << "Person.DB page " << DamageLeafPage(TableFilePath(dir, "Person.DB")) << " and key.DB page "
-              << DamageLeafPage(TableFilePath(dir, "key.DB")) << " overwritten\n";
+    std::cout << "Person.DB page " << DamagePage(TableFilePath(dir, "Person.DB"), firstPage) << " and key.DB page "
+              << DamagePage(TableFilePath(dir, "key.DB"), firstPage) << " overwritten\n";
 
     Line("peak resident size before the repair", PeakRssMb(), "MB", "-", 64);
     TScriptedPrompter yes;
