@@ -152,6 +152,50 @@ TEST_F(PageSalvageTest, RowsLeftOnFreedPagesStayDeleted) {
   EXPECT_EQ(s.unreadablePages, 0);
 }
 
+// With the first page gone the free list is unknown, and a page left
+// behind may hold an older copy of live rows. Made by hand: the first leaf
+// of the table moves to the file's end (its parent pointing there), and its
+// old place gets the rows' older version. The copy the live tree reaches is
+// kept, though the stale one comes first in the file.
+TEST_F(PageSalvageTest, TheCopyInTheLiveTreeWinsOverAStaleOne) {
+  auto write = [&](const std::string& path, const char* prefix) {
+    CreateTableFileAt(path, TableId::Person);
+    TSqliteConnection c(path, false);
+    TTransaction tx(c);
+    TStatement ins(c, "INSERT INTO Person (Id, Nachname, Kommentar, Vater) VALUES (?, ?, ?, 0)");
+    for (int i = 1; i <= 600; ++i)
+      ins.Bind(1, i).Bind(2, "Name" + std::to_string(i)).Bind(3, prefix + std::to_string(i)).Run();
+    tx.Commit();
+  };
+  const std::string path = dir.File("Person.DB"), old = dir.File("Alt.DB");
+  write(path, "neu");
+  write(old, "alt");
+  std::string bytes = Bytes(path);
+  const std::string oldBytes = Bytes(old);
+  ASSERT_EQ(bytes.size(), oldBytes.size());
+  const std::size_t root = 4096;  // page 2: the table was made first
+  ASSERT_EQ(bytes[root], '\x05') << "the root is no interior page";
+  const std::size_t cell =
+      (static_cast<unsigned char>(bytes[root + 12]) << 8) | static_cast<unsigned char>(bytes[root + 13]);
+  auto be32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(bytes[at + k]);
+    return v;
+  };
+  const std::size_t leaf = be32(root + cell);
+  const std::uint32_t moved = static_cast<std::uint32_t>(bytes.size() / 4096 + 1);
+  bytes += bytes.substr((leaf - 1) * 4096, 4096);
+  for (int k = 0; k < 4; ++k) bytes[root + cell + k] = static_cast<char>(moved >> (24 - 8 * k));
+  bytes.replace((leaf - 1) * 4096, 4096, oldBytes.substr((leaf - 1) * 4096, 4096));
+  bytes.replace(0, 4096, std::string(4096, '\x55'));
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+  TWrittenRows written;
+  for (int i = 1; i <= 600; ++i) written[i] = {"Name" + std::to_string(i), "neu" + std::to_string(i), 0};
+  const TPageSalvage s = SalvagePages(path, TableDef(TableId::Person));
+  ExpectRows(s, written);
+}
+
 // A header that names another page size than the pages have (its two
 // bytes at offset 16 damaged) is not believed.
 TEST_F(PageSalvageTest, AWrongPageSizeInTheHeaderIsNotBelieved) {
