@@ -1,7 +1,8 @@
 // The page reader of the repair: rows read straight from the pages of a
 // table file, checked against the rows the test wrote, with the file sound
 // and with its first page overwritten at several page sizes, with an
-// overflow chain cut, with deleted rows left on freed pages, and with
+// overflow chain cut, with deleted rows left on freed pages, with a stale
+// copy of live rows, with a wrong page size in the header, and with
 // records of fewer or more fields than the table has.
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
 // Check and repair of a database directory: the safety copy first (every
 // copy checked; a failed copy stops before anything is repaired), a table
 // file damaged on purpose (a page overwritten, the file truncated) rebuilt
-// with every readable row kept, the counter of automatic numbers mended.
+// with every readable row kept, the counter of automatic numbers mended and
+// kept, a missing table made again, one table's failure not stopping the
+// others, the lock held throughout, and ovtool's report and status.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
