@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     std::filesystem::remove_all(dir + "bakbench");
     for (TableId id : AllTables()) {
       started = Clock::now();
-      IntegrityProblem(TableFilePath(dir, TableDef(id).file));
+      IntegrityProblem(TableFilePath(dir, TableDef(id).file), id);
       const double check = Seconds(started);
       started = Clock::now();
       RepairTable(dir, id);

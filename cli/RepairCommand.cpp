@@ -42,8 +42,18 @@ int RepairCommand(const std::vector<std::string>& args) {
   SetHost(nullptr);
   SetPrompter(&before);
   progress.ClearLine();
+  // Refused (the warning with the reason went to standard error already):
+  // no copy was made and nothing repaired.
+  if (!outcome.started) {
+    std::cerr << "Die Datenbank wurde nicht repariert.\n";
+    return 1;
+  }
   std::cout << "Sicherungskopie: " << outcome.backupDir << '\n';
   for (const TTableRepairReport& t : outcome.tables) std::cout << t.Text() << '\n';
+  if (outcome.Failed()) {
+    std::cout << "Reparatur war nicht erfolgreich.\n";
+    return 1;
+  }
   std::cout << kRepairDone << '\n';
   return 0;
 }

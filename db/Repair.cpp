@@ -34,9 +34,8 @@ const TableId kOrder[] = {TableId::Person, TableId::Ehe, TableId::Link, TableId:
 // the database while it is repaired, and none has it open when it starts.
 class TRepairLock {
  public:
-  explicit TRepairLock(const std::string& dir) {
-    const std::string person = TableFilePath(dir, TableDef(TableId::Person).file);
-    fd_ = ::open(person.c_str(), O_RDONLY | O_CLOEXEC);
+  explicit TRepairLock(const std::string& dir) : dir_(dir) {
+    fd_ = ::open(Person().c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
       ::close(fd_);
       throw EDatabaseError("Die Datenbank \"" + dir +
@@ -46,14 +45,35 @@ class TRepairLock {
   ~TRepairLock() {
     if (fd_ >= 0) ::close(fd_);
   }
+  // A Person.DB rebuilt or made again is a new file: the lock moves to it,
+  // lest a program open the database while the other tables are repaired.
+  void Renew() {
+    const int fd = ::open(Person().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      return;
+    }
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
   TRepairLock(const TRepairLock&) = delete;
   TRepairLock& operator=(const TRepairLock&) = delete;
 
  private:
+  std::string Person() const { return TableFilePath(dir_, TableDef(TableId::Person).file); }
+
+  std::string dir_;
   int fd_ = -1;
 };
 
 }  // namespace
+
+bool TRepairOutcome::Failed() const {
+  for (const TTableRepairReport& t : tables)
+    if (!t.error.empty()) return true;
+  return false;
+}
 
 std::string RepairDirectoryOf(const std::string& chosenFile) {
   return IncludeTrailingSeparator(ExtractFilePath(ExpandFileName(chosenFile)));
@@ -107,15 +127,23 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     progress.Status(TableFilePath(dir, def.file));
     progress.Progress(done, 8);
     if (!TableFileExists(dir, def.file)) {
+      // Made again empty: without it the database cannot be opened at all.
       ShowWarning("Die Datei \"" + TableFilePath(dir, def.file) +
-                  "\" wurde nicht gefunden!\n\nSie kann NICHT neu erstellt werden!");
+                  "\" wurde nicht gefunden!\n\nSie wird als leere Tabelle neu erstellt.");
     }
     TTableRepairReport report;
     try {
       report = RepairTable(dir, id);
     } catch (const EOrvelin& e) {
-      throw EDatabaseError("Reparatur von " + std::string(def.file) + " war nicht erfolgreich: " + e.what());
+      // One table that cannot be repaired does not keep the others from it.
+      report.file = def.file;
+      report.path = TableFilePath(dir, def.file);
+      report.error = e.what();
+      progress.Status("Reparatur war nicht erfolgreich.");
+      ShowErrorBox("Reparatur von " + std::string(def.file) + " war nicht erfolgreich: " + e.what());
     }
+    if (id == TableId::Person) lock.Renew();
+    report.backupDir = b;
     for (const std::string& line : report.log) Host().Log(line);
     if (report.autoIncFixed) progress.Status("Indexfehler (AUTOINC) wurde korrigiert.");
     outcome.tables.push_back(report);

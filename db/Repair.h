@@ -2,8 +2,9 @@
 // questions before it, the safety copy of every file into dir + "bak..."
 // (each copy checked; a failed copy stops before anything is repaired), the
 // missing project file and lists made on request, then each of the eight
-// tables checked, rebuilt where damaged, its indexes made again and its
-// counter mended, with a report per table. Questions go to the prompter.
+// tables checked, rebuilt where damaged (made again empty where missing),
+// its indexes made again and its counter mended, with a report per table.
+// Questions go to the prompter.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,9 @@ struct TRepairOutcome {
   bool stopped = false;   // "Stopp" between two tables
   std::string backupDir;  // where the copy went
   std::vector<TTableRepairReport> tables;
+
+  // True when the repair of a table failed (its report says why).
+  bool Failed() const;
 };
 
 // The directory of a chosen database file (project file or table), ending
@@ -27,8 +31,10 @@ struct TRepairOutcome {
 std::string RepairDirectoryOf(const std::string& chosenFile);
 
 // Runs the repair of dir (ending in '/'). onTable hears of each table as
-// it is done. Throws EOrvelin with the German message when the copy or a
-// rebuild fails.
+// it is done. Every table is checked whatever state another is in: one
+// whose repair fails is shown in an error box and reported, and the next
+// one follows. Throws EOrvelin with the German message when the database
+// is open or the copy fails: then nothing was changed.
 TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
                               const std::function<void(const TTableRepairReport&)>& onTable = {},
                               const TFileCopier& copier = {});

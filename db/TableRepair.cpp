@@ -1,17 +1,17 @@
 #include "db/TableRepair.h"
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <map>
 
 #include "core/Paths.h"
+#include "db/PageSalvage.h"
 #include "db/Sqlite.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using TRows = std::map<long long, std::vector<TRowValue>>;
 
 std::string Quote(const std::string& name) { return "\"" + name + "\""; }
 
@@ -133,9 +133,24 @@ void FixAutoIncCounter(TSqliteConnection& c, const TTableDef& def, TTableRepairR
   report.autoIncFixed = true;
 }
 
+// The counter of automatic numbers as SQLite reads it from the file; 0
+// when it cannot.
+long long ReadAutoIncCounter(const std::string& path, const TTableDef& def) {
+  try {
+    TSqliteConnection c(path, false);
+    TStatement seq(c, "SELECT seq FROM sqlite_sequence WHERE name = ?");
+    seq.Bind(1, def.table);
+    return seq.Step() ? seq.Int64(0) : 0;
+  } catch (const EDatabaseError&) {
+    return 0;
+  }
+}
+
 // Writes the rows into a fresh file of the table's definition and puts it
-// in the damaged file's place.
-void Rebuild(const std::string& path, TableId table, const std::vector<std::vector<TRowValue>>& rows) {
+// in the damaged file's place. lastAutoInc: the old file's counter, kept
+// where it is above the last key, so that the numbers of deleted rows are
+// not handed out again.
+void Rebuild(const std::string& path, TableId table, const TRows& rows, long long lastAutoInc) {
   const TTableDef& def = TableDef(table);
   const std::string fresh = ExtractFilePath(path) + "Rebuild.DB";
   std::error_code ec;
@@ -144,10 +159,13 @@ void Rebuild(const std::string& path, TableId table, const std::vector<std::vect
   {
     TSqliteConnection c(fresh, false);
     TTransaction tx(c);
+    // The indexes are made afterwards in one pass each; kept while the rows
+    // go in, each would be updated row by row.
+    for (const TIndexDef& ix : def.indexes) c.Exec("DROP INDEX " + Quote(ix.name));
     std::string marks;
     for (std::size_t i = 0; i < def.fields.size(); ++i) marks += i ? ", ?" : "?";
     TStatement ins(c, "INSERT INTO " + Quote(def.table) + " (" + ColumnList(def) + ") VALUES (" + marks + ")");
-    for (const auto& row : rows) {
+    for (const auto& [rowid, row] : rows) {
       for (std::size_t i = 0; i < row.size(); ++i) {
         const int p = static_cast<int>(i) + 1;
         if (row[i].null) ins.BindNull(p);
@@ -156,7 +174,21 @@ void Rebuild(const std::string& path, TableId table, const std::vector<std::vect
       }
       ins.Run();
     }
+    if (std::string(def.keyField) == "AutoInc" && lastAutoInc > 0) {
+      TStatement add(c,
+                     "INSERT INTO sqlite_sequence (name, seq) SELECT ?1, 0 "
+                     "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)");
+      add.Bind(1, def.table).Run();
+      TStatement up(c, "UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?");
+      up.Bind(1, static_cast<std::int64_t>(lastAutoInc)).Bind(2, def.table).Run();
+    }
     tx.Commit();
+    // Never a table with fewer rows than could be read in the old one's place.
+    TStatement count(c, "SELECT count(*) FROM " + Quote(def.table));
+    if (!count.Step() || count.Int64(0) != static_cast<std::int64_t>(rows.size())) {
+      fs::remove(fresh, ec);
+      throw EDatabaseError("Die neu aufgebaute Tabelle \"" + path + "\" enthält nicht alle gelesenen Datensätze.");
+    }
   }
   // A journal left by the damaged file must not be played into the new one.
   fs::remove(path + "-journal", ec);
@@ -164,20 +196,53 @@ void Rebuild(const std::string& path, TableId table, const std::vector<std::vect
   if (ec) throw EDatabaseError("Die Tabelle \"" + path + "\" konnte nicht ersetzt werden: " + ec.message());
 }
 
+// What the file lacks of the table: the table itself (an empty file is an
+// empty database to SQLite) or one of its fields; empty when nothing.
+// Fields the file has beyond the definition are no damage.
+std::string MissingPart(TSqliteConnection& c, const TTableDef& def) {
+  TStatement info(c, "PRAGMA table_info(" + Quote(def.table) + ")");
+  std::vector<std::string> names;
+  while (info.Step()) names.push_back(info.Text(1));
+  if (names.empty()) return "Die Tabelle \"" + std::string(def.table) + "\" fehlt in der Datei.";
+  for (const TFieldDef& f : def.fields)
+    if (std::find(names.begin(), names.end(), f.name) == names.end())
+      return "Das Feld \"" + std::string(f.name) + "\" fehlt in der Tabelle \"" + def.table + "\".";
+  return {};
+}
+
+std::string Count(long long n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 }  // namespace
 
 std::string TTableRepairReport::Text() const {
-  if (!found) return file + ": nicht gefunden";
+  if (!error.empty()) return file + ": Reparatur war nicht erfolgreich: " + error;
+  if (!found) return file + ": nicht gefunden, als leere Tabelle neu erstellt, Indizes neu aufgebaut.";
   std::string t = file + ": ";
-  t += intact ? "in Ordnung" : "beschädigt (" + problem + "), neu aufgebaut; Reparatur war erfolgreich";
-  t += ", " + std::to_string(rows) + " Datensätze, Indizes neu aufgebaut";
-  if (autoIncFixed) t += "; Indexfehler (AUTOINC) wurde korrigiert.";
-  return t + ".";
+  if (intact) t += "in Ordnung";
+  else if (rows == 0) t += "beschädigt (" + problem + "), als leere Tabelle neu erstellt: kein Datensatz war lesbar";
+  else
+    t += "beschädigt (" + problem + "), neu aufgebaut; Reparatur war " +
+         (lostRows ? "nicht vollständig" : "erfolgreich");
+  t += ", " + Count(rows, "Datensatz", "Datensätze") + ", Indizes neu aufgebaut";
+  if (autoIncFixed) t += "; Indexfehler (AUTOINC) wurde korrigiert";
+  t += ".";
+  if (rebuilt && (unreadablePages || lostRows)) {
+    t += " ";
+    if (unreadablePages) t += "Nicht lesbar: " + Count(unreadablePages, "Seite", "Seiten") + "; nach den Indizes ";
+    else t += "Nach den Indizes ";
+    t += lostRows ? (lostRows == 1 ? "fehlt 1 Datensatz." : "fehlen " + std::to_string(lostRows) + " Datensätze.")
+                  : "fehlt kein Datensatz.";
+    if (!backupDir.empty()) t += " Die alte Datei liegt in der Sicherungskopie \"" + backupDir + "\".";
+  }
+  return t;
 }
 
-std::string IntegrityProblem(const std::string& path) {
+std::string IntegrityProblem(const std::string& path, TableId table) {
   try {
     TSqliteConnection c(path, false);
+    if (std::string missing = MissingPart(c, TableDef(table)); !missing.empty()) return missing;
     // The b-trees of the table and its indexes, page by page, without
     // matching every index entry to its row: the indexes are made again
     // afterwards anyway, and the full check costs seconds per table.
@@ -194,7 +259,7 @@ std::string IntegrityProblem(const std::string& path) {
   }
 }
 
-std::vector<std::vector<TRowValue>> ReadableRows(const std::string& path, TableId table) {
+TRows ReadableRows(const std::string& path, TableId table) {
   TRows rows;
   try {
     TSqliteConnection c(path, false);
@@ -223,10 +288,7 @@ std::vector<std::vector<TRowValue>> ReadableRows(const std::string& path, TableI
   } catch (const EDatabaseError&) {
     // Not even the table's definition can be read: no row is readable.
   }
-  std::vector<std::vector<TRowValue>> out;
-  out.reserve(rows.size());
-  for (auto& [id, row] : rows) out.push_back(std::move(row));
-  return out;
+  return rows;
 }
 
 TTableRepairReport RepairTable(const std::string& dir, TableId table) {
@@ -235,11 +297,24 @@ TTableRepairReport RepairTable(const std::string& dir, TableId table) {
   report.file = def.file;
   report.path = TableFilePath(dir, def.file);
   report.found = FileExists(report.path);
-  if (!report.found) return report;
-  report.problem = IntegrityProblem(report.path);
-  report.intact = report.problem.empty();
-  if (!report.intact) {
-    Rebuild(report.path, table, ReadableRows(report.path, table));
+  if (!report.found) {
+    // Without the file the database cannot be opened at all.
+    CreateTableFile(dir, table);
+  } else {
+    report.problem = IntegrityProblem(report.path, table);
+    report.intact = report.problem.empty();
+  }
+  if (report.found && !report.intact) {
+    // What SQLite reads wins; the page reader adds what it cannot reach
+    // (a damaged first page or root page hides every row from it).
+    TRows rows = ReadableRows(report.path, table);
+    TPageSalvage pages = SalvagePages(report.path, def, &rows);
+    report.salvagedRows = static_cast<long long>(pages.rows.size());
+    rows.merge(pages.rows);
+    for (long long rowid : pages.indexedRowids)
+      if (!rows.count(rowid)) ++report.lostRows;
+    report.unreadablePages = pages.unreadablePages;
+    Rebuild(report.path, table, rows, std::max(ReadAutoIncCounter(report.path, def), pages.lastAutoInc));
     report.rebuilt = true;
   }
   TSqliteConnection c(report.path, false);

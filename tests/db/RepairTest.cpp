@@ -1,8 +1,13 @@
 // Check and repair of a database directory: the safety copy first (every
 // copy checked; a failed copy stops before anything is repaired), a table
 // file damaged on purpose (a page overwritten, the file truncated) rebuilt
-// with every readable row kept, the counter of automatic numbers mended.
+// with every readable row kept, the counter of automatic numbers mended and
+// kept, a missing table made again, one table's failure not stopping the
+// others, the lock held throughout, and ovtool's report and status.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -117,14 +122,14 @@ TEST_F(RepairTest, AnOverwrittenPageLosesOnlyItsOwnRows) {
   Close();
   const TPersonRows before = ReadPersons();
   OverwritePageHolding("Zeile700;");
-  ASSERT_FALSE(IntegrityProblem(PersonFile()).empty());
+  ASSERT_FALSE(IntegrityProblem(PersonFile(), TableId::Person).empty());
 
   const TRepairOutcome o = Repair();
   ASSERT_EQ(o.tables.size(), 8u);
   const TTableRepairReport& person = o.tables[0];
   EXPECT_TRUE(person.rebuilt);
   EXPECT_EQ(person.Text().rfind("Person.DB: beschädigt (", 0), 0u) << person.Text();
-  EXPECT_TRUE(IntegrityProblem(PersonFile()).empty());
+  EXPECT_TRUE(IntegrityProblem(PersonFile(), TableId::Person).empty());
 
   const TPersonRows after = ReadPersons();
   EXPECT_EQ(after.count(700), 0u);
@@ -159,7 +164,7 @@ TEST_F(RepairTest, ATruncatedFileKeepsTheRowsBeforeTheCut) {
   EXPECT_LT(after.size(), before.size());
   for (const auto& [id, row] : after) EXPECT_EQ(row, before.at(id));
   EXPECT_EQ(after.count(1), 1u);
-  EXPECT_TRUE(IntegrityProblem(PersonFile()).empty());
+  EXPECT_TRUE(IntegrityProblem(PersonFile(), TableId::Person).empty());
 }
 
 TEST_F(RepairTest, AFailedCopyStopsBeforeAnythingIsRepaired) {
@@ -233,18 +238,115 @@ TEST_F(RepairTest, TheCounterOfAutomaticNumbersFollowsTheLastKey) {
   EXPECT_EQ(st.Int(0), 3);
 }
 
-TEST_F(RepairTest, AMissingTableIsReportedAndTheOthersRepaired) {
+// Without the file the database could not be opened at all: it is made
+// again empty, and said so.
+// A rebuilt table keeps its counter where it is above the last key (the
+// last rows were deleted): their numbers are not handed out again, whether
+// SQLite can still read the counter or only the page reader finds it.
+TEST_F(RepairTest, ARebuiltTableKeepsTheNumbersOfDeletedRowsUsed) {
+  for (int i = 0; i < 5; ++i) {
+    TDiverses d;
+    d.Id = 1;
+    d.Title = "Hobby" + std::to_string(i);
+    db().insertDiverses(d);
+  }
+  Close();
+  const std::string divers = TableFilePath(DbDir(), "Divers.DB");
+  {
+    TSqliteConnection c(divers, false);
+    c.Exec("DELETE FROM Divers WHERE AutoInc > 3");
+  }
+  const std::string clean = Bytes(divers);
+  struct TCase {
+    const char* damage;
+    bool firstPage;
+  };
+  for (const TCase& k : {TCase{"an index page", false}, TCase{"the first page", true}}) {
+    SCOPED_TRACE(k.damage);
+    std::ofstream(divers, std::ios::binary) << clean;
+    {
+      TSqliteConnection c(divers, false);
+      TStatement st(c, "SELECT rootpage FROM sqlite_master WHERE name = 'Title'");
+      ASSERT_TRUE(st.Step());
+      const long long page = k.firstPage ? 1 : st.Int64(0);
+      std::fstream f(divers, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekp((page - 1) * 4096);
+      f.write(std::string(4096, '\x55').data(), 4096);
+    }
+    const TRepairOutcome o = Repair();
+    fs::remove_all(o.backupDir);
+    ASSERT_TRUE(o.tables[4].rebuilt);
+    EXPECT_EQ(o.tables[4].rows, 3);
+    TSqliteConnection c(divers, false);
+    TStatement st(c, "SELECT seq FROM sqlite_sequence WHERE name = 'Divers'");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Int(0), 5);
+  }
+}
+
+TEST_F(RepairTest, AMissingTableIsMadeAgainEmptyAndTheOthersRepaired) {
   Close();
   fs::remove(TableFilePath(DbDir(), "Link.DB"));
   const TRepairOutcome o = Repair();
   ASSERT_EQ(o.tables.size(), 8u);
-  EXPECT_EQ(o.tables[2].Text(), "Link.DB: nicht gefunden");
+  EXPECT_EQ(o.tables[2].Text(), "Link.DB: nicht gefunden, als leere Tabelle neu erstellt, Indizes neu aufgebaut.");
   bool warned = false;
   for (const PromptRecord& r : prompter.asked)
-    warned |=
-        r.text == "Die Datei \"" + DbDir() + "Link.DB\" wurde nicht gefunden!\n\nSie kann NICHT neu erstellt werden!";
+    warned |= r.text ==
+              "Die Datei \"" + DbDir() + "Link.DB\" wurde nicht gefunden!\n\nSie wird als leere Tabelle neu erstellt.";
   EXPECT_TRUE(warned);
   EXPECT_TRUE(o.tables[3].intact);
+  EXPECT_TRUE(IntegrityProblem(TableFilePath(DbDir(), "Link.DB"), TableId::Link).empty());
+  OpenProject(project);
+  EXPECT_EQ(db().RecordCount(TableId::Link), 0);
+}
+
+// Ehe.DB that is a folder cannot be opened, made again or replaced; the
+// tables after it are repaired all the same, a zero-length key.DB among them.
+TEST_F(RepairTest, ATableThatCannotBeRepairedDoesNotStopTheOthers) {
+  Fill();
+  Close();
+  const std::string ehe = TableFilePath(DbDir(), "Ehe.DB");
+  fs::remove(ehe);
+  fs::create_directory(ehe);
+  std::ofstream(ehe + "/x") << "x";
+  fs::resize_file(TableFilePath(DbDir(), "key.DB"), 0);
+  const TRepairOutcome o = Repair();
+  ASSERT_EQ(o.tables.size(), 8u);
+  EXPECT_TRUE(o.Failed());
+  EXPECT_EQ(o.tables[1].Text().rfind("Ehe.DB: Reparatur war nicht erfolgreich: ", 0), 0u) << o.tables[1].Text();
+  bool shown = false;
+  for (const PromptRecord& r : prompter.asked)
+    shown |= r.text.rfind("Reparatur von Ehe.DB war nicht erfolgreich: ", 0) == 0;
+  EXPECT_TRUE(shown);
+  for (std::size_t i = 0; i < o.tables.size(); ++i) {
+    if (i != 1) {
+      EXPECT_TRUE(o.tables[i].error.empty()) << o.tables[i].Text();
+    }
+  }
+  EXPECT_TRUE(o.tables[5].rebuilt);
+  EXPECT_TRUE(IntegrityProblem(TableFilePath(DbDir(), "key.DB"), TableId::Key).empty());
+  EXPECT_EQ(o.tables[0].rows, kPersons);
+}
+
+// The rebuilt Person.DB is a new file: no program may open the database
+// while the tables after it are still being repaired.
+TEST_F(RepairTest, TheDatabaseStaysLockedAfterPersonDbIsRebuilt) {
+  Fill();
+  Close();
+  OverwritePageHolding("Zeile700;");
+  std::vector<bool> locked;
+  prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+  const TRepairOutcome o = RepairDatabase(DbDir(), UnwatchedRun(), [&](const TTableRepairReport& t) {
+    const int fd = ::open(PersonFile().c_str(), O_RDONLY | O_CLOEXEC);
+    locked.push_back(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0);
+    if (fd >= 0) ::close(fd);
+  });
+  ASSERT_TRUE(o.tables[0].rebuilt);
+  EXPECT_EQ(locked, std::vector<bool>(8, true));
+  // Free again afterwards.
+  OpenProject(project);
+  EXPECT_EQ(db().getPersonDetail(1)->Nachname, "Name1");
 }
 
 TEST_F(RepairTest, AnOpenDatabaseIsNotRepaired) {
@@ -268,11 +370,39 @@ TEST_F(RepairTest, OvtoolRepairsAndPrintsTheReport) {
   EXPECT_EQ(lines[1].rfind("Person.DB: beschädigt (", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2], "Ehe.DB: in Ordnung, 0 Datensätze, Indizes neu aufgebaut.");
   EXPECT_EQ(lines[9], "Reparatur ist abgeschlossen.");
-  EXPECT_TRUE(IntegrityProblem(PersonFile()).empty());
+  EXPECT_TRUE(IntegrityProblem(PersonFile(), TableId::Person).empty());
   // A project file that is not there: status 1 and the message.
   const TOvtoolResult missing = RunOvtool(dir, "repair '" + dir.File("fehlt/Test.ov") + "'");
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "Die Datei \"" + dir.File("fehlt/Test.ov") + "\" wurde nicht gefunden!\n");
+}
+
+// A refused repair and a failed one are no success: status 1, the reason
+// on standard error, and no empty "Sicherungskopie:".
+TEST_F(RepairTest, OvtoolFailsWhenTheRepairIsRefusedOrFails) {
+  Close();
+  const std::string odd = dir.Path() + "Müller/";
+  fs::create_directory(odd);
+  std::ofstream(odd + "Orvelin.ov") << "[Allgemein]\r\n";
+  const TOvtoolResult refused = RunOvtool(dir, "repair '" + odd + "Orvelin.ov'");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err.rfind("Ihr Datenbankverzeichnisname " + odd + " enthält leider", 0), 0u) << refused.err;
+  EXPECT_NE(refused.err.find("Die Datenbank wurde nicht repariert."), std::string::npos) << refused.err;
+
+  const std::string ehe = TableFilePath(DbDir(), "Ehe.DB");
+  fs::remove(ehe);
+  fs::create_directory(ehe);
+  std::ofstream(ehe + "/x") << "x";
+  const TOvtoolResult failed = RunOvtool(dir, "repair '" + project + "'");
+  EXPECT_EQ(failed.status, 1);
+  const std::vector<std::string> lines = SplitLines(failed.out);
+  ASSERT_EQ(lines.size(), 10u) << failed.out;
+  EXPECT_EQ(lines[0].rfind("Sicherungskopie: " + DbDir() + "bak", 0), 0u);
+  EXPECT_GT(lines[0].size(), std::string("Sicherungskopie: " + DbDir() + "bak").size());
+  EXPECT_EQ(lines[2].rfind("Ehe.DB: Reparatur war nicht erfolgreich: ", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[9], "Reparatur war nicht erfolgreich.");
+  EXPECT_NE(failed.err.find("Reparatur von Ehe.DB war nicht erfolgreich: "), std::string::npos) << failed.err;
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ void TTUtilDlg::ReparierenBtnClick() {
           RepairDatabase(dir_, *run_, [this](const TTableRepairReport& t) { Bericht->appendPlainText(ToQ(t.Text())); });
       if (!o.started) return;
       Bericht->appendPlainText(ToQ("Sicherungskopie: " + o.backupDir));
-      Meldung->setText(o.stopped ? ToQ("Reparatur wurde abgebrochen.") : ToQ(kRepairDone));
+      Meldung->setText(o.stopped    ? ToQ("Reparatur wurde abgebrochen.")
+                       : o.Failed() ? ToQ("Reparatur war nicht erfolgreich.")
+                                    : ToQ(kRepairDone));
     });
   });
   ReparierenBtn->setEnabled(true);
