@@ -46,10 +46,15 @@ const std::string& TableName(TableId table) {
   return names[static_cast<std::size_t>(table)];
 }
 
+// The life events' qualifiers from 12 to 15.
 const std::string& PersonColumns() {
-  static const std::string s =
-      Join({"Nachname", "Famname", "Vorname", "Id", "Vater", "Mutter", "Geburt", "Tod", "Ort", "Geschlecht", "Taufe",
-            "Bestattung", "GeburtZusatz", "TodZusatz", "TaufeZusatz", "BestattungZusatz"});
+  static const std::string s = [] {
+    std::string qualifiers;
+    for (const TLifeEventDef& e : LifeEvents()) qualifiers += std::string(", \"") + e.qualifierColumn + "\"";
+    return Join({"Nachname", "Famname", "Vorname", "Id", "Vater", "Mutter", "Geburt", "Tod", "Ort", "Geschlecht",
+                 "Taufe", "Bestattung"}) +
+           qualifiers;
+  }();
   return s;
 }
 
@@ -101,10 +106,8 @@ void readPerson(const TStatement& st, TPerson& p) {
   p.Geschlecht = SexFromLetter(st.Text(9));
   p.Taufe = Date(st, 10);
   p.Bestattung = Date(st, 11);
-  p.GeburtZusatz = st.Int(12);
-  p.TodZusatz = st.Int(13);
-  p.TaufeZusatz = st.Int(14);
-  p.BestattungZusatz = st.Int(15);
+  int col = 12;
+  for (const TLifeEventDef& e : LifeEvents()) p.*e.qualifier = st.Int(col++);
 }
 
 void readPersonDetail(const TStatement& st, TPersonDetail& d) {
