@@ -5,6 +5,7 @@
 #include "db/LifeEvents.h"
 #include "db/QuickSearch.h"
 #include "db/Schema.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -123,4 +124,4 @@ INSTANTIATE_TEST_SUITE_P(
                       TExpectedEvent{TLifeEvent::Bestattung, "Bestattung", "Bestattung", "BestattungZusatz",
                                      "BestattungOrt", "BestattungQuelle", true, 12, 91, 92, 93, "best. ", "BURI", 24,
                                      10, 17, "Bestattungsort"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameCases(&TExpectedEvent::name));

@@ -418,7 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TTextCase{85, "um 06.05.1900"}, TTextCase{86, "Großmünster"}, TTextCase{87, "Taufbuch"},
                       TTextCase{88, "nach 1970"}, TTextCase{89, "Bern"}, TTextCase{90, "Sterberegister"},
                       TTextCase{91, "geschätzt 03.02.1970"}, TTextCase{92, "Friedhof Bümpliz"},
-                      TTextCase{93, "Grabregister"}));
+                      TTextCase{93, "Grabregister"}),
+    NameCases([](const TTextCase& c) { return "attribute_" + std::to_string(c.number); }));
 
 TEST_F(PersonPrint, LongLifeDatesGiveBirthAndDeathBeforeBaptismAndBurial) {
   TPersonDetail p = FullPerson();
