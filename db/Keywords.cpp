@@ -12,6 +12,7 @@
 #include "db/Iterators.h"
 #include "db/KeywordBatch.h"
 #include "db/KeywordsPending.h"
+#include "db/LifeEvents.h"
 
 namespace {
 
@@ -107,24 +108,12 @@ std::vector<TKeyword> PersonKeywords(TAhnenDB& db, const TPersonDetail& p, const
     c.Words(12, p.Land);
     c.Words(16, p.Quelle);
   }
-  if (groups.lebensdaten) {
-    c.Date(21, "Geburt", p.Geburt, p.GeburtZusatz);
-    c.Date(22, "Taufe", p.Taufe, p.TaufeZusatz);
-    c.Date(23, "Tod", p.Tod, p.TodZusatz);
-    c.Date(24, "Bestattung", p.Bestattung, p.BestattungZusatz);
-  }
-  if (groups.lebensorte) {
-    c.Words(7, p.GeburtOrt);
-    c.Words(9, p.TaufeOrt);
-    c.Words(8, p.TodOrt);
-    c.Words(10, p.BestattungOrt);
-  }
-  if (groups.lebensquellen) {
-    c.Words(20, p.GeburtQuelle);
-    c.Words(18, p.TaufeQuelle);
-    c.Words(19, p.TodQuelle);
-    c.Words(17, p.BestattungQuelle);
-  }
+  if (groups.lebensdaten)
+    for (const TLifeEventDef& e : LifeEvents()) c.Date(e.dateKey, e.name, p.*e.date, p.*e.qualifier);
+  if (groups.lebensorte)
+    for (const TLifeEventDef& e : LifeEvents()) c.Words(e.placeKey, p.*e.place);
+  if (groups.lebensquellen)
+    for (const TLifeEventDef& e : LifeEvents()) c.Words(e.sourceKey, p.*e.source);
   // The stored marriages and entries, not the record's caches, which may be
   // older than what was just written.
   if (groups.ehe) {

@@ -10,12 +10,17 @@
 #include "db/AhnenDB.h"
 #include "db/ChangeLines.h"
 #include "db/KeywordBatch.h"
+#include "db/LifeEvents.h"
 #include "db/PersonRows.h"
 #include "db/PersonSelection.h"
 
 namespace {
 
 std::string Today() { return DateFromDateTime(Now()); }
+
+// Birth and death dates belong to the fields every update writes; the rest
+// of the life events only to a detail's update.
+bool DetailOnlyDate(const TLifeEventDef& e) { return e.church; }
 
 // The record holds what the table can hold: the log line, the keywords and
 // the caller then all see the stored values.
@@ -26,31 +31,28 @@ void FitPerson(TPerson& p) {
                                                              {"Ort", &TPerson::Ort},
                                                              {"Geburt", &TPerson::Geburt},
                                                              {"Tod", &TPerson::Tod}});
-  static const TFieldCutter<TPersonDetail> detail(TableId::Person,
-                                                  {{"Taufe", &TPersonDetail::Taufe},
-                                                   {"Bestattung", &TPersonDetail::Bestattung},
-                                                   {"Buergerort", &TPersonDetail::Buergerort},
-                                                   {"GeburtOrt", &TPersonDetail::GeburtOrt},
-                                                   {"GeburtQuelle", &TPersonDetail::GeburtQuelle},
-                                                   {"TodOrt", &TPersonDetail::TodOrt},
-                                                   {"TodQuelle", &TPersonDetail::TodQuelle},
-                                                   {"TaufeOrt", &TPersonDetail::TaufeOrt},
-                                                   {"TaufeQuelle", &TPersonDetail::TaufeQuelle},
-                                                   {"BestattungOrt", &TPersonDetail::BestattungOrt},
-                                                   {"BestattungQuelle", &TPersonDetail::BestattungQuelle},
-                                                   {"KarteiNr", &TPersonDetail::KarteiNr},
-                                                   {"Ausbildung", &TPersonDetail::Ausbildung},
-                                                   {"Beruf", &TPersonDetail::Beruf},
-                                                   {"Strasse", &TPersonDetail::Strasse},
-                                                   {"PLZ", &TPersonDetail::PLZ},
-                                                   {"AdressOrt", &TPersonDetail::AdressOrt},
-                                                   {"Land", &TPersonDetail::Land},
-                                                   {"Telefon", &TPersonDetail::Telefon},
-                                                   {"Religion", &TPersonDetail::Religion},
-                                                   {"Quelle", &TPersonDetail::Quelle},
-                                                   {"Todesursache", &TPersonDetail::Todesursache},
-                                                   {"Neu", &TPersonDetail::Neu},
-                                                   {"Geaendert", &TPersonDetail::Geaendert}});
+  static const TFieldCutter<TPersonDetail> detail = [] {
+    TFieldCutter<TPersonDetail> c(TableId::Person, {{"Buergerort", &TPersonDetail::Buergerort},
+                                                    {"KarteiNr", &TPersonDetail::KarteiNr},
+                                                    {"Ausbildung", &TPersonDetail::Ausbildung},
+                                                    {"Beruf", &TPersonDetail::Beruf},
+                                                    {"Strasse", &TPersonDetail::Strasse},
+                                                    {"PLZ", &TPersonDetail::PLZ},
+                                                    {"AdressOrt", &TPersonDetail::AdressOrt},
+                                                    {"Land", &TPersonDetail::Land},
+                                                    {"Telefon", &TPersonDetail::Telefon},
+                                                    {"Religion", &TPersonDetail::Religion},
+                                                    {"Quelle", &TPersonDetail::Quelle},
+                                                    {"Todesursache", &TPersonDetail::Todesursache},
+                                                    {"Neu", &TPersonDetail::Neu},
+                                                    {"Geaendert", &TPersonDetail::Geaendert}});
+    for (const TLifeEventDef& e : LifeEvents()) {
+      if (DetailOnlyDate(e)) c.Add(e.dateColumn, e.date);
+      c.Add(e.placeColumn, e.place);
+      c.Add(e.sourceColumn, e.source);
+    }
+    return c;
+  }();
   plain.Cut(p);
   if (p.IsDetail()) detail.Cut(static_cast<TPersonDetail&>(p));
 }
@@ -61,45 +63,20 @@ const std::vector<const char*>& PlainFields() {
   return fields;
 }
 
+// The plain fields, then the detail's own in the order StorePerson binds
+// them: Buergerort, the life events, the rest.
 const std::vector<const char*>& DetailFields() {
-  static const std::vector<const char*> fields = {"Vorname",
-                                                  "Nachname",
-                                                  "Famname",
-                                                  "Geaendert",
-                                                  "Vater",
-                                                  "Mutter",
-                                                  "Geburt",
-                                                  "Tod",
-                                                  "Ort",
-                                                  "Geschlecht",
-                                                  "Buergerort",
-                                                  "GeburtOrt",
-                                                  "GeburtZusatz",
-                                                  "GeburtQuelle",
-                                                  "TodOrt",
-                                                  "TodZusatz",
-                                                  "TodQuelle",
-                                                  "TaufeOrt",
-                                                  "Taufe",
-                                                  "TaufeZusatz",
-                                                  "TaufeQuelle",
-                                                  "BestattungOrt",
-                                                  "Bestattung",
-                                                  "BestattungZusatz",
-                                                  "BestattungQuelle",
-                                                  "KarteiNr",
-                                                  "Ausbildung",
-                                                  "Beruf",
-                                                  "Strasse",
-                                                  "PLZ",
-                                                  "AdressOrt",
-                                                  "Land",
-                                                  "Telefon",
-                                                  "Korrespondenz",
-                                                  "Religion",
-                                                  "Quelle",
-                                                  "Todesursache",
-                                                  "Kommentar"};
+  static const std::vector<const char*> fields = [] {
+    std::vector<const char*> f = PlainFields();
+    f.push_back("Buergerort");
+    for (const TLifeEventDef& e : LifeEvents()) {
+      if (DetailOnlyDate(e)) f.push_back(e.dateColumn);
+      f.insert(f.end(), {e.qualifierColumn, e.placeColumn, e.sourceColumn});
+    }
+    f.insert(f.end(), {"KarteiNr", "Ausbildung", "Beruf", "Strasse", "PLZ", "AdressOrt", "Land", "Telefon",
+                       "Korrespondenz", "Religion", "Quelle", "Todesursache", "Kommentar"});
+    return f;
+  }();
   return fields;
 }
 
@@ -160,10 +137,11 @@ void TAhnenDB::StorePerson(TPerson& person, const TPersonDetail& before, bool is
       if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) st.BindView(n++, value);
       else st.Bind(n++, value);
     };
-    next(d.Buergerort), next(d.GeburtOrt), next(d.GeburtZusatz), next(d.GeburtQuelle);
-    next(d.TodOrt), next(d.TodZusatz), next(d.TodQuelle);
-    next(d.TaufeOrt), next(d.Taufe), next(d.TaufeZusatz), next(d.TaufeQuelle);
-    next(d.BestattungOrt), next(d.Bestattung), next(d.BestattungZusatz), next(d.BestattungQuelle);
+    next(d.Buergerort);
+    for (const TLifeEventDef& e : LifeEvents()) {
+      if (DetailOnlyDate(e)) next(d.*e.date);
+      next(d.*e.qualifier), next(d.*e.place), next(d.*e.source);
+    }
     next(d.KarteiNr), next(d.Ausbildung), next(d.Beruf), next(d.Strasse), next(d.PLZ), next(d.AdressOrt);
     next(d.Land), next(d.Telefon), next(d.Korrespondenz), next(d.Religion), next(d.Quelle), next(d.Todesursache);
     next(comment);

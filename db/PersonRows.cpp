@@ -6,6 +6,7 @@
 #include "core/Sex.h"
 #include "core/Utf8.h"
 #include "db/ChangeLines.h"
+#include "db/LifeEvents.h"
 
 namespace {
 
@@ -45,20 +46,28 @@ const std::string& TableName(TableId table) {
   return names[static_cast<std::size_t>(table)];
 }
 
+// The life events' qualifiers from 12 to 15.
 const std::string& PersonColumns() {
-  static const std::string s =
-      Join({"Nachname", "Famname", "Vorname", "Id", "Vater", "Mutter", "Geburt", "Tod", "Ort", "Geschlecht", "Taufe",
-            "Bestattung", "GeburtZusatz", "TodZusatz", "TaufeZusatz", "BestattungZusatz"});
+  static const std::string s = [] {
+    std::string qualifiers;
+    for (const TLifeEventDef& e : LifeEvents()) qualifiers += std::string(", \"") + e.qualifierColumn + "\"";
+    return Join({"Nachname", "Famname", "Vorname", "Id", "Vater", "Mutter", "Geburt", "Tod", "Ort", "Geschlecht",
+                 "Taufe", "Bestattung"}) +
+           qualifiers;
+  }();
   return s;
 }
 
+// Buergerort at 16, each life event's place and source from 17 to 24, the rest from 25.
 const std::string& PersonDetailColumns() {
-  static const std::string s =
-      PersonColumns() + ", " + Join({"Buergerort", "GeburtOrt",    "GeburtQuelle",  "TodOrt",           "TodQuelle",
-                                     "TaufeOrt",   "TaufeQuelle",  "BestattungOrt", "BestattungQuelle", "KarteiNr",
-                                     "Ausbildung", "Beruf",        "Kommentar",     "Strasse",          "PLZ",
-                                     "AdressOrt",  "Land",         "Telefon",       "Korrespondenz",    "Religion",
-                                     "Quelle",     "Todesursache", "Neu",           "Geaendert"});
+  static const std::string s = [] {
+    std::string events;
+    for (const TLifeEventDef& e : LifeEvents())
+      events += std::string(", \"") + e.placeColumn + "\", \"" + e.sourceColumn + "\"";
+    return PersonColumns() + ", " + Join({"Buergerort"}) + events + ", " +
+           Join({"KarteiNr", "Ausbildung", "Beruf", "Kommentar", "Strasse", "PLZ", "AdressOrt", "Land", "Telefon",
+                 "Korrespondenz", "Religion", "Quelle", "Todesursache", "Neu", "Geaendert"});
+  }();
   return s;
 }
 
@@ -97,23 +106,18 @@ void readPerson(const TStatement& st, TPerson& p) {
   p.Geschlecht = SexFromLetter(st.Text(9));
   p.Taufe = Date(st, 10);
   p.Bestattung = Date(st, 11);
-  p.GeburtZusatz = st.Int(12);
-  p.TodZusatz = st.Int(13);
-  p.TaufeZusatz = st.Int(14);
-  p.BestattungZusatz = st.Int(15);
+  int col = 12;
+  for (const TLifeEventDef& e : LifeEvents()) p.*e.qualifier = st.Int(col++);
 }
 
 void readPersonDetail(const TStatement& st, TPersonDetail& d) {
   readPerson(st, d);
   d.Buergerort = st.Text(16);
-  d.GeburtOrt = st.Text(17);
-  d.GeburtQuelle = st.Text(18);
-  d.TodOrt = st.Text(19);
-  d.TodQuelle = st.Text(20);
-  d.TaufeOrt = st.Text(21);
-  d.TaufeQuelle = st.Text(22);
-  d.BestattungOrt = st.Text(23);
-  d.BestattungQuelle = st.Text(24);
+  int col = 17;
+  for (const TLifeEventDef& e : LifeEvents()) {
+    d.*e.place = st.Text(col++);
+    d.*e.source = st.Text(col++);
+  }
   d.KarteiNr = st.Text(25);
   d.Ausbildung = st.Text(26);
   d.Beruf = st.Text(27);

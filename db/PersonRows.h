@@ -52,9 +52,10 @@ void FitInPlace(TableId table, const char* field, std::string& value);
 template <class R>
 class TFieldCutter {
  public:
-  TFieldCutter(TableId table, std::initializer_list<std::pair<const char*, std::string R::*>> fields) {
-    for (const auto& [name, member] : fields) fields_.push_back({member, FieldWidth(table, name)});
+  TFieldCutter(TableId table, std::initializer_list<std::pair<const char*, std::string R::*>> fields) : table_(table) {
+    for (const auto& [name, member] : fields) Add(name, member);
   }
+  void Add(const char* name, std::string R::*member) { fields_.push_back({member, FieldWidth(table_, name)}); }
   void Cut(R& record) const {
     for (const TField& f : fields_) FitToWidth(record.*f.member, f.width);
   }
@@ -64,6 +65,7 @@ class TFieldCutter {
     std::string R::*member;
     std::size_t width;
   };
+  TableId table_;
   std::vector<TField> fields_;
 };
 

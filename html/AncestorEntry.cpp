@@ -18,31 +18,28 @@ bool Known(const std::string& date) { return !date.empty() && date != kNoDate; }
 
 std::string MarriageNumeral(int i) { return std::string(static_cast<std::size_t>(std::max(i, 0)), 'I'); }
 
-std::string TAncestorEntryWriter::Event(const std::string& sign, const char* cssClass, int qualifier,
-                                        const std::string& date, const std::string& place, const std::string& source,
-                                        const TAttributeSet& set) {
+std::string TAncestorEntryWriter::Event(const TLifeEventDef& e, const TPersonDetail& p, const TAttributeSet& set) {
+  const char* cssClass = HtmlEventClass(e.event);
+  const std::string& source = p.*e.source;
   std::string out =
-      ", " + EventPhrase(sign, HtmlSpan(cssClass, NonBreaking(HtmlText(FormatQualifiedDate(qualifier, date)))),
-                         HtmlSpan(cssClass, NonBreaking(HtmlText(ebd_.Place(place)))), ebd_.On());
+      ", " + EventPhrase(HtmlEventSign(*c_.settings, e.event),
+                         HtmlSpan(cssClass, NonBreaking(HtmlText(FormatQualifiedDate(p.*e.qualifier, p.*e.date)))),
+                         HtmlSpan(cssClass, NonBreaking(HtmlText(ebd_.Place(p.*e.place)))), ebd_.On());
   if (Has(set, 19) && !source.empty()) out += " " + HtmlSpan("feldname", "(Q:&nbsp;" + HtmlText(source) + ")");
   return out;
 }
 
 std::string TAncestorEntryWriter::Events(const TPersonDetail& p, const TAttributeSet& set) {
-  auto shown = [&](const std::string& date, const std::string& place, const std::string& source) {
-    return !place.empty() || (!source.empty() && Has(set, 19)) || Known(date);
+  auto shown = [&](const TLifeEventDef& e) {
+    return !(p.*e.place).empty() || (!(p.*e.source).empty() && Has(set, 19)) || Known(p.*e.date);
   };
   std::string out;
-  const bool birth = shown(p.Geburt, p.GeburtOrt, p.GeburtQuelle);
-  if (birth)
-    out += Event(HtmlBirthSign(*c_.settings), "geburt", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle, set);
-  if ((Has(set, 102) || (c_.alternativDatum && !birth)) && shown(p.Taufe, p.TaufeOrt, p.TaufeQuelle))
-    out += Event(HtmlBaptismSign(*c_.settings), "taufe", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle, set);
-  const bool death = shown(p.Tod, p.TodOrt, p.TodQuelle);
-  if (death) out += Event(HtmlDeathSign(*c_.settings), "tod", p.TodZusatz, p.Tod, p.TodOrt, p.TodQuelle, set);
-  if ((Has(set, 102) || (c_.alternativDatum && !death)) && shown(p.Bestattung, p.BestattungOrt, p.BestattungQuelle))
-    out += Event(HtmlBurialSign(*c_.settings), "bestattung", p.BestattungZusatz, p.Bestattung, p.BestattungOrt,
-                 p.BestattungQuelle, set);
+  bool civilShown = false;  // the birth or death before a church event, which stands in for it
+  for (const TLifeEventDef& e : LifeEvents()) {
+    if (!e.church) civilShown = shown(e);
+    const bool wanted = !e.church || Has(set, 102) || (c_.alternativDatum && !civilShown);
+    if (wanted && shown(e)) out += Event(e, p, set);
+  }
   return out;
 }
 

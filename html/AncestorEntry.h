@@ -48,8 +48,7 @@ class TAncestorEntryWriter {
 
  private:
   std::string Events(const TPersonDetail& p, const TAttributeSet& set);
-  std::string Event(const std::string& sign, const char* cssClass, int qualifier, const std::string& date,
-                    const std::string& place, const std::string& source, const TAttributeSet& set);
+  std::string Event(const TLifeEventDef& e, const TPersonDetail& p, const TAttributeSet& set);
   std::string MarriagePart(const TPartner& r, int i, int count, const std::string& joint);
   std::string DivorcePart(const TPartner& r);
   std::string PersonRef(int id);

@@ -27,15 +27,13 @@ std::string Piece(const std::string& lead, const char* cssClass, const std::stri
 
 std::string TFamilyEntryWriter::Events(const TPersonDetail& p) const {
   std::string out;
-  auto event = [&](const std::string& sign, const char* cssClass, const std::string& text) {
-    if (!text.empty()) out += ", " + sign + " " + HtmlSpan(cssClass, HtmlText(text));
-  };
-  const bool both = Has(c_.settings->attributes, 102);
-  event(HtmlBirthSign(*c_.settings), "geburt", EventText(p.GeburtZusatz, p.Geburt, p.GeburtOrt));
-  if (both) event(HtmlBaptismSign(*c_.settings), "taufe", EventText(p.TaufeZusatz, p.Taufe, p.TaufeOrt));
-  event(HtmlDeathSign(*c_.settings), "tod", EventText(p.TodZusatz, p.Tod, p.TodOrt));
-  if (both)
-    event(HtmlBurialSign(*c_.settings), "bestattung", EventText(p.BestattungZusatz, p.Bestattung, p.BestattungOrt));
+  const bool church = Has(c_.settings->attributes, 102);
+  for (const TLifeEventDef& e : LifeEvents()) {
+    if (e.church && !church) continue;
+    const std::string text = EventText(p.*e.qualifier, p.*e.date, p.*e.place);
+    if (!text.empty())
+      out += ", " + HtmlEventSign(*c_.settings, e.event) + " " + HtmlSpan(HtmlEventClass(e.event), HtmlText(text));
+  }
   if (Has(c_.settings->attributes, 101)) {
     out += Piece(", ", "ausbildung", p.Ausbildung);
     out += Piece(", ", "beruf", p.Beruf);

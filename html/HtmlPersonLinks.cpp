@@ -48,21 +48,10 @@ std::string THtmlPersonLinks::EntryText(const TPerson& p, bool linkForm, bool wi
   }
   const auto* d = dynamic_cast<const TPersonDetail*>(&p);
   const std::string none;
-  struct Event {
-    std::string sign;
-    const char* cls;
-    int qualifier;
-    const std::string& date;
-    const std::string& place;
-  };
-  const Event events[] = {
-      {HtmlBirthSign(settings_), "geburt", p.GeburtZusatz, p.Geburt, d ? d->GeburtOrt : none},
-      {HtmlBaptismSign(settings_), "taufe", p.TaufeZusatz, p.Taufe, d ? d->TaufeOrt : none},
-      {HtmlDeathSign(settings_), "tod", p.TodZusatz, p.Tod, d ? d->TodOrt : none},
-      {HtmlBurialSign(settings_), "bestattung", p.BestattungZusatz, p.Bestattung, d ? d->BestattungOrt : none}};
-  for (const Event& e : events) {
-    const std::string text = EventText(e.qualifier, e.date, e.place);
-    if (!text.empty()) s += ", " + e.sign + " " + HtmlSpan(e.cls, HtmlText(text));
+  for (const TLifeEventDef& e : LifeEvents()) {
+    const std::string text = EventText(p.*e.qualifier, p.*e.date, d ? d->*e.place : none);
+    if (!text.empty())
+      s += ", " + HtmlEventSign(settings_, e.event) + " " + HtmlSpan(HtmlEventClass(e.event), HtmlText(text));
   }
   if (withId) s += ", " + HtmlSpan("id", "[" + std::to_string(p.Id) + "]");
   if (!linkForm && d) {

@@ -119,13 +119,11 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
   }
   rows.Spacer();
   const bool churchEvents = s.Has("Taufe & Bestattung");
-  rows.Field("Geburt:", "geburt", EventValue("geburt", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle));
-  if (churchEvents)
-    rows.Field("Taufe:", "taufe", EventValue("taufe", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle));
-  rows.Field("Tod:", "tod", EventValue("tod", p.TodZusatz, p.Tod, p.TodOrt, p.TodQuelle));
-  if (churchEvents)
-    rows.Field("Bestattung:", "bestattung",
-               EventValue("bestattung", p.BestattungZusatz, p.Bestattung, p.BestattungOrt, p.BestattungQuelle));
+  for (const TLifeEventDef& e : LifeEvents()) {
+    if (e.church && !churchEvents) continue;
+    const char* cls = HtmlEventClass(e.event);
+    rows.Field(std::string(e.name) + ":", cls, EventValue(cls, p.*e.qualifier, p.*e.date, p.*e.place, p.*e.source));
+  }
   rows.Spacer();
   if (s.Has("Quellenangaben")) rows.Field("Quelle:", "quelle", HtmlText(p.Quelle));
   if (s.Has("Religion")) rows.Field("Religion:", "religion", HtmlText(p.Religion));

@@ -60,6 +60,19 @@ std::string HtmlBurialSign(const THtmlSettings& s) {
   // The funeral urn of Unicode stands in for the symbol font's urn.
   return s.specialFont ? ArialSpan("&#x26B1;") : "=";
 }
+std::string HtmlEventSign(const THtmlSettings& s, TLifeEvent event) {
+  switch (event) {
+    case TLifeEvent::Geburt: return HtmlBirthSign(s);
+    case TLifeEvent::Taufe: return HtmlBaptismSign(s);
+    case TLifeEvent::Tod: return HtmlDeathSign(s);
+    case TLifeEvent::Bestattung: return HtmlBurialSign(s);
+  }
+  return {};
+}
+const char* HtmlEventClass(TLifeEvent event) {
+  static const char* const kClasses[] = {"geburt", "taufe", "tod", "bestattung"};
+  return kClasses[static_cast<int>(event)];
+}
 std::string HtmlMarriageSign(const THtmlSettings&) { return "oo"; }
 std::string HtmlPartnershipSign(const THtmlSettings&) { return "o-o"; }
 std::string HtmlDivorceSign(const THtmlSettings&) { return "o|o"; }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "db/LifeEvents.h"
 #include "html/HtmlFrame.h"
 #include "print/AttributeSet.h"
 
@@ -38,6 +39,10 @@ std::string HtmlBirthSign(const THtmlSettings& s);
 std::string HtmlBaptismSign(const THtmlSettings& s);
 std::string HtmlDeathSign(const THtmlSettings& s);
 std::string HtmlBurialSign(const THtmlSettings& s);
+// One of the four above by its event.
+std::string HtmlEventSign(const THtmlSettings& s, TLifeEvent event);
+// The class of the span around an event's text: "geburt", "taufe", "tod", "bestattung".
+const char* HtmlEventClass(TLifeEvent event);
 std::string HtmlMarriageSign(const THtmlSettings& s);
 std::string HtmlPartnershipSign(const THtmlSettings& s);
 std::string HtmlDivorceSign(const THtmlSettings& s);

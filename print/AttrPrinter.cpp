@@ -8,6 +8,7 @@
 #include "core/DateFormat.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
+#include "db/LifeEvents.h"
 #include "db/Person.h"
 #include "print/PrintArea.h"
 #include "print/PrintHost.h"
@@ -149,6 +150,12 @@ std::string TAttrPrinter::AttributeText(int number) {
   }
   if (!person_) return "";
   const TPersonDetail& p = *person_;
+  for (const TLifeEventDef& e : LifeEvents()) {
+    if (number == e.attribute) return FormatEvent(e.printLead, p.*e.qualifier, p.*e.date, p.*e.source, p.*e.place);
+    if (number == e.dateAttribute) return FormatQualifiedDate(p.*e.qualifier, p.*e.date);
+    if (number == e.placeAttribute) return p.*e.place;
+    if (number == e.sourceAttribute) return p.*e.source;
+  }
   switch (number) {
     case 0: return "[" + std::to_string(p.Id) + "]";
     case 1: return p.surnameText();
@@ -159,10 +166,6 @@ std::string TAttrPrinter::AttributeText(int number) {
     case 6: return "[" + p.KarteiNr + "]";
     case 7: return p.Ausbildung;
     case 8: return p.Beruf;
-    case 9: return FormatEvent("geb. ", p.GeburtZusatz, p.Geburt, p.GeburtQuelle, p.GeburtOrt);
-    case 10: return FormatEvent("get. ", p.TaufeZusatz, p.Taufe, p.TaufeQuelle, p.TaufeOrt);
-    case 11: return FormatEvent("gest. ", p.TodZusatz, p.Tod, p.TodQuelle, p.TodOrt);
-    case 12: return FormatEvent("best. ", p.BestattungZusatz, p.Bestattung, p.BestattungQuelle, p.BestattungOrt);
     case 13: return p.Strasse;
     case 14: return p.PLZ;
     case 15: return p.Ort;
@@ -171,18 +174,6 @@ std::string TAttrPrinter::AttributeText(int number) {
     case 18: return p.Religion;
     case 19: return p.Quelle;
     case 20: return p.Todesursache;
-    case 82: return FormatQualifiedDate(p.GeburtZusatz, p.Geburt);
-    case 83: return p.GeburtOrt;
-    case 84: return p.GeburtQuelle;
-    case 85: return FormatQualifiedDate(p.TaufeZusatz, p.Taufe);
-    case 86: return p.TaufeOrt;
-    case 87: return p.TaufeQuelle;
-    case 88: return FormatQualifiedDate(p.TodZusatz, p.Tod);
-    case 89: return p.TodOrt;
-    case 90: return p.TodQuelle;
-    case 91: return FormatQualifiedDate(p.BestattungZusatz, p.Bestattung);
-    case 92: return p.BestattungOrt;
-    case 93: return p.BestattungQuelle;
     default: return "unbekannt";
   }
 }
@@ -262,23 +253,22 @@ int TAttrPrinter::PrintReference(TPersonDetail& person, const std::string& headi
 void TAttrPrinter::PrintLifeDates() {
   const TPersonDetail& p = *person_;
   const bool withSources = set_.test(19);
-  // One event as ", geb. " + text, when its date or place is there at all.
-  auto event = [&](const char* lead, int code, const std::string& date, const std::string& place,
-                   const std::string& source) {
-    if ((date.empty() || date == kNoDate) && place.empty()) return;
-    PrintWrapped(FormatEvent(lead, code, date, withSources ? source : "", place));
+  // The events of one kind, each as ", geb. " + text when its date or place is there at all.
+  auto events = [&](bool church) {
+    for (const TLifeEventDef& e : LifeEvents()) {
+      const std::string &date = p.*e.date, &place = p.*e.place;
+      if (e.church != church || ((date.empty() || date == kNoDate) && place.empty())) continue;
+      PrintWrapped(
+          FormatEvent(std::string(", ") + e.printLead, p.*e.qualifier, date, withSources ? p.*e.source : "", place));
+    }
   };
   if (set_.test(100) || withSources) {
-    event(", geb. ", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle);
-    event(", gest. ", p.TodZusatz, p.Tod, p.TodOrt, p.TodQuelle);
+    events(false);
   } else {
     PrintWrapped("  (" + FormatQualifiedDate(p.GeburtZusatz, p.Geburt) + "-" + FormatQualifiedDate(p.TodZusatz, p.Tod) +
                  ")");
   }
-  if (set_.test(102)) {
-    event(", get. ", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle);
-    event(", best. ", p.BestattungZusatz, p.Bestattung, p.BestattungOrt, p.BestattungQuelle);
-  }
+  if (set_.test(102)) events(true);
 }
 
 void TAttrPrinter::PrintAddress() {

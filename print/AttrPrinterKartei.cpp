@@ -6,6 +6,7 @@
 
 #include "core/DateFormat.h"
 #include "core/Media.h"
+#include "db/LifeEvents.h"
 #include "db/Person.h"
 #include "print/PrintArea.h"
 #include "print/PrintHost.h"
@@ -107,16 +108,13 @@ int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& he
   line("Bürgerort:", p.Buergerort);
   line("Beruf:", p.Beruf);
   line("Ausbildung:", p.Ausbildung);
-  auto event = [&](const char* label, int code, const std::string& date, const std::string& place,
-                   const std::string& source) {
-    Label(label, L15);
-    Value(FormatEvent("", code, date, source, place), 0);
+  // A label's own trailing blank decides whether the text file adds one.
+  static const char* const kEventLabels[] = {"Geburt: ", "Taufe: ", "Tod:", "Bestattung:"};
+  for (const TLifeEventDef& e : LifeEvents()) {
+    Label(kEventLabels[static_cast<int>(e.event)], L15);
+    Value(FormatEvent("", p.*e.qualifier, p.*e.date, p.*e.source, p.*e.place), 0);
     BreakLine();
-  };
-  event("Geburt: ", p.GeburtZusatz, p.Geburt, p.GeburtOrt, p.GeburtQuelle);
-  event("Taufe: ", p.TaufeZusatz, p.Taufe, p.TaufeOrt, p.TaufeQuelle);
-  event("Tod:", p.TodZusatz, p.Tod, p.TodOrt, p.TodQuelle);
-  event("Bestattung:", p.BestattungZusatz, p.Bestattung, p.BestattungOrt, p.BestattungQuelle);
+  }
 
   std::string address;
   auto add = [&](const std::string& part, const char* separator) {

@@ -7,6 +7,7 @@
 #include "core/TextCase.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
+#include "db/LifeEvents.h"
 #include "db/PersonRows.h"
 #include "exchange/gedcom/GedDates.h"
 #include "exchange/gedcom/GedOutputFile.h"
@@ -191,10 +192,10 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
     Line(2, "SURN", p.Nachname);
   }
   Line(1, "SEX", SexLetter(p.Geschlecht));
-  Event("BIRT", p.Geburt, p.GeburtZusatz, p.GeburtOrt, p.GeburtQuelle);
-  Event("CHR", p.Taufe, p.TaufeZusatz, p.TaufeOrt, p.TaufeQuelle);
-  Event("DEAT", p.Tod, p.TodZusatz, p.TodOrt, p.TodQuelle, &p.Todesursache);
-  Event("BURI", p.Bestattung, p.BestattungZusatz, p.BestattungOrt, p.BestattungQuelle);
+  for (const TLifeEventDef& e : LifeEvents()) {
+    const std::string* cause = e.event == TLifeEvent::Tod ? &p.Todesursache : nullptr;
+    Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, p.*e.source, cause);
+  }
   if (!p.Religion.empty()) Line(1, "RELI", p.Religion);
   if (!p.Ausbildung.empty()) Line(1, "EDUC", p.Ausbildung);
   if (!p.Beruf.empty()) Line(1, "OCCU", p.Beruf);

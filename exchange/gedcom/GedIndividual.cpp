@@ -349,10 +349,10 @@ void TGedIndividual::Handle() {
     case TTag::Occu: return d_.texts.Join(p.Beruf, ReadTextValue(run_.in));
     case TTag::Nati: return d_.texts.Replace(p.Buergerort, ReadTextValue(run_.in));
     case TTag::Chan: return ReadChangeDate(run_, d_);
-    case TTag::Birt: return ReadPersonEvent(run_, d_, TGedEvent::Geburt);
-    case TTag::Chr: return ReadPersonEvent(run_, d_, TGedEvent::Taufe);
-    case TTag::Deat: return ReadPersonEvent(run_, d_, TGedEvent::Tod);
-    case TTag::Buri: return ReadPersonEvent(run_, d_, TGedEvent::Bestattung);
+    case TTag::Birt: return ReadPersonEvent(run_, d_, TLifeEvent::Geburt);
+    case TTag::Chr: return ReadPersonEvent(run_, d_, TLifeEvent::Taufe);
+    case TTag::Deat: return ReadPersonEvent(run_, d_, TLifeEvent::Tod);
+    case TTag::Buri: return ReadPersonEvent(run_, d_, TLifeEvent::Bestattung);
     case TTag::Refn: {
       const std::string v = ReadTextValue(run_.in);
       if (run_.options.ReadRefnTags) d_.texts.Replace(p.KarteiNr, p.KarteiNr + v);

@@ -24,7 +24,7 @@ struct TGedPersonDraft {
   std::string key;  // the record's identifier with its at signs, or empty
   bool isNew = true;
   bool sawSex = false;
-  bool eventRead[4] = {};   // by TGedEvent: a first one filled the fields
+  bool eventRead[4] = {};   // by TLifeEvent: a first one filled the fields
   bool sourceRead = false;  // a first SOUR of the person filled `quelle`
   TGedFullTexts texts;
   std::vector<TGedPendingLink> links;

@@ -8,11 +8,9 @@
 
 namespace {
 
+// The import's own texts of an event; its fields come from the event table.
 struct TEventFields {
-  std::string TPersonDetail::*date;
-  int TPersonDetail::*qualifier;
-  std::string TPersonDetail::*place;
-  std::string TPersonDetail::*source;
+  const TLifeEventDef& event;
   const char* name;        // "Geburt" in "Ursache (Geburt): "
   const char* in;          // " in BIRT: " of the message on an unknown line
   const char* dateLabel;   // " (Geburtsdatum)" after a bad date in the comment
@@ -20,16 +18,13 @@ struct TEventFields {
   const char* sourceName;  // the source field as the window names it
 };
 
-const TEventFields& FieldsOf(TGedEvent event) {
+const TEventFields& FieldsOf(TLifeEvent event) {
+  using E = TLifeEvent;
   static const TEventFields kFields[] = {
-      {&TPersonDetail::Geburt, &TPersonDetail::GeburtZusatz, &TPersonDetail::GeburtOrt, &TPersonDetail::GeburtQuelle,
-       "Geburt", " in BIRT: ", " (Geburtsdatum)", "Kommentar zur Geburt: ", "Geburtsquelle"},
-      {&TPersonDetail::Taufe, &TPersonDetail::TaufeZusatz, &TPersonDetail::TaufeOrt, &TPersonDetail::TaufeQuelle,
-       "Taufe", " in CHR: ", " (Taufdatum)", "Kommentar zur Taufe: ", "Taufquelle"},
-      {&TPersonDetail::Tod, &TPersonDetail::TodZusatz, &TPersonDetail::TodOrt, &TPersonDetail::TodQuelle, "Tod",
-       " in DEAT: ", " (Todesdatum)", "Kommentar zum Tod: ", "Todesquelle"},
-      {&TPersonDetail::Bestattung, &TPersonDetail::BestattungZusatz, &TPersonDetail::BestattungOrt,
-       &TPersonDetail::BestattungQuelle, "Beerdigung", " in BURI:", " (Bestattungsdatum)",
+      {LifeEventOf(E::Geburt), "Geburt", " in BIRT: ", " (Geburtsdatum)", "Kommentar zur Geburt: ", "Geburtsquelle"},
+      {LifeEventOf(E::Taufe), "Taufe", " in CHR: ", " (Taufdatum)", "Kommentar zur Taufe: ", "Taufquelle"},
+      {LifeEventOf(E::Tod), "Tod", " in DEAT: ", " (Todesdatum)", "Kommentar zum Tod: ", "Todesquelle"},
+      {LifeEventOf(E::Bestattung), "Beerdigung", " in BURI:", " (Bestattungsdatum)",
        "Kommentar zur Beerdigung: ", "Bestattungsquelle"},
   };
   return kFields[static_cast<int>(event)];
@@ -80,7 +75,7 @@ struct TEventRead {
   std::vector<TLineText> sources;  // the first one for the field
 };
 
-TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields& f, TGedEvent event) {
+TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields& f, TLifeEvent event) {
   TEventRead r;
   const int level = run.Cur().level;
   ReadTextValue(run.in);  // "1 DEAT Y": the value only says that it happened
@@ -107,7 +102,7 @@ TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields&
     } else if (e.tag == "SOUR") {
       r.sources.push_back({run.SourceText(v), e.number});
     } else if (e.tag == "CAUS") {
-      if (event == TGedEvent::Tod) r.cause = {v, e.number};
+      if (event == TLifeEvent::Tod) r.cause = {v, e.number};
       else d.Comment("Ursache (" + name + "): " + v);
     } else if (e.tag == "RELI") {
       d.Comment("Religion (" + name + "): " + v);
@@ -120,7 +115,7 @@ TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields&
       if (!text.empty()) d.Comment(f.noteLabel + text);
     } else {
       UnknownIn(run, e, f.in);
-      if (event == TGedEvent::Taufe) d.Comment("CHR-" + e.tag + ": " + v);
+      if (event == TLifeEvent::Taufe) d.Comment("CHR-" + e.tag + ": " + v);
     }
   }
   return r;
@@ -137,7 +132,7 @@ void FurtherSource(TGedImportRun& run, TGedPersonDraft& d, const std::string& fi
 
 }  // namespace
 
-void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TGedEvent event) {
+void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TLifeEvent event) {
   const TEventFields& f = FieldsOf(event);
   const long line = run.Cur().number;
   const TEventRead r = ReadEvent(run, d, f, event);
@@ -147,16 +142,16 @@ void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TGedEvent event) {
     // GEDCOM lists the preferred one first: it fills the fields.
     TPersonDetail& p = d.person;
     if (r.dated) {
-      p.*f.date = r.date;
-      p.*f.qualifier = r.qualifier;
+      p.*f.event.date = r.date;
+      p.*f.event.qualifier = r.qualifier;
     }
     if (r.place.line) {
       d.texts.line = r.place.line;
-      d.texts.Replace(p.*f.place, r.place.text);
+      d.texts.Replace(p.*f.event.place, r.place.text);
     }
     if (!r.sources.empty()) {
       d.texts.line = r.sources[0].line;
-      d.texts.Replace(p.*f.source, r.sources[0].text);
+      d.texts.Replace(p.*f.event.source, r.sources[0].text);
     }
     for (std::size_t i = 1; i < r.sources.size(); ++i) FurtherSource(run, d, sourceName, r.sources[i]);
     if (r.cause.line) {

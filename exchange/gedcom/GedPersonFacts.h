@@ -3,12 +3,12 @@
 // the cursor on the first line not below it, and reports bad data, never throws.
 #pragma once
 
+#include "db/LifeEvents.h"
+
 class TGedImportRun;
 struct TGedPersonDraft;
 
-enum class TGedEvent { Geburt, Taufe, Tod, Bestattung };
-
-void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TGedEvent event);
+void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TLifeEvent event);
 void ReadAddress(TGedImportRun& run, TGedPersonDraft& d);
 void ReadChangeDate(TGedImportRun& run, TGedPersonDraft& d);
 void ReadAssociation(TGedImportRun& run, TGedPersonDraft& d);

@@ -139,6 +139,50 @@ TEST_F(AncestorListPagesTest, CompactGenerationsLeaveOutTheFullData) {
   EXPECT_NE(emils.find("zweite Zeile"), std::string::npos);
 }
 
+TEST_F(AncestorListPagesTest, EntriesGiveTheFourEventsInOrderWithTheirSources) {
+  GiveEmilFourEvents();
+  Config->SpecialFont = false;
+  Config->JuedischeZeichen = false;
+  Run();
+  const std::string page = Page("vorfahren" + std::to_string(emil) + ".html");
+  const std::string events =
+      ", *&nbsp;<span class=\"geburt\">04.04.1936</span>&nbsp;<span class=\"geburt\">Lindau</span> <span "
+      "class=\"feldname\">(Q:&nbsp;KB Lindau)</span>"
+      ", ~&nbsp;<span class=\"taufe\">12.04.1936</span>&nbsp;<span class=\"taufe\">St.&nbsp;Stephan</span>"
+      ", +&nbsp;<span class=\"tod\">vor&nbsp;1990</span>&nbsp;<span class=\"tod\">Ulm</span>"
+      ", =&nbsp;<span class=\"bestattung\">03.03.1990</span>&nbsp;<span class=\"bestattung\">Friedhof&nbsp;Ulm</span> "
+      "<span class=\"feldname\">(Q:&nbsp;Grabbuch)</span>";
+  EXPECT_NE(page.find(events), std::string::npos) << page;
+}
+
+// Without 102 a baptism stands in for a birth that shows nothing, and a
+// burial for such a death, when AlternativDatum says so.
+TEST_F(AncestorListPagesTest, BaptismAndBurialStandInForMissingBirthAndDeath) {
+  GiveEmilFourEvents();
+  TPersonDetail p = *db().getPersonDetail(emil);
+  p.Geburt = kNoDate;
+  p.GeburtOrt = p.GeburtQuelle = "";
+  db().update(p);
+  std::vector<std::string> without102;
+  for (const std::string& a : Config->DruckBaumList.Attribut)
+    if (a != "102") without102.push_back(a);
+  Config->DruckBaumList.Attribut = without102;
+  const std::string page = "vorfahren" + std::to_string(emil) + ".html";
+  for (bool alternative : {true, false}) {
+    Config->AlternativDatum = alternative;
+    Run();
+    const std::string all = Page(page);
+    const std::size_t from = all.find("<tr id=\"1\">");
+    ASSERT_NE(from, std::string::npos) << all;
+    const std::string text = all.substr(from, all.find("</tr>", from) - from);  // Emil's entry
+    EXPECT_EQ(text.find("class=\"geburt\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("<span class=\"taufe\">12.04.1936</span>") != std::string::npos, alternative) << text;
+    EXPECT_NE(text.find("<span class=\"tod\">vor&nbsp;1990</span>"), std::string::npos) << text;
+    // The death is shown: the burial never stands in for it.
+    EXPECT_EQ(text.find("class=\"bestattung\""), std::string::npos) << text;
+  }
+}
+
 TEST_F(AncestorListPagesTest, SheetsOfEveryPersonOnThePagesAndOnlyLinksToThem) {
   TAncestorListOptions o = Options();
   o.selectedOnly = true;

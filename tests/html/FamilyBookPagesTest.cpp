@@ -152,6 +152,31 @@ TEST_F(FamilyBookPagesTest, FilteredPlacesStayOutOfThePlaceIndex) {
   EXPECT_EQ(PlaceFilterNames("a;;b"), (std::vector<std::string>{"A", ";B"}));
 }
 
+// Emil's own entry gives baptism and burial by 102; a list item naming him
+// gives all four events with their places.
+TEST_F(FamilyBookPagesTest, EntriesGiveTheFourEventsInOrderBaptismAndBurialBy102) {
+  GiveEmilFourEvents();
+  Config->SpecialFont = false;
+  Config->JuedischeZeichen = false;
+  const std::string birth = ", * <span class=\"geburt\">04.04.1936 Lindau</span>";
+  const std::string baptism = ", ~ <span class=\"taufe\">12.04.1936 St. Stephan</span>";
+  const std::string death = ", + <span class=\"tod\">vor 1990 Ulm</span>";
+  const std::string burial = ", = <span class=\"bestattung\">03.03.1990 Friedhof Ulm</span>";
+  const std::string id = ", <span class=\"id\">[" + std::to_string(emil) + "]</span>";
+  const std::string item = "<li><span class=\"personref\">Emil" + birth + baptism + death + burial + id;
+  Run();
+  EXPECT_NE(Book().find("</a>" + birth + baptism + death + burial + id + "</td></tr>"), std::string::npos) << Book();
+  EXPECT_NE(Book().find(item), std::string::npos) << Book();
+
+  std::vector<std::string> without102;
+  for (const std::string& a : Config->DruckOFB.Attribut)
+    if (a != "102") without102.push_back(a);
+  Config->DruckOFB.Attribut = without102;
+  Run();
+  EXPECT_NE(Book().find("</a>" + birth + death + id + "</td></tr>"), std::string::npos) << Book();
+  EXPECT_NE(Book().find(item), std::string::npos) << Book();
+}
+
 TEST_F(FamilyBookPagesTest, TidyFindsNoErrorsOrWarnings) {
   if (!TidyAvailable()) GTEST_SKIP() << "tidy is not installed";
   Run();

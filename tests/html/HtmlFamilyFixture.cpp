@@ -23,6 +23,21 @@ int HtmlFamilyTest::PersonWith(const std::string& vorname, const std::string& na
   return p.Id;
 }
 
+void HtmlFamilyTest::GiveEmilFourEvents() {
+  TPersonDetail p = *db().getPersonDetail(emil);
+  p.GeburtOrt = "Lindau";
+  p.GeburtQuelle = "KB Lindau";
+  p.Taufe = "1936.04.12";
+  p.TaufeOrt = "St. Stephan";
+  p.Tod = "1990.00.00";
+  p.TodZusatz = 1;
+  p.TodOrt = "Ulm";
+  p.Bestattung = "1990.03.03";
+  p.BestattungOrt = "Friedhof Ulm";
+  p.BestattungQuelle = "Grabbuch";
+  db().update(p);
+}
+
 void HtmlFamilyTest::SetUp() {
   OpsTest::SetUp();
   Config->Titel = "Familie <Meier> & Co";

@@ -17,6 +17,9 @@ class HtmlFamilyTest : public OpsTest {
   int PersonWith(const std::string& vorname, const std::string& nachname, int sex, int vater, int mutter,
                  const std::string& geburt, const std::string& ort = "");
   std::string Out() const { return dir.File("web/"); }
+  // Gives Emil a place and source of birth, a baptism, a death before 1990
+  // and a burial, every place its own.
+  void GiveEmilFourEvents();
 
   // Ids of the family.
   int georg = 0, anna = 0, hans = 0, maria = 0, karl = 0, berta = 0, clara = 0, dora = 0, emil = 0;

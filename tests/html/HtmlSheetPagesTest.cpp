@@ -280,6 +280,70 @@ TEST_P(HtmlSignsTest, FullEntriesCarryTheSignsOfTheDisplayOptions) {
   EXPECT_TRUE(Has(Page(Sheet(son)), expected)) << Page(Sheet(son));
 }
 
+// The father with all four events: his sheet has a row for each, his
+// entry on his son's sheet names each with its sign, both in the order
+// birth, baptism, death, burial.
+TEST_F(HtmlTest, SheetsAndEntriesGiveTheFourEventsInOrder) {
+  auto p = AhnenDB->getPersonDetail(father);
+  p->GeburtOrt = "Lindau";
+  p->Taufe = "1880.05.09";
+  p->TaufeOrt = "St. Stephan";
+  p->TaufeQuelle = "Taufbuch";
+  p->TodZusatz = 1;
+  p->Bestattung = "1950.02.05";
+  p->BestattungOrt = "Friedhof Ulm";
+  AhnenDB->update(*p);
+  THtmlSettings s = Settings();
+  s.specialFont = false;
+  s.juedischeZeichen = false;
+  THtmlSheetOptions o;
+  o.compactForm = false;
+  RunSheets(o, s);
+
+  auto row = [](const std::string& label, const std::string& cls, const std::string& value) {
+    return "<td class=\"label\"><span class=\"feldname\">" + label + "</span></td><td class=\"wert\"><span class=\"" +
+           cls + "\">" + value + "</span></td>";
+  };
+  auto at = [](const std::string& cls, const std::string& text) {
+    return "<span class=\"" + cls + "\">" + text + "</span>";
+  };
+  const std::string in = "<span class=\"feldname\"> in </span>";
+  auto source = [](const std::string& text) {
+    return " <span class=\"feldname\">(Quelle: </span><span class=\"quelle\">" + text +
+           "</span><span class=\"feldname\">)</span>";
+  };
+  const std::string sheet = Page(Sheet(father));
+  const std::size_t birth =
+      sheet.find(row("Geburt:", "geburt",
+                     at("geburt", "05.05.1880") + in + at("geburt", "Lindau") + source("A:B:C:D:E:F:G:H:I:J:K:Wort")));
+  const std::size_t baptism = sheet.find(
+      row("Taufe:", "taufe", at("taufe", "09.05.1880") + in + at("taufe", "St. Stephan") + source("Taufbuch")));
+  const std::size_t death = sheet.find(row("Tod:", "tod", at("tod", "vor 02.02.1950")));
+  const std::size_t burial = sheet.find(
+      row("Bestattung:", "bestattung", at("bestattung", "05.02.1950") + in + at("bestattung", "Friedhof Ulm")));
+  ASSERT_NE(birth, std::string::npos) << sheet;
+  ASSERT_NE(baptism, std::string::npos) << sheet;
+  ASSERT_NE(death, std::string::npos) << sheet;
+  ASSERT_NE(burial, std::string::npos) << sheet;
+  EXPECT_LT(birth, baptism);
+  EXPECT_LT(baptism, death);
+  EXPECT_LT(death, burial);
+
+  // A parent is read without his places: the entry gives the dates alone.
+  const std::string entry = "Karl Meier, * " + at("geburt", "05.05.1880") + ", ~ " + at("taufe", "09.05.1880") +
+                            ", + " + at("tod", "vor 02.02.1950") + ", = " + at("bestattung", "05.02.1950") + ", " +
+                            at("id", "[" + std::to_string(father) + "]");
+  EXPECT_TRUE(Has(Page(Sheet(son)), entry)) << Page(Sheet(son));
+
+  // Without "Taufe & Bestattung" the sheet leaves baptism and burial out.
+  s.attributes.reset(102);
+  RunSheets(o, s);
+  const std::string plain = Page(Sheet(father));
+  EXPECT_TRUE(Has(plain, row("Tod:", "tod", at("tod", "vor 02.02.1950"))));
+  EXPECT_FALSE(Has(plain, "Taufe:"));
+  EXPECT_FALSE(Has(plain, "Bestattung:"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Options, HtmlSignsTest,
     ::testing::Values(

@@ -2,6 +2,7 @@
 // of numbers gives.
 #include <gtest/gtest.h>
 
+#include "db/LifeEvents.h"
 #include "print/AttributeSet.h"
 
 TEST(AttributeSet, TakesNumbersUpTo111AndIgnoresOthers) {
@@ -31,4 +32,30 @@ TEST(AttributeSet, NamesAtBothEndsOfTheTable) {
                                                {107, ""},
                                                {-1, ""}};
   for (const auto& [number, name] : cases) EXPECT_EQ(AttributeName(number), name) << number;
+}
+
+// The life events' numbers name their own event and part in the print settings.
+TEST(AttributeSet, LifeEventNumbersNameTheirEvent) {
+  struct Case {
+    TLifeEvent event;
+    const char* date;
+    const char* place;
+    const char* source;
+  };
+  const Case cases[] = {
+      {TLifeEvent::Geburt, "Geburtsdatum", "Geburtsort", "Geburt-Quellenangabe"},
+      {TLifeEvent::Taufe, "Taufdatum", "Taufort", "Taufe-Quellenangabe"},
+      {TLifeEvent::Tod, "Todesdatum", "Todesort", "Tod-Quellenangabe"},
+      {TLifeEvent::Bestattung, "Bestattungsdatum", "Bestattungsort", "Bestattung-Quellenangabe"},
+  };
+  for (const Case& c : cases) {
+    const TLifeEventDef& e = LifeEventOf(c.event);
+    EXPECT_EQ(AttributeName(e.attribute), e.name);
+    EXPECT_EQ(AttributeName(e.dateAttribute), c.date);
+    EXPECT_EQ(AttributeName(e.placeAttribute), c.place);
+    EXPECT_EQ(AttributeName(e.sourceAttribute), c.source);
+  }
+  // Baptism and burial are the events that "Taufe & Bestattung" switches on.
+  for (const TLifeEventDef& e : LifeEvents())
+    EXPECT_EQ(e.church, AttributeName(102).find(e.name) != std::string::npos) << e.name;
 }

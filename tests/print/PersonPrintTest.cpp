@@ -8,6 +8,7 @@
 #include "db/Person.h"
 #include "tests/core/CaseName.h"
 #include "tests/db/DbTestSupport.h"
+#include "tests/db/FullPerson.h"
 #include "tests/print/PrintAreaFixture.h"
 
 namespace {
@@ -395,6 +396,46 @@ INSTANTIATE_TEST_SUITE_P(
                       TTextCase{91, ""}, TTextCase{94, ":"}, TTextCase{97, ","}, TTextCase{98, "Zeilenumbruch"},
                       TTextCase{99, "unbekannt"}, TTextCase{111, "unbekannt"}),
     NameCases([](const TTextCase& c) { return "attribute_" + std::to_string(c.number); }));
+
+// Every event of a person whose events differ in each field: a part of one
+// event never shows another's.
+class EventAttributeTexts : public PersonPrint, public ::testing::WithParamInterface<TTextCase> {};
+
+TEST_P(EventAttributeTexts, ShowTheirOwnEvent) {
+  TPersonDetail p = FullPerson();
+  TAttrPrinter printer;
+  printer.SetPerson(&p);
+  EXPECT_EQ(printer.AttributeText(GetParam().number), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PersonPrint, EventAttributeTexts,
+    ::testing::Values(TTextCase{9, "geb. vor 01.05.1900 in Zürich [Q:KB Zürich]"},
+                      TTextCase{10, "get. um 06.05.1900 in Großmünster [Q:Taufbuch]"},
+                      TTextCase{11, "gest. nach 1970 in Bern [Q:Sterberegister]"},
+                      TTextCase{12, "best. geschätzt 03.02.1970 in Friedhof Bümpliz [Q:Grabregister]"},
+                      TTextCase{82, "vor 01.05.1900"}, TTextCase{83, "Zürich"}, TTextCase{84, "KB Zürich"},
+                      TTextCase{85, "um 06.05.1900"}, TTextCase{86, "Großmünster"}, TTextCase{87, "Taufbuch"},
+                      TTextCase{88, "nach 1970"}, TTextCase{89, "Bern"}, TTextCase{90, "Sterberegister"},
+                      TTextCase{91, "geschätzt 03.02.1970"}, TTextCase{92, "Friedhof Bümpliz"},
+                      TTextCase{93, "Grabregister"}),
+    NameCases([](const TTextCase& c) { return "attribute_" + std::to_string(c.number); }));
+
+TEST_F(PersonPrint, LongLifeDatesGiveBirthAndDeathBeforeBaptismAndBurial) {
+  TPersonDetail p = FullPerson();
+  p.Vater = p.Mutter = 0;
+  const int id = Insert(p);
+  auto read = db().getPersonDetail(id);
+  TPrintAreaFixture f;
+  f.printer.PrintPerson(*read, "", f.host, f.area, {100, 102});
+  EXPECT_EQ(f.file.text,
+            "\n\nAnna Lüise Müller, geb. vor 01.05.1900 in Zürich, gest. nach 1970 in Bern"
+            ", get. um 06.05.1900 in Großmünster, best. geschätzt 03.02.1970 in Friedhof Bümpliz");
+  // Without 102 baptism and burial stay out.
+  TPrintAreaFixture g;
+  g.printer.PrintPerson(*read, "", g.host, g.area, {100});
+  EXPECT_EQ(g.file.text, "\n\nAnna Lüise Müller, geb. vor 01.05.1900 in Zürich, gest. nach 1970 in Bern");
+}
 
 TEST_F(PersonPrint, AttributeTextsFollowTheNameAndDateSettings) {
   MakeFamily();

@@ -14,6 +14,7 @@
 #include "core/Sex.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
+#include "db/LifeEvents.h"
 #include "db/Relations.h"
 #include "ui/person/PersonStdViewPrivate.h"
 #include "ui/widgets/ControlBuilder.h"
@@ -103,6 +104,27 @@ std::vector<std::string> LinesOf(const QPlainTextEdit* edit) {
   if (text.isEmpty()) return lines;
   for (const QString& l : text.split('\n')) lines.push_back(FromQ(l));
   return lines;
+}
+
+// The qualifier, place and source boxes of one life event.
+struct TEventBoxes {
+  TRDatumZusatz* zusatz;
+  TListCombo* ort;
+  TListCombo* quelle;
+};
+
+void ShowEvent(const TPersonDetail& d, TLifeEvent event, const TEventBoxes& b) {
+  const TLifeEventDef& e = LifeEventOf(event);
+  b.ort->SetText(ToQ(d.*e.place));
+  b.quelle->SetText(ToQ(d.*e.source));
+  b.zusatz->SetZusatz(d.*e.qualifier);
+}
+
+void TakeEvent(TPersonDetail& d, TLifeEvent event, const TEventBoxes& b) {
+  const TLifeEventDef& e = LifeEventOf(event);
+  d.*e.place = Cut(b.ort->Text(), 30);
+  d.*e.source = Cut(b.quelle->Text(), 30);
+  d.*e.qualifier = b.zusatz->Zusatz();
 }
 
 }  // namespace
@@ -275,12 +297,8 @@ void TPersonStdView::ShowSex(int sex) {
 
 void TPersonStdView::LoadPersonPage() {
   const TPersonDetail& d = *Detail();
-  GeburtOrt->SetText(ToQ(d.GeburtOrt));
-  GeburtQuelle->SetText(ToQ(d.GeburtQuelle));
-  GeburtZusatz->SetZusatz(d.GeburtZusatz);
-  TodOrt->SetText(ToQ(d.TodOrt));
-  TodQuelle->SetText(ToQ(d.TodQuelle));
-  TodZusatz->SetZusatz(d.TodZusatz);
+  ShowEvent(d, TLifeEvent::Geburt, {GeburtZusatz, GeburtOrt, GeburtQuelle});
+  ShowEvent(d, TLifeEvent::Tod, {TodZusatz, TodOrt, TodQuelle});
   Ausbildung->SetText(ToQ(d.Ausbildung));
   Beruf->SetText(ToQ(d.Beruf));
   Buergerort->SetText(ToQ(d.Buergerort));
@@ -289,13 +307,9 @@ void TPersonStdView::LoadPersonPage() {
 
 void TPersonStdView::LoadDetailsPage() {
   const TPersonDetail& d = *Detail();
-  TaufZusatz->SetZusatz(d.TaufeZusatz);
-  Taufort->SetText(ToQ(d.TaufeOrt));
-  TaufQuelle->SetText(ToQ(d.TaufeQuelle));
+  ShowEvent(d, TLifeEvent::Taufe, {TaufZusatz, Taufort, TaufQuelle});
   TaufDat->SetDatum(d.Taufe);
-  Bestattzusatz->SetZusatz(d.BestattungZusatz);
-  BestattOrt->SetText(ToQ(d.BestattungOrt));
-  BestattQuelle->SetText(ToQ(d.BestattungQuelle));
+  ShowEvent(d, TLifeEvent::Bestattung, {Bestattzusatz, BestattOrt, BestattQuelle});
   BestattDat->SetDatum(d.Bestattung);
   Korrespondenz->setChecked(d.Korrespondenz);
   Strasse->setText(ToQ(d.Strasse));
@@ -328,23 +342,15 @@ void TPersonStdView::CopyPersonPagesToRecord() {
   TPersonDetail& d = *Detail();
   if (loaded_[ppPerson]) {
     d.Buergerort = Cut(Buergerort->Text(), 80);
-    d.GeburtOrt = Cut(GeburtOrt->Text(), 30);
-    d.GeburtQuelle = Cut(GeburtQuelle->Text(), 30);
-    d.TodOrt = Cut(TodOrt->Text(), 30);
-    d.TodQuelle = Cut(TodQuelle->Text(), 30);
-    d.GeburtZusatz = GeburtZusatz->Zusatz();
-    d.TodZusatz = TodZusatz->Zusatz();
+    TakeEvent(d, TLifeEvent::Geburt, {GeburtZusatz, GeburtOrt, GeburtQuelle});
+    TakeEvent(d, TLifeEvent::Tod, {TodZusatz, TodOrt, TodQuelle});
     d.Ausbildung = Cut(Ausbildung->Text(), 70);
     d.Beruf = Cut(Beruf->Text(), 70);
     d.Kommentar = LinesOf(Kommentar);
   }
   if (loaded_[ppDetails]) {
-    d.TaufeZusatz = TaufZusatz->Zusatz();
-    d.BestattungZusatz = Bestattzusatz->Zusatz();
-    d.TaufeOrt = Cut(Taufort->Text(), 30);
-    d.BestattungOrt = Cut(BestattOrt->Text(), 30);
-    d.TaufeQuelle = Cut(TaufQuelle->Text(), 30);
-    d.BestattungQuelle = Cut(BestattQuelle->Text(), 30);
+    TakeEvent(d, TLifeEvent::Taufe, {TaufZusatz, Taufort, TaufQuelle});
+    TakeEvent(d, TLifeEvent::Bestattung, {Bestattzusatz, BestattOrt, BestattQuelle});
     d.Taufe = TaufDat->Datum();
     d.Bestattung = BestattDat->Datum();
     d.Korrespondenz = Korrespondenz->isChecked();

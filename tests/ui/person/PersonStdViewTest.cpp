@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include "core/DateFormat.h"
 #include "core/Sex.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
 #include "tests/ui/support/UiTestSupport.h"
@@ -16,6 +17,7 @@
 #include "ui/widgets/RComboBox.h"
 #include "ui/widgets/RControls.h"
 #include "ui/widgets/RDatum.h"
+#include "ui/widgets/RDatumZusatz.h"
 
 using namespace pvtest;
 
@@ -182,6 +184,61 @@ class PersonStdViewTest : public QObject {
     // The measure itself: a longer name than the field holds is cut.
     nachname->setText(QString(200, 'W'));
     QVERIFY(!ShowsWholeText(nachname));
+  }
+
+  // Each event's boxes show its own qualifier, place and source, and a save
+  // puts them back into the same fields.
+  void eventBoxesShowAndKeepTheirOwnEvent() {
+    TDatabase db;
+    TPersonDetail p;
+    p.Vorname = "Anna";
+    p.GeburtZusatz = dqBefore;
+    p.GeburtOrt = "Zürich";
+    p.GeburtQuelle = "KB Zürich";
+    p.TaufeZusatz = dqAbout;
+    p.TaufeOrt = "Großmünster";
+    p.TaufeQuelle = "Taufbuch";
+    p.TodZusatz = dqAfter;
+    p.TodOrt = "Bern";
+    p.TodQuelle = "Sterberegister";
+    p.BestattungZusatz = dqEstimated;
+    p.BestattungOrt = "Bümpliz";
+    p.BestattungQuelle = "Grabregister";
+    AhnenDB->insert(p);
+    struct Boxes {
+      const char *zusatz, *ort, *quelle;
+      int zusatzValue;
+      const char *ortText, *quelleText;
+    };
+    const Boxes events[] = {{"GeburtZusatz", "GeburtOrt", "GeburtQuelle", dqBefore, "Zürich", "KB Zürich"},
+                            {"TaufZusatz", "Taufort", "TaufQuelle", dqAbout, "Großmünster", "Taufbuch"},
+                            {"TodZusatz", "TodOrt", "TodQuelle", dqAfter, "Bern", "Sterberegister"},
+                            {"Bestattzusatz", "BestattOrt", "BestattQuelle", dqEstimated, "Bümpliz", "Grabregister"}};
+    TPersonStdView* view = OpenView(p.Id);
+    ShowPage(view, ppPerson);
+    ShowPage(view, ppDetails);
+    for (const Boxes& b : events) {
+      QCOMPARE(Child<TRDatumZusatz>(view, b.zusatz)->Zusatz(), b.zusatzValue);
+      QCOMPARE(Child<QComboBox>(view, b.ort)->currentText(), QString::fromUtf8(b.ortText));
+      QCOMPARE(Child<QComboBox>(view, b.quelle)->currentText(), QString::fromUtf8(b.quelleText));
+    }
+    TypeInto(Child<QComboBox>(view, "Religion"), "reformiert");
+    QVERIFY(view->SaveBtnClick());
+    Discard(view);
+    const auto stored = AhnenDB->getPersonDetail(p.Id);
+    QCOMPARE(stored->Religion, std::string("reformiert"));
+    QCOMPARE(stored->GeburtZusatz, int(dqBefore));
+    QCOMPARE(stored->GeburtOrt, p.GeburtOrt);
+    QCOMPARE(stored->GeburtQuelle, p.GeburtQuelle);
+    QCOMPARE(stored->TaufeZusatz, int(dqAbout));
+    QCOMPARE(stored->TaufeOrt, p.TaufeOrt);
+    QCOMPARE(stored->TaufeQuelle, p.TaufeQuelle);
+    QCOMPARE(stored->TodZusatz, int(dqAfter));
+    QCOMPARE(stored->TodOrt, p.TodOrt);
+    QCOMPARE(stored->TodQuelle, p.TodQuelle);
+    QCOMPARE(stored->BestattungZusatz, int(dqEstimated));
+    QCOMPARE(stored->BestattungOrt, p.BestattungOrt);
+    QCOMPARE(stored->BestattungQuelle, p.BestattungQuelle);
   }
 
   void fieldsOfPagesNeverShownKeepTheirValues() {
