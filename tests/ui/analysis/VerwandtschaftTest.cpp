@@ -109,7 +109,7 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     QVERIFY(v->editNamesButton->isEnabled());
     QVERIFY(v->nurBlutverwandteCheckbox->isHidden());
     QVERIFY(!v->nurBlutverwandteCheckbox->isChecked());
-    QCOMPARE(v->Rules().size(), std::size_t(265));
+    QCOMPARE(v->Rules().size(), DefaultRelationNameLines().size());
     // Opening wrote the user's default file.
     QVERIFY(QFile::exists(ToQ(RelationNamesFileName())));
   }
@@ -292,13 +292,16 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     SetDialogRunner([&](QDialog& d) {
       auto& dlg = dynamic_cast<TVerwandtschaftBezeichnungDlg&>(d);
       QTest::mouseClick(dlg.ResetBtn, Qt::LeftButton);
-      stillOpen = dlg.result() == 0 && dlg.definitions->toPlainText().split('\n').size() == 265;
+      // The current defaults, the great-uncle among them.
+      const QString text = dlg.definitions->toPlainText();
+      stillOpen = dlg.result() == 0 && text.split('\n').size() == qsizetype(DefaultRelationNameLines().size()) &&
+                  text.contains("\nSohn von Ur-Grossvater = Grossonkel\n");
       QTest::mouseClick(dlg.CancelBtn, Qt::LeftButton);
       return dlg.result();
     });
     QTest::mouseClick(v->editNamesButton, Qt::LeftButton);
     QVERIFY(stillOpen);
-    QCOMPARE(v->Rules().size(), std::size_t(265));
+    QCOMPARE(v->Rules().size(), DefaultRelationNameLines().size());
     QTest::mouseClick(v->calculateBtn, Qt::LeftButton);
     QVERIFY(v->result->toPlainText().startsWith(Label(emil) + " ist Onkel von "));
   }
