@@ -1,6 +1,7 @@
-// The comparison of one pair of persons in the duplicate search: the 32
+// The comparison of one pair of persons in the duplicate search: the 34
 // criteria in their fixed order, each an identical text or date, a shared
-// word, a shared date number or dates within a tolerance, giving the
+// word, names that sound alike (the same Kölner Phonetik code), a shared
+// date number or dates within a tolerance, giving the
 // pair's points and reasons or excluding it. Persons are prepared once
 // (folded texts, words, day ranges) so a comparison allocates nothing
 // unless the pair is listed.
@@ -39,6 +40,7 @@ struct TDupEntry {
   const TDupPerson* person = nullptr;
   std::array<std::string, 4> folded;              // texts in lower case
   std::array<std::vector<std::string>, 4> words;  // their words, lower case
+  std::array<std::string, 4> sounds;              // Kölner Phonetik of the names, "" for places
   std::array<std::string, 4> dates;               // dates in lower case
   std::array<TDayRange, 4> days;
 };
@@ -56,6 +58,9 @@ bool CompareWordOrNumber(const std::vector<std::string>& wordsA, const std::vect
 // Dates: a number in common; fails only when year, month and day are known
 // on both sides and all three differ.
 bool CompareWordOrNumber(std::string_view dateA, std::string_view dateB);
+// Names: the same, non-empty sound code. A name without letters ("?") has
+// no sound and counts as unknown.
+bool CompareSound(std::string_view soundA, std::string_view soundB);
 // Two placed dates within a tolerance in days.
 bool CompareDateRange(const TDayRange& a, const TDayRange& b, int toleranceDays);
 
@@ -68,13 +73,13 @@ struct TDupMatch {
 // One row of the criteria table: the setting, the test, the fields of A
 // and B, the reason text.
 struct TDupCriterion {
-  enum Test { SameText, CommonWord, SameDate, SameNumber, DateRange };
+  enum Test { SameText, CommonWord, SoundsAlike, SameDate, SameNumber, DateRange };
   TDupSetting setting;
   Test test;
   int fieldA, fieldB;  // TDupPerson::Text or ::Date by test
   const char* reason;
 };
-const std::array<TDupCriterion, 32>& DupCriteria();
+const std::array<TDupCriterion, 34>& DupCriteria();
 
 class TDupComparer {
  public:

@@ -5,7 +5,7 @@
 namespace {
 
 // The option slot of each relevance list, in TDupSetting order.
-constexpr std::array<int, kDupSettingCount> kSlots = {41, 44, 34, 43, 42, 45, 46, 38, 40, 37, 35, 36, 39, 47};
+constexpr std::array<int, kDupSettingCount> kSlots = {41, 44, 34, 43, 42, 45, 46, 38, 40, 37, 35, 36, 39, 47, 32, 33};
 constexpr int kGeburtToleranceSlot = 48;
 constexpr int kTodToleranceSlot = 49;
 constexpr int kOnlyWithPointsSlot = 50;
@@ -21,8 +21,8 @@ int ToleranceDays(int index) {
 
 TDuplicateSettings TDuplicateSettings::Standard() {
   TDuplicateSettings s;
-  s.relevance[dsNachname] = kMussIdentisch;
-  s.relevance[dsVorname] = kMussIdentisch;
+  s.relevance[dsNachnameKlang] = kMussIdentisch;
+  s.relevance[dsVornameKlang] = kMussIdentisch;
   s.relevance[dsGeburt] = 3;
   return s;
 }

@@ -1,7 +1,8 @@
 // What the duplicate search compares and how much each agreement counts:
-// fourteen relevance choices (0 not checked, 1 to 3 points, 4 "must be
+// sixteen relevance choices (0 not checked, 1 to 3 points, 4 "must be
 // identical"), the two tolerances of the date ranges and whether pairs
-// without points are listed. Kept in the project's option slots 34 to 50.
+// without points are listed. Kept in the project's option slots 34 to 50,
+// the two sound-alike names in the free slots 32 and 33.
 #pragma once
 
 #include <array>
@@ -24,6 +25,8 @@ enum TDupSetting : int {
   dsWorteTod,         // worteTodCB
   dsGeburtNear,       // geburtNearCb
   dsTodNear,          // todNearCb
+  dsNachnameKlang,    // nachnameKlangCB: same Kölner Phonetik code
+  dsVornameKlang,     // vornameKlangCB
   kDupSettingCount
 };
 
@@ -45,7 +48,8 @@ struct TDuplicateSettings {
   int todTolerance = 0;
   bool onlyWithPoints = true;  // showOnlyRelevanzPunkte
 
-  // Both names must be identical, equal birth dates give 3 points.
+  // Both names must sound alike (which identical names do), equal birth
+  // dates give 3 points: Meier and Mayer born the same day are listed.
   static TDuplicateSettings Standard();
   // Every list "Nicht überprüfen", both tolerances "3 Tage"; onlyWithPoints
   // as given (clearing the lists leaves the check box alone).

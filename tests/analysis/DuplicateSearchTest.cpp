@@ -19,8 +19,9 @@ namespace {
 // Few values, so that names, words and dates often agree; dates of every
 // kind: empty, year only, month, full, impossible, without year.
 std::vector<TDupPerson> RandomPersons(std::mt19937& rng, int n) {
-  static const std::vector<std::string> kSurnames = {"", "Muster", "muster", "Meier", "Müller-Meier", "Huber"};
-  static const std::vector<std::string> kFirst = {"", "Hans", "HANS", "Anna Maria", "Maria", "Karl"};
+  static const std::vector<std::string> kSurnames = {"",      "Muster", "muster", "Meier", "Müller-Meier",
+                                                     "Huber", "Mayer",  "Maier",  "?"};
+  static const std::vector<std::string> kFirst = {"", "Hans", "HANS", "Anna Maria", "Maria", "Karl", "Carl", "Hanns"};
   static const std::vector<std::string> kPlaces = {"", "Bern", "Bad Tölz", "Tölz", "bern"};
   static const std::vector<std::string> kDates = {NoDate,       NoDate,       "1850.00.00", "1850.03.00", "1850.03.12",
                                                   "1850.03.14", "1851.04.12", "1849.12.30", "1850.02.30", "0000.03.12",
@@ -261,6 +262,7 @@ TEST_F(DuplicateSearchDbTest, SettingsRoundTripThroughTheProjectFile) {
   EXPECT_EQ(Config->GetOption(41, ""), "0");
   EXPECT_EQ(Config->GetOption(49, ""), "5");
   EXPECT_EQ(Config->GetOption(50, ""), "False");
+  EXPECT_EQ(Config->GetOption(32, ""), std::to_string(kMussIdentisch));  // Nachname klingt gleich
   const TDuplicateSettings back = LoadDuplicateSettings(*Config);
   EXPECT_EQ(back.relevance, s.relevance);
   EXPECT_EQ(back.todTolerance, 5);
@@ -268,12 +270,70 @@ TEST_F(DuplicateSearchDbTest, SettingsRoundTripThroughTheProjectFile) {
 
   // A slot that is no number, or beyond its list, keeps the standard value.
   Config->SetOption(34, "viel");
+  Config->SetOption(33, "9");
   Config->SetOption(40, "7");
   Config->SetOption(48, "x");
   const TDuplicateSettings odd = LoadDuplicateSettings(*Config);
-  EXPECT_EQ(odd.relevance[dsVorname], kMussIdentisch);
+  EXPECT_EQ(odd.relevance[dsVorname], TDuplicateSettings::Standard().relevance[dsVorname]);
   EXPECT_EQ(odd.relevance[dsGeburt], 3);
   EXPECT_EQ(odd.geburtTolerance, 0);
+  EXPECT_EQ(odd.relevance[dsVornameKlang], kMussIdentisch);
+}
+
+TEST_F(DuplicateSearchDbTest, StandardSettingsFindPersonsEnteredTwiceUnderOtherSpellings) {
+  // Each pair's codes worked out by hand from the Kölner Phonetik rules.
+  const std::vector<std::array<const char*, 4>> twice = {
+      {"Meier", "Johann", "Mayer", "Johan"},              // 67, 06
+      {"Schmidt", "Katharina", "Schmitt", "Catharina"},   // 862, 4276
+      {"Müller", "Philipp", "Mueller", "Filip"},          // 657, 351
+      {"Strauß", "Joseph", "Strauss", "Josef"},           // 8278, 083
+      {"Hofmann", "Carl", "Hoffmann", "Karl"},            // 0366, 475
+      {"Walter", "Christian", "Walther", "Kristian"},     // 3527, 47826
+      {"Becker", "Konrad", "Bäcker", "Conrad"},           // 147, 4672
+      {"Vogt", "Friedrich", "Voigt", "Friderich"},        // 342, 37274
+      {"Fischer", "Elisabeth", "Vischer", "Elisabet"},    // 387, 05812
+      {"Schulz", "Margaretha", "Schultz", "Margarete"},   // 858, 67472
+      {"Maier", "Heinrich", "Meyer", "Heinrych"},         // 67, 0674
+      {"Schmid", "Anna", "Schmitt", "Anna"},              // 862, 06
+      {"Becker", "Hans", "Becker", "Hanns"},              // 147, 068
+      {"Weiss", "Peter", "Weiß", "Peter"},                // 38, 127
+      {"Schäfer", "Georg", "Schaefer", "Georg"},          // 837, 474
+      {"Krüger", "Wilhelm", "Krueger", "Wilhelm"},        // 4747, 356
+      {"Koch", "Ludwig", "Koch", "Ludewig"},              // 44, 5234
+      {"Richter", "Gertrud", "Richter", "Gertraud"},      // 7427, 47272
+      {"Zimmermann", "Barbara", "Zimmerman", "Barbara"},  // 86766, 1717
+      {"Lehmann", "Ottilie", "Lemann", "Ottilie"}};       // 566, 025
+  const int n = static_cast<int>(twice.size());
+  auto tx = db().Transaction();
+  for (int copy = 0; copy < 2; ++copy)
+    for (int k = 0; k < n; ++k) {
+      TPersonDetail p;
+      p.Nachname = twice[static_cast<std::size_t>(k)][2 * copy];
+      p.Vorname = twice[static_cast<std::size_t>(k)][2 * copy + 1];
+      p.Geburt = std::to_string(1801 + k) + ".05.0" + std::to_string(1 + k % 9);
+      db().insert(p);
+    }
+  tx->Commit();
+  const std::vector<TDupPerson> persons = ReadDupPersons(db(), false);
+  TRecordedRun run;
+  const TDuplicateResult found = FindDuplicates(persons, TDuplicateSettings::Standard(), run);
+  std::vector<std::pair<int, int>> pairs;
+  for (const TDuplicatePair& p : found.pairs) {
+    pairs.emplace_back(p.idA, p.idB);
+    EXPECT_EQ(p.Text(), " 3: Identisches Geburtsdatum");
+  }
+  std::sort(pairs.begin(), pairs.end());
+  std::vector<std::pair<int, int>> expected;
+  for (int k = 1; k <= n; ++k) expected.emplace_back(k, k + n);
+  EXPECT_EQ(pairs, expected);
+  // The candidates came from the sound codes: no more comparisons than pairs
+  // of persons sharing both codes.
+  EXPECT_EQ(found.comparisons, n);
+  // Names that must be spelt the same find none of them.
+  TDuplicateSettings spelt = TDuplicateSettings::Standard();
+  spelt.relevance[dsNachnameKlang] = spelt.relevance[dsVornameKlang] = 0;
+  spelt.relevance[dsNachname] = spelt.relevance[dsVorname] = kMussIdentisch;
+  EXPECT_TRUE(FindDuplicates(persons, spelt, run).pairs.empty());
 }
 
 }  // namespace
