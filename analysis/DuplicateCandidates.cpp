@@ -120,7 +120,7 @@ class TValueIndex {
         case C::SoundsAlike: AddSounds(c.fieldA); break;
         case C::SameDate: AddValues(first, second, true, withEmpty); break;
         case C::SameNumber: loose_ = true; break;
-        case C::DateRange: AddRanges(first, second, ToleranceDays(birth ? s.geburtTolerance : s.todTolerance)); break;
+        case C::DateRange: AddRanges(first, second, ToleranceOf(birth ? s.geburtTolerance : s.todTolerance)); break;
       }
     }
   }
@@ -142,7 +142,7 @@ class TValueIndex {
 
  private:
   struct TRange {
-    int lo, end;  // the date's first day, and its last day plus the tolerance
+    int lo, end;  // first day and last day + tolerance, or year and year + tolerance + 1
     int entry;
   };
 
@@ -187,12 +187,16 @@ class TValueIndex {
       }
     Keep(buckets);
   }
-  void AddRanges(int f1, int f2, int t) {
+  void AddRanges(int f1, int f2, const TTolerance& t) {
     std::vector<TRange> ranges;
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
       for (int f : {f1, f2}) {
         const TDayRange& d = entries_[static_cast<std::size_t>(i)].days[static_cast<std::size_t>(f)];
-        if (d.kind == TDayRange::Placed) ranges.push_back({d.lo, d.hi + t, i});
+        if (d.kind != TDayRange::Placed) continue;
+        // A tolerance in years: the ranges are years, one meets those up
+        // to t.years after it.
+        if (t.years > 0) ranges.push_back({d.year, d.year + t.years + 1, i});
+        else ranges.push_back({d.lo, d.hi + t.days, i});
       }
     std::sort(ranges.begin(), ranges.end(), [](const TRange& a, const TRange& b) { return a.lo < b.lo; });
     // Two ranges meet when each starts before the other's end; sorted by

@@ -82,6 +82,7 @@ TDayRange DayRangeOf(std::string_view date) {
     }
     r.lo = DayNumber(EarliestDay(date));
     r.hi = DayNumber(LatestDay(date));
+    r.year = year;
     r.kind = TDayRange::Placed;
   } catch (const EConvertError&) {
     r.kind = TDayRange::Impossible;
@@ -111,7 +112,10 @@ bool CompareWordOrNumber(std::string_view a, std::string_view b) {
 
 bool CompareSound(std::string_view a, std::string_view b) { return !a.empty() && a == b; }
 
-bool CompareDateRange(const TDayRange& a, const TDayRange& b, int t) { return b.lo - t < a.hi && b.hi + t > a.lo; }
+bool CompareDateRange(const TDayRange& a, const TDayRange& b, const TTolerance& t) {
+  if (t.years > 0) return a.year - b.year <= t.years && b.year - a.year <= t.years;
+  return b.lo - t.days < a.hi && b.hi + t.days > a.lo;
+}
 
 TDupEntry PrepareDupEntry(const TDupPerson& person) {
   TDupEntry e;
@@ -159,7 +163,8 @@ TDupMatch TDupComparer::Compare(const TDupEntry& a, const TDupEntry& b) const {
         // like an empty one; the search reports the impossible ones.
         const TDayRange &da = a.days[fa], &db = b.days[fb];
         if (da.kind != TDayRange::Placed || db.kind != TDayRange::Placed) continue;
-        const int t = ToleranceDays(c.setting == dsGeburtNear ? settings_.geburtTolerance : settings_.todTolerance);
+        const TTolerance t =
+            ToleranceOf(c.setting == dsGeburtNear ? settings_.geburtTolerance : settings_.todTolerance);
         holds = CompareDateRange(da, db, t);
         aKnown = bKnown = true;
         break;

@@ -29,6 +29,7 @@ struct TDayRange {
   enum Kind { Empty, Placed, NoYear, Impossible };
   Kind kind = Empty;
   int lo = 0, hi = 0;  // days since 1970-01-01, first and last day meant
+  int year = 0;        // the date's year when placed
 };
 // Empty for "0000.00.00"; NoYear when the year is unknown but a month or
 // day is given; Impossible for a month above 12, a day past the month's end
@@ -61,8 +62,9 @@ bool CompareWordOrNumber(std::string_view dateA, std::string_view dateB);
 // Names: the same, non-empty sound code. A name without letters ("?") has
 // no sound and counts as unknown.
 bool CompareSound(std::string_view soundA, std::string_view soundB);
-// Two placed dates within a tolerance in days.
-bool CompareDateRange(const TDayRange& a, const TDayRange& b, int toleranceDays);
+// Two placed dates within a tolerance: their days with the tolerance's
+// days between, or their years at most the tolerance's years apart.
+bool CompareDateRange(const TDayRange& a, const TDayRange& b, const TTolerance& tolerance);
 
 struct TDupMatch {
   bool listed = false;  // not excluded and something matched

@@ -14,9 +14,10 @@ int InRange(int value, int count, int fallback) { return value >= 0 && value < c
 
 }  // namespace
 
-int ToleranceDays(int index) {
-  static constexpr std::array<int, 8> kDays = {3, 10, 30, 90, 360, 1095, 3650, 10950};
-  return kDays.at(static_cast<std::size_t>(index));
+TTolerance ToleranceOf(int index) {
+  static constexpr std::array<TTolerance, 8> kTolerances = {
+      {{3, 0}, {10, 0}, {30, 0}, {90, 0}, {0, 1}, {0, 3}, {0, 10}, {0, 30}}};
+  return kTolerances.at(static_cast<std::size_t>(index));
 }
 
 TDuplicateSettings TDuplicateSettings::Standard() {

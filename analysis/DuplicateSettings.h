@@ -39,8 +39,14 @@ inline constexpr std::array<const char*, 5> kRelevanceNames = {
     "Nicht überprüfen", "Relevanz tief (1)", "Relevanz mittel (2)", "Relevanz hoch (3)", "Muss identisch sein"};
 inline constexpr std::array<const char*, 8> kToleranceNames = {"3 Tage", "10 Tage", "1 Monat",  "3 Monate",
                                                                "1 Jahr", "3 Jahre", "10 Jahre", "30 Jahre"};
-// Days of a tolerance index (a year counts 360 days, three years 1095).
-int ToleranceDays(int index);
+// What a tolerance index allows: days for "3 Tage" to "3 Monate" (30 and
+// 90 days), calendar years for "1 Jahr" to "30 Jahre": with "1 Jahr" the
+// births of 1850 and 1851 agree whatever their days.
+struct TTolerance {
+  int days = 0;
+  int years = 0;  // > 0: the years of the two dates differ by at most this
+};
+TTolerance ToleranceOf(int index);
 
 struct TDuplicateSettings {
   std::array<int, kDupSettingCount> relevance{};  // 0 to 4 each

@@ -135,21 +135,67 @@ TEST(DuplicateSearchTest, StopKeepsThePairsFoundSoFarSorted) {
   for (std::size_t k = 1; k < r.pairs.size(); ++k) EXPECT_GE(r.pairs[k - 1].Text(), r.pairs[k].Text());
 }
 
-TEST(DuplicateSearchTest, EndsAtTheLimitOfListedPairs) {
-  // 317 persons of one name give 50,086 pairs without points.
+TEST(DuplicateSearchTest, AtTheLimitTheSearchGoesOnAndKeepsTheFirstPairsOfTheList) {
+  // 317 persons of one name give 317 * 316 / 2 = 50,086 pairs without points.
   std::vector<TDupPerson> persons;
   for (int id = 1; id <= 317; ++id) persons.push_back(P(id, "Muster", "Hans", NoDate));
   TDuplicateSettings s = TDuplicateSettings::Standard();
   s.onlyWithPoints = false;
   TRecordedRun run;
   const TDuplicateResult r = FindDuplicates(persons, s, run);
-  EXPECT_TRUE(r.stopped);
+  EXPECT_FALSE(r.stopped);
   EXPECT_TRUE(r.limitReached);
   EXPECT_EQ(r.pairs.size(), kMaxDuplicatePairs);
-  EXPECT_EQ(r.comparisons, static_cast<std::int64_t>(kMaxDuplicatePairs));
-  EXPECT_EQ(r.LimitText(), "Die Suche wurde nach 50000 Ähnlichkeiten beendet. Bitte wählen Sie engere Kriterien.");
+  EXPECT_EQ(r.found, 50086);
+  EXPECT_EQ(r.comparisons, 50086);
+  // All of one text: the first by ids stay. The last 86 go: the 78 pairs
+  // from 305 on (12 + 11 + ... + 1) and 304 with 310 to 317.
+  EXPECT_EQ(std::make_pair(r.pairs.back().idA, r.pairs.back().idB), std::make_pair(304, 309));
+  EXPECT_EQ(r.DoneText(), "Ueberprüfung erledigt. 50086 Ähnlichkeiten bei 50086 Vergleichen.");
+  EXPECT_EQ(r.StatusText(), "50086 mögliche Probleme gefunden.");
+  EXPECT_EQ(r.LimitText(),
+            "Die Liste wurde auf die 50000 Ähnlichkeiten mit der höchsten Relevanz gekürzt. Bitte wählen Sie engere "
+            "Kriterien.");
   persons.resize(316);  // 49,770 pairs
-  EXPECT_FALSE(FindDuplicates(persons, s, run).limitReached);
+  const TDuplicateResult all = FindDuplicates(persons, s, run);
+  EXPECT_FALSE(all.limitReached);
+  EXPECT_EQ(all.LimitText(), "");
+}
+
+TEST(DuplicateSearchTest, TheCutKeepsThePairsOfHighestScore) {
+  TDuplicateSettings s = TDuplicateSettings::Empty(true);
+  s.relevance[dsNachname] = 1;
+  s.relevance[dsVorname] = 2;
+  s.relevance[dsGeburt] = 3;
+  // Listed: 1-2 and 5-6 with 6 points, 3-4 with 3, and the other pairs of
+  // Muster (1-3, 1-4, 2-3, 2-4) with 1; by ids the 6 of 5-6 comes last.
+  const std::vector<TDupPerson> persons = {P(1, "Muster", "Hans", "1850.01.01"), P(2, "Muster", "Hans", "1850.01.01"),
+                                           P(3, "Muster", "Karl", "1851.01.01"), P(4, "Muster", "Karl", NoDate),
+                                           P(5, "Roth", "Eva", "1852.01.01"),    P(6, "Roth", "Eva", "1852.01.01")};
+  const std::string six = " 6: Identischer Nachname; Identischer Vorname; Identisches Geburtsdatum";
+  const std::string three = " 3: Identischer Nachname; Identischer Vorname";
+  for (TDupPairs which : {TDupPairs::Candidates, TDupPairs::Every}) {
+    TRecordedRun run;
+    const TDuplicateResult r = FindDuplicates(persons, s, run, which, 3);
+    ASSERT_EQ(r.pairs.size(), 3u);
+    EXPECT_EQ(std::make_tuple(r.pairs[0].idA, r.pairs[0].idB, r.pairs[0].Text()), std::make_tuple(1, 2, six));
+    EXPECT_EQ(std::make_tuple(r.pairs[1].idA, r.pairs[1].idB, r.pairs[1].Text()), std::make_tuple(5, 6, six));
+    EXPECT_EQ(std::make_tuple(r.pairs[2].idA, r.pairs[2].idB, r.pairs[2].Text()), std::make_tuple(3, 4, three));
+    EXPECT_TRUE(r.limitReached);
+    EXPECT_EQ(r.found, 7);
+    // The candidates are the 7 pairs sharing a name or a birth date; every
+    // pair of 6 persons is 15.
+    EXPECT_EQ(r.comparisons, which == TDupPairs::Candidates ? 7 : 15);
+    EXPECT_EQ(r.DoneText(),
+              "Ueberprüfung erledigt. 7 Ähnlichkeiten bei " + std::to_string(r.comparisons) + " Vergleichen.");
+  }
+  // Room for all: the whole list, nothing cut.
+  TRecordedRun run;
+  const TDuplicateResult r = FindDuplicates(persons, s, run, TDupPairs::Candidates, 7);
+  EXPECT_EQ(r.pairs.size(), 7u);
+  EXPECT_FALSE(r.limitReached);
+  EXPECT_EQ(r.pairs.back().Text(), " 1: Identischer Nachname");
+  EXPECT_EQ(std::make_pair(r.pairs.back().idA, r.pairs.back().idB), std::make_pair(2, 4));
 }
 
 TEST(DuplicateSearchTest, ImpossibleDatesAreReportedAndTheSearchGoesOn) {
