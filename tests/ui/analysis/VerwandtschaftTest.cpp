@@ -114,6 +114,40 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     QVERIFY(QFile::exists(ToQ(RelationNamesFileName())));
   }
 
+  void personsByTheirIds() {
+    TDeskView w;
+    SetPrompter(&prompter_);
+    w.Startup({Project()});
+    const int karl = Person("Karl", sexMale);
+    const int fritz = Person("Fritz", sexMale, karl);
+    TVerwandtschaft* v = OpenCalculator(w);
+    QVERIFY(v);
+    v->idPerson1->setFocus();
+    QTest::keyClicks(v->idPerson1, QString::number(fritz));
+    QTest::keyClick(v->idPerson1, Qt::Key_Return);
+    QCOMPARE(v->PersonId(0), fritz);
+    QCOMPARE(v->selPerson1->text(), Label(fritz));
+    QVERIFY(!v->calculateBtn->isEnabled());
+    // An id nobody has: a message, and the field keeps what it had.
+    QTest::keyClicks(v->idPerson2, "999");
+    QTest::keyClick(v->idPerson2, Qt::Key_Return);
+    QCOMPARE(v->message->text(), QStringLiteral("Keine Person mit der Id 999 gefunden."));
+    QCOMPARE(v->PersonId(1), 0);
+    QVERIFY(v->idPerson2->text().isEmpty());
+    // Letters are not taken.
+    QTest::keyClicks(v->idPerson2, "x" + QString::number(karl));
+    QCOMPARE(v->idPerson2->text(), QString::number(karl));
+    QTest::keyClick(v->idPerson2, Qt::Key_Return);
+    QCOMPARE(v->PersonId(1), karl);
+    QVERIFY(v->message->text().isEmpty());
+    QVERIFY(v->calculateBtn->isEnabled());
+    QTest::mouseClick(v->calculateBtn, Qt::LeftButton);
+    QVERIFY(v->result->toPlainText().startsWith(Label(karl) + " ist Vater von " + Label(fritz)));
+    // A drop shows the dropped person's id in the id field.
+    QVERIFY(DropIds(v->selPerson1, {karl}));
+    QCOMPARE(v->idPerson1->text(), QString::number(karl));
+  }
+
   void dropCalculateAndOpenPersonsFromTheDetails() {
     TDeskView w;
     SetPrompter(&prompter_);
