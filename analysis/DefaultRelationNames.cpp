@@ -64,6 +64,14 @@ TLines HalfRelatives() {
     lines.push_back(std::string("Halbbruder von ") + parent + " = Halbonkel");
     lines.push_back(std::string("Halbschwester von ") + parent + " = Halbtante");
   }
+  // The children of half siblings, reached from either side.
+  for (const char* parent : {"Vater", "Mutter"}) {
+    lines.push_back(std::string("Halbneffe von ") + parent + " = Halbcousin");
+    lines.push_back(std::string("Halbnichte von ") + parent + " = Halbcousine");
+  }
+  ChildOf(
+      lines, [](bool f) { return f ? "Halbtante" : "Halbonkel"; },
+      [](bool f) { return f ? "Halbcousine" : "Halbcousin"; });
   return lines;
 }
 

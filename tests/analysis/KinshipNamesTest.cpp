@@ -38,11 +38,12 @@ enum : int {
   Fanny,
   Ida,
   Jonas,
+  Lena,
 };
 
 const char* const kNames[] = {"",      "Anton", "Anna",   "Bernd",  "Georg", "Greta",  "Berta", "Carl",
                               "Clara", "Kurt",  "Gustav", "Hugo",   "Hanna", "Dieter", "Dora",  "Doris",
-                              "Dirk",  "Emil",  "Fritz",  "Frieda", "Fanny", "Ida",    "Jonas"};
+                              "Dirk",  "Emil",  "Fritz",  "Frieda", "Fanny", "Ida",    "Jonas", "Lena"};
 
 class KinshipNamesTest : public DbTest {
  protected:
@@ -55,14 +56,14 @@ class KinshipNamesTest : public DbTest {
     // Clara and Kurt. Georg's son Gustav (mother unknown) has Hugo and Hanna
     // (mother unknown). Doris and Dirk are the children of Dieter and Dora.
     // Carl marries Doris (son Emil, whose son is Jonas), then Frieda, who
-    // brings Fanny (father Fritz) and has Ida with Carl.
+    // brings Fanny (father Fritz) and has Ida with Carl; Ida's daughter is Lena.
     const P persons[] = {
         {sexMale, 0, 0},           {sexFemale, 0, 0},   {sexMale, Anton, Anna},    {sexMale, Anton, Anna},
         {sexFemale, Anton, Anna},  {sexFemale, 0, 0},   {sexMale, Bernd, Berta},   {sexFemale, Bernd, Berta},
         {sexMale, Bernd, Berta},   {sexMale, Georg, 0}, {sexMale, Gustav, 0},      {sexFemale, Gustav, 0},
         {sexMale, 0, 0},           {sexFemale, 0, 0},   {sexFemale, Dieter, Dora}, {sexMale, Dieter, Dora},
         {sexMale, Carl, Doris},    {sexMale, 0, 0},     {sexFemale, 0, 0},         {sexFemale, Fritz, Frieda},
-        {sexFemale, Carl, Frieda}, {sexMale, Emil, 0},
+        {sexFemale, Carl, Frieda}, {sexMale, Emil, 0},  {sexFemale, 0, Ida},
     };
     auto tx = db().Transaction();
     int id = 0;
@@ -145,6 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
         TKinCase{Emil, Ida, "Halbschwester", "Halbbruder"}, TKinCase{Fanny, Ida, "Halbschwester", "Halbschwester"},
         // The half brother's son: "Sohn von Halbbruder"; back "Halbschwester von Vater".
         TKinCase{Ida, Jonas, "Halbneffe", "Halbtante"},
+        // Children of half siblings, the half sibling in the middle of the
+        // path: "Tochter von Halbschwester von Vater" gives "Halbnichte von
+        // Vater" (the niece rule stands first); back, "Sohn von Halbbruder von
+        // Mutter" gives "Halbneffe von Mutter".
+        TKinCase{Jonas, Lena, "Halbcousine", "Halbcousin"},
         // Step relatives: Emil, Carl, Frieda, Fanny.
         TKinCase{Emil, Frieda, "Stiefmutter", "Stiefsohn"}, TKinCase{Fanny, Carl, "Stiefvater", "Stieftochter"},
         TKinCase{Emil, Fanny, "Stiefschwester", "Stiefbruder"}),
