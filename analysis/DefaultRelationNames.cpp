@@ -1,275 +1,179 @@
-// The default content of the relationship naming rules file: 265 lines in
-// their order (the order decides which rule renames first). Written out as
-// the file holds them, including the two kinds of blank before "=".
+// The default naming rules: the former 265 lines in their order, with the
+// names of collateral relatives by generation and degree, half relatives,
+// step relatives and in-laws put between them where the order needs it.
+// Phrases come from shortest paths, so every part of a phrase is a shortest
+// path too: "Ehefrau von Vater" is never one's mother, and the rules may
+// name it "Stiefmutter" wherever it stands.
+#include <string>
+
 #include "analysis/RelationRules.h"
 
+namespace {
+
+// The former sections: ancestors, descendants, collaterals, cousin degrees.
+constexpr std::size_t kAncestorLines = 100;
+constexpr std::size_t kDescendantLines = 100;
+
+// Collateral names are generated up to these bounds: the first degree (uncle,
+// nephew) over every generation the ancestor rules reach, higher degrees as
+// far as the former cousin names went (8th degree).
+constexpr int kMaxAncestor = 14;  // 12xUr-Grossvater
+constexpr int kMaxDegreeReach = 9;
+
+using TLines = std::vector<std::string>;
+
+std::string Degree(int d) { return d == 1 ? "" : "," + std::to_string(d) + ".Grades"; }
+
+// Vater (1), Grossvater (2), Ur-Grossvater (3), 2xUr-Grossvater (4), ...
+std::string Generations(int g, const std::string& one, const std::string& two) {
+  if (g == 1) return one;
+  if (g == 2) return two;
+  if (g == 3) return "Ur-" + two;
+  return std::to_string(g - 2) + "xUr-" + two;
+}
+
+std::string Ancestor(int m, bool female) {
+  return Generations(m, female ? "Mutter" : "Vater", female ? "Grossmutter" : "Grossvater");
+}
+std::string Child(bool female) { return female ? "Tochter" : "Sohn"; }
+std::string Sibling(bool female) { return female ? "Schwester" : "Bruder"; }
+// g generations above one's own, of degree d: Onkel, Grossonkel, Onkel,2.Grades.
+std::string Uncle(int g, int d, bool female) {
+  return Generations(g, female ? "Tante" : "Onkel", female ? "Grosstante" : "Grossonkel") + Degree(d);
+}
+std::string Nephew(int g, int d, bool female) {
+  return Generations(g, female ? "Nichte" : "Neffe", female ? "Grossnichte" : "Grossneffe") + Degree(d);
+}
+std::string Cousin(int d, bool female) { return (female ? "Cousine" : "Cousin") + Degree(d); }
+
+bool Named(int g, int d) { return g >= 1 && d >= 1 && (d == 1 ? g < kMaxAncestor : g + d <= kMaxDegreeReach); }
+
+// "Sohn von <of>" and "Tochter von <of>" for both sexes of <of>.
+void ChildOf(TLines& lines, const auto& of, const auto& name) {
+  for (bool ofFemale : {false, true})
+    for (bool female : {false, true}) lines.push_back(Child(female) + " von " + of(ofFemale) + " = " + name(female));
+}
+
+// Words the calculator puts in for a sibling who shares one parent only.
+TLines HalfRelatives() {
+  TLines lines;
+  ChildOf(
+      lines, [](bool f) { return f ? "Halbschwester" : "Halbbruder"; },
+      [](bool f) { return f ? "Halbnichte" : "Halbneffe"; });
+  for (const char* parent : {"Vater", "Mutter"}) {
+    lines.push_back(std::string("Halbbruder von ") + parent + " = Halbonkel");
+    lines.push_back(std::string("Halbschwester von ") + parent + " = Halbtante");
+  }
+  // The children of half siblings, reached from either side.
+  for (const char* parent : {"Vater", "Mutter"}) {
+    lines.push_back(std::string("Halbneffe von ") + parent + " = Halbcousin");
+    lines.push_back(std::string("Halbnichte von ") + parent + " = Halbcousine");
+  }
+  ChildOf(
+      lines, [](bool f) { return f ? "Halbtante" : "Halbonkel"; },
+      [](bool f) { return f ? "Halbcousine" : "Halbcousin"; });
+  return lines;
+}
+
+// Top down from the common ancestor: his child is one's sibling, uncle or
+// great-uncle; the child of an uncle of degree d is one generation nearer and
+// of degree d + 1, down to the cousin; the child of a sibling or cousin is a
+// nephew, whose child is a great-nephew. These stand before the descendant
+// rules, which would otherwise fold the line below the ancestor into an
+// "Ur-Enkel" and lose the relatives on the way.
+TLines Collaterals() {
+  TLines lines;
+  for (int m = 1; m <= kMaxAncestor; ++m)
+    ChildOf(
+        lines, [m](bool f) { return Ancestor(m, f); },
+        [m](bool f) { return m == 1 ? Sibling(f) : Uncle(m - 1, 1, f); });
+  for (int sum = 2; sum <= kMaxAncestor; ++sum)
+    for (int g = sum - 1; g >= 1; --g) {
+      const int d = sum - g;
+      if (!Named(g, d)) continue;
+      if (g == 1)
+        ChildOf(
+            lines, [d](bool f) { return Uncle(1, d, f); }, [d](bool f) { return Cousin(d, f); });
+      else if (Named(g - 1, d + 1))
+        ChildOf(
+            lines, [g, d](bool f) { return Uncle(g, d, f); }, [g, d](bool f) { return Uncle(g - 1, d + 1, f); });
+    }
+  ChildOf(lines, Sibling, [](bool f) { return Nephew(1, 1, f); });
+  for (int d = 1; Named(1, d + 1); ++d)
+    ChildOf(
+        lines, [d](bool f) { return Cousin(d, f); }, [d](bool f) { return Nephew(1, d + 1, f); });
+  for (int sum = 2; sum <= kMaxAncestor; ++sum)
+    for (int g = 1; g < sum; ++g) {
+      const int d = sum - g;
+      if (Named(g, d) && Named(g + 1, d))
+        ChildOf(
+            lines, [g, d](bool f) { return Nephew(g, d, f); }, [g, d](bool f) { return Nephew(g + 1, d, f); });
+    }
+  return lines;
+}
+
+// A parent's partner who is not one's parent, a partner's child who is not
+// one's child, and their children. Before the former collaterals, so that
+// the son of an aunt's husband stays "Stiefsohn von Tante" and is not
+// taken for the son of an "Onkel".
+TLines StepRelatives() {
+  TLines lines;
+  for (const char* parent : {"Vater", "Mutter"}) {
+    lines.push_back(std::string("Ehemann von ") + parent + " = Stiefvater");
+    lines.push_back(std::string("Ehefrau von ") + parent + " = Stiefmutter");
+  }
+  ChildOf(
+      lines, [](bool f) { return f ? "Ehefrau" : "Ehemann"; }, [](bool f) { return f ? "Stieftochter" : "Stiefsohn"; });
+  ChildOf(
+      lines, [](bool f) { return f ? "Stiefmutter" : "Stiefvater"; },
+      [](bool f) { return f ? "Stiefschwester" : "Stiefbruder"; });
+  for (const char* parent : {"Vater", "Mutter"}) {
+    lines.push_back(std::string("Stiefsohn von ") + parent + " = Stiefbruder");
+    lines.push_back(std::string("Stieftochter von ") + parent + " = Stiefschwester");
+  }
+  return lines;
+}
+
+// Parents and children of one's partner, and brothers- and sisters-in-law
+// through a partner or a sibling (full or half) in the cases the former
+// rules left out.
+TLines InLaws() {
+  TLines lines;
+  for (const char* partner : {"Ehemann", "Ehefrau"}) {
+    lines.push_back(std::string("Vater von ") + partner + " = Schwiegervater");
+    lines.push_back(std::string("Mutter von ") + partner + " = Schwiegermutter");
+  }
+  for (const char* child : {"Tochter", "Sohn"}) {
+    lines.push_back(std::string("Ehemann von ") + child + " = Schwiegersohn");
+    lines.push_back(std::string("Ehefrau von ") + child + " = Schwiegertochter");
+  }
+  for (const char* sibling : {"Bruder", "Schwester", "Halbbruder", "Halbschwester"})
+    for (const char* partner : {"Ehemann", "Ehefrau"}) {
+      const bool female = std::string(partner) == "Ehefrau";
+      const std::string name = female ? "Schwägerin" : "Schwager";
+      lines.push_back(std::string(partner) + " von " + sibling + " = " + name);
+      const bool siblingFemale = std::string(sibling).find("chwester") != std::string::npos;
+      lines.push_back(std::string(sibling) + " von " + partner + " = " + (siblingFemale ? "Schwägerin" : "Schwager"));
+    }
+  return lines;
+}
+
+TLines Defaults() {
+  const TLines& former = FormerRelationNameLines();
+  TLines lines(former.begin(), former.begin() + kAncestorLines);
+  const auto add = [&lines](const TLines& more) { lines.insert(lines.end(), more.begin(), more.end()); };
+  add(HalfRelatives());
+  add(Collaterals());
+  lines.insert(lines.end(), former.begin() + kAncestorLines, former.begin() + kAncestorLines + kDescendantLines);
+  add(StepRelatives());
+  lines.insert(lines.end(), former.begin() + kAncestorLines + kDescendantLines, former.end());
+  add(InLaws());
+  return lines;
+}
+
+}  // namespace
+
 const std::vector<std::string>& DefaultRelationNameLines() {
-  static const std::vector<std::string> kLines = {
-      "11xUr-Grossvater von Vater= 12xUr-Grossvater",
-      "11xUr-Grossvater von Mutter = 12xUr-Grossvater",
-      "11xUr-Grossmutter von Vater = 12xUr-Grossmutter",
-      "11xUr-Grossmutter von Mutter = 12xUr-Grossmutter",
-      "Vater von 11xUr-Grossvater= 12xUr-Grossvater",
-      "Vater von 11xUr-Grossmutter = 12xUr-Grossvater",
-      "Mutter von 11xUr-Grossvater = 12xUr-Grossmutter",
-      "Mutter von 11xUr-Grossmutter = 12xUr-Grossmutter",
-      "10xUr-Grossvater von Vater= 11xUr-Grossvater",
-      "10xUr-Grossvater von Mutter = 11xUr-Grossvater",
-      "10xUr-Grossmutter von Vater = 11xUr-Grossmutter",
-      "10xUr-Grossmutter von Mutter = 11xUr-Grossmutter",
-      "Vater von 10xUr-Grossvater= 11xUr-Grossvater",
-      "Vater von 10xUr-Grossmutter = 11xUr-Grossvater",
-      "Mutter von 10xUr-Grossvater = 11xUr-Grossmutter",
-      "Mutter von 10xUr-Grossmutter = 11xUr-Grossmutter",
-      "9xUr-Grossvater von Vater= 10xUr-Grossvater",
-      "9xUr-Grossvater von Mutter = 10xUr-Grossvater",
-      "9xUr-Grossmutter von Vater = 10xUr-Grossmutter",
-      "9xUr-Grossmutter von Mutter = 10xUr-Grossmutter",
-      "Vater von 9xUr-Grossvater= 10xUr-Grossvater",
-      "Vater von 9xUr-Grossmutter = 10xUr-Grossvater",
-      "Mutter von 9xUr-Grossvater = 10xUr-Grossmutter",
-      "Mutter von 9xUr-Grossmutter = 10xUr-Grossmutter",
-      "8xUr-Grossvater von Vater= 9xUr-Grossvater",
-      "8xUr-Grossvater von Mutter = 9xUr-Grossvater",
-      "8xUr-Grossmutter von Vater = 9xUr-Grossmutter",
-      "8xUr-Grossmutter von Mutter = 9xUr-Grossmutter",
-      "Vater von 8xUr-Grossvater= 9xUr-Grossvater",
-      "Vater von 8xUr-Grossmutter = 9xUr-Grossvater",
-      "Mutter von 8xUr-Grossvater = 9xUr-Grossmutter",
-      "Mutter von 8xUr-Grossmutter = 9xUr-Grossmutter",
-      "7xUr-Grossvater von Vater= 8xUr-Grossvater",
-      "7xUr-Grossvater von Mutter = 8xUr-Grossvater",
-      "7xUr-Grossmutter von Vater = 8xUr-Grossmutter",
-      "7xUr-Grossmutter von Mutter = 8xUr-Grossmutter",
-      "Vater von 7xUr-Grossvater= 8xUr-Grossvater",
-      "Vater von 7xUr-Grossmutter = 8xUr-Grossvater",
-      "Mutter von 7xUr-Grossvater = 8xUr-Grossmutter",
-      "Mutter von 7xUr-Grossmutter = 8xUr-Grossmutter",
-      "6xUr-Grossvater von Vater= 7xUr-Grossvater",
-      "6xUr-Grossvater von Mutter = 7xUr-Grossvater",
-      "6xUr-Grossmutter von Vater = 7xUr-Grossmutter",
-      "6xUr-Grossmutter von Mutter = 7xUr-Grossmutter",
-      "Vater von 6xUr-Grossvater= 7xUr-Grossvater",
-      "Vater von 6xUr-Grossmutter = 7xUr-Grossvater",
-      "Mutter von 6xUr-Grossvater = 7xUr-Grossmutter",
-      "Mutter von 6xUr-Grossmutter = 7xUr-Grossmutter",
-      "5xUr-Grossvater von Vater= 6xUr-Grossvater",
-      "5xUr-Grossvater von Mutter = 6xUr-Grossvater",
-      "5xUr-Grossmutter von Vater = 6xUr-Grossmutter",
-      "5xUr-Grossmutter von Mutter = 6xUr-Grossmutter",
-      "Vater von 5xUr-Grossvater= 6xUr-Grossvater",
-      "Vater von 5xUr-Grossmutter = 6xUr-Grossvater",
-      "Mutter von 5xUr-Grossvater = 6xUr-Grossmutter",
-      "Mutter von 5xUr-Grossmutter = 6xUr-Grossmutter",
-      "4xUr-Grossvater von Vater= 5xUr-Grossvater",
-      "4xUr-Grossvater von Mutter = 5xUr-Grossvater",
-      "4xUr-Grossmutter von Vater = 5xUr-Grossmutter",
-      "4xUr-Grossmutter von Mutter = 5xUr-Grossmutter",
-      "Vater von 4xUr-Grossvater= 5xUr-Grossvater",
-      "Vater von 4xUr-Grossmutter = 5xUr-Grossvater",
-      "Mutter von 4xUr-Grossvater = 5xUr-Grossmutter",
-      "Mutter von 4xUr-Grossmutter = 5xUr-Grossmutter",
-      "3xUr-Grossvater von Vater= 4xUr-Grossvater",
-      "3xUr-Grossvater von Mutter = 4xUr-Grossvater",
-      "3xUr-Grossmutter von Vater = 4xUr-Grossmutter",
-      "3xUr-Grossmutter von Mutter = 4xUr-Grossmutter",
-      "Vater von 3xUr-Grossvater= 4xUr-Grossvater",
-      "Vater von 3xUr-Grossmutter = 4xUr-Grossvater",
-      "Mutter von 3xUr-Grossvater = 4xUr-Grossmutter",
-      "Mutter von 3xUr-Grossmutter = 4xUr-Grossmutter",
-      "2xUr-Grossvater von Vater= 3xUr-Grossvater",
-      "2xUr-Grossvater von Mutter = 3xUr-Grossvater",
-      "2xUr-Grossmutter von Vater = 3xUr-Grossmutter",
-      "2xUr-Grossmutter von Mutter = 3xUr-Grossmutter",
-      "Vater von 2xUr-Grossvater= 3xUr-Grossvater",
-      "Vater von 2xUr-Grossmutter = 3xUr-Grossvater",
-      "Mutter von 2xUr-Grossvater = 3xUr-Grossmutter",
-      "Mutter von 2xUr-Grossmutter = 3xUr-Grossmutter",
-      "Ur-Grossvater von Vater = 2xUr-Grossvater",
-      "Ur-Grossvater von Mutter = 2xUr-Grossvater",
-      "Ur-Grossmutter von Vater = 2xUr-Grossmutter",
-      "Ur-Grossmutter von Mutter = 2xUr-Grossmutter",
-      "Vater von Ur-Grossvater = 2xUr-Grossvater",
-      "Vater von Ur-Grossmutter = 2xUr-Grossvater",
-      "Mutter von Ur-Grossvater = 2xUr-Grossmutter",
-      "Mutter von Ur-Grossmutter = 2xUr-Grossmutter",
-      "Grossvater von Vater = Ur-Grossvater",
-      "Grossvater von Mutter = Ur-Grossvater",
-      "Grossmutter von Vater = Ur-Grossmutter",
-      "Grossmutter von Mutter = Ur-Grossmutter",
-      "Vater von Grossvater = Ur-Grossvater",
-      "Vater von Grossmutter = Ur-Grossvater",
-      "Mutter von Grossvater = Ur-Grossmutter",
-      "Mutter von Grossmutter = Ur-Grossmutter",
-      "Vater von Vater = Grossvater",
-      "Vater von Mutter = Grossvater",
-      "Mutter von Vater = Grossmutter",
-      "Mutter von Mutter = Grossmutter",
-      "11xUr-Enkel von Sohn = 12xUr-Enkel",
-      "11xUr-Enkelin von Sohn = 12xUr-Enkelin",
-      "11xUr-Enkel von Tochter = 12xUr-Enkel",
-      "11xUr-Enkelin von Tochter = 12xUr-Enkelin",
-      "Sohn von 11xUr-Enkel = 12xUr-Enkel",
-      "Sohn von 11xUr-Enkelin = 12xUr-Enkel",
-      "Tochter von 11xUr-Enkel = 12xUr-Enkelin",
-      "Tochter von 11xUr-Enkelin = 12xUr-Enkelin",
-      "10xUr-Enkel von Sohn = 11xUr-Enkel",
-      "10xUr-Enkelin von Sohn = 11xUr-Enkelin",
-      "10xUr-Enkel von Tochter = 11xUr-Enkel",
-      "10xUr-Enkelin von Tochter = 11xUr-Enkelin",
-      "Sohn von 10xUr-Enkel = 11xUr-Enkel",
-      "Sohn von 10xUr-Enkelin = 11xUr-Enkel",
-      "Tochter von 10xUr-Enkel = 11xUr-Enkelin",
-      "Tochter von 10xUr-Enkelin = 11xUr-Enkelin",
-      "9xUr-Enkel von Sohn = 10xUr-Enkel",
-      "9xUr-Enkelin von Sohn = 10xUr-Enkelin",
-      "9xUr-Enkel von Tochter = 10xUr-Enkel",
-      "9xUr-Enkelin von Tochter = 10xUr-Enkelin",
-      "Sohn von 9xUr-Enkel = 10xUr-Enkel",
-      "Sohn von 9xUr-Enkelin = 10xUr-Enkel",
-      "Tochter von 9xUr-Enkel = 10xUr-Enkelin",
-      "Tochter von 9xUr-Enkelin = 10xUr-Enkelin",
-      "8xUr-Enkel von Sohn = 9xUr-Enkel",
-      "8xUr-Enkelin von Sohn = 9xUr-Enkelin",
-      "8xUr-Enkel von Tochter = 9xUr-Enkel",
-      "8xUr-Enkelin von Tochter = 9xUr-Enkelin",
-      "Sohn von 8xUr-Enkel = 9xUr-Enkel",
-      "Sohn von 8xUr-Enkelin = 9xUr-Enkel",
-      "Tochter von 8xUr-Enkel = 9xUr-Enkelin",
-      "Tochter von 8xUr-Enkelin = 9xUr-Enkelin",
-      "7xUr-Enkel von Sohn = 8xUr-Enkel",
-      "7xUr-Enkelin von Sohn = 8xUr-Enkelin",
-      "7xUr-Enkel von Tochter = 8xUr-Enkel",
-      "7xUr-Enkelin von Tochter = 8xUr-Enkelin",
-      "Sohn von 7xUr-Enkel = 8xUr-Enkel",
-      "Sohn von 7xUr-Enkelin = 8xUr-Enkel",
-      "Tochter von 7xUr-Enkel = 8xUr-Enkelin",
-      "Tochter von 7xUr-Enkelin = 8xUr-Enkelin",
-      "6xUr-Enkel von Sohn = 7xUr-Enkel",
-      "6xUr-Enkelin von Sohn = 7xUr-Enkelin",
-      "6xUr-Enkel von Tochter = 7xUr-Enkel",
-      "6xUr-Enkelin von Tochter = 7xUr-Enkelin",
-      "Sohn von 6xUr-Enkel = 7xUr-Enkel",
-      "Sohn von 6xUr-Enkelin = 7xUr-Enkel",
-      "Tochter von 6xUr-Enkel = 7xUr-Enkelin",
-      "Tochter von 6xUr-Enkelin = 7xUr-Enkelin",
-      "5xUr-Enkel von Sohn = 6xUr-Enkel",
-      "5xUr-Enkelin von Sohn = 6xUr-Enkelin",
-      "5xUr-Enkel von Tochter = 6xUr-Enkel",
-      "5xUr-Enkelin von Tochter = 6xUr-Enkelin",
-      "Sohn von 5xUr-Enkel = 6xUr-Enkel",
-      "Sohn von 5xUr-Enkelin = 6xUr-Enkel",
-      "Tochter von 5xUr-Enkel = 6xUr-Enkelin",
-      "Tochter von 5xUr-Enkelin = 6xUr-Enkelin",
-      "4xUr-Enkel von Sohn = 5xUr-Enkel",
-      "4xUr-Enkelin von Sohn = 5xUr-Enkelin",
-      "4xUr-Enkel von Tochter = 5xUr-Enkel",
-      "4xUr-Enkelin von Tochter = 5xUr-Enkelin",
-      "Sohn von 4xUr-Enkel = 5xUr-Enkel",
-      "Sohn von 4xUr-Enkelin = 5xUr-Enkel",
-      "Tochter von 4xUr-Enkel = 5xUr-Enkelin",
-      "Tochter von 4xUr-Enkelin = 5xUr-Enkelin",
-      "3xUr-Enkel von Sohn = 4xUr-Enkel",
-      "3xUr-Enkelin von Sohn = 4xUr-Enkelin",
-      "3xUr-Enkel von Tochter = 4xUr-Enkel",
-      "3xUr-Enkelin von Tochter = 4xUr-Enkelin",
-      "Sohn von 3xUr-Enkel = 4xUr-Enkel",
-      "Sohn von 3xUr-Enkelin = 4xUr-Enkel",
-      "Tochter von 3xUr-Enkel = 4xUr-Enkelin",
-      "Tochter von 3xUr-Enkelin = 4xUr-Enkelin",
-      "2xUr-Enkel von Sohn = 3xUr-Enkel",
-      "2xUr-Enkelin von Sohn = 3xUr-Enkelin",
-      "2xUr-Enkel von Tochter = 3xUr-Enkel",
-      "2xUr-Enkelin von Tochter = 3xUr-Enkelin",
-      "Sohn von 2xUr-Enkel = 3xUr-Enkel",
-      "Sohn von 2xUr-Enkelin = 3xUr-Enkel",
-      "Tochter von 2xUr-Enkel = 3xUr-Enkelin",
-      "Tochter von 2xUr-Enkelin = 3xUr-Enkelin",
-      "Ur-Enkel von Sohn = 2xUr-Enkel",
-      "Ur-Enkelin von Sohn = 2xUr-Enkelin",
-      "Ur-Enkel von Tochter = 2xUr-Enkel",
-      "Ur-Enkelin von Tochter = 2xUr-Enkelin",
-      "Sohn von Ur-Enkel = 2xUr-Enkel",
-      "Sohn von Ur-Enkelin = 2xUr-Enkel",
-      "Tochter von Ur-Enkel = 2xUr-Enkelin",
-      "Tochter von Ur-Enkelin = 2xUr-Enkelin",
-      "Enkel von Sohn = Ur-Enkel",
-      "Enkel von Tochter = Ur-Enkel",
-      "Enkelin von Sohn = Ur-Enkelin",
-      "Enkelin von Tochter = Ur-Enkelin",
-      "Sohn von Enkel = Ur-Enkel",
-      "Sohn von Enkelin = Ur-Enkel",
-      "Tochter von Enkel = Ur-Enkelin",
-      "Tochter von Enkelin = Ur-Enkelin",
-      "Sohn von Sohn = Enkel",
-      "Sohn von Tochter = Enkel",
-      "Tochter von Sohn = Enkelin",
-      "Tochter von Tochter = Enkelin",
-      "Sohn von Mutter = Bruder",
-      "Sohn von Vater = Bruder",
-      "Tochter von Mutter = Schwester",
-      "Tochter von Vater = Schwester",
-      "Schwester von Mutter = Tante",
-      "Schwester von Vater = Tante",
-      "Bruder von Mutter = Onkel",
-      "Bruder von Vater = Onkel",
-      "Tochter von Grossvater = Tante",
-      "Tochter von Grossmutter = Tante",
-      "Sohn von Grossvater = Onkel",
-      "Sohn von Grossmutter = Onkel",
-      "Schwester von Grossmutter = Grosstante",
-      "Schwester von Grossvater = Grosstante",
-      "Bruder von Grossmutter = Grossonkel",
-      "Bruder von Grossvater = Grossonkel",
-      "Sohn von Bruder = Neffe",
-      "Enkelin von Vater = Nichte",
-      "Enkelin von Mutter = Nichte",
-      "Neffe von Ehemann = Neffe",
-      "Neffe von Ehefrau = Neffe",
-      "Nichte von Ehemann = Nichte",
-      "Nichte von Ehefrau = Nichte",
-      "Enkel von Vater = Neffe",
-      "Enkel von Mutter = Neffe",
-      "Enkel von Bruder = Grossneffe",
-      "Enkelin von Schwester = Grossnichte",
-      "Ehemann von Schwester = Schwager",
-      "Ehefrau von Bruder = Schwägerin",
-      "Ehemann von Tante = Onkel",
-      "Ehefrau von Onkel = Tante",
-      "Schwester von Ehemann = Schwägerin",
-      "Bruder von Ehefrau = Schwager",
-      "Enkelin von Grossmutter = Cousine",
-      "Enkelin von Grossvater = Cousine",
-      "Enkel von Grossmutter = Cousin",
-      "Enkel von Grossvater = Cousin",
-      "Ur-Enkelin von Ur-Grossmutter = Cousine,2.Grades",
-      "Ur-Enkelin von Ur-Grossvater = Cousine,2.Grades",
-      "Ur-Enkel von Ur-Grossmutter = Cousin,2.Grades",
-      "Ur-Enkel von Ur-Grossvater = Cousin,2.Grades",
-      "2xUr-Enkelin von 2xUr-Grossmutter = Cousine,3.Grades",
-      "2xUr-Enkelin von 2xUr-Grossvater = Cousine,3.Grades",
-      "2xUr-Enkel von 2xUr-Grossmutter = Cousin,3.Grades",
-      "2xUr-Enkel von 2xUr-Grossvater = Cousin,3.Grades",
-      "3xUr-Enkelin von 3xUr-Grossmutter = Cousine,4.Grades",
-      "3xUr-Enkelin von 3xUr-Grossvater = Cousine,4.Grades",
-      "3xUr-Enkel von 3xUr-Grossmutter = Cousin,4.Grades",
-      "3xUr-Enkel von 3xUr-Grossvater = Cousin,4.Grades",
-      "4xUr-Enkelin von 4xUr-Grossmutter = Cousine,5.Grades",
-      "4xUr-Enkelin von 4xUr-Grossvater = Cousine,5.Grades",
-      "4xUr-Enkel von 4xUr-Grossmutter = Cousin,5.Grades",
-      "4xUr-Enkel von 4xUr-Grossvater = Cousin,5.Grades",
-      "5xUr-Enkelin von 5xUr-Grossmutter = Cousine,6.Grades",
-      "5xUr-Enkelin von 5xUr-Grossvater = Cousine,6.Grades",
-      "5xUr-Enkel von 5xUr-Grossmutter = Cousin,6.Grades",
-      "5xUr-Enkel von 5xUr-Grossvater = Cousin,6.Grades",
-      "6xUr-Enkelin von 6xUr-Grossmutter = Cousine,7.Grades",
-      "6xUr-Enkelin von 6xUr-Grossvater = Cousine,7.Grades",
-      "6xUr-Enkel von 6xUr-Grossmutter = Cousin,7.Grades",
-      "6xUr-Enkel von 6xUr-Grossvater = Cousin,7.Grades",
-      "7xUr-Enkelin von 7xUr-Grossmutter = Cousine,8.Grades",
-      "7xUr-Enkelin von 7xUr-Grossvater = Cousine,8.Grades",
-      "7xUr-Enkel von 7xUr-Grossmutter = Cousin,8.Grades",
-      "7xUr-Enkel von 7xUr-Grossvater = Cousin,8.Grades",
-  };
+  static const std::vector<std::string> kLines = Defaults();
   return kLines;
 }

@@ -27,11 +27,17 @@ bool Listing(const TDuplicateSettings& s, int relevance) {
   return (relevance >= 1 && relevance <= 3) || (relevance == kMussIdentisch && !s.onlyWithPoints);
 }
 
+// A name a must-identical criterion blocks on: its text, or its sound.
+struct TBlockingName {
+  int field;
+  bool sound;
+};
+
 // The candidates of a must-identical join: persons agree on every blocking
 // name both of them have.
 class TNameJoin {
  public:
-  TNameJoin(const std::vector<TDupEntry>& entries, const std::vector<int>& fields)
+  TNameJoin(const std::vector<TDupEntry>& entries, const std::vector<TBlockingName>& fields)
       : entries_(entries), fields_(fields) {
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) groups_[MaskOf(i)].push_back(i);
   }
@@ -69,21 +75,25 @@ class TNameJoin {
  private:
   unsigned MaskOf(int i) const {
     unsigned mask = 0;
-    for (std::size_t k = 0; k < fields_.size(); ++k)
-      if (!entries_[static_cast<std::size_t>(i)].person->texts[static_cast<std::size_t>(fields_[k])].empty())
-        mask |= 1u << k;
+    const TDupEntry& e = entries_[static_cast<std::size_t>(i)];
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+      const auto f = static_cast<std::size_t>(fields_[k].field);
+      if (!(fields_[k].sound ? e.sounds[f] : e.person->texts[f]).empty()) mask |= 1u << k;
+    }
     return mask;
   }
   std::string Projection(int i, unsigned common) const {
     std::string key;
-    for (std::size_t k = 0; k < fields_.size(); ++k)
-      if (common & (1u << k))
-        key += entries_[static_cast<std::size_t>(i)].folded[static_cast<std::size_t>(fields_[k])] + '\x1f';
+    const TDupEntry& e = entries_[static_cast<std::size_t>(i)];
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+      const auto f = static_cast<std::size_t>(fields_[k].field);
+      if (common & (1u << k)) key += (fields_[k].sound ? e.sounds[f] : e.folded[f]) + '\x1f';
+    }
     return key;
   }
 
   const std::vector<TDupEntry>& entries_;
-  std::vector<int> fields_;
+  std::vector<TBlockingName> fields_;
   std::map<unsigned, std::vector<int>> groups_;
 };
 
@@ -107,9 +117,10 @@ class TValueIndex {
       switch (c.test) {
         case C::SameText: AddValues(c.fieldA, c.fieldA, false, withEmpty); break;
         case C::CommonWord: AddWords(c.fieldA); break;
+        case C::SoundsAlike: AddSounds(c.fieldA); break;
         case C::SameDate: AddValues(first, second, true, withEmpty); break;
         case C::SameNumber: loose_ = true; break;
-        case C::DateRange: AddRanges(first, second, ToleranceDays(birth ? s.geburtTolerance : s.todTolerance)); break;
+        case C::DateRange: AddRanges(first, second, ToleranceOf(birth ? s.geburtTolerance : s.todTolerance)); break;
       }
     }
   }
@@ -131,7 +142,7 @@ class TValueIndex {
 
  private:
   struct TRange {
-    int lo, end;  // the date's first day, and its last day plus the tolerance
+    int lo, end;  // first day and last day + tolerance, or year and year + tolerance + 1
     int entry;
   };
 
@@ -158,6 +169,15 @@ class TValueIndex {
     }
     Keep(buckets);
   }
+  // Names without a sound never agree by it.
+  void AddSounds(int f) {
+    TBuckets buckets;
+    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+      const std::string& sound = entries_[static_cast<std::size_t>(i)].sounds[static_cast<std::size_t>(f)];
+      if (!sound.empty()) buckets[sound].push_back(i);
+    }
+    Keep(buckets);
+  }
   void AddWords(int f) {
     TBuckets buckets;
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
@@ -167,12 +187,16 @@ class TValueIndex {
       }
     Keep(buckets);
   }
-  void AddRanges(int f1, int f2, int t) {
+  void AddRanges(int f1, int f2, const TTolerance& t) {
     std::vector<TRange> ranges;
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
       for (int f : {f1, f2}) {
         const TDayRange& d = entries_[static_cast<std::size_t>(i)].days[static_cast<std::size_t>(f)];
-        if (d.kind == TDayRange::Placed) ranges.push_back({d.lo, d.hi + t, i});
+        if (d.kind != TDayRange::Placed) continue;
+        // A tolerance in years: the ranges are years, one meets those up
+        // to t.years after it.
+        if (t.years > 0) ranges.push_back({d.year, d.year + t.years + 1, i});
+        else ranges.push_back({d.lo, d.hi + t.days, i});
       }
     std::sort(ranges.begin(), ranges.end(), [](const TRange& a, const TRange& b) { return a.lo < b.lo; });
     // Two ranges meet when each starts before the other's end; sorted by
@@ -205,13 +229,13 @@ TDupCandidates::TDupCandidates(const std::vector<TDupEntry>& entries, const TDup
   for (int r : s.relevance) anyListing = anyListing || Listing(s, r);
   if (!anyListing) return;  // no pair can be listed
 
-  std::vector<int> blocking;
-  const std::pair<TDupSetting, int> kNames[] = {{dsNachname, TDupPerson::Nachname},
-                                                {dsVorname, TDupPerson::Vorname},
-                                                {dsLebensort, TDupPerson::Lebensort},
-                                                {dsBuergerort, TDupPerson::Buergerort}};
-  for (const auto& [setting, field] : kNames)
-    if (s.relevance[static_cast<std::size_t>(setting)] == kMussIdentisch) blocking.push_back(field);
+  std::vector<TBlockingName> blocking;
+  const std::pair<TDupSetting, TBlockingName> kNames[] = {
+      {dsNachname, {TDupPerson::Nachname, false}},     {dsVorname, {TDupPerson::Vorname, false}},
+      {dsLebensort, {TDupPerson::Lebensort, false}},   {dsBuergerort, {TDupPerson::Buergerort, false}},
+      {dsNachnameKlang, {TDupPerson::Nachname, true}}, {dsVornameKlang, {TDupPerson::Vorname, true}}};
+  for (const auto& [setting, name] : kNames)
+    if (s.relevance[static_cast<std::size_t>(setting)] == kMussIdentisch) blocking.push_back(name);
 
   const std::int64_t all = PairsOf(static_cast<std::int64_t>(entries.size()));
   const TNameJoin join(entries, blocking);

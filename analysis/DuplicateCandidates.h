@@ -1,9 +1,10 @@
 // The pairs of persons the duplicate search compares, without comparing
 // every pair: a pair can only be listed when it passes every "must be
-// identical" name (equal, or empty on one side) and some criterion that
-// lists it holds. So candidates come from one of two indexes, whichever
-// gives fewer pairs: persons grouped by their must-identical names, or the
-// persons sharing a value, a word or an overlapping date range of a listing
+// identical" name (equal or sounding alike, or unknown on one side) and
+// some criterion that lists it holds. So candidates come from one of two
+// indexes, whichever gives fewer pairs: persons grouped by their
+// must-identical names (texts or sound codes), or the persons sharing a
+// value, a word, a sound code or an overlapping date range of a listing
 // criterion. Where neither narrows the field (a same-number criterion holds
 // for almost every pair) every pair is a candidate. Every pair the full
 // comparison lists is among the candidates; the comparison decides.

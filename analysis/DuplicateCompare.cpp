@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/KoelnerPhonetik.h"
 #include "core/DateRange.h"
 #include "core/Dates.h"
 #include "core/Errors.h"
@@ -13,11 +14,13 @@ namespace {
 using C = TDupCriterion;
 using P = TDupPerson;
 
-constexpr std::array<TDupCriterion, 32> kCriteria = {{
+constexpr std::array<TDupCriterion, 34> kCriteria = {{
     {dsNachname, C::SameText, P::Nachname, P::Nachname, "Identischer Nachname"},
     {dsWorteNachname, C::CommonWord, P::Nachname, P::Nachname, "Identischer Nachnamenteil"},
+    {dsNachnameKlang, C::SoundsAlike, P::Nachname, P::Nachname, "Nachname klingt gleich"},
     {dsVorname, C::SameText, P::Vorname, P::Vorname, "Identischer Vorname"},
     {dsWorteVorname, C::CommonWord, P::Vorname, P::Vorname, "Identischer Vornamenteil"},
+    {dsVornameKlang, C::SoundsAlike, P::Vorname, P::Vorname, "Vorname klingt gleich"},
     {dsLebensort, C::SameText, P::Lebensort, P::Lebensort, "Identischer Lebensortteil"},
     {dsWorteLebensort, C::CommonWord, P::Lebensort, P::Lebensort, "Identischer Lebensortteil"},
     {dsBuergerort, C::SameText, P::Buergerort, P::Buergerort, "Identischer Bürgerortteil"},
@@ -61,7 +64,7 @@ int DayNumber(std::chrono::sys_days d) { return static_cast<int>(d.time_since_ep
 
 }  // namespace
 
-const std::array<TDupCriterion, 32>& DupCriteria() { return kCriteria; }
+const std::array<TDupCriterion, 34>& DupCriteria() { return kCriteria; }
 
 TDayRange DayRangeOf(std::string_view date) {
   TDayRange r;
@@ -79,6 +82,7 @@ TDayRange DayRangeOf(std::string_view date) {
     }
     r.lo = DayNumber(EarliestDay(date));
     r.hi = DayNumber(LatestDay(date));
+    r.year = year;
     r.kind = TDayRange::Placed;
   } catch (const EConvertError&) {
     r.kind = TDayRange::Impossible;
@@ -106,7 +110,12 @@ bool CompareWordOrNumber(std::string_view a, std::string_view b) {
          PartMatches(Part(a, 8, 2), Part(b, 8, 2), "00");
 }
 
-bool CompareDateRange(const TDayRange& a, const TDayRange& b, int t) { return b.lo - t < a.hi && b.hi + t > a.lo; }
+bool CompareSound(std::string_view a, std::string_view b) { return !a.empty() && a == b; }
+
+bool CompareDateRange(const TDayRange& a, const TDayRange& b, const TTolerance& t) {
+  if (t.years > 0) return a.year - b.year <= t.years && b.year - a.year <= t.years;
+  return b.lo - t.days < a.hi && b.hi + t.days > a.lo;
+}
 
 TDupEntry PrepareDupEntry(const TDupPerson& person) {
   TDupEntry e;
@@ -117,6 +126,8 @@ TDupEntry PrepareDupEntry(const TDupPerson& person) {
     e.dates[i] = AnsiLowerCase(person.dates[i]);
     e.days[i] = DayRangeOf(person.dates[i]);
   }
+  for (int name : {P::Nachname, P::Vorname})
+    e.sounds[static_cast<std::size_t>(name)] = KoelnerPhonetik(person.texts[static_cast<std::size_t>(name)]);
   return e;
 }
 
@@ -135,6 +146,11 @@ TDupMatch TDupComparer::Compare(const TDupEntry& a, const TDupEntry& b) const {
         holds = c.test == C::SameText ? CompareIdentical(a.folded[fa], b.folded[fb])
                                       : CompareWordOrNumber(a.words[fa], b.words[fb]);
         break;
+      case C::SoundsAlike:
+        aKnown = !a.sounds[fa].empty();
+        bKnown = !b.sounds[fb].empty();
+        holds = CompareSound(a.sounds[fa], b.sounds[fb]);
+        break;
       case C::SameDate:
       case C::SameNumber:
         aKnown = a.person->dates[fa] != NoDate;
@@ -147,7 +163,8 @@ TDupMatch TDupComparer::Compare(const TDupEntry& a, const TDupEntry& b) const {
         // like an empty one; the search reports the impossible ones.
         const TDayRange &da = a.days[fa], &db = b.days[fb];
         if (da.kind != TDayRange::Placed || db.kind != TDayRange::Placed) continue;
-        const int t = ToleranceDays(c.setting == dsGeburtNear ? settings_.geburtTolerance : settings_.todTolerance);
+        const TTolerance t =
+            ToleranceOf(c.setting == dsGeburtNear ? settings_.geburtTolerance : settings_.todTolerance);
         holds = CompareDateRange(da, db, t);
         aKnown = bKnown = true;
         break;

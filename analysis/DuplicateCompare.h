@@ -1,6 +1,7 @@
-// The comparison of one pair of persons in the duplicate search: the 32
+// The comparison of one pair of persons in the duplicate search: the 34
 // criteria in their fixed order, each an identical text or date, a shared
-// word, a shared date number or dates within a tolerance, giving the
+// word, names that sound alike (the same Kölner Phonetik code), a shared
+// date number or dates within a tolerance, giving the
 // pair's points and reasons or excluding it. Persons are prepared once
 // (folded texts, words, day ranges) so a comparison allocates nothing
 // unless the pair is listed.
@@ -28,6 +29,7 @@ struct TDayRange {
   enum Kind { Empty, Placed, NoYear, Impossible };
   Kind kind = Empty;
   int lo = 0, hi = 0;  // days since 1970-01-01, first and last day meant
+  int year = 0;        // the date's year when placed
 };
 // Empty for "0000.00.00"; NoYear when the year is unknown but a month or
 // day is given; Impossible for a month above 12, a day past the month's end
@@ -39,6 +41,7 @@ struct TDupEntry {
   const TDupPerson* person = nullptr;
   std::array<std::string, 4> folded;              // texts in lower case
   std::array<std::vector<std::string>, 4> words;  // their words, lower case
+  std::array<std::string, 4> sounds;              // Kölner Phonetik of the names, "" for places
   std::array<std::string, 4> dates;               // dates in lower case
   std::array<TDayRange, 4> days;
 };
@@ -56,8 +59,12 @@ bool CompareWordOrNumber(const std::vector<std::string>& wordsA, const std::vect
 // Dates: a number in common; fails only when year, month and day are known
 // on both sides and all three differ.
 bool CompareWordOrNumber(std::string_view dateA, std::string_view dateB);
-// Two placed dates within a tolerance in days.
-bool CompareDateRange(const TDayRange& a, const TDayRange& b, int toleranceDays);
+// Names: the same, non-empty sound code. A name without letters ("?") has
+// no sound and counts as unknown.
+bool CompareSound(std::string_view soundA, std::string_view soundB);
+// Two placed dates within a tolerance: their days with the tolerance's
+// days between, or their years at most the tolerance's years apart.
+bool CompareDateRange(const TDayRange& a, const TDayRange& b, const TTolerance& tolerance);
 
 struct TDupMatch {
   bool listed = false;  // not excluded and something matched
@@ -68,13 +75,13 @@ struct TDupMatch {
 // One row of the criteria table: the setting, the test, the fields of A
 // and B, the reason text.
 struct TDupCriterion {
-  enum Test { SameText, CommonWord, SameDate, SameNumber, DateRange };
+  enum Test { SameText, CommonWord, SoundsAlike, SameDate, SameNumber, DateRange };
   TDupSetting setting;
   Test test;
   int fieldA, fieldB;  // TDupPerson::Text or ::Date by test
   const char* reason;
 };
-const std::array<TDupCriterion, 32>& DupCriteria();
+const std::array<TDupCriterion, 34>& DupCriteria();
 
 class TDupComparer {
  public:

@@ -29,6 +29,51 @@ void ReportImpossibleDates(const std::vector<TDupEntry>& entries, const TDuplica
     }
 }
 
+// A listed pair with its place in the list: its text, then the order of
+// the comparisons (which is by ids).
+struct TRanked {
+  std::string text;
+  std::int64_t order;
+  TDuplicatePair pair;
+};
+
+bool Before(const TRanked& a, const TRanked& b) { return a.text != b.text ? a.text > b.text : a.order < b.order; }
+
+// The pairs that come first in the list, at most max of them: a heap whose
+// top is the last of those kept, so each new pair costs a logarithm.
+class TBestPairs {
+ public:
+  explicit TBestPairs(std::size_t max) : max_(max) {}
+  // Keeps the pair when it comes before the last one kept; once a pair is
+  // left out, the list is cut.
+  void Offer(TDuplicatePair&& pair, std::int64_t order) {
+    TRanked r{pair.Text(), order, std::move(pair)};
+    if (kept_.size() < max_) {
+      kept_.push_back(std::move(r));
+      std::push_heap(kept_.begin(), kept_.end(), Before);
+      return;
+    }
+    cut_ = true;
+    if (max_ == 0 || !Before(r, kept_.front())) return;
+    std::pop_heap(kept_.begin(), kept_.end(), Before);
+    kept_.back() = std::move(r);
+    std::push_heap(kept_.begin(), kept_.end(), Before);
+  }
+  bool Cut() const { return cut_; }
+  std::vector<TDuplicatePair> Sorted() {
+    std::sort(kept_.begin(), kept_.end(), Before);
+    std::vector<TDuplicatePair> pairs;
+    pairs.reserve(kept_.size());
+    for (TRanked& r : kept_) pairs.push_back(std::move(r.pair));
+    return pairs;
+  }
+
+ private:
+  std::size_t max_;
+  bool cut_ = false;
+  std::vector<TRanked> kept_;
+};
+
 }  // namespace
 
 std::string TDuplicatePair::Text() const { return (score < 10 ? " " : "") + std::to_string(score) + ": " + reasons; }
@@ -36,18 +81,16 @@ std::string TDuplicatePair::Text() const { return (score < 10 ? " " : "") + std:
 std::string TImpossibleDate::Text() const { return label + ": Unmögliches Datum " + date + " (" + field + ")"; }
 
 std::string TDuplicateResult::DoneText() const {
-  return "Ueberprüfung erledigt. " + std::to_string(pairs.size()) + " Ähnlichkeiten bei " +
-         std::to_string(comparisons) + " Vergleichen.";
+  return "Ueberprüfung erledigt. " + std::to_string(found) + " Ähnlichkeiten bei " + std::to_string(comparisons) +
+         " Vergleichen.";
 }
 
-std::string TDuplicateResult::StatusText() const {
-  return std::to_string(pairs.size()) + " mögliche Probleme gefunden.";
-}
+std::string TDuplicateResult::StatusText() const { return std::to_string(found) + " mögliche Probleme gefunden."; }
 
 std::string TDuplicateResult::LimitText() const {
   if (!limitReached) return "";
-  return "Die Suche wurde nach " + std::to_string(kMaxDuplicatePairs) +
-         " Ähnlichkeiten beendet. Bitte wählen Sie engere Kriterien.";
+  return "Die Liste wurde auf die " + std::to_string(pairs.size()) +
+         " Ähnlichkeiten mit der höchsten Relevanz gekürzt. Bitte wählen Sie engere Kriterien.";
 }
 
 std::vector<TDupPerson> ReadDupPersons(TAhnenDB& db, bool onlySelected) {
@@ -65,7 +108,7 @@ std::vector<TDupPerson> ReadDupPersons(TAhnenDB& db, bool onlySelected) {
 }
 
 TDuplicateResult FindDuplicates(const std::vector<TDupPerson>& persons, const TDuplicateSettings& settings,
-                                IRunProgress& run, TDupPairs which) {
+                                IRunProgress& run, TDupPairs which, std::size_t maxPairs) {
   TDuplicateResult result;
   std::vector<TDupEntry> entries;
   entries.reserve(persons.size());
@@ -80,18 +123,13 @@ TDuplicateResult FindDuplicates(const std::vector<TDupPerson>& persons, const TD
     candidates = std::make_unique<TDupCandidates>(entries, settings);
     total = candidates->Count();
   }
+  TBestPairs best(maxPairs);
   const auto consider = [&](int i, int j) {
     const TDupEntry &a = entries[static_cast<std::size_t>(i)], &b = entries[static_cast<std::size_t>(j)];
     TDupMatch m = comparer.Compare(a, b);
-    if (m.listed) {
-      result.pairs.push_back(
-          {a.person->id, b.person->id, m.score, std::move(m.reasons), a.person->label, b.person->label});
-      if (result.pairs.size() >= kMaxDuplicatePairs) {
-        result.comparisons++;
-        result.stopped = result.limitReached = true;
-        return false;
-      }
-    }
+    if (m.listed)
+      best.Offer({a.person->id, b.person->id, m.score, std::move(m.reasons), a.person->label, b.person->label},
+                 result.found++);
     if (++result.comparisons % kReportEvery == 0) {
       run.Progress(static_cast<int>(result.comparisons * 1000 / std::max<std::int64_t>(total, 1)), 1000);
       run.Status("Vergleich " + std::to_string(result.comparisons) + ": " + a.person->label + " ? " + b.person->label);
@@ -111,17 +149,10 @@ TDuplicateResult FindDuplicates(const std::vector<TDupPerson>& persons, const TD
   }
   if (!result.stopped) run.Progress(1000, 1000);
   run.Status("");
-
   // The list sorts by its text, descending; equal texts stay in the order
   // of the comparisons, which is by ids.
-  std::vector<std::pair<std::string, std::size_t>> order;
-  order.reserve(result.pairs.size());
-  for (std::size_t k = 0; k < result.pairs.size(); ++k) order.emplace_back(result.pairs[k].Text(), k);
-  std::stable_sort(order.begin(), order.end(), [&](const auto& x, const auto& y) { return x.first > y.first; });
-  std::vector<TDuplicatePair> sorted;
-  sorted.reserve(result.pairs.size());
-  for (const auto& o : order) sorted.push_back(std::move(result.pairs[o.second]));
-  result.pairs = std::move(sorted);
+  result.pairs = best.Sorted();
+  result.limitReached = best.Cut();
   return result;
 }
 

@@ -1,8 +1,8 @@
 // The duplicate search over the persons of a database: reads them once,
 // compares the candidate pairs (analysis/DuplicateCandidates.h) under the
 // settings and gives the listed pairs sorted as the window shows them
-// (pair text descending, then by ids). A run can be stopped and keeps the
-// pairs found so far. Dates that cannot stand in the calendar are reported,
+// (pair text descending, then by ids), at most the best kMaxDuplicatePairs
+// of them. A run can be stopped and keeps the pairs found so far. Dates that cannot stand in the calendar are reported,
 // never end the search. Finds and lists only; it changes nothing.
 #pragma once
 
@@ -38,22 +38,23 @@ struct TImpossibleDate {
 };
 
 // The most pairs a search lists: criteria that let nearly every pair agree
-// would otherwise fill the memory with billions of pairs. The search ends
-// there, as if stopped, and says so.
+// would otherwise fill the memory with billions of pairs. The search goes
+// on and keeps the pairs that come first in the list (highest score).
 inline constexpr std::size_t kMaxDuplicatePairs = 50000;
 
 struct TDuplicateResult {
-  std::vector<TDuplicatePair> pairs;
-  std::int64_t comparisons = 0;
-  bool stopped = false;       // by the user or at the limit
-  bool limitReached = false;  // kMaxDuplicatePairs pairs found
+  std::vector<TDuplicatePair> pairs;  // the best, at most the limit
+  std::int64_t found = 0;             // pairs the criteria list, kept or not
+  std::int64_t comparisons = 0;       // candidate pairs compared
+  bool stopped = false;               // by the user
+  bool limitReached = false;          // more pairs found than kept
   std::vector<TImpossibleDate> impossibleDates;
 
-  // "Ueberprüfung erledigt. " + pairs + " Ähnlichkeiten bei " + comparisons + " Vergleichen."
+  // "Ueberprüfung erledigt. " + found + " Ähnlichkeiten bei " + comparisons + " Vergleichen."
   std::string DoneText() const;
-  // pairs + " mögliche Probleme gefunden."
+  // found + " mögliche Probleme gefunden."
   std::string StatusText() const;
-  // Why the search ended early at the limit; empty when it did not.
+  // That the list keeps only the best pairs; empty when it keeps all.
   std::string LimitText() const;
 };
 
@@ -68,7 +69,8 @@ enum class TDupPairs { Candidates, Every };
 // persons in ascending id order. run hears "Vergleich n: A ? B" every 200
 // comparisons and may stop the search there.
 TDuplicateResult FindDuplicates(const std::vector<TDupPerson>& persons, const TDuplicateSettings& settings,
-                                IRunProgress& run, TDupPairs which = TDupPairs::Candidates);
+                                IRunProgress& run, TDupPairs which = TDupPairs::Candidates,
+                                std::size_t maxPairs = kMaxDuplicatePairs);
 
 // The lines of the result file, in the order of pairs.
 std::vector<std::string> DuplicateFileLines(const std::vector<TDuplicatePair>& pairs);

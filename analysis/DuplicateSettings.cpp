@@ -5,7 +5,7 @@
 namespace {
 
 // The option slot of each relevance list, in TDupSetting order.
-constexpr std::array<int, kDupSettingCount> kSlots = {41, 44, 34, 43, 42, 45, 46, 38, 40, 37, 35, 36, 39, 47};
+constexpr std::array<int, kDupSettingCount> kSlots = {41, 44, 34, 43, 42, 45, 46, 38, 40, 37, 35, 36, 39, 47, 32, 33};
 constexpr int kGeburtToleranceSlot = 48;
 constexpr int kTodToleranceSlot = 49;
 constexpr int kOnlyWithPointsSlot = 50;
@@ -14,15 +14,16 @@ int InRange(int value, int count, int fallback) { return value >= 0 && value < c
 
 }  // namespace
 
-int ToleranceDays(int index) {
-  static constexpr std::array<int, 8> kDays = {3, 10, 30, 90, 360, 1095, 3650, 10950};
-  return kDays.at(static_cast<std::size_t>(index));
+TTolerance ToleranceOf(int index) {
+  static constexpr std::array<TTolerance, 8> kTolerances = {
+      {{3, 0}, {10, 0}, {30, 0}, {90, 0}, {0, 1}, {0, 3}, {0, 10}, {0, 30}}};
+  return kTolerances.at(static_cast<std::size_t>(index));
 }
 
 TDuplicateSettings TDuplicateSettings::Standard() {
   TDuplicateSettings s;
-  s.relevance[dsNachname] = kMussIdentisch;
-  s.relevance[dsVorname] = kMussIdentisch;
+  s.relevance[dsNachnameKlang] = kMussIdentisch;
+  s.relevance[dsVornameKlang] = kMussIdentisch;
   s.relevance[dsGeburt] = 3;
   return s;
 }

@@ -1,7 +1,8 @@
 // What the duplicate search compares and how much each agreement counts:
-// fourteen relevance choices (0 not checked, 1 to 3 points, 4 "must be
+// sixteen relevance choices (0 not checked, 1 to 3 points, 4 "must be
 // identical"), the two tolerances of the date ranges and whether pairs
-// without points are listed. Kept in the project's option slots 34 to 50.
+// without points are listed. Kept in the project's option slots 34 to 50,
+// the two sound-alike names in the free slots 32 and 33.
 #pragma once
 
 #include <array>
@@ -24,6 +25,8 @@ enum TDupSetting : int {
   dsWorteTod,         // worteTodCB
   dsGeburtNear,       // geburtNearCb
   dsTodNear,          // todNearCb
+  dsNachnameKlang,    // nachnameKlangCB: same Kölner Phonetik code
+  dsVornameKlang,     // vornameKlangCB
   kDupSettingCount
 };
 
@@ -36,8 +39,14 @@ inline constexpr std::array<const char*, 5> kRelevanceNames = {
     "Nicht überprüfen", "Relevanz tief (1)", "Relevanz mittel (2)", "Relevanz hoch (3)", "Muss identisch sein"};
 inline constexpr std::array<const char*, 8> kToleranceNames = {"3 Tage", "10 Tage", "1 Monat",  "3 Monate",
                                                                "1 Jahr", "3 Jahre", "10 Jahre", "30 Jahre"};
-// Days of a tolerance index (a year counts 360 days, three years 1095).
-int ToleranceDays(int index);
+// What a tolerance index allows: days for "3 Tage" to "3 Monate" (30 and
+// 90 days), calendar years for "1 Jahr" to "30 Jahre": with "1 Jahr" the
+// births of 1850 and 1851 agree whatever their days.
+struct TTolerance {
+  int days = 0;
+  int years = 0;  // > 0: the years of the two dates differ by at most this
+};
+TTolerance ToleranceOf(int index);
 
 struct TDuplicateSettings {
   std::array<int, kDupSettingCount> relevance{};  // 0 to 4 each
@@ -45,7 +54,8 @@ struct TDuplicateSettings {
   int todTolerance = 0;
   bool onlyWithPoints = true;  // showOnlyRelevanzPunkte
 
-  // Both names must be identical, equal birth dates give 3 points.
+  // Both names must sound alike (which identical names do), equal birth
+  // dates give 3 points: Meier and Mayer born the same day are listed.
   static TDuplicateSettings Standard();
   // Every list "Nicht überprüfen", both tolerances "3 Tage"; onlyWithPoints
   // as given (clearing the lists leaves the check box alone).

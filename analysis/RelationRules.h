@@ -21,8 +21,11 @@ using TRelationRules = std::vector<TRelationTranslation>;
 inline constexpr int kMaxRenamingRounds = 10000;
 inline constexpr std::size_t kMaxPhraseLength = 1000;
 
-// The 265 lines of the default rules file, in order.
+// The lines of the default rules file, in order.
 const std::vector<std::string>& DefaultRelationNameLines();
+// The 265 lines earlier versions wrote as the default file; the defaults
+// hold them in the same order.
+const std::vector<std::string>& FormerRelationNameLines();
 
 // One rule per line with "=": left of the first "=", right of it, both
 // trimmed of blanks and wrapped in one blank each. Other lines are passed over.

@@ -9,15 +9,23 @@
 
 std::string RelationNamesFileName() { return userstore::Directory() + "verwandtschaftsbezeichnung.avw"; }
 
+namespace {
+
+// A file the user never changed holds the defaults of the version that wrote it.
+bool FormerDefaults(const std::vector<std::string>& lines) { return lines == FormerRelationNameLines(); }
+
+}  // namespace
+
 std::vector<std::string> RelationNameLines() {
   const std::string path = RelationNamesFileName();
   if (!FileExists(path)) return DefaultRelationNameLines();
-  return ReadTextLines(path);
+  std::vector<std::string> lines = ReadTextLines(path);
+  return FormerDefaults(lines) ? DefaultRelationNameLines() : lines;
 }
 
 TRelationRules LoadRelationNames() {
   const std::string path = RelationNamesFileName();
-  if (!FileExists(path)) {
+  if (!FileExists(path) || FormerDefaults(ReadTextLines(path))) {
     try {
       WriteDefaultRelationNames(path);
     } catch (const EInOutError&) {

@@ -13,10 +13,12 @@
 
 std::string RelationNamesFileName();
 // The rules file's lines: the user's file, or the defaults while it is
-// missing. A file that exists but cannot be read throws EInOutError.
+// missing or still holds the former defaults unchanged. A file that exists
+// but cannot be read throws EInOutError.
 std::vector<std::string> RelationNameLines();
 // What the calculator loads: writes the default file first when the user
-// has none (a failure to write leaves the built-in defaults in force), then
+// has none or one with the former defaults (a failure to write leaves the
+// built-in defaults in force), then
 // the rules of RelationNameLines.
 TRelationRules LoadRelationNames();
 // Writes the default content into path.

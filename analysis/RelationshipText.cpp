@@ -5,26 +5,8 @@
 #include "analysis/CommonAncestor.h"
 #include "analysis/KinshipGraph.h"
 #include "analysis/RelationCodes.h"
+#include "analysis/RelationPhrases.h"
 #include "db/AhnenDB.h"
-
-namespace {
-
-// " Sohn von Vater von Vater ": what person 2 is, read from person 2 back.
-std::string PhraseOfPerson2(const std::vector<TPath>& path) {
-  std::string phrase = " " + RelationWord(path.back().Relation);
-  for (std::size_t i = path.size() - 2; i >= 1; --i) phrase += " von " + RelationWord(path[i].Relation);
-  return phrase + " ";
-}
-
-// What person 1 is, read from person 1 on.
-std::string PhraseOfPerson1(const std::vector<TPath>& path) {
-  std::string phrase;
-  for (std::size_t i = 1; i < path.size(); ++i)
-    phrase += (i > 1 ? " von " : "") + RelationWord(path[i].InverseRelation);
-  return " " + phrase + " ";
-}
-
-}  // namespace
 
 TRelationshipText FindRelationship(TAhnenDB& db, const TRelationshipQuery& query, const TRelationRules& rules,
                                    IRunProgress& run) {
@@ -42,8 +24,10 @@ TRelationshipText DescribeRelationship(TAhnenDB& db, const std::vector<TPath>& p
   if (path.size() < 2) return text;
   const std::string& label1 = query.label1;
   const std::string& label2 = query.label2;
-  const std::string name2 = TranslateRelation(PhraseOfPerson2(path), rules, run);
-  const std::string name1 = TranslateRelation(PhraseOfPerson1(path), rules, run);
+  const TRelationPhrases phrases =
+      BuildRelationPhrases(path, [&db](int a, int b) { return HalfSiblingsInDb(db, a, b); });
+  const std::string name2 = TranslateRelation(phrases.ofPerson2, rules, run);
+  const std::string name1 = TranslateRelation(phrases.ofPerson1, rules, run);
   text.result = {label2 + " ist" + name2 + "von " + label1, "", label1 + " ist" + name1 + "von " + label2};
 
   const int ancestor = CommonAncestor(path);

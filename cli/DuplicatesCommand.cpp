@@ -16,6 +16,8 @@ namespace {
 
 const std::map<std::string, TDupSetting> kCriterionOptions = {{"--nachname", dsNachname},
                                                               {"--nachname-teil", dsWorteNachname},
+                                                              {"--nachname-klang", dsNachnameKlang},
+                                                              {"--vorname-klang", dsVornameKlang},
                                                               {"--vorname", dsVorname},
                                                               {"--vorname-teil", dsWorteVorname},
                                                               {"--lebensort", dsLebensort},

@@ -11,9 +11,10 @@ inline constexpr const char* kDuplicatesUsage =
     "  ovtool duplicates PROJEKTDATEI [--standard|--leer] [--KRITERIUM R]... [--geburt-toleranz T]\n"
     "              [--tod-toleranz T] [--ohne-punkte] [--selected]\n"
     "                             Duplikate suchen mit den gespeicherten Einstellungen, geändert durch:\n"
-    "                             KRITERIUM nachname, nachname-teil, vorname, vorname-teil, lebensort,\n"
-    "                             lebensort-teil, buergerort, buergerort-teil, geburt, geburt-zahl,\n"
-    "                             geburt-bereich, tod, tod-zahl, tod-bereich; R 0 nicht überprüfen,\n"
+    "                             KRITERIUM nachname, nachname-teil, nachname-klang, vorname, vorname-teil,\n"
+    "                             vorname-klang, lebensort, lebensort-teil, buergerort, buergerort-teil,\n"
+    "                             geburt, geburt-zahl, geburt-bereich, tod, tod-zahl, tod-bereich;\n"
+    "                             R 0 nicht überprüfen,\n"
     "                             1 bis 3 Relevanz, 4 muss identisch sein; T 0 (3 Tage) bis 7 (30 Jahre);\n"
     "                             --ohne-punkte listet auch Paare ohne Relevanzpunkte\n";
 

@@ -39,8 +39,9 @@ struct RelevanceCase {
 // The setting and the reasons it gives, or "none".
 std::string RelevanceName(const RelevanceCase& c) {
   static const char* const kSettings[] = {
-      "Nachname",        "WorteNachname", "Vorname", "WorteVorname", "Lebensort", "WorteLebensort", "Buergerort",
-      "WorteBuergerort", "Geburt",        "Tod",     "WorteGeburt",  "WorteTod",  "GeburtNear",     "TodNear"};
+      "Nachname",   "WorteNachname",   "Vorname",       "WorteVorname", "Lebensort",   "WorteLebensort",
+      "Buergerort", "WorteBuergerort", "Geburt",        "Tod",          "WorteGeburt", "WorteTod",
+      "GeburtNear", "TodNear",         "NachnameKlang", "VornameKlang"};
   static_assert(std::size(kSettings) == static_cast<std::size_t>(kDupSettingCount));
   return std::string(kSettings[c.setting]) + "_" + (c.reasons.empty() ? "none" : c.reasons);
 }
@@ -69,6 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
         RelevanceCase{
             dsNachname, 1, 0, {"Muster", "", "", ""}, {"MUSTER", "", "", ""}, {}, {}, 1, "Identischer Nachname"},
         RelevanceCase{dsNachname, 3, 0, {"Muster", "", "", ""}, {"Muster-Meier", "", "", ""}, {}, {}, 0, ""},
+        // Meier and Mayer are 67, Schmidt 862; Katharina and Catharina 4276.
+        RelevanceCase{
+            dsNachnameKlang, 2, 0, {"Meier", "", "", ""}, {"Mayer", "", "", ""}, {}, {}, 2, "Nachname klingt gleich"},
+        RelevanceCase{dsNachnameKlang, 2, 0, {"Meier", "", "", ""}, {"Schmidt", "", "", ""}, {}, {}, 0, ""},
+        RelevanceCase{dsVornameKlang,
+                      3,
+                      0,
+                      {"", "Katharina", "", ""},
+                      {"", "Catharina", "", ""},
+                      {},
+                      {},
+                      3,
+                      "Vorname klingt gleich"},
+        // Names without letters have no sound: "?" and "?" agree by no sound.
+        RelevanceCase{dsVornameKlang, 3, 0, {"", "?", "", ""}, {"", "?", "", ""}, {}, {}, 0, ""},
         RelevanceCase{dsWorteNachname,
                       2,
                       0,
@@ -158,15 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {"1850.03.12", "1850.03.14", "", ""},
                       4,
                       "Identisches Geburtsdatum; Identisches Taufdatum"},
-        RelevanceCase{dsTod,
-                      1,
-                      0,
-                      kNone,
-                      kNone,
-                      {"", "", "1900.01.02", "1900.01.05"},
-                      {"", "", "1900.01.05", "1900.01.02"},
-                      2,
-                      "Identisches Todes-/Bestattungsdatum; Identisches Bestattungs-/Todesdatum"},
+        RelevanceCase{
+            dsTod,
+            1,
+            0,
+            kNone,
+            kNone,
+            {"", "", "1900.01.02", "1900.01.05"},
+            {"", "", "1900.01.05", "1900.01.02"},
+            2,
+            "Identisches Todes-/Bestattungsdatum; Identisches Bestattungs-/Todesdatum"},
         RelevanceCase{
             dsTod,
             1,
@@ -207,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"", "", "1901.04.13", "1901.05.07"},
                       3,
                       "Gleiche Zahl Todesdatum; Gleiche Zahl Todes-/Bestattungsdatum; Gleiche Zahl Bestattungsdatum"},
-        // Ranges: "1 Jahr" (360 days) around 1850, which stands for the whole year.
+        // Ranges: "1 Jahr" takes the years: 1850 (the whole year) and 1851.
         RelevanceCase{dsGeburtNear,
                       3,
                       4,
@@ -218,6 +235,30 @@ INSTANTIATE_TEST_SUITE_P(
                       3,
                       "Geburtsdatum im Bereich"},
         RelevanceCase{dsGeburtNear, 3, 4, kNone, kNone, {"1849.00.00", "", "", ""}, {"1851.06.01", "", "", ""}, 0, ""},
+        // The first and the last day of two years in a row: 729 days apart,
+        // and the years one apart.
+        RelevanceCase{dsGeburtNear,
+                      2,
+                      4,
+                      kNone,
+                      kNone,
+                      {"1850.01.01", "", "", ""},
+                      {"1851.12.31", "", "", ""},
+                      2,
+                      "Geburtsdatum im Bereich"},
+        // Two days apart, but in years two apart.
+        RelevanceCase{dsGeburtNear, 2, 4, kNone, kNone, {"1849.12.31", "", "", ""}, {"1851.01.01", "", "", ""}, 0, ""},
+        // "3 Jahre": 1850 and 1853 agree, 1850 and 1854 not, either way round.
+        RelevanceCase{dsTodNear,
+                      1,
+                      5,
+                      kNone,
+                      kNone,
+                      {"", "", "1853.12.31", ""},
+                      {"", "", "1850.01.01", ""},
+                      1,
+                      "Todesdatum im Bereich"},
+        RelevanceCase{dsTodNear, 1, 5, kNone, kNone, {"", "", "1854.01.01", ""}, {"", "", "1850.12.31", ""}, 0, ""},
         RelevanceCase{dsGeburtNear,
                       1,
                       0,
@@ -260,6 +301,18 @@ TEST(DuplicateCompareTest, StandardSettingsNeedBothNamesAndScoreTheBirth) {
   EXPECT_FALSE(Compare(s, a, Person(2, {"Muster", "Karl", "", ""}, {"1850.03.12", "", "", ""})).listed);
   // An unknown first name on one side does not.
   EXPECT_TRUE(Compare(s, a, Person(2, {"Muster", "", "", ""}, {"1850.03.12", "", "", ""})).listed);
+}
+
+TEST(DuplicateCompareTest, StandardSettingsTakeNamesThatSoundAlike) {
+  const TDuplicateSettings s = TDuplicateSettings::Standard();
+  const TDupPerson a = Person(1, {"Schmidt", "Josef", "", ""}, {"1850.03.12", "", "", ""});
+  const TDupMatch m = Compare(s, a, Person(2, {"Schmitt", "Joseph", "", ""}, {"1850.03.12", "", "", ""}));
+  EXPECT_TRUE(m.listed);
+  EXPECT_EQ(m.score, 3);
+  EXPECT_EQ(m.reasons, "Identisches Geburtsdatum");
+  // Schmitz is 868, not 862; a first name of no letters is unknown.
+  EXPECT_FALSE(Compare(s, a, Person(2, {"Schmitz", "Josef", "", ""}, {"1850.03.12", "", "", ""})).listed);
+  EXPECT_TRUE(Compare(s, a, Person(2, {"Schmid", "?", "", ""}, {"1850.03.12", "", "", ""})).listed);
 }
 
 TEST(DuplicateCompareTest, PairsWithoutPointsOnlyWhenTheBoxIsUnchecked) {

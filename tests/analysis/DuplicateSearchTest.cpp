@@ -19,8 +19,9 @@ namespace {
 // Few values, so that names, words and dates often agree; dates of every
 // kind: empty, year only, month, full, impossible, without year.
 std::vector<TDupPerson> RandomPersons(std::mt19937& rng, int n) {
-  static const std::vector<std::string> kSurnames = {"", "Muster", "muster", "Meier", "Müller-Meier", "Huber"};
-  static const std::vector<std::string> kFirst = {"", "Hans", "HANS", "Anna Maria", "Maria", "Karl"};
+  static const std::vector<std::string> kSurnames = {"",      "Muster", "muster", "Meier", "Müller-Meier",
+                                                     "Huber", "Mayer",  "Maier",  "?"};
+  static const std::vector<std::string> kFirst = {"", "Hans", "HANS", "Anna Maria", "Maria", "Karl", "Carl", "Hanns"};
   static const std::vector<std::string> kPlaces = {"", "Bern", "Bad Tölz", "Tölz", "bern"};
   static const std::vector<std::string> kDates = {NoDate,       NoDate,       "1850.00.00", "1850.03.00", "1850.03.12",
                                                   "1850.03.14", "1851.04.12", "1849.12.30", "1850.02.30", "0000.03.12",
@@ -134,21 +135,67 @@ TEST(DuplicateSearchTest, StopKeepsThePairsFoundSoFarSorted) {
   for (std::size_t k = 1; k < r.pairs.size(); ++k) EXPECT_GE(r.pairs[k - 1].Text(), r.pairs[k].Text());
 }
 
-TEST(DuplicateSearchTest, EndsAtTheLimitOfListedPairs) {
-  // 317 persons of one name give 50,086 pairs without points.
+TEST(DuplicateSearchTest, AtTheLimitTheSearchGoesOnAndKeepsTheFirstPairsOfTheList) {
+  // 317 persons of one name give 317 * 316 / 2 = 50,086 pairs without points.
   std::vector<TDupPerson> persons;
   for (int id = 1; id <= 317; ++id) persons.push_back(P(id, "Muster", "Hans", NoDate));
   TDuplicateSettings s = TDuplicateSettings::Standard();
   s.onlyWithPoints = false;
   TRecordedRun run;
   const TDuplicateResult r = FindDuplicates(persons, s, run);
-  EXPECT_TRUE(r.stopped);
+  EXPECT_FALSE(r.stopped);
   EXPECT_TRUE(r.limitReached);
   EXPECT_EQ(r.pairs.size(), kMaxDuplicatePairs);
-  EXPECT_EQ(r.comparisons, static_cast<std::int64_t>(kMaxDuplicatePairs));
-  EXPECT_EQ(r.LimitText(), "Die Suche wurde nach 50000 Ähnlichkeiten beendet. Bitte wählen Sie engere Kriterien.");
+  EXPECT_EQ(r.found, 50086);
+  EXPECT_EQ(r.comparisons, 50086);
+  // All of one text: the first by ids stay. The last 86 go: the 78 pairs
+  // from 305 on (12 + 11 + ... + 1) and 304 with 310 to 317.
+  EXPECT_EQ(std::make_pair(r.pairs.back().idA, r.pairs.back().idB), std::make_pair(304, 309));
+  EXPECT_EQ(r.DoneText(), "Ueberprüfung erledigt. 50086 Ähnlichkeiten bei 50086 Vergleichen.");
+  EXPECT_EQ(r.StatusText(), "50086 mögliche Probleme gefunden.");
+  EXPECT_EQ(r.LimitText(),
+            "Die Liste wurde auf die 50000 Ähnlichkeiten mit der höchsten Relevanz gekürzt. Bitte wählen Sie engere "
+            "Kriterien.");
   persons.resize(316);  // 49,770 pairs
-  EXPECT_FALSE(FindDuplicates(persons, s, run).limitReached);
+  const TDuplicateResult all = FindDuplicates(persons, s, run);
+  EXPECT_FALSE(all.limitReached);
+  EXPECT_EQ(all.LimitText(), "");
+}
+
+TEST(DuplicateSearchTest, TheCutKeepsThePairsOfHighestScore) {
+  TDuplicateSettings s = TDuplicateSettings::Empty(true);
+  s.relevance[dsNachname] = 1;
+  s.relevance[dsVorname] = 2;
+  s.relevance[dsGeburt] = 3;
+  // Listed: 1-2 and 5-6 with 6 points, 3-4 with 3, and the other pairs of
+  // Muster (1-3, 1-4, 2-3, 2-4) with 1; by ids the 6 of 5-6 comes last.
+  const std::vector<TDupPerson> persons = {P(1, "Muster", "Hans", "1850.01.01"), P(2, "Muster", "Hans", "1850.01.01"),
+                                           P(3, "Muster", "Karl", "1851.01.01"), P(4, "Muster", "Karl", NoDate),
+                                           P(5, "Roth", "Eva", "1852.01.01"),    P(6, "Roth", "Eva", "1852.01.01")};
+  const std::string six = " 6: Identischer Nachname; Identischer Vorname; Identisches Geburtsdatum";
+  const std::string three = " 3: Identischer Nachname; Identischer Vorname";
+  for (TDupPairs which : {TDupPairs::Candidates, TDupPairs::Every}) {
+    TRecordedRun run;
+    const TDuplicateResult r = FindDuplicates(persons, s, run, which, 3);
+    ASSERT_EQ(r.pairs.size(), 3u);
+    EXPECT_EQ(std::make_tuple(r.pairs[0].idA, r.pairs[0].idB, r.pairs[0].Text()), std::make_tuple(1, 2, six));
+    EXPECT_EQ(std::make_tuple(r.pairs[1].idA, r.pairs[1].idB, r.pairs[1].Text()), std::make_tuple(5, 6, six));
+    EXPECT_EQ(std::make_tuple(r.pairs[2].idA, r.pairs[2].idB, r.pairs[2].Text()), std::make_tuple(3, 4, three));
+    EXPECT_TRUE(r.limitReached);
+    EXPECT_EQ(r.found, 7);
+    // The candidates are the 7 pairs sharing a name or a birth date; every
+    // pair of 6 persons is 15.
+    EXPECT_EQ(r.comparisons, which == TDupPairs::Candidates ? 7 : 15);
+    EXPECT_EQ(r.DoneText(),
+              "Ueberprüfung erledigt. 7 Ähnlichkeiten bei " + std::to_string(r.comparisons) + " Vergleichen.");
+  }
+  // Room for all: the whole list, nothing cut.
+  TRecordedRun run;
+  const TDuplicateResult r = FindDuplicates(persons, s, run, TDupPairs::Candidates, 7);
+  EXPECT_EQ(r.pairs.size(), 7u);
+  EXPECT_FALSE(r.limitReached);
+  EXPECT_EQ(r.pairs.back().Text(), " 1: Identischer Nachname");
+  EXPECT_EQ(std::make_pair(r.pairs.back().idA, r.pairs.back().idB), std::make_pair(2, 4));
 }
 
 TEST(DuplicateSearchTest, ImpossibleDatesAreReportedAndTheSearchGoesOn) {
@@ -261,6 +308,7 @@ TEST_F(DuplicateSearchDbTest, SettingsRoundTripThroughTheProjectFile) {
   EXPECT_EQ(Config->GetOption(41, ""), "0");
   EXPECT_EQ(Config->GetOption(49, ""), "5");
   EXPECT_EQ(Config->GetOption(50, ""), "False");
+  EXPECT_EQ(Config->GetOption(32, ""), std::to_string(kMussIdentisch));  // Nachname klingt gleich
   const TDuplicateSettings back = LoadDuplicateSettings(*Config);
   EXPECT_EQ(back.relevance, s.relevance);
   EXPECT_EQ(back.todTolerance, 5);
@@ -268,12 +316,70 @@ TEST_F(DuplicateSearchDbTest, SettingsRoundTripThroughTheProjectFile) {
 
   // A slot that is no number, or beyond its list, keeps the standard value.
   Config->SetOption(34, "viel");
+  Config->SetOption(33, "9");
   Config->SetOption(40, "7");
   Config->SetOption(48, "x");
   const TDuplicateSettings odd = LoadDuplicateSettings(*Config);
-  EXPECT_EQ(odd.relevance[dsVorname], kMussIdentisch);
+  EXPECT_EQ(odd.relevance[dsVorname], TDuplicateSettings::Standard().relevance[dsVorname]);
   EXPECT_EQ(odd.relevance[dsGeburt], 3);
   EXPECT_EQ(odd.geburtTolerance, 0);
+  EXPECT_EQ(odd.relevance[dsVornameKlang], kMussIdentisch);
+}
+
+TEST_F(DuplicateSearchDbTest, StandardSettingsFindPersonsEnteredTwiceUnderOtherSpellings) {
+  // Each pair's codes worked out by hand from the Kölner Phonetik rules.
+  const std::vector<std::array<const char*, 4>> twice = {
+      {"Meier", "Johann", "Mayer", "Johan"},              // 67, 06
+      {"Schmidt", "Katharina", "Schmitt", "Catharina"},   // 862, 4276
+      {"Müller", "Philipp", "Mueller", "Filip"},          // 657, 351
+      {"Strauß", "Joseph", "Strauss", "Josef"},           // 8278, 083
+      {"Hofmann", "Carl", "Hoffmann", "Karl"},            // 0366, 475
+      {"Walter", "Christian", "Walther", "Kristian"},     // 3527, 47826
+      {"Becker", "Konrad", "Bäcker", "Conrad"},           // 147, 4672
+      {"Vogt", "Friedrich", "Voigt", "Friderich"},        // 342, 37274
+      {"Fischer", "Elisabeth", "Vischer", "Elisabet"},    // 387, 05812
+      {"Schulz", "Margaretha", "Schultz", "Margarete"},   // 858, 67472
+      {"Maier", "Heinrich", "Meyer", "Heinrych"},         // 67, 0674
+      {"Schmid", "Anna", "Schmitt", "Anna"},              // 862, 06
+      {"Becker", "Hans", "Becker", "Hanns"},              // 147, 068
+      {"Weiss", "Peter", "Weiß", "Peter"},                // 38, 127
+      {"Schäfer", "Georg", "Schaefer", "Georg"},          // 837, 474
+      {"Krüger", "Wilhelm", "Krueger", "Wilhelm"},        // 4747, 356
+      {"Koch", "Ludwig", "Koch", "Ludewig"},              // 44, 5234
+      {"Richter", "Gertrud", "Richter", "Gertraud"},      // 7427, 47272
+      {"Zimmermann", "Barbara", "Zimmerman", "Barbara"},  // 86766, 1717
+      {"Lehmann", "Ottilie", "Lemann", "Ottilie"}};       // 566, 025
+  const int n = static_cast<int>(twice.size());
+  auto tx = db().Transaction();
+  for (int copy = 0; copy < 2; ++copy)
+    for (int k = 0; k < n; ++k) {
+      TPersonDetail p;
+      p.Nachname = twice[static_cast<std::size_t>(k)][2 * copy];
+      p.Vorname = twice[static_cast<std::size_t>(k)][2 * copy + 1];
+      p.Geburt = std::to_string(1801 + k) + ".05.0" + std::to_string(1 + k % 9);
+      db().insert(p);
+    }
+  tx->Commit();
+  const std::vector<TDupPerson> persons = ReadDupPersons(db(), false);
+  TRecordedRun run;
+  const TDuplicateResult found = FindDuplicates(persons, TDuplicateSettings::Standard(), run);
+  std::vector<std::pair<int, int>> pairs;
+  for (const TDuplicatePair& p : found.pairs) {
+    pairs.emplace_back(p.idA, p.idB);
+    EXPECT_EQ(p.Text(), " 3: Identisches Geburtsdatum");
+  }
+  std::sort(pairs.begin(), pairs.end());
+  std::vector<std::pair<int, int>> expected;
+  for (int k = 1; k <= n; ++k) expected.emplace_back(k, k + n);
+  EXPECT_EQ(pairs, expected);
+  // The candidates came from the sound codes: no more comparisons than pairs
+  // of persons sharing both codes.
+  EXPECT_EQ(found.comparisons, n);
+  // Names that must be spelt the same find none of them.
+  TDuplicateSettings spelt = TDuplicateSettings::Standard();
+  spelt.relevance[dsNachnameKlang] = spelt.relevance[dsVornameKlang] = 0;
+  spelt.relevance[dsNachname] = spelt.relevance[dsVorname] = kMussIdentisch;
+  EXPECT_TRUE(FindDuplicates(persons, spelt, run).pairs.empty());
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ TEST_F(OvtoolAnalysisTest, DuplicatesWithStoredAndChangedSettings) {
             "Ueberprüfung erledigt. 1 Ähnlichkeiten bei 1 Vergleichen.\n");
   EXPECT_EQ(r.err, "");
 
-  // First names by their words; births within 3 days: the impossible
-  // date of person 3 is reported and skipped.
-  r = Run("duplicates", "--vorname 0 --vorname-teil 1 --geburt-bereich 2 --geburt 0");
+  // First names by their words, not by their sound; births within 3 days:
+  // the impossible date of person 3 is reported and skipped.
+  r = Run("duplicates", "--vorname-klang 0 --vorname-teil 1 --geburt-bereich 2 --geburt 0");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             " 3: Identischer Vornamenteil; Geburtsdatum im Bereich\n  Hans Muster [1]\n  hans muster [2]\n"

@@ -20,7 +20,7 @@ TEST_F(RelationRulesFileTest, LivesInThePerUserDirectory) {
 
 TEST_F(RelationRulesFileTest, AMissingFileIsWrittenWithTheDefaults) {
   const TRelationRules rules = LoadRelationNames();
-  EXPECT_EQ(rules.size(), 265u);
+  EXPECT_EQ(rules.size(), DefaultRelationNameLines().size());
   EXPECT_EQ(rules.front().FromText, " 11xUr-Grossvater von Vater ");
   // Code page 1252 with CR LF, as the program's text files are.
   const std::string bytes = dir.Read("config/Orvelin/verwandtschaftsbezeichnung.avw");
@@ -36,7 +36,20 @@ TEST_F(RelationRulesFileTest, TheUsersFileIsReadAndSavedAndReset) {
   EXPECT_EQ(rules[1].ToText, " Onkel ");
   EXPECT_EQ(RelationNameLines()[1], "Kommentar");
   WriteDefaultRelationNames(RelationNamesFileName());
-  EXPECT_EQ(LoadRelationNames().size(), 265u);
+  EXPECT_EQ(LoadRelationNames().size(), DefaultRelationNameLines().size());
+}
+
+TEST_F(RelationRulesFileTest, AFileWithTheFormerDefaultsGetsTheCurrentOnes) {
+  WriteRelationNames(RelationNamesFileName(), FormerRelationNameLines());
+  EXPECT_EQ(RelationNameLines(), DefaultRelationNameLines());
+  EXPECT_EQ(LoadRelationNames().size(), DefaultRelationNameLines().size());
+  EXPECT_EQ(ReadTextLines(RelationNamesFileName()), DefaultRelationNameLines());
+  // One line changed by the user: the file is the user's.
+  std::vector<std::string> changed = FormerRelationNameLines();
+  changed.back() = "7xUr-Enkel von 7xUr-Grossvater = Vetter,8.Grades";
+  WriteRelationNames(RelationNamesFileName(), changed);
+  EXPECT_EQ(RelationNameLines(), changed);
+  EXPECT_EQ(LoadRelationNames().back().ToText, " Vetter,8.Grades ");
 }
 
 TEST_F(RelationRulesFileTest, WithoutAWritableDirectoryTheDefaultsServe) {
@@ -44,7 +57,7 @@ TEST_F(RelationRulesFileTest, WithoutAWritableDirectoryTheDefaultsServe) {
   dir.Write("blocked", "");
   ::setenv("XDG_CONFIG_HOME", dir.File("blocked").c_str(), 1);
   const TRelationRules rules = LoadRelationNames();
-  EXPECT_EQ(rules.size(), 265u);
+  EXPECT_EQ(rules.size(), DefaultRelationNameLines().size());
   const std::string path = RelationNamesFileName();
   try {
     WriteRelationNames(path, {"Vater = Papa"});

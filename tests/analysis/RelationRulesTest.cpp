@@ -3,6 +3,7 @@
 // whole-word matching and the bounds that make every renaming end.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,8 +108,8 @@ std::string Translate(const std::string& phrase, const TRelationRules& rules) {
 
 }  // namespace
 
-TEST(RelationRulesTest, DefaultsAreTheTemplatesInOrder) {
-  const std::vector<std::string>& lines = DefaultRelationNameLines();
+TEST(RelationRulesTest, FormerDefaultsAreTheTemplatesInOrder) {
+  const std::vector<std::string>& lines = FormerRelationNameLines();
   ASSERT_EQ(lines.size(), 265u);
   EXPECT_EQ(lines, DefaultsFromTemplates());
   // Landmarks quoted as they stand, the blank before "=" included.
@@ -118,6 +119,23 @@ TEST(RelationRulesTest, DefaultsAreTheTemplatesInOrder) {
   EXPECT_EQ(lines[95], "Mutter von Grossmutter = Ur-Grossmutter");
   EXPECT_EQ(lines[237], "Ur-Enkelin von Ur-Grossmutter = Cousine,2.Grades");
   EXPECT_EQ(lines[264], "7xUr-Enkel von 7xUr-Grossvater = Cousin,8.Grades");
+}
+
+TEST(RelationRulesTest, DefaultsKeepTheFormerLinesInOrderAndNeverDisagree) {
+  const std::vector<std::string>& lines = DefaultRelationNameLines();
+  const std::vector<std::string>& former = FormerRelationNameLines();
+  std::size_t next = 0;
+  for (const std::string& line : lines)
+    if (next < former.size() && line == former[next]) ++next;
+  EXPECT_EQ(next, former.size());
+  // A left side given twice names the same, and a name holds no blank, so
+  // that no rule matches inside a name.
+  std::map<std::string, std::string> names;
+  for (const TRelationTranslation& rule : ParseRelationRules(lines)) {
+    const auto [it, fresh] = names.emplace(rule.FromText, rule.ToText);
+    EXPECT_EQ(it->second, rule.ToText) << rule.FromText;
+    EXPECT_EQ(rule.ToText.find(' ', 1), rule.ToText.size() - 1) << rule.ToText;
+  }
 }
 
 TEST(RelationRulesTest, LinesWithoutEqualsArePassedOverAndSidesAreTrimmed) {
@@ -159,10 +177,23 @@ INSTANTIATE_TEST_SUITE_P(
         TRenaming{" Sohn von Sohn von Vater ", " Neffe "},
         // No rule for a single word.
         TRenaming{" Vater ", " Vater "},
-        // A brother's granddaughter: Sohn von Sohn -> Enkel (it stands before
-        // "Tochter von Sohn"), Tochter von Enkel -> Ur-Enkelin; nothing
-        // renames "Ur-Enkelin von Vater".
-        TRenaming{" Tochter von Sohn von Sohn von Vater ", " Ur-Enkelin von Vater "},
+        // A brother's granddaughter: Sohn von Vater -> Bruder, Sohn von
+        // Bruder -> Neffe, Tochter von Neffe -> Grossnichte.
+        TRenaming{" Tochter von Sohn von Sohn von Vater ", " Grossnichte "},
+        // A cousin's granddaughter: Vater von Mutter -> Grossvater, Sohn von
+        // Grossvater -> Onkel, Tochter von Onkel -> Cousine, Sohn von Cousine
+        // -> Neffe,2.Grades, Tochter von Neffe,2.Grades -> Grossnichte,2.Grades.
+        TRenaming{" Tochter von Sohn von Tochter von Sohn von Vater von Mutter ", " Grossnichte,2.Grades "},
+        // Beyond the named degrees the phrase stays composed of names:
+        // 8th cousin's son (Sohn von Cousin,8.Grades).
+        TRenaming{" Sohn von Sohn von Sohn von Sohn von Sohn von Sohn von Sohn von Sohn von Sohn von Sohn von Vater "
+                  "von Vater von Vater von Vater von Vater von Vater von Vater von Vater von Vater ",
+                  " Sohn von Cousin,8.Grades "},
+        // Step relatives fold before the uncle by marriage: the son of an
+        // aunt's husband is no cousin.
+        TRenaming{" Sohn von Ehemann von Tochter von Vater von Vater ", " Stiefsohn von Tante "},
+        TRenaming{" Tochter von Ehefrau von Vater ", " Stiefschwester "},
+        TRenaming{" Sohn von Ehemann von Mutter ", " Stiefbruder "},
         // Whole words only: "Grossvater" holds no " Vater ".
         TRenaming{" Sohn von Grossvater ", " Onkel "},
         // Fifteen generations up: the first Vater von Vater becomes the

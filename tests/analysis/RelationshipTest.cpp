@@ -138,13 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
         TRelationCase{Lisa, Eva, "Cousine", "Cousine", Gottlieb}, TRelationCase{Tim, Lisa, "Tante", "Neffe", Hans},
         // Through the mother: Sohn von Vater von Mutter; Sohn von Tochter von Vater.
         TRelationCase{Peter, Otto, "Onkel", "Neffe", Alfred},
-        // The grandmother's brother: no rule goes that far.
-        TRelationCase{Tim, Otto, "Sohn von Ur-Grossvater", "Ur-Enkel von Vater", Alfred},
-        TRelationCase{Nina, Peter, "Enkel von Ur-Grossvater", "Ur-Enkelin von Grossvater", Gottlieb},
+        // The grandmother's brother: Sohn von Ur-Grossvater; back, the son of
+        // the son of a sister (Neffe), a Grossneffe.
+        TRelationCase{Tim, Otto, "Grossonkel", "Grossneffe", Alfred},
+        // The mother's cousin: the son of a Grossonkel; back, the daughter
+        // of a Cousine.
+        TRelationCase{Nina, Peter, "Onkel,2.Grades", "Nichte,2.Grades", Gottlieb},
         // In-laws: the path starts with a partner, so nobody is the ancestor.
         TRelationCase{Hans, Irma, "Ehefrau", "Ehemann", 0}, TRelationCase{Irma, Berta, "Schwägerin", "Schwägerin", 0},
         TRelationCase{Kurt, Hans, "Schwager", "Schwager", 0},
-        TRelationCase{Sonja, Irma, "Mutter von Ehemann", "Ehefrau von Sohn", 0}),
+        TRelationCase{Sonja, Irma, "Schwiegermutter", "Schwiegertochter", 0}),
     CaseName);
 
 TEST_F(RelationshipTest, TheDetailTextNamesEveryPersonOnTheWay) {

@@ -3,6 +3,8 @@
 // of the database.
 #include "ui/analysis/DuplikatSuche.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Configuration.h"
 #include "core/Host.h"
@@ -60,7 +63,18 @@ constexpr std::array<TSettingControl, kDupSettingCount> kControls = {{
     {"worteTodCB", "Gleiche Zahl im Todes-/Bestattungsdatum:"},
     {"geburtNearCb", "Geburts-/Taufdatum im Bereich:"},
     {"todNearCb", "Todes-/Bestattungsdatum im Bereich:"},
+    {"nachnameKlangCB", "Nachname klingt gleich:"},
+    {"vornameKlangCB", "Vorname klingt gleich:"},
 }};
+// The rows of the lists: each sound-alike name below the other tests of its name.
+constexpr std::array<TDupSetting, kDupSettingCount> kRows = {
+    dsNachname,    dsWorteNachname,  dsNachnameKlang, dsVorname,         dsWorteVorname, dsVornameKlang,
+    dsLebensort,   dsWorteLebensort, dsBuergerort,    dsWorteBuergerort, dsGeburt,       dsTod,
+    dsWorteGeburt, dsWorteTod,       dsGeburtNear,    dsTodNear};
+
+int RowOf(TDupSetting setting) {
+  return static_cast<int>(std::find(kRows.begin(), kRows.end(), setting) - kRows.begin());
+}
 
 // The search's report: progress on the bar, the comparison in the label.
 class TSearchReport : public IRunProgress {
@@ -184,8 +198,9 @@ QWidget* TDuplikatSuche::BuildSettingsPage() {
     auto* box = Named(new QComboBox(page), kControls[static_cast<std::size_t>(i)].name);
     for (const char* entry : kRelevanceNames) box->addItem(ToQ(entry));
     relevanceBoxes[static_cast<std::size_t>(i)] = box;
-    grid->addWidget(new QLabel(ToQ(kControls[static_cast<std::size_t>(i)].label), page), i, 0);
-    grid->addWidget(box, i, 1);
+    const int row = RowOf(static_cast<TDupSetting>(i));
+    grid->addWidget(new QLabel(ToQ(kControls[static_cast<std::size_t>(i)].label), page), row, 0);
+    grid->addWidget(box, row, 1);
   }
   const auto tolerance = [&](const char* name, int row) {
     auto* box = Named(new QComboBox(page), name);
@@ -193,8 +208,8 @@ QWidget* TDuplikatSuche::BuildSettingsPage() {
     grid->addWidget(box, row, 2);
     return box;
   };
-  geburtNearZeitCb = tolerance("geburtNearZeitCb", dsGeburtNear);
-  todNearZeitCb = tolerance("todNearZeitCb", dsTodNear);
+  geburtNearZeitCb = tolerance("geburtNearZeitCb", RowOf(dsGeburtNear));
+  todNearZeitCb = tolerance("todNearZeitCb", RowOf(dsTodNear));
   showOnlyRelevanzPunkte =
       Named(new QCheckBox(ToQ("Nur Personen mit Relevanzpunkten auflisten"), page), "showOnlyRelevanzPunkte");
   grid->addWidget(showOnlyRelevanzPunkte, kDupSettingCount, 0, 1, 3);

@@ -1,13 +1,16 @@
 #include "ui/analysis/Verwandtschaft.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -100,7 +103,17 @@ void TVerwandtschaft::BuildControls() {
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     edit->installEventFilter(this);
     (field == 0 ? selPerson1 : selPerson2) = edit;
-    fields->addRow(field == 0 ? QStringLiteral("Person 1:") : QStringLiteral("Person 2:"), edit);
+    auto* id = Named(new QLineEdit(this), field == 0 ? "idPerson1" : "idPerson2");
+    id->setValidator(new QIntValidator(1, std::numeric_limits<int>::max(), id));
+    id->setPlaceholderText(QStringLiteral("Id"));
+    id->setToolTip(QStringLiteral("Person über ihre Datenbank-Id bestimmen (mit Eingabetaste bestätigen)"));
+    id->setMaximumWidth(id->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+    connect(id, &QLineEdit::returnPressed, this, [this, field] { Guarded([&] { IdEntered(field); }); });
+    (field == 0 ? idPerson1 : idPerson2) = id;
+    auto* row = new QHBoxLayout;
+    row->addWidget(id);
+    row->addWidget(edit, 1);
+    fields->addRow(field == 0 ? QStringLiteral("Person 1:") : QStringLiteral("Person 2:"), row);
     BuildPopupMenu(field);
   }
   layout->addLayout(fields);
@@ -191,7 +204,23 @@ void TVerwandtschaft::SetPerson(int field, int id) {
   edit->setText(ToQ(person->listText()));
   edit->setCursorPosition(0);
   ids_[static_cast<std::size_t>(field)] = person->Id;
+  IdField(field)->setText(QString::number(person->Id));
   calculateBtn->setEnabled(ids_[0] > 0 && ids_[1] > 0 && !Running());
+}
+
+void TVerwandtschaft::IdEntered(int field) {
+  if (!AhnenDB) return;
+  bool ok = false;
+  const int id = IdField(field)->text().toInt(&ok);
+  if (ok && id > 0 && AhnenDB->getPerson(id)->Id > 0) {
+    message->clear();
+    SetPerson(field, id);
+    return;
+  }
+  message->setText(QStringLiteral("Keine Person mit der Id %1 gefunden.").arg(IdField(field)->text()));
+  // The field keeps its person, and its id field says which.
+  const int kept = ids_[static_cast<std::size_t>(field)];
+  IdField(field)->setText(kept > 0 ? QString::number(kept) : QString());
 }
 
 void TVerwandtschaft::DropOn(int field, const QMimeData* data, QWidget* source) {

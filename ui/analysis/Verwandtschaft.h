@@ -1,6 +1,7 @@
 // TVerwandtschaft: the relationship calculator ("Verwandtschaftsrechner"), a
 // child window of the main window; several may be open. Two persons are
-// dropped onto its fields from person lists and person views; the search
+// dropped onto its fields from person lists and person views, or given by
+// their ids in the id field beside each; the search
 // and naming are the core's (analysis/RelationshipText.h) and run as a long
 // run with "Stopp". It shows the two sentences, the common ancestor and the
 // chains; a double-click on a person there or on a field opens that
@@ -15,6 +16,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMimeData;
 class QPlainTextEdit;
@@ -37,6 +39,9 @@ class TVerwandtschaft : public QWidget {
   int PersonId(int field) const { return ids_.at(static_cast<std::size_t>(field)); }
   // A drop onto a field, from the window source belongs to.
   void DropOn(int field, const QMimeData* data, QWidget* source);
+  // The id typed into a field's id field: that person, or a message when
+  // there is none.
+  void IdEntered(int field);
 
   void calculateBtnClick();
   void editNamesButtonClick();
@@ -53,6 +58,8 @@ class TVerwandtschaft : public QWidget {
   // The controls, under their object names.
   TStartPersonEdit* selPerson1 = nullptr;
   TStartPersonEdit* selPerson2 = nullptr;
+  QLineEdit* idPerson1 = nullptr;
+  QLineEdit* idPerson2 = nullptr;
   QPushButton* calculateBtn = nullptr;
   QPushButton* stopButton = nullptr;
   QPushButton* editNamesButton = nullptr;
@@ -69,6 +76,7 @@ class TVerwandtschaft : public QWidget {
 
  private:
   TStartPersonEdit* Field(int field) const { return field == 0 ? selPerson1 : selPerson2; }
+  QLineEdit* IdField(int field) const { return field == 0 ? idPerson1 : idPerson2; }
   void BuildControls();
   void BuildPopupMenu(int field);
   void Calculate();

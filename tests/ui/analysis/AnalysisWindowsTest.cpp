@@ -101,8 +101,9 @@ class AnalysisWindowsTest : public QObject {
     auto* search = OpenWindow<TDuplikatSuche>();
     QVERIFY(search);
     QCOMPARE(search->windowTitle(), QString("Duplikate suchen"));
-    // The standard settings.
-    QCOMPARE(search->findChild<QComboBox*>("nachnameCB")->currentIndex(), 4);
+    // The standard settings: the names must sound alike, not be spelt alike.
+    QCOMPARE(search->findChild<QComboBox*>("nachnameKlangCB")->currentIndex(), 4);
+    QCOMPARE(search->findChild<QComboBox*>("nachnameCB")->currentIndex(), 0);
     QCOMPARE(search->findChild<QComboBox*>("geburtCb")->currentIndex(), 3);
     QVERIFY(search->showOnlyRelevanzPunkte->isChecked());
     QVERIFY(!search->TextDateiBtn->isVisibleTo(search));
@@ -192,7 +193,7 @@ class AnalysisWindowsTest : public QObject {
     for (QComboBox* box : search->relevanceBoxes) QCOMPARE(box->currentIndex(), 0);
     QVERIFY(!search->showOnlyRelevanzPunkte->isChecked());
     search->DefaultBtn->click();
-    QCOMPARE(search->findChild<QComboBox*>("vornameCB")->currentIndex(), 4);
+    QCOMPARE(search->findChild<QComboBox*>("vornameKlangCB")->currentIndex(), 4);
     QVERIFY(search->showOnlyRelevanzPunkte->isChecked());
     search->findChild<QComboBox*>("todNearZeitCb")->setCurrentIndex(6);
     search->SpeichernBtn->click();

@@ -109,9 +109,43 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     QVERIFY(v->editNamesButton->isEnabled());
     QVERIFY(v->nurBlutverwandteCheckbox->isHidden());
     QVERIFY(!v->nurBlutverwandteCheckbox->isChecked());
-    QCOMPARE(v->Rules().size(), std::size_t(265));
+    QCOMPARE(v->Rules().size(), DefaultRelationNameLines().size());
     // Opening wrote the user's default file.
     QVERIFY(QFile::exists(ToQ(RelationNamesFileName())));
+  }
+
+  void personsByTheirIds() {
+    TDeskView w;
+    SetPrompter(&prompter_);
+    w.Startup({Project()});
+    const int karl = Person("Karl", sexMale);
+    const int fritz = Person("Fritz", sexMale, karl);
+    TVerwandtschaft* v = OpenCalculator(w);
+    QVERIFY(v);
+    v->idPerson1->setFocus();
+    QTest::keyClicks(v->idPerson1, QString::number(fritz));
+    QTest::keyClick(v->idPerson1, Qt::Key_Return);
+    QCOMPARE(v->PersonId(0), fritz);
+    QCOMPARE(v->selPerson1->text(), Label(fritz));
+    QVERIFY(!v->calculateBtn->isEnabled());
+    // An id nobody has: a message, and the field keeps what it had.
+    QTest::keyClicks(v->idPerson2, "999");
+    QTest::keyClick(v->idPerson2, Qt::Key_Return);
+    QCOMPARE(v->message->text(), QStringLiteral("Keine Person mit der Id 999 gefunden."));
+    QCOMPARE(v->PersonId(1), 0);
+    QVERIFY(v->idPerson2->text().isEmpty());
+    // Letters are not taken.
+    QTest::keyClicks(v->idPerson2, "x" + QString::number(karl));
+    QCOMPARE(v->idPerson2->text(), QString::number(karl));
+    QTest::keyClick(v->idPerson2, Qt::Key_Return);
+    QCOMPARE(v->PersonId(1), karl);
+    QVERIFY(v->message->text().isEmpty());
+    QVERIFY(v->calculateBtn->isEnabled());
+    QTest::mouseClick(v->calculateBtn, Qt::LeftButton);
+    QVERIFY(v->result->toPlainText().startsWith(Label(karl) + " ist Vater von " + Label(fritz)));
+    // A drop shows the dropped person's id in the id field.
+    QVERIFY(DropIds(v->selPerson1, {karl}));
+    QCOMPARE(v->idPerson1->text(), QString::number(karl));
   }
 
   void dropCalculateAndOpenPersonsFromTheDetails() {
@@ -292,13 +326,16 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     SetDialogRunner([&](QDialog& d) {
       auto& dlg = dynamic_cast<TVerwandtschaftBezeichnungDlg&>(d);
       QTest::mouseClick(dlg.ResetBtn, Qt::LeftButton);
-      stillOpen = dlg.result() == 0 && dlg.definitions->toPlainText().split('\n').size() == 265;
+      // The current defaults, the great-uncle among them.
+      const QString text = dlg.definitions->toPlainText();
+      stillOpen = dlg.result() == 0 && text.split('\n').size() == qsizetype(DefaultRelationNameLines().size()) &&
+                  text.contains("\nSohn von Ur-Grossvater = Grossonkel\n");
       QTest::mouseClick(dlg.CancelBtn, Qt::LeftButton);
       return dlg.result();
     });
     QTest::mouseClick(v->editNamesButton, Qt::LeftButton);
     QVERIFY(stillOpen);
-    QCOMPARE(v->Rules().size(), std::size_t(265));
+    QCOMPARE(v->Rules().size(), DefaultRelationNameLines().size());
     QTest::mouseClick(v->calculateBtn, Qt::LeftButton);
     QVERIFY(v->result->toPlainText().startsWith(Label(emil) + " ist Onkel von "));
   }
