@@ -1,6 +1,8 @@
 // The person data view as a whole: entering and saving a person, the
 // question about unsaved changes, widths of the fields, lazily loaded
 // pages, the start page, the read-only mode and the page "Zusätze".
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -101,7 +103,12 @@ class PersonStdViewTest : public QObject {
     QVERIFY(!view->SaveBtnClick());
     QCOMPARE(db.prompter.asked.size(), std::size_t{1});
     QCOMPARE(db.prompter.asked[0].kind, PromptKind::Error);
-    QVERIFY(Last(db.prompter).contains(QStringLiteral("Tabelle defekt")));
+    // The user reads what happened and what is kept; the engine's words go to the log.
+    QCOMPARE(Last(db.prompter), QString::fromUtf8("Die Änderung verstösst gegen eine Regel der Datenbank. Die Person "
+                                                  "wurde nicht gespeichert; Ihre Eingaben stehen noch im Fenster."));
+    QVERIFY(std::any_of(db.host.logLines.begin(), db.host.logLines.end(), [](const std::string& l) {
+      return l.starts_with("Details: ") && l.find("Tabelle defekt") != std::string::npos;
+    }));
     QVERIFY(Child<QPushButton>(view, "SaveBtn")->isEnabled());
     QCOMPARE(AhnenDB->getPerson(id)->Vorname, std::string("Anna"));
     QCOMPARE(AhnenDB->getDiverse(*AhnenDB->getPerson(id))->Count(), std::size_t{0});
