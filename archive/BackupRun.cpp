@@ -36,14 +36,15 @@ std::string TemporaryBeside(const std::string& target) {
   return pattern;
 }
 
-void AddFiles(zip_t* z, const TBackupPlan& plan) {
+void AddFiles(TZipHandle& archive, const TBackupPlan& plan) {
+  zip_t* z = archive.Get();
   for (const TArchiveFile& file : plan.files) {
     zip_source_t* source = ::zip_source_file_create(file.path.c_str(), 0, -1, nullptr);
     if (!source) throw EInOutError("Quell-Datei " + file.path + " kann nicht geöffnet werden.");
     const zip_int64_t index = ::zip_file_add(z, file.entry.c_str(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
       ::zip_source_free(source);
-      throw EInOutError(file.entry + ": " + ::zip_strerror(z));
+      throw EInOutError(file.entry + ": " + archive.LastError());
     }
     if (file.media) ::zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     else ::zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
@@ -81,7 +82,7 @@ TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePat
     {
       TZipHandle archive(temp, TZipHandle::Mode::Create);
       zip_t* z = archive.Get();
-      AddFiles(z, plan);
+      AddFiles(archive, plan);
       const std::string comment = ArchiveComment(plan.dataDir);
       ::zip_set_archive_comment(z, comment.c_str(), static_cast<zip_uint16_t>(comment.size()));
       ::zip_register_progress_callback_with_state(

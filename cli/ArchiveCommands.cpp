@@ -68,7 +68,7 @@ int RestoreCommand(const std::string& archive, const std::string& targetDir) {
     if (!joined.empty()) std::remove(joined.c_str());
     Print(RestoreReportLines(report));
     for (const std::string& project : report.projectFiles) std::cout << "Projektdatei: " << project << '\n';
-    return report.stopped ? 1 : 0;
+    return report.stopped || !report.damaged.empty() ? 1 : 0;
   } catch (...) {
     SetHost(nullptr);
     if (!joined.empty()) std::remove(joined.c_str());

@@ -182,7 +182,8 @@ void TDBImporto::ImportBtnClick() {
   std::string text;
   for (const std::string& line : RestoreReportLines(report)) text += (text.empty() ? "" : "\n") + line;
   ShowInformation(text);
-  if (report.stopped) return;
+  // A partial restore stays open, so that another archive can be tried.
+  if (report.stopped || !report.damaged.empty()) return;
   accept();
   if (openDB_->isChecked() && desk_) {
     const std::string project = ChooseRestoredProject(report);
