@@ -13,6 +13,7 @@
 #include "archive/ArchivePatterns.h"
 #include "archive/BackupRun.h"
 #include "archive/ProjectMediaDir.h"
+#include "archive/RestoreLimits.h"
 #include "archive/ZipFaults.h"
 #include "archive/ZipHandle.h"
 #include "core/Errors.h"
@@ -61,6 +62,10 @@ std::string Extract(zip_t* z, zip_uint64_t index, const std::string& dir, const 
   if (fd < 0) throw EInOutError("Zieldatei " + dir + name + " kann nicht geöffnet werden. " + SystemReason(errno));
   std::string damaged;
   int writeError = 0;
+  zip_stat_t st;
+  ::zip_stat_init(&st);
+  ::zip_stat_index(z, index, 0, &st);
+  std::uint64_t written = 0;
   zip_file_t* f = ::zip_fopen_index(z, index, 0);
   if (!f) {
     zip_error_t* e = ::zip_get_error(z);
@@ -81,6 +86,12 @@ std::string Extract(zip_t* z, zip_uint64_t index, const std::string& dir, const 
       left -= w;
     }
     done += static_cast<std::uint64_t>(n);
+    written += static_cast<std::uint64_t>(n);
+    // The free space was checked against the declared size: no more may come.
+    if ((st.valid & ZIP_STAT_SIZE) && written > st.size) {
+      damaged = "Die Datei ist grösser, als das Archiv angibt.";
+      break;
+    }
     run.Progress(static_cast<int>(done * 1000 / (total ? total : 1)), 1000);
   }
   if (f && n < 0) {
@@ -111,6 +122,25 @@ bool IsEncrypted(zip_t* z, zip_uint64_t index) {
   ::zip_stat_init(&st);
   return ::zip_stat_index(z, index, 0, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
          st.encryption_method != ZIP_EM_NONE;
+}
+
+// The entries the restore would write, with their declared sizes.
+std::vector<TPlannedFile> PlannedFiles(zip_t* z, const TRestoreRequest& request) {
+  std::vector<TPlannedFile> files;
+  const zip_int64_t count = ::zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    const char* raw = ::zip_get_name(z, index, 0);
+    const std::string name = raw ? raw : "";
+    if (!IsPlainEntryName(name) || IsLinkOrDirectory(z, index, name) || IsEncrypted(z, index)) continue;
+    const bool data = IsDatabaseFileName(name);
+    if (data ? !request.withData : !request.withMedia) continue;
+    zip_stat_t st;
+    ::zip_stat_init(&st);
+    if (::zip_stat_index(z, index, 0, &st) != 0) continue;
+    files.push_back({name, data ? request.dataDir : request.mediaDir, st.size, st.comp_size});
+  }
+  return files;
 }
 
 // Per existing media file: Ja replaces it, Nein keeps it, Abbrechen keeps
@@ -190,11 +220,10 @@ TRestoreReport RestoreArchive(const TRestoreRequest& given, IRunProgress& run) {
     if (const char* comment = ::zip_get_archive_comment(z, &commentLength, 0))
       oldDataDir = DataDirOfComment(std::string(comment, static_cast<std::size_t>(commentLength)));
     const zip_int64_t count = ::zip_get_num_entries(z, 0);
+    const std::vector<TPlannedFile> planned = PlannedFiles(z, request);
+    CheckRestoreSizes(planned, request.limits);
     std::uint64_t total = 0;
-    for (zip_int64_t i = 0; i < count; ++i) {
-      zip_stat_t st;
-      if (::zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) == 0) total += st.size;
-    }
+    for (const TPlannedFile& f : planned) total += f.size;
     std::uint64_t done = 0;
     TReplaceQuestion question;
     run.Status("Lese Archiv...");

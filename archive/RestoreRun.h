@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "archive/RestoreLimits.h"
 #include "core/RunProgress.h"
 
 struct TRestoreRequest {
@@ -22,6 +23,8 @@ struct TRestoreRequest {
   std::string mediaDir;
   // Point the restored project files' "Media-Dir" at mediaDir.
   bool adjustConfig = true;
+  // Checked before anything is written.
+  TRestoreLimits limits;
 };
 
 struct TRestoreReport {
