@@ -6,7 +6,6 @@
 #include <zip.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "archive/ArchiveCheck.h"
 #include "archive/ZipHandle.h"
@@ -60,11 +59,9 @@ std::string DataDirOfComment(const std::string& comment) {
   return comment.starts_with(key) ? comment.substr(key.size()) : std::string();
 }
 
-void MakeBackupDirectory(const std::string& archivePath) {
+void MakeBackupDirectory(const std::string& archivePath, TMadeDirectories& made) {
   const std::string dir = ExtractFilePath(ExpandFileName(archivePath));
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (!DirectoryExists(dir))
+  if (!made.Make(dir))
     throw EInOutError("Sicherungs-Verzeichnis \"" + dir +
                       "\" konnte nicht erstellt werden. Bitte wählen Sie ein anderes Verzeichnis!");
 }
@@ -75,10 +72,12 @@ TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePat
   report.leftOut = plan.leftOut;
   for (const TArchiveFile& f : plan.files) ++(f.media ? report.mediaFiles : report.databaseFiles);
 
-  MakeBackupDirectory(target);
-  const std::string temp = TemporaryBeside(target);
+  TMadeDirectories made;
+  MakeBackupDirectory(target, made);
+  std::string temp;
   RunState state{&run};
   try {
+    temp = TemporaryBeside(target);
     {
       TZipHandle archive(temp, TZipHandle::Mode::Create);
       zip_t* z = archive.Get();
@@ -118,7 +117,8 @@ TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePat
     if (std::rename(temp.c_str(), target.c_str()) != 0)
       throw EInOutError("Zieldatei " + target + " kann nicht beschrieben werden.");
   } catch (const EOrvelin& e) {
-    std::remove(temp.c_str());
+    if (!temp.empty()) std::remove(temp.c_str());
+    made.RemoveEmpty();
     if (state.stopped) {
       report.stopped = true;
       return report;

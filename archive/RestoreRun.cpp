@@ -12,6 +12,7 @@
 
 #include "archive/ArchivePatterns.h"
 #include "archive/BackupRun.h"
+#include "archive/MadeDirectories.h"
 #include "archive/ProjectMediaDir.h"
 #include "archive/RestoreLimits.h"
 #include "archive/ZipFaults.h"
@@ -32,10 +33,8 @@ constexpr const char* kFailed =
     "haben.";
 constexpr std::size_t kChunk = 1 << 20;
 
-void MakeDirectory(const std::string& dir, const char* label) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (!DirectoryExists(dir))
+void MakeDirectory(const std::string& dir, const char* label, TMadeDirectories& made) {
+  if (!made.Make(dir))
     throw EInOutError(std::string(label) + " \"" + dir +
                       "\" konnte nicht erstellt werden. Bitte wählen Sie ein anderes Verzeichnis!");
 }
@@ -201,15 +200,16 @@ bool ConfirmRestoreOver(const std::string& dir) {
   return Prompter().Ask(PromptKind::Warning, ExistingDataWarning(dir), PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
 
-TRestoreReport RestoreArchive(const TRestoreRequest& given, IRunProgress& run) {
-  TRestoreRequest request = given;
+namespace {
+
+TRestoreReport Restore(TRestoreRequest& request, TMadeDirectories& made, IRunProgress& run) {
   if (request.withData) {
     request.dataDir = IncludeTrailingSeparator(ExpandFileName(request.dataDir));
-    MakeDirectory(request.dataDir, "Daten-Verzeichnis");
+    MakeDirectory(request.dataDir, "Daten-Verzeichnis", made);
   }
   if (request.withMedia) {
     request.mediaDir = IncludeTrailingSeparator(ExpandFileName(request.mediaDir));
-    MakeDirectory(request.mediaDir, "Media-Verzeichnis");
+    MakeDirectory(request.mediaDir, "Media-Verzeichnis", made);
   }
   TRestoreReport report;
   std::string oldDataDir;
@@ -266,6 +266,22 @@ TRestoreReport RestoreArchive(const TRestoreRequest& given, IRunProgress& run) {
   if (!report.stopped) AdjustProjectFiles(request, report, oldDataDir);
   run.Status("");
   return report;
+}
+
+}  // namespace
+
+TRestoreReport RestoreArchive(const TRestoreRequest& given, IRunProgress& run) {
+  TRestoreRequest request = given;
+  TMadeDirectories made;
+  try {
+    TRestoreReport report = Restore(request, made, run);
+    // A stopped restore keeps what it wrote, but no directory it made for nothing.
+    if (report.stopped) made.RemoveEmpty();
+    return report;
+  } catch (...) {
+    made.RemoveEmpty();
+    throw;
+  }
 }
 
 std::vector<std::string> RestoreReportLines(const TRestoreReport& report) {

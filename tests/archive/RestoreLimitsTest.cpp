@@ -70,8 +70,8 @@ TEST_P(RestoreLimitsTest, RefusesBeforeWritingAnything) {
   } catch (const EInOutError& e) {
     EXPECT_EQ(std::string(e.what()), std::string(kFailed) + "\n" + reason);
   }
-  EXPECT_TRUE(DirectoryFiles(dir.File("ziel/")).empty());
-  EXPECT_FALSE(FileExists(dir.File("ziel/media/bild.jpg")));
+  // Not even the directories the restore made are left.
+  EXPECT_FALSE(std::filesystem::exists(dir.File("ziel")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
