@@ -1,10 +1,14 @@
 // Archives broken by the test itself: each failure is named in German for
 // what it is (a checksum that does not fit, a file cut off, an encrypted
-// entry, no zip at all), and a damaged entry does not keep the intact ones
-// from being restored.
+// entry, a directory that miscounts, no zip at all; never libzip's English
+// text), and a damaged entry does not keep the intact ones from being
+// restored.
 #include <filesystem>
 
+#include <zip.h>
+
 #include "archive/RestoreRun.h"
+#include "archive/ZipFaults.h"
 #include "tests/archive/ArchiveTestSupport.h"
 #include "tests/core/CaseName.h"
 
@@ -31,6 +35,13 @@ void CutInHalf(std::string& bytes) { bytes.resize(bytes.size() / 2); }
 void MarkEncrypted(std::string& bytes) {
   bytes[Nth(bytes, "ton.ogg", 0) - 30 + 6] |= 1;
   bytes[Nth(bytes, "ton.ogg", 1) - 46 + 8] |= 1;
+}
+// The end record (after "PK\5\6": disk numbers, then the entry counts of
+// this disk and in all) claims a fourth entry the directory does not hold.
+void MiscountEntries(std::string& bytes) {
+  const std::size_t end = Nth(bytes, std::string("PK\5\6", 4), 0);
+  bytes[end + 8] = 4;
+  bytes[end + 10] = 4;
 }
 void MakeText(std::string& bytes) { bytes = "Dies ist eine Textdatei und kein Archiv.\n"; }
 
@@ -90,23 +101,44 @@ TEST_P(DamagedArchiveTest, NamesTheCauseAndRestoresWhatIsIntact) {
 
 INSTANTIATE_TEST_SUITE_P(
     Broken, DamagedArchiveTest,
-    ::testing::Values(DamageCase{"byte_flipped_in_data",
-                                 FlipDataByte,
-                                 "",
-                                 {"Person.DB", "ton.ogg"},
-                                 {{"bild.jpg", "Die Prüfsumme stimmt nicht: die Daten sind beschädigt."}}},
-                      DamageCase{"cut_in_half",
-                                 CutInHalf,
-                                 "Die Archiv-Datei %s ist unvollständig: ihr Ende mit dem Inhaltsverzeichnis fehlt.",
-                                 {},
-                                 {}},
-                      DamageCase{"entry_marked_encrypted",
-                                 MarkEncrypted,
-                                 "",
-                                 {"Person.DB", "bild.jpg"},
-                                 {{"ton.ogg",
-                                   "Die Datei ist verschlüsselt; verschlüsselte Dateien werden nicht eingelesen."}}},
-                      DamageCase{"text_file_named_zip", MakeText, "Die Datei %s ist keine ZIP-Archiv-Datei.", {}, {}}),
+    ::testing::Values(
+        DamageCase{"byte_flipped_in_data",
+                   FlipDataByte,
+                   "",
+                   {"Person.DB", "ton.ogg"},
+                   {{"bild.jpg", "Die Prüfsumme stimmt nicht: die Daten sind beschädigt."}}},
+        DamageCase{"cut_in_half",
+                   CutInHalf,
+                   "Die Archiv-Datei %s ist unvollständig: ihr Ende mit dem Inhaltsverzeichnis fehlt.",
+                   {},
+                   {}},
+        DamageCase{"entry_marked_encrypted",
+                   MarkEncrypted,
+                   "",
+                   {"Person.DB", "bild.jpg"},
+                   {{"ton.ogg", "Die Datei ist verschlüsselt; verschlüsselte Dateien werden nicht eingelesen."}}},
+        DamageCase{"entry_count_wrong",
+                   MiscountEntries,
+                   "Die Archiv-Datei %s kann nicht gelesen werden. Das Inhaltsverzeichnis der Archiv-Datei passt "
+                   "nicht zu ihren Daten; sie ist beschädigt.",
+                   {},
+                   {}},
+        DamageCase{"text_file_named_zip", MakeText, "Die Datei %s ist keine ZIP-Archiv-Datei.", {}, {}}),
     NameCases(&DamageCase::name));
+
+// Whatever libzip reports, the user reads German: no code's text carries
+// the library's English one.
+TEST(ZipFaultTexts, NoCodeShowsTheLibrarysEnglishText) {
+  for (int code = ZIP_ER_OK; code <= ZIP_ER_CANCELLED; ++code) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    const std::string english = zip_error_strerror(&e);
+    zip_error_fini(&e);
+    for (const std::string& text : {ZipEntryFailure(code, 0), ZipOpenFailure("/x/a.zip", code, 0)}) {
+      EXPECT_FALSE(text.empty()) << code;
+      EXPECT_EQ(text.find(english), std::string::npos) << code << ": " << text;
+    }
+  }
+}
 
 }  // namespace
