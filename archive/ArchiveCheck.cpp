@@ -41,7 +41,7 @@ unsigned long FileCrc32(const std::string& path) {
 }
 
 void CheckArchive(const std::string& archivePath, const std::vector<TArchiveFile>& files, IRunProgress& run) {
-  TZipHandle archive(archivePath, TZipHandle::Mode::Read);
+  TZipHandle archive(archivePath, TZipHandle::Mode::Check);
   zip_t* z = archive.Get();
   const zip_int64_t count = ::zip_get_num_entries(z, 0);
   if (count != static_cast<zip_int64_t>(files.size()))

@@ -66,7 +66,8 @@ bool IsFirstPiece(const std::string& path) {
 std::vector<std::string> WriteArchivePieces(const std::string& archive, const std::string& target,
                                             std::uint64_t pieceSize) {
   if (pieceSize == 0) throw EInOutError("Die Grösse der Teile muss grösser als 0 sein.");
-  MakeBackupDirectory(target);
+  TMadeDirectories made;
+  MakeBackupDirectory(target, made);
   for (int i = 0;; ++i) {
     const std::string stale =
         FindFileNoCase(ExtractFilePath(target), ExtractFileName(PieceName(target, ".Z" + std::to_string(i))));
@@ -74,7 +75,10 @@ std::vector<std::string> WriteArchivePieces(const std::string& archive, const st
     std::remove(stale.c_str());
   }
   const int in = ::open(archive.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) throw EInOutError("Quell-Datei " + archive + " kann nicht geöffnet werden.");
+  if (in < 0) {
+    made.RemoveEmpty();
+    throw EInOutError("Quell-Datei " + archive + " kann nicht geöffnet werden.");
+  }
   std::uint64_t remaining = static_cast<std::uint64_t>(::lseek(in, 0, SEEK_END));
   ::lseek(in, 0, SEEK_SET);
   std::vector<std::string> pieces;
@@ -103,6 +107,7 @@ std::vector<std::string> WriteArchivePieces(const std::string& archive, const st
     if (fd >= 0) ::close(fd);
     ::close(in);
     for (const std::string& piece : pieces) std::remove(piece.c_str());
+    made.RemoveEmpty();
     throw;
   }
   ::close(in);

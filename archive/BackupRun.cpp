@@ -6,7 +6,6 @@
 #include <zip.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "archive/ArchiveCheck.h"
 #include "archive/ZipHandle.h"
@@ -36,14 +35,15 @@ std::string TemporaryBeside(const std::string& target) {
   return pattern;
 }
 
-void AddFiles(zip_t* z, const TBackupPlan& plan) {
+void AddFiles(TZipHandle& archive, const TBackupPlan& plan) {
+  zip_t* z = archive.Get();
   for (const TArchiveFile& file : plan.files) {
     zip_source_t* source = ::zip_source_file_create(file.path.c_str(), 0, -1, nullptr);
     if (!source) throw EInOutError("Quell-Datei " + file.path + " kann nicht geöffnet werden.");
     const zip_int64_t index = ::zip_file_add(z, file.entry.c_str(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
       ::zip_source_free(source);
-      throw EInOutError(file.entry + ": " + ::zip_strerror(z));
+      throw EInOutError(file.entry + ": " + archive.LastError());
     }
     if (file.media) ::zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     else ::zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
@@ -59,11 +59,9 @@ std::string DataDirOfComment(const std::string& comment) {
   return comment.starts_with(key) ? comment.substr(key.size()) : std::string();
 }
 
-void MakeBackupDirectory(const std::string& archivePath) {
+void MakeBackupDirectory(const std::string& archivePath, TMadeDirectories& made) {
   const std::string dir = ExtractFilePath(ExpandFileName(archivePath));
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (!DirectoryExists(dir))
+  if (!made.Make(dir))
     throw EInOutError("Sicherungs-Verzeichnis \"" + dir +
                       "\" konnte nicht erstellt werden. Bitte wählen Sie ein anderes Verzeichnis!");
 }
@@ -74,14 +72,16 @@ TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePat
   report.leftOut = plan.leftOut;
   for (const TArchiveFile& f : plan.files) ++(f.media ? report.mediaFiles : report.databaseFiles);
 
-  MakeBackupDirectory(target);
-  const std::string temp = TemporaryBeside(target);
+  TMadeDirectories made;
+  MakeBackupDirectory(target, made);
+  std::string temp;
   RunState state{&run};
   try {
+    temp = TemporaryBeside(target);
     {
       TZipHandle archive(temp, TZipHandle::Mode::Create);
       zip_t* z = archive.Get();
-      AddFiles(z, plan);
+      AddFiles(archive, plan);
       const std::string comment = ArchiveComment(plan.dataDir);
       ::zip_set_archive_comment(z, comment.c_str(), static_cast<zip_uint16_t>(comment.size()));
       ::zip_register_progress_callback_with_state(
@@ -117,7 +117,8 @@ TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePat
     if (std::rename(temp.c_str(), target.c_str()) != 0)
       throw EInOutError("Zieldatei " + target + " kann nicht beschrieben werden.");
   } catch (const EOrvelin& e) {
-    std::remove(temp.c_str());
+    if (!temp.empty()) std::remove(temp.c_str());
+    made.RemoveEmpty();
     if (state.stopped) {
       report.stopped = true;
       return report;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "archive/BackupPlan.h"
+#include "archive/MadeDirectories.h"
 #include "core/RunProgress.h"
 
 struct TBackupReport {
@@ -20,12 +21,15 @@ struct TBackupReport {
   int mediaFiles = 0;
   std::vector<std::string> leftOut;  // the plan's media that could not go in
   bool stopped = false;              // the user stopped; nothing was written
+  std::vector<std::string> pieces;   // the pieces written, when cut into pieces
 };
 
 // Creates the archive's directory with its parents (EInOutError
-// "Sicherungs-Verzeichnis ..." when that fails); also for pieces.
-void MakeBackupDirectory(const std::string& archivePath);
-// Makes the archive's directory first (MakeBackupDirectory). Throws
+// "Sicherungs-Verzeichnis ..." when that fails), noting in made what it
+// created; also for pieces.
+void MakeBackupDirectory(const std::string& archivePath, TMadeDirectories& made);
+// Makes the archive's directory first (MakeBackupDirectory), and takes the
+// directories it made away again when it fails or is stopped. Throws
 // EInOutError with "Archiv-Datei konnte nicht geschrieben werden!" and the
 // reason on its next line.
 TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePath, IRunProgress& run);

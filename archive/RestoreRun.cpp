@@ -5,13 +5,17 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "archive/ArchivePatterns.h"
 #include "archive/BackupRun.h"
+#include "archive/MadeDirectories.h"
 #include "archive/ProjectMediaDir.h"
+#include "archive/RestoreLimits.h"
+#include "archive/ZipFaults.h"
 #include "archive/ZipHandle.h"
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
@@ -19,6 +23,7 @@
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
+#include "core/SystemError.h"
 
 namespace {
 
@@ -28,10 +33,8 @@ constexpr const char* kFailed =
     "haben.";
 constexpr std::size_t kChunk = 1 << 20;
 
-void MakeDirectory(const std::string& dir, const char* label) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (!DirectoryExists(dir))
+void MakeDirectory(const std::string& dir, const char* label, TMadeDirectories& made) {
+  if (!made.Make(dir))
     throw EInOutError(std::string(label) + " \"" + dir +
                       "\" konnte nicht erstellt werden. Bitte wählen Sie ein anderes Verzeichnis!");
 }
@@ -48,39 +51,95 @@ bool IsLinkOrDirectory(zip_t* z, zip_uint64_t index, const std::string& name) {
 }
 
 // Writes the entry to dir + name through a temporary file and a rename.
-void Extract(zip_t* z, zip_uint64_t index, const std::string& dir, const std::string& name, IRunProgress& run,
-             std::uint64_t& done, std::uint64_t total) {
+// Gives the reason when the entry cannot be read (damaged, cut off), so
+// that the others are still restored; a file that cannot be written (a full
+// disk) stops the restore with EInOutError.
+std::string Extract(zip_t* z, zip_uint64_t index, const std::string& dir, const std::string& name, IRunProgress& run,
+                    std::uint64_t& done, std::uint64_t total) {
   std::string temp = dir + ".ovrestore.XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw EInOutError("Zieldatei " + dir + name + " kann nicht geöffnet werden.");
+  if (fd < 0) throw EInOutError("Zieldatei " + dir + name + " kann nicht geöffnet werden. " + SystemReason(errno));
+  std::string damaged;
+  int writeError = 0;
+  zip_stat_t st;
+  ::zip_stat_init(&st);
+  ::zip_stat_index(z, index, 0, &st);
+  std::uint64_t written = 0;
   zip_file_t* f = ::zip_fopen_index(z, index, 0);
-  bool ok = f != nullptr;
+  if (!f) {
+    zip_error_t* e = ::zip_get_error(z);
+    damaged = ZipEntryFailure(::zip_error_code_zip(e), 0);
+  }
   std::vector<char> buffer(kChunk);
   zip_int64_t n = 0;
-  while (ok && (n = ::zip_fread(f, buffer.data(), buffer.size())) > 0) {
+  while (f && !writeError && (n = ::zip_fread(f, buffer.data(), buffer.size())) > 0) {
     const char* p = buffer.data();
     zip_int64_t left = n;
     while (left > 0) {
       const ssize_t w = ::write(fd, p, static_cast<std::size_t>(left));
       if (w <= 0) {
-        ok = false;
+        writeError = w < 0 ? errno : ENOSPC;
         break;
       }
       p += w;
       left -= w;
     }
     done += static_cast<std::uint64_t>(n);
+    written += static_cast<std::uint64_t>(n);
+    // The free space was checked against the declared size: no more may come.
+    if ((st.valid & ZIP_STAT_SIZE) && written > st.size) {
+      damaged = "Die Datei ist grösser, als das Archiv angibt.";
+      break;
+    }
     run.Progress(static_cast<int>(done * 1000 / (total ? total : 1)), 1000);
   }
-  if (n < 0) ok = false;
+  if (f && n < 0) {
+    zip_error_t* e = ::zip_file_get_error(f);
+    damaged = ZipEntryFailure(::zip_error_code_zip(e), 0);
+  }
   if (f) ::zip_fclose(f);
   // mkstemp makes files for the owner only; restored files get the usual mode.
   ::fchmod(fd, ModeUnderUmask(0644));
-  if (::close(fd) != 0) ok = false;
-  if (!ok || std::rename(temp.c_str(), (dir + name).c_str()) != 0) {
+  if (::close(fd) != 0 && !writeError) writeError = errno;
+  if (!damaged.empty() || writeError) {
     std::remove(temp.c_str());
-    throw EInOutError("Zieldatei " + dir + name + " kann nicht beschrieben werden.");
+    if (writeError)
+      throw EInOutError("Zieldatei " + dir + name + " kann nicht beschrieben werden. " + SystemReason(writeError));
+    return damaged;
   }
+  if (std::rename(temp.c_str(), (dir + name).c_str()) != 0) {
+    const int err = errno;
+    std::remove(temp.c_str());
+    throw EInOutError("Zieldatei " + dir + name + " kann nicht beschrieben werden. " + SystemReason(err));
+  }
+  return {};
+}
+
+// The entry is encrypted (a password the program never asks for).
+bool IsEncrypted(zip_t* z, zip_uint64_t index) {
+  zip_stat_t st;
+  ::zip_stat_init(&st);
+  return ::zip_stat_index(z, index, 0, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+         st.encryption_method != ZIP_EM_NONE;
+}
+
+// The entries the restore would write, with their declared sizes.
+std::vector<TPlannedFile> PlannedFiles(zip_t* z, const TRestoreRequest& request) {
+  std::vector<TPlannedFile> files;
+  const zip_int64_t count = ::zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    const char* raw = ::zip_get_name(z, index, 0);
+    const std::string name = raw ? raw : "";
+    if (!IsPlainEntryName(name) || IsLinkOrDirectory(z, index, name) || IsEncrypted(z, index)) continue;
+    const bool data = IsDatabaseFileName(name);
+    if (data ? !request.withData : !request.withMedia) continue;
+    zip_stat_t st;
+    ::zip_stat_init(&st);
+    if (::zip_stat_index(z, index, 0, &st) != 0) continue;
+    files.push_back({name, data ? request.dataDir : request.mediaDir, st.size, st.comp_size});
+  }
+  return files;
 }
 
 // Per existing media file: Ja replaces it, Nein keeps it, Abbrechen keeps
@@ -141,15 +200,16 @@ bool ConfirmRestoreOver(const std::string& dir) {
   return Prompter().Ask(PromptKind::Warning, ExistingDataWarning(dir), PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
 
-TRestoreReport RestoreArchive(const TRestoreRequest& given, IRunProgress& run) {
-  TRestoreRequest request = given;
+namespace {
+
+TRestoreReport Restore(TRestoreRequest& request, TMadeDirectories& made, IRunProgress& run) {
   if (request.withData) {
     request.dataDir = IncludeTrailingSeparator(ExpandFileName(request.dataDir));
-    MakeDirectory(request.dataDir, "Daten-Verzeichnis");
+    MakeDirectory(request.dataDir, "Daten-Verzeichnis", made);
   }
   if (request.withMedia) {
     request.mediaDir = IncludeTrailingSeparator(ExpandFileName(request.mediaDir));
-    MakeDirectory(request.mediaDir, "Media-Verzeichnis");
+    MakeDirectory(request.mediaDir, "Media-Verzeichnis", made);
   }
   TRestoreReport report;
   std::string oldDataDir;
@@ -160,11 +220,10 @@ TRestoreReport RestoreArchive(const TRestoreRequest& given, IRunProgress& run) {
     if (const char* comment = ::zip_get_archive_comment(z, &commentLength, 0))
       oldDataDir = DataDirOfComment(std::string(comment, static_cast<std::size_t>(commentLength)));
     const zip_int64_t count = ::zip_get_num_entries(z, 0);
+    const std::vector<TPlannedFile> planned = PlannedFiles(z, request);
+    CheckRestoreSizes(planned, request.limits);
     std::uint64_t total = 0;
-    for (zip_int64_t i = 0; i < count; ++i) {
-      zip_stat_t st;
-      if (::zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) == 0) total += st.size;
-    }
+    for (const TPlannedFile& f : planned) total += f.size;
     std::uint64_t done = 0;
     TReplaceQuestion question;
     run.Status("Lese Archiv...");
@@ -181,18 +240,24 @@ TRestoreReport RestoreArchive(const TRestoreRequest& given, IRunProgress& run) {
         continue;
       }
       const bool data = IsDatabaseFileName(name);
-      if (data && request.withData) {
-        Extract(z, index, request.dataDir, name, run, done, total);
-        ++report.databaseFiles;
-        if (DatabasePatternIndex(name) == 0) report.projectFiles.push_back(request.dataDir + name);
-      } else if (!data && request.withMedia) {
-        if (FileExists(request.mediaDir + name) && !question.Replace(request.mediaDir + name)) {
-          report.keptMedia.push_back(name);
-          continue;
-        }
-        Extract(z, index, request.mediaDir, name, run, done, total);
-        ++report.mediaFiles;
+      if (data ? !request.withData : !request.withMedia) continue;
+      if (IsEncrypted(z, index)) {
+        report.damaged.push_back({name, kEncryptedEntry});
+        continue;
       }
+      if (!data && FileExists(request.mediaDir + name) && !question.Replace(request.mediaDir + name)) {
+        report.keptMedia.push_back(name);
+        continue;
+      }
+      const std::string& into = data ? request.dataDir : request.mediaDir;
+      const std::string damaged = Extract(z, index, into, name, run, done, total);
+      if (!damaged.empty()) {
+        report.damaged.push_back({name, damaged});
+        continue;
+      }
+      report.restored.push_back(name);
+      ++(data ? report.databaseFiles : report.mediaFiles);
+      if (data && DatabasePatternIndex(name) == 0) report.projectFiles.push_back(request.dataDir + name);
     }
   } catch (const EOrvelin& e) {
     throw EInOutError(std::string(kFailed) + "\n" + e.what());
@@ -203,15 +268,39 @@ TRestoreReport RestoreArchive(const TRestoreRequest& given, IRunProgress& run) {
   return report;
 }
 
+}  // namespace
+
+TRestoreReport RestoreArchive(const TRestoreRequest& given, IRunProgress& run) {
+  TRestoreRequest request = given;
+  TMadeDirectories made;
+  try {
+    TRestoreReport report = Restore(request, made, run);
+    // A stopped restore keeps what it wrote, but no directory it made for nothing.
+    if (report.stopped) made.RemoveEmpty();
+    return report;
+  } catch (...) {
+    made.RemoveEmpty();
+    throw;
+  }
+}
+
 std::vector<std::string> RestoreReportLines(const TRestoreReport& report) {
   std::vector<std::string> lines;
-  lines.push_back(report.stopped ? "Das Einlesen wurde abgebrochen; die bisher eingelesenen Dateien bleiben."
-                                 : "Archiv-Datei wurde erfolgreich eingelesen.");
+  if (report.stopped) lines.push_back("Das Einlesen wurde abgebrochen; die bisher eingelesenen Dateien bleiben.");
+  else if (!report.damaged.empty()) lines.push_back("Archiv-Datei wurde nur teilweise eingelesen.");
+  else lines.push_back("Archiv-Datei wurde erfolgreich eingelesen.");
   lines.push_back("Datenbank-Dateien: " + std::to_string(report.databaseFiles) +
                   ", Media-Dateien: " + std::to_string(report.mediaFiles));
   if (!report.keptMedia.empty()) {
     lines.push_back("Vorhandene Media-Dateien behalten:");
     for (const std::string& name : report.keptMedia) lines.push_back("  " + name);
+  }
+  if (!report.damaged.empty()) {
+    // Which files came back matters when some did not.
+    lines.push_back("Eingelesen:");
+    for (const std::string& name : report.restored) lines.push_back("  " + name);
+    lines.push_back("Nicht eingelesen, weil beschädigt oder verschlüsselt:");
+    for (const auto& [name, reason] : report.damaged) lines.push_back("  " + name + ": " + reason);
   }
   if (!report.refused.empty()) {
     lines.push_back("Nicht eingelesen, weil kein einfacher Dateiname:");

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "archive/RestoreLimits.h"
 #include "core/RunProgress.h"
 
 struct TRestoreRequest {
@@ -21,12 +23,18 @@ struct TRestoreRequest {
   std::string mediaDir;
   // Point the restored project files' "Media-Dir" at mediaDir.
   bool adjustConfig = true;
+  // Checked before anything is written.
+  TRestoreLimits limits;
 };
 
 struct TRestoreReport {
   int databaseFiles = 0;
   int mediaFiles = 0;
-  std::vector<std::string> refused;       // entry names not written
+  std::vector<std::string> restored;  // entry names written, in archive order
+  std::vector<std::string> refused;   // entry names not written
+  // Entries that could not be read (CRC, cut off, encrypted) with the
+  // German reason; the others are still restored.
+  std::vector<std::pair<std::string, std::string>> damaged;
   std::vector<std::string> keptMedia;     // existing media files left as they were
   std::vector<std::string> projectFiles;  // restored project files, full paths
   bool stopped = false;
@@ -41,7 +49,9 @@ std::string ExistingDataWarning(const std::string& dir);
 bool ConfirmRestoreOver(const std::string& dir);
 
 // Creates missing directories; throws EInOutError with the window's message
-// when one cannot be made or the archive cannot be read.
+// and the German reason on its next line when one cannot be made, the
+// archive cannot be opened or a file cannot be written. A damaged entry
+// goes into the report and the restore goes on.
 TRestoreReport RestoreArchive(const TRestoreRequest& request, IRunProgress& run);
 std::vector<std::string> RestoreReportLines(const TRestoreReport& report);
 // The project file to open after a restore: the only one, or the one the

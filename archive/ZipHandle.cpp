@@ -2,19 +2,29 @@
 
 #include <zip.h>
 
+#include <cerrno>
+
+#include "archive/ZipFaults.h"
 #include "core/Errors.h"
+
+namespace {
+
+int OpenFlags(TZipHandle::Mode mode) {
+  switch (mode) {
+    case TZipHandle::Mode::Read: return ZIP_RDONLY;
+    case TZipHandle::Mode::Check: return ZIP_RDONLY | ZIP_CHECKCONS;
+    case TZipHandle::Mode::Create: return ZIP_CREATE | ZIP_TRUNCATE;
+  }
+  return ZIP_RDONLY;
+}
+
+}  // namespace
 
 TZipHandle::TZipHandle(const std::string& path, Mode mode) : path_(path) {
   int error = 0;
-  const int flags = mode == Mode::Read ? ZIP_RDONLY | ZIP_CHECKCONS : ZIP_CREATE | ZIP_TRUNCATE;
-  zip_ = ::zip_open(path.c_str(), flags, &error);
-  if (!zip_) {
-    zip_error_t e;
-    ::zip_error_init_with_code(&e, error);
-    const std::string reason = ::zip_error_strerror(&e);
-    ::zip_error_fini(&e);
-    throw EInOutError(path + ": " + reason);
-  }
+  errno = 0;
+  zip_ = ::zip_open(path.c_str(), OpenFlags(mode), &error);
+  if (!zip_) throw EInOutError(ZipOpenFailure(path, error, errno));
 }
 
 TZipHandle::~TZipHandle() {
@@ -31,4 +41,10 @@ void TZipHandle::Commit() {
   zip_ = nullptr;
 }
 
-std::string TZipHandle::LastError() const { return zip_ ? ::zip_strerror(zip_) : std::string(); }
+std::string TZipHandle::LastError() const {
+  if (!zip_) return {};
+  zip_error_t* e = ::zip_get_error(zip_);
+  // Only a system error's second code is an errno value (zlib's is not).
+  const int system = ::zip_error_system_type(e) == ZIP_ET_SYS ? ::zip_error_code_system(e) : 0;
+  return ZipEntryFailure(::zip_error_code_zip(e), system);
+}

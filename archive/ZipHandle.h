@@ -1,6 +1,6 @@
 // An open zip archive of libzip, closed (and, when written, discarded
-// unless committed) when the handle goes. Failures raise EInOutError with
-// the library's reason; the callers put their own German message before it.
+// unless committed) when the handle goes. Failures raise EInOutError with a
+// German reason (ZipFaults); the callers put their own message before it.
 #pragma once
 
 #include <string>
@@ -9,8 +9,10 @@ struct zip;
 
 class TZipHandle {
  public:
-  enum class Mode { Read, Create };
+  // Read takes the central directory as it is, so that one damaged entry
+  // fails alone when read; Check also compares every local header with it.
   // Create always starts an empty archive, whatever the file held.
+  enum class Mode { Read, Check, Create };
   TZipHandle(const std::string& path, Mode mode);
   ~TZipHandle();
   TZipHandle(const TZipHandle&) = delete;
@@ -20,7 +22,7 @@ class TZipHandle {
   // Writes the archive (libzip streams every file's data now) and closes
   // it; throws with the reason when that fails or was cancelled.
   void Commit();
-  // The library's reason for the last failure.
+  // The German reason for the last failure.
   std::string LastError() const;
 
  private:

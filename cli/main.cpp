@@ -104,9 +104,9 @@ int main(int argc, char* argv[]) {
     if (args[0] == "open" && args.size() == 2) return OpenCommand(args[1]);
     if (args[0] == "info" && args.size() == 2) return InfoCommand(args[1]);
     if (args[0] == "keywords" && args.size() == 2) return KeywordsCommand(args[1]);
-    if (args[0] == "backup" && args.size() == 3) return BackupCommand(args[1], args[2]);
     if (args[0] == "restore" && args.size() == 3) return RestoreCommand(args[1], args[2]);
     int status = 0;
+    if (args[0] == "backup" && (status = BackupCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "new" && RunNew(args, status)) return status;
     if (args[0] == "export" && ExportCommand({args.begin() + 1, args.end()}, status)) return status;
     if (args[0] == "select" && SelectCommand({args.begin() + 1, args.end()}, status)) return status;

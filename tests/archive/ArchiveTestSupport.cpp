@@ -53,6 +53,7 @@ void MakeZip(const std::string& path, const std::vector<TZipEntry>& entries) {
     zip_source_t* s = zip_source_buffer(z, e.bytes.data(), e.bytes.size(), 0);
     const zip_int64_t i = zip_file_add(z, e.name.c_str(), s, ZIP_FL_ENC_RAW);
     ASSERT_GE(i, 0) << e.name;
+    if (e.stored) zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
     if (e.link)
       zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX,
                                        static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);

@@ -28,6 +28,7 @@ struct TZipEntry {
   std::string name;
   std::string bytes;  // for a link: its target
   bool link = false;
+  bool stored = false;  // uncompressed, so that its bytes stand in the file as they are
 };
 void MakeZip(const std::string& path, const std::vector<TZipEntry>& entries);
 // The entry names of a zip file in order.

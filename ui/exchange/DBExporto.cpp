@@ -13,12 +13,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 #include "archive/ArchiveName.h"
-#include "archive/ArchivePieces.h"
-#include "archive/BackupPlan.h"
-#include "archive/BackupRun.h"
+#include "archive/ArchiveRuns.h"
 #include "core/Clock.h"
 #include "core/FileHelpers.h"
 #include "core/Paths.h"
@@ -172,25 +168,9 @@ bool TDBExporto::Export(const std::string& project, const std::string& target) {
   cancel->setText(QStringLiteral("Stopp"));
   const bool ran = Guarded([&] {
     const TBackupPlan plan = MakeBackupPlan(project, dataChbx_->isChecked(), mediaChbx_->isChecked(), target);
-    run_->Run([&] {
-      if (!piecesChbx_->isChecked()) {
-        report = WriteBackup(plan, target, *run_);
-        return;
-      }
-      // The whole archive first, then its pieces beside the target.
-      const std::string whole = TempFileName() + ".ZIP";
-      try {
-        report = WriteBackup(plan, whole, *run_);
-        if (!report.stopped) {
-          run_->Status("Kopiere temporäre Datei in Teile...");
-          WriteArchivePieces(whole, target, static_cast<std::uint64_t>(pieceSize_->value()) << 20);
-        }
-      } catch (...) {
-        std::remove(whole.c_str());
-        throw;
-      }
-      std::remove(whole.c_str());
-    });
+    const std::uint64_t pieceSize =
+        piecesChbx_->isChecked() ? static_cast<std::uint64_t>(pieceSize_->value()) << 20 : 0;
+    run_->Run([&] { report = WriteBackupAt(plan, target, pieceSize, *run_); });
   });
   cancel->setText(QStringLiteral("&Abbrechen"));
   UpdateExportBtn();

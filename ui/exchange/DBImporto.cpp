@@ -13,10 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
-#include "archive/ArchivePieces.h"
-#include "archive/RestoreRun.h"
+#include "archive/ArchiveRuns.h"
 #include "core/FileHelpers.h"
 #include "core/Prompter.h"
 #include "ui/desk/DeskView.h"
@@ -161,28 +158,18 @@ void TDBImporto::ImportBtnClick() {
   if (request.withData && !ConfirmRestoreOver(request.dataDir)) return;
 
   TRestoreReport report;
-  std::string joined;
   QPushButton* cancel = run_->CancelButton();
   importBtn_->setEnabled(false);
   cancel->setText(QStringLiteral("Stopp"));
-  const bool ran = Guarded([&] {
-    run_->Run([&] {
-      if (IsFirstPiece(request.archive)) {
-        joined = TempFileName() + ".ZIP";
-        JoinArchivePieces(request.archive, joined);
-        request.archive = joined;
-      }
-      report = RestoreArchive(request, *run_);
-    });
-  });
-  if (!joined.empty()) std::remove(joined.c_str());
+  const bool ran = Guarded([&] { run_->Run([&] { report = RestoreChosenArchive(request, *run_); }); });
   cancel->setText(QStringLiteral("&Abbrechen"));
   UpdateButtons();
   if (!ran) return;
   std::string text;
   for (const std::string& line : RestoreReportLines(report)) text += (text.empty() ? "" : "\n") + line;
   ShowInformation(text);
-  if (report.stopped) return;
+  // A partial restore stays open, so that another archive can be tried.
+  if (report.stopped || !report.damaged.empty()) return;
   accept();
   if (openDB_->isChecked() && desk_) {
     const std::string project = ChooseRestoredProject(report);

@@ -2,8 +2,8 @@
 // open database after asking, writes the archive from TDBExporto and opens
 // the database again; "&Daten einlesen..." restores it elsewhere through
 // TDBImporto and opens the restored project file by its own name. Also the
-// windows' rules for their buttons and the question before restoring over
-// a database.
+// windows' rules for their buttons, the question before restoring over
+// a database, and a damaged entry named while the rest is restored.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -279,7 +279,39 @@ class ArchiveWindowsTest : public QObject {
     QCOMPARE(prompter_.asked.back().text,
              std::string("Die Sicherung wurde abgebrochen; es wurde keine Archiv-Datei geschrieben."));
     QCOMPARE(QDir(Path("sich")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // Not even the directory the backup made for the archive is left.
+    QVERIFY(!QDir(Path("sich")).exists());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QVERIFY(!Config);
+  }
+
+  // A picture damaged in the archive: the rest is restored, the report
+  // names the picture with its cause, and the window stays open.
+  void damagedEntryIsNamedAndTheRestRestored() {
+    TDeskView& w = Desk();
+    const QString archive = Path("a.zip");
+    Backup(w, archive);
+    Action(&w, "SchliessenItem")->trigger();
+    // Media are stored as they are: the picture's bytes stand in the archive.
+    QByteArray bytes = FileBytes(archive);
+    const qsizetype at = bytes.indexOf(" jpeg");
+    QVERIFY(at > 0);
+    bytes[at + 1] = 'J';
+    WriteFile(archive, bytes);
+    prompter_ = TScriptedPrompter{};
+    TDBImporto dlg(&w);
+    Child<QLineEdit>(&dlg, "Filename")->setText(archive);
+    Child<QLineEdit>(&dlg, "DataDirEdit")->setText(Path("neu"));
+    Click(&dlg, "ImportBtn");
+    QVERIFY(!prompter_.asked.empty());
+    const std::string& report = prompter_.asked.back().text;
+    QVERIFY2(report.starts_with("Archiv-Datei wurde nur teilweise eingelesen.\n"), report.c_str());
+    QVERIFY2(report.find("\n  taufe.jpg: Die Prüfsumme stimmt nicht: die Daten sind beschädigt.") != std::string::npos,
+             report.c_str());
+    QVERIFY(dlg.result() != int(QDialog::Accepted));
+    QCOMPARE(FileBytes(Path("neu/Person.DB")), FileBytes(Path("db/Person.DB")));
+    QVERIFY(!QFile::exists(Path("neu/media/taufe.jpg")));
+    QCOMPARE(QDir(Path("neu/media")).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(!Config);
   }
 
