@@ -361,8 +361,9 @@ void TPersonStdView::CopyPersonPagesToRecord() {
     d.Telefon = Cut(Telefon->text(), 20);
     d.Religion = Cut(Religion->Text(), 20);
     d.KarteiNr = Cut(KarteiNr->text(), 20);
-    // A one-line field of the table: the lines of the box join with blanks.
-    d.Quelle = Cut(Quelle->toPlainText().replace('\n', ' '), 100);
+    // The field keeps the box's line breaks, as an import puts them there
+    // and the export writes them as continuation lines.
+    d.Quelle = Cut(Quelle->toPlainText(), 100);
     d.Todesursache = Cut(Todesursache->text(), 30);
   }
 }

@@ -19,6 +19,7 @@
 #include "db/NewPerson.h"
 #include "db/PersonSave.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/person/FieldWidths.h"
 #include "ui/person/MediaPlayerPanel.h"
 #include "ui/person/PersonStdViewPrivate.h"
 #include "ui/widgets/ControlBuilder.h"
@@ -113,6 +114,7 @@ TPersonStdView::TPersonStdView(QWidget* parent) : TAhnenView(parent) {
   connect(close, &QAction::triggered, this, &TPersonStdView::CloseBtnClick);
   addAction(close);
 
+  LimitToFieldWidths(this);
   resize(kFirstSize);
   RestoreViewSize(this);
   if (Config && Config->NurLesen) SetReadOnly(true);

@@ -4,7 +4,11 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "core/Configuration.h"
 #include "core/Project.h"
@@ -105,6 +109,46 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
     Settle();
     QVERIFY(!ProjectOpen());
     QCOMPARE(PersonsIn(project), before + (saved ? 1 : 0));
+  }
+
+  // Typing stops at the width of the field's column, so that the user sees
+  // where the text ends; the sources box keeps its line breaks.
+  void typedTextStopsAtTheColumnWidthAndSourcesKeepTheirLines() {
+    const QString project = Project();
+    auto w = std::make_unique<TDeskView>();
+    w->resize(1280, 1000);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->Startup({project});
+    SetPrompter(&prompter_);
+    QTest::keyClick(Focus(w.get()), Qt::Key_N, Qt::ControlModifier);
+    auto* view = qobject_cast<TPersonStdView*>(w->Views()->ActiveView());
+    QVERIFY(view);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) sub->showMaximized();
+    QTest::qWait(20);
+    const int id = view->GetPersonId();
+    ClickOn(view->findChild<QWidget*>(QStringLiteral("Vorname")));
+    QTest::keyClicks(Focus(w.get()), QString(45, QChar('a')));
+    // The first letter is a capital, as the field makes it.
+    const QString forty = "A" + QString(39, QChar('a'));
+    QCOMPARE(view->findChild<QComboBox*>(QStringLiteral("Vorname"))->currentText(), forty);
+    // The sources box is on the details page: its tab is clicked.
+    auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControl"));
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(ppDetails).center());
+    ClickOn(view->findChild<QWidget*>(QStringLiteral("Quelle")));
+    QTest::keyClicks(Focus(w.get()), "KB Bern 1850");
+    QTest::keyClick(Focus(w.get()), Qt::Key_Return);
+    QTest::keyClicks(Focus(w.get()), "S. 12" + QString(100, QChar('x')));
+    const QString box = view->findChild<QPlainTextEdit*>(QStringLiteral("Quelle"))->toPlainText();
+    QCOMPARE(box.size(), 100);
+    ClickOn(view->findChild<QWidget*>(QStringLiteral("SaveBtn")));
+    QVERIFY(prompter_.asked.empty());
+    const auto p = AhnenDB->getPersonDetail(id);
+    QCOMPARE(QString::fromStdString(p->Vorname), forty);
+    QCOMPARE(QString::fromStdString(p->Quelle), box);
+    QVERIFY(QString::fromStdString(p->Quelle).startsWith("KB Bern 1850\nS. 12"));
+    w->close();
   }
 };
 
