@@ -109,10 +109,9 @@ class GraphViewTest : public QObject, TDeskFixture {
   }
 
   QString SaveChart(TGraphView* view, const QString& name) {
-    const QString path = tmp_->filePath(name);
-    SetFileChooser([path](const FileRequest&) { return std::optional<QString>(path); });
+    const QString path = env_->Path(name);
+    env_->AnswerFiles({path});
     MenuItem(view, "AlsDateiSpeichernItem")->trigger();
-    SetFileChooser({});
     return path;
   }
 
@@ -122,7 +121,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     desk_ = std::make_unique<TDeskView>();
     project_ = Project(kProject);
     Desk().Startup({project_});
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     id_.clear();
     Add("Opa", 0);
     Add("Oma", 1);
@@ -228,7 +227,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     QCOMPARE(reopened->DrawingArea(), view->DrawingArea());
     QCOMPARE(Find<QLineEdit>(reopened, "Vorname")->text(), QStringLiteral("Kind"));
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), persons);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void shiftDragMovesTheWholeSubtreeOnce() {
@@ -369,7 +368,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     QFETCH(QString, name);
     QFETCH(QByteArray, start);
     TGraphView* view = OpenGraph("Kind");
-    const QString path = tmp_->filePath(name);
+    const QString path = env_->Path(name);
     FileRequest asked;
     SetFileChooser([&](const FileRequest& r) {
       asked = r;
@@ -408,7 +407,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     QVERIFY(in.open(QIODevice::ReadOnly));
     QByteArray bytes = keep < 0 ? QByteArray("\x09Irgendwas und noch mehr Text") : in.readAll().left(keep);
     QVERIFY(bytes.size() > 20);
-    const QString bad = tmp_->filePath("schlecht.ovg");
+    const QString bad = env_->Path("schlecht.ovg");
     QFile out(bad);
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(bytes);
@@ -419,9 +418,10 @@ class GraphViewTest : public QObject, TDeskFixture {
     QCOMPARE(OpenGraphicFile(bad.toStdString()), nullptr);
     Settle();
     QCOMPARE(OpenWindows(Desk()), 0);
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(prompter_.asked[0].kind, PromptKind::Warning);
-    QVERIFY2(QString::fromStdString(prompter_.asked[0].text).contains(message), prompter_.asked[0].text.c_str());
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Warning);
+    QVERIFY2(QString::fromStdString(env_->prompter.asked[0].text).contains(message),
+             env_->prompter.asked[0].text.c_str());
   }
 
   void tiledPrintPreviewFollowsEnlargementAndRange_data() {
@@ -502,11 +502,11 @@ class GraphViewTest : public QObject, TDeskFixture {
     QCOMPARE(view->Doc().BoxCount(), 5);
     QCOMPARE(father->GetPersonId(), id_.at("Vater"));
     // The saved chart opens with an empty header.
-    TGraphView* reopened = OpenGraphicFile(tmp_->filePath("nachher.ovg").toStdString());
+    TGraphView* reopened = OpenGraphicFile(env_->Path("nachher.ovg").toStdString());
     QVERIFY(reopened);
     QVERIFY(Find<QLineEdit>(reopened, "Vorname")->text().isEmpty());
     QCOMPARE(reopened->Doc().BoxCount(), 5);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 };
 

@@ -156,13 +156,12 @@ class PersonStdViewTest : public QObject {
   // The header's fields share the width: a double surname with a particle
   // is not cut to its last words when the main window opens the view.
   void headerShowsLongNamesWhole() {
-    const std::unique_ptr<QTemporaryDir> tmp(uitest::NewTestDir());
-    TScriptedPrompter prompter;
+    uitest::TTestEnvironment env;
     TDeskView desk;
     desk.resize(1200, 800);
     desk.show();
-    SetPrompter(&prompter);
-    desk.Startup({uitest::MakeDatabase(tmp->filePath("db"), "[Allgemein]\r\n")});
+    env.ReclaimPrompter();
+    desk.Startup({uitest::MakeDatabase(env.Path("db"), "[Allgemein]\r\n")});
     QVERIFY(Config);
     TPersonDetail p;
     p.Vorname = "Friedrich Wilhelm";

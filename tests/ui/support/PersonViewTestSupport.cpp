@@ -3,8 +3,6 @@
 namespace pvtest {
 
 TDatabase::TDatabase(const std::vector<TSetting>& settings) {
-  qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-  userstore::Reset();
   const std::string path = FromQ(dir.path()) + "/";
   CreateDatabaseFiles(path, "");
   QDir(dir.path()).mkpath("media");
@@ -13,18 +11,10 @@ TDatabase::TDatabase(const std::vector<TSetting>& settings) {
   f.open(QIODevice::WriteOnly);
   f.write(QByteArray::fromStdString(ProjectText(path + "media/", settings)));
   f.close();
-  SetPrompter(&prompter);
-  SetHost(&host);
   OpenProject(FromQ(project));
 }
 
-TDatabase::~TDatabase() {
-  SetDialogRunner({});
-  SetFileChooser({});
-  CloseProject();
-  SetPrompter(nullptr);
-  SetHost(nullptr);
-}
+TDatabase::~TDatabase() { CloseProject(); }
 
 void TDatabase::Reopen() {
   QVERIFY(CloseProject());

@@ -20,6 +20,7 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
@@ -64,8 +65,7 @@ class SourcesWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   std::unique_ptr<TDeskView> desk_;
   QString project_;
   QString dbDir_;
@@ -98,21 +98,19 @@ class SourcesWindowsTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
-    dbDir_ = tmp_->filePath("db");
+    env_.emplace();
+    dbDir_ = env_->Path("db");
     project_ = MakeDatabase(dbDir_, "[Allgemein]\r\nTitel=Test\r\n");
     desk_ = std::make_unique<TDeskView>();
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     desk_->Startup({project_});
     QVERIFY(AhnenDB);
   }
   void cleanup() {
     desk_.reset();
     Settle();
-    SetPrompter(nullptr);
     ClearSelection();
-    delete tmp_;
+    env_.reset();
   }
 
   // --- helper lists -------------------------------------------------------------------------
@@ -192,9 +190,10 @@ class SourcesWindowsTest : public QObject {
     list->findChild<QPlainTextEdit*>("Liste")->setPlainText("Bern");
     Btn(list, "SpeichernBtn")->setEnabled(false);
     Btn(list, "BuergerorteBtn")->click();
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(prompter_.asked[0].kind, PromptKind::Error);
-    QVERIFY2(prompter_.asked[0].text.find("Buergerorte.txt") != std::string::npos, prompter_.asked[0].text.c_str());
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Error);
+    QVERIFY2(env_->prompter.asked[0].text.find("Buergerorte.txt") != std::string::npos,
+             env_->prompter.asked[0].text.c_str());
     QCOMPARE(list->Lines(), QStringList{"Bern"});
     QVERIFY(!Btn(list, "SpeichernBtn")->isEnabled());
   }
@@ -207,17 +206,17 @@ class SourcesWindowsTest : public QObject {
     }
     THilfListeDlg* list = OpenList("HilfslisteLaenderItem");
     QCOMPARE(list->windowTitle(), QStringLiteral("Länderliste"));
-    prompter_.answers = {PromptAnswer::No, PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::No, PromptAnswer::Yes};
     Btn(list, "LoeschenBtn")->click();
     QCOMPARE(list->Lines().size(), 2);
     QVERIFY(!Btn(list, "SpeichernBtn")->isEnabled());
     Btn(list, "LoeschenBtn")->click();
     QVERIFY(list->Lines().isEmpty());
-    QCOMPARE(prompter_.asked.size(), std::size_t{2});
-    QCOMPARE(prompter_.asked[1].kind, PromptKind::Warning);
-    QCOMPARE(prompter_.asked[1].text,
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    QCOMPARE(env_->prompter.asked[1].kind, PromptKind::Warning);
+    QCOMPARE(env_->prompter.asked[1].text,
              std::string("Sollen wirklich alle Einträge aus dieser Hilfsliste entfernt werden?"));
-    QCOMPARE(prompter_.asked[1].buttons, PromptButtons::YesNo);
+    QCOMPARE(env_->prompter.asked[1].buttons, PromptButtons::YesNo);
     Btn(list, "SpeichernBtn")->click();
     QCOMPARE(FileBytes(dbDir_ + "/land.lst"), QByteArray());
   }
@@ -319,7 +318,7 @@ class SourcesWindowsTest : public QObject {
     QCOMPARE(window->Tree()->topLevelItem(0)->childCount(), 2);
     auto* view = qobject_cast<TPersonStdView*>(desk_->Views()->OpenView(vkPersonData, desk_.get(), anna));
     QVERIFY(view);
-    prompter_.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes};
     Action(desk_.get(), "LoeschenPersonItem")->trigger();
     Settle();
     QVERIFY(!AhnenDB->personExists(anna));

@@ -19,6 +19,7 @@
 #include "core/Sex.h"
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
@@ -32,8 +33,7 @@ class TreeViewsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   std::unique_ptr<TDeskView> desk_;
   std::map<std::string, int> id_;
 
@@ -105,13 +105,12 @@ class TreeViewsTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
+    env_.emplace();
     desk_ = std::make_unique<TDeskView>();
     desk_->resize(1000, 760);
     desk_->show();
-    SetPrompter(&prompter_);
-    desk_->Startup({MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\n")});
+    env_->ReclaimPrompter();
+    desk_->Startup({MakeDatabase(env_->Path("db"), "[Allgemein]\r\n")});
     QVERIFY(Config);
     id_.clear();
     // Hans+Grete -> Karl; Karl+Maria -> Anna (1930), Peter (1925), inserted
@@ -126,7 +125,7 @@ class TreeViewsTest : public QObject {
   }
   void cleanup() {
     desk_.reset();
-    delete tmp_;
+    env_.reset();
   }
 
   void commandOpensTheTree_data() {
