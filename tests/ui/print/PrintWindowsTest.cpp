@@ -5,6 +5,7 @@
 // windows together with a person view, the quick search and a deletion.
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -127,50 +128,71 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QTest::mouseClick(p.VorherigeSeiteBtn, Qt::LeftButton);
     QCOMPARE(p.CurrentPage(), pages - 1);
 
-    // The zoom box: its ten items, a choice shows its zoom shortly after.
+    // The zoom box: its ten items, one chosen from its list shows its zoom
+    // shortly after.
     QCOMPARE(p.ZoomBox->count(), 10);
     QCOMPARE(p.ZoomBox->itemText(7), QStringLiteral("Seitenbreite anpassen"));
     QCOMPARE(p.ZoomBox->itemText(9), QStringLiteral("Ganze Seite anzeigen"));
-    emit p.ZoomBox->activated(6);
+    ChooseZoom(p, 6);
     QCOMPARE(p.Zoom(), 50);
     QTRY_COMPARE(p.ZoomBox->currentText(), QStringLiteral("50%"));
-    emit p.ZoomBox->activated(9);  // the whole page fits into the window
+    ChooseZoom(p, 9);  // the whole page fits into the window
     const int whole = p.Zoom();
     QVERIFY(whole >= 10 && whole < 200);
     QTRY_COMPARE(p.ZoomBox->currentText(), QString::number(whole) + "%");
     const QSize room = p.Scroll->maximumViewportSize();
     QVERIFY(p.PageView->PageSizeAt(whole).height() <= room.height());
     QVERIFY(p.PageView->PageSizeAt(whole).width() <= room.width());
-    emit p.ZoomBox->activated(7);  // the width alone: at least as large
+    ChooseZoom(p, 7);  // the width alone: at least as large
     QVERIFY(p.Zoom() >= whole);
 
-    // Typed: a plain number and Enter; anything else is ignored.
-    QLineEdit* edit = p.ZoomBox->lineEdit();
-    edit->setText("80");
-    QTest::keyClick(edit, Qt::Key_Return);
+    // Typed into the box after a click into its text: a plain number and
+    // Enter; anything else is ignored.
+    const auto typeZoom = [&](const QString& text) {
+      ClickOn(p.ZoomBox, Qt::LeftButton, QPoint(10, p.ZoomBox->height() / 2));
+      KeyIntoFocus(Qt::Key_A, Qt::ControlModifier);
+      TypeIntoFocus(text);
+    };
+    typeZoom("80");
+    KeyIntoFocus(Qt::Key_Return);
     QCOMPARE(p.Zoom(), 80);
     QCOMPARE(p.ZoomBox->currentText(), QStringLiteral("80%"));
-    edit->setText("80x");
-    QTest::keyClick(edit, Qt::Key_Return);
+    typeZoom("80x");
+    KeyIntoFocus(Qt::Key_Return);
     QCOMPARE(p.Zoom(), 80);
-    // Leaving: the text before "%", trimmed; empty is 100; no number resets.
+    // Leaving it with Tab: the text before "%", trimmed; empty is 100; no
+    // number resets.
     const auto leave = [&](const QString& text) {
-      edit->setText(text);
-      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-      QApplication::sendEvent(edit, &out);
+      typeZoom(text);
+      if (text.isEmpty()) KeyIntoFocus(Qt::Key_Delete);
+      KeyIntoFocus(Qt::Key_Tab);
+      QVERIFY(!p.ZoomBox->hasFocus());
     };
     leave(" 120 %");
     QCOMPARE(p.Zoom(), 120);
-    QCOMPARE(edit->text(), QStringLiteral("120%"));
+    QCOMPARE(p.ZoomBox->currentText(), QStringLiteral("120%"));
     leave("");
     QCOMPARE(p.Zoom(), 100);
-    QCOMPARE(edit->text(), QStringLiteral("100%"));
+    QCOMPARE(p.ZoomBox->currentText(), QStringLiteral("100%"));
     leave("75");
     QCOMPARE(p.Zoom(), 75);
     leave("gross");
     QCOMPARE(p.Zoom(), 100);
-    QCOMPARE(edit->text(), QStringLiteral("100%"));
-    QTest::mouseClick(p.SchliessenBtn, Qt::LeftButton);
+    QCOMPARE(p.ZoomBox->currentText(), QStringLiteral("100%"));
+    ClickOn(p.SchliessenBtn);
+  }
+
+  // Opens the zoom box's list by its arrow and clicks the item.
+  void ChooseZoom(TPreview2& p, int item) {
+    ClickOn(p.ZoomBox, Qt::LeftButton, QPoint(p.ZoomBox->width() - 6, p.ZoomBox->height() / 2));
+    QAbstractItemView* list = p.ZoomBox->view();
+    QVERIFY(list->isVisible());
+    // A release this soon after the opening click would count as its own.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QWidget* popup = list->window();
+    const QRect row = list->visualRect(list->model()->index(item, 0));
+    ClickAt(popup, list->viewport()->mapTo(popup, row.center()));
+    QVERIFY(!list->isVisible());
   }
 
  private slots:
