@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <map>
@@ -99,13 +100,29 @@ class GraphViewTest : public QObject, TDeskFixture {
     return view->ContextMenu()->findChild<QAction*>(QString::fromLatin1(name));
   }
 
-  // The menu as it opens with the mouse at p (drawing units at zoom 1).
+  // A right click on the chart at p (drawing units at zoom 1) where it
+  // shows on the main window, scrolled there first as a user would; the
+  // menu stays open.
   void OpenMenuAt(TGraphView* view, QPoint p) {
-    // Sent to the surface itself: p may lie outside the scrolled-in part.
-    QMouseEvent move(QEvent::MouseMove, QPointF(p), view->PaintBox()->mapToGlobal(QPointF(p)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(view->PaintBox(), &move);
-    emit view->ContextMenu()->aboutToShow();
+    if (QApplication::activePopupWidget()) KeyIntoFocus(Qt::Key_Escape);
+    if (!Desk().isVisible()) {
+      Desk().resize(1400, 1000);
+      Desk().show();
+      QVERIFY(QTest::qWaitForWindowExposed(&Desk()));
+    }
+    Find<QScrollArea>(view, "ScrollBox")->ensureVisible(p.x(), p.y(), 5, 5);
+    QCOMPARE(ClickAt(&Desk(), view->PaintBox()->mapTo(&Desk(), p), Qt::RightButton),
+             static_cast<QWidget*>(view->PaintBox()));
+    QVERIFY(view->ContextMenu()->isVisible());
+  }
+
+  // Clicks the item of the open menu.
+  void Choose(TGraphView* view, const char* name) {
+    QMenu* menu = view->ContextMenu();
+    QAction* item = MenuItem(view, name);
+    QVERIFY2(menu->isVisible() && item->isVisible() && item->isEnabled(), name);
+    ClickAt(menu, menu->actionGeometry(item).center());
+    QVERIFY(!menu->isVisible());
   }
 
   QString SaveChart(TGraphView* view, const QString& name) {
@@ -281,7 +298,7 @@ class GraphViewTest : public QObject, TDeskFixture {
       Find<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
-    MenuItem(view, "NeuesTextobjektItem")->trigger();
+    Choose(view, "NeuesTextobjektItem");
     QCOMPARE(view->Doc().UserObjectCount(), 4);
     auto* text = dynamic_cast<TUserObjectText*>(&view->Doc().UserObject(3));
     QVERIFY(text);
@@ -301,13 +318,13 @@ class GraphViewTest : public QObject, TDeskFixture {
       Find<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
-    MenuItem(view, "ObjektBearbeitenItem")->trigger();
+    Choose(view, "ObjektBearbeitenItem");
     QCOMPARE(shown, QStringLiteral("Familientreffen"));
     QCOMPARE(text->Text, std::string("Familientreffen 2026 in Wil"));
     QVERIFY(text->Width > firstWidth);
 
     OpenMenuAt(view, Centre(*text));
-    MenuItem(view, "ObjektLoeschenItem")->trigger();
+    Choose(view, "ObjektLoeschenItem");
     QCOMPARE(view->Doc().UserObjectCount(), 3);
   }
 
@@ -323,7 +340,7 @@ class GraphViewTest : public QObject, TDeskFixture {
       Find<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
-    MenuItem(view, "PersonobjektAendernItem")->trigger();
+    Choose(view, "PersonobjektAendernItem");
     // The person's label is shown from its start, not scrolled to its end.
     QCOMPARE(labelCursor, 0);
     QCOMPARE(mother.Lines[2], std::string("Maria"));
@@ -333,7 +350,7 @@ class GraphViewTest : public QObject, TDeskFixture {
 
     const int edges = view->Doc().EdgeCount();
     OpenMenuAt(view, Centre(BoxOf(view, "Vater")));
-    MenuItem(view, "PersonobjektLoeschenItem")->trigger();
+    Choose(view, "PersonobjektLoeschenItem");
     QVERIFY(!view->Doc().FindBox(id_.at("Vater")));
     QCOMPARE(view->Doc().BoxCount(), 4);
     // Its edges to the child and to both parents went with it.
