@@ -1,5 +1,7 @@
 #include "tests/ui/support/PersonViewTestSupport.h"
 
+#include "tests/ui/support/UserInput.h"
+
 namespace pvtest {
 
 TDatabase::TDatabase(const std::vector<TSetting>& settings) {
@@ -88,9 +90,7 @@ bool DropPerson(QWidget* list, int personId) {
 
 void TypeInto(QWidget* field, const QString& text) {
   field->setFocus(Qt::TabFocusReason);
-  QWidget* target = field;
-  if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = combo->lineEdit();
-  QTest::keyClicks(target, text);
+  uitest::TypeIntoFocus(text);
 }
 
 QStringList Entries(const QListWidget* list) {

@@ -78,8 +78,8 @@ void ShowPage(TPersonStdView* view, int page);
 // did not take the drag.
 bool DropPerson(QWidget* list, int personId);
 
-// Types into a field that takes the focus first (date fields enter their
-// entry form then).
+// Tabs into a field and types to whatever has the focus then (a combo box's
+// text, a date field's entry form).
 void TypeInto(QWidget* field, const QString& text);
 
 QStringList Entries(const QListWidget* list);

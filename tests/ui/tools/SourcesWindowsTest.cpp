@@ -22,6 +22,7 @@
 #include "db/PersonSelection.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
@@ -274,11 +275,18 @@ class SourcesWindowsTest : public QObject {
     QVERIFY(view);
     QCOMPARE(view->GetPersonId(), mutter);
 
-    // A right click selects the node under it; a double click opens its person.
+    // A right click selects the node under it and opens the menu of its
+    // commands; a double click opens its person.
     QTreeWidgetItem* hans = FindNode(tree, Caption("Hans Meier", kind));
-    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(hans).center());
+    QWidget* top = tree->window();
+    ClickAt(top, tree->viewport()->mapTo(top, tree->visualItemRect(hans).center()), Qt::RightButton);
     QCOMPARE(tree->currentItem(), hans);
     QCOMPARE(window->GetSelectedPerson()->Id, kind);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu && menu->actions().contains(open));
+    QVERIFY(open->isEnabled());
+    KeyIntoFocus(Qt::Key_Escape);
+    QVERIFY(!menu->isVisible());
     // (The tree's double click signal, as offscreen runs give no native double click.)
     emit tree->itemDoubleClicked(hans, 0);
     QCOMPARE(OpenWindows(*desk_), 2);
