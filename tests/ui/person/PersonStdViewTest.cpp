@@ -57,10 +57,10 @@ class PersonStdViewTest : public QObject {
     ShowPage(view, ppElternKinder);
     db->prompter.answers = {PromptAnswer::Yes};
     QVERIFY(DropPerson(Child<QListWidget>(view, "vater"), father));
-    QCOMPARE(Last(db->prompter), QStringLiteral("Soll \"Johann Muster (-) [%1]\" als Vater von "
-                                                "\"Hans Muster (05.01.1900-) [%2]\" zugeordnet werden?")
-                                     .arg(father)
-                                     .arg(id));
+    QCOMPARE(db->env.LastPrompt(), QStringLiteral("Soll \"Johann Muster (-) [%1]\" als Vater von "
+                                                  "\"Hans Muster (05.01.1900-) [%2]\" zugeordnet werden?")
+                                       .arg(father)
+                                       .arg(id));
     QCOMPARE(db->prompter.asked.back().kind, PromptKind::Confirmation);
     QCOMPARE(Entries(Child<QListWidget>(view, "vater")),
              QStringList{QStringLiteral("Johann Muster (-) [%1]").arg(father)});
@@ -101,7 +101,7 @@ class PersonStdViewTest : public QObject {
     QVERIFY(!view->SaveBtnClick());
     QCOMPARE(db.prompter.asked.size(), std::size_t{1});
     QCOMPARE(db.prompter.asked[0].kind, PromptKind::Error);
-    QVERIFY(Last(db.prompter).contains(QStringLiteral("Tabelle defekt")));
+    QVERIFY(db.env.LastPrompt().contains(QStringLiteral("Tabelle defekt")));
     QVERIFY(Child<QPushButton>(view, "SaveBtn")->isEnabled());
     QCOMPARE(AhnenDB->getPerson(id)->Vorname, std::string("Anna"));
     QCOMPARE(AhnenDB->getDiverse(*AhnenDB->getPerson(id))->Count(), std::size_t{0});
@@ -283,10 +283,10 @@ class PersonStdViewTest : public QObject {
     QCOMPARE(db.prompter.asked.size(), std::size_t{1});
     QCOMPARE(db.prompter.asked[0].kind, PromptKind::Warning);
     QCOMPARE(db.prompter.asked[0].buttons, PromptButtons::YesNoCancel);
-    QCOMPARE(Last(db.prompter), QStringLiteral("Daten von Formular \"Person: Berta Meier (-) [%1]\" wurden geändert "
-                                               "und noch nicht gespeichert.\n\nWollen Sie sie vor dem Schliessen "
-                                               "speichern?")
-                                    .arg(id));
+    QCOMPARE(db.env.LastPrompt(), QStringLiteral("Daten von Formular \"Person: Berta Meier (-) [%1]\" wurden geändert "
+                                                 "und noch nicht gespeichert.\n\nWollen Sie sie vor dem Schliessen "
+                                                 "speichern?")
+                                      .arg(id));
     QCOMPARE(ToQ(AhnenDB->getPerson(id)->Vorname), stored);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(view.isNull(), closed);
@@ -307,8 +307,8 @@ class PersonStdViewTest : public QObject {
     db.prompter.answers = {PromptAnswer::Cancel};
     QVERIFY(!view->ChangePerson(AhnenDB->getPerson(otto)));
     QCOMPARE(view->GetPersonId(), anna);
-    QCOMPARE(Last(db.prompter), QStringLiteral("Daten wurden geändert und noch nicht gespeichert.\n\n"
-                                               "Wollen Sie sie vor dem Personenwechsel speichern?"));
+    QCOMPARE(db.env.LastPrompt(), QStringLiteral("Daten wurden geändert und noch nicht gespeichert.\n\n"
+                                                 "Wollen Sie sie vor dem Personenwechsel speichern?"));
     db.prompter.answers = {PromptAnswer::Yes};
     QVERIFY(view->ChangePerson(AhnenDB->getPerson(otto)));
     QCOMPARE(view->GetPersonId(), otto);
@@ -421,12 +421,12 @@ class PersonStdViewTest : public QObject {
     TPersonStdView view;
     auto nobody = std::make_unique<TPerson>();
     QVERIFY(!view.ChangePerson(std::move(nobody)));
-    QCOMPARE(Last(db.prompter), QStringLiteral("PersonStdViewM: setPerson(): aPerson.Id<=0"));
+    QCOMPARE(db.env.LastPrompt(), QStringLiteral("PersonStdViewM: setPerson(): aPerson.Id<=0"));
     QCOMPARE(db.prompter.asked.back().kind, PromptKind::Error);
     const int id = NewPerson("Anna", "Meier", sexFemale);
     view.setPerson(AhnenDB->getPerson(id));
     view.loadTabData(7);
-    QCOMPARE(Last(db.prompter), QStringLiteral("PersonStdViewM: loadTabData: ungültiger PageIndex"));
+    QCOMPARE(db.env.LastPrompt(), QStringLiteral("PersonStdViewM: loadTabData: ungültiger PageIndex"));
     QCOMPARE(view.GetPersonId(), id);
   }
 };

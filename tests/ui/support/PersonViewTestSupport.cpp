@@ -99,6 +99,4 @@ QStringList Entries(const QListWidget* list) {
   return texts;
 }
 
-QString Last(const TScriptedPrompter& p) { return p.asked.empty() ? QString() : ToQ(p.asked.back().text); }
-
 }  // namespace pvtest

@@ -84,6 +84,4 @@ void TypeInto(QWidget* field, const QString& text);
 
 QStringList Entries(const QListWidget* list);
 
-QString Last(const TScriptedPrompter& p);
-
 }  // namespace pvtest
