@@ -12,6 +12,7 @@
 #include "core/Sex.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/widgets/RComboBox.h"
@@ -409,7 +410,7 @@ class PersonStdViewTest : public QObject {
     ShowPage(view, ppElternKinder);
     QVERIFY(DropPerson(Child<QListWidget>(view, "vater"), otto));
     QListWidget* fathers = Child<QListWidget>(view, "vater");
-    QTest::mouseClick(fathers->viewport(), Qt::LeftButton, {}, fathers->visualItemRect(fathers->item(0)).center());
+    uitest::ClickOn(fathers->viewport(), Qt::LeftButton, fathers->visualItemRect(fathers->item(0)).center());
     emit menu->aboutToShow();
     QCOMPARE(Child<QAction>(view, "AhnengrafikItem")->isEnabled(), graphRegistered);
     QVERIFY(Child<QAction>(view, "PersonendatenItem")->isEnabled());

@@ -54,6 +54,11 @@ QWidget* ClickOn(QWidget* control, Qt::MouseButton button, std::optional<QPoint>
   return ClickAt(window, control->mapTo(window, at.value_or(control->rect().center())), button);
 }
 
+QWidget* DoubleClickOn(QWidget* control, QPoint at) {
+  QWidget* window = control->window();
+  return DoubleClickAt(window, control->mapTo(window, at));
+}
+
 bool TypeIntoFocus(const QString& text) {
   QWidget* receiver = KeyReceiver();
   if (!receiver) return false;

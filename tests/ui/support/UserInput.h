@@ -24,6 +24,7 @@ QWidget* DoubleClickAt(QWidget* window, QPoint pos);
 // Clicks the control where it shows on its window (by default its centre),
 // so that a widget covering it would take the click instead.
 QWidget* ClickOn(QWidget* control, Qt::MouseButton button = Qt::LeftButton, std::optional<QPoint> at = {});
+QWidget* DoubleClickOn(QWidget* control, QPoint at);
 // Keys to the widget with the focus, or to the open popup (a menu), which
 // takes the keys while it is open, or to the active window when nothing in
 // it has the focus. False (the test has failed) when no window is active.

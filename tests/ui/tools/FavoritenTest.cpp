@@ -22,6 +22,7 @@
 #include "db/AhnenDB.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
@@ -56,7 +57,7 @@ void Mark(QListWidget* list, const QList<int>& rows) {
 
 void ClickRow(QListWidget* list, int row) {
   const QRect r = list->visualItemRect(list->item(row));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  ClickOn(list->viewport(), Qt::LeftButton, r.center());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "db/AhnenDB.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
@@ -244,8 +245,7 @@ class TreeViewsTest : public QObject {
     TAhnenTreeView* tree = OpenTree("NachkommenbaumItem", "Hans");
     QTreeWidgetItem* peter = NodeOf(tree, "Peter");
     const QRect r = tree->Tree()->visualItemRect(peter);
-    QTest::mouseClick(tree->Tree()->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(tree->Tree()->viewport(), Qt::LeftButton, {}, r.center());
+    DoubleClickOn(tree->Tree()->viewport(), r.center());
     TAhnenView* person = Desk().Views()->FindPersonView(id_.at("Peter"));
     QVERIFY(person);
     QVERIFY(qobject_cast<TPersonStdView*>(person));
