@@ -3,7 +3,10 @@
 // answer. While it lives, questions go to its scripted prompter, pages to its
 // list of opened addresses, and a file, font or colour choice or a modal
 // dialog that no test answers fails the test instead of waiting for a user.
-// Its end puts every hook back, so that no test leaks into the next.
+// Its end puts every hook back, so that no test leaks into the next: the
+// prompter, host, view manager and per-user store as they were, the
+// choosers, dialog runner, browser and clock as the program has them (they
+// have no getter), so environments are not nested.
 #pragma once
 
 #include <QByteArray>
