@@ -101,7 +101,9 @@ TPreview2::TPreview2(const TPageStore& store, std::function<bool()> print, QWidg
   zoomTimer_->setInterval(kZoomShowMs);
   connect(zoomTimer_, &QTimer::timeout, this, &TPreview2::ShowZoom);
   connect(ZoomBox, &QComboBox::activated, this, &TPreview2::ZoomChosen);
-  ZoomBox->lineEdit()->installEventFilter(this);
+  // The box is its text's focus proxy: typed keys and the focus leaving
+  // reach the box, which hands them to the text without its filters.
+  ZoomBox->installEventFilter(this);
 
   resize(900, 700);
   UpdateControls();
@@ -199,7 +201,7 @@ void TPreview2::ZoomLeft() {
 }
 
 bool TPreview2::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ZoomBox->lineEdit()) {
+  if (watched == ZoomBox) {
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -23,6 +23,7 @@
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/analysis/DuplikatSuche.h"
 #include "ui/analysis/DuplikatTree.h"
@@ -60,8 +61,7 @@ class AnalysisWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   std::unique_ptr<TDeskView> desk_;
   int hans1_ = 0, hans2_ = 0, karl_ = 0, eva1_ = 0, eva2_ = 0;
 
@@ -74,11 +74,10 @@ class AnalysisWindowsTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
+    env_.emplace();
     desk_ = std::make_unique<TDeskView>();
-    desk_->Startup({MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Test\r\n")});
-    SetPrompter(&prompter_);
+    desk_->Startup({MakeDatabase(env_->Path("db"), "[Allgemein]\r\nTitel=Test\r\n")});
+    env_->ReclaimPrompter();
     QVERIFY(AhnenDB);
     hans1_ = Add("Hans", "Muster", "1850.03.12");
     eva1_ = Add("Eva", "Roth", "1862.00.00");
@@ -87,11 +86,9 @@ class AnalysisWindowsTest : public QObject {
     eva2_ = Add("Eva", "Roth", "1862.00.00");
   }
   void cleanup() {
-    SetFileChooser({});
     desk_.reset();
     Settle();
-    SetPrompter(nullptr);
-    delete tmp_;
+    env_.reset();
   }
 
   void duplicatesListedOpenedDraggedSavedAndFollowed() {
@@ -148,7 +145,7 @@ class AnalysisWindowsTest : public QObject {
     QCOMPARE(search->OpenedPairs(), 1);
 
     // The list as a text file.
-    const QString file = tmp_->filePath("duplikate.txt");
+    const QString file = env_->Path("duplikate.txt");
     SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
       if (r.title != "Duplikate-Info speichern" || r.fileName != "duplikate.txt") return std::nullopt;
       return file;
@@ -159,14 +156,14 @@ class AnalysisWindowsTest : public QObject {
     QCOMPARE(QString::fromStdString(lines[0]), QString("Möglicher Duplikatfund 0:"));
     QCOMPARE(QString::fromStdString(lines[1]), QString("Relevanz  3: Identisches Geburtsdatum"));
     QCOMPARE(QString::fromStdString(lines[8]), QString("   1) Eva Roth [%1]").arg(eva1_));
-    QVERIFY(!prompter_.asked.empty());
-    QCOMPARE(QString::fromStdString(prompter_.asked.back().text),
+    QVERIFY(!env_->prompter.asked.empty());
+    QCOMPARE(QString::fromStdString(env_->prompter.asked.back().text),
              "Datei " + file + " mit Duplikate-Info wurde erstellt.");
 
     // Eva deleted in her person data view: her pair leaves the list.
     desk_->MdiArea()->setActiveSubWindow(subB);
     QCOMPARE(desk_->Views()->ActiveView(), other);
-    prompter_.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes};
     Action(desk_.get(), "LoeschenPersonItem")->trigger();
     Settle();
     QVERIFY(!AhnenDB->personExists(eva2_));
@@ -257,7 +254,7 @@ class AnalysisWindowsTest : public QObject {
     check->PersonListBoxDblClick();
     QVERIFY(desk_->Views()->FindPersonView(karl_));
 
-    const QString file = tmp_->filePath("plausi.txt");
+    const QString file = env_->Path("plausi.txt");
     SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
       if (r.title != "Meldungen der Plausibilitätsprüfung in Textdatei schreiben") return std::nullopt;
       return file;

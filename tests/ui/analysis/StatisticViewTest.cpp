@@ -103,14 +103,11 @@ class StatisticViewTest : public QObject, private TDeskFixture {
 
  private slots:
   void init() { Init(); }
-  void cleanup() {
-    SetPrompter(nullptr);
-    Cleanup();
-  }
+  void cleanup() { Cleanup(); }
 
   void theCommandOpensAWindowInItsFirstState() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     QVERIFY(!Enabled(w, "StatistikItem"));
     w.Startup({Project()});
     QVERIFY(Enabled(w, "StatistikItem"));
@@ -141,7 +138,7 @@ class StatisticViewTest : public QObject, private TDeskFixture {
 
   void computeAndSwitchToTheCounts() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     Family();
     TStatisticView* s = OpenStatistics(w);
@@ -188,7 +185,7 @@ class StatisticViewTest : public QObject, private TDeskFixture {
 
   void theStartPersonComesFromAPersonViewAndDeletionsShow() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     const TFamily f = Family();
     TStatisticView* s = OpenStatistics(w);
@@ -242,7 +239,7 @@ class StatisticViewTest : public QObject, private TDeskFixture {
 
   void theChartIsPrintedInsideThePageFrame() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     const TFamily f = Family();
     TStatisticView* s = OpenStatistics(w);
@@ -272,7 +269,7 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     QVERIFY(LogHas(w, "Darstellungsart: 00000000 (0)"));
 
     // Into a PDF through the file choice.
-    const QString pdf = tmp_->filePath("statistik.pdf");
+    const QString pdf = env_->Path("statistik.pdf");
     SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
       return r.title == "Statistik in PDF-Datei schreiben" ? std::optional<QString>(pdf) : std::nullopt;
     });
@@ -281,12 +278,12 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QVERIFY(file.size() > 2000);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void printingGoesThroughThePreviewToTheDeskPrinter() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     Family();
     TStatisticView* s = OpenStatistics(w);
@@ -294,7 +291,7 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     QTest::mouseClick(s->BerechnenBtn, Qt::LeftButton);
     QPrinter& printer = DeskPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(tmp_->filePath("drucker.pdf"));
+    printer.setOutputFileName(env_->Path("drucker.pdf"));
     // The preview shows one page; its "&Drucken" asks the printer dialog
     // and prints on the main window's printer.
     QStringList dialogs;
@@ -311,15 +308,15 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     QTest::mouseClick(s->DruckenBtn, Qt::LeftButton);
     QCOMPARE(dialogs, QStringList({"TPreview2", "QPrintDialog"}));
     QCOMPARE(previewPages, 1);
-    QFile file(tmp_->filePath("drucker.pdf"));
+    QFile file(env_->Path("drucker.pdf"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void smoothedCurvesThroughManyPointsAreNotPrinted() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     Family();
     TStatisticView* s = OpenStatistics(w);
@@ -328,7 +325,7 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     QTest::mouseClick(s->BerechnenBtn, Qt::LeftButton);
     QCOMPARE(s->Statistic()->PointCount, 17);
     s->Darstellung->setCurrentIndex(2);
-    const QString pdf = tmp_->filePath("glatt.pdf");
+    const QString pdf = env_->Path("glatt.pdf");
     SetFileChooser([&](const FileRequest&) -> std::optional<QString> { return pdf; });
     QTest::mouseClick(s->PdfBtn, Qt::LeftButton);
     QVERIFY(!QFile::exists(pdf));

@@ -77,14 +77,11 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
 
  private slots:
   void init() { Init(); }
-  void cleanup() {
-    SetPrompter(nullptr);
-    Cleanup();
-  }
+  void cleanup() { Cleanup(); }
 
   void commandAndToolButtonFollowTheDatabase() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     QVERIFY(!Enabled(w, "VerwandtschaftsrechnerItem"));
     QVERIFY(!Enabled(w, "SpeedButtonVerwandt"));
     w.Startup({Project()});
@@ -116,7 +113,7 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
 
   void personsByTheirIds() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     const int karl = Person("Karl", sexMale);
     const int fritz = Person("Fritz", sexMale, karl);
@@ -150,7 +147,7 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
 
   void dropCalculateAndOpenPersonsFromTheDetails() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     const int karl = Person("Karl", sexMale);
     const int fritz = Person("Fritz", sexMale, karl);
@@ -216,7 +213,7 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
 
   void stopEndsTheSearchAndClosingWaitsForIt() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     const int karl = Person("Karl", sexMale);
     const int fritz = Person("Fritz", sexMale, karl);
@@ -251,7 +248,7 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
 
   void theWindowKeepsItsPlace() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     w.resize(1000, 800);
     w.show();
@@ -269,7 +266,7 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
 
   void refusesDropsThatCarryNoPerson() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     TVerwandtschaft* v = OpenCalculator(w);
     QVERIFY(v);
@@ -289,7 +286,7 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
 
   void rulesDialogSavesAndResetsTheUsersFile() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     const int karl = Person("Karl", sexMale);
     const int fritz = Person("Fritz", sexMale, karl);

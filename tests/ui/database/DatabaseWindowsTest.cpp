@@ -20,6 +20,7 @@
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/database/DBInfoDlg.h"
 #include "ui/database/DBLogDlg.h"
@@ -75,10 +76,9 @@ class DatabaseWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
 
-  QString Dir(const QString& name) const { return tmp_->filePath(name); }
+  QString Dir(const QString& name) const { return env_->Path(name); }
   // Runs the three steps with dir; the dialog is left after "&Fertig >>".
   void RunSteps(TNewDbDlg2& dlg, const QString& name, const QString& dir) {
     Edit(&dlg, "NameEdit")->setText(name);
@@ -90,23 +90,16 @@ class DatabaseWindowsTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", tmp_->filePath("config").toUtf8());
-    qputenv("HOME", tmp_->filePath("home").toUtf8());
-    userstore::Reset();
-    prompter_ = TScriptedPrompter{};
+    env_.emplace();
+    qputenv("HOME", env_->Path("home").toUtf8());
   }
-  void cleanup() {
-    SetDialogRunner({});
-    SetFileChooser({});
-    delete tmp_;
-  }
+  void cleanup() { env_.reset(); }
 
   // --- new database ---------------------------------------------------------------------
 
   void newDatabaseIsCreatedAndOpened() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     TNewDbDlg2 dlg(&w);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Neue Datenbank erstellen"));
     QCOMPARE(Edit(&dlg, "NameEdit")->text(), QStringLiteral("Familie ..."));
@@ -122,11 +115,11 @@ class DatabaseWindowsTest : public QObject {
     QCOMPARE(Edit(&dlg, "MediaEdit")->text(), dir + "/Media");
     Click(&dlg, "FertigBtn");
 
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(prompter_.asked[0].text,
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].text,
              "Das Datenbank-Verzeichnis \"" + FromQ(dir) + "/\" existiert noch nicht. Soll es erzeugt werden?");
-    QVERIFY(prompter_.asked[0].kind == PromptKind::Confirmation);
-    QVERIFY(prompter_.asked[0].buttons == PromptButtons::YesCancel);
+    QVERIFY(env_->prompter.asked[0].kind == PromptKind::Confirmation);
+    QVERIFY(env_->prompter.asked[0].buttons == PromptButtons::YesCancel);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
 
     const QString project = dir + "/Orvelin.ov";
@@ -151,8 +144,8 @@ class DatabaseWindowsTest : public QObject {
 
   void returnKeyWalksTheSteps() {
     TDeskView w;
-    SetPrompter(&prompter_);
-    prompter_.answers = {PromptAnswer::Cancel};
+    env_->ReclaimPrompter();
+    env_->prompter.answers = {PromptAnswer::Cancel};
     TNewDbDlg2 dlg(&w);
     dlg.show();
     QTest::keyClick(Edit(&dlg, "NameEdit"), Qt::Key_Return);
@@ -161,7 +154,7 @@ class DatabaseWindowsTest : public QObject {
     QCOMPARE(dlg.Step(), 2);
     QTest::keyClick(Edit(&dlg, "MediaEdit"), Qt::Key_Return);
     // "&Fertig >>" asked to create the directory; the answer was no.
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
     QVERIFY(dlg.isVisible());
   }
 
@@ -169,15 +162,15 @@ class DatabaseWindowsTest : public QObject {
     const QString dir = Dir("leer");
     QDir().mkpath(dir);
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     TNewDbDlg2 dlg(&w);
     RunSteps(dlg, "Leer", dir);
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(prompter_.asked[0].text, "Das Datenbank-Verzeichnis \"" + FromQ(dir) +
-                                          "/\" existiert bereits. Sollen eventuell vorhandene Daten überschrieben "
-                                          "werden?");
-    QVERIFY(prompter_.asked[0].kind == PromptKind::Warning);
-    QVERIFY(prompter_.asked[0].buttons == PromptButtons::YesCancel);
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].text, "Das Datenbank-Verzeichnis \"" + FromQ(dir) +
+                                               "/\" existiert bereits. Sollen eventuell vorhandene Daten überschrieben "
+                                               "werden?");
+    QVERIFY(env_->prompter.asked[0].kind == PromptKind::Warning);
+    QVERIFY(env_->prompter.asked[0].buttons == PromptButtons::YesCancel);
     QVERIFY(Config);
     QVERIFY(QFile::exists(dir + "/Person.DB"));
   }
@@ -197,15 +190,15 @@ class DatabaseWindowsTest : public QObject {
       names.write("Muster\r\n");
     }
     TDeskView w;
-    SetPrompter(&prompter_);
-    prompter_.answers = {PromptAnswer::Yes, replace ? PromptAnswer::Yes : PromptAnswer::No};
+    env_->ReclaimPrompter();
+    env_->prompter.answers = {PromptAnswer::Yes, replace ? PromptAnswer::Yes : PromptAnswer::No};
     TNewDbDlg2 dlg(&w);
     RunSteps(dlg, "Neu", dir);
-    QCOMPARE(prompter_.asked.size(), std::size_t{2});
-    QCOMPARE(prompter_.asked[1].text, "Im Datenbank-Verzeichnis \"" + FromQ(dir) +
-                                          "/\" existieren bereits Orvelin-Dateien. \nDiese Dateien werden "
-                                          "überschrieben! Wollen Sie wirklich fortfahren?");
-    QVERIFY(prompter_.asked[1].buttons == PromptButtons::YesNo);
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    QCOMPARE(env_->prompter.asked[1].text, "Im Datenbank-Verzeichnis \"" + FromQ(dir) +
+                                               "/\" existieren bereits Orvelin-Dateien. \nDiese Dateien werden "
+                                               "überschrieben! Wollen Sie wirklich fortfahren?");
+    QVERIFY(env_->prompter.asked[1].buttons == PromptButtons::YesNo);
     QCOMPARE(QFile::exists(dir + "/Alt_Person.DB"), replace);
     QCOMPARE(Config != nullptr, replace);
     QCOMPARE(dlg.result() == QDialog::Accepted, replace);
@@ -216,8 +209,8 @@ class DatabaseWindowsTest : public QObject {
   void cancelledQuestionCreatesNothing() {
     const QString dir = Dir("nie");
     TDeskView w;
-    SetPrompter(&prompter_);
-    prompter_.answers = {PromptAnswer::Cancel};
+    env_->ReclaimPrompter();
+    env_->prompter.answers = {PromptAnswer::Cancel};
     TNewDbDlg2 dlg(&w);
     dlg.show();
     RunSteps(dlg, "Nie", dir);
@@ -242,7 +235,7 @@ class DatabaseWindowsTest : public QObject {
     const QString dir = Dir("db");
     {
       TDeskView w;
-      SetPrompter(&prompter_);
+      env_->ReclaimPrompter();
       TNewDbDlg2 dlg(&w);
       Edit(&dlg, "NameEdit")->setText("Relativ");
       Click(&dlg, "Weiter1Btn");
@@ -261,12 +254,13 @@ class DatabaseWindowsTest : public QObject {
 
   void relativeDirectoryIsRefused() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     TNewDbDlg2 dlg(&w);
     RunSteps(dlg, "Relativ", "relativ/db");
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(prompter_.asked[0].text, std::string("Das Datenbank-Verzeichnis \"relativ/db/\" konnte nicht erstellt "
-                                                  "werden. Hinweis: Der ganze Pfadname muss angegeben werden!"));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].text,
+             std::string("Das Datenbank-Verzeichnis \"relativ/db/\" konnte nicht erstellt "
+                         "werden. Hinweis: Der ganze Pfadname muss angegeben werden!"));
     QVERIFY(!QFileInfo::exists("relativ"));
     QVERIFY(!Config);
   }
@@ -288,7 +282,7 @@ class DatabaseWindowsTest : public QObject {
 
   void newCommandClosesTheOpenDatabaseAndRunsTheDialog() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({MakeDatabase(Dir("erst"), "[Allgemein]\r\nTitel=Erst\r\n")});
     QVERIFY(Config);
     const QString dir = Dir("zweit");
@@ -313,7 +307,7 @@ class DatabaseWindowsTest : public QObject {
 
   void informationCountsEveryTable() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({MakeDatabase(Dir("info"), "[Allgemein]\r\n")});
     for (int i = 0; i < 3; ++i) AddPerson("Anna", "Muster");
     TEheRec marriage;
@@ -376,7 +370,7 @@ class DatabaseWindowsTest : public QObject {
 
   void changeLogViewerShowsClearsAndReopensTheLog() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({MakeDatabase(Dir("log"), "[Allgemein]\r\n")});
     const QString path = ToQ(Config->ChangeLogPath());
     AddPerson("Anna", "Muster");
@@ -414,7 +408,7 @@ class DatabaseWindowsTest : public QObject {
       f.write("11.12.2026 10:00:00 alt\r\n");
     }
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({project});
     Action(&w, "DatenaenderungsprotokollItem")->trigger();
     TDBLogView* viewer = LogViewer(w);
@@ -423,7 +417,7 @@ class DatabaseWindowsTest : public QObject {
     QCOMPARE(FileText(Dir("ohne") + "/dbLog.txt"), QStringLiteral("11.12.2026 10:00:00 alt\r\n"));
     Click(viewer, "LoeschenBtn");
     QCOMPARE(FileText(Dir("ohne") + "/dbLog.txt"), QString());
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   // --- keywords ------------------------------------------------------------------------------
@@ -458,7 +452,7 @@ class DatabaseWindowsTest : public QObject {
   void keywordDialogStoresTheOptionsAndBuilds() {
     const QString project = MakeDatabase(Dir("kw"), "[Allgemein]\r\n");
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({project});
     TPerson anna;
     anna.Vorname = "Anna-Maria Luise";
@@ -483,7 +477,7 @@ class DatabaseWindowsTest : public QObject {
     const char* const stored[] = {"True", "False", "False", "False", "False", "False", "False", "False"};
     for (int n = 52; n <= 59; ++n)
       QCOMPARE(ini.ReadString("Options", std::to_string(n), "-"), std::string(stored[n - 52]));
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
     QVERIFY(!TLongRun::Active());
   }
 
@@ -524,7 +518,7 @@ class DatabaseWindowsTest : public QObject {
       return dlg->result();
     });
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({project});
     QVERIFY(Config);
     QCOMPARE(runs, shown);
@@ -553,7 +547,7 @@ class DatabaseWindowsTest : public QObject {
       return dlg->result();
     });
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({project});
     QVERIFY(Config);
     QCOMPARE(runs, 0);
@@ -578,12 +572,12 @@ class DatabaseWindowsTest : public QObject {
     reopen(false);
     reopen(true);
     QCOMPARE(runs, 2);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void keywordDialogPassesOverUnreadableDates() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({MakeDatabase(Dir("datum"), "[Allgemein]\r\n")});
     const int anna = AddPerson("Anna", "Muster");
     AddPerson("Otto", "Muster");
@@ -598,9 +592,9 @@ class DatabaseWindowsTest : public QObject {
     Action(&w, "SchluesselworteItem")->trigger();
     // The default groups: names, and the dates that can be read (none here).
     QCOMPARE(Keywords(), (std::vector<std::string>{"Anna", "Muster", "Otto", "Muster"}));
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QVERIFY(prompter_.asked[0].kind == PromptKind::Warning);
-    QCOMPARE(prompter_.asked[0].text,
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QVERIFY(env_->prompter.asked[0].kind == PromptKind::Warning);
+    QCOMPARE(env_->prompter.asked[0].text,
              std::string("Nicht lesbare Daten wurden übergangen:\nPerson Anna Muster (-) [1], Tod: '19x0' ist keine "
                          "gültige Zahl im Datum '19x0.01.02'; das Datum gibt kein Schlüsselwort."));
     QVERIFY(!TLongRun::Active());
@@ -614,7 +608,7 @@ class DatabaseWindowsTest : public QObject {
   void closingTheRunningDialogStopsTheBuild() {
     QFETCH(bool, byButton);
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({MakeDatabase(Dir("stop"), "[Allgemein]\r\n")});
     for (const char* name : {"Anna", "Otto", "Eva", "Paul"}) AddPerson(name, "Muster");
     const auto before = Keywords();
@@ -633,14 +627,14 @@ class DatabaseWindowsTest : public QObject {
     QCOMPARE(dlg.findChild<QProgressBar*>("ProgressBar")->value(), 1);
     QCOMPARE(Keywords(), before);
     QVERIFY(!TLongRun::Active());
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void mainWindowRefusesWhileTheBuildRuns() {
     const QString project = MakeDatabase(Dir("lauf"), "[Allgemein]\r\n");
     TDeskView w;
     w.show();
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({project});
     AddPerson("Anna", "Muster");
     AddPerson("Otto", "Muster");
@@ -664,8 +658,8 @@ class DatabaseWindowsTest : public QObject {
     Click(&dlg, "OKBtn");
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(!closed);
-    QCOMPARE(prompter_.asked.size(), std::size_t{4});
-    for (const PromptRecord& r : prompter_.asked) QCOMPARE(r.text, std::string(kLongRunBusyText));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{4});
+    for (const PromptRecord& r : env_->prompter.asked) QCOMPARE(r.text, std::string(kLongRunBusyText));
     QCOMPARE(chosen, 0);
     QVERIFY(Config);
     QCOMPARE(Keywords(), (std::vector<std::string>{"Anna", "Muster", "Otto", "Muster"}));

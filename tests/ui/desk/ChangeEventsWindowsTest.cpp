@@ -19,6 +19,7 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
@@ -49,8 +50,7 @@ class ChangeEventsWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   std::unique_ptr<TDeskView> desk_;
   // A family: Hans and Anna married, their son Karl, and Otto who names
   // Hans in a link.
@@ -72,11 +72,10 @@ class ChangeEventsWindowsTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
+    env_.emplace();
     desk_ = std::make_unique<TDeskView>();
-    desk_->Startup({MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Test\r\n")});
-    SetPrompter(&prompter_);
+    desk_->Startup({MakeDatabase(env_->Path("db"), "[Allgemein]\r\nTitel=Test\r\n")});
+    env_->ReclaimPrompter();
     QVERIFY(AhnenDB);
     hans_ = NewPerson("Hans", "Muster", sexMale);
     anna_ = NewPerson("Anna", "Muster", sexFemale);
@@ -95,8 +94,7 @@ class ChangeEventsWindowsTest : public QObject {
   void cleanup() {
     desk_.reset();
     Settle();
-    SetPrompter(nullptr);
-    delete tmp_;
+    env_.reset();
   }
 
   void deletedFromTheSearchWindowTheOthersViewsDropHim() {
@@ -113,7 +111,7 @@ class ChangeEventsWindowsTest : public QObject {
     QCOMPARE(q->PersonListBox->count(), 3);
     for (int row = 0; row < q->PersonListBox->count(); ++row)
       q->PersonListBox->item(row)->setSelected(q->PersonListBox->item(row)->text().startsWith("Hans"));
-    prompter_.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes};
     q->findChild<QAction*>("PopupPersonLoeschen")->trigger();
     Settle();
 
@@ -145,7 +143,7 @@ class ChangeEventsWindowsTest : public QObject {
     QCOMPARE(tree->NodeCount(), 2);
     TPersonStdView* hans = OpenPerson(hans_, ppPerson);
     QCOMPARE(desk_->Views()->ActiveView(), hans);
-    prompter_.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes};
     Action(desk_.get(), "LoeschenPersonItem")->trigger();
     Settle();
     QVERIFY(!AhnenDB->personExists(hans_));
@@ -174,7 +172,7 @@ class ChangeEventsWindowsTest : public QObject {
     ehen->setCurrentRow(annaRow);
     QCOMPARE(desk_->Views()->ActiveView(), hans);
     emit desk_->findChild<QMenu*>("PersonMenu")->aboutToShow();
-    prompter_.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes};
     Action(desk_.get(), "EheLoeschenItem")->trigger();
     QCOMPARE(AhnenDB->findMarriage(hans_, anna_), 0);
     QVERIFY(AhnenDB->findMarriage(hans_, eva) > 0);

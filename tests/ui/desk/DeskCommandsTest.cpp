@@ -26,7 +26,6 @@
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "core/IniFile.h"
-#include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "print/PagePrinter.h"
 #include "render/PageStore.h"
@@ -49,29 +48,12 @@
 
 using namespace uitest;
 
-namespace {
-
-// The addresses the help command would hand to the browser.
-std::vector<QUrl> helpOpened;
-
-}  // namespace
-
 class DeskCommandsTest : public QObject, private TDeskFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    Init();
-    helpOpened.clear();
-    SetBrowserOpener([](const QUrl& url) {
-      helpOpened.push_back(url);
-      return true;
-    });
-  }
-  void cleanup() {
-    SetBrowserOpener([](const QUrl&) { return true; });  // no browser for later tests
-    Cleanup();
-  }
+  void init() { Init(); }
+  void cleanup() { Cleanup(); }
 
   // --- commands registered from their own files ------------------------------------------
 
@@ -91,7 +73,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     QFETCH(QList<bool>, enabled);
     TTestFactories views({vkPersonData});
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     if (state == "readonly") w.Startup({Project("[Datenbank]\r\nNurLesen=1\r\n")});
     else if (state != "none") w.Startup({Project()});
     if (state == "view") QVERIFY(w.Views()->OpenPersonView(AddPerson("Anna", "Meier")));
@@ -103,24 +85,24 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     for (QAction* a : w.findChildren<QAction*>())
       QVERIFY2(!a->property("orvelinPending").toBool(), qPrintable(a->objectName()));
 
-    helpOpened.clear();  // what the first start opened
+    env_->opened.clear();  // what the first start opened
     Action(&w, "UebersichtItem")->trigger();
-    QCOMPARE(helpOpened.size(), std::size_t{1});
-    QCOMPARE(helpOpened[0].fileName(), QStringLiteral("orvelin.html"));
+    QCOMPARE(env_->opened.size(), 1);
+    QCOMPARE(env_->opened[0].fileName(), QStringLiteral("orvelin.html"));
     // A tool button runs the command registered for it.
     w.findChild<QToolButton*>("SpeedButtonQuellen")->click();
     QCOMPARE(w.Quellen()->isVisible(), enabled[1]);
     if (enabled[1]) {
       // A failure is shown once, with its own message: a graphic file that
       // cannot be read, and no window is left behind.
-      const QString missing = tmp_->filePath("fehlt.ovg");
+      const QString missing = env_->Path("fehlt.ovg");
       SetFileChooser([missing](const FileRequest&) { return std::optional<QString>(missing); });
       const int windows = OpenWindows(w);
       Action(&w, "AhnengrafikDateiItem")->trigger();
       Settle();
-      QCOMPARE(prompter_.asked.size(), std::size_t{1});
-      QCOMPARE(prompter_.asked[0].kind, PromptKind::Error);
-      QCOMPARE(prompter_.asked[0].text, "Die Datei \"" + missing.toStdString() + "\" kann nicht gelesen werden.");
+      QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+      QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Error);
+      QCOMPARE(env_->prompter.asked[0].text, "Die Datei \"" + missing.toStdString() + "\" kann nicht gelesen werden.");
       QCOMPARE(OpenWindows(w), windows);
     }
   }
@@ -130,7 +112,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
   void newPersonInsertsARowAndOpensItsView() {
     TTestFactories views({vkPersonData});
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), 0);
     Action(&w, "NeuPersonItem")->trigger();
@@ -146,7 +128,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), 2);
     QCOMPARE(OpenWindows(w), 2);
     QVERIFY(ActiveTestView(w)->GetPersonId() != view->GetPersonId());
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void newPersonIsRefusedOnAReadOnlyDatabase() {
@@ -239,7 +221,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     TTestFactories views({vkPersonData});
     const QString path = Project("[Allgemein]\r\nUseStartPerson=1\r\nStartPerson=1\r\n");
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     SetFileChooser([&](const FileRequest&) -> std::optional<QString> { return path; });
     Action(&w, "OeffnenItem")->trigger();
     QVERIFY(Config);
@@ -404,7 +386,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     TDeskView w;
     w.resize(900, 700);
     w.show();
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     QVERIFY(!Enabled(w, "FensterDruckenItem"));
     TAhnenView* view = w.Views()->OpenView(vkPersonData, &w, AddPerson("Anna", "Muster"));
@@ -429,7 +411,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     });
     for (QMdiSubWindow* sub : w.MdiArea()->subWindowList(QMdiArea::CreationOrder)) {
       w.MdiArea()->setActiveSubWindow(sub);
-      const QString pdf = tmp_->filePath(sub->widget()->metaObject()->className() + QStringLiteral(".pdf"));
+      const QString pdf = env_->Path(sub->widget()->metaObject()->className() + QStringLiteral(".pdf"));
       printer.setOutputFileName(pdf);
       dialogs.clear();
       previewPages = 0;
@@ -442,7 +424,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
       QVERIFY(text.startsWith("%PDF-"));
       QCOMPARE(text.count(QRegularExpression("/Type\\s*/Page(?![a-zA-Z])")), 1);
     }
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
 
     // With every window closed there is nothing to print.
     w.MdiArea()->closeAllSubWindows();
@@ -619,7 +601,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     const QString path = Project();
     TDeskView w;
     w.show();
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({path});
     int chosen = 0;
     SetFileChooser([&](const FileRequest&) -> std::optional<QString> {
@@ -636,7 +618,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
       w.findChild<QAction*>(item)->trigger();
     }
     QCOMPARE(Warning(), std::string(kLongRunBusyText));
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
     QVERIFY(Config);
     QVERIFY(w.isVisible());
     QCOMPARE(chosen, 0);
@@ -647,7 +629,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
   void mainWindowAndMaintenanceWaitForALongRun() {
     TDeskView w;
     w.show();
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     {
       const TLongRun run;
@@ -656,9 +638,9 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
           !w.CloseForMaintenance("Um die Datenbankreparatur zu starten, muss die aktuelle Datenbank zuerst "
                                  "geschlossen werden."));
     }
-    QCOMPARE(prompter_.asked.size(), std::size_t{2});
-    QCOMPARE(prompter_.asked[0].text, std::string(kLongRunBusyText));
-    QCOMPARE(prompter_.asked[1].text, std::string(kLongRunBusyText));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    QCOMPARE(env_->prompter.asked[0].text, std::string(kLongRunBusyText));
+    QCOMPARE(env_->prompter.asked[1].text, std::string(kLongRunBusyText));
     QVERIFY(Config);
     QVERIFY(w.close());
     QVERIFY(!Config);
@@ -668,25 +650,25 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     const std::string message =
         "Um die Datenbankreparatur zu starten, muss die aktuelle Datenbank zuerst geschlossen werden.";
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     QVERIFY(w.CloseForMaintenance(message));
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
     w.Startup({Project()});
-    prompter_.answers = {PromptAnswer::No, PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::No, PromptAnswer::Yes};
     QVERIFY(!w.CloseForMaintenance(message));
     QVERIFY(Config);
     QVERIFY(w.CloseForMaintenance(message));
     QVERIFY(!Config);
-    QCOMPARE(prompter_.asked.size(), std::size_t{2});
-    QCOMPARE(prompter_.asked[0].text, message + "\n\nWollen Sie fortfahren?");
-    QVERIFY(prompter_.asked[0].kind == PromptKind::Confirmation);
-    QVERIFY(prompter_.asked[0].buttons == PromptButtons::YesNo);
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    QCOMPARE(env_->prompter.asked[0].text, message + "\n\nWollen Sie fortfahren?");
+    QVERIFY(env_->prompter.asked[0].kind == PromptKind::Confirmation);
+    QVERIFY(env_->prompter.asked[0].buttons == PromptButtons::YesNo);
   }
 
   void newDatabaseWarnsWhenTheOpenOneStays() {
     TTestFactories views({vkPersonData});
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     auto* view = qobject_cast<TTestView*>(w.Views()->OpenView(vkPersonData, &w, AddPerson("Anna", "Muster")));
     view->refuseClose = true;

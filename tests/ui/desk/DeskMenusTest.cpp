@@ -20,7 +20,6 @@
 
 #include "core/Configuration.h"
 #include "core/IniFile.h"
-#include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/DeskTestFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
@@ -236,7 +235,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QFETCH(bool, open);
     QFETCH(bool, writable);
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     if (!project.isEmpty()) w.Startup({Project(project)});
     QCOMPARE(Config != nullptr, open);
 

@@ -23,6 +23,7 @@
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
@@ -93,36 +94,29 @@ class DeskScenariosTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
 
   QString Project(const QByteArray& extra = {}) {
-    return MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Test\r\n" + extra);
+    return MakeDatabase(env_->Path("db"), "[Allgemein]\r\nTitel=Test\r\n" + extra);
   }
   void Start(TDeskView& w, const QString& project) {
     w.resize(900, 700);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.Startup({project});
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     QVERIFY(AhnenDB);
   }
   std::vector<PromptRecord> Errors() const {
     std::vector<PromptRecord> out;
-    for (const PromptRecord& r : prompter_.asked)
+    for (const PromptRecord& r : env_->prompter.asked)
       if (r.kind == PromptKind::Error) out.push_back(r);
     return out;
   }
 
  private slots:
-  void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
-  }
-  void cleanup() {
-    SetPrompter(nullptr);
-    delete tmp_;
-  }
+  void init() { env_.emplace(); }
+  void cleanup() { env_.reset(); }
 
   // A tool window's deactivation must not leave the main window without
   // its view buttons while a view is active in it.
@@ -176,7 +170,7 @@ class DeskScenariosTest : public QObject {
     QVERIFY(Activate(&w));
     QVERIFY(ViewButtons(w).shown);
     QCOMPARE(ViewButtons(w).pressed, QStringLiteral("SpeedButtonPersonAction"));
-    prompter_.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes};
     Action(&w, "LoeschenPersonItem")->trigger();
     Settle();
     QVERIFY(!AhnenDB->personExists(anna));
@@ -241,11 +235,11 @@ class DeskScenariosTest : public QObject {
     QFETCH(int, answer);
     QFETCH(bool, closed);
     const QString project = Project();
-    const QString dbDir = tmp_->filePath("db");
+    const QString dbDir = env_->Path("db");
     // Everyone may reach the files; the directory of the database takes no
     // new file, so the project file cannot be rewritten.
-    ::chmod(tmp_->path().toLocal8Bit().constData(), 0777);
-    ::chmod(tmp_->filePath("config").toLocal8Bit().constData(), 0777);
+    ::chmod(env_->dir.path().toLocal8Bit().constData(), 0777);
+    ::chmod(env_->Path("config").toLocal8Bit().constData(), 0777);
     for (const QString& f : QDir(dbDir).entryList(QDir::Files))
       ::chmod(QDir(dbDir).filePath(f).toLocal8Bit().constData(), 0666);
     ::chmod(project.toLocal8Bit().constData(), 0444);
@@ -259,7 +253,7 @@ class DeskScenariosTest : public QObject {
     view->findChild<QComboBox*>(QStringLiteral("Vorname"))->setEditText(QStringLiteral("Berta"));
     // A search window shown: the dialog states to save differ from the file's.
     Action(&w, "SuchenItem")->trigger();
-    prompter_.answers = {PromptAnswer(answer)};
+    env_->prompter.answers = {PromptAnswer(answer)};
     {
       const TUnprivileged nobody;
       if (exit) Action(&w, "BeendenItem")->trigger();
@@ -270,9 +264,9 @@ class DeskScenariosTest : public QObject {
     ::chmod(project.toLocal8Bit().constData(), 0644);
 
     // The views' question came, whatever the project file did.
-    QVERIFY(!prompter_.asked.empty());
-    QCOMPARE(prompter_.asked.front().kind, PromptKind::Warning);
-    QVERIFY(QString::fromStdString(prompter_.asked.front().text).contains("noch nicht gespeichert"));
+    QVERIFY(!env_->prompter.asked.empty());
+    QCOMPARE(env_->prompter.asked.front().kind, PromptKind::Warning);
+    QVERIFY(QString::fromStdString(env_->prompter.asked.front().text).contains("noch nicht gespeichert"));
     // The failure to write the project file is told once.
     const auto errors = Errors();
     QCOMPARE(errors.size(), std::size_t{1});
@@ -289,7 +283,7 @@ class DeskScenariosTest : public QObject {
       QVERIFY(view);
       QVERIFY(w.isVisible());
       // The edit is still there and goes into this database.
-      prompter_.answers = {PromptAnswer::Yes};
+      env_->prompter.answers = {PromptAnswer::Yes};
       QVERIFY(Action(&w, "SchliessenItem")->isEnabled());
       Action(&w, "SchliessenItem")->trigger();
       Settle();

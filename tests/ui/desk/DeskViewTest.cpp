@@ -16,6 +16,7 @@
 #include "core/RecentFiles.h"
 #include "core/UserStore.h"
 #include "db/Schema.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
 #include "ui/widgets/FileChooser.h"
@@ -36,24 +37,17 @@ class DeskViewTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<uitest::TTestEnvironment> env_;
 
   // A project file beside the tables of a new database (the tip of the day off).
   QString WriteProject(const QString& name, const QByteArray& text) {
-    return uitest::MakeDatabase(tmp_->path(), text, name);
+    return uitest::MakeDatabase(env_->dir.path(), text, name);
   }
   bool LogHas(TDeskView& w, const QString& line) { return w.LogWindow()->toPlainText().split('\n').contains(line); }
 
  private slots:
-  void init() {
-    tmp_ = uitest::NewTestDir();
-    prompter_ = TScriptedPrompter{};
-  }
-  void cleanup() {
-    SetFileChooser({});
-    delete tmp_;
-  }
+  void init() { env_.emplace(); }
+  void cleanup() { env_.reset(); }
 
   void startsWithCaptionAndDatabaseMenu() {
     TDeskView w;
@@ -78,7 +72,7 @@ class DeskViewTest : public QObject {
   void commandLineFileIsOpenedAndClosed() {
     const QString path = WriteProject("Familie.ov", "[Allgemein]\r\nTitel=Familie Müller\r\n");
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({path});
     QVERIFY(Config);
     QCOMPARE(QString::fromStdString(Config->ConfigFileName), path);
@@ -86,7 +80,7 @@ class DeskViewTest : public QObject {
     QVERIFY(FindAction(&w, "SchliessenItem")->isEnabled());
     QVERIFY(LogHas(w, "Mitgegebenes INI-File: \"" + path + "\""));
     QCOMPARE(FindAction(&w, "RecentFile1")->text(), "&1 " + path);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
 
     FindAction(&w, "SchliessenItem")->trigger();
     QVERIFY(!Config);
@@ -111,13 +105,13 @@ class DeskViewTest : public QObject {
   }
 
   void missingFileShowsTheMessageAndOpensNothing() {
-    const QString path = tmp_->filePath("fehlt.ov");
+    const QString path = env_->Path("fehlt.ov");
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({path});
     QVERIFY(!Config);
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(prompter_.asked[0].text),
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(env_->prompter.asked[0].text),
              "Konfigurationsdatei \"" + path + "\" konnte nicht geöffnet werden!");
     QCOMPARE(w.windowTitle(), QStringLiteral("Orvelin 6.0.15"));
     QVERIFY(!FindAction(&w, "RecentFile1")->isVisible());
@@ -127,7 +121,7 @@ class DeskViewTest : public QObject {
     const QString first = WriteProject("Eins.ov", "[Allgemein]\r\nTitel=Eins\r\n");
     const QString second = WriteProject("Zwei.ov", "[Allgemein]\r\nTitel=Zwei\r\n");
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     FileRequest asked;
     QString answer = first;
     SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
@@ -155,7 +149,7 @@ class DeskViewTest : public QObject {
     FindAction(&w, "RecentFile2")->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Orvelin 6.0.15 - Eins"));
     QCOMPARE(FindAction(&w, "RecentFile1")->text(), "&1 " + first);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void refusingChildKeepsDatabaseAndWindowOpen() {

@@ -15,6 +15,7 @@
 #include "core/Errors.h"
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
@@ -57,8 +58,7 @@ class ViewManagerTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   TRecordingFavourites favourites_;
   std::unique_ptr<TDeskView> desk_;
   TViewManager* vm_ = nullptr;
@@ -68,14 +68,13 @@ class ViewManagerTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
+    env_.emplace();
     favourites_ = TRecordingFavourites{};
     desk_ = std::make_unique<TDeskView>();
     desk_->resize(900, 700);
     desk_->show();
-    SetPrompter(&prompter_);
-    desk_->Startup({MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\n")});
+    env_->ReclaimPrompter();
+    desk_->Startup({MakeDatabase(env_->Path("db"), "[Allgemein]\r\n")});
     QVERIFY(Config);
     vm_ = desk_->Views();
     vm_->SetFavourites(&favourites_);
@@ -85,7 +84,7 @@ class ViewManagerTest : public QObject {
   }
   void cleanup() {
     desk_.reset();
-    delete tmp_;
+    env_.reset();
   }
 
   void managerStartsWithTheMainWindowDeactivated() {
@@ -124,10 +123,10 @@ class ViewManagerTest : public QObject {
     QVERIFY(!vm_->OpenView(vkPersonData, &Desk(), id));
     QVERIFY(!vm_->OpenPersonView(id));
     QCOMPARE(OpenWindows(Desk()), 0);
-    QCOMPARE(prompter_.asked.size(), std::size_t{warned ? 2u : 0u});
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{warned ? 2u : 0u});
     if (warned) {
-      QCOMPARE(prompter_.asked[0].text, std::string("Person konnte in der Datenbank nicht gefunden werden!"));
-      QVERIFY(prompter_.asked[0].kind == PromptKind::Warning);
+      QCOMPARE(env_->prompter.asked[0].text, std::string("Person konnte in der Datenbank nicht gefunden werden!"));
+      QVERIFY(env_->prompter.asked[0].kind == PromptKind::Warning);
     }
     QVERIFY(favourites_.history.empty());
   }

@@ -21,6 +21,7 @@
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
 #include "ui/exchange/DBExporto.h"
@@ -63,16 +64,15 @@ class ArchiveWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   std::unique_ptr<TDeskView> desk_;
 
-  QString Path(const QString& name) const { return tmp_->filePath(name); }
+  QString Path(const QString& name) const { return env_->Path(name); }
 
   // The main window on the database "Meier.ov" with two persons and a picture.
   TDeskView& Desk() {
     desk_ = std::make_unique<TDeskView>();
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     const QString project = MakeDatabase(Path("db"), "[Allgemein]\r\nTitel=Familie Meier\r\n", "Meier.ov");
     QDir().mkpath(Path("db/media"));
     WriteFile(Path("db/media/taufe.jpg"), QByteArray("\xff\xd8\xff\xe0 jpeg", 9));
@@ -93,23 +93,19 @@ class ArchiveWindowsTest : public QObject {
       return dlg->result();
     });
     Action(&w, "ArchivSichernItem")->trigger();
-    SetDialogRunner({});
+    SetDialogRunner(UnexpectedDialog);
     return proposed;
   }
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    qputenv("HOME", tmp_->filePath("home").toUtf8());
-    prompter_ = TScriptedPrompter{};
+    env_.emplace();
+    qputenv("HOME", env_->Path("home").toUtf8());
   }
   void cleanup() {
-    SetFileChooser({});
-    SetDialogRunner({});
     if (desk_ && Config) Action(desk_.get(), "SchliessenItem")->trigger();
     desk_.reset();
-    SetPrompter(nullptr);
-    delete tmp_;
+    env_.reset();
   }
 
   void backupAndRestoreThroughTheMainWindow() {
@@ -121,16 +117,16 @@ class ArchiveWindowsTest : public QObject {
 
     QVERIFY(proposed.startsWith(Path("home") + "/Familie_Meier-"));
     QVERIFY(proposed.endsWith(".zip"));
-    QVERIFY(prompter_.asked.size() >= 2);
-    QCOMPARE(prompter_.asked[0].text, std::string("Um den Datenbankexport zu starten, muss die aktuelle Datenbank "
-                                                  "zuerst geschlossen werden.\n\nWollen Sie fortfahren?"));
-    QVERIFY(prompter_.asked[1].text.starts_with("Archiv-Datei wurde erfolgreich geschrieben."));
+    QVERIFY(env_->prompter.asked.size() >= 2);
+    QCOMPARE(env_->prompter.asked[0].text, std::string("Um den Datenbankexport zu starten, muss die aktuelle Datenbank "
+                                                       "zuerst geschlossen werden.\n\nWollen Sie fortfahren?"));
+    QVERIFY(env_->prompter.asked[1].text.starts_with("Archiv-Datei wurde erfolgreich geschrieben."));
     QVERIFY(QFile::exists(archive));
     // "Datenbank nach Schreiben wieder öffnen" was checked.
     QVERIFY(Config);
     QCOMPARE(ToQ(Config->ConfigFileName), project);
 
-    prompter_.asked.clear();
+    env_->prompter.asked.clear();
     const QString target = Path("anderswo");
     SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
       if (r.kind != FileRequestKind::Open || r.title != QStringLiteral("Orvelin-Archiv lesen")) return std::nullopt;
@@ -148,9 +144,9 @@ class ArchiveWindowsTest : public QObject {
     });
     Action(&w, "ArchivEinlesenItem")->trigger();
 
-    QCOMPARE(prompter_.asked[0].text, std::string("Um den Datenbankimport zu starten, muss die aktuelle Datenbank "
-                                                  "zuerst geschlossen werden.\n\nWollen Sie fortfahren?"));
-    QVERIFY(prompter_.asked[1].text.starts_with("Archiv-Datei wurde erfolgreich eingelesen."));
+    QCOMPARE(env_->prompter.asked[0].text, std::string("Um den Datenbankimport zu starten, muss die aktuelle Datenbank "
+                                                       "zuerst geschlossen werden.\n\nWollen Sie fortfahren?"));
+    QVERIFY(env_->prompter.asked[1].text.starts_with("Archiv-Datei wurde erfolgreich eingelesen."));
     // The restored database is open under the archive's own project file.
     QVERIFY(Config);
     QCOMPARE(ToQ(Config->ConfigFileName), target + "/Meier.ov");
@@ -162,7 +158,7 @@ class ArchiveWindowsTest : public QObject {
 
   void exportButtonFollowsItsFields() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     TDBExporto dlg(&w, "", "");
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Datenbank-Archiv erstellen"));
     auto* exportBtn = Child<QPushButton>(&dlg, "ExportBtn");
@@ -186,7 +182,7 @@ class ArchiveWindowsTest : public QObject {
 
   void importButtonFollowsItsFields() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     TDBImporto dlg(&w);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Datenbank-Archiv lesen"));
     auto* importBtn = Child<QPushButton>(&dlg, "ImportBtn");
@@ -215,15 +211,15 @@ class ArchiveWindowsTest : public QObject {
     Action(&w, "SchliessenItem")->trigger();
     QVERIFY(!Config);
     const QByteArray before = FileBytes(Path("db/Person.DB"));
-    prompter_ = TScriptedPrompter{};
-    prompter_.answers = {PromptAnswer::Cancel};
+    env_->prompter = TScriptedPrompter{};
+    env_->prompter.answers = {PromptAnswer::Cancel};
     TDBImporto dlg(&w);
     Child<QLineEdit>(&dlg, "Filename")->setText(archive);
     Child<QLineEdit>(&dlg, "DataDirEdit")->setText(Path("db"));
     Click(&dlg, "ImportBtn");
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QVERIFY(prompter_.asked[0].text.starts_with("Achtung: In Ihrem Verzeichnis "));
-    QVERIFY(prompter_.asked[0].buttons == PromptButtons::OkCancel);
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QVERIFY(env_->prompter.asked[0].text.starts_with("Achtung: In Ihrem Verzeichnis "));
+    QVERIFY(env_->prompter.asked[0].buttons == PromptButtons::OkCancel);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QCOMPARE(FileBytes(Path("db/Person.DB")), before);
     QVERIFY(!Config);
@@ -276,7 +272,7 @@ class ArchiveWindowsTest : public QObject {
     Click(&dlg, "ExportBtn");
     QCOMPARE(textWhileRunning, QStringLiteral("Stopp"));
     QCOMPARE(stop->text(), QStringLiteral("&Abbrechen"));
-    QCOMPARE(prompter_.asked.back().text,
+    QCOMPARE(env_->prompter.asked.back().text,
              std::string("Die Sicherung wurde abgebrochen; es wurde keine Archiv-Datei geschrieben."));
     QCOMPARE(QDir(Path("sich")).entryList(QDir::Files | QDir::Hidden), QStringList());
     // Not even the directory the backup made for the archive is left.
@@ -317,7 +313,7 @@ class ArchiveWindowsTest : public QObject {
 
   void commandsNeedNoDatabase() {
     desk_ = std::make_unique<TDeskView>();
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     QVERIFY(!Config);
     QVERIFY(Action(desk_.get(), "ArchivSichernItem")->isEnabled());
     QVERIFY(Action(desk_.get(), "ArchivEinlesenItem")->isEnabled());
@@ -329,7 +325,7 @@ class ArchiveWindowsTest : public QObject {
     });
     Action(desk_.get(), "ArchivSichernItem")->trigger();
     QCOMPARE(shown, 1);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 };
 

@@ -26,6 +26,7 @@
 #include "core/Prompter.h"
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/database/TUtilDlg.h"
 #include "ui/desk/DeskView.h"
@@ -81,8 +82,7 @@ class ExportWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   std::unique_ptr<TDeskView> desk_;
   QString project_;
   int hans_ = 0, peter_ = 0, anna_ = 0;
@@ -97,26 +97,22 @@ class ExportWindowsTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
+    env_.emplace();
     desk_ = std::make_unique<TDeskView>();
-    project_ = MakeDatabase(tmp_->filePath("db"),
+    project_ = MakeDatabase(env_->Path("db"),
                             "[Allgemein]\r\nTitel=Test\r\n[Benutzer]\r\nGenealVerein=123 Verein\r\nMitgliedNr=42\r\n"
                             "Name=Erika Muster\r\nAdresse1=Hauptstr. 1\r\nAdresse2=3000 Bern\r\n");
     desk_->Startup({project_});
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     QVERIFY(AhnenDB);
     hans_ = Add("Hans", "Schmidt", "Bern", "1790.03.01");
     peter_ = Add("Peter", "Schmidt", "Basel", "1820.05.01", hans_);
     anna_ = Add("Anna", "Meier", "Basel", "1800.00.00");
   }
   void cleanup() {
-    SetFileChooser({});
-    SetDialogRunner({});
     desk_.reset();
     Settle();
-    SetPrompter(nullptr);
-    delete tmp_;
+    env_.reset();
   }
 
   void fokoBuildsFromADroppedPersonEditsAndSaves() {
@@ -178,7 +174,7 @@ class ExportWindowsTest : public QObject {
     QVERIFY(Bytes(project_).contains("MitgliedNr=77"));
 
     QString asked;
-    const QString file = tmp_->filePath("foko.txt");
+    const QString file = env_->Path("foko.txt");
     SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
       asked = r.title + "|" + r.fileName;
       return file;
@@ -189,7 +185,7 @@ class ExportWindowsTest : public QObject {
     const QByteArray expected = "123;77  ;Schmidt" + QByteArray(25, ' ') + ";rk;   ;3000  ;Basel" +
                                 QByteArray(19, ' ') + ";   ;  ;1790;1820\r\n";
     QCOMPARE(Bytes(file), expected);
-    QCOMPARE(prompter_.asked.back().text, "FOKO-Datei " + FromQ(file) + " wurde erstellt.");
+    QCOMPARE(env_->prompter.asked.back().text, "FOKO-Datei " + FromQ(file) + " wurde erstellt.");
 
     // Deleting the only row leaves the grid disabled; saving gives an empty file.
     w->tabelle->selectRow(0);
@@ -213,7 +209,7 @@ class ExportWindowsTest : public QObject {
     // Rows moved by dragging are saved in their new order.
     w->tabelle->verticalHeader()->moveSection(1, 0);
     w->Telefon->setText("031 123 45 67");
-    const QString file = tmp_->filePath("t.ttf");
+    const QString file = env_->Path("t.ttf");
     SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
       if (r.defaultSuffix != "ttf" || r.fileName != "tinytaf.ttf") return std::nullopt;
       return file;
@@ -234,7 +230,7 @@ class ExportWindowsTest : public QObject {
     w->Trennzeichen->setCurrentIndex(1);
     w->SaveBtn->click();
     Settle();
-    QCOMPARE(prompter_.asked.back().text,
+    QCOMPARE(env_->prompter.asked.back().text,
              "Text-Dateien \"person.csv\", \"ehe.csv\", \"media.csv\", \"link.csv\", \"diverse.csv\", \"info.csv\" "
              "wurden im Verzeichnis \"" +
                  Config->DBPath + "\" erstellt.");
@@ -246,7 +242,7 @@ class ExportWindowsTest : public QObject {
     // Again, into another directory chosen, which already holds a file: No keeps it.
     Action(desk_.get(), "TextdateiExportItem")->trigger();
     w = OpenWindow<TExpTextdateiDlg>();
-    const QString other = tmp_->filePath("aus");
+    const QString other = env_->Path("aus");
     QDir().mkpath(other);
     QFile old(other + "/ehe.csv");
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -258,9 +254,9 @@ class ExportWindowsTest : public QObject {
     });
     w->Button1->click();
     QCOMPARE(w->dir1->text(), other);
-    prompter_.answers = {PromptAnswer::No};
+    env_->prompter.answers = {PromptAnswer::No};
     w->SaveBtn->click();
-    QVERIFY(prompter_.asked.back().text.find("gibt es bereits \"ehe.csv\"") != std::string::npos);
+    QVERIFY(env_->prompter.asked.back().text.find("gibt es bereits \"ehe.csv\"") != std::string::npos);
     QCOMPARE(Bytes(other + "/ehe.csv"), QByteArray("alt"));
     QCOMPARE(OpenWindow<TExpTextdateiDlg>(), w);
   }
@@ -272,9 +268,9 @@ class ExportWindowsTest : public QObject {
       shown = true;
       return int(QDialog::Rejected);
     });
-    prompter_.answers = {PromptAnswer::No};
+    env_->prompter.answers = {PromptAnswer::No};
     Action(desk_.get(), "ReparaturItem")->trigger();
-    QCOMPARE(prompter_.asked.back().text,
+    QCOMPARE(env_->prompter.asked.back().text,
              std::string("Um die Datenbankreparatur zu starten, muss die aktuelle Datenbank zuerst geschlossen "
                          "werden.\n\nWollen Sie fortfahren?"));
     QVERIFY(Config);
@@ -299,7 +295,7 @@ class ExportWindowsTest : public QObject {
       u->CloseBtn->click();
       return d.result();
     });
-    prompter_.answers = {PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::Yes};
     Action(desk_.get(), "ReparaturItem")->trigger();
     QVERIFY(shown);
     QVERIFY(!Config);

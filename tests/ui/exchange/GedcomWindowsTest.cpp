@@ -28,6 +28,7 @@
 #include "exchange/gedcom/GedImport.h"
 #include "exchange/gedcom/GedTagNames.h"
 #include "exchange/gedcom/GedcomReader.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/MenuCommands.h"
@@ -138,16 +139,15 @@ class GedcomWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   std::unique_ptr<TDeskView> desk_;
 
-  QString Path(const QString& name) const { return tmp_->filePath(name); }
+  QString Path(const QString& name) const { return env_->Path(name); }
 
   // The main window on a fresh database; persons are added by the test.
   TDeskView& Desk(const QByteArray& settings = {}) {
     desk_ = std::make_unique<TDeskView>();
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     desk_->Startup({MakeDatabase(Path("db"), "[Allgemein]\r\n" + settings)});
     return *desk_;
   }
@@ -159,7 +159,7 @@ class GedcomWindowsTest : public QObject {
       return file;
     });
     Action(desk_.get(), "GedcomEinlesenItem")->trigger();
-    SetFileChooser({});
+    SetFileChooser(UnexpectedFileChoice);
     return OpenForm<TGedImportForm>(*desk_);
   }
 
@@ -169,27 +169,23 @@ class GedcomWindowsTest : public QObject {
       return file;
     });
     Action(desk_.get(), "GedcomSchreibenItem")->trigger();
-    SetFileChooser({});
+    SetFileChooser(UnexpectedFileChoice);
     return OpenForm<TGedExportForm>(*desk_);
   }
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
+    env_.emplace();
     ForgetTagNames();
   }
   void cleanup() {
-    SetFileChooser({});
-    SetDialogRunner({});
     if (desk_) {
       for (QMdiSubWindow* sub : desk_->MdiArea()->subWindowList()) sub->close();
       Settle();
       if (Config) Action(desk_.get(), "SchliessenItem")->trigger();
     }
     desk_.reset();
-    SetPrompter(nullptr);
-    delete tmp_;
+    env_.reset();
   }
 
   // --- import --------------------------------------------------------------------------------
@@ -211,7 +207,7 @@ class GedcomWindowsTest : public QObject {
     QVERIFY(!Child<QPushButton>(form, "SaveListBtn")->isEnabled());
 
     Click(form, "StartBtn");
-    QVERIFY(prompter_.asked.empty());  // an empty database asks nothing
+    QVERIFY(env_->prompter.asked.empty());  // an empty database asks nothing
     const auto persons = Persons();
     QCOMPARE(int(persons.size()), 3);
     const TPersonDetail* hans = Named(persons, "Hans");
@@ -342,7 +338,7 @@ class GedcomWindowsTest : public QObject {
     TGedImportForm* form = OpenImport(WriteFile(Path("viele.ged"), ManyPersons(40)));
     QVERIFY(form);
     QPointer<TGedImportForm> alive(form);
-    prompter_.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes};
     // Asked while the first records are read.
     if (byClosing) QMetaObject::invokeMethod(form, "close", Qt::QueuedConnection);
     else QMetaObject::invokeMethod(Child<QPushButton>(form, "AbbrechenBtn"), "click", Qt::QueuedConnection);
@@ -351,7 +347,7 @@ class GedcomWindowsTest : public QObject {
     QCOMPARE(Persons()[0]->Id, present);
     QCOMPARE(AhnenDB->RecordCount(TableId::Ehe), 0);
     QVERIFY(!TLongRun::Active());
-    QCOMPARE(int(prompter_.asked.size()), 1);  // the question before adding, no error box
+    QCOMPARE(int(env_->prompter.asked.size()), 1);  // the question before adding, no error box
     if (byClosing) {
       Settle();
       QVERIFY(!alive);
@@ -401,12 +397,12 @@ class GedcomWindowsTest : public QObject {
     AddPerson("Alt", "Bestand");
     TGedImportForm* form = OpenImport(WriteFile(Path("familie.ged"), kFamilyFile));
     QVERIFY(form);
-    prompter_.answers = {PromptAnswer(answer)};
+    env_->prompter.answers = {PromptAnswer(answer)};
     Click(form, "StartBtn");
-    QCOMPARE(int(prompter_.asked.size()), 1);
-    QCOMPARE(prompter_.asked[0].text, std::string(kGedMergeQuestion));
-    QCOMPARE(prompter_.asked[0].kind, PromptKind::Warning);
-    QCOMPARE(prompter_.asked[0].buttons, PromptButtons::YesCancel);
+    QCOMPARE(int(env_->prompter.asked.size()), 1);
+    QCOMPARE(env_->prompter.asked[0].text, std::string(kGedMergeQuestion));
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Warning);
+    QCOMPARE(env_->prompter.asked[0].buttons, PromptButtons::YesCancel);
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), persons);
     QCOMPARE(Child<QPushButton>(form, "StartBtn")->isEnabled(), answer != int(PromptAnswer::Yes));
   }
@@ -420,17 +416,17 @@ class GedcomWindowsTest : public QObject {
     QCOMPARE(AhnenDB->RecordCount(TableId::Ehe), 1);
     TGedImportForm* form = OpenImport(WriteFile(Path("familie.ged"), kFamilyFile));
     QVERIFY(form);
-    prompter_.answers = {PromptAnswer::Cancel};
+    env_->prompter.answers = {PromptAnswer::Cancel};
     Click(form, "StartBtn");
-    QCOMPARE(int(prompter_.asked.size()), 1);
+    QCOMPARE(int(env_->prompter.asked.size()), 1);
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), 0);
   }
 
   void unreadableFileOpensNoWindow() {
     Desk();
     QVERIFY(!OpenImport(Path("fehlt.ged")));
-    QCOMPARE(int(prompter_.asked.size()), 1);
-    QCOMPARE(prompter_.asked[0].kind, PromptKind::Error);
+    QCOMPARE(int(env_->prompter.asked.size()), 1);
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Error);
   }
 
   // --- export --------------------------------------------------------------------------------
@@ -525,7 +521,7 @@ class GedcomWindowsTest : public QObject {
     QCOMPARE(ReadFile(Path("alt.ged")), QByteArray("alt"));
     QVERIFY(MemoLines(form).contains("Export abgebrochen, die Datei wurde nicht geschrieben."));
     QVERIFY(Child<QPushButton>(form, "StartBtn")->isEnabled());
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void selectionButtonFollowsTheSelectionCommand() {
@@ -590,8 +586,8 @@ class GedcomWindowsTest : public QObject {
     Click(form, "StartBtn");
     QVERIFY(Config);
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), 20);
-    QCOMPARE(int(prompter_.asked.size()), 1);
-    QCOMPARE(prompter_.asked[0].text, std::string(kLongRunBusyText));
+    QCOMPARE(int(env_->prompter.asked.size()), 1);
+    QCOMPARE(env_->prompter.asked[0].text, std::string(kLongRunBusyText));
   }
 
   void importOpensAStartPersonThatCameWithTheFile() {

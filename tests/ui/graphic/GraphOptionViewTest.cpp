@@ -80,14 +80,8 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
   }
 
  private slots:
-  void init() {
-    Init();
-    SetPrompter(&prompter_);
-  }
-  void cleanup() {
-    SetColorChooser({});
-    Cleanup();
-  }
+  void init() { Init(); }
+  void cleanup() { Cleanup(); }
 
   void speichernWritesExactlyTheChangedKeys() {
     TDeskView w;
@@ -308,7 +302,7 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     });
     Action(&w, "GrafikEinstellungenItem")->trigger();
     QVERIFY(shown);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 };
 

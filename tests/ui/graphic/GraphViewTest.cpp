@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <map>
@@ -99,20 +100,35 @@ class GraphViewTest : public QObject, TDeskFixture {
     return view->ContextMenu()->findChild<QAction*>(QString::fromLatin1(name));
   }
 
-  // The menu as it opens with the mouse at p (drawing units at zoom 1).
+  // A right click on the chart at p (drawing units at zoom 1) where it
+  // shows on the main window, scrolled there first as a user would; the
+  // menu stays open.
   void OpenMenuAt(TGraphView* view, QPoint p) {
-    // Sent to the surface itself: p may lie outside the scrolled-in part.
-    QMouseEvent move(QEvent::MouseMove, QPointF(p), view->PaintBox()->mapToGlobal(QPointF(p)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(view->PaintBox(), &move);
-    emit view->ContextMenu()->aboutToShow();
+    if (QApplication::activePopupWidget()) KeyIntoFocus(Qt::Key_Escape);
+    if (!Desk().isVisible()) {
+      Desk().resize(1400, 1000);
+      Desk().show();
+      QVERIFY(QTest::qWaitForWindowExposed(&Desk()));
+    }
+    Find<QScrollArea>(view, "ScrollBox")->ensureVisible(p.x(), p.y(), 5, 5);
+    QCOMPARE(ClickAt(&Desk(), view->PaintBox()->mapTo(&Desk(), p), Qt::RightButton),
+             static_cast<QWidget*>(view->PaintBox()));
+    QVERIFY(view->ContextMenu()->isVisible());
+  }
+
+  // Clicks the item of the open menu.
+  void Choose(TGraphView* view, const char* name) {
+    QMenu* menu = view->ContextMenu();
+    QAction* item = MenuItem(view, name);
+    QVERIFY2(menu->isVisible() && item->isVisible() && item->isEnabled(), name);
+    ClickAt(menu, menu->actionGeometry(item).center());
+    QVERIFY(!menu->isVisible());
   }
 
   QString SaveChart(TGraphView* view, const QString& name) {
-    const QString path = tmp_->filePath(name);
-    SetFileChooser([path](const FileRequest&) { return std::optional<QString>(path); });
+    const QString path = env_->Path(name);
+    env_->AnswerFiles({path});
     MenuItem(view, "AlsDateiSpeichernItem")->trigger();
-    SetFileChooser({});
     return path;
   }
 
@@ -122,7 +138,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     desk_ = std::make_unique<TDeskView>();
     project_ = Project(kProject);
     Desk().Startup({project_});
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     id_.clear();
     Add("Opa", 0);
     Add("Oma", 1);
@@ -228,7 +244,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     QCOMPARE(reopened->DrawingArea(), view->DrawingArea());
     QCOMPARE(Find<QLineEdit>(reopened, "Vorname")->text(), QStringLiteral("Kind"));
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), persons);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void shiftDragMovesTheWholeSubtreeOnce() {
@@ -282,7 +298,7 @@ class GraphViewTest : public QObject, TDeskFixture {
       Find<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
-    MenuItem(view, "NeuesTextobjektItem")->trigger();
+    Choose(view, "NeuesTextobjektItem");
     QCOMPARE(view->Doc().UserObjectCount(), 4);
     auto* text = dynamic_cast<TUserObjectText*>(&view->Doc().UserObject(3));
     QVERIFY(text);
@@ -302,13 +318,13 @@ class GraphViewTest : public QObject, TDeskFixture {
       Find<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
-    MenuItem(view, "ObjektBearbeitenItem")->trigger();
+    Choose(view, "ObjektBearbeitenItem");
     QCOMPARE(shown, QStringLiteral("Familientreffen"));
     QCOMPARE(text->Text, std::string("Familientreffen 2026 in Wil"));
     QVERIFY(text->Width > firstWidth);
 
     OpenMenuAt(view, Centre(*text));
-    MenuItem(view, "ObjektLoeschenItem")->trigger();
+    Choose(view, "ObjektLoeschenItem");
     QCOMPARE(view->Doc().UserObjectCount(), 3);
   }
 
@@ -324,7 +340,7 @@ class GraphViewTest : public QObject, TDeskFixture {
       Find<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
-    MenuItem(view, "PersonobjektAendernItem")->trigger();
+    Choose(view, "PersonobjektAendernItem");
     // The person's label is shown from its start, not scrolled to its end.
     QCOMPARE(labelCursor, 0);
     QCOMPARE(mother.Lines[2], std::string("Maria"));
@@ -334,7 +350,7 @@ class GraphViewTest : public QObject, TDeskFixture {
 
     const int edges = view->Doc().EdgeCount();
     OpenMenuAt(view, Centre(BoxOf(view, "Vater")));
-    MenuItem(view, "PersonobjektLoeschenItem")->trigger();
+    Choose(view, "PersonobjektLoeschenItem");
     QVERIFY(!view->Doc().FindBox(id_.at("Vater")));
     QCOMPARE(view->Doc().BoxCount(), 4);
     // Its edges to the child and to both parents went with it.
@@ -369,7 +385,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     QFETCH(QString, name);
     QFETCH(QByteArray, start);
     TGraphView* view = OpenGraph("Kind");
-    const QString path = tmp_->filePath(name);
+    const QString path = env_->Path(name);
     FileRequest asked;
     SetFileChooser([&](const FileRequest& r) {
       asked = r;
@@ -408,7 +424,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     QVERIFY(in.open(QIODevice::ReadOnly));
     QByteArray bytes = keep < 0 ? QByteArray("\x09Irgendwas und noch mehr Text") : in.readAll().left(keep);
     QVERIFY(bytes.size() > 20);
-    const QString bad = tmp_->filePath("schlecht.ovg");
+    const QString bad = env_->Path("schlecht.ovg");
     QFile out(bad);
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(bytes);
@@ -419,9 +435,10 @@ class GraphViewTest : public QObject, TDeskFixture {
     QCOMPARE(OpenGraphicFile(bad.toStdString()), nullptr);
     Settle();
     QCOMPARE(OpenWindows(Desk()), 0);
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(prompter_.asked[0].kind, PromptKind::Warning);
-    QVERIFY2(QString::fromStdString(prompter_.asked[0].text).contains(message), prompter_.asked[0].text.c_str());
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Warning);
+    QVERIFY2(QString::fromStdString(env_->prompter.asked[0].text).contains(message),
+             env_->prompter.asked[0].text.c_str());
   }
 
   void tiledPrintPreviewFollowsEnlargementAndRange_data() {
@@ -502,11 +519,11 @@ class GraphViewTest : public QObject, TDeskFixture {
     QCOMPARE(view->Doc().BoxCount(), 5);
     QCOMPARE(father->GetPersonId(), id_.at("Vater"));
     // The saved chart opens with an empty header.
-    TGraphView* reopened = OpenGraphicFile(tmp_->filePath("nachher.ovg").toStdString());
+    TGraphView* reopened = OpenGraphicFile(env_->Path("nachher.ovg").toStdString());
     QVERIFY(reopened);
     QVERIFY(Find<QLineEdit>(reopened, "Vorname")->text().isEmpty());
     QCOMPARE(reopened->Doc().BoxCount(), 5);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 };
 

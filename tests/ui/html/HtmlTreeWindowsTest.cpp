@@ -119,8 +119,8 @@ class HtmlTreeWindowsTest : public QObject {
     w->parentLink->setChecked(true);
     w->generateBtn->click();
     Settle();
-    QCOMPARE(QString::fromStdString(f_.prompter.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
-    QCOMPARE(f_.opened, QStringList{Out("vorfahren") + "/index.html"});
+    QCOMPARE(QString::fromStdString(f_.env->prompter.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
+    QCOMPARE(f_.env->OpenedFiles(), QStringList{Out("vorfahren") + "/index.html"});
     const QString page = PageText(Out("vorfahren") + "/vorfahren1.html");
     QVERIFY(page.contains("Vorfahren Peter Huber"));
     QVERIFY(page.contains("<tr id=\"2\">"));
@@ -159,7 +159,7 @@ class HtmlTreeWindowsTest : public QObject {
     book->webDir->setText(Out("ofb"));
     book->generateBtn->click();
     Settle();
-    QCOMPARE(f_.opened, QStringList{Out("ofb") + "/index.html"});
+    QCOMPARE(f_.env->OpenedFiles(), QStringList{Out("ofb") + "/index.html"});
     // Book order: Hans Huber (1), Peter Huber (2), Grete Moser (3).
     QVERIFY(PageText(Out("ofb") + "/ofb.html").contains(FromFamily(1)));
     // Peter gets a new father who sorts before the Hubers.
@@ -170,7 +170,7 @@ class HtmlTreeWindowsTest : public QObject {
     AhnenDB->update(p);
     book->generateBtn->click();
     Settle();
-    QCOMPARE(f_.opened.size(), 2);
+    QCOMPARE(f_.env->OpenedFiles().size(), 2);
     const QString text = PageText(Out("ofb") + "/ofb.html");
     // Anton is family 1 and lists Peter; Peter (now 3) comes from family 1.
     const int peterEntry = text.indexOf("<td class=\"nr\">3</td><td><span class=\"vorname\">Peter</span>");
@@ -201,7 +201,6 @@ class HtmlTreeWindowsTest : public QObject {
       QCOMPARE(shownPage, page);
       QCOMPARE(over, static_cast<QWidget*>(w));
     }
-    SetDialogRunner({});
   }
 
  private:

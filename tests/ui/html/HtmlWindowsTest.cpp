@@ -99,19 +99,19 @@ class HtmlWindowsTest : public QObject {
     QVERIFY(w->selPerson->text().contains("Peter"));
     w->generateBtn->click();
     Settle();
-    QCOMPARE(QString::fromStdString(f_.prompter.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
-    QCOMPARE(f_.opened, QStringList{Out() + "/index.html"});
+    QCOMPARE(QString::fromStdString(f_.env->prompter.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
+    QCOMPARE(f_.env->OpenedFiles(), QStringList{Out() + "/index.html"});
     const QString index = PageText(Out() + "/index.html");
     QVERIFY(index.contains(QStringLiteral("<a href=\"karteiblatt%1.html\">").arg(peter_)));
     QVERIFY(QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)));
     QVERIFY(QFile::exists(Out() + "/orvelin.css"));
     // The window stays and runs again without a question.
     QVERIFY(OpenWindow<THtmlBlattListe>());
-    const std::size_t asked = f_.prompter.asked.size();
+    const std::size_t asked = f_.env->prompter.asked.size();
     w->generateBtn->click();
     Settle();
-    QCOMPARE(f_.prompter.asked.size(), asked + 1);
-    QCOMPARE(f_.opened.size(), 2);
+    QCOMPARE(f_.env->prompter.asked.size(), asked + 1);
+    QCOMPARE(f_.env->OpenedFiles().size(), 2);
   }
 
   void selectionWindowFillsTheSelectionTheRunUses() {
@@ -145,13 +145,13 @@ class HtmlWindowsTest : public QObject {
     mine.write("eigene Seite");
     mine.close();
     w->webDir->setText(Out());
-    f_.prompter.answers = {PromptAnswer::No};
+    f_.env->prompter.answers = {PromptAnswer::No};
     w->generateBtn->click();
     Settle();
-    QCOMPARE(f_.prompter.asked.size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(f_.prompter.asked[0].text).contains("enthält bereits andere Dateien"));
+    QCOMPARE(f_.env->prompter.asked.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(f_.env->prompter.asked[0].text).contains("enthält bereits andere Dateien"));
     QVERIFY(!QFile::exists(Out() + "/index.html"));
-    QVERIFY(f_.opened.isEmpty());
+    QVERIFY(f_.env->OpenedFiles().isEmpty());
   }
 };
 

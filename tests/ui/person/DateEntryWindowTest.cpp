@@ -17,21 +17,7 @@
 
 using namespace uitest;
 
-namespace {
-
-// Clicks at a point of the window as the mouse does: the widget under the
-// point gets the press and the release there.
-void ClickAt(QWidget* window, QPoint at, bool twice = false) {
-  QWidget* target = window->childAt(at);
-  QVERIFY2(target, "nothing under the point");
-  const QPoint local = target->mapFrom(window, at);
-  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
-  if (twice) QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
-}
-
-QWidget* Focus(QWidget* fallback) { return QApplication::focusWidget() ? QApplication::focusWidget() : fallback; }
-
-}  // namespace
+namespace {}  // namespace
 
 class DateEntryWindowTest : public QObject, private TDeskFixture {
   Q_OBJECT
@@ -44,8 +30,8 @@ class DateEntryWindowTest : public QObject, private TDeskFixture {
     desk_->show();
     if (!QTest::qWaitForWindowActive(desk_.get())) return nullptr;
     desk_->Startup({Project()});
-    SetPrompter(&prompter_);
-    QTest::keyClick(Focus(desk_.get()), Qt::Key_N, Qt::ControlModifier);
+    env_->ReclaimPrompter();
+    KeyIntoFocus(Qt::Key_N, Qt::ControlModifier);
     auto* view = qobject_cast<TPersonStdView*>(desk_->Views()->ActiveView());
     if (!view) return nullptr;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) sub->showMaximized();
@@ -61,12 +47,11 @@ class DateEntryWindowTest : public QObject, private TDeskFixture {
   void cleanup() {
     if (desk_) {
       // The new person is not wanted: its view closes without saving.
-      prompter_.answers = {PromptAnswer::No, PromptAnswer::No, PromptAnswer::No};
+      env_->prompter.answers = {PromptAnswer::No, PromptAnswer::No, PromptAnswer::No};
       desk_->close();
       desk_.reset();
     }
     Settle();
-    SetPrompter(nullptr);
     Cleanup();
   }
 
@@ -113,9 +98,9 @@ class DateEntryWindowTest : public QObject, private TDeskFixture {
     if (!before.isEmpty()) date->SetDatum(before.toStdString());
     ClickAt(desk_.get(), InField(date, across));
     QCOMPARE(QApplication::focusWidget(), date);
-    QTest::keyClicks(Focus(desk_.get()), keys);
-    QTest::keyClick(Focus(desk_.get()), Qt::Key_Tab);
-    QVERIFY2(prompter_.asked.empty(), Warning().c_str());
+    TypeIntoFocus(keys);
+    KeyIntoFocus(Qt::Key_Tab);
+    QVERIFY2(env_->prompter.asked.empty(), Warning().c_str());
     QVERIFY(QApplication::focusWidget() != date);
     QCOMPARE(QString::fromStdString(date->Datum()), datum);
     QCOMPARE(date->text(), shown);
@@ -126,10 +111,10 @@ class DateEntryWindowTest : public QObject, private TDeskFixture {
     QVERIFY(date);
     date->SetDatum("1900.01.01");
     QApplication::clipboard()->setText(QStringLiteral("3.11.1950"));
-    ClickAt(desk_.get(), InField(date, 0.4), true);
-    QTest::keyClick(Focus(desk_.get()), Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(Focus(desk_.get()), Qt::Key_Tab);
-    QVERIFY(prompter_.asked.empty());
+    DoubleClickAt(desk_.get(), InField(date, 0.4));
+    KeyIntoFocus(Qt::Key_V, Qt::ControlModifier);
+    KeyIntoFocus(Qt::Key_Tab);
+    QVERIFY(env_->prompter.asked.empty());
     QCOMPARE(date->Datum(), std::string("1950.11.03"));
   }
 
@@ -138,10 +123,10 @@ class DateEntryWindowTest : public QObject, private TDeskFixture {
     QVERIFY(date);
     date->SetDatum("1900.01.25");
     ClickAt(desk_.get(), InField(date, 0.9));  // takes all
-    QTest::keyClick(Focus(desk_.get()), Qt::Key_Home);
-    QTest::keyClick(Focus(desk_.get()), Qt::Key_Delete);
-    QTest::keyClicks(Focus(desk_.get()), "0");
-    QTest::keyClick(Focus(desk_.get()), Qt::Key_Tab);
+    KeyIntoFocus(Qt::Key_Home);
+    KeyIntoFocus(Qt::Key_Delete);
+    TypeIntoFocus("0");
+    KeyIntoFocus(Qt::Key_Tab);
     QCOMPARE(date->Datum(), std::string("1900.01.05"));
   }
 
@@ -150,10 +135,10 @@ class DateEntryWindowTest : public QObject, private TDeskFixture {
     QVERIFY(date);
     date->SetDatum("1900.01.01");
     ClickAt(desk_.get(), InField(date, 0.7));
-    QTest::keyClicks(Focus(desk_.get()), "3.11");
-    QTest::keyClick(Focus(desk_.get()), Qt::Key_Tab);
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QVERIFY(prompter_.asked[0].kind == PromptKind::Error);
+    TypeIntoFocus("3.11");
+    KeyIntoFocus(Qt::Key_Tab);
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QVERIFY(env_->prompter.asked[0].kind == PromptKind::Error);
     QCOMPARE(QApplication::focusWidget(), date);
     QCOMPARE(date->text(), QStringLiteral("3.11"));
     QCOMPARE(date->Datum(), std::string("1900.01.01"));

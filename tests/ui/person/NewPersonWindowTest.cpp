@@ -24,17 +24,6 @@ using namespace uitest;
 
 namespace {
 
-QWidget* Focus(QWidget* fallback) { return QApplication::focusWidget() ? QApplication::focusWidget() : fallback; }
-
-// Clicks the middle of a widget where the mouse would: at that point of its window.
-void ClickOn(QWidget* w) {
-  QWidget* window = w->window();
-  const QPoint at = w->mapTo(window, w->rect().center());
-  QWidget* target = window->childAt(at);
-  QVERIFY2(target, "nothing under the point");
-  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, at));
-}
-
 int PersonsIn(const QString& project) {
   OpenProject(project.toStdString());
   const int n = AhnenDB->RecordCount(TableId::Person);
@@ -50,7 +39,6 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
  private slots:
   void init() { Init(); }
   void cleanup() {
-    SetPrompter(nullptr);
     Settle();
     Cleanup();
   }
@@ -77,8 +65,8 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
       w->show();
       QVERIFY(QTest::qWaitForWindowActive(w.get()));
       w->Startup({project});
-      SetPrompter(&prompter_);
-      QTest::keyClick(Focus(w.get()), Qt::Key_N, Qt::ControlModifier);
+      env_->ReclaimPrompter();
+      KeyIntoFocus(Qt::Key_N, Qt::ControlModifier);
       auto* view = qobject_cast<TPersonStdView*>(w->Views()->ActiveView());
       QVERIFY(view);
       if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) sub->showMaximized();
@@ -86,11 +74,11 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
       QCOMPARE(AhnenDB->RecordCount(TableId::Person), before + 1);  // made at once, for links
       if (typed) {
         ClickOn(view->findChild<QWidget*>(QStringLiteral("Vorname")));
-        QTest::keyClicks(Focus(w.get()), "Anna");
+        TypeIntoFocus("Anna");
       }
       if (saved) ClickOn(view->findChild<QWidget*>(QStringLiteral("SaveBtn")));
       // "Nein" to saving, wherever the question comes.
-      prompter_.answers = {PromptAnswer::No, PromptAnswer::No, PromptAnswer::No};
+      env_->prompter.answers = {PromptAnswer::No, PromptAnswer::No, PromptAnswer::No};
       if (way == "view") {
         ClickOn(view->findChild<QWidget*>(QStringLiteral("CloseBtn")));
         Settle();
@@ -104,7 +92,7 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
       } else {
         w->close();
       }
-      QCOMPARE(prompter_.asked.size(), std::size_t(typed && !saved ? 1 : 0));
+      QCOMPARE(env_->prompter.asked.size(), std::size_t(typed && !saved ? 1 : 0));
     }
     Settle();
     QVERIFY(!ProjectOpen());

@@ -137,7 +137,7 @@ class PersonEntriesTest : public QObject {
                                 "\" ist zu lang und kann nicht gespeichert werden.\n\nLegen Sie die Mediadatei im "
                                 "Multimediaverzeichnis \"" +
                                 Config->MediaDir + "\" ab, dann wird der Dateiname korrekt gespeichert.");
-    QCOMPARE(Last(db.prompter), message);
+    QCOMPARE(db.env.LastPrompt(), message);
     QCOMPARE(Child<QLineEdit>(view, "MediaFilename")->text(), QStringLiteral("brief.wav"));
     QVERIFY(!view->HasUnsavedChanges());
 
@@ -191,8 +191,9 @@ class PersonEntriesTest : public QObject {
     ShowPage(view, ppMedia);
     db.prompter.answers = {PromptAnswer::Yes};
     TriggerMenu(view, "LoeschenMenu");
-    QCOMPARE(Last(db.prompter), QStringLiteral("Soll die Verbindung zur Datei \"brief.wav (Brief)\" wirklich gelöscht "
-                                               "werden?"));
+    QCOMPARE(db.env.LastPrompt(),
+             QStringLiteral("Soll die Verbindung zur Datei \"brief.wav (Brief)\" wirklich gelöscht "
+                            "werden?"));
     QCOMPARE(Child<QTableWidget>(view, "MediaGrid")->rowCount(), 0);
     QVERIFY(!Child<QLineEdit>(view, "MediaTitle")->isEnabled());
     QVERIFY(StoredMedia(id)->Empty());

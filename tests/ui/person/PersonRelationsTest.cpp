@@ -92,7 +92,7 @@ class PersonRelationsTest : public QObject {
     QVERIFY(DropPerson(Child<QListWidget>(view, list.toLatin1().constData()), ids.at(dropped)));
     QCOMPARE(db.prompter.asked.size(), std::size_t{1});
     QCOMPARE(db.prompter.asked[0].kind, PromptKind::Warning);
-    QCOMPARE(Last(db.prompter), message);
+    QCOMPARE(db.env.LastPrompt(), message);
     Discard(view);
     db.Reopen();
     const auto me = AhnenDB->getPersonDetail(hans);
@@ -111,9 +111,9 @@ class PersonRelationsTest : public QObject {
     TPersonStdView* view = OpenView(enkel);
     ShowPage(view, ppElternKinder);
     QVERIFY(DropPerson(Child<QListWidget>(view, "kinder"), opa));
-    QCOMPARE(Last(db.prompter), QStringLiteral("Eine Person kann nicht ihr eigener Vorfahre sein.\n\n"
-                                               "\"Hans Muster (-) [1]\" ist bereits ein Vorfahre von "
-                                               "\"Max Muster (-) [3]\"."));
+    QCOMPARE(db.env.LastPrompt(), QStringLiteral("Eine Person kann nicht ihr eigener Vorfahre sein.\n\n"
+                                                 "\"Hans Muster (-) [1]\" ist bereits ein Vorfahre von "
+                                                 "\"Max Muster (-) [3]\"."));
     QCOMPARE(AhnenDB->getPerson(opa)->Vater, 0);
     Discard(view);
   }
@@ -242,9 +242,9 @@ class PersonRelationsTest : public QObject {
     QVERIFY(DropPerson(Child<QListWidget>(view, "ehen"), hans));
     QCOMPARE(dialogs, 0);
     QCOMPARE(db.prompter.asked.size(), std::size_t{2});
-    QCOMPARE(Last(db.prompter), QStringLiteral("Soll für die Person \"Anna Meier (-) [%1]\" neu \"Muster-Meier\" als "
-                                               "Familienname verwendet werden?")
-                                    .arg(anna.Id));
+    QCOMPARE(db.env.LastPrompt(), QStringLiteral("Soll für die Person \"Anna Meier (-) [%1]\" neu \"Muster-Meier\" als "
+                                                 "Familienname verwendet werden?")
+                                      .arg(anna.Id));
     // She is the shown person: the name waits in the field for saving.
     QCOMPARE(Child<QComboBox>(view, "Famname")->currentText(), QStringLiteral("Muster-Meier"));
     QCOMPARE(AhnenDB->getPerson(anna.Id)->Famname, std::string("Alt"));
@@ -351,7 +351,7 @@ class PersonRelationsTest : public QObject {
                             "Soll die Person und alle ihre Beziehungen wirklich gelöscht werden?")
                  .arg(hans));
     QCOMPARE(db.prompter.asked[0].kind, PromptKind::Warning);
-    QCOMPARE(Last(db.prompter), QStringLiteral("Person \"Hans Muster (-) [%1]\" wurde gelöscht.").arg(hans));
+    QCOMPARE(db.env.LastPrompt(), QStringLiteral("Person \"Hans Muster (-) [%1]\" wurde gelöscht.").arg(hans));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(view.isNull());
     QVERIFY(!AhnenDB->personExists(hans));
@@ -430,10 +430,11 @@ class PersonRelationsTest : public QObject {
     });
     db.prompter.answers = {PromptAnswer::Yes};
     QVERIFY(DropPerson(Child<QListWidget>(view, "beziehungen"), pate));
-    QCOMPARE(Last(db.prompter), QStringLiteral("Soll eine Beziehung von \"Hans Muster (-) [%1]\" zu \"Paul Keller (-) "
-                                               "[%2]\" hergestellt werden?")
-                                    .arg(hans)
-                                    .arg(pate));
+    QCOMPARE(db.env.LastPrompt(),
+             QStringLiteral("Soll eine Beziehung von \"Hans Muster (-) [%1]\" zu \"Paul Keller (-) "
+                            "[%2]\" hergestellt werden?")
+                 .arg(hans)
+                 .arg(pate));
     QCOMPARE(person, QStringLiteral("Paul Keller (-) [%1]").arg(pate));
     QCOMPARE(Entries(Child<QListWidget>(view, "beziehungen")),
              QStringList{QStringLiteral("1: Pate: Paul Keller (-) [%1]").arg(pate)});

@@ -14,6 +14,7 @@
 #include "core/Sex.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/widgets/RComboBox.h"
@@ -59,10 +60,10 @@ class PersonStdViewTest : public QObject {
     ShowPage(view, ppElternKinder);
     db->prompter.answers = {PromptAnswer::Yes};
     QVERIFY(DropPerson(Child<QListWidget>(view, "vater"), father));
-    QCOMPARE(Last(db->prompter), QStringLiteral("Soll \"Johann Muster (-) [%1]\" als Vater von "
-                                                "\"Hans Muster (05.01.1900-) [%2]\" zugeordnet werden?")
-                                     .arg(father)
-                                     .arg(id));
+    QCOMPARE(db->env.LastPrompt(), QStringLiteral("Soll \"Johann Muster (-) [%1]\" als Vater von "
+                                                  "\"Hans Muster (05.01.1900-) [%2]\" zugeordnet werden?")
+                                       .arg(father)
+                                       .arg(id));
     QCOMPARE(db->prompter.asked.back().kind, PromptKind::Confirmation);
     QCOMPARE(Entries(Child<QListWidget>(view, "vater")),
              QStringList{QStringLiteral("Johann Muster (-) [%1]").arg(father)});
@@ -104,8 +105,8 @@ class PersonStdViewTest : public QObject {
     QCOMPARE(db.prompter.asked.size(), std::size_t{1});
     QCOMPARE(db.prompter.asked[0].kind, PromptKind::Error);
     // The user reads what happened and what is kept; the engine's words go to the log.
-    QCOMPARE(Last(db.prompter), QString::fromUtf8("Die Änderung verstösst gegen eine Regel der Datenbank. Die Person "
-                                                  "wurde nicht gespeichert; Ihre Eingaben stehen noch im Fenster."));
+    QCOMPARE(db.env.LastPrompt(), QString::fromUtf8("Die Änderung verstösst gegen eine Regel der Datenbank. Die Person "
+                                                    "wurde nicht gespeichert; Ihre Eingaben stehen noch im Fenster."));
     QVERIFY(std::any_of(db.host.logLines.begin(), db.host.logLines.end(), [](const std::string& l) {
       return l.starts_with("Details: ") && l.find("Tabelle defekt") != std::string::npos;
     }));
@@ -163,13 +164,12 @@ class PersonStdViewTest : public QObject {
   // The header's fields share the width: a double surname with a particle
   // is not cut to its last words when the main window opens the view.
   void headerShowsLongNamesWhole() {
-    const std::unique_ptr<QTemporaryDir> tmp(uitest::NewTestDir());
-    TScriptedPrompter prompter;
+    uitest::TTestEnvironment env;
     TDeskView desk;
     desk.resize(1200, 800);
     desk.show();
-    SetPrompter(&prompter);
-    desk.Startup({uitest::MakeDatabase(tmp->filePath("db"), "[Allgemein]\r\n")});
+    env.ReclaimPrompter();
+    desk.Startup({uitest::MakeDatabase(env.Path("db"), "[Allgemein]\r\n")});
     QVERIFY(Config);
     TPersonDetail p;
     p.Vorname = "Friedrich Wilhelm";
@@ -291,10 +291,10 @@ class PersonStdViewTest : public QObject {
     QCOMPARE(db.prompter.asked.size(), std::size_t{1});
     QCOMPARE(db.prompter.asked[0].kind, PromptKind::Warning);
     QCOMPARE(db.prompter.asked[0].buttons, PromptButtons::YesNoCancel);
-    QCOMPARE(Last(db.prompter), QStringLiteral("Daten von Formular \"Person: Berta Meier (-) [%1]\" wurden geändert "
-                                               "und noch nicht gespeichert.\n\nWollen Sie sie vor dem Schliessen "
-                                               "speichern?")
-                                    .arg(id));
+    QCOMPARE(db.env.LastPrompt(), QStringLiteral("Daten von Formular \"Person: Berta Meier (-) [%1]\" wurden geändert "
+                                                 "und noch nicht gespeichert.\n\nWollen Sie sie vor dem Schliessen "
+                                                 "speichern?")
+                                      .arg(id));
     QCOMPARE(ToQ(AhnenDB->getPerson(id)->Vorname), stored);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(view.isNull(), closed);
@@ -315,8 +315,8 @@ class PersonStdViewTest : public QObject {
     db.prompter.answers = {PromptAnswer::Cancel};
     QVERIFY(!view->ChangePerson(AhnenDB->getPerson(otto)));
     QCOMPARE(view->GetPersonId(), anna);
-    QCOMPARE(Last(db.prompter), QStringLiteral("Daten wurden geändert und noch nicht gespeichert.\n\n"
-                                               "Wollen Sie sie vor dem Personenwechsel speichern?"));
+    QCOMPARE(db.env.LastPrompt(), QStringLiteral("Daten wurden geändert und noch nicht gespeichert.\n\n"
+                                                 "Wollen Sie sie vor dem Personenwechsel speichern?"));
     db.prompter.answers = {PromptAnswer::Yes};
     QVERIFY(view->ChangePerson(AhnenDB->getPerson(otto)));
     QCOMPARE(view->GetPersonId(), otto);
@@ -417,7 +417,7 @@ class PersonStdViewTest : public QObject {
     ShowPage(view, ppElternKinder);
     QVERIFY(DropPerson(Child<QListWidget>(view, "vater"), otto));
     QListWidget* fathers = Child<QListWidget>(view, "vater");
-    QTest::mouseClick(fathers->viewport(), Qt::LeftButton, {}, fathers->visualItemRect(fathers->item(0)).center());
+    uitest::ClickOn(fathers->viewport(), Qt::LeftButton, fathers->visualItemRect(fathers->item(0)).center());
     emit menu->aboutToShow();
     QCOMPARE(Child<QAction>(view, "AhnengrafikItem")->isEnabled(), graphRegistered);
     QVERIFY(Child<QAction>(view, "PersonendatenItem")->isEnabled());
@@ -429,12 +429,12 @@ class PersonStdViewTest : public QObject {
     TPersonStdView view;
     auto nobody = std::make_unique<TPerson>();
     QVERIFY(!view.ChangePerson(std::move(nobody)));
-    QCOMPARE(Last(db.prompter), QStringLiteral("PersonStdViewM: setPerson(): aPerson.Id<=0"));
+    QCOMPARE(db.env.LastPrompt(), QStringLiteral("PersonStdViewM: setPerson(): aPerson.Id<=0"));
     QCOMPARE(db.prompter.asked.back().kind, PromptKind::Error);
     const int id = NewPerson("Anna", "Meier", sexFemale);
     view.setPerson(AhnenDB->getPerson(id));
     view.loadTabData(7);
-    QCOMPARE(Last(db.prompter), QStringLiteral("PersonStdViewM: loadTabData: ungültiger PageIndex"));
+    QCOMPARE(db.env.LastPrompt(), QStringLiteral("PersonStdViewM: loadTabData: ungültiger PageIndex"));
     QCOMPARE(view.GetPersonId(), id);
   }
 };

@@ -83,14 +83,8 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    Init();
-    SetPrompter(&prompter_);
-  }
-  void cleanup() {
-    SetFontChooser({});
-    Cleanup();
-  }
+  void init() { Init(); }
+  void cleanup() { Cleanup(); }
 
   void pagesInOrderAndTheOpeningPage_data() {
     QTest::addColumn<int>("asked");
@@ -380,7 +374,7 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
   // "Baumlisten"; what it saves reaches the file of the open database.
   void menuCommandOpensTheDialog() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     QVERIFY(!Enabled(w, "DruckEinstellungenItem"));
     w.Startup({Project(kProject)});
     QVERIFY(Enabled(w, "DruckEinstellungenItem"));
@@ -400,7 +394,7 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     QVERIFY(modal);
     QCOMPARE(Config->DruckBaumList.maxGen, 8);
     QCOMPARE(TIniFile(Config->ConfigFileName).ReadInteger("DruckBaumList", "maxGen", 0), 8);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
     w.CloseCommand();
     QVERIFY(!Enabled(w, "DruckEinstellungenItem"));
   }

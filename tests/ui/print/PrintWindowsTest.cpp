@@ -5,6 +5,7 @@
 // windows together with a person view, the quick search and a deletion.
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -127,66 +128,81 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QTest::mouseClick(p.VorherigeSeiteBtn, Qt::LeftButton);
     QCOMPARE(p.CurrentPage(), pages - 1);
 
-    // The zoom box: its ten items, a choice shows its zoom shortly after.
+    // The zoom box: its ten items, one chosen from its list shows its zoom
+    // shortly after.
     QCOMPARE(p.ZoomBox->count(), 10);
     QCOMPARE(p.ZoomBox->itemText(7), QStringLiteral("Seitenbreite anpassen"));
     QCOMPARE(p.ZoomBox->itemText(9), QStringLiteral("Ganze Seite anzeigen"));
-    emit p.ZoomBox->activated(6);
+    ChooseZoom(p, 6);
     QCOMPARE(p.Zoom(), 50);
     QTRY_COMPARE(p.ZoomBox->currentText(), QStringLiteral("50%"));
-    emit p.ZoomBox->activated(9);  // the whole page fits into the window
+    ChooseZoom(p, 9);  // the whole page fits into the window
     const int whole = p.Zoom();
     QVERIFY(whole >= 10 && whole < 200);
     QTRY_COMPARE(p.ZoomBox->currentText(), QString::number(whole) + "%");
     const QSize room = p.Scroll->maximumViewportSize();
     QVERIFY(p.PageView->PageSizeAt(whole).height() <= room.height());
     QVERIFY(p.PageView->PageSizeAt(whole).width() <= room.width());
-    emit p.ZoomBox->activated(7);  // the width alone: at least as large
+    ChooseZoom(p, 7);  // the width alone: at least as large
     QVERIFY(p.Zoom() >= whole);
 
-    // Typed: a plain number and Enter; anything else is ignored.
-    QLineEdit* edit = p.ZoomBox->lineEdit();
-    edit->setText("80");
-    QTest::keyClick(edit, Qt::Key_Return);
+    // Typed into the box after a click into its text: a plain number and
+    // Enter; anything else is ignored.
+    const auto typeZoom = [&](const QString& text) {
+      ClickOn(p.ZoomBox, Qt::LeftButton, QPoint(10, p.ZoomBox->height() / 2));
+      KeyIntoFocus(Qt::Key_A, Qt::ControlModifier);
+      TypeIntoFocus(text);
+    };
+    typeZoom("80");
+    KeyIntoFocus(Qt::Key_Return);
     QCOMPARE(p.Zoom(), 80);
     QCOMPARE(p.ZoomBox->currentText(), QStringLiteral("80%"));
-    edit->setText("80x");
-    QTest::keyClick(edit, Qt::Key_Return);
+    typeZoom("80x");
+    KeyIntoFocus(Qt::Key_Return);
     QCOMPARE(p.Zoom(), 80);
-    // Leaving: the text before "%", trimmed; empty is 100; no number resets.
+    // Leaving it with Tab: the text before "%", trimmed; empty is 100; no
+    // number resets.
     const auto leave = [&](const QString& text) {
-      edit->setText(text);
-      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-      QApplication::sendEvent(edit, &out);
+      typeZoom(text);
+      if (text.isEmpty()) KeyIntoFocus(Qt::Key_Delete);
+      KeyIntoFocus(Qt::Key_Tab);
+      QVERIFY(!p.ZoomBox->hasFocus());
     };
     leave(" 120 %");
     QCOMPARE(p.Zoom(), 120);
-    QCOMPARE(edit->text(), QStringLiteral("120%"));
+    QCOMPARE(p.ZoomBox->currentText(), QStringLiteral("120%"));
     leave("");
     QCOMPARE(p.Zoom(), 100);
-    QCOMPARE(edit->text(), QStringLiteral("100%"));
+    QCOMPARE(p.ZoomBox->currentText(), QStringLiteral("100%"));
     leave("75");
     QCOMPARE(p.Zoom(), 75);
     leave("gross");
     QCOMPARE(p.Zoom(), 100);
-    QCOMPARE(edit->text(), QStringLiteral("100%"));
-    QTest::mouseClick(p.SchliessenBtn, Qt::LeftButton);
+    QCOMPARE(p.ZoomBox->currentText(), QStringLiteral("100%"));
+    ClickOn(p.SchliessenBtn);
+  }
+
+  // Opens the zoom box's list by its arrow and clicks the item.
+  void ChooseZoom(TPreview2& p, int item) {
+    ClickOn(p.ZoomBox, Qt::LeftButton, QPoint(p.ZoomBox->width() - 6, p.ZoomBox->height() / 2));
+    QAbstractItemView* list = p.ZoomBox->view();
+    QVERIFY(list->isVisible());
+    // A release this soon after the opening click would count as its own.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QWidget* popup = list->window();
+    const QRect row = list->visualRect(list->model()->index(item, 0));
+    ClickAt(popup, list->viewport()->mapTo(popup, row.center()));
+    QVERIFY(!list->isVisible());
   }
 
  private slots:
-  void init() {
-    Init();
-    SetPrompter(&prompter_);
-  }
+  void init() { Init(); }
   // The main window puts its own prompter in place.
   void Start(TDeskView& w) {
     w.Startup({Project()});
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
   }
-  void cleanup() {
-    SetPrompter(nullptr);
-    Cleanup();
-  }
+  void cleanup() { Cleanup(); }
 
   void buttonRulesDropsAndAusschliessen() {
     TDeskView w;
@@ -243,7 +259,7 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     auto* d = Open<TDruckEinfacheListe>(w, "DruckPersonenlisteItem");
     DropIds(*d, {hans, hans});
     std::vector<FileRequest> asked;
-    std::optional<QString> answer = tmp_->filePath("liste.txt");
+    std::optional<QString> answer = env_->Path("liste.txt");
     SetFileChooser([&](const FileRequest& r) {
       asked.push_back(r);
       return answer;
@@ -253,7 +269,7 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QCOMPARE(asked[0].title, QStringLiteral("Druckausgabe in Textdatei schreiben"));
     QCOMPARE(asked[0].fileName, QStringLiteral("ov-pers.txt"));
     QVERIFY(asked[0].kind == FileRequestKind::Save);
-    const QByteArray text = ReadAll(tmp_->filePath("liste.txt"));
+    const QByteArray text = ReadAll(env_->Path("liste.txt"));
     QVERIFY(text.startsWith("Personenliste\r\n\r\n"));
     // Code page 1252: "ü" is one byte; the person printed twice, numbered.
     QVERIFY2(text.contains("1) Hans M\xfcller"), text.constData());
@@ -265,15 +281,15 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QCOMPARE(asked.size(), std::size_t{2});
 
     // The PDF: one page, and its copies collated.
-    answer = tmp_->filePath("liste.pdf");
+    answer = env_->Path("liste.pdf");
     QTest::mouseClick(d->PdfBtn, Qt::LeftButton);
     QCOMPARE(asked.back().fileName, QStringLiteral("ov-pers.pdf"));
-    QCOMPARE(PdfPages(tmp_->filePath("liste.pdf")), 1);
+    QCOMPARE(PdfPages(env_->Path("liste.pdf")), 1);
     Config->DruckAllgemein.AnzCopy = 3;
-    answer = tmp_->filePath("kopien.pdf");
+    answer = env_->Path("kopien.pdf");
     QTest::mouseClick(d->PdfBtn, Qt::LeftButton);
-    QCOMPARE(PdfPages(tmp_->filePath("kopien.pdf")), 3);
-    QVERIFY(prompter_.asked.empty());
+    QCOMPARE(PdfPages(env_->Path("kopien.pdf")), 3);
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void previewPagesLabelZoomAndThePdfAgree() {
@@ -298,21 +314,21 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QVERIFY(!d->Preview());
 
     // The PDF holds as many pages as the preview showed; a range of two.
-    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(tmp_->filePath("alle.pdf")); });
+    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(env_->Path("alle.pdf")); });
     QTest::mouseClick(d->PdfBtn, Qt::LeftButton);
-    QCOMPARE(PdfPages(tmp_->filePath("alle.pdf")), pages);
+    QCOMPARE(PdfPages(env_->Path("alle.pdf")), pages);
     d->FromPage->setValue(2);
     d->ToPage->setValue(3);
-    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(tmp_->filePath("zwei.pdf")); });
+    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(env_->Path("zwei.pdf")); });
     QTest::mouseClick(d->PdfBtn, Qt::LeftButton);
-    QCOMPARE(PdfPages(tmp_->filePath("zwei.pdf")), 2);
+    QCOMPARE(PdfPages(env_->Path("zwei.pdf")), 2);
 
     // The printer, through its dialog, on the main window's one printer.
     d->FromPage->setValue(0);
     d->ToPage->setValue(0);
     QPrinter& printer = DeskPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(tmp_->filePath("drucker.pdf"));
+    printer.setOutputFileName(env_->Path("drucker.pdf"));
     int dialogs = 0;
     SetDialogRunner([&](QDialog& dialog) {
       ++dialogs;
@@ -320,8 +336,8 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     });
     QTest::mouseClick(d->DruckenBtn, Qt::LeftButton);
     QCOMPARE(dialogs, 1);
-    QCOMPARE(PdfPages(tmp_->filePath("drucker.pdf")), pages);
-    QVERIFY(prompter_.asked.empty());
+    QCOMPARE(PdfPages(env_->Path("drucker.pdf")), pages);
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void previewPrintMessages() {
@@ -334,7 +350,7 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QTest::mouseClick(p.DruckenBtn, Qt::LeftButton);
     QCOMPARE(printed, 0);
     QCOMPARE(Warning(), std::string("Es gibt nichts zu drucken."));
-    QVERIFY(prompter_.asked.back().kind == PromptKind::Information);
+    QVERIFY(env_->prompter.asked.back().kind == PromptKind::Information);
     empty.Finish();
     p.PagesChanged();
     QCOMPARE(p.SeiteLabel->text(), QStringLiteral("Seite 1 von 1"));
@@ -355,26 +371,26 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     int previews = 0;
     SetDialogRunner([&](QDialog&) { return ++previews, int(QDialog::Rejected); });
     SetFileChooser([&](const FileRequest& r) {
-      return std::optional<QString>(tmp_->filePath(r.defaultSuffix == "pdf" ? "x.pdf" : "x.txt"));
+      return std::optional<QString>(env_->Path(r.defaultSuffix == "pdf" ? "x.pdf" : "x.txt"));
     });
     const std::string message = "Die Ränder lassen auf der Seite keinen Platz zum Drucken.";
     for (QPushButton* b : {d->VorschauBtn, d->PdfBtn}) {
-      prompter_.asked.clear();
+      env_->prompter.asked.clear();
       QTest::mouseClick(b, Qt::LeftButton);
-      QCOMPARE(prompter_.asked.size(), std::size_t{1});  // shown once
-      QCOMPARE(prompter_.asked[0].text, message);
+      QCOMPARE(env_->prompter.asked.size(), std::size_t{1});  // shown once
+      QCOMPARE(env_->prompter.asked[0].text, message);
     }
     QCOMPARE(previews, 0);
-    QVERIFY(!QFile::exists(tmp_->filePath("x.pdf")));
+    QVERIFY(!QFile::exists(env_->Path("x.pdf")));
     QVERIFY(!d->Running());
     QCOMPARE(w.Views()->OpenWindowOf(w.Views()->SubWindowOf(d)), d);
     QCOMPARE(Entries(*d), QStringList{Caption(hans)});
     QVERIFY(!QApplication::overrideCursor());
     // The text file is measured in Courier cells on A4: the margins fail it too.
-    prompter_.asked.clear();
+    env_->prompter.asked.clear();
     QTest::mouseClick(d->DateiBtn, Qt::LeftButton);
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QVERIFY(!QFile::exists(tmp_->filePath("x.txt")));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QVERIFY(!QFile::exists(env_->Path("x.txt")));
     QCOMPARE(Entries(*d), QStringList{Caption(hans)});
   }
 
@@ -428,9 +444,9 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QVERIFY(AhnenDB->DeletePersonWithRelations(eva));
     QVERIFY(!AhnenDB->getPerson(eva) || AhnenDB->getPerson(eva)->Id <= 0);
     QCOMPARE(Entries(*d), (QStringList{Caption(kind), Caption(kind)}));
-    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(tmp_->filePath("vorf.txt")); });
+    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(env_->Path("vorf.txt")); });
     QTest::mouseClick(d->DateiBtn, Qt::LeftButton);
-    const QByteArray text = ReadAll(tmp_->filePath("vorf.txt"));
+    const QByteArray text = ReadAll(env_->Path("vorf.txt"));
     QVERIFY2(text.contains("Vorfahrenliste Paul Muster"), text.constData());
     QVERIFY(text.contains("Karl Muster"));
     QVERIFY(!text.contains("Huber"));
@@ -492,7 +508,7 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QVERIFY(!d->Preview());
 
     // "Stopp" during the text file: no file.
-    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(tmp_->filePath("halb.txt")); });
+    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(env_->Path("halb.txt")); });
     QTimer stopper;
     stopper.setSingleShot(true);
     connect(&stopper, &QTimer::timeout, [&] {
@@ -501,10 +517,10 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     });
     stopper.start(0);
     QTest::mouseClick(d->DateiBtn, Qt::LeftButton);
-    QVERIFY(!QFile::exists(tmp_->filePath("halb.txt")));
+    QVERIFY(!QFile::exists(env_->Path("halb.txt")));
     QVERIFY(!d->StoppBtn->isEnabled());
     QCOMPARE(Entries(*d).size(), 80);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void printerSetUpDecidesThePaperOfEveryJob() {
@@ -533,9 +549,9 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QCOMPARE(DeskPageSetup().widthMm, 148.0);
     QVERIFY(DeskPageSetup().landscape);
     // The PDF comes on that paper: A5 across is 595 x 420 points.
-    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(tmp_->filePath("a5.pdf")); });
+    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(env_->Path("a5.pdf")); });
     QTest::mouseClick(d->PdfBtn, Qt::LeftButton);
-    QVERIFY(QString::fromLatin1(ReadAll(tmp_->filePath("a5.pdf")))
+    QVERIFY(QString::fromLatin1(ReadAll(env_->Path("a5.pdf")))
                 .contains(QRegularExpression("/MediaBox \\[0 0 595(\\.\\d+)? 420(\\.\\d+)?\\]")));
 
     // Back to A4 upright through the main window's command; cancelling changes nothing.

@@ -105,23 +105,16 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
   QString Status(TDeskView& w) { return w.statusBar()->currentMessage(); }
   // Answers the file hook with this file.
   void Answer(const QString& name) {
-    SetFileChooser([this, name](const FileRequest&) { return std::optional<QString>(tmp_->filePath(name)); });
+    SetFileChooser([this, name](const FileRequest&) { return std::optional<QString>(env_->Path(name)); });
   }
 
  private slots:
-  void init() {
-    Init();
-    SetPrompter(&prompter_);
-  }
+  void init() { Init(); }
   void Start(TDeskView& w) {
     w.Startup({Project()});
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
   }
-  void cleanup() {
-    SetFileChooser(nullptr);
-    SetPrompter(nullptr);
-    Cleanup();
-  }
+  void cleanup() { Cleanup(); }
 
   void everyPrintCommandOpensItsWindow() {
     TDeskView w;
@@ -179,7 +172,7 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     QCOMPARE(Entries(*d).size(), 2);
     Answer("regis.txt");
     QTest::mouseClick(d->DateiBtn, Qt::LeftButton);
-    const std::string text = ReadTextFile(FromQ(tmp_->filePath("regis.txt")));
+    const std::string text = ReadTextFile(FromQ(env_->Path("regis.txt")));
     QVERIFY2(text.find("12.03.1850: Hans Muster") != std::string::npos, text.c_str());
     QVERIFY(text.find("01.04.1851: Eva Muster") != std::string::npos);
   }
@@ -242,7 +235,7 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     QCOMPARE(Status(w), QStringLiteral("2 Fotos gefunden."));
     Answer("album.pdf");
     QTest::mouseClick(d->PdfBtn, Qt::LeftButton);
-    QCOMPARE(PdfPages(tmp_->filePath("album.pdf")), 2);  // one picture a page by default
+    QCOMPARE(PdfPages(env_->Path("album.pdf")), 2);  // one picture a page by default
   }
 
   void addressListWritesItsCommaSeparatedFile() {
@@ -263,13 +256,13 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     std::vector<FileRequest> asked;
     SetFileChooser([&](const FileRequest& r) {
       asked.push_back(r);
-      return std::optional<QString>(tmp_->filePath("a.csv"));
+      return std::optional<QString>(env_->Path("a.csv"));
     });
     QTest::mouseClick(d->CsvBtn, Qt::LeftButton);
     QCOMPARE(asked.size(), std::size_t{1});
     QCOMPARE(asked[0].title, QStringLiteral("Adressliste in Textdatei schreiben"));
     QCOMPARE(asked[0].fileName, QStringLiteral("Adressen.csv"));
-    QCOMPARE(ReadTextLines(FromQ(tmp_->filePath("a.csv"))),
+    QCOMPARE(ReadTextLines(FromQ(env_->Path("a.csv"))),
              std::vector<std::string>{"Herr,Hans,Muster,\"Hauptstr. 5, Hinterhaus\",,Bern,,"});
   }
 
@@ -287,7 +280,7 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     QCOMPARE(Status(w), QStringLiteral("1 Ereignisse gefunden."));
     Answer("kalender.pdf");
     QTest::mouseClick(d->PdfBtn, Qt::LeftButton);
-    QCOMPARE(PdfPages(tmp_->filePath("kalender.pdf")), 12);
+    QCOMPARE(PdfPages(env_->Path("kalender.pdf")), 12);
   }
 
   void familyBookSearchesNumbersAndPrints() {
@@ -307,7 +300,7 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     QCOMPARE(Entries(*d), (QStringList{"Muster Kind, 1890-01-01", "Muster Vater, 1900-01-01"}));
     Answer("ofb.txt");
     QTest::mouseClick(d->DateiBtn, Qt::LeftButton);
-    const std::string text = ReadTextFile(FromQ(tmp_->filePath("ofb.txt")));
+    const std::string text = ReadTextFile(FromQ(env_->Path("ofb.txt")));
     QVERIFY2(text.find("Ortsfamilienbuch (Name: muster)") == 0, text.c_str());
     QVERIFY(text.find("2) Vater Muster") != std::string::npos);
     QVERIFY(text.find("Vater: Vater Muster (01.01.1900-) [1] \xC2\xBB"
@@ -323,7 +316,7 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     QVERIFY(Drop(*card, {hans, eva}));
     Answer("karten.pdf");
     QTest::mouseClick(card->PdfBtn, Qt::LeftButton);
-    QCOMPARE(PdfPages(tmp_->filePath("karten.pdf")), 2);
+    QCOMPARE(PdfPages(env_->Path("karten.pdf")), 2);
     card->close();
     Settle();
     auto* empty = Open<TDruckKarteiLeer>(w, "DruckLeeresKarteiblattItem");
@@ -332,7 +325,7 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     QVERIFY(empty->VorschauBtn->isEnabled() && empty->DruckenBtn->isEnabled());
     Answer("leer.pdf");
     QTest::mouseClick(empty->PdfBtn, Qt::LeftButton);
-    QCOMPARE(PdfPages(tmp_->filePath("leer.pdf")), 1);
+    QCOMPARE(PdfPages(env_->Path("leer.pdf")), 1);
   }
 };
 

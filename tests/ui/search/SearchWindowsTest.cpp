@@ -19,6 +19,7 @@
 #include "core/Configuration.h"
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
@@ -73,28 +74,23 @@ class SearchWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   QString project_;
 
   QString Status(TDeskView& w) { return w.statusBar()->currentMessage(); }
 
   void Start(TDeskView& w) {
     w.Startup({project_});
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     QVERIFY(AhnenDB);
   }
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
-    project_ = MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Test\r\n");
+    env_.emplace();
+    project_ = MakeDatabase(env_->Path("db"), "[Allgemein]\r\nTitel=Test\r\n");
   }
-  void cleanup() {
-    SetPrompter(nullptr);
-    delete tmp_;
-  }
+  void cleanup() { env_.reset(); }
 
   void typingSearchesAndTellsTheCount() {
     TDeskView w;
@@ -141,8 +137,8 @@ class SearchWindowsTest : public QObject {
     QCOMPARE(q->PersonListBox->count(), 2);
     QTest::mouseClick(q->SuchenBtn, Qt::LeftButton);
     QCOMPARE(q->PersonListBox->count(), 0);
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(prompter_.asked[0].text, std::string("Geben Sie als Suchtext für DB-Id bitte eine ganze Zahl ein!"));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].text, std::string("Geben Sie als Suchtext für DB-Id bitte eine ganze Zahl ein!"));
   }
 
   void searchCommandsToggleTheWindows() {
@@ -272,7 +268,7 @@ class SearchWindowsTest : public QObject {
       return d.result();
     });
     q->findChild<QAction*>("PopupAhnengrafik")->trigger();
-    SetDialogRunner({});
+    SetDialogRunner(UnexpectedDialog);
     QCOMPARE(optionDialogs, 2);
     QCOMPARE(OpenWindows(w), 2);
     q->findChild<QAction*>("PopupVorfahrenbaum")->trigger();
@@ -284,12 +280,12 @@ class SearchWindowsTest : public QObject {
     // Deleting asks first; No keeps everything.
     q->PersonListBox->clearSelection();
     q->PersonListBox->item(0)->setSelected(true);  // Eva comes first
-    prompter_.answers = {PromptAnswer::No, PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::No, PromptAnswer::Yes};
     q->findChild<QAction*>("PopupPersonLoeschen")->trigger();
     QVERIFY(AhnenDB->personExists(eva));
     q->findChild<QAction*>("PopupPersonLoeschen")->trigger();
-    QCOMPARE(prompter_.asked[0].kind, PromptKind::Warning);
-    QCOMPARE(prompter_.asked[0].text,
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Warning);
+    QCOMPARE(env_->prompter.asked[0].text,
              std::string("Achtung: Sie haben 1 Person(en) zm Löschen ausgewählt! Soll(en) die Person(en) und alle "
                          "ihre Beziehungen wirklich und unwiderruflich gelöscht werden?"));
     Settle();

@@ -89,7 +89,7 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
 
   void opensWithItsDefaultsAndTogglesFromTheMainWindow() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     QAction* toggle = Action(&w, "AusgewaehltePersonenItem");
     QVERIFY(toggle->isEnabled());
@@ -137,7 +137,7 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
 
   void traversalFilesAndSortOrders() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     const int opa = Person("Opa", sexMale);
     const int vater = Person("Vater", sexMale, opa);
@@ -162,7 +162,7 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
 
     // Save, clear, read back.
     std::vector<FileRequest> asked;
-    const QString file = tmp_->filePath("auswahl.ova");
+    const QString file = env_->Path("auswahl.ova");
     SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
       asked.push_back(r);
       return file;
@@ -238,14 +238,14 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
 
     // Closing the database writes its selection file.
     QVERIFY(w.CloseCommand());
-    QFile sel(tmp_->filePath("db/selpers.lst"));
+    QFile sel(env_->Path("db/selpers.lst"));
     QVERIFY(sel.open(QIODevice::ReadOnly));
     QCOMPARE(sel.readAll(), QByteArray("5\r\n"));
   }
 
   void deletingThroughTheContextMenuAsksFirst() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.Startup({Project()});
     const int vater = Person("Vater", sexMale);
     const int kind = Person("Kind", sexFemale, vater);
@@ -259,25 +259,25 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
     QVERIFY(del);
     QCOMPARE(del->text(), QStringLiteral("Personen aus Datenbank löschen"));
     del->trigger();  // nothing marked: no question
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
 
     Mark(*s, {vater, anna});
-    prompter_.answers = {PromptAnswer::No};
+    env_->prompter.answers = {PromptAnswer::No};
     del->trigger();
     const std::string question =
         "Achtung: Sie haben 2 Person(en) zm Löschen ausgewählt! Soll(en) die Person(en) und alle ihre Beziehungen "
         "wirklich und unwiderruflich aus der Datenbank gelöscht werden?";
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(prompter_.asked[0].text, question);
-    QVERIFY(prompter_.asked[0].kind == PromptKind::Warning);
-    QVERIFY(prompter_.asked[0].buttons == PromptButtons::YesNo);
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].text, question);
+    QVERIFY(env_->prompter.asked[0].kind == PromptKind::Warning);
+    QVERIFY(env_->prompter.asked[0].buttons == PromptButtons::YesNo);
     QVERIFY(AhnenDB->personExists(vater));
     QCOMPARE(s->PersonListBox->count(), 3);
 
     Mark(*s, {vater, anna});
-    prompter_.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes};
     del->trigger();
-    QCOMPARE(prompter_.asked.size(), std::size_t{2});
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
     QVERIFY(!AhnenDB->personExists(vater));
     QVERIFY(!AhnenDB->personExists(anna));
     QCOMPARE(AhnenDB->getPerson(kind)->Vater, 0);

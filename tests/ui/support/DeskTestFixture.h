@@ -1,17 +1,17 @@
-// The fixture of the main-window command tests: a temporary directory for
-// the database and the per-user store, a scripted prompter, and helpers that
-// read the state of a command by its object name.
+// The fixture of the main-window command tests: a test environment per test
+// (the database and the per-user store in its directory, its scripted
+// prompter), and helpers that read the state of a command by its object name.
 #pragma once
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QToolButton>
+#include <optional>
 
-#include "core/Prompter.h"
-#include "core/UserStore.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/tools/Help.h"
@@ -32,28 +32,19 @@ inline TTestView* ActiveTestView(TDeskView& w) { return qobject_cast<TTestView*>
 
 class TDeskFixture {
  protected:
-  void Init() {
-    tmp_ = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", tmp_->filePath("config").toUtf8());
-    userstore::Reset();
-    prompter_ = TScriptedPrompter{};
-    // F1 and the help command never start a browser here.
-    SetBrowserOpener([](const QUrl&) { return true; });
-  }
+  void Init() { env_.emplace(); }
   void Cleanup() {
-    SetBrowserOpener([](const QUrl&) { return true; });  // no browser for later tests
-    SetFileChooser({});
-    SetDialogRunner({});
     QApplication::clipboard()->clear();
-    delete tmp_;
+    env_.reset();
   }
   QString Project(const QByteArray& text = "[Allgemein]\r\nTitel=Test\r\n") {
-    return MakeDatabase(tmp_->filePath("db"), text);
+    return MakeDatabase(env_->Path("db"), text);
   }
-  std::string Warning() const { return prompter_.asked.empty() ? std::string() : prompter_.asked.back().text; }
+  std::string Warning() const {
+    return env_->prompter.asked.empty() ? std::string() : env_->prompter.asked.back().text;
+  }
 
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
 };
 
 }  // namespace uitest

@@ -3,34 +3,22 @@
 #include <QFile>
 
 #include "tests/ui/support/UiTestSupport.h"
-#include "ui/widgets/FileChooser.h"
-#include "ui/widgets/WebBrowser.h"
 
 namespace uitest {
 
 void THtmlDeskFixture::Start(const QByteArray& projectText) {
-  tmp = NewTestDir();
-  prompter = TScriptedPrompter{};
-  opened.clear();
-  SetBrowserOpener([this](const QUrl& url) {
-    opened << url.toLocalFile();
-    return true;
-  });
+  env.emplace();
   desk = std::make_unique<TDeskView>();
-  project = MakeDatabase(tmp->filePath("db"), projectText);
+  project = MakeDatabase(env->Path("db"), projectText);
   desk->Startup({project});
-  opened.clear();  // the help page of the very first start
-  SetPrompter(&prompter);
+  env->opened.clear();  // the help page of the very first start
+  env->ReclaimPrompter();
 }
 
 void THtmlDeskFixture::Stop() {
-  SetFileChooser({});
-  SetBrowserOpener([](const QUrl&) { return true; });  // no browser for later tests
   desk.reset();
   Settle();
-  SetPrompter(nullptr);
-  delete tmp;
-  tmp = nullptr;
+  env.reset();
 }
 
 void THtmlDeskFixture::Run(const char* command) {

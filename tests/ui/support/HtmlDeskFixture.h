@@ -1,15 +1,14 @@
-// What the HTML window tests share: a main window on a new database in a
-// temporary directory, the prompter scripted, and the browser replaced by
-// a list of the pages it was asked to show.
+// What the HTML window tests share: a test environment, whose browser keeps
+// the pages it was asked to show, and a main window on a new database in
+// its directory.
 #pragma once
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
-#include "core/Prompter.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 
@@ -19,7 +18,7 @@ class THtmlDeskFixture {
  public:
   // Opens a new database with this project text; AhnenDB is set after it.
   void Start(const QByteArray& projectText);
-  // Closes the main window and puts the browser and prompter back.
+  // Closes the main window, then the environment puts every hook back.
   void Stop();
 
   // The open window of class W, or null.
@@ -36,12 +35,10 @@ class THtmlDeskFixture {
     return OpenWindow<W>();
   }
   // A path in the temporary directory.
-  QString Path(const char* name) const { return tmp->filePath(name); }
+  QString Path(const char* name) const { return env->Path(name); }
 
-  QTemporaryDir* tmp = nullptr;
-  TScriptedPrompter prompter;
+  std::optional<TTestEnvironment> env;
   std::unique_ptr<TDeskView> desk;
-  QStringList opened;  // the pages handed to the browser
   QString project;
 
  private:

@@ -1,10 +1,10 @@
 #include "tests/ui/support/PersonViewTestSupport.h"
 
+#include "tests/ui/support/UserInput.h"
+
 namespace pvtest {
 
 TDatabase::TDatabase(const std::vector<TSetting>& settings) {
-  qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-  userstore::Reset();
   const std::string path = FromQ(dir.path()) + "/";
   CreateDatabaseFiles(path, "");
   QDir(dir.path()).mkpath("media");
@@ -13,18 +13,10 @@ TDatabase::TDatabase(const std::vector<TSetting>& settings) {
   f.open(QIODevice::WriteOnly);
   f.write(QByteArray::fromStdString(ProjectText(path + "media/", settings)));
   f.close();
-  SetPrompter(&prompter);
-  SetHost(&host);
   OpenProject(FromQ(project));
 }
 
-TDatabase::~TDatabase() {
-  SetDialogRunner({});
-  SetFileChooser({});
-  CloseProject();
-  SetPrompter(nullptr);
-  SetHost(nullptr);
-}
+TDatabase::~TDatabase() { CloseProject(); }
 
 void TDatabase::Reopen() {
   QVERIFY(CloseProject());
@@ -98,9 +90,7 @@ bool DropPerson(QWidget* list, int personId) {
 
 void TypeInto(QWidget* field, const QString& text) {
   field->setFocus(Qt::TabFocusReason);
-  QWidget* target = field;
-  if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = combo->lineEdit();
-  QTest::keyClicks(target, text);
+  uitest::TypeIntoFocus(text);
 }
 
 QStringList Entries(const QListWidget* list) {
@@ -108,7 +98,5 @@ QStringList Entries(const QListWidget* list) {
   for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
   return texts;
 }
-
-QString Last(const TScriptedPrompter& p) { return p.asked.empty() ? QString() : ToQ(p.asked.back().text); }
 
 }  // namespace pvtest

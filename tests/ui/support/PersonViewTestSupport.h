@@ -1,6 +1,6 @@
-// What the tests of the person data view share: a fresh database in a
-// temporary directory opened through its project file, persons made in it,
-// views shown and active, drops of persons onto lists, and typing.
+// What the tests of the person data view share: a fresh database in the
+// directory of a test environment, opened through its project file, persons
+// made in it, views shown and active, drops of persons onto lists, and typing.
 #pragma once
 
 #include <QApplication>
@@ -19,9 +19,9 @@
 #include "core/Host.h"
 #include "core/Project.h"
 #include "core/Prompter.h"
-#include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/widgets/DialogRunner.h"
@@ -37,6 +37,8 @@ struct TSetting {
 
 std::string ProjectText(const std::string& mediaDir, const std::vector<TSetting>& settings);
 
+// One per test function: it holds the test's environment, so that every
+// hook the test sets is put back when the database closes.
 class TDatabase {
  public:
   explicit TDatabase(const std::vector<TSetting>& settings = {});
@@ -45,10 +47,11 @@ class TDatabase {
   void Reopen();
   std::string Path() const { return FromQ(dir.path()) + "/"; }
 
-  QTemporaryDir dir;
+  uitest::TTestEnvironment env;
+  QTemporaryDir& dir = env.dir;
+  TScriptedPrompter& prompter = env.prompter;
+  TPlainHost& host = env.host;
   QString project;
-  TScriptedPrompter prompter;
-  TPlainHost host;
 };
 
 // A new person in the open database; its id.
@@ -75,12 +78,10 @@ void ShowPage(TPersonStdView* view, int page);
 // did not take the drag.
 bool DropPerson(QWidget* list, int personId);
 
-// Types into a field that takes the focus first (date fields enter their
-// entry form then).
+// Tabs into a field and types to whatever has the focus then (a combo box's
+// text, a date field's entry form).
 void TypeInto(QWidget* field, const QString& text);
 
 QStringList Entries(const QListWidget* list);
-
-QString Last(const TScriptedPrompter& p);
 
 }  // namespace pvtest

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/print/DruckEinstellungenDlg.h"
@@ -19,13 +19,6 @@
 #include "ui/widgets/RDatum.h"
 
 namespace uitest {
-
-QTemporaryDir* NewTestDir() {
-  auto* dir = new QTemporaryDir;
-  qputenv("XDG_CONFIG_HOME", dir->filePath("config").toUtf8());
-  userstore::Reset();
-  return dir;
-}
 
 QString MakeDatabase(const QString& dir, const QByteArray& projectText, const QString& name) {
   QDir().mkpath(dir);
@@ -131,7 +124,7 @@ TTestFactories::~TTestFactories() {
 
 void AnswerPrintSettings(int* shownPage) {
   if (!shownPage) {
-    SetDialogRunner({});
+    SetDialogRunner(UnexpectedDialog);
     return;
   }
   *shownPage = -2;

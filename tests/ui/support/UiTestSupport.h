@@ -27,9 +27,6 @@ namespace uitest {
 // otherwise, the tip of the day is off: its modal dialog would wait for a
 // user in every test that opens a database.
 QString MakeDatabase(const QString& dir, const QByteArray& projectText, const QString& name = "Test.ov");
-// A new temporary directory (the caller's to delete) that also holds the
-// per-user store, started empty, so that no test sees what another left.
-QTemporaryDir* NewTestDir();
 // A person with these names inserted into the open database; its id.
 int AddPerson(const std::string& vorname, const std::string& nachname);
 
@@ -102,7 +99,8 @@ class TTestFactories {
 
 // Answers the print settings dialog that a print command shows first: the
 // page it opened on goes into *shownPage (-2 stays when none was shown) and
-// the dialog is left with "&Weiter". Until the next call with nullptr.
+// the dialog is left with "&Weiter". Until the next call with nullptr, after
+// which a dialog fails the test again.
 void AnswerPrintSettings(int* shownPage);
 
 }  // namespace uitest

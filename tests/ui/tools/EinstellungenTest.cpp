@@ -21,6 +21,7 @@
 #include "core/GeneralSettings.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
@@ -58,15 +59,14 @@ class EinstellungenTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   std::unique_ptr<TDeskView> desk_;
   QString project_;
 
   void Start(const QByteArray& projectText) {
-    project_ = MakeDatabase(tmp_->filePath("db"), projectText);
+    project_ = MakeDatabase(env_->Path("db"), projectText);
     desk_ = std::make_unique<TDeskView>();
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     desk_->Startup({project_});
     QVERIFY(AhnenDB);
   }
@@ -89,16 +89,11 @@ class EinstellungenTest : public QObject {
   }
 
  private slots:
-  void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
-  }
+  void init() { env_.emplace(); }
   void cleanup() {
-    SetFileChooser({});
     desk_.reset();
     Settle();
-    SetPrompter(nullptr);
-    delete tmp_;
+    env_.reset();
   }
 
   void everySettingSavedToItsKey() {
@@ -241,10 +236,10 @@ class EinstellungenTest : public QObject {
     Get<QCheckBox>(dlg, "LogDBAktionenChbx")->setChecked(false);
     Btn(dlg, "VerwendenBtn")->click();
     QVERIFY(!Config->LogDBAktionen);
-    const QByteArray log = FileBytes(tmp_->filePath("db/dbLog.txt"));
+    const QByteArray log = FileBytes(env_->Path("db/dbLog.txt"));
     AddPerson("Hans", "Huber");
     AhnenDB->DeletePersonWithRelations(anna);
-    QCOMPARE(FileBytes(tmp_->filePath("db/dbLog.txt")), log);
+    QCOMPARE(FileBytes(env_->Path("db/dbLog.txt")), log);
     QVERIFY(log.contains("Person eingef\xfcgt"));  // code page 1252
   }
 
@@ -294,10 +289,10 @@ class EinstellungenTest : public QObject {
     TEinstellungenDlg* dlg = OpenSettings();
     Get<QCheckBox>(dlg, "NurLesenChbx")->setChecked(true);
     Btn(dlg, "SpeichernBtn")->click();
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(prompter_.asked[0].kind, PromptKind::Information);
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Information);
     QCOMPARE(
-        prompter_.asked[0].text,
+        env_->prompter.asked[0].text,
         std::string("Nur-Lesen-Zugriffsschutz kann nur gesetzt werden, wenn keine Personenansichten mehr offen sind!"));
     QVERIFY(!Config->NurLesen);
     QCOMPARE(Section(project_, "Datenbank"), (QStringList{"NurLesen=0", "LogDBAktionen=1"}));
@@ -310,7 +305,7 @@ class EinstellungenTest : public QObject {
     TEinstellungenDlg* dlg = OpenSettings();
     Get<QCheckBox>(dlg, "NurLesenChbx")->setChecked(true);
     Btn(dlg, "VerwendenBtn")->click();
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
     QVERIFY(Config->NurLesen);
     QVERIFY(!Action(desk_.get(), "NeuPersonItem")->isEnabled());
     // A person view opened now shows its person read-only.

@@ -20,7 +20,9 @@
 #include "core/IniFile.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
@@ -55,7 +57,7 @@ void Mark(QListWidget* list, const QList<int>& rows) {
 
 void ClickRow(QListWidget* list, int row) {
   const QRect r = list->visualItemRect(list->item(row));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  ClickOn(list->viewport(), Qt::LeftButton, r.center());
 }
 
 }  // namespace
@@ -64,8 +66,7 @@ class FavoritenTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   std::unique_ptr<TDeskView> desk_;
   QString project_;
   int anna_ = 0, hans_ = 0, eva_ = 0;
@@ -87,7 +88,7 @@ class FavoritenTest : public QObject {
 
   void StartDesk(const QStringList& args) {
     desk_ = std::make_unique<TDeskView>();
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     desk_->Startup(args);
   }
 
@@ -96,14 +97,12 @@ class FavoritenTest : public QObject {
     // The history's stamps are local time, read here in UTC.
     setenv("TZ", "UTC0", 1);
     tzset();
-    SetClock([] { return TClock::from_time_t(1796983200); });  // 2026-12-11 10:00 UTC
   }
-  void cleanupTestCase() { SetClock({}); }
 
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
-    project_ = MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Test\r\n");
+    env_.emplace();
+    SetClock([] { return TClock::from_time_t(1796983200); });  // 2026-12-11 10:00 UTC
+    project_ = MakeDatabase(env_->Path("db"), "[Allgemein]\r\nTitel=Test\r\n");
     StartDesk({project_});
     QVERIFY(AhnenDB);
     anna_ = AddPerson("Anna", "Meier");
@@ -111,11 +110,9 @@ class FavoritenTest : public QObject {
     eva_ = AddPerson("Eva", "Zeller");
   }
   void cleanup() {
-    SetDialogRunner({});
     desk_.reset();
     Settle();
-    SetPrompter(nullptr);
-    delete tmp_;
+    env_.reset();
   }
 
   void historyGrowsAsViewsOpenAndAViewMarksItsPersonAsFavourite() {
@@ -249,7 +246,7 @@ class FavoritenTest : public QObject {
       ini.UpdateFile();
     }
     desk_->OpenRecent(0);
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
     QCOMPARE(OpenWindows(*desk_), 1);
     QVERIFY(desk_->Views()->FindPersonView(hans_));
   }
@@ -263,7 +260,7 @@ class FavoritenTest : public QObject {
     // Eva, the newest person, is deleted from her own view.
     desk_->Views()->FindPersonView(eva_)->setFocus();
     desk_->MdiArea()->setActiveSubWindow(desk_->Views()->SubWindowOf(desk_->Views()->FindPersonView(eva_)));
-    prompter_.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes};
     Action(desk_.get(), "LoeschenPersonItem")->trigger();
     Settle();
     QVERIFY(!AhnenDB->personExists(eva_));
@@ -310,14 +307,14 @@ class FavoritenTest : public QObject {
 
     // "Person löschen" asks, then deletes; the entries leave both lists.
     Mark(favourites, {0});
-    prompter_.answers = {PromptAnswer::No};
+    env_->prompter.answers = {PromptAnswer::No};
     Fav()->findChild<QAction*>("FavoritenPersonLoeschen")->trigger();
     QVERIFY(AhnenDB->personExists(anna_));
-    QCOMPARE(prompter_.asked.back().text,
+    QCOMPARE(env_->prompter.asked.back().text,
              std::string("Achtung: Sie haben 1 Person(en) zm Löschen ausgewählt! Soll(en) die Person(en) und alle "
                          "ihre Beziehungen wirklich und unwiderruflich gelöscht werden?"));
-    QCOMPARE(prompter_.asked.back().kind, PromptKind::Warning);
-    prompter_.answers = {PromptAnswer::Yes};
+    QCOMPARE(env_->prompter.asked.back().kind, PromptKind::Warning);
+    env_->prompter.answers = {PromptAnswer::Yes};
     Fav()->findChild<QAction*>("FavoritenPersonLoeschen")->trigger();
     Settle();
     QVERIFY(!AhnenDB->personExists(anna_));
@@ -349,7 +346,7 @@ class FavoritenTest : public QObject {
 
   void theTipCountsOnAndCanBeSwitchedOff() {
     Action(desk_.get(), "SchliessenItem")->trigger();
-    MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Test\r\n[Options]\r\n7=5\r\n8=True\r\n");
+    MakeDatabase(env_->Path("db"), "[Allgemein]\r\nTitel=Test\r\n[Options]\r\n7=5\r\n8=True\r\n");
     QStringList shown;
     QString title;
     SetDialogRunner([&](QDialog& d) {

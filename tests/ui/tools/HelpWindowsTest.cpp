@@ -16,6 +16,7 @@
 #include "core/Configuration.h"
 #include "core/RecentFiles.h"
 #include "core/UserStore.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
 #include "ui/tools/Help.h"
@@ -64,18 +65,14 @@ class HelpWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
-  QList<QUrl> opened_;
+  std::optional<TTestEnvironment> env_;
 
-  QString Project() {
-    return MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\nTitel=Hilfe\r\nShowDruckDialog=0\r\n");
-  }
+  QString Project() { return MakeDatabase(env_->Path("db"), "[Allgemein]\r\nTitel=Hilfe\r\nShowDruckDialog=0\r\n"); }
   // The one address opened since the last call, checked to be the help page
   // beside this program.
   QString OpenedAnchor() {
-    if (opened_.size() != 1) return QStringLiteral("<%1 geöffnet>").arg(opened_.size());
-    const QUrl url = opened_.takeFirst();
+    if (env_->opened.size() != 1) return QStringLiteral("<%1 geöffnet>").arg(env_->opened.size());
+    const QUrl url = env_->opened.takeFirst();
     if (!url.isLocalFile() || !QFileInfo::exists(url.toLocalFile())) return "<fehlt: " + url.toString() + ">";
     if (QFileInfo(url.toLocalFile()).absolutePath() != QCoreApplication::applicationDirPath() + "/help")
       return "<anderswo: " + url.toString() + ">";
@@ -83,27 +80,14 @@ class HelpWindowsTest : public QObject {
   }
 
  private slots:
-  void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
-    opened_.clear();
-    SetBrowserOpener([this](const QUrl& url) {
-      opened_ << url;
-      return true;
-    });
-  }
-  void cleanup() {
-    SetBrowserOpener([](const QUrl&) { return true; });  // no browser for later tests
-    SetFileChooser({});
-    SetDialogRunner({});
-    delete tmp_;
-  }
+  void init() { env_.emplace(); }
+  void cleanup() { env_.reset(); }
 
   // --- F1 ----------------------------------------------------------------------------
 
   void f1OpensTheContentsWithAndWithoutADatabase() {
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(w.findChild<QAction*>("UebersichtItem")->isEnabled());
@@ -112,23 +96,23 @@ class HelpWindowsTest : public QObject {
 
     w.Startup({Project()});
     QVERIFY(Config);
-    opened_.clear();  // the very first start opened the contents already
+    env_->opened.clear();  // the very first start opened the contents already
     // Also while a child window has the focus.
     Action(&w, "DatenaenderungsprotokollItem")->trigger();
     QCOMPARE(OpenWindows(w), 1);
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : &w, Qt::Key_F1);
     QCOMPARE(OpenedAnchor(), QString());
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   void browserThatDoesNotStartIsTold() {
     SetBrowserOpener([](const QUrl&) { return false; });
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     Action(&w, "UebersichtItem")->trigger();
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(prompter_.asked[0].text),
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(env_->prompter.asked[0].text),
              "\"" + QCoreApplication::applicationDirPath() +
                  "/help/orvelin.html\" konnte nicht im Browser angezeigt werden.");
   }
@@ -141,17 +125,17 @@ class HelpWindowsTest : public QObject {
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.Startup({Project()});
-    SetPrompter(&prompter_);
-    QVERIFY(prompter_.asked.empty());  // the first start opens no help it cannot show
-    const QString page = tmp_->filePath("seite.html");
+    env_->ReclaimPrompter();
+    QVERIFY(env_->prompter.asked.empty());  // the first start opens no help it cannot show
+    const QString page = env_->Path("seite.html");
     QFile(page).open(QIODevice::WriteOnly);
     SetFileChooser([&](const FileRequest&) { return std::optional<QString>(page); });
     QAction* show = Action(&w, "HtmlAnzeigenItem");
     QVERIFY(show->isVisible() && show->isEnabled());
     show->trigger();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_F1);
-    QCOMPARE(prompter_.asked.size(), std::size_t{2});
-    for (const auto& a : prompter_.asked)
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    for (const auto& a : env_->prompter.asked)
       QCOMPARE(QString::fromStdString(a.text), "Es wurde kein Programm zum Anzeigen von Webseiten gefunden.");
   }
 
@@ -171,17 +155,17 @@ class HelpWindowsTest : public QObject {
     QFETCH(QString, told);
     TFakeDesktop desktop(exitCode);
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     Action(&w, "UebersichtItem")->trigger();
     const QUrl help = HelpUrl(kHelpContents);
     QTRY_COMPARE(desktop.Args(), help.toString(QUrl::FullyEncoded));
     if (told.isEmpty()) {
       QTest::qWait(200);  // the opener has ended; nothing may follow
-      QVERIFY(prompter_.asked.empty());
+      QVERIFY(env_->prompter.asked.empty());
       return;
     }
-    QTRY_COMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(prompter_.asked[0].text), "\"" + help.toLocalFile() + "\" " + told);
+    QTRY_COMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(env_->prompter.asked[0].text), "\"" + help.toLocalFile() + "\" " + told);
   }
 
   // --- the "&Hilfe" buttons ----------------------------------------------------------
@@ -208,15 +192,15 @@ class HelpWindowsTest : public QObject {
     QFETCH(QString, command);
     QFETCH(QString, anchor);
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     w.resize(900, 700);
     w.show();
     w.Startup({Project()});
     QVERIFY(Config);
-    opened_.clear();  // the very first start opened the contents already
-    SetFileChooser([this](const FileRequest&) { return std::optional<QString>(tmp_->filePath("aus.ged")); });
+    env_->opened.clear();  // the very first start opened the contents already
+    SetFileChooser([this](const FileRequest&) { return std::optional<QString>(env_->Path("aus.ged")); });
     // The archive commands ask before they close the database.
-    prompter_.answers.push_back(PromptAnswer::Yes);
+    env_->prompter.answers.push_back(PromptAnswer::Yes);
     bool clicked = false;
     SetDialogRunner([&](QDialog& dialog) {
       if (auto* help = dialog.findChild<QPushButton*>("HilfeBtn")) {
@@ -267,20 +251,20 @@ class HelpWindowsTest : public QObject {
       files.Add(FromQ(project));
       QVERIFY(files.Store());
       if (recent == 2) {
-        QFile::rename(project, tmp_->filePath("db/Weg.ov"));
-        if (given) QFile::rename(tmp_->filePath("db/Weg.ov"), tmp_->filePath("db/Neu.ov"));
+        QFile::rename(project, env_->Path("db/Weg.ov"));
+        if (given) QFile::rename(env_->Path("db/Weg.ov"), env_->Path("db/Neu.ov"));
       }
       userstore::Reset();
     }
     TDeskView w;
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     QStringList arguments;
-    if (given) arguments << (recent == 2 ? tmp_->filePath("db/Neu.ov") : project);
+    if (given) arguments << (recent == 2 ? env_->Path("db/Neu.ov") : project);
     w.Startup(arguments);
     QCOMPARE(Config != nullptr, open);
     if (help) QCOMPARE(OpenedAnchor(), QString());
-    else QVERIFY(opened_.isEmpty());
-    QVERIFY(prompter_.asked.empty());
+    else QVERIFY(env_->opened.isEmpty());
+    QVERIFY(env_->prompter.asked.empty());
     if (Config) Action(&w, "SchliessenItem")->trigger();
   }
 };

@@ -20,7 +20,9 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
@@ -64,8 +66,7 @@ class SourcesWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   std::unique_ptr<TDeskView> desk_;
   QString project_;
   QString dbDir_;
@@ -98,21 +99,19 @@ class SourcesWindowsTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
-    dbDir_ = tmp_->filePath("db");
+    env_.emplace();
+    dbDir_ = env_->Path("db");
     project_ = MakeDatabase(dbDir_, "[Allgemein]\r\nTitel=Test\r\n");
     desk_ = std::make_unique<TDeskView>();
-    SetPrompter(&prompter_);
+    env_->ReclaimPrompter();
     desk_->Startup({project_});
     QVERIFY(AhnenDB);
   }
   void cleanup() {
     desk_.reset();
     Settle();
-    SetPrompter(nullptr);
     ClearSelection();
-    delete tmp_;
+    env_.reset();
   }
 
   // --- helper lists -------------------------------------------------------------------------
@@ -192,9 +191,10 @@ class SourcesWindowsTest : public QObject {
     list->findChild<QPlainTextEdit*>("Liste")->setPlainText("Bern");
     Btn(list, "SpeichernBtn")->setEnabled(false);
     Btn(list, "BuergerorteBtn")->click();
-    QCOMPARE(prompter_.asked.size(), std::size_t{1});
-    QCOMPARE(prompter_.asked[0].kind, PromptKind::Error);
-    QVERIFY2(prompter_.asked[0].text.find("Buergerorte.txt") != std::string::npos, prompter_.asked[0].text.c_str());
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Error);
+    QVERIFY2(env_->prompter.asked[0].text.find("Buergerorte.txt") != std::string::npos,
+             env_->prompter.asked[0].text.c_str());
     QCOMPARE(list->Lines(), QStringList{"Bern"});
     QVERIFY(!Btn(list, "SpeichernBtn")->isEnabled());
   }
@@ -207,17 +207,17 @@ class SourcesWindowsTest : public QObject {
     }
     THilfListeDlg* list = OpenList("HilfslisteLaenderItem");
     QCOMPARE(list->windowTitle(), QStringLiteral("Länderliste"));
-    prompter_.answers = {PromptAnswer::No, PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::No, PromptAnswer::Yes};
     Btn(list, "LoeschenBtn")->click();
     QCOMPARE(list->Lines().size(), 2);
     QVERIFY(!Btn(list, "SpeichernBtn")->isEnabled());
     Btn(list, "LoeschenBtn")->click();
     QVERIFY(list->Lines().isEmpty());
-    QCOMPARE(prompter_.asked.size(), std::size_t{2});
-    QCOMPARE(prompter_.asked[1].kind, PromptKind::Warning);
-    QCOMPARE(prompter_.asked[1].text,
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    QCOMPARE(env_->prompter.asked[1].kind, PromptKind::Warning);
+    QCOMPARE(env_->prompter.asked[1].text,
              std::string("Sollen wirklich alle Einträge aus dieser Hilfsliste entfernt werden?"));
-    QCOMPARE(prompter_.asked[1].buttons, PromptButtons::YesNo);
+    QCOMPARE(env_->prompter.asked[1].buttons, PromptButtons::YesNo);
     Btn(list, "SpeichernBtn")->click();
     QCOMPARE(FileBytes(dbDir_ + "/land.lst"), QByteArray());
   }
@@ -275,11 +275,18 @@ class SourcesWindowsTest : public QObject {
     QVERIFY(view);
     QCOMPARE(view->GetPersonId(), mutter);
 
-    // A right click selects the node under it; a double click opens its person.
+    // A right click selects the node under it and opens the menu of its
+    // commands; a double click opens its person.
     QTreeWidgetItem* hans = FindNode(tree, Caption("Hans Meier", kind));
-    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(hans).center());
+    QWidget* top = tree->window();
+    ClickAt(top, tree->viewport()->mapTo(top, tree->visualItemRect(hans).center()), Qt::RightButton);
     QCOMPARE(tree->currentItem(), hans);
     QCOMPARE(window->GetSelectedPerson()->Id, kind);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu && menu->actions().contains(open));
+    QVERIFY(open->isEnabled());
+    KeyIntoFocus(Qt::Key_Escape);
+    QVERIFY(!menu->isVisible());
     // (The tree's double click signal, as offscreen runs give no native double click.)
     emit tree->itemDoubleClicked(hans, 0);
     QCOMPARE(OpenWindows(*desk_), 2);
@@ -319,7 +326,7 @@ class SourcesWindowsTest : public QObject {
     QCOMPARE(window->Tree()->topLevelItem(0)->childCount(), 2);
     auto* view = qobject_cast<TPersonStdView*>(desk_->Views()->OpenView(vkPersonData, desk_.get(), anna));
     QVERIFY(view);
-    prompter_.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes};
     Action(desk_.get(), "LoeschenPersonItem")->trigger();
     Settle();
     QVERIFY(!AhnenDB->personExists(anna));

@@ -19,7 +19,9 @@
 #include "core/Sex.h"
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
@@ -32,8 +34,7 @@ class TreeViewsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir* tmp_ = nullptr;
-  TScriptedPrompter prompter_;
+  std::optional<TTestEnvironment> env_;
   std::unique_ptr<TDeskView> desk_;
   std::map<std::string, int> id_;
 
@@ -105,13 +106,12 @@ class TreeViewsTest : public QObject {
 
  private slots:
   void init() {
-    tmp_ = NewTestDir();
-    prompter_ = TScriptedPrompter{};
+    env_.emplace();
     desk_ = std::make_unique<TDeskView>();
     desk_->resize(1000, 760);
     desk_->show();
-    SetPrompter(&prompter_);
-    desk_->Startup({MakeDatabase(tmp_->filePath("db"), "[Allgemein]\r\n")});
+    env_->ReclaimPrompter();
+    desk_->Startup({MakeDatabase(env_->Path("db"), "[Allgemein]\r\n")});
     QVERIFY(Config);
     id_.clear();
     // Hans+Grete -> Karl; Karl+Maria -> Anna (1930), Peter (1925), inserted
@@ -126,7 +126,7 @@ class TreeViewsTest : public QObject {
   }
   void cleanup() {
     desk_.reset();
-    delete tmp_;
+    env_.reset();
   }
 
   void commandOpensTheTree_data() {
@@ -245,8 +245,7 @@ class TreeViewsTest : public QObject {
     TAhnenTreeView* tree = OpenTree("NachkommenbaumItem", "Hans");
     QTreeWidgetItem* peter = NodeOf(tree, "Peter");
     const QRect r = tree->Tree()->visualItemRect(peter);
-    QTest::mouseClick(tree->Tree()->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(tree->Tree()->viewport(), Qt::LeftButton, {}, r.center());
+    DoubleClickOn(tree->Tree()->viewport(), r.center());
     TAhnenView* person = Desk().Views()->FindPersonView(id_.at("Peter"));
     QVERIFY(person);
     QVERIFY(qobject_cast<TPersonStdView*>(person));

@@ -7,6 +7,7 @@
 
 #include "core/IniFile.h"
 #include "core/UserStore.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "ui/widgets/FormPosition.h"
 
 class TPositionProbe : public QWidget {
@@ -17,12 +18,8 @@ class FormPositionTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    QVERIFY(dir_.isValid());
-    qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
-    userstore::Reset();
-  }
-  void cleanup() { userstore::Reset(); }
+  void init() { env_.emplace(); }
+  void cleanup() { env_.reset(); }
 
   void savesUnderTheQtClassName() {
     TPositionProbe w;
@@ -157,7 +154,7 @@ class FormPositionTest : public QObject {
   static QString Describe(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
   }
-  QTemporaryDir dir_;
+  std::optional<uitest::TTestEnvironment> env_;
 };
 
 QTEST_MAIN(FormPositionTest)

@@ -7,6 +7,7 @@
 
 #include "core/Errors.h"
 #include "core/Media.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "ui/widgets/LoadPicture.h"
 #include "ui/widgets/RImage.h"
 
@@ -43,7 +44,8 @@ class LoadPictureTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(dir_.isValid()); }
+  void init() { env_.emplace(); }
+  void cleanup() { env_.reset(); }
 
   void emptyNameGivesNothing();
   void everyReadableFormatIsAPicture();
@@ -62,7 +64,7 @@ class LoadPictureTest : public QObject {
   void imageEmptyNameClears();
 
  private:
-  QTemporaryDir dir_;
+  std::optional<uitest::TTestEnvironment> env_;
 };
 
 void LoadPictureTest::emptyNameGivesNothing() { QVERIFY(LoadPicture(QString()).isNull()); }
@@ -90,17 +92,17 @@ void LoadPictureTest::readable_data() {
 void LoadPictureTest::readable() {
   QFETCH(QString, name);
   QFETCH(QByteArray, format);
-  const QString path = WritePicture(dir_, name, 200, 100, format.constData());
+  const QString path = WritePicture(env_->dir, name, 200, 100, format.constData());
   QVERIFY(!path.isEmpty());
   const QImage image = LoadPicture(path);
   QCOMPARE(image.size(), QSize(200, 100));
 }
 
 void LoadPictureTest::missingFile() {
-  const QString path = dir_.filePath("fehlt.png");
+  const QString path = env_->dir.filePath("fehlt.png");
   QCOMPARE(InOutErrorOf([&] { LoadPicture(path); }), "Bilddatei " + path + " existiert nicht.");
   // A directory is no picture file either.
-  QCOMPARE(InOutErrorOf([&] { LoadPicture(dir_.path()); }), "Bilddatei " + dir_.path() + " existiert nicht.");
+  QCOMPARE(InOutErrorOf([&] { LoadPicture(env_->dir.path()); }), "Bilddatei " + env_->dir.path() + " existiert nicht.");
 }
 
 void LoadPictureTest::unreadable_data() {
@@ -114,7 +116,7 @@ void LoadPictureTest::unreadable_data() {
 void LoadPictureTest::unreadable() {
   QFETCH(QString, name);
   QFETCH(QByteArray, bytes);
-  const QString path = WriteBytes(dir_, name, bytes);
+  const QString path = WriteBytes(env_->dir, name, bytes);
   QVERIFY(!path.isEmpty());
   QCOMPARE(InOutErrorOf([&] { LoadPicture(path); }), "Can not load picture " + path);
 }
@@ -145,7 +147,7 @@ void LoadPictureTest::imageZoom() {
   QFETCH(QSize, picture);
   QFETCH(QSize, bounds);
   QFETCH(QSize, shown);
-  const QString path = WritePicture(dir_, "bild.png", picture.width(), picture.height(), "PNG");
+  const QString path = WritePicture(env_->dir, "bild.png", picture.width(), picture.height(), "PNG");
   QVERIFY(!path.isEmpty());
   TRImage image;
   image.SetMaxWidth(bounds.width());
@@ -158,7 +160,7 @@ void LoadPictureTest::imageZoom() {
 }
 
 void LoadPictureTest::imageWithoutZoom() {
-  const QString path = WritePicture(dir_, "bild.png", 200, 100, "PNG");
+  const QString path = WritePicture(env_->dir, "bild.png", 200, 100, "PNG");
   TRImage image;
   image.SetZoom(false);
   image.resize(30, 20);
@@ -169,7 +171,7 @@ void LoadPictureTest::imageWithoutZoom() {
 }
 
 void LoadPictureTest::imageBoundsChanged() {
-  const QString path = WritePicture(dir_, "bild.png", 200, 100, "PNG");
+  const QString path = WritePicture(env_->dir, "bild.png", 200, 100, "PNG");
   TRImage image;
   image.SetFileName(path);
   QCOMPARE(image.size(), QSize(100, 50));
@@ -178,8 +180,8 @@ void LoadPictureTest::imageBoundsChanged() {
 }
 
 void LoadPictureTest::imageVisibility() {
-  const QString good = WritePicture(dir_, "gut.png", 200, 100, "PNG");
-  const QString missing = dir_.filePath("fehlt.png");
+  const QString good = WritePicture(env_->dir, "gut.png", 200, 100, "PNG");
+  const QString missing = env_->dir.filePath("fehlt.png");
   QWidget window;
   auto* image = new TRImage(&window);
   window.show();
@@ -213,7 +215,7 @@ void LoadPictureTest::imageVisibility() {
 }
 
 void LoadPictureTest::imageEmptyNameClears() {
-  const QString good = WritePicture(dir_, "gut.png", 200, 100, "PNG");
+  const QString good = WritePicture(env_->dir, "gut.png", 200, 100, "PNG");
   QWidget window;
   auto* image = new TRImage(&window);
   window.show();

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "core/Prompter.h"
+#include "tests/ui/support/TestEnvironment.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RComboBox.h"
 #include "ui/widgets/RControls.h"
@@ -87,11 +88,8 @@ class QuibCompTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    prompter_ = TScriptedPrompter();
-    SetPrompter(&prompter_);
-  }
-  void cleanup() { SetPrompter(nullptr); }
+  void init() { env_.emplace(); }
+  void cleanup() { env_.reset(); }
 
   void datumDisplay_data();
   void datumDisplay();
@@ -128,7 +126,7 @@ class QuibCompTest : public QObject {
   void buttonReadOnly();
 
  private:
-  TScriptedPrompter prompter_;
+  std::optional<uitest::TTestEnvironment> env_;
 };
 
 void QuibCompTest::datumDisplay_data() {
@@ -278,7 +276,7 @@ void QuibCompTest::datumTyped() {
   QVERIFY(control->hasFocus());
   TypeKeys(control, keys);
   QTest::keyClick(control, Qt::Key_Tab);
-  QVERIFY(prompter_.asked.empty());
+  QVERIFY(env_->prompter.asked.empty());
   QVERIFY(window.next->hasFocus());
   QCOMPARE(ToQ(control->Datum()), after);
   QCOMPARE(control->text(), shown);
@@ -293,9 +291,9 @@ void QuibCompTest::datumImpossibleDayIsTakenWithAWarning() {
   QTest::keyClick(control, Qt::Key_Tab);
   QCOMPARE(control->Datum(), std::string("1900.02.31"));
   QCOMPARE(control->text(), QString("31.02.1900"));
-  QCOMPARE(prompter_.asked.size(), size_t(1));
-  QVERIFY(prompter_.asked[0].kind == PromptKind::Warning);
-  QCOMPARE(ToQ(prompter_.asked[0].text),
+  QCOMPARE(env_->prompter.asked.size(), size_t(1));
+  QVERIFY(env_->prompter.asked[0].kind == PromptKind::Warning);
+  QCOMPARE(ToQ(env_->prompter.asked[0].text),
            QString::fromUtf8("Den 31.02.1900 gibt es im Kalender nicht. Das Datum wird so gespeichert, wie es "
                              "eingegeben wurde; bitte prüfen Sie es."));
   QVERIFY(window.next->hasFocus());
@@ -329,10 +327,10 @@ void QuibCompTest::datumRefused() {
   control->setFocus(Qt::TabFocusReason);
   TypeKeys(control, keys);
   QTest::keyClick(control, Qt::Key_Tab);
-  QCOMPARE(prompter_.asked.size(), size_t(1));
-  QCOMPARE(ToQ(prompter_.asked[0].text), QString::fromUtf8(kInvalidDateText));
-  QVERIFY(prompter_.asked[0].kind == PromptKind::Error);
-  QVERIFY(prompter_.asked[0].buttons == PromptButtons::Ok);
+  QCOMPARE(env_->prompter.asked.size(), size_t(1));
+  QCOMPARE(ToQ(env_->prompter.asked[0].text), QString::fromUtf8(kInvalidDateText));
+  QVERIFY(env_->prompter.asked[0].kind == PromptKind::Error);
+  QVERIFY(env_->prompter.asked[0].buttons == PromptButtons::Ok);
   QCOMPARE(control->Datum(), std::string("1900.01.05"));
   QVERIFY(control->hasFocus());
   QCOMPARE(QApplication::focusWidget(), control);
@@ -343,7 +341,7 @@ void QuibCompTest::datumRefused() {
   // Corrected, the entry is taken and the focus moves on.
   TypeKeys(control, "*01021900");
   QTest::keyClick(control, Qt::Key_Tab);
-  QCOMPARE(prompter_.asked.size(), size_t(1));
+  QCOMPARE(env_->prompter.asked.size(), size_t(1));
   QVERIFY(window.next->hasFocus());
   QCOMPARE(control->Datum(), std::string("1900.02.01"));
   QCOMPARE(changed.count(), 1);
@@ -400,7 +398,7 @@ void QuibCompTest::datumUneditedLeave() {
   control->SetDatum("1900.13.01");
   control->setFocus(Qt::TabFocusReason);
   QTest::keyClick(control, Qt::Key_Tab);
-  QVERIFY(prompter_.asked.empty());
+  QVERIFY(env_->prompter.asked.empty());
   QVERIFY(window.next->hasFocus());
   QCOMPARE(control->Datum(), std::string("1900.13.01"));
   QCOMPARE(datumChanged.count(), 0);
@@ -435,7 +433,7 @@ void QuibCompTest::datumApplyEntry() {
   QVERIFY(control->InEntryMode());
   TypeKeys(control, "*40");
   QVERIFY(!control->ApplyEntry());
-  QCOMPARE(prompter_.asked.size(), size_t(1));
+  QCOMPARE(env_->prompter.asked.size(), size_t(1));
   QCOMPARE(control->Datum(), std::string("1900.03.03"));
 }
 
@@ -454,7 +452,7 @@ void QuibCompTest::datumReadOnly() {
   QCOMPARE(control->text(), QString("05.01.1900"));
   QTest::keyClick(control, Qt::Key_Tab);
   QCOMPARE(control->Datum(), std::string("1900.01.05"));
-  QVERIFY(prompter_.asked.empty());
+  QVERIFY(env_->prompter.asked.empty());
   control->SetDatum("1950.06.07");
   QCOMPARE(control->text(), QString("07.06.1950"));
 

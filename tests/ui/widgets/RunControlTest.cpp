@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "tests/ui/support/TestEnvironment.h"
 #include "ui/widgets/LongRun.h"
 #include "ui/widgets/RunControl.h"
 
@@ -17,6 +18,9 @@ class RunControlTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() { env_.emplace(); }
+  void cleanup() { env_.reset(); }
+
   void workSeesTheRunAndAFailureRestoresTheWindow() {
     QWidget window;
     TRunControl run(&window);
@@ -90,6 +94,9 @@ class RunControlTest : public QObject {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicked, 1);
   }
+
+ private:
+  std::optional<uitest::TTestEnvironment> env_;
 };
 
 QTEST_MAIN(RunControlTest)
