@@ -294,13 +294,13 @@ class ArchiveWindowsTest : public QObject {
     QVERIFY(at > 0);
     bytes[at + 1] = 'J';
     WriteFile(archive, bytes);
-    prompter_ = TScriptedPrompter{};
+    env_->prompter = TScriptedPrompter{};
     TDBImporto dlg(&w);
     Child<QLineEdit>(&dlg, "Filename")->setText(archive);
     Child<QLineEdit>(&dlg, "DataDirEdit")->setText(Path("neu"));
     Click(&dlg, "ImportBtn");
-    QVERIFY(!prompter_.asked.empty());
-    const std::string& report = prompter_.asked.back().text;
+    QVERIFY(!env_->prompter.asked.empty());
+    const std::string& report = env_->prompter.asked.back().text;
     QVERIFY2(report.starts_with("Archiv-Datei wurde nur teilweise eingelesen.\n"), report.c_str());
     QVERIFY2(report.find("\n  taufe.jpg: Die Prüfsumme stimmt nicht: die Daten sind beschädigt.") != std::string::npos,
              report.c_str());

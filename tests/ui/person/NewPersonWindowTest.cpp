@@ -108,15 +108,15 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->Startup({project});
-    SetPrompter(&prompter_);
-    QTest::keyClick(Focus(w.get()), Qt::Key_N, Qt::ControlModifier);
+    env_->ReclaimPrompter();
+    KeyIntoFocus(Qt::Key_N, Qt::ControlModifier);
     auto* view = qobject_cast<TPersonStdView*>(w->Views()->ActiveView());
     QVERIFY(view);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) sub->showMaximized();
     QTest::qWait(20);
     const int id = view->GetPersonId();
     ClickOn(view->findChild<QWidget*>(QStringLiteral("Vorname")));
-    QTest::keyClicks(Focus(w.get()), QString(45, QChar('a')));
+    TypeIntoFocus(QString(45, QChar('a')));
     // The first letter is a capital, as the field makes it.
     const QString forty = "A" + QString(39, QChar('a'));
     QCOMPARE(view->findChild<QComboBox*>(QStringLiteral("Vorname"))->currentText(), forty);
@@ -125,13 +125,13 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(ppDetails).center());
     ClickOn(view->findChild<QWidget*>(QStringLiteral("Quelle")));
-    QTest::keyClicks(Focus(w.get()), "KB Bern 1850");
-    QTest::keyClick(Focus(w.get()), Qt::Key_Return);
-    QTest::keyClicks(Focus(w.get()), "S. 12" + QString(100, QChar('x')));
+    TypeIntoFocus("KB Bern 1850");
+    KeyIntoFocus(Qt::Key_Return);
+    TypeIntoFocus("S. 12" + QString(100, QChar('x')));
     const QString box = view->findChild<QPlainTextEdit*>(QStringLiteral("Quelle"))->toPlainText();
     QCOMPARE(box.size(), 100);
     ClickOn(view->findChild<QWidget*>(QStringLiteral("SaveBtn")));
-    QVERIFY(prompter_.asked.empty());
+    QVERIFY(env_->prompter.asked.empty());
     const auto p = AhnenDB->getPersonDetail(id);
     QCOMPARE(QString::fromStdString(p->Vorname), forty);
     QCOMPARE(QString::fromStdString(p->Quelle), box);
