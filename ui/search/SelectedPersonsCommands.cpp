@@ -153,7 +153,7 @@ void TSelectedPersons::DeleteFromDatabase() {
   if (marked.empty()) return;
   const PromptAnswer answer = Prompter().Ask(
       PromptKind::Warning,
-      "Achtung: Sie haben " + std::to_string(marked.size()) + " Person(en) zm Löschen ausgewählt! " +
+      "Achtung: Sie haben " + std::to_string(marked.size()) + " Person(en) zum Löschen ausgewählt! " +
           "Soll(en) die Person(en) und alle ihre Beziehungen wirklich und unwiderruflich aus der Datenbank "
           "gelöscht werden?",
       PromptButtons::YesNo);

@@ -208,7 +208,7 @@ void TSuchenSimpleDlg::DeleteChosen() {
   const std::vector<int> ids = ChosenIds();
   if (ids.empty()) return;
   if (!AskWarning("Achtung: Sie haben " + std::to_string(ids.size()) +
-                  " Person(en) zm Löschen ausgewählt! Soll(en) die Person(en) und alle ihre Beziehungen "
+                  " Person(en) zum Löschen ausgewählt! Soll(en) die Person(en) und alle ihre Beziehungen "
                   "wirklich und unwiderruflich gelöscht werden?"))
     return;
   DeletePersons(ids);

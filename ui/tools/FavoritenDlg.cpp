@@ -313,7 +313,7 @@ void TFavoritenDlg::DeleteMarkedPersons(QListWidget* list) {
   if (marked.empty()) return;
   const PromptAnswer answer =
       Prompter().Ask(PromptKind::Warning,
-                     "Achtung: Sie haben " + std::to_string(marked.size()) + " Person(en) zm Löschen ausgewählt! " +
+                     "Achtung: Sie haben " + std::to_string(marked.size()) + " Person(en) zum Löschen ausgewählt! " +
                          "Soll(en) die Person(en) und alle ihre Beziehungen wirklich und unwiderruflich gelöscht "
                          "werden?",
                      PromptButtons::YesNo);

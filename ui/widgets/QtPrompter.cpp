@@ -50,7 +50,9 @@ PromptAnswer TQtPrompter::Ask(PromptKind kind, const std::string& text, PromptBu
   }
   std::vector<QPushButton*> pushButtons;
   for (const Choice& c : choices) pushButtons.push_back(box.addButton(QString::fromUtf8(c.caption), c.role));
-  box.setDefaultButton(pushButtons.front());
+  // A warning's question defaults to the safe answer: Enter never deletes.
+  const bool safeDefault = kind == PromptKind::Warning && buttons == PromptButtons::YesNo;
+  box.setDefaultButton(pushButtons[safeDefault ? 1 : 0]);
   // Closing the box with Escape or the title bar counts as its cancelling
   // button, else its last.
   std::size_t escape = pushButtons.size() - 1;

@@ -1,5 +1,6 @@
 // The prompter on message boxes with German buttons ("Ja", "Nein",
-// "Abbrechen", "OK"). The parent is the window the boxes centre on.
+// "Abbrechen", "OK"). The parent is the window the boxes centre on. Enter
+// takes the first button, but "Nein" where a warning asks Yes or No.
 #pragma once
 
 #include "core/Prompter.h"

@@ -286,7 +286,7 @@ class SearchWindowsTest : public QObject {
     q->findChild<QAction*>("PopupPersonLoeschen")->trigger();
     QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Warning);
     QCOMPARE(env_->prompter.asked[0].text,
-             std::string("Achtung: Sie haben 1 Person(en) zm Löschen ausgewählt! Soll(en) die Person(en) und alle "
+             std::string("Achtung: Sie haben 1 Person(en) zum Löschen ausgewählt! Soll(en) die Person(en) und alle "
                          "ihre Beziehungen wirklich und unwiderruflich gelöscht werden?"));
     Settle();
     QVERIFY(!AhnenDB->personExists(eva));

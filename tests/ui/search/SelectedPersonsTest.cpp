@@ -265,7 +265,7 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
     env_->prompter.answers = {PromptAnswer::No};
     del->trigger();
     const std::string question =
-        "Achtung: Sie haben 2 Person(en) zm Löschen ausgewählt! Soll(en) die Person(en) und alle ihre Beziehungen "
+        "Achtung: Sie haben 2 Person(en) zum Löschen ausgewählt! Soll(en) die Person(en) und alle ihre Beziehungen "
         "wirklich und unwiderruflich aus der Datenbank gelöscht werden?";
     QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
     QCOMPARE(env_->prompter.asked[0].text, question);

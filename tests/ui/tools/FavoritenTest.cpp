@@ -311,7 +311,7 @@ class FavoritenTest : public QObject {
     Fav()->findChild<QAction*>("FavoritenPersonLoeschen")->trigger();
     QVERIFY(AhnenDB->personExists(anna_));
     QCOMPARE(env_->prompter.asked.back().text,
-             std::string("Achtung: Sie haben 1 Person(en) zm Löschen ausgewählt! Soll(en) die Person(en) und alle "
+             std::string("Achtung: Sie haben 1 Person(en) zum Löschen ausgewählt! Soll(en) die Person(en) und alle "
                          "ihre Beziehungen wirklich und unwiderruflich gelöscht werden?"));
     QCOMPARE(env_->prompter.asked.back().kind, PromptKind::Warning);
     env_->prompter.answers = {PromptAnswer::Yes};
