@@ -49,13 +49,20 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// Names what is wrong with the command line before the usage follows.
+bool Wrong(const std::string& message) {
+  std::cerr << message << '\n';
+  return false;
+}
+
 }  // namespace
 
 bool PrintCommand(const std::vector<std::string>& args, int& status) {
-  if (args.size() < 2) return false;
+  if (args.size() < 2) return Wrong("Es fehlen die Projektdatei oder die Liste.");
   TPrintRequest r{args[0], args[1]};
   const std::vector<std::string> names = ListPrinterNames();
-  if (std::find(names.begin(), names.end(), r.list) == names.end()) return false;
+  if (std::find(names.begin(), names.end(), r.list) == names.end())
+    return Wrong("Unbekannte Liste \"" + r.list + "\".");
   std::vector<std::string> idTexts;
   std::string generationsText;
   for (std::size_t i = 2; i < args.size(); ++i) {
@@ -70,17 +77,20 @@ bool PrintCommand(const std::vector<std::string>& args, int& status) {
     else if (a == "--csv" && hasValue && r.csv.empty() && r.list == "adressliste") r.csv = args[++i];
     else if (option && option->takesValue && hasValue) r.options.emplace_back(a, args[++i]);
     else if (option && !option->takesValue) r.options.emplace_back(a, "");
-    else return false;
+    else
+      return Wrong("Unbekannte, doppelte oder unvollständige Angabe \"" + a + "\" für die Liste \"" + r.list + "\".");
   }
-  if (r.pdf.empty() && r.text.empty() && r.csv.empty()) return false;
+  if (r.pdf.empty() && r.text.empty() && r.csv.empty()) return Wrong("Es fehlt --pdf DATEI oder --text DATEI.");
   std::unique_ptr<TListPrinter> printer = MakeListPrinter(r.list);
   auto* searching = dynamic_cast<TSearchListPrinter*>(printer.get());
   // The top-ancestor list and the empty card take no persons; the lists
   // without a text file take no --text.
   const bool search = r.list == "spitzenahnen";
   const bool noPersons = search || r.list == "karteikarte-leer" || (searching && !searching->TakesDrops());
-  if (noPersons && (!idTexts.empty() || r.selected)) return false;
-  if (!r.text.empty() && printer->TextFileName().empty()) return false;
+  if (noPersons && (!idTexts.empty() || r.selected))
+    return Wrong("Die Liste \"" + r.list + "\" nimmt keine Personen (--person, --selected).");
+  if (!r.text.empty() && printer->TextFileName().empty())
+    return Wrong("Die Liste \"" + r.list + "\" kann nicht als Textdatei geschrieben werden.");
 
   for (const std::string& t : idTexts) {
     const auto id = Number(t, 2147483647);
@@ -116,10 +126,14 @@ bool PrintCommand(const std::vector<std::string>& args, int& status) {
     r.persons = found.ids;
     progress.ClearLine();
     std::cout << found.StatusText() << '\n';
+    if (r.persons.empty()) {
+      status = Fail("Es gibt nichts zu drucken.");
+      return true;
+    }
   } else if (r.list != "karteikarte-leer") {
     for (int id : r.persons)
       if (!AhnenDB->personExists(id)) {
-        status = Fail("Person konnte in der Datenbank nicht gefunden werden!");
+        status = Fail("Person konnte in der Datenbank nicht gefunden werden! (Id " + std::to_string(id) + ")");
         return true;
       }
     if (r.selected) {
