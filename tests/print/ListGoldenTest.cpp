@@ -162,3 +162,15 @@ TEST(OvtoolPrintUsage, NamesEveryList) {
 }
 
 }  // namespace
+
+// No top ancestor found is nothing to print, as for the other lists.
+TEST(OvtoolPrintEmpty, NoTopAncestorIsNothingToPrint) {
+  TTempDir dir;
+  ASSERT_EQ(RunOvtool(dir, "new '" + dir.File("db") + "'").status, 0);
+  const TOvtoolResult r =
+      RunOvtool(dir, "print '" + dir.File("db/Orvelin.ov") + "' spitzenahnen --pdf '" + dir.File("a.pdf") + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "0 Spitzenahnen gefunden.\n");
+  EXPECT_EQ(r.err, "Es gibt nichts zu drucken.\n");
+  EXPECT_FALSE(FileExists(dir.File("a.pdf")));
+}
