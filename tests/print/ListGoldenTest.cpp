@@ -3,6 +3,7 @@
 // "ovtool print"; ovtool's PDF, its usage and its errors.
 #include <gtest/gtest.h>
 
+#include "core/Paths.h"
 #include "core/Configuration.h"
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
