@@ -48,6 +48,7 @@ class TRun {
         o_(o),
         names_(names),
         dir_(IncludeTrailingSeparator(dir)),
+        living_(db, o.living),
         persons_(db),
         index_(Places(o), o.extension),
         photos_(dir_, s.fotosKopieren),
@@ -60,6 +61,8 @@ class TRun {
     context_.sheets = o.personDoc;
     context_.photos = &photos_;
     context_.person = [this](int id) { return persons_.Get(id); };
+    persons_.SetFilter([this](TPersonDetail& p) { living_.Redact(p); });
+    links_.SetLiving(&living_);
   }
 
   void Proband(int id);
@@ -69,6 +72,7 @@ class TRun {
   void WriteSheets(IRunProgress& progress);
   int Probands() const { return n_; }
   int Pages() const { return pages_; }
+  int LivingHidden() const { return living_.HiddenCount(); }
 
  private:
   static THtmlPlaceFields Places(const TAncestorListOptions& o) {
@@ -94,6 +98,7 @@ class TRun {
   const TAncestorListOptions& o_;
   const TAncestorListPages& names_;
   std::string dir_;
+  TLivingPersons living_;
   TPersonCache persons_;
   TAncestorIndex index_;
   THtmlPhotoCopier photos_;
@@ -351,6 +356,7 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   progress.Status("");
   result.probands = run.Probands();
   result.pages = run.Pages();
+  result.livingHidden = run.LivingHidden();
   result.startPage = dir + StartPageFile(ext);
   return result;
 }
