@@ -144,11 +144,11 @@ void TRun::Proband(int id) {
     ForEachInGeneration(*root, g, [&](const TVorfahren& node) {
       const TPersonDetail& a = *node.person;
       const bool compact = o_.compactGenerations != 0 && o_.compactGenerations >= node.generation;
-      index_.File(a, true);
+      index_.File(a, true, !living_.Hidden(a.Id));
       Sheet(a.Id);
       // A partner's references lead to the entry of the ancestor whose line it stands on.
       context_.partnerSeen = [&](const TPersonDetail& partner) {
-        index_.File(partner, false);
+        index_.File(partner, false, !living_.Hidden(partner.Id));
         index_.AddPersonRef(partner.Id, n, node.kekule);
         Sheet(partner.Id);
       };

@@ -115,6 +115,12 @@ TEST_P(LivingPages, ShowOnlyTheNamesOfLivingPersons) {
   for (const char* secret : kSecrets) EXPECT_EQ(FilesWith(secret), std::vector<std::string>{}) << secret;
   EXPECT_FALSE(FilesWith("Lena").empty());
   EXPECT_FALSE(FilesWith("Mia").empty());
+  // No date or place list names them, not even without a date.
+  for (const char* list : {"personenlisteNachGeburt.html", "personenlisteNachTod.html", "personenlisteNachOrt.html"}) {
+    ASSERT_TRUE(fs::exists(Out() + list)) << list;
+    EXPECT_EQ(PageText(Out(), list).find("Lena"), std::string::npos) << list;
+    EXPECT_EQ(PageText(Out(), list).find("Mia"), std::string::npos) << list;
+  }
   // The dead keep their data.
   EXPECT_FALSE(FilesWith("Friedhof Ulm").empty());
   EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
