@@ -21,30 +21,36 @@ void Refused(const TResult& result) {
 
 }  // namespace
 
-int AncestorListArt(const std::string& dir, bool selected) {
+void PrintLivingHidden(std::ostream& out, const TLivingOptions& living, int hidden) {
+  if (!living.showLiving) out << LivingHiddenReport(hidden) << '\n';
+}
+
+int AncestorListArt(const std::string& dir, bool selected, const TLivingOptions& living) {
   TAncestorListOptions options = AncestorListOptionsOf(*Config);
   options.selectedOnly = selected;
+  options.living = living;
   TAncestorListPages pages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), options);
   TTerminalProgress progress;
   const TAncestorListResult result = pages.Run(dir, Prompter(), progress);
   progress.ClearLine();
   Refused(result);
-  std::cout << result.probands << " Probanden, " << result.pages << " Seiten.\n"
-            << kHtmlFilesWritten << '\n'
-            << result.startPage << '\n';
+  std::cout << result.probands << " Probanden, " << result.pages << " Seiten.\n";
+  PrintLivingHidden(std::cout, living, result.livingHidden);
+  std::cout << kHtmlFilesWritten << '\n' << result.startPage << '\n';
   return 0;
 }
 
-int FamilyBookArt(const std::string& dir, bool selected) {
+int FamilyBookArt(const std::string& dir, bool selected, const TLivingOptions& living) {
   TFamilyBookOptions options;
   options.selectedOnly = selected;
+  options.living = living;
   TFamilyBookPages pages(*AhnenDB, ReadHtmlSettings(*Config), options);
   TTerminalProgress progress;
   const TFamilyBookResult result = pages.Run(dir, Prompter(), progress);
   progress.ClearLine();
   Refused(result);
-  std::cout << result.persons << " Personen, " << result.families << " Familien, " << result.pages << " Seiten.\n"
-            << kHtmlFilesWritten << '\n'
-            << result.startPage << '\n';
+  std::cout << result.persons << " Personen, " << result.families << " Familien, " << result.pages << " Seiten.\n";
+  PrintLivingHidden(std::cout, living, result.livingHidden);
+  std::cout << kHtmlFilesWritten << '\n' << result.startPage << '\n';
   return 0;
 }

@@ -4,7 +4,12 @@
 // each prints the window's messages and gives the command's status.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
-int AncestorListArt(const std::string& dir, bool selected);
-int FamilyBookArt(const std::string& dir, bool selected);
+#include "html/LivingPersons.h"
+
+int AncestorListArt(const std::string& dir, bool selected, const TLivingOptions& living);
+int FamilyBookArt(const std::string& dir, bool selected, const TLivingOptions& living);
+// The line on living persons a run ends with; none when they are shown fully.
+void PrintLivingHidden(std::ostream& out, const TLivingOptions& living, int hidden);

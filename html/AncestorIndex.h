@@ -35,8 +35,10 @@ class TAncestorIndex {
   std::string PersonRefLinks(const std::vector<TPersonRef>& refs) const;
 
   // Files an ancestor (with occupations) or a partner (without) under its
-  // keys; a person already filed is not filed again.
-  void File(const TPersonDetail& person, bool withOccupations);
+  // keys; a person already filed is not filed again. withDates false keeps
+  // the person out of the date lists (a living person's record has no dates,
+  // and an undated row would still place it there).
+  void File(const TPersonDetail& person, bool withOccupations, bool withDates = true);
 
   struct TEntry {
     std::string sortKey;  // display part + "$£" + suffix

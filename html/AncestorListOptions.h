@@ -8,6 +8,7 @@
 #include <string>
 
 #include "html/HtmlSheetOptions.h"
+#include "html/LivingPersons.h"
 #include "html/StyleSheet.h"
 
 struct TAncestorListOptions {
@@ -27,6 +28,7 @@ struct TAncestorListOptions {
        placeBestattung = true;
   std::string extension = "html";
   int style = hsAhnenliste;
+  TLivingOptions living;
 
   TAncestorListOptions() { pages.fill(true); }
 };

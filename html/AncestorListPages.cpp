@@ -48,6 +48,7 @@ class TRun {
         o_(o),
         names_(names),
         dir_(IncludeTrailingSeparator(dir)),
+        living_(db, o.living),
         persons_(db),
         index_(Places(o), o.extension),
         photos_(dir_, s.fotosKopieren),
@@ -60,6 +61,8 @@ class TRun {
     context_.sheets = o.personDoc;
     context_.photos = &photos_;
     context_.person = [this](int id) { return persons_.Get(id); };
+    persons_.SetFilter([this](TPersonDetail& p) { living_.Redact(p); });
+    links_.SetLiving(&living_);
   }
 
   void Proband(int id);
@@ -69,6 +72,7 @@ class TRun {
   void WriteSheets(IRunProgress& progress);
   int Probands() const { return n_; }
   int Pages() const { return pages_; }
+  int LivingHidden() const { return living_.HiddenCount(); }
 
  private:
   static THtmlPlaceFields Places(const TAncestorListOptions& o) {
@@ -94,6 +98,7 @@ class TRun {
   const TAncestorListOptions& o_;
   const TAncestorListPages& names_;
   std::string dir_;
+  TLivingPersons living_;
   TPersonCache persons_;
   TAncestorIndex index_;
   THtmlPhotoCopier photos_;
@@ -139,11 +144,11 @@ void TRun::Proband(int id) {
     ForEachInGeneration(*root, g, [&](const TVorfahren& node) {
       const TPersonDetail& a = *node.person;
       const bool compact = o_.compactGenerations != 0 && o_.compactGenerations >= node.generation;
-      index_.File(a, true);
+      index_.File(a, true, !living_.Hidden(a.Id));
       Sheet(a.Id);
       // A partner's references lead to the entry of the ancestor whose line it stands on.
       context_.partnerSeen = [&](const TPersonDetail& partner) {
-        index_.File(partner, false);
+        index_.File(partner, false, !living_.Hidden(partner.Id));
         index_.AddPersonRef(partner.Id, n, node.kekule);
         Sheet(partner.Id);
       };
@@ -351,6 +356,7 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   progress.Status("");
   result.probands = run.Probands();
   result.pages = run.Pages();
+  result.livingHidden = run.LivingHidden();
   result.startPage = dir + StartPageFile(ext);
   return result;
 }

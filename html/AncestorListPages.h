@@ -20,6 +20,7 @@ struct TAncestorListResult {
   enum TStatus { Written, Declined, Cancelled } status = Written;
   int probands = 0;
   int pages = 0;          // page files written, sheets included
+  int livingHidden = 0;   // living persons shown with the name only
   std::string startPage;  // full path of index.ext
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "html/HtmlSheetOptions.h"
+#include "html/LivingPersons.h"
 #include "html/StyleSheet.h"
 
 struct TFamilyBookOptions {
@@ -21,6 +22,7 @@ struct TFamilyBookOptions {
   std::string placeFilter;  // ortsfilter: places kept out, ";" between
   std::string extension = "html";
   int style = hsOrtsfamilienbuch;
+  TLivingOptions living;
 
   TFamilyBookOptions() { pages.fill(true); }
 };

@@ -54,9 +54,12 @@ class TBookRun {
         o_(o),
         names_(names),
         dir_(IncludeTrailingSeparator(dir)),
+        living_(db, o.living),
         persons_(db),
         photos_(dir_, s.fotosKopieren),
         links_(s, o.compactEntries, kSheetPrefix, o.extension) {
+    persons_.SetFilter([this](TPersonDetail& p) { living_.Redact(p); });
+    links_.SetLiving(&living_);
     for (const std::string& name : PlaceFilterNames(o.placeFilter)) filter_.insert(name);
     title_ = s.titel;
   }
@@ -74,6 +77,7 @@ class TBookRun {
   void WriteStartPage();
   int Persons() const { return static_cast<int>(book_.size()); }
   int Pages() const { return pages_; }
+  int LivingHidden() const { return living_.HiddenCount(); }
 
  private:
   bool Accepted(const std::string& place) const { return !filter_.count(AnsiUpperCase(Trim(place))); }
@@ -98,6 +102,7 @@ class TBookRun {
   const TFamilyBookOptions& o_;
   const TFamilyBookPages& names_;
   std::string dir_;
+  TLivingPersons living_;
   TPersonCache persons_;
   THtmlPhotoCopier photos_;
   THtmlPersonLinks links_;
@@ -332,6 +337,7 @@ TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& pr
   progress.Status("");
   result.persons = run.Persons();
   result.pages = run.Pages();
+  result.livingHidden = run.LivingHidden();
   result.startPage = dir + StartPageFile(ext);
   return result;
 }

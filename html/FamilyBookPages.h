@@ -21,6 +21,7 @@ struct TFamilyBookResult {
   int persons = 0;
   int families = 0;
   int pages = 0;
+  int livingHidden = 0;   // living persons shown with the name only
   std::string startPage;  // full path of index.ext
 };
 

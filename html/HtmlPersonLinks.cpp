@@ -5,6 +5,7 @@
 #include "db/Person.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
+#include "html/LivingPersons.h"
 
 namespace {
 constexpr int kSortOnly = 5;
@@ -36,7 +37,17 @@ std::string THtmlPersonLinks::EventText(int qualifier, const std::string& date, 
   return Trim(s);
 }
 
+bool THtmlPersonLinks::Hidden(int id) const { return living_ && living_->Hidden(id); }
+
+std::string THtmlPersonLinks::NameOnly(const TPerson& p, bool withSurname) const {
+  if (living_->NameAsLiving()) return kLivingPersonName;
+  std::string s = HtmlText(p.Vorname);
+  if (withSurname && !p.Nachname.empty()) s += (s.empty() ? "" : " ") + HtmlText(p.Nachname);
+  return s;
+}
+
 std::string THtmlPersonLinks::EntryText(const TPerson& p, bool linkForm, bool withSurname) const {
+  if (Hidden(p.Id)) return NameOnly(p, withSurname);
   std::string s = HtmlText(p.Vorname);
   if (withSurname && !p.Nachname.empty()) s += (s.empty() ? "" : " ") + HtmlText(p.Nachname);
   const bool withId = settings_.Has("Datenbank-Id");
@@ -72,14 +83,15 @@ std::string THtmlPersonLinks::PersonRef(const TPerson& p, bool withSurname) cons
 
 std::string THtmlPersonLinks::PersonListRef(const TPerson& p) const {
   const std::string text =
-      HtmlSpan("personref", HtmlText(settings_.Has("Datenbank-Id") ? p.listText() : p.nameDatesPlace()));
+      HtmlSpan("personref", Hidden(p.Id) ? NameOnly(p, true)
+                                         : HtmlText(settings_.Has("Datenbank-Id") ? p.listText() : p.nameDatesPlace()));
   const std::string target = Target(p.Id);
   return target.empty() ? text : Link(target, text);
 }
 
 std::string THtmlPersonLinks::PartnerRef(const TPartner& partner) const {
   std::string date;
-  if (partner.Heirat != kNoDate && partner.HeiratZusatz != kSortOnly)
+  if (partner.Heirat != kNoDate && partner.HeiratZusatz != kSortOnly && !(living_ && living_->MarriageHidden(partner)))
     date = FormatQualifiedDate(partner.HeiratZusatz, partner.Heirat);
   const std::string sign = partner.Verheiratet ? HtmlMarriageSign(settings_) : HtmlPartnershipSign(settings_);
   const std::string prefix = HtmlSpan("heirat", HtmlText(Trim(sign + " " + date)) + " ");

@@ -9,6 +9,7 @@
 
 #include "html/HtmlSettings.h"
 
+class TLivingPersons;
 class TPerson;
 class TPartner;
 
@@ -18,6 +19,8 @@ class THtmlPersonLinks {
   THtmlPersonLinks(const THtmlSettings& settings, bool compact, std::string prefix, std::string extension);
 
   void AddSheet(int id);
+  // Living persons are then shown with their name only; nullptr: all fully.
+  void SetLiving(TLivingPersons* living) { living_ = living; }
   bool HasSheet(int id) const { return id > 0 && static_cast<std::size_t>(id) < sheets_.size() && sheets_[id]; }
   // The file of the person's sheet, or empty when none is written.
   std::string Target(int id) const;
@@ -37,5 +40,10 @@ class THtmlPersonLinks {
   const THtmlSettings& settings_;
   bool compact_;
   std::string prefix_, extension_;
-  std::vector<bool> sheets_;  // by id: ids are dense, and lists ask for every person
+  std::vector<bool> sheets_;
+  TLivingPersons* living_ = nullptr;
+
+  bool Hidden(int id) const;
+  std::string NameOnly(const TPerson& p,
+                       bool withSurname) const;  // by id: ids are dense, and lists ask for every person
 };

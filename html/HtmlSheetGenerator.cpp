@@ -49,9 +49,12 @@ class TSheetRun {
         o_(o),
         dir_(IncludeTrailingSeparator(dir)),
         progress_(progress),
+        living_(db, o.living),
         links_(s, o.compactForm, kSheetPrefix, o.extension),
         photos_(dir_, s.fotosKopieren),
-        startPage_(StartPageFile(o.extension)) {}
+        startPage_(StartPageFile(o.extension)) {
+    links_.SetLiving(&living_);
+  }
 
   bool Collect() {
     const int total = db_.RecordCount(TableId::Person);
@@ -65,6 +68,7 @@ class TSheetRun {
       }
       if (o_.selectedOnly && !IsSelected(p->Id)) continue;
       if (o_.pages[hpSheets]) links_.AddSheet(p->Id);
+      if (living_.Hidden(p->Id)) living_.Redact(*p);
       ix_.Collect(std::move(p), o_, s_.quellenTrenner);
     }
     ix_.Finish();
@@ -152,7 +156,11 @@ class TSheetRun {
     std::string target;
     if (o_.showStartPerson && o_.startPerson > 0) {
       target = links_.Target(o_.startPerson);
-      if (!target.empty()) start = db_.getPerson(o_.startPerson);
+      if (!target.empty()) {
+        std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(o_.startPerson);
+        living_.Redact(*p);
+        start = std::move(p);
+      }
     }
     WriteStartPageBody(page, s_.titel, start.get(), target, o_.pages, o_.extension);
     WritePageFoot(page, s_.footer);
@@ -163,12 +171,14 @@ class TSheetRun {
   int Persons() const { return static_cast<int>(ix_.allPersons.size()); }
   int Pages() const { return pages_; }
   int Pictures() const { return pictures_; }
+  int LivingHidden() const { return living_.HiddenCount(); }
 
  private:
   void ReadMedia() {
     TMediaIterator it(db_, "id");
     for (auto m = it.first(); m; m = it.next()) {
       if (o_.selectedOnly && !IsSelected(m->Id)) continue;
+      if (living_.Hidden(m->Id)) continue;
       media_[m->Id].push_back(m.get());
       ownedMedia_.push_back(std::move(m));
     }
@@ -183,6 +193,7 @@ class TSheetRun {
     for (const auto& [key, person] : ix_.allPersons) {
       // A copy loads the relatives for this sheet only and frees them after.
       TPersonDetail p(*person);
+      living_.Redact(p);
       const auto it = media_.find(p.Id);
       THtmlPage page;
       WritePageHead(page, SheetTitle(s_, p));
@@ -203,6 +214,7 @@ class TSheetRun {
   const THtmlSheetOptions& o_;
   std::string dir_;
   IRunProgress& progress_;
+  TLivingPersons living_;
   THtmlPersonLinks links_;
   THtmlPhotoCopier photos_;
   std::string startPage_;
@@ -260,5 +272,6 @@ THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& pro
   result.persons = run.Persons();
   result.pages = run.Pages();
   result.pictures = run.Pictures();
+  result.livingHidden = run.LivingHidden();
   return result;
 }

@@ -19,6 +19,7 @@ struct THtmlSheetResult {
   int persons = 0;        // persons on the pages
   int pages = 0;          // page files written, sheets included
   int pictures = 0;       // pictures in the album
+  int livingHidden = 0;   // living persons shown with the name only
   std::string startPage;  // full path of index.ext
 };
 

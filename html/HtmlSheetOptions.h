@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "html/LivingPersons.h"
+
 enum THtmlSheetPage : int {
   hpFirstNames,
   hpLastNames,
@@ -42,6 +44,7 @@ struct THtmlSheetOptions {
   int style = 0;
   // "Datenbank-Id", "Nachname", "Vorname", "Karteinummer", "Ort", "Bürgerort"
   std::string order = "Nachname";
+  TLivingOptions living;
 
   THtmlSheetOptions() { pages.fill(true); }
 };

@@ -2,9 +2,11 @@
 // the selection file, the refused directory and arguments that do not fit.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "core/Configuration.h"
+#include "db/AhnenDB.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
 
@@ -26,7 +28,11 @@ class HtmlOvtoolTest : public HtmlTest {
 TEST_F(HtmlOvtoolTest, WritesThePagesAndPrintsTheMessages) {
   const TOvtoolResult r = Run("");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "6 Personen, 22 Seiten, 2 Fotos im Fotoalbum.\nDateien wurden erstellt.\n" + out + "index.html\n");
+  // The family died long ago: nobody is cut to the name.
+  EXPECT_EQ(r.out,
+            "6 Personen, 22 Seiten, 2 Fotos im Fotoalbum.\nLebende Personen nur mit Namen: 0\n"
+            "Dateien wurden erstellt.\n" +
+                out + "index.html\n");
   EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
 }
@@ -56,6 +62,48 @@ TEST_F(HtmlOvtoolTest, ArgumentsThatDoNotFitPrintTheUsage) {
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.err.find("ovtool html PROJEKTDATEI ZIELVERZEICHNIS"), std::string::npos) << args;
   }
+}
+
+// ovtool runs on the real day: the grandchild is born thirty years before it.
+class HtmlOvtoolLivingTest : public HtmlOvtoolTest {
+ protected:
+  void SetUp() override {
+    HtmlTest::SetUp();
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    gmtime_r(&now, &today);
+    TPersonDetail p;
+    p.Vorname = "Lena";
+    p.Nachname = "Meier";
+    p.Vater = son;
+    p.Geburt = std::to_string(today.tm_year + 1900 - 30) + ".06.14";
+    p.GeburtOrt = "Geheimhausen";
+    p.Ort = "Verborgenstadt";
+    AhnenDB->insert(p);
+    Config->CloseDatabase();
+    Config.reset();
+  }
+  bool FolderHas(const std::string& text) const {
+    for (const std::string& name : Pages())
+      if (Page(name).find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(HtmlOvtoolLivingTest, LivingPersonsKeepOnlyTheirNameUnlessShown) {
+  TOvtoolResult r = Run("");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nLebende Personen nur mit Namen: 1\n"), std::string::npos) << r.out;
+  EXPECT_TRUE(FolderHas("Lena"));
+  EXPECT_FALSE(FolderHas("Geheimhausen"));
+  EXPECT_FALSE(FolderHas("Verborgenstadt"));
+
+  fs::remove_all(out);
+  r = Run("--lebende-zeigen");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find("Lebende Personen"), std::string::npos) << r.out;
+  EXPECT_TRUE(FolderHas("Geheimhausen"));
+  EXPECT_TRUE(FolderHas("Verborgenstadt"));
 }
 
 }  // namespace

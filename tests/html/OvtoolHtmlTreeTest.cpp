@@ -27,7 +27,8 @@ TEST_F(OvtoolHtmlTreeTest, AncestorListsOfTheSelectedPersons) {
   ClearSelection();
   SelectPerson(emil);
   SelectPerson(paul);
-  const TOvtoolResult r = Html("--art vorfahrenlisten --selected");
+  // Emil counts as living; his data are not what this test is about.
+  const TOvtoolResult r = Html("--art vorfahrenlisten --selected --lebende-zeigen");
   ASSERT_EQ(r.status, 0) << r.err;
   // Two proband pages, the start page, the index, seven lists, no sheets.
   EXPECT_EQ(r.out, "2 Probanden, 11 Seiten.\nDateien wurden erstellt.\n" + Out() + "index.html\n");
@@ -37,7 +38,7 @@ TEST_F(OvtoolHtmlTreeTest, AncestorListsOfTheSelectedPersons) {
 }
 
 TEST_F(OvtoolHtmlTreeTest, FamilyBookOfAllPersons) {
-  const TOvtoolResult r = Html("--art ofb");
+  const TOvtoolResult r = Html("--art ofb --lebende-zeigen");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "11 Personen, 13 Familien, 9 Seiten.\nDateien wurden erstellt.\n" + Out() + "index.html\n");
   EXPECT_NE(PageText(Out(), "ofb.html").find("Partner unbekannt"), std::string::npos);

@@ -64,6 +64,7 @@ THtmlSheetOptions THtmlBlattListe::Options() const {
   o.extension = Extension();
   o.style = Style();
   o.order = FromQ(probandenSortierung->currentText());
+  o.living = Living();
   return o;
 }
 
@@ -72,5 +73,6 @@ std::string THtmlBlattListe::Generate(const std::string& dir, TRunControl& run) 
   THtmlSheetGenerator generator(*AhnenDB, ReadHtmlSettings(*Config), Options());
   THtmlSheetResult result;
   run.Run([&] { result = generator.Run(dir, Prompter(), run); });
+  livingHidden_ = result.livingHidden;
   return result.status == THtmlSheetResult::Written ? result.startPage : std::string();
 }

@@ -17,6 +17,7 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "html/HtmlSheetGenerator.h"
+#include "html/LivingSettings.h"
 #include "html/StyleSheet.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/print/DruckEinstellungenDlg.h"
@@ -105,6 +106,17 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int pri
   personEntryCompactForm = CheckBox(data, "personEntryCompactForm", "Personeneinträge in kompakter Form", true);
   dataBox_->addWidget(Button1);
   dataBox_->addWidget(personEntryCompactForm);
+  const TLivingOptions living = Config ? ReadLivingOptions(Config->ConfigFileName) : TLivingOptions();
+  lebendeZeigen = CheckBox(data, "lebendeZeigen", "Lebende Personen vollständig zeigen", living.showLiving);
+  lebendeZeigen->setToolTip(
+      ToQ("Ohne diese Wahl werden von lebenden Personen nur die Namen gezeigt, keine Daten, Orte, Adressen, "
+          "Berufe, Notizen, Bilder und Quellen."));
+  lebendeAnonym =
+      CheckBox(data, "lebendeAnonym", "Lebende Personen als \"Lebende Person\" zeigen", living.nameAsLiving);
+  dataBox_->addWidget(lebendeZeigen);
+  dataBox_->addWidget(lebendeAnonym);
+  for (QCheckBox* b : {lebendeZeigen, lebendeAnonym})
+    connect(b, &QCheckBox::toggled, this, [this] { livingChanged_ = true; });
 
   auto* places = Named(new QGroupBox(ToQ("Datenfelder für Ortsnamenverzeichnis"), this), "OrteGroup");
   auto* placeBox = new QGridLayout(places);
@@ -204,6 +216,19 @@ std::string THtmlGenerator::Extension() const {
   return ext.isEmpty() ? "html" : FromQ(ext.startsWith('.') ? ext.mid(1) : ext);
 }
 
+TLivingOptions THtmlGenerator::Living() const {
+  TLivingOptions o;
+  o.showLiving = lebendeZeigen->isChecked();
+  o.nameAsLiving = lebendeAnonym->isChecked();
+  return o;
+}
+
+void THtmlGenerator::closeEvent(QCloseEvent* event) {
+  if (livingChanged_ && Config) Guarded([this] { StoreLivingOptions(Living(), Config->ConfigFileName); });
+  livingChanged_ = false;
+  TStandardDlg::closeEvent(event);
+}
+
 int THtmlGenerator::Style() const { return HtmlStyleNumber(FromQ(cssStyle->currentText())); }
 
 THtmlSettings THtmlGenerator::Settings() const {
@@ -238,7 +263,9 @@ void THtmlGenerator::generateBtnClick() {
   const bool ok = Guarded([&] { startPage = Generate(dir, *run_); });
   generateBtn->setEnabled(true);
   if (!ok || startPage.empty()) return;
-  ShowInformation(kHtmlFilesWritten);
+  std::string message = kHtmlFilesWritten;
+  if (!lebendeZeigen->isChecked()) message += "\n" + LivingHiddenReport(livingHidden_);
+  ShowInformation(message);
   // A browser that fails to start leaves the pages as they are.
   if (BrowserHandlerExists()) Guarded([&] { OpenInBrowser(QUrl::fromLocalFile(ToQ(startPage))); });
 }

@@ -13,6 +13,7 @@
 
 #include "html/HtmlSettings.h"
 #include "html/HtmlSheetOptions.h"
+#include "html/LivingPersons.h"
 #include "ui/widgets/StandardDlg.h"
 
 class QCheckBox;
@@ -46,6 +47,7 @@ class THtmlGenerator : public TStandardDlg {
   std::array<bool, kSheetPageCount> Pages() const;
   std::string Extension() const;
   int Style() const;
+  TLivingOptions Living() const;
 
   QGroupBox* GroupBox1 = nullptr;
   QRadioButton* ExportAll = nullptr;
@@ -57,6 +59,8 @@ class THtmlGenerator : public TStandardDlg {
   std::array<QCheckBox*, kSheetPageCount> pageBoxes{};
   QPushButton* Button1 = nullptr;
   QCheckBox* personEntryCompactForm = nullptr;
+  QCheckBox* lebendeZeigen = nullptr;  // "Lebende Personen vollständig zeigen"
+  QCheckBox* lebendeAnonym = nullptr;  // "Lebende Person" in place of the name
   QCheckBox *ort = nullptr, *buergerort = nullptr, *Geburtsort = nullptr, *taufort = nullptr, *Sterbeort = nullptr,
             *Bestattungsort = nullptr;
   QLineEdit* webDir = nullptr;
@@ -71,8 +75,10 @@ class THtmlGenerator : public TStandardDlg {
 
  protected:
   // Writes the pages into dir under the run control; the start page's path,
-  // or empty when the user declined.
+  // or empty when the user declined. Sets livingHidden_ to the generator's count.
   virtual std::string Generate(const std::string& dir, TRunControl& run) = 0;
+  // The living-person choices go to the project file on closing.
+  void closeEvent(QCloseEvent* event) override;
   // Where a derived window puts its own controls.
   QVBoxLayout* Extra() const { return extra_; }
   // The box of the data group, below its two controls.
@@ -82,8 +88,10 @@ class THtmlGenerator : public TStandardDlg {
   // The project's HTML settings with the home page link of this window.
   THtmlSettings Settings() const;
   TViewManager& views_;
+  int livingHidden_ = 0;
 
  private:
+  bool livingChanged_ = false;
   TRunControl* run_ = nullptr;
   int printPage_;
   QVBoxLayout* extra_ = nullptr;

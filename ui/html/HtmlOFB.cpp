@@ -75,6 +75,7 @@ TFamilyBookOptions THtmlOFB::Options() const {
   o.placeFilter = FromQ(ortsfilter->text());
   o.extension = Extension();
   o.style = Style();
+  o.living = Living();
   return o;
 }
 
@@ -82,5 +83,6 @@ std::string THtmlOFB::Generate(const std::string& dir, TRunControl& run) {
   TFamilyBookPages pages(*AhnenDB, Settings(), Options());
   TFamilyBookResult result;
   run.Run([&] { result = pages.Run(dir, Prompter(), run); });
+  livingHidden_ = result.livingHidden;
   return result.status == TFamilyBookResult::Declined ? std::string() : result.startPage;
 }

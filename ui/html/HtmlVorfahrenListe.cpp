@@ -116,6 +116,7 @@ TAncestorListOptions THtmlVorfahrenListe::Options() const {
   o.placeBestattung = Bestattungsort->isChecked();
   o.extension = Extension();
   o.style = Style();
+  o.living = Living();
   return o;
 }
 
@@ -123,5 +124,6 @@ std::string THtmlVorfahrenListe::Generate(const std::string& dir, TRunControl& r
   TAncestorListPages pages(*AhnenDB, Settings(), TreeListAttributes(), Options());
   TAncestorListResult result;
   run.Run([&] { result = pages.Run(dir, Prompter(), run); });
+  livingHidden_ = result.livingHidden;
   return result.status == TAncestorListResult::Declined ? std::string() : result.startPage;
 }

@@ -119,7 +119,8 @@ class HtmlTreeWindowsTest : public QObject {
     w->parentLink->setChecked(true);
     w->generateBtn->click();
     Settle();
-    QCOMPARE(QString::fromStdString(f_.env->prompter.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
+    QCOMPARE(QString::fromStdString(f_.env->prompter.asked.back().text),
+             QStringLiteral("Dateien wurden erstellt.\nLebende Personen nur mit Namen: 0"));
     QCOMPARE(f_.env->OpenedFiles(), QStringList{Out("vorfahren") + "/index.html"});
     const QString page = PageText(Out("vorfahren") + "/vorfahren1.html");
     QVERIFY(page.contains("Vorfahren Peter Huber"));

@@ -8,11 +8,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "core/Clock.h"
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "html/HtmlSheetGenerator.h"
+#include "html/LivingSettings.h"
 #include "tests/ui/support/HtmlDeskFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/desk/DeskView.h"
@@ -99,7 +101,8 @@ class HtmlWindowsTest : public QObject {
     QVERIFY(w->selPerson->text().contains("Peter"));
     w->generateBtn->click();
     Settle();
-    QCOMPARE(QString::fromStdString(f_.env->prompter.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
+    QCOMPARE(QString::fromStdString(f_.env->prompter.asked.back().text),
+             QStringLiteral("Dateien wurden erstellt.\nLebende Personen nur mit Namen: 0"));
     QCOMPARE(f_.env->OpenedFiles(), QStringList{Out() + "/index.html"});
     const QString index = PageText(Out() + "/index.html");
     QVERIFY(index.contains(QStringLiteral("<a href=\"karteiblatt%1.html\">").arg(peter_)));
@@ -134,6 +137,44 @@ class HtmlWindowsTest : public QObject {
     const QString sheet = PageText(Out() + QStringLiteral("/karteiblatt%1.html").arg(peter_));
     QVERIFY(sheet.contains("Hans Huber"));
     QVERIFY(!sheet.contains(QStringLiteral("karteiblatt%1.html").arg(hans_)));
+  }
+
+  void livingPersonsKeepTheirNameOnlyUnlessTheBoxIsTicked() {
+    SetClock([] { return TClock::from_time_t(1796983200); });  // 2026-12-11, restored by the environment
+    TPersonDetail lena;
+    lena.Vorname = "Lena";
+    lena.Nachname = "Huber";
+    lena.Vater = peter_;
+    lena.Geburt = "1996.06.14";
+    lena.Ort = "Verborgenstadt";
+    AhnenDB->insert(lena);
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    QVERIFY(!w->lebendeZeigen->isChecked());
+    w->webDir->setText(Out());
+    w->generateBtn->click();
+    Settle();
+    QCOMPARE(QString::fromStdString(f_.env->prompter.asked.back().text),
+             QStringLiteral("Dateien wurden erstellt.\nLebende Personen nur mit Namen: 1"));
+    const QString sheet = QStringLiteral("/karteiblatt%1.html").arg(lena.Id);
+    QVERIFY(PageText(Out() + sheet).contains("Lena"));
+    QVERIFY(!PageText(Out() + sheet).contains("Verborgenstadt"));
+    QVERIFY(!PageText(Out() + sheet).contains("1996"));
+
+    QTest::mouseClick(w->lebendeZeigen, Qt::LeftButton, {}, QPoint(8, w->lebendeZeigen->height() / 2));
+    QVERIFY(w->lebendeZeigen->isChecked());
+    w->generateBtn->click();
+    Settle();
+    QCOMPARE(QString::fromStdString(f_.env->prompter.asked.back().text), QStringLiteral("Dateien wurden erstellt."));
+    QVERIFY(PageText(Out() + sheet).contains("Verborgenstadt"));
+    // The choice is kept in the project when the window closes.
+    QVERIFY(!ReadLivingOptions(Config->ConfigFileName).showLiving);
+    w->close();
+    Settle();
+    QVERIFY(ReadLivingOptions(Config->ConfigFileName).showLiving);
+    THtmlBlattListe* again = OpenGenerator();
+    QVERIFY(again);
+    QVERIFY(again->lebendeZeigen->isChecked());
   }
 
   void directoryWithOtherFilesIsLeftAloneOnNo() {
