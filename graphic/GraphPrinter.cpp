@@ -14,8 +14,9 @@ TTilePlan PrintGraphic(TGraphicDoc& doc, IPageSurface& pages, const TCanvasRect&
   const TTilePlan plan = PlanTiles(canvas.UnitsPerMmX(), canvas.UnitsPerMmY(), job.zoom, printable.Width(),
                                    printable.Height(), areaWidth, areaHeight);
   printed = 0;
-  for (int page = 1; page <= plan.PageCount(); ++page) {
-    if (!PageInRange(page, job.fromPage, job.toPage)) continue;
+  long long first = 0, last = 0;
+  PagesInRange(plan, job.fromPage, job.toPage, first, last);
+  for (long long page = first; page <= last; ++page) {
     if (printed > 0) pages.NewPage();
     ++printed;
     const TCanvasRect tile = plan.Tile(page);

@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "graphic/GraphPainter.h"
 #include "graphic/GraphicDoc.h"
+#include "graphic/OutputBounds.h"
 #include "render/PdfTarget.h"
 #include "render/PngTarget.h"
 #include "render/SvgTarget.h"
@@ -72,6 +73,7 @@ TPictureKind PictureKindOf(const std::string& path) {
 }
 
 void SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind) {
+  CheckDrawingArea(width, height);
   if (kind == TPictureKind::Svg) {
     TSvgTarget target(path, AreaPage(width, height), "Ahnengrafik");
     DrawGraphic(doc, target.Canvas(), 1.0, width, height);
@@ -99,6 +101,7 @@ QImage GraphicImage(TGraphicDoc& doc, int width, int height) {
 
 int SaveGraphicPdf(TGraphicDoc& doc, int width, int height, const std::string& path, const TPageSetup& setup,
                    const TGraphPrintJob& job) {
+  CheckDrawingArea(width, height);
   TPdfTarget target(path, setup, "Ahnengrafik");
   int printed = 0;
   PrintGraphic(doc, target, target.PrintableArea(), width, height, job, printed);

@@ -38,9 +38,11 @@ enum class TPictureKind { Svg, Png };
 // By the file's extension: ".svg" or ".png" (any case); any other throws
 // EOrvelin.
 TPictureKind PictureKindOf(const std::string& path);
-// Throws EInOutError when the file cannot be written.
+// Throws EInOutError when the file cannot be written, EOrvelin for an area
+// that is not positive (OutputBounds.h).
 void SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind);
 QImage GraphicImage(TGraphicDoc& doc, int width, int height);
 // The tiled pages on the paper of setup; returns the number of pages.
+// Throws as SaveGraphicPicture.
 int SaveGraphicPdf(TGraphicDoc& doc, int width, int height, const std::string& path, const TPageSetup& setup,
                    const TGraphPrintJob& job);

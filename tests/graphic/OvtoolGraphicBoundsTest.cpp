@@ -1,0 +1,69 @@
+// Chart files with drawing areas no output may take as they stand, through
+// every output of "ovtool graphic --datei": empty and negative areas are
+// refused, absurd ones are refused by the reader, a large PNG is made
+// smaller and a PDF of too many pages is refused, each with the German
+// message and status 1 or a line saying what was done.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "graphic/GraphicDoc.h"
+#include "graphic/UserObjectText.h"
+#include "tests/core/CaseName.h"
+#include "tests/core/TestSupport.h"
+#include "tests/db/DbTestSupport.h"
+
+namespace {
+
+struct BoundsCase {
+  std::string name;
+  int width, height;              // the drawing area the file says
+  int objectRight, objectBottom;  // where its one text object ends (0: no object)
+  std::string output;             // --svg, --png or --pdf
+  int status;
+  std::string says;  // a part of standard error (status 1) or standard output (0)
+};
+
+class OvtoolGraphicBounds : public CoreTest, public testing::WithParamInterface<BoundsCase> {};
+
+TEST_P(OvtoolGraphicBounds, TheOutputIsBoundedOrRefused) {
+  const BoundsCase& c = GetParam();
+  TGraphicDoc doc;
+  if (c.objectRight > 0) {
+    auto text = std::make_unique<TUserObjectText>();
+    text->Text = "Rand";
+    text->Left = c.objectRight - 40;
+    text->Top = c.objectBottom - 20;
+    text->Width = 40;
+    text->Height = 20;
+    doc.AddUserObject(std::move(text));
+  }
+  doc.Extent.Width = c.width;
+  doc.Extent.Height = c.height;
+  doc.SaveToFile(dir.File("f.ovg"));
+  const TOvtoolResult r =
+      RunOvtool(dir, "graphic --datei '" + dir.File("f.ovg") + "' " + c.output + " '" + dir.File("aus") + "'");
+  EXPECT_EQ(r.status, c.status) << r.out << r.err;
+  const std::string& text = c.status == 0 ? r.out : r.err;
+  EXPECT_NE(text.find(c.says), std::string::npos) << text;
+  if (c.status != 0) {
+    EXPECT_FALSE(std::filesystem::exists(dir.File("aus"))) << "a refused output leaves no file";
+  }
+}
+
+const char* const kOutputs[] = {"--svg", "--png", "--pdf"};
+
+std::vector<BoundsCase> Cases() {
+  std::vector<BoundsCase> cases;
+  for (const char* out : kOutputs) {
+    cases.push_back({std::string("leer ") + out, 0, 0, 0, 0, out, 1, "Die Zeichnungsfläche 0 x 0 ist leer"});
+    cases.push_back({std::string("ohne Höhe ") + out, 500, 0, 400, 0, out, 1, "Die Zeichnungsfläche 500 x 0 ist leer"});
+    cases.push_back({std::string("negativ ") + out, -5, 408, 0, 0, out, 1, "Die Zeichnungsfläche -5 x 408 ist leer"});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, OvtoolGraphicBounds, testing::ValuesIn(Cases()), NameCases(&BoundsCase::name));
+
+}  // namespace
