@@ -4,7 +4,9 @@
 // and that many 1252 bytes, reals 8-byte IEEE. Writing and reading again
 // gives the same bytes. Every count and index read is checked before use: a
 // file that is not a graphic, of another version or damaged raises
-// EGraphicFile with the German message, never reads outside its bytes.
+// EGraphicFile with the German message, never reads outside its bytes. A
+// drawing area that is negative or far beyond its objects (OutputBounds.h)
+// is damage too.
 #pragma once
 
 #include <string>

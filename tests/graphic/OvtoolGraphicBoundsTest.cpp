@@ -59,7 +59,15 @@ std::vector<BoundsCase> Cases() {
   for (const char* out : kOutputs) {
     cases.push_back({std::string("leer ") + out, 0, 0, 0, 0, out, 1, "Die Zeichnungsfläche 0 x 0 ist leer"});
     cases.push_back({std::string("ohne Höhe ") + out, 500, 0, 400, 0, out, 1, "Die Zeichnungsfläche 500 x 0 ist leer"});
-    cases.push_back({std::string("negativ ") + out, -5, 408, 0, 0, out, 1, "Die Zeichnungsfläche -5 x 408 ist leer"});
+    // The reader refuses these before any output is begun.
+    cases.push_back({std::string("negativ ") + out, -5, 408, 0, 0, out, 1,
+                     "Filestruktur ist nicht korrekt (Zeichnungsfläche -5 x 408)!"});
+    cases.push_back({std::string("acht Millionen breit ") + out, 8388607, 408, 200, 100, out, 1,
+                     "Filestruktur ist nicht korrekt (Zeichnungsfläche 8388607 x 408)!"});
+    cases.push_back({std::string("eine Million im Quadrat ") + out, 1000000, 1000000, 200, 100, out, 1,
+                     "Filestruktur ist nicht korrekt (Zeichnungsfläche 1000000 x 1000000)!"});
+    cases.push_back({std::string("zwei Milliarden im Quadrat ") + out, 2000000000, 2000000000, 200, 100, out, 1,
+                     "Filestruktur ist nicht korrekt (Zeichnungsfläche 2000000000 x 2000000000)!"});
   }
   return cases;
 }
