@@ -92,7 +92,10 @@ void WriteOutputs(TGraphicDoc& doc, const TGraphicRequest& r) {
     for (const std::string& note : doc.SaveToFile(r.ovg)) std::cerr << note << '\n';
   const int width = doc.Extent.Width, height = doc.Extent.Height;
   if (!r.svg.empty()) SaveGraphicPicture(doc, width, height, r.svg, TPictureKind::Svg);
-  if (!r.png.empty()) SaveGraphicPicture(doc, width, height, r.png, TPictureKind::Png);
+  if (!r.png.empty()) {
+    const std::string note = SaveGraphicPicture(doc, width, height, r.png, TPictureKind::Png);
+    if (!note.empty()) std::cout << note << '\n';
+  }
   if (!r.pdf.empty()) {
     TGraphPrintJob job;
     job.zoom = doc.Options.DruckenZoom > 0 ? doc.Options.DruckenZoom : 1;

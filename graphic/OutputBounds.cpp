@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "core/Errors.h"
@@ -30,4 +31,30 @@ int AreaSideLimit(long long reach) {
   const long long room = std::min<long long>(kMaxAreaSide, std::max<long long>(kFreeAreaSide, kAreaPerObjects * reach));
   // The objects themselves are never too large: a chart saved is read again.
   return static_cast<int>(std::min<long long>(INT_MAX, std::max(reach, room)));
+}
+
+TPictureFit FitPicture(int width, int height) {
+  TPictureFit fit;
+  const double w = std::max(1, width), h = std::max(1, height);
+  fit.scale = std::min(
+      {1.0, kMaxPictureSide / w, kMaxPictureSide / h, std::sqrt(static_cast<double>(kMaxPicturePixels) / (w * h))});
+  fit.reduced = fit.scale < 1;
+  // A hair of slack, so that 16385 units scaled by 16384/16385 give 16384
+  // pixels and not 16383.
+  auto pixels = [&](double units) {
+    return std::clamp(static_cast<int>(std::floor(units * fit.scale + 1e-6)), 1, kMaxPictureSide);
+  };
+  fit.width = pixels(w);
+  fit.height = pixels(h);
+  // The square root may round up by a hair; the count of pixels may not.
+  while (static_cast<long long>(fit.width) * fit.height > kMaxPicturePixels)
+    (fit.width >= fit.height ? fit.width : fit.height) -= 1;
+  return fit;
+}
+
+std::string PictureReducedNote(const TPictureFit& fit, int width, int height) {
+  if (!fit.reduced) return {};
+  return "Die Zeichnungsfläche " + std::to_string(width) + " x " + std::to_string(height) +
+         " ist für ein Bild zu groß; das Bild wurde auf " + std::to_string(fit.width) + " x " +
+         std::to_string(fit.height) + " Pixel verkleinert.";
 }

@@ -1,7 +1,10 @@
 // The bounds every output of an ancestor graphic keeps, whatever a chart
-// file says: no picture or PDF of an empty or negative drawing area, and
-// no drawing area far beyond what the chart's own objects need.
+// file says: no picture or PDF of an empty or negative drawing area, no
+// drawing area far beyond what the chart's own objects need, and no PNG
+// picture larger than can be held (it is made smaller and says so).
 #pragma once
+
+#include <string>
 
 class TGraphicDoc;
 
@@ -24,3 +27,19 @@ void CheckDrawingArea(int width, int height);
 void ObjectReach(const TGraphicDoc& doc, long long& right, long long& bottom);
 // The largest side of a drawing area whose objects reach that far.
 int AreaSideLimit(long long reach);
+
+// A PNG picture is at most this many pixels a side and in all: 2^26 pixels
+// of four bytes are the 256 MB Qt allows an image by default.
+inline constexpr int kMaxPictureSide = 16384;
+inline constexpr long long kMaxPicturePixels = 1LL << 26;
+
+// The pixels a picture of a width x height drawing area gets: one a unit
+// when that fits, else the area scaled down to fit, never below 1 x 1.
+struct TPictureFit {
+  int width = 1, height = 1;
+  double scale = 1;  // pixels per drawing unit
+  bool reduced = false;
+};
+TPictureFit FitPicture(int width, int height);
+// The line that says a picture was made smaller (empty when it was not).
+std::string PictureReducedNote(const TPictureFit& fit, int width, int height);

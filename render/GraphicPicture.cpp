@@ -72,21 +72,26 @@ TPictureKind PictureKindOf(const std::string& path) {
   throw EOrvelin("Die Grafik kann nur als SVG- oder PNG-Datei gespeichert werden: \"" + path + "\"");
 }
 
-void SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind) {
+std::string SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind) {
   CheckDrawingArea(width, height);
   if (kind == TPictureKind::Svg) {
+    // Drawn, not held: an SVG of any area takes only what its objects take.
     TSvgTarget target(path, AreaPage(width, height), "Ahnengrafik");
     DrawGraphic(doc, target.Canvas(), 1.0, width, height);
     target.Finish();
-  } else {
-    TPngTarget target(path, AreaPage(width, height));
-    DrawGraphic(doc, target.Canvas(), 1.0, width, height);
-    target.Finish();
+    return {};
   }
+  const TPictureFit fit = FitPicture(width, height);
+  TPngTarget target(path, AreaPage(fit.width, fit.height));
+  DrawGraphic(doc, target.Canvas(), fit.scale, width, height);
+  target.Finish();
+  return PictureReducedNote(fit, width, height);
 }
 
-QImage GraphicImage(TGraphicDoc& doc, int width, int height) {
-  QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+QImage GraphicImage(TGraphicDoc& doc, int width, int height, std::string* note) {
+  const TPictureFit fit = FitPicture(width, height);
+  if (note) *note = PictureReducedNote(fit, width, height);
+  QImage image(fit.width, fit.height, QImage::Format_RGB32);
   const int dotsPerMeter = static_cast<int>(std::lround(kScreenDpi / 0.0254));
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);
@@ -95,7 +100,7 @@ QImage GraphicImage(TGraphicDoc& doc, int width, int height) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   TQtCanvas canvas(painter);
-  DrawGraphic(doc, canvas, 1.0, width, height);
+  DrawGraphic(doc, canvas, fit.scale, width, height);
   return image;
 }
 

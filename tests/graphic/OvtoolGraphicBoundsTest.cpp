@@ -47,6 +47,19 @@ TEST_P(OvtoolGraphicBounds, TheOutputIsBoundedOrRefused) {
   EXPECT_EQ(r.status, c.status) << r.out << r.err;
   const std::string& text = c.status == 0 ? r.out : r.err;
   EXPECT_NE(text.find(c.says), std::string::npos) << text;
+  if (c.status == 0 && c.output == "--png") {
+    // The image header: width and height as big-endian 32-bit numbers.
+    const std::string png = dir.Read("aus");
+    ASSERT_GT(png.size(), 24u);
+    auto at = [&](std::size_t i) {
+      unsigned v = 0;
+      for (std::size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(png[i + k]);
+      return v;
+    };
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(at(16), 16384u);
+    EXPECT_EQ(at(20), 163u);
+  }
   if (c.status != 0) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("aus"))) << "a refused output leaves no file";
   }
@@ -69,6 +82,11 @@ std::vector<BoundsCase> Cases() {
     cases.push_back({std::string("zwei Milliarden im Quadrat ") + out, 2000000000, 2000000000, 200, 100, out, 1,
                      "Filestruktur ist nicht korrekt (Zeichnungsfläche 2000000000 x 2000000000)!"});
   }
+  // A hundred times the objects is read; the PNG is made smaller and says so.
+  cases.push_back({"breit --svg", 30000, 300, 300, 200, "--svg", 0, "Fläche: 30000 x 300\n"});
+  cases.push_back({"breit --png", 30000, 300, 300, 200, "--png", 0,
+                   "Die Zeichnungsfläche 30000 x 300 ist für ein Bild zu groß; das Bild wurde auf 16384 x 163 Pixel "
+                   "verkleinert.\n"});
   return cases;
 }
 

@@ -64,8 +64,12 @@ void TGraphView::SaveChartFile() {
 }
 
 void TGraphView::CopyToClipboard() {
-  TWaitCursor wait;
-  QApplication::clipboard()->setImage(GraphicImage(*doc_, area_.width(), area_.height()));
+  std::string note;
+  {
+    TWaitCursor wait;
+    QApplication::clipboard()->setImage(GraphicImage(*doc_, area_.width(), area_.height(), &note));
+  }
+  if (!note.empty()) ShowInformation(note);
 }
 
 void TGraphView::SavePicture() {
@@ -79,8 +83,12 @@ void TGraphView::SavePicture() {
   if (!path || path->isEmpty()) return;
   const std::string file = FromQ(*path);
   const TPictureKind kind = PictureKindOf(file);
-  TWaitCursor wait;
-  SaveGraphicPicture(*doc_, area_.width(), area_.height(), file, kind);
+  std::string note;
+  {
+    TWaitCursor wait;
+    note = SaveGraphicPicture(*doc_, area_.width(), area_.height(), file, kind);
+  }
+  if (!note.empty()) ShowInformation(note);
 }
 
 void TGraphView::DruckenClick() {
