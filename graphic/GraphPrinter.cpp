@@ -8,11 +8,22 @@
 #include "print/MappedCanvas.h"
 #include "print/PageSurface.h"
 
+TTilePlan PlanGraphicPages(ICanvas& canvas, const TCanvasRect& printable, int areaWidth, int areaHeight,
+                           const TGraphPrintJob& job) {
+  return PlanTiles(canvas.UnitsPerMmX(), canvas.UnitsPerMmY(), job.zoom, printable.Width(), printable.Height(),
+                   areaWidth, areaHeight);
+}
+
+long long PagesToPrint(const TTilePlan& plan, const TGraphPrintJob& job) {
+  long long first = 0, last = 0;
+  PagesInRange(plan, job.fromPage, job.toPage, first, last);
+  return std::max(0LL, last - first + 1);
+}
+
 TTilePlan PrintGraphic(TGraphicDoc& doc, IPageSurface& pages, const TCanvasRect& printable, int areaWidth,
                        int areaHeight, const TGraphPrintJob& job, int& printed) {
   ICanvas& canvas = pages.Canvas();
-  const TTilePlan plan = PlanTiles(canvas.UnitsPerMmX(), canvas.UnitsPerMmY(), job.zoom, printable.Width(),
-                                   printable.Height(), areaWidth, areaHeight);
+  const TTilePlan plan = PlanGraphicPages(canvas, printable, areaWidth, areaHeight, job);
   printed = 0;
   long long first = 0, last = 0;
   PagesInRange(plan, job.fromPage, job.toPage, first, last);

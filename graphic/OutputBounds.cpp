@@ -58,3 +58,17 @@ std::string PictureReducedNote(const TPictureFit& fit, int width, int height) {
          " ist für ein Bild zu groß; das Bild wurde auf " + std::to_string(fit.width) + " x " +
          std::to_string(fit.height) + " Pixel verkleinert.";
 }
+
+std::string PdfTooManyPagesMessage(long long pages) {
+  return "Die Ahnengrafik ergäbe " + std::to_string(pages) + " Seiten; mehr als " + std::to_string(kMaxPdfPages) +
+         " Seiten werden nicht als PDF geschrieben.";
+}
+
+std::string PrintPagesQuestion(long long pages) {
+  return "Die Ahnengrafik ergibt " + std::to_string(pages) + " Seiten. Sollen sie wirklich gedruckt werden?";
+}
+
+std::string PrintTooManyPagesMessage(long long pages) {
+  return "Die Ahnengrafik ergäbe " + std::to_string(pages) + " Seiten; mehr als " + std::to_string(kMaxPrintPages) +
+         " Seiten werden nicht gedruckt.";
+}

@@ -1,7 +1,9 @@
 // The bounds every output of an ancestor graphic keeps, whatever a chart
 // file says: no picture or PDF of an empty or negative drawing area, no
 // drawing area far beyond what the chart's own objects need, and no PNG
-// picture larger than can be held (it is made smaller and says so).
+// picture larger than can be held (it is made smaller and says so), no PDF
+// of more than a thousand pages, and no print job of more than ten thousand
+// without being asked.
 #pragma once
 
 #include <string>
@@ -43,3 +45,11 @@ struct TPictureFit {
 TPictureFit FitPicture(int width, int height);
 // The line that says a picture was made smaller (empty when it was not).
 std::string PictureReducedNote(const TPictureFit& fit, int width, int height);
+
+// A PDF of more pages is refused; a print job of more is asked about, and
+// one of more than kMaxPrintPages refused (the preview holds every page).
+inline constexpr long long kMaxPdfPages = 1000;
+inline constexpr long long kMaxPrintPages = 10000;
+std::string PdfTooManyPagesMessage(long long pages);
+std::string PrintPagesQuestion(long long pages);
+std::string PrintTooManyPagesMessage(long long pages);

@@ -108,6 +108,10 @@ int SaveGraphicPdf(TGraphicDoc& doc, int width, int height, const std::string& p
                    const TGraphPrintJob& job) {
   CheckDrawingArea(width, height);
   TPdfTarget target(path, setup, "Ahnengrafik");
+  // Counted before the first page is drawn; nothing is written when refused.
+  const long long pages =
+      PagesToPrint(PlanGraphicPages(target.Canvas(), target.PrintableArea(), width, height, job), job);
+  if (pages > kMaxPdfPages) throw EOrvelin(PdfTooManyPagesMessage(pages));
   int printed = 0;
   PrintGraphic(doc, target, target.PrintableArea(), width, height, job, printed);
   target.Finish();

@@ -46,6 +46,7 @@ std::string SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const st
 // The picture for the clipboard, as small as a PNG; note receives the same.
 QImage GraphicImage(TGraphicDoc& doc, int width, int height, std::string* note = nullptr);
 // The tiled pages on the paper of setup; returns the number of pages.
-// Throws as SaveGraphicPicture.
+// Throws as SaveGraphicPicture, and EOrvelin naming the count when the job
+// prints more than kMaxPdfPages.
 int SaveGraphicPdf(TGraphicDoc& doc, int width, int height, const std::string& path, const TPageSetup& setup,
                    const TGraphPrintJob& job);

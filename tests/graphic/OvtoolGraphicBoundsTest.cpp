@@ -87,6 +87,17 @@ std::vector<BoundsCase> Cases() {
   cases.push_back({"breit --png", 30000, 300, 300, 200, "--png", 0,
                    "Die Zeichnungsfläche 30000 x 300 ist für ein Bild zu groß; das Bild wurde auf 16384 x 163 Pixel "
                    "verkleinert.\n"});
+  // A4 less 10 mm left and right and 20 mm at top and bottom at 300 dpi:
+  // 2244 x 3036 dots, three a unit at 100 %, tiles of 748 x 1012 units.
+  cases.push_back({"breit --pdf", 30000, 300, 300, 200, "--pdf", 0, "Seiten: 41\n"});  // 40.1 -> 41 x 1
+  cases.push_back({"tausend Seiten --pdf", 40 * 748, 25 * 1012, 300, 253, "--pdf", 0, "Seiten: 1000\n"});
+  cases.push_back({"eine Einheit mehr als tausend Seiten --pdf", 40 * 748 + 1, 25 * 1012, 300, 253, "--pdf", 1,
+                   "Die Ahnengrafik ergäbe 1025 Seiten; mehr als 1000 Seiten werden nicht als PDF geschrieben.\n"});
+  // 100000 / 748 = 133.7 -> 134 columns, 100000 / 1012 = 98.8 -> 99 rows.
+  cases.push_back({"hunderttausend im Quadrat --pdf", 100000, 100000, 1000, 1000, "--pdf", 1,
+                   "Die Ahnengrafik ergäbe 13266 Seiten; mehr als 1000 Seiten werden nicht als PDF geschrieben.\n"});
+  cases.push_back(
+      {"hunderttausend im Quadrat --svg", 100000, 100000, 1000, 1000, "--svg", 0, "Fläche: 100000 x 100000\n"});
   return cases;
 }
 

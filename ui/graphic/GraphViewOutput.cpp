@@ -12,6 +12,7 @@
 #include "core/RunProgress.h"
 #include "graphic/GraphPrinter.h"
 #include "graphic/GraphicDoc.h"
+#include "graphic/OutputBounds.h"
 #include "print/PageOrder.h"
 #include "render/GraphicPicture.h"
 #include "render/PagePlayer.h"
@@ -122,6 +123,16 @@ void TGraphView::PrintChart(TDruckGrafik& dialog, bool preview) {
     setup.marginBottomMm = o.RandUnten;
   }
   auto store = std::make_unique<TPageStore>(setup);
+  const TGraphPrintJob job{dialog.Zoom(), dialog.FromPage(), dialog.ToPage()};
+  // Every page is held for the preview: a chart of very many is refused, one
+  // of many printed only when the user says so.
+  const long long pages =
+      PagesToPrint(PlanGraphicPages(store->Canvas(), store->PrintableArea(), area_.width(), area_.height(), job), job);
+  if (pages > kMaxPrintPages) {
+    ShowWarning(PrintTooManyPagesMessage(pages));
+    return;
+  }
+  if (pages > kMaxPdfPages && !ConfirmYesNo(PrintPagesQuestion(pages))) return;
   {
     TWaitCursor wait;
     int printed = 0;
@@ -132,8 +143,7 @@ void TGraphView::PrintChart(TDruckGrafik& dialog, bool preview) {
         if (!store.Finished()) store.Finish();
       }
     } finish{*store};
-    PrintGraphic(*doc_, *store, store->PrintableArea(), area_.width(), area_.height(),
-                 {dialog.Zoom(), dialog.FromPage(), dialog.ToPage()}, printed);
+    PrintGraphic(*doc_, *store, store->PrintableArea(), area_.width(), area_.height(), job, printed);
   }
   if (!preview) {
     PrintPages(*store);
