@@ -12,6 +12,7 @@
 #include "db/PersonSelection.h"
 #include "db/PrefixRange.h"
 #include "graphic/GraphBuilder.h"
+#include "graphic/GraphFile.h"
 #include "graphic/GraphLayout.h"
 #include "graphic/GraphicDoc.h"
 #include "render/GraphicPicture.h"
@@ -88,8 +89,11 @@ TPageSetup PdfPaper() {
 }
 
 void WriteOutputs(TGraphicDoc& doc, const TGraphicRequest& r) {
-  if (!r.ovg.empty())
-    for (const std::string& note : doc.SaveToFile(r.ovg)) std::cerr << note << '\n';
+  if (!r.ovg.empty()) {
+    int referenced = 0;
+    for (const std::string& note : doc.SaveToFile(r.ovg, &referenced)) std::cerr << note << '\n';
+    if (referenced > 0) std::cerr << ReferencedCharactersNote(referenced) << '\n';
+  }
   const int width = doc.Extent.Width, height = doc.Extent.Height;
   if (!r.svg.empty()) SaveGraphicPicture(doc, width, height, r.svg, TPictureKind::Svg);
   if (!r.png.empty()) {

@@ -297,7 +297,12 @@ void CheckExtent(const TGraphicDoc& doc) {
 
 }  // namespace
 
-std::string WriteOvg(const TGraphicDoc& doc, std::vector<std::string>* cut) {
+std::string ReferencedCharactersNote(int count) {
+  return "Die Ahnengrafik-Datei enthält " + std::to_string(count) +
+         " Zeichen, die der Zeichensatz Windows-1252 nicht kennt; sie sind als \"&#Nummer;\" gespeichert.";
+}
+
+std::string WriteOvg(const TGraphicDoc& doc, std::vector<std::string>* cut, int* referenced) {
   TOvgOutput out(cut);
   WriteHeader(out, doc);
   TBoxIndex index;
@@ -318,6 +323,7 @@ std::string WriteOvg(const TGraphicDoc& doc, std::vector<std::string>* cut) {
   }
   out.Text(kCheckpoint, "");
   WriteUserObjects(out, doc);
+  if (referenced) *referenced = out.Referenced();
   return out.Bytes();
 }
 

@@ -10,6 +10,7 @@
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "core/RunProgress.h"
+#include "graphic/GraphFile.h"
 #include "graphic/GraphPrinter.h"
 #include "graphic/GraphicDoc.h"
 #include "graphic/OutputBounds.h"
@@ -56,8 +57,17 @@ void TGraphView::SaveChartFile() {
   request.defaultSuffix = QStringLiteral("ovg");
   const std::optional<QString> path = ChooseSaveFile(this, request);
   if (!path || path->isEmpty()) return;
-  TWaitCursor wait;
-  const std::vector<std::string> cut = doc_->SaveToFile(FromQ(*path));
+  int referenced = 0;
+  std::vector<std::string> cut;
+  {
+    TWaitCursor wait;
+    cut = doc_->SaveToFile(FromQ(*path), &referenced);
+  }
+  // Said once per window: the user knows it after the first save.
+  if (referenced > 0 && !referencesNoted_) {
+    referencesNoted_ = true;
+    ShowInformation(ReferencedCharactersNote(referenced));
+  }
   if (cut.empty()) return;
   std::string text;
   for (const std::string& note : cut) text += (text.empty() ? "" : "\n") + note;
