@@ -440,6 +440,20 @@ class GraphViewTest : public QObject, TDeskFixture {
     QCOMPARE(QApplication::clipboard()->image().size(), view->DrawingArea());
   }
 
+  void theDrawingAreaGrowsNoFurtherThanAFileMaySayAndIsReadAgain() {
+    TGraphView* view = OpenGraph("Kind");
+    // 1.1^200 would be 10^8 times the chart: it stops at the file's limit.
+    for (int i = 0; i < 200; ++i) MenuItem(view, "BreiteGroesserItem")->trigger();
+    long long right = 0, bottom = 0;
+    ObjectReach(view->Doc(), right, bottom);
+    QCOMPARE(view->DrawingArea().width(), AreaSideLimit(right));
+    QCOMPARE(view->DrawingArea().width(), int(100 * right));  // a small chart: a hundred times its reach
+    TGraphView* reopened = OpenGraphicFile(SaveChart(view, "breit.ovg").toStdString());
+    QVERIFY(reopened);
+    QCOMPARE(reopened->DrawingArea(), view->DrawingArea());
+    QVERIFY(env_->prompter.asked.empty());
+  }
+
   void aLargePictureIsMadeSmallerAndTheUserIsTold() {
     TGraphView* view = OpenGraph("Kind");
     for (int i = 0; i < 60 && view->DrawingArea().width() <= kMaxPictureSide; ++i)
