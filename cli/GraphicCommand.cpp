@@ -12,6 +12,7 @@
 #include "db/PersonSelection.h"
 #include "db/PrefixRange.h"
 #include "graphic/GraphBuilder.h"
+#include "graphic/GraphFile.h"
 #include "graphic/GraphLayout.h"
 #include "graphic/GraphicDoc.h"
 #include "render/GraphicPicture.h"
@@ -88,11 +89,17 @@ TPageSetup PdfPaper() {
 }
 
 void WriteOutputs(TGraphicDoc& doc, const TGraphicRequest& r) {
-  if (!r.ovg.empty())
-    for (const std::string& note : doc.SaveToFile(r.ovg)) std::cerr << note << '\n';
+  if (!r.ovg.empty()) {
+    int referenced = 0;
+    for (const std::string& note : doc.SaveToFile(r.ovg, &referenced)) std::cerr << note << '\n';
+    if (referenced > 0) std::cerr << ReferencedCharactersNote(referenced) << '\n';
+  }
   const int width = doc.Extent.Width, height = doc.Extent.Height;
   if (!r.svg.empty()) SaveGraphicPicture(doc, width, height, r.svg, TPictureKind::Svg);
-  if (!r.png.empty()) SaveGraphicPicture(doc, width, height, r.png, TPictureKind::Png);
+  if (!r.png.empty()) {
+    const std::string note = SaveGraphicPicture(doc, width, height, r.png, TPictureKind::Png);
+    if (!note.empty()) std::cout << note << '\n';
+  }
   if (!r.pdf.empty()) {
     TGraphPrintJob job;
     job.zoom = doc.Options.DruckenZoom > 0 ? doc.Options.DruckenZoom : 1;

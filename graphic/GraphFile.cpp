@@ -4,6 +4,7 @@
 
 #include "core/Host.h"
 #include "graphic/GraphicDoc.h"
+#include "graphic/OutputBounds.h"
 #include "graphic/OvgInput.h"
 #include "graphic/OvgOutput.h"
 #include "graphic/UserObjectImage.h"
@@ -283,9 +284,25 @@ void ReadUserObjects(TOvgInput& in, TGraphicDoc& doc) {
   }
 }
 
+// A drawing area far beyond the objects is damage: every output and the
+// window would otherwise be as large as the file claims.
+void CheckExtent(const TGraphicDoc& doc) {
+  long long right = 0, bottom = 0;
+  ObjectReach(doc, right, bottom);
+  const TGraphExtent& e = doc.Extent;
+  if (e.Width >= 0 && e.Height >= 0 && e.Width <= AreaSideLimit(right) && e.Height <= AreaSideLimit(bottom)) return;
+  throw EGraphicFile("Filestruktur ist nicht korrekt (Zeichnungsfläche " + std::to_string(e.Width) + " x " +
+                     std::to_string(e.Height) + ")!");
+}
+
 }  // namespace
 
-std::string WriteOvg(const TGraphicDoc& doc, std::vector<std::string>* cut) {
+std::string ReferencedCharactersNote(int count) {
+  return "Die Ahnengrafik-Datei enthält " + std::to_string(count) +
+         " Zeichen, die der Zeichensatz Windows-1252 nicht kennt; sie sind als \"&#Nummer;\" gespeichert.";
+}
+
+std::string WriteOvg(const TGraphicDoc& doc, std::vector<std::string>* cut, int* referenced) {
   TOvgOutput out(cut);
   WriteHeader(out, doc);
   TBoxIndex index;
@@ -306,6 +323,7 @@ std::string WriteOvg(const TGraphicDoc& doc, std::vector<std::string>* cut) {
   }
   out.Text(kCheckpoint, "");
   WriteUserObjects(out, doc);
+  if (referenced) *referenced = out.Referenced();
   return out.Bytes();
 }
 
@@ -321,6 +339,7 @@ void ReadOvg(TGraphicDoc& doc, std::string_view bytes, const std::string& fileNa
     ReadClusters(in, doc);
     ReadEdges(in, doc);
     ReadUserObjects(in, doc);
+    CheckExtent(doc);
   } catch (...) {
     doc.ClearBoxes();
     doc.ClearUserObjects();

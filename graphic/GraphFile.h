@@ -1,10 +1,13 @@
 // The ".ovg" file of the ancestor graphic: the header, the person boxes,
 // clusters, edges and user objects in that order, each section after the
 // text "Checkpoint". Integers are 32-bit little-endian, texts a length byte
-// and that many 1252 bytes, reals 8-byte IEEE. Writing and reading again
+// and that many 1252 bytes (other characters as references, OvgText.h),
+// reals 8-byte IEEE. Writing and reading again
 // gives the same bytes. Every count and index read is checked before use: a
 // file that is not a graphic, of another version or damaged raises
-// EGraphicFile with the German message, never reads outside its bytes.
+// EGraphicFile with the German message, never reads outside its bytes. A
+// drawing area that is negative or far beyond its objects (OutputBounds.h)
+// is damage too.
 #pragma once
 
 #include <string>
@@ -25,8 +28,11 @@ class EGraphicFile : public EOrvelin {
   using EOrvelin::EOrvelin;
 };
 
-// The file's bytes; cut receives a note for each text cut to 255 bytes.
-std::string WriteOvg(const TGraphicDoc& doc, std::vector<std::string>* cut = nullptr);
+// The file's bytes; cut receives a note for each text cut to 255 bytes,
+// referenced the number of characters written as "&#N;" (OvgText.h).
+std::string WriteOvg(const TGraphicDoc& doc, std::vector<std::string>* cut = nullptr, int* referenced = nullptr);
+// The note that a file holds characters 1252 cannot (count of them).
+std::string ReferencedCharactersNote(int count);
 // Reads the bytes of fileName into doc (empty, holding the project's
 // options). Throws EGraphicFile; doc is left empty then.
 void ReadOvg(TGraphicDoc& doc, std::string_view bytes, const std::string& fileName);

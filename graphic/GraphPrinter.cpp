@@ -8,14 +8,26 @@
 #include "print/MappedCanvas.h"
 #include "print/PageSurface.h"
 
+TTilePlan PlanGraphicPages(ICanvas& canvas, const TCanvasRect& printable, int areaWidth, int areaHeight,
+                           const TGraphPrintJob& job) {
+  return PlanTiles(canvas.UnitsPerMmX(), canvas.UnitsPerMmY(), job.zoom, printable.Width(), printable.Height(),
+                   areaWidth, areaHeight);
+}
+
+long long PagesToPrint(const TTilePlan& plan, const TGraphPrintJob& job) {
+  long long first = 0, last = 0;
+  PagesInRange(plan, job.fromPage, job.toPage, first, last);
+  return std::max(0LL, last - first + 1);
+}
+
 TTilePlan PrintGraphic(TGraphicDoc& doc, IPageSurface& pages, const TCanvasRect& printable, int areaWidth,
                        int areaHeight, const TGraphPrintJob& job, int& printed) {
   ICanvas& canvas = pages.Canvas();
-  const TTilePlan plan = PlanTiles(canvas.UnitsPerMmX(), canvas.UnitsPerMmY(), job.zoom, printable.Width(),
-                                   printable.Height(), areaWidth, areaHeight);
+  const TTilePlan plan = PlanGraphicPages(canvas, printable, areaWidth, areaHeight, job);
   printed = 0;
-  for (int page = 1; page <= plan.PageCount(); ++page) {
-    if (!PageInRange(page, job.fromPage, job.toPage)) continue;
+  long long first = 0, last = 0;
+  PagesInRange(plan, job.fromPage, job.toPage, first, last);
+  for (long long page = first; page <= last; ++page) {
     if (printed > 0) pages.NewPage();
     ++printed;
     const TCanvasRect tile = plan.Tile(page);

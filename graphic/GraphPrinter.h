@@ -17,6 +17,12 @@ struct TGraphPrintJob {
   int toPage = 0;
 };
 
+// The tiles of the area on canvas's pages (its units per millimetre).
+TTilePlan PlanGraphicPages(ICanvas& canvas, const TCanvasRect& printable, int areaWidth, int areaHeight,
+                           const TGraphPrintJob& job);
+// How many of the plan's pages the job's range prints.
+long long PagesToPrint(const TTilePlan& plan, const TGraphPrintJob& job);
+
 // printable: the page less its margins, in the surface's device units;
 // area: the drawing area's width and height. Starts a new page before every
 // printed tile but the first; the caller finishes the surface. Returns the

@@ -54,9 +54,9 @@ void TGraphicDoc::TakeOptions(const TGraphOptions& options, const TGraphSettings
   if (canvas_) AttachCanvas(canvas_);
 }
 
-std::vector<std::string> TGraphicDoc::SaveToFile(const std::string& fileName) {
+std::vector<std::string> TGraphicDoc::SaveToFile(const std::string& fileName, int* referenced) {
   std::vector<std::string> cut;
-  WriteFileBytesAtomic(fileName, WriteOvg(*this, &cut));
+  WriteFileBytesAtomic(fileName, WriteOvg(*this, &cut, referenced));
   return cut;
 }
 

@@ -80,7 +80,9 @@ class TGraphicDoc {
   // --- the file (GraphFile.h holds the format) ------------------------------
   // Writes the ".ovg" file atomically. Texts longer than 255 bytes in 1252
   // are cut to 255; the result names each cut text (empty when none).
-  std::vector<std::string> SaveToFile(const std::string& fileName);
+  // referenced receives the number of characters 1252 cannot hold, written
+  // as references (ReferencedCharactersNote says so).
+  std::vector<std::string> SaveToFile(const std::string& fileName, int* referenced = nullptr);
   // Reads a file into this document, which must be empty and hold the
   // options of the current project. Throws EGraphicFile with the German
   // message when the file is refused; the document is then left empty.

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/CodePage.h"
 #include "core/ConfigRecords.h"
 #include "graphic/GraphFile.h"
+#include "graphic/OvgText.h"
 
 void TOvgInput::Fail() const { throw EGraphicFile("Filestruktur ist nicht korrekt (" + section_ + ")!"); }
 
@@ -33,7 +33,7 @@ std::string TOvgInput::RawText() {
   return s;
 }
 
-std::string TOvgInput::Text() { return cp1252::ToUtf8(RawText()); }
+std::string TOvgInput::Text() { return DecodeOvgText(RawText()); }
 
 double TOvgInput::Real() {
   Need(8);

@@ -22,7 +22,7 @@ class TOvgInput {
   int Byte();
   // The raw 1252 bytes of a length-byte text.
   std::string RawText();
-  // The text as UTF-8.
+  // The text as UTF-8, references resolved (OvgText.h).
   std::string Text();
   double Real();
   TIniFont Font();

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/CodePage.h"
 #include "core/ConfigRecords.h"
+#include "graphic/OvgText.h"
 
 void TOvgOutput::Int(std::int64_t value) {
   const auto v = static_cast<std::uint32_t>(value);
@@ -13,13 +13,12 @@ void TOvgOutput::Int(std::int64_t value) {
 void TOvgOutput::Byte(int value) { bytes_.push_back(static_cast<char>(value & 0xFF)); }
 
 void TOvgOutput::Text(std::string_view utf8, const std::string& where) {
-  std::string bytes = cp1252::FromUtf8(utf8);
-  if (bytes.size() > 255) {
-    if (cut_) cut_->push_back(where + ": " + std::to_string(bytes.size()) + " Zeichen auf 255 gekürzt");
-    bytes.resize(255);
-  }
-  Byte(static_cast<int>(bytes.size()));
-  bytes_ += bytes;
+  const TOvgTextBytes text = EncodeOvgText(utf8, 255);
+  if (text.wanted > text.bytes.size() && cut_)
+    cut_->push_back(where + ": " + std::to_string(text.wanted) + " Zeichen auf 255 gekürzt");
+  referenced_ += text.referenced;
+  Byte(static_cast<int>(text.bytes.size()));
+  bytes_ += text.bytes;
 }
 
 void TOvgOutput::Real(double value) {

@@ -1,7 +1,8 @@
 // The bytes of a ".ovg" file as they are written: 32-bit little-endian
-// integers, single bytes, length-byte texts in 1252 and 8-byte reals. A
-// text longer than 255 bytes in 1252 is cut to 255 (never a wrong length
-// byte) and named in the list of cut texts.
+// integers, single bytes, length-byte texts in 1252 (OvgText.h) and 8-byte
+// reals. A text longer than 255 bytes in 1252 is cut to at most 255, before
+// a whole character (never a wrong length byte), and named in the list of
+// cut texts.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +25,11 @@ class TOvgOutput {
   void Font(const TIniFont& font, const std::string& where);
 
   const std::string& Bytes() const { return bytes_; }
+  // Characters 1252 cannot hold, written as references so far.
+  int Referenced() const { return referenced_; }
 
  private:
   std::string bytes_;
   std::vector<std::string>* cut_;
+  int referenced_ = 0;
 };

@@ -1,13 +1,20 @@
 #include "print/TilePlan.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
-TCanvasRect TTilePlan::Tile(int page) const {
-  const int index = page - 1;
-  const int c = columns > 0 ? index % columns : 0;
-  const int r = columns > 0 ? index / columns : 0;
-  return {c * tileWidth, r * tileHeight, (c + 1) * tileWidth, (r + 1) * tileHeight};
+namespace {
+int Held(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+// At least one unit, and no more than an int holds however small the scale.
+int TileUnits(double units) { return static_cast<int>(std::lround(std::clamp(units, 1.0, double(INT_MAX)))); }
+}  // namespace
+
+TCanvasRect TTilePlan::Tile(long long page) const {
+  const long long index = page - 1;
+  const long long c = columns > 0 ? index % columns : 0;
+  const long long r = columns > 0 ? index / columns : 0;
+  return {Held(c * tileWidth), Held(r * tileHeight), Held((c + 1) * tileWidth), Held((r + 1) * tileHeight)};
 }
 
 TTilePlan PlanTiles(double unitsPerMmX, double unitsPerMmY, double zoom, int printableWidth, int printableHeight,
@@ -15,14 +22,23 @@ TTilePlan PlanTiles(double unitsPerMmX, double unitsPerMmY, double zoom, int pri
   TTilePlan plan;
   plan.scaleX = std::max(1.0, std::round(unitsPerMmX)) / 4 * zoom;
   plan.scaleY = std::max(1.0, std::round(unitsPerMmY)) / 4 * zoom;
-  plan.tileWidth = std::max(1, static_cast<int>(std::lround(printableWidth / plan.scaleX)));
-  plan.tileHeight = std::max(1, static_cast<int>(std::lround(printableHeight / plan.scaleY)));
+  plan.tileWidth = TileUnits(printableWidth / plan.scaleX);
+  plan.tileHeight = TileUnits(printableHeight / plan.scaleY);
   // Every tile that starts inside the area: c * tw < width.
-  plan.columns = areaWidth > 0 ? (areaWidth + plan.tileWidth - 1) / plan.tileWidth : 0;
-  plan.rows = areaHeight > 0 ? (areaHeight + plan.tileHeight - 1) / plan.tileHeight : 0;
+  // In 64 bits: width + tile - 1 may pass the largest int.
+  plan.columns =
+      areaWidth > 0 ? static_cast<int>((static_cast<long long>(areaWidth) + plan.tileWidth - 1) / plan.tileWidth) : 0;
+  plan.rows = areaHeight > 0
+                  ? static_cast<int>((static_cast<long long>(areaHeight) + plan.tileHeight - 1) / plan.tileHeight)
+                  : 0;
   return plan;
 }
 
-bool PageInRange(int page, int fromPage, int toPage) {
+bool PageInRange(long long page, int fromPage, int toPage) {
   return (fromPage <= 0 || page >= fromPage) && (toPage <= 0 || page <= toPage);
+}
+
+void PagesInRange(const TTilePlan& plan, int fromPage, int toPage, long long& first, long long& last) {
+  first = std::max(1, fromPage);
+  last = toPage > 0 ? std::min<long long>(toPage, plan.PageCount()) : plan.PageCount();
 }

@@ -18,9 +18,11 @@ struct TTilePlan {
   int columns = 0;
   int rows = 0;
 
-  int PageCount() const { return columns * rows; }
-  // The drawing area of page n (from 1), row by row.
-  TCanvasRect Tile(int page) const;
+  // In 64 bits: columns and rows each fit an int, their product need not.
+  long long PageCount() const { return static_cast<long long>(columns) * rows; }
+  // The drawing area of page n (from 1), row by row; edges beyond the
+  // largest int are held there.
+  TCanvasRect Tile(long long page) const;
 };
 
 // unitsPerMm: the printer's units per millimetre (rounded to whole units);
@@ -30,4 +32,7 @@ TTilePlan PlanTiles(double unitsPerMmX, double unitsPerMmY, double zoom, int pri
                     int areaWidth, int areaHeight);
 
 // Whether page n lies in the range from..to, 0 meaning no limit at that end.
-bool PageInRange(int page, int fromPage, int toPage);
+bool PageInRange(long long page, int fromPage, int toPage);
+// The first and last page of the range that the plan has (first > last when
+// none); a loop over them never walks the pages outside the range.
+void PagesInRange(const TTilePlan& plan, int fromPage, int toPage, long long& first, long long& last);

@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "graphic/GraphPainter.h"
 #include "graphic/GraphicDoc.h"
+#include "graphic/OutputBounds.h"
 #include "render/PdfTarget.h"
 #include "render/PngTarget.h"
 #include "render/SvgTarget.h"
@@ -71,20 +72,26 @@ TPictureKind PictureKindOf(const std::string& path) {
   throw EOrvelin("Die Grafik kann nur als SVG- oder PNG-Datei gespeichert werden: \"" + path + "\"");
 }
 
-void SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind) {
+std::string SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind) {
+  CheckDrawingArea(width, height);
   if (kind == TPictureKind::Svg) {
+    // Drawn, not held: an SVG of any area takes only what its objects take.
     TSvgTarget target(path, AreaPage(width, height), "Ahnengrafik");
     DrawGraphic(doc, target.Canvas(), 1.0, width, height);
     target.Finish();
-  } else {
-    TPngTarget target(path, AreaPage(width, height));
-    DrawGraphic(doc, target.Canvas(), 1.0, width, height);
-    target.Finish();
+    return {};
   }
+  const TPictureFit fit = FitPicture(width, height);
+  TPngTarget target(path, AreaPage(fit.width, fit.height));
+  DrawGraphic(doc, target.Canvas(), fit.scale, width, height);
+  target.Finish();
+  return PictureReducedNote(fit, width, height);
 }
 
-QImage GraphicImage(TGraphicDoc& doc, int width, int height) {
-  QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+QImage GraphicImage(TGraphicDoc& doc, int width, int height, std::string* note) {
+  const TPictureFit fit = FitPicture(width, height);
+  if (note) *note = PictureReducedNote(fit, width, height);
+  QImage image(fit.width, fit.height, QImage::Format_RGB32);
   const int dotsPerMeter = static_cast<int>(std::lround(kScreenDpi / 0.0254));
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);
@@ -93,13 +100,18 @@ QImage GraphicImage(TGraphicDoc& doc, int width, int height) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   TQtCanvas canvas(painter);
-  DrawGraphic(doc, canvas, 1.0, width, height);
+  DrawGraphic(doc, canvas, fit.scale, width, height);
   return image;
 }
 
 int SaveGraphicPdf(TGraphicDoc& doc, int width, int height, const std::string& path, const TPageSetup& setup,
                    const TGraphPrintJob& job) {
+  CheckDrawingArea(width, height);
   TPdfTarget target(path, setup, "Ahnengrafik");
+  // Counted before the first page is drawn; nothing is written when refused.
+  const long long pages =
+      PagesToPrint(PlanGraphicPages(target.Canvas(), target.PrintableArea(), width, height, job), job);
+  if (pages > kMaxPdfPages) throw EOrvelin(PdfTooManyPagesMessage(pages));
   int printed = 0;
   PrintGraphic(doc, target, target.PrintableArea(), width, height, job, printed);
   target.Finish();

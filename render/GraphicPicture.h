@@ -1,7 +1,8 @@
 // The ancestor graphic on Qt's devices: the canvas its charts are laid out
 // and measured on (a 96-dpi screen at zoom 1), its drawing area as an SVG
 // or PNG file (by the file's extension) or as an image for the clipboard,
-// and its tiled pages as a PDF. Everything outside the drawing area is cut.
+// and its tiled pages as a PDF. Everything outside the drawing area is cut;
+// no picture is held larger than graphic/OutputBounds.h allows.
 #pragma once
 
 #include <QImage>
@@ -38,9 +39,14 @@ enum class TPictureKind { Svg, Png };
 // By the file's extension: ".svg" or ".png" (any case); any other throws
 // EOrvelin.
 TPictureKind PictureKindOf(const std::string& path);
-// Throws EInOutError when the file cannot be written.
-void SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind);
-QImage GraphicImage(TGraphicDoc& doc, int width, int height);
+// Throws EInOutError when the file cannot be written, EOrvelin for an area
+// that is not positive (OutputBounds.h). A PNG larger than FitPicture
+// allows is drawn smaller; the result is then the note saying so, else empty.
+std::string SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind);
+// The picture for the clipboard, as small as a PNG; note receives the same.
+QImage GraphicImage(TGraphicDoc& doc, int width, int height, std::string* note = nullptr);
 // The tiled pages on the paper of setup; returns the number of pages.
+// Throws as SaveGraphicPicture, and EOrvelin naming the count when the job
+// prints more than kMaxPdfPages.
 int SaveGraphicPdf(TGraphicDoc& doc, int width, int height, const std::string& path, const TPageSetup& setup,
                    const TGraphPrintJob& job);

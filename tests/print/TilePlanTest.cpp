@@ -3,6 +3,8 @@
 // least tile of one unit, and the page range.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "print/TilePlan.h"
 #include "tests/core/CaseName.h"
 
@@ -42,6 +44,44 @@ TEST(TilePlanTest, HugeEnlargementKeepsTilesOfAtLeastOneUnit) {
   EXPECT_EQ(plan.tileHeight, 1);
   EXPECT_EQ(plan.PageCount(), 6);
   EXPECT_EQ(plan.Tile(6), (TCanvasRect{2, 1, 3, 2}));
+}
+
+TEST(TilePlanTest, AreasBeyondAnIntOfPagesAreCountedInSixtyFourBits) {
+  // 2,000,000,000 / 748 = 2,673,796.8 -> 2,673,797 columns; / 1012 =
+  // 1,976,284.6 -> 1,976,285 rows: about 5.3 * 10^12 pages.
+  const TTilePlan plan = PlanTiles(24, 24, 1.0, 4488, 6071, 2000000000, 2000000000);
+  EXPECT_EQ(plan.columns, 2673797);
+  EXPECT_EQ(plan.rows, 1976285);
+  EXPECT_EQ(plan.PageCount(), 2673797LL * 1976285LL);
+  EXPECT_GT(plan.PageCount(), 5000000000000LL);
+  const TCanvasRect last = plan.Tile(plan.PageCount());
+  EXPECT_EQ(last, (TCanvasRect{1999999408, 1999999408, 2000000156, 2000000420}));
+
+  // 2^31 - 1 over tiles of 748: 2,870,968 columns, the last ending at
+  // 2,147,484,064, past the largest int, where its edge is held.
+  const TTilePlan widest = PlanTiles(24, 24, 1.0, 4488, 6071, INT_MAX, 10);
+  EXPECT_EQ(widest.columns, 2870968);
+  EXPECT_EQ(widest.Tile(widest.PageCount()), (TCanvasRect{2147483316, 0, INT_MAX, 1012}));
+
+  // The largest area on tiles of one unit: (2^31 - 1)^2 pages, no wrap.
+  const TTilePlan most = PlanTiles(24, 24, 99.99, 100, 100, INT_MAX, INT_MAX);
+  EXPECT_EQ(most.PageCount(), static_cast<long long>(INT_MAX) * INT_MAX);
+}
+
+TEST(TilePlanTest, ThePagesOfARangeAreOnlyThoseThePlanHas) {
+  const TTilePlan plan = PlanTiles(24, 24, 1.0, 4488, 6071, 2000, 1500);  // 6 pages
+  long long first = 0, last = 0;
+  PagesInRange(plan, 0, 0, first, last);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(last, 6);
+  PagesInRange(plan, 5, 100, first, last);
+  EXPECT_EQ(first, 5);
+  EXPECT_EQ(last, 6);
+  PagesInRange(plan, 7, 0, first, last);
+  EXPECT_GT(first, last);
+  PagesInRange(plan, -3, 2, first, last);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(last, 2);
 }
 
 TEST(TilePlanTest, EmptyAreaHasNoPages) { EXPECT_EQ(PlanTiles(24, 24, 1, 4488, 6071, 0, 1500).PageCount(), 0); }

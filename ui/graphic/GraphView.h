@@ -132,6 +132,7 @@ class TGraphView : public TAhnenView {
   qint64 lastPressMs_ = -1000000;
   TIniFont lastFont_;
   bool printing_ = false;
+  bool referencesNoted_ = false;  // the note on characters outside 1252 was shown
   bool shown_ = false;
   QSize wanted_;
 };

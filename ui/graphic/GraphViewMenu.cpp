@@ -4,12 +4,14 @@
 // drawing area.
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
 #include <cmath>
 
 #include "core/Host.h"
 #include "core/Media.h"
 #include "graphic/GraphHitTest.h"
 #include "graphic/GraphicDoc.h"
+#include "graphic/OutputBounds.h"
 #include "graphic/UserObjectImage.h"
 #include "graphic/UserObjectText.h"
 #include "ui/desk/ViewManager.h"
@@ -244,8 +246,14 @@ void TGraphView::OpenViewForBox(int kind) {
 }
 
 void TGraphView::ScaleDrawingArea(double width, double height) {
-  area_ = QSize(static_cast<int>(std::lround(area_.width() * width)),
-                static_cast<int>(std::lround(area_.height() * height)));
+  // No larger than a graphic file may say, so a saved chart is read again.
+  long long right = 0, bottom = 0;
+  ObjectReach(*doc_, right, bottom);
+  auto scaled = [](int side, double factor, int limit) {
+    return static_cast<int>(std::clamp(std::round(side * factor), 1.0, static_cast<double>(limit)));
+  };
+  area_ =
+      QSize(scaled(area_.width(), width, AreaSideLimit(right)), scaled(area_.height(), height, AreaSideLimit(bottom)));
   doc_->Extent.Width = area_.width();
   doc_->Extent.Height = area_.height();
   ApplyZoom();

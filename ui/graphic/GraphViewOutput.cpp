@@ -10,8 +10,10 @@
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "core/RunProgress.h"
+#include "graphic/GraphFile.h"
 #include "graphic/GraphPrinter.h"
 #include "graphic/GraphicDoc.h"
+#include "graphic/OutputBounds.h"
 #include "print/PageOrder.h"
 #include "render/GraphicPicture.h"
 #include "render/PagePlayer.h"
@@ -55,8 +57,17 @@ void TGraphView::SaveChartFile() {
   request.defaultSuffix = QStringLiteral("ovg");
   const std::optional<QString> path = ChooseSaveFile(this, request);
   if (!path || path->isEmpty()) return;
-  TWaitCursor wait;
-  const std::vector<std::string> cut = doc_->SaveToFile(FromQ(*path));
+  int referenced = 0;
+  std::vector<std::string> cut;
+  {
+    TWaitCursor wait;
+    cut = doc_->SaveToFile(FromQ(*path), &referenced);
+  }
+  // Said once per window: the user knows it after the first save.
+  if (referenced > 0 && !referencesNoted_) {
+    referencesNoted_ = true;
+    ShowInformation(ReferencedCharactersNote(referenced));
+  }
   if (cut.empty()) return;
   std::string text;
   for (const std::string& note : cut) text += (text.empty() ? "" : "\n") + note;
@@ -64,8 +75,12 @@ void TGraphView::SaveChartFile() {
 }
 
 void TGraphView::CopyToClipboard() {
-  TWaitCursor wait;
-  QApplication::clipboard()->setImage(GraphicImage(*doc_, area_.width(), area_.height()));
+  std::string note;
+  {
+    TWaitCursor wait;
+    QApplication::clipboard()->setImage(GraphicImage(*doc_, area_.width(), area_.height(), &note));
+  }
+  if (!note.empty()) ShowInformation(note);
 }
 
 void TGraphView::SavePicture() {
@@ -79,8 +94,12 @@ void TGraphView::SavePicture() {
   if (!path || path->isEmpty()) return;
   const std::string file = FromQ(*path);
   const TPictureKind kind = PictureKindOf(file);
-  TWaitCursor wait;
-  SaveGraphicPicture(*doc_, area_.width(), area_.height(), file, kind);
+  std::string note;
+  {
+    TWaitCursor wait;
+    note = SaveGraphicPicture(*doc_, area_.width(), area_.height(), file, kind);
+  }
+  if (!note.empty()) ShowInformation(note);
 }
 
 void TGraphView::DruckenClick() {
@@ -114,6 +133,16 @@ void TGraphView::PrintChart(TDruckGrafik& dialog, bool preview) {
     setup.marginBottomMm = o.RandUnten;
   }
   auto store = std::make_unique<TPageStore>(setup);
+  const TGraphPrintJob job{dialog.Zoom(), dialog.FromPage(), dialog.ToPage()};
+  // Every page is held for the preview: a chart of very many is refused, one
+  // of many printed only when the user says so.
+  const long long pages =
+      PagesToPrint(PlanGraphicPages(store->Canvas(), store->PrintableArea(), area_.width(), area_.height(), job), job);
+  if (pages > kMaxPrintPages) {
+    ShowWarning(PrintTooManyPagesMessage(pages));
+    return;
+  }
+  if (pages > kMaxPdfPages && !ConfirmYesNo(PrintPagesQuestion(pages))) return;
   {
     TWaitCursor wait;
     int printed = 0;
@@ -124,8 +153,7 @@ void TGraphView::PrintChart(TDruckGrafik& dialog, bool preview) {
         if (!store.Finished()) store.Finish();
       }
     } finish{*store};
-    PrintGraphic(*doc_, *store, store->PrintableArea(), area_.width(), area_.height(),
-                 {dialog.Zoom(), dialog.FromPage(), dialog.ToPage()}, printed);
+    PrintGraphic(*doc_, *store, store->PrintableArea(), area_.width(), area_.height(), job, printed);
   }
   if (!preview) {
     PrintPages(*store);

@@ -22,7 +22,9 @@
 #include "core/Configuration.h"
 #include "core/IniFile.h"
 #include "db/AhnenDB.h"
+#include "graphic/GraphFile.h"
 #include "graphic/GraphicDoc.h"
+#include "graphic/OutputBounds.h"
 #include "graphic/UserObjectText.h"
 #include "render/PageStore.h"
 #include "tests/ui/support/DeskTestFixture.h"
@@ -123,6 +125,35 @@ class GraphViewTest : public QObject, TDeskFixture {
     QVERIFY2(menu->isVisible() && item->isVisible() && item->isEnabled(), name);
     ClickAt(menu, menu->actionGeometry(item).center());
     QVERIFY(!menu->isVisible());
+  }
+
+  // Runs the print dialog at percent and presses "&Vorschau"; whether the
+  // preview came up.
+  bool PreviewAt(TGraphView* view, int percent) {
+    bool previewShown = false;
+    SetDialogRunner([&](QDialog& d) -> int {
+      if (qobject_cast<TPreview2*>(&d)) {
+        previewShown = true;
+        return QDialog::Accepted;
+      }
+      Find<QSpinBox>(&d, "VergroesserungEdit")->setValue(percent);
+      Find<QPushButton>(&d, "VorschauBtn")->click();
+      Find<QPushButton>(&d, "AbbrechenBtn")->click();
+      return d.result();
+    });
+    Find<QPushButton>(view, "DruckenBtn")->click();
+    return previewShown;
+  }
+
+  // The pages of the drawing area at percent on the desk's paper at 300 dpi
+  // with margins of 10 mm left and right and 20 mm at top and bottom.
+  static long long PagesAt(const QSize& area, int percent) {
+    const TPageSetup paper = DeskPageSetup();
+    const auto dots = [](double mm) { return std::lround(mm * 300 / 25.4); };
+    const double perUnit = 3.0 * percent / 100;  // 12 dots a millimetre, a quarter of it
+    const long tw = std::max(1L, std::lround((dots(paper.PageWidthMm()) - 2 * dots(10)) / perUnit));
+    const long th = std::max(1L, std::lround((dots(paper.PageHeightMm()) - 2 * dots(20)) / perUnit));
+    return static_cast<long long>((area.width() + tw - 1) / tw) * ((area.height() + th - 1) / th);
   }
 
   QString SaveChart(TGraphView* view, const QString& name) {
@@ -407,6 +438,79 @@ class GraphViewTest : public QObject, TDeskFixture {
     }
     MenuItem(view, "ZwischenablageItem")->trigger();
     QCOMPARE(QApplication::clipboard()->image().size(), view->DrawingArea());
+  }
+
+  void theDrawingAreaGrowsNoFurtherThanAFileMaySayAndIsReadAgain() {
+    TGraphView* view = OpenGraph("Kind");
+    // 1.1^200 would be 10^8 times the chart: it stops at the file's limit.
+    for (int i = 0; i < 200; ++i) MenuItem(view, "BreiteGroesserItem")->trigger();
+    long long right = 0, bottom = 0;
+    ObjectReach(view->Doc(), right, bottom);
+    QCOMPARE(view->DrawingArea().width(), AreaSideLimit(right));
+    QCOMPARE(view->DrawingArea().width(), int(100 * right));  // a small chart: a hundred times its reach
+    TGraphView* reopened = OpenGraphicFile(SaveChart(view, "breit.ovg").toStdString());
+    QVERIFY(reopened);
+    QCOMPARE(reopened->DrawingArea(), view->DrawingArea());
+    QVERIFY(env_->prompter.asked.empty());
+  }
+
+  void aLargePictureIsMadeSmallerAndTheUserIsTold() {
+    TGraphView* view = OpenGraph("Kind");
+    for (int i = 0; i < 60 && view->DrawingArea().width() <= kMaxPictureSide; ++i)
+      MenuItem(view, "BreiteGroesserItem")->trigger();
+    const QSize area = view->DrawingArea();
+    QVERIFY(area.width() > kMaxPictureSide);
+    const TPictureFit fit = FitPicture(area.width(), area.height());
+    const std::string note = PictureReducedNote(fit, area.width(), area.height());
+    QVERIFY(fit.reduced);
+    const QString path = env_->Path("gross.png");
+    SetFileChooser([&](const FileRequest&) { return std::optional<QString>(path); });
+    MenuItem(view, "BildSpeichernItem")->trigger();
+    QCOMPARE(QImage(path).size(), QSize(fit.width, fit.height));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Information);
+    QCOMPARE(env_->prompter.asked[0].text, note);
+    MenuItem(view, "ZwischenablageItem")->trigger();
+    QCOMPARE(QApplication::clipboard()->image().size(), QSize(fit.width, fit.height));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    QCOMPARE(env_->prompter.asked[1].text, note);
+  }
+
+  void manyPagesAreAskedAboutAndTooManyRefused() {
+    TGraphView* view = OpenGraph("Kind");
+    // At 9999 % a tile is a few units: the small chart makes thousands of pages.
+    const long long many = PagesAt(view->DrawingArea(), 9999);
+    QVERIFY2(many > kMaxPdfPages && many <= kMaxPrintPages, std::to_string(many).c_str());
+    env_->prompter.answers = {PromptAnswer::No};
+    QVERIFY(!PreviewAt(view, 9999));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Confirmation);
+    QCOMPARE(env_->prompter.asked[0].text, PrintPagesQuestion(many));
+    // At 100 % nothing is asked.
+    QVERIFY(PreviewAt(view, 100));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+
+    for (int i = 0; i < 60 && PagesAt(view->DrawingArea(), 9999) <= kMaxPrintPages; ++i)
+      MenuItem(view, "BreiteGroesserItem")->trigger();
+    const long long tooMany = PagesAt(view->DrawingArea(), 9999);
+    QVERIFY(tooMany > kMaxPrintPages);
+    QVERIFY(!PreviewAt(view, 9999));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    QCOMPARE(env_->prompter.asked[1].kind, PromptKind::Warning);
+    QCOMPARE(env_->prompter.asked[1].text, PrintTooManyPagesMessage(tooMany));
+  }
+
+  void charactersOutside1252AreNotedOnceAndKept() {
+    TGraphView* view = OpenGraph("Kind");
+    view->Doc().Box(0).Lines[2] = "Mutter 漢字 Ωmega &#65;";
+    const QString path = SaveChart(view, "fremd.ovg");
+    SaveChart(view, "fremd.ovg");
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Information);
+    QCOMPARE(env_->prompter.asked[0].text, ReferencedCharactersNote(3));
+    TGraphView* reopened = OpenGraphicFile(path.toStdString());
+    QVERIFY(reopened);
+    QCOMPARE(reopened->Doc().Box(0).Lines[2], std::string("Mutter 漢字 Ωmega &#65;"));
   }
 
   void damagedFilesAreRefusedAndTheWindowCloses_data() {
