@@ -12,14 +12,6 @@
 
 namespace {
 
-// The files whose presence means that a database lives here.
-bool HoldsDatabase(const std::string& dir) {
-  for (const char* name :
-       {"Orvelin.ov", "Person.DB", "Ehe.DB", "Link.DB", "Divers.DB", "Media.DB", "Key.DB", "Source.DB", "Fact.DB"})
-    if (TableFileExists(dir, name)) return true;
-  return false;
-}
-
 void MakeDirectory(const std::string& dir, const std::string& message) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
@@ -34,7 +26,7 @@ int NewCommand(const std::string& dirArg, const std::string& title, bool replace
   // A database that cannot be made whole leaves nothing behind.
   TNewDatabaseUndo undo(dir);
   MakeDirectory(dir, "Das Datenbank-Verzeichnis \"" + dir + "\" konnte nicht erstellt werden!");
-  if (HoldsDatabase(dir)) {
+  if (HoldsDatabaseFiles(dir)) {
     if (!replace)
       throw EConfiguration("Im Datenbank-Verzeichnis \"" + dir +
                            "\" existieren bereits Orvelin-Dateien. Mit --replace werden sie überschrieben.");

@@ -10,3 +10,11 @@ struct TFileFaults {
 };
 
 TFileFaults& FileFaults();
+
+// Sets faults for as long as it lives; none afterwards.
+struct TFileFaultScope {
+  explicit TFileFaultScope(TFileFaults f) { FileFaults() = f; }
+  ~TFileFaultScope() { FileFaults() = TFileFaults{}; }
+  TFileFaultScope(const TFileFaultScope&) = delete;
+  TFileFaultScope& operator=(const TFileFaultScope&) = delete;
+};

@@ -41,11 +41,9 @@ TReplacingFile::~TReplacingFile() {
 }
 
 void TReplacingFile::Fail(int err) {
-  if (fd_ >= 0) {
-    ::close(fd_);
-    ::unlink(temp_.c_str());
-    fd_ = -1;
-  }
+  // The temporary file goes whatever step failed; the old file was never touched.
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  ::unlink(temp_.c_str());
   throw EInOutError(failureText_ + " " + SystemReason(err) +
                     (existed_ ? " Die bisherige Datei bleibt unverändert." : ""));
 }
@@ -70,20 +68,9 @@ void TReplacingFile::Write(std::string_view bytes) {
 
 void TReplacingFile::Commit() {
   if (durable_ && ::fsync(fd_) != 0) Fail(errno);
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(temp_.c_str());
-    fd_ = -1;
-    throw EInOutError(failureText_ + " " + SystemReason(err) +
-                      (existed_ ? " Die bisherige Datei bleibt unverändert." : ""));
-  }
+  if (::close(std::exchange(fd_, -1)) != 0) Fail(errno);
   int err = FileFaults().renameError;
   if (err == 0 && ::rename(temp_.c_str(), path_.c_str()) != 0) err = errno;
-  if (err != 0) {
-    ::unlink(temp_.c_str());
-    throw EInOutError(failureText_ + " " + SystemReason(err) +
-                      (existed_ ? " Die bisherige Datei bleibt unverändert." : ""));
-  }
+  if (err != 0) Fail(err);
   if (durable_) SyncDirectoryOf(path_);
 }

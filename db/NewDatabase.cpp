@@ -13,13 +13,6 @@
 
 namespace {
 
-bool HoldsDatabaseFiles(const std::string& dir) {
-  for (const char* name :
-       {"Orvelin.ov", "Person.DB", "Ehe.DB", "Link.DB", "Divers.DB", "Media.DB", "Key.DB", "Source.DB", "Fact.DB"})
-    if (TableFileExists(dir, name)) return true;
-  return false;
-}
-
 void MakeDirectories(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
@@ -28,6 +21,14 @@ void MakeDirectories(const std::string& dir) {
 std::string Quoted(const std::string& dir) { return "\"" + dir + "\""; }
 
 }  // namespace
+
+// The files whose presence means that a database lives here.
+bool HoldsDatabaseFiles(const std::string& dir) {
+  for (const char* name :
+       {"Orvelin.ov", "Person.DB", "Ehe.DB", "Link.DB", "Divers.DB", "Media.DB", "Key.DB", "Source.DB", "Fact.DB"})
+    if (TableFileExists(dir, name)) return true;
+  return false;
+}
 
 std::string CreateNewDatabase(const std::string& dirArg, const std::string& mediaArg, const std::string& title) {
   const std::string dir = IncludeTrailingSeparator(dirArg);

@@ -13,6 +13,9 @@
 // file keeps it relative). Throws when a file cannot be written.
 std::string CreateNewDatabase(const std::string& dir, const std::string& media, const std::string& title);
 
+// Whether a database lives in dir: its project file or one of its tables.
+bool HoldsDatabaseFiles(const std::string& dir);
+
 // The table engine takes paths of a limited length: a directory whose table
 // paths would exceed it is refused (EConfiguration) before anything is made.
 void CheckDatabaseDirLength(const std::string& dir);

@@ -16,11 +16,6 @@
 
 namespace {
 
-struct TFaultScope {
-  explicit TFaultScope(TFileFaults f) { FileFaults() = f; }
-  ~TFaultScope() { FileFaults() = TFileFaults{}; }
-};
-
 struct Writer {
   const char* what;
   const char* file;
@@ -61,7 +56,7 @@ TEST(FileFaultsTest, AFailedReplaceKeepsTheEarlierFileWhole) {
       dir.Write(w.file, old);
       std::string message;
       {
-        const TFaultScope scope(f.faults);
+        const TFileFaultScope scope(f.faults);
         try {
           w.write(path);
         } catch (const EInOutError& e) {

@@ -12,11 +12,6 @@
 
 namespace {
 
-struct TFaultScope {
-  explicit TFaultScope(TFileFaults f) { FileFaults() = f; }
-  ~TFaultScope() { FileFaults() = TFileFaults{}; }
-};
-
 THtmlPage Page(const std::string& body) {
   THtmlPage page;
   page.Line("<p>" + body + "</p>");
@@ -32,7 +27,7 @@ TEST(HtmlPageFaultsTest, AFullDiskKeepsTheEarlierPageWhole) {
       "Datei " + path +
       " konnte nicht geschrieben werden! Der Datenträger ist voll. Die bisherige Datei bleibt unverändert.";
   {
-    const TFaultScope full({0, 8, 0});
+    const TFileFaultScope full({0, 8, 0});
     try {
       Page("1941 Zürich, eine längere Seite").Save(path);
       ADD_FAILURE() << "no failure";
@@ -46,7 +41,7 @@ TEST(HtmlPageFaultsTest, AFullDiskKeepsTheEarlierPageWhole) {
     THtmlPage first = Page("Familie 1"), second = Page("Familie 2, die nicht mehr passt");
     THtmlPageFile book(path);
     book.Append(first);
-    const TFaultScope full({0, 0, 0});
+    const TFileFaultScope full({0, 0, 0});
     EXPECT_THROW(book.Append(second), EInOutError);
   }
   EXPECT_EQ(dir.Read("p1.html"), old);
