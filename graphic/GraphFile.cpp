@@ -295,6 +295,29 @@ void CheckExtent(const TGraphicDoc& doc) {
                      std::to_string(e.Height) + ")!");
 }
 
+// The whole file; checkExtent refuses a drawing area far beyond the objects.
+void ReadOvgBytes(TGraphicDoc& doc, std::string_view bytes, const std::string& fileName, bool checkExtent) {
+  TOvgInput in(bytes);
+  // Photos follow the project's option, not the one the file brings.
+  const bool loadPhotos = doc.Options.Foto;
+  doc.ClearBoxes();
+  doc.ClearUserObjects();
+  try {
+    ReadHeader(in, doc, fileName);
+    ReadBoxes(in, doc, loadPhotos);
+    ReadClusters(in, doc);
+    ReadEdges(in, doc);
+    ReadUserObjects(in, doc);
+    if (checkExtent) CheckExtent(doc);
+  } catch (...) {
+    doc.ClearBoxes();
+    doc.ClearUserObjects();
+    doc.BackgroundFile.clear();
+    doc.Background = {};
+    throw;
+  }
+}
+
 }  // namespace
 
 std::string ReferencedCharactersNote(int count) {
@@ -328,23 +351,7 @@ std::string WriteOvg(const TGraphicDoc& doc, std::vector<std::string>* cut, int*
 }
 
 void ReadOvg(TGraphicDoc& doc, std::string_view bytes, const std::string& fileName) {
-  TOvgInput in(bytes);
-  // Photos follow the project's option, not the one the file brings.
-  const bool loadPhotos = doc.Options.Foto;
-  doc.ClearBoxes();
-  doc.ClearUserObjects();
-  try {
-    ReadHeader(in, doc, fileName);
-    ReadBoxes(in, doc, loadPhotos);
-    ReadClusters(in, doc);
-    ReadEdges(in, doc);
-    ReadUserObjects(in, doc);
-    CheckExtent(doc);
-  } catch (...) {
-    doc.ClearBoxes();
-    doc.ClearUserObjects();
-    doc.BackgroundFile.clear();
-    doc.Background = {};
-    throw;
-  }
+  ReadOvgBytes(doc, bytes, fileName, true);
 }
+
+void RestoreOvg(TGraphicDoc& doc, std::string_view bytes) { ReadOvgBytes(doc, bytes, "", false); }

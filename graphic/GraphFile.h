@@ -36,3 +36,7 @@ std::string ReferencedCharactersNote(int count);
 // Reads the bytes of fileName into doc (empty, holding the project's
 // options). Throws EGraphicFile; doc is left empty then.
 void ReadOvg(TGraphicDoc& doc, std::string_view bytes, const std::string& fileName);
+// Reads bytes this program wrote a moment ago (a step of undo) into doc:
+// as ReadOvg, but the drawing area is taken as it was, however far it
+// reaches beyond the objects left.
+void RestoreOvg(TGraphicDoc& doc, std::string_view bytes);

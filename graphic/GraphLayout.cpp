@@ -9,6 +9,7 @@
 #include "core/DateFormat.h"
 #include "core/Dates.h"
 #include "core/Host.h"
+#include "graphic/BoxPlacement.h"
 #include "graphic/GraphicDoc.h"
 #include "graphic/UserObjectText.h"
 
@@ -342,4 +343,20 @@ void Arrange(TGraphicDoc& doc, ICanvas& canvas, IRunProgress& progress) {
   doc.DeleteGeneratedObjects();
   AddTitle(doc);
   ShiftToMargin(doc);
+}
+
+void FitBoxToText(TGraphicDoc& doc, TGraphicElement& box) {
+  if (!doc.Canvas()) return;
+  const TGraphMetrics& m = doc.Metrics;
+  box.PersonBlockHeight = LinesHeight(doc, box, 2, kBoxLines);
+  box.PersonBlockWidth = LinesWidth(doc, box, 2, kBoxLines, "");
+  if (!box.IsMainBox()) {
+    box.MarriageBlockHeight = LinesHeight(doc, box, 0, 2);
+    box.MarriageBlockWidth = LinesWidth(doc, box, 0, 2, "ww ");
+  }
+  const int oldWidth = box.Width, oldHeight = box.Height;
+  box.Height = std::max(box.Height, box.PersonBlockHeight + box.MarriageBlockHeight + box.PhotoHeight + 3 * m.PadY);
+  box.Width =
+      std::max(box.Width, std::max({box.PersonBlockWidth, box.MarriageBlockWidth, box.PhotoWidth}) + 2 * m.PadX);
+  if (box.Width != oldWidth || box.Height != oldHeight) MakeRoomForGrowth(doc, box, oldWidth, oldHeight);
 }

@@ -10,7 +10,13 @@
 
 class ICanvas;
 class TGraphicDoc;
+class TGraphicElement;
 
 // Attaches canvas to the document and arranges it; the title names today
 // (the clock of core/Clock.h). Each cluster numbered is a step of progress.
 void Arrange(TGraphicDoc& doc, ICanvas& canvas, IRunProgress& progress = UnwatchedRun());
+
+// After the lines of a box were edited: its text blocks are measured again
+// on the document's canvas and the box grows (never shrinks) to hold them
+// beside its photo; the boxes after it make room (BoxPlacement.h).
+void FitBoxToText(TGraphicDoc& doc, TGraphicElement& box);

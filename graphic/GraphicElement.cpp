@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "graphic/Edge.h"
 #include "graphic/GraphicDoc.h"
 
 namespace {
@@ -25,27 +26,43 @@ void TGraphicElement::MoveBy(int dx, int dy) {
   MoveOwnCluster(*this, dx, dy);
 }
 
-void TGraphicElement::MoveTree(int dx, int dy) {
-  AcrossGenerations(Doc, dx, dy);
+std::vector<TGraphicElement*> TGraphicElement::TreeUnits() {
   const bool ancestors = Doc && !Doc->NotAncestorTree;
-  std::unordered_set<const void*> moved;  // clusters, or boxes without one
+  std::vector<TGraphicElement*> units;
+  std::unordered_set<const void*> seen;  // clusters, or boxes without one
   std::vector<TGraphicElement*> todo{this};
   while (!todo.empty()) {
     TGraphicElement* box = todo.back();
     todo.pop_back();
     const void* unit = box->Cluster ? static_cast<const void*>(box->Cluster) : box;
-    if (!moved.insert(unit).second) continue;
-    MoveOwnCluster(*box, dx, dy);
-    std::vector<TGraphicElement*> members{box};
-    if (box->Cluster) {
-      members = {box->Cluster->MainBox};
-      members.insert(members.end(), box->Cluster->Partners.begin(), box->Cluster->Partners.end());
-    }
-    for (TGraphicElement* m : members) {
-      if (!m) continue;
+    if (!seen.insert(unit).second) continue;
+    units.push_back(box);
+    for (TGraphicElement* m : box->ClusterBoxes())
       for (TEdge* e : ancestors ? m->ParentEdges : m->ChildEdges) todo.push_back(ancestors ? e->Parent : e->Child);
-    }
   }
+  return units;
+}
+
+std::vector<TGraphicElement*> TGraphicElement::ClusterBoxes() {
+  if (!Cluster) return {this};
+  std::vector<TGraphicElement*> boxes;
+  if (Cluster->MainBox) boxes.push_back(Cluster->MainBox);
+  boxes.insert(boxes.end(), Cluster->Partners.begin(), Cluster->Partners.end());
+  return boxes;
+}
+
+std::vector<TGraphicElement*> TGraphicElement::TreeBoxes() {
+  std::vector<TGraphicElement*> boxes;
+  for (TGraphicElement* unit : TreeUnits()) {
+    const std::vector<TGraphicElement*> members = unit->ClusterBoxes();
+    boxes.insert(boxes.end(), members.begin(), members.end());
+  }
+  return boxes;
+}
+
+void TGraphicElement::MoveTree(int dx, int dy) {
+  AcrossGenerations(Doc, dx, dy);
+  for (TGraphicElement* unit : TreeUnits()) MoveOwnCluster(*unit, dx, dy);
 }
 
 int TGraphicElement::PersonId() const { return Id > kCopyOffset ? Id % kCopyOffset : Id; }

@@ -36,6 +36,11 @@ class TGraphicElement : public TGenericElement {
   // Moves the cluster and, over the edges, every cluster further out (the
   // ancestors in an ancestors chart, else the descendants), each once.
   void MoveTree(int dx, int dy) override;
+  // The boxes MoveBy moves: the cluster's main box and partners (or this
+  // box alone when it has no cluster).
+  std::vector<TGraphicElement*> ClusterBoxes();
+  // The boxes MoveTree moves, each once.
+  std::vector<TGraphicElement*> TreeBoxes();
 
   // The person identifier without the copy offset.
   int PersonId() const;
@@ -64,4 +69,9 @@ class TGraphicElement : public TGenericElement {
   TGraphicCluster* Cluster = nullptr;  // may be null in a loaded file
   bool IsCopy = false;
   int CopiedId = 0;  // person identifier of the copied box (memory only)
+
+ private:
+  // One box of each cluster MoveTree reaches (over the edges to the
+  // ancestors in an ancestors chart, else to the descendants), this one's first.
+  std::vector<TGraphicElement*> TreeUnits();
 };

@@ -277,8 +277,8 @@ QWidget* TGraphOptionView::BaumartPage() {
   QGroupBox* kind =
       Radios(this, "BaumartGroup", "Baumart",
              {"Nachkommen", "Vorfahren (Stammtafel, Ahnentafel)", "Gesamtbaum (nicht unterstützt)"}, &baumArt_);
-  kind->layout()->addWidget(
-      new QLabel(QStringLiteral("(Gesamtbaum wird nicht unter-\nstützt! Benützung ohne Gewähr.)")));
+  // The whole tree crosses its lines between families: it is not offered.
+  baumArt_->button(2)->hide();
   connect(baumArt_, &QButtonGroup::idToggled, this, [this](int, bool on) {
     if (on) UpdateTreeKindControls();
   });
@@ -364,7 +364,8 @@ void TGraphOptionView::ReadConfig() {
   linien_->setCurrentIndex(std::clamp(g.LineAussehen, 0, 6));
   abstand_->setValue(config_.GetOptionInt(kSlotDistance, 100));
   Choose(schwund_, std::clamp(g.Schwund, 0, 2));
-  Choose(baumArt_, std::clamp(g.BaumArt, 0, 2));
+  // A project that still asks for the whole tree is shown the descendants.
+  Choose(baumArt_, g.BaumArt == 1 ? 1 : 0);
   ehepartner_->setChecked(g.Ehepartner);
   ausrichtung_->setCurrentIndex(std::clamp(config_.GetOptionInt(kSlotOrientation, 0), 0, 3));
   vorgehende_->setValue(-g.MinGenerationen);

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -28,12 +29,15 @@
 #include "core/Prompter.h"
 #include "core/RunProgress.h"
 #include "db/AhnenDB.h"
+#include "graphic/BoxPlacement.h"
 #include "graphic/GraphBuilder.h"
 #include "graphic/GraphFile.h"
 #include "graphic/GraphHitTest.h"
 #include "graphic/GraphLayout.h"
 #include "graphic/GraphPainter.h"
+#include "graphic/GraphUndo.h"
 #include "graphic/GraphicDoc.h"
+#include "graphic/OutputBounds.h"
 #include "print/MappedCanvas.h"
 #include "render/GraphicPicture.h"
 #include "render/QtCanvas.h"
@@ -83,10 +87,23 @@ QColor Background() {
       static_cast<TColor>(Config ? Config->Grafik.backgroundColor : TGraphOptions{}.backgroundColor));
 }
 
+// Beyond the drawing area: darker, so that its edge shows even where the
+// chart is empty; a black background turns lighter instead.
+QColor Beyond() {
+  const QColor c = Background();
+  return c.lightness() < 40 ? QColor(96, 96, 96) : c.darker(140);
+}
+
+// Room left around objects that made the drawing area grow.
+constexpr int kAreaMargin = 20;
+
 }  // namespace
 
 TGraphView::TGraphView(QWidget* parent)
-    : TAhnenView(parent), doc_(std::make_unique<TGraphicDoc>()), measure_(std::make_unique<TGraphicMeasure>()) {
+    : TAhnenView(parent),
+      doc_(std::make_unique<TGraphicDoc>()),
+      undo_(std::make_unique<TGraphUndo>()),
+      measure_(std::make_unique<TGraphicMeasure>()) {
   setObjectName(QStringLiteral("GraphView"));
   setWindowTitle(QStringLiteral("Ahnengrafik"));
   setAcceptDrops(true);
@@ -122,10 +139,8 @@ TGraphView::TGraphView(QWidget* parent)
   scroll_->setFocusPolicy(Qt::StrongFocus);
   box_ = new TGraphPaintBox;
   scroll_->setWidget(box_);
-  QPalette palette = scroll_->palette();
-  palette.setColor(QPalette::Window, Background());
-  scroll_->setPalette(palette);
   scroll_->setBackgroundRole(QPalette::Window);
+  ShowBackground();
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 2, 2);
@@ -138,6 +153,14 @@ TGraphView::TGraphView(QWidget* parent)
   box_->onRelease = [this](QMouseEvent* e) { Guarded([&] { MouseRelease(e); }); };
 
   BuildMenu();
+  // The steps of undo beside the buttons, as in the context menu.
+  for (const char* name : {"RueckgaengigItem", "WiederholenItem"}) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name).replace("Item", "Btn"));
+    button->setDefaultAction(menu_->findChild<QAction*>(QString::fromLatin1(name)));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    controls->addWidget(button, name[0] == 'R' ? 0 : 1, 2);
+  }
   for (QWidget* w : {static_cast<QWidget*>(box_), static_cast<QWidget*>(scroll_)}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& at) {
@@ -189,10 +212,19 @@ void TGraphView::setPerson(std::unique_ptr<TPerson> person) {
   UpdateCaption();
   ShowHeader();
   Host().ProcessMessages();
+  // Another person's chart: its predecessor's steps do not apply to it.
+  undo_->Clear();
   RebuildChart();
+  UpdateUndoItems();
 }
 
 void TGraphView::ShowHeader() { header_->Show(person_.get()); }
+
+void TGraphView::ShowBackground() {
+  QPalette palette = scroll_->palette();
+  palette.setColor(QPalette::Window, Beyond());
+  scroll_->setPalette(palette);
+}
 
 void TGraphView::PersonDeleted(int id) {
   // The chart shows what it was built from; only the header follows.
@@ -236,6 +268,8 @@ bool TGraphView::OpenChartFile(const std::string& fileName) {
   doc->OnInvalidate = doc_->OnInvalidate;
   doc_ = std::move(doc);
   current_ = nullptr;
+  undo_->Clear();
+  UpdateUndoItems();
   PrepareDocument();
   try {
     TWaitCursor wait;
@@ -301,6 +335,10 @@ void TGraphView::Paint(QPainter& painter, const QRect& rect) {
                          static_cast<int>(std::ceil((rect.right() + 1) / zoom_)) + 1,
                          static_cast<int>(std::ceil((rect.bottom() + 1) / zoom_)) + 1};
   TGraphPainter(*doc_, canvas, zoom_).Draw(clip);
+  // The edge of the drawing area, where the surface ends.
+  painter.setPen(QPen(Beyond().darker(160), 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box_->rect().adjusted(0, 0, -1, -1));
 }
 
 void TGraphView::RepaintDrawingRect(int left, int top, int right, int bottom) {
@@ -356,19 +394,28 @@ void TGraphView::MousePress(QMouseEvent* event) {
   const bool doubleClick = now - lastPressMs_ < kDoubleClickMs;
   lastPressMs_ = doubleClick ? now - kDoubleClickMs : now;
   if (doubleClick) {
-    if (TUserObject* object = CurrentObject()) EditUserObject(object);
+    if (TUserObject* object = CurrentObject()) Change([&] { EditUserObject(object); });
     else OpenViewForBox(vkPersonData);
     return;
   }
   const Qt::KeyboardModifiers mods = event->modifiers();
   dragging_ = true;
   dragTree_ = (mods & Qt::ShiftModifier) && !(mods & Qt::ControlModifier);
+  dragFrom_ = QPoint(current_->Left, current_->Top);
+  // A press that moves nothing leaves no step (see MouseRelease).
+  undo_->Record(*doc_);
 }
 
 void TGraphView::MoveCurrent(const QPoint& to) {
   if (!current_) return;
-  const int dx = to.x() - lastMouse_.x(), dy = to.y() - lastMouse_.y();
+  int dx = to.x() - lastMouse_.x(), dy = to.y() - lastMouse_.y();
   lastMouse_ = to;
+  // Nothing is dragged past the edge of the drawing area, where it would
+  // be cut off and out of reach.
+  TGraphicElement* box = CurrentBox();
+  const TCanvasRect bounds =
+      box ? BoundsOf(dragTree_ ? box->TreeBoxes() : box->ClusterBoxes()) : current_->GetBounds();
+  KeepInside(bounds, area_.width(), area_.height(), dx, dy);
   if (dx == 0 && dy == 0) return;
   if (dragTree_ && CurrentBox()) {
     current_->MoveTree(dx, dy);
@@ -397,6 +444,81 @@ void TGraphView::MouseRelease(QMouseEvent* event) {
   if (!dragging_) return;
   MoveCurrent(ToDrawingUnits(event->position().toPoint()));
   dragging_ = false;
+  SettleDroppedBox();
+  undo_->KeepIfChanged(*doc_);
+  UpdateUndoItems();
+}
+
+void TGraphView::SettleDroppedBox() {
+  TGraphicElement* box = CurrentBox();
+  if (!box) return;
+  const std::vector<TGraphicElement*> moved = dragTree_ ? box->TreeBoxes() : box->ClusterBoxes();
+  const std::optional<int> shift = ClearingShift(*doc_, moved, area_.width(), area_.height());
+  if (shift && *shift == 0) return;
+  const bool alongX = doc_->Settings.Orientation == goTopDown || doc_->Settings.Orientation == goBottomUp;
+  int dx = 0, dy = 0;
+  if (shift) {
+    (alongX ? dx : dy) = *shift;
+  } else {
+    // No room beside its neighbours: back where it came from.
+    dx = dragFrom_.x() - box->Left;
+    dy = dragFrom_.y() - box->Top;
+    Host().ShowStatus("Das Personenkästchen kann nicht auf ein anderes gelegt werden.");
+  }
+  if (dragTree_) box->MoveTree(dx, dy);
+  else box->MoveBy(dx, dy);
+  box_->update();
+}
+
+// --- undo ------------------------------------------------------------------------------
+
+void TGraphView::Change(const std::function<void()>& change) {
+  undo_->Record(*doc_);
+  try {
+    change();
+  } catch (...) {
+    undo_->KeepIfChanged(*doc_);
+    UpdateUndoItems();
+    throw;
+  }
+  undo_->KeepIfChanged(*doc_);
+  UpdateUndoItems();
+}
+
+bool TGraphView::CanUndo() const { return undo_->CanUndo(); }
+bool TGraphView::CanRedo() const { return undo_->CanRedo(); }
+
+void TGraphView::Undo() {
+  if (dragging_) return;
+  current_ = nullptr;
+  TWaitCursor wait;
+  if (undo_->Undo(*doc_)) TakeExtent();
+  UpdateUndoItems();
+}
+
+void TGraphView::Redo() {
+  if (dragging_) return;
+  current_ = nullptr;
+  TWaitCursor wait;
+  if (undo_->Redo(*doc_)) TakeExtent();
+  UpdateUndoItems();
+}
+
+void TGraphView::TakeExtent() {
+  area_ = QSize(std::max(1, doc_->Extent.Width), std::max(1, doc_->Extent.Height));
+  ApplyZoom();
+}
+
+void TGraphView::GrowAreaToObjects() {
+  long long right = 0, bottom = 0;
+  ObjectReach(*doc_, right, bottom);
+  if (right <= area_.width() && bottom <= area_.height()) return;
+  const auto side = [](int now, long long reach) {
+    return reach <= now ? now : static_cast<int>(std::min<long long>(INT_MAX, reach + kAreaMargin));
+  };
+  doc_->Extent.Width = side(area_.width(), right);
+  doc_->Extent.Height = side(area_.height(), bottom);
+  TakeExtent();
 }
 
 // --- buttons and window --------------------------------------------------------------

@@ -4,7 +4,8 @@
 // boxes move across the generation axis (with Shift: their whole subtree),
 // text and picture objects are added, edited and deleted, person boxes
 // changed or deleted, the background picture and the drawing area's size
-// set. The chart goes out as a graphic file, an SVG or PNG picture, the
+// set. Every change can be undone and redone ("Rückgängig", "Wiederholen");
+// nothing leaves the drawing area unseen and no box is dropped on another. The chart goes out as a graphic file, an SVG or PNG picture, the
 // clipboard, or printed on tiled pages. Moving and editing change only the
 // chart in memory; the chart is built again only for a new person or after
 // the options dialog.
@@ -12,6 +13,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,7 @@ class TGraphicDoc;
 class TGraphicElement;
 class TGraphicMeasure;
 class TGraphPaintBox;
+class TGraphUndo;
 class TPersonHeader;
 class TUserObject;
 
@@ -78,6 +81,11 @@ class TGraphView : public TAhnenView {
   void SavePicture();
   // Multiplies the drawing area's width and height, rounded.
   void ScaleDrawingArea(double width, double height);
+  // The chart as it was before the last change, and that change again.
+  void Undo();
+  void Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
 
   void DruckenClick();
   void EinstellungenClick();
@@ -96,6 +104,8 @@ class TGraphView : public TAhnenView {
   void BuildMenu();
   void UpdateMenu();
   void ShowHeader();
+  // The project's background colour on the chart, a darker one beyond it.
+  void ShowBackground();
   void ApplyZoom();
   // Scrolls the start person's box into the middle of the view.
   void ShowStartBox();
@@ -111,10 +121,21 @@ class TGraphView : public TAhnenView {
   TGraphicElement* CurrentBox() const;
   TUserObject* CurrentObject() const;
   void EditUserObject(TUserObject* object);
+  // Runs a change of the chart as one step of undo (none when nothing changed).
+  void Change(const std::function<void()>& change);
+  void UpdateUndoItems();
+  // The drawing area as the document says it, shown again.
+  void TakeExtent();
+  // Makes the drawing area large enough for every object, so none is cut off.
+  void GrowAreaToObjects();
+  // At the end of a drag: a person box that landed on another is put
+  // beside it, or goes back where it came from.
+  void SettleDroppedBox();
   // The options, settings and canvas the document needs before it builds or reads.
   void PrepareDocument();
 
   std::unique_ptr<TGraphicDoc> doc_;
+  std::unique_ptr<TGraphUndo> undo_;
   std::unique_ptr<TGraphicMeasure> measure_;
   double zoom_ = 1;
   QSize area_{3000, 3000};
@@ -129,6 +150,7 @@ class TGraphView : public TAhnenView {
   QPoint lastMouse_;  // drawing units
   bool dragging_ = false;
   bool dragTree_ = false;
+  QPoint dragFrom_;  // where the dragged object's corner stood at the press
   qint64 lastPressMs_ = -1000000;
   TIniFont lastFont_;
   bool printing_ = false;

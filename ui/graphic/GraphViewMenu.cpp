@@ -6,10 +6,13 @@
 #include <QMenu>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "core/Host.h"
 #include "core/Media.h"
 #include "graphic/GraphHitTest.h"
+#include "graphic/GraphLayout.h"
+#include "graphic/GraphUndo.h"
 #include "graphic/GraphicDoc.h"
 #include "graphic/OutputBounds.h"
 #include "graphic/UserObjectImage.h"
@@ -40,14 +43,29 @@ void TGraphView::BuildMenu() {
   const auto on = [this](QAction* a, void (TGraphView::*command)()) {
     connect(a, &QAction::triggered, this, [this, command] { Guarded([&] { (this->*command)(); }); });
   };
-  on(Item(menu_, "NeuesTextobjektItem", "&Neues Textobjekt..."), &TGraphView::NewTextObject);
-  on(Item(menu_, "NeuesBildobjektItem", "Neues &Bildobjekt..."), &TGraphView::NewPictureObject);
-  on(Item(menu_, "ObjektBearbeitenItem", "Objekt be&arbeiten..."), &TGraphView::EditObject);
-  on(Item(menu_, "ObjektLoeschenItem", "Objekt &löschen"), &TGraphView::DeleteObject);
-  on(Item(menu_, "HintergrundLoeschenItem", "&Hintergrundbild löschen"), &TGraphView::DeleteBackground);
+  // A command that changes the chart is one step of undo.
+  const auto change = [this](QAction* a, void (TGraphView::*command)()) {
+    connect(a, &QAction::triggered, this,
+            [this, command] { Guarded([&] { Change([&] { (this->*command)(); }); }); });
+  };
+  // Only the focused chart window takes the keys: several may be open.
+  for (const auto& [name, text, key, command] :
+       {std::tuple{"RueckgaengigItem", "Rückgängig", QKeySequence(Qt::CTRL | Qt::Key_Z), &TGraphView::Undo},
+        std::tuple{"WiederholenItem", "Wiederholen", QKeySequence(Qt::CTRL | Qt::Key_Y), &TGraphView::Redo}}) {
+    QAction* a = Item(menu_, name, text, key);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    a->setEnabled(false);
+    on(a, command);
+  }
   menu_->addSeparator();
-  on(Item(menu_, "PersonobjektAendernItem", "Personenobjekt &ändern"), &TGraphView::ChangePersonBox);
-  on(Item(menu_, "PersonobjektLoeschenItem", "P&ersonenobjekt löschen"), &TGraphView::DeletePersonBox);
+  change(Item(menu_, "NeuesTextobjektItem", "&Neues Textobjekt..."), &TGraphView::NewTextObject);
+  change(Item(menu_, "NeuesBildobjektItem", "Neues &Bildobjekt..."), &TGraphView::NewPictureObject);
+  change(Item(menu_, "ObjektBearbeitenItem", "Objekt be&arbeiten..."), &TGraphView::EditObject);
+  change(Item(menu_, "ObjektLoeschenItem", "Objekt &löschen"), &TGraphView::DeleteObject);
+  change(Item(menu_, "HintergrundLoeschenItem", "&Hintergrundbild löschen"), &TGraphView::DeleteBackground);
+  menu_->addSeparator();
+  change(Item(menu_, "PersonobjektAendernItem", "Personenobjekt &ändern"), &TGraphView::ChangePersonBox);
+  change(Item(menu_, "PersonobjektLoeschenItem", "P&ersonenobjekt löschen"), &TGraphView::DeletePersonBox);
   menu_->addSeparator();
   const struct {
     const char* name;
@@ -80,11 +98,17 @@ void TGraphView::BuildMenu() {
   for (const auto& s : sizes) {
     QAction* a = Item(area, s.name, s.text);
     const double w = s.w, h = s.h;
-    connect(a, &QAction::triggered, this, [this, w, h] { ScaleDrawingArea(w, h); });
+    connect(a, &QAction::triggered, this, [this, w, h] { Guarded([&] { Change([&] { ScaleDrawingArea(w, h); }); }); });
   }
   connect(menu_, &QMenu::aboutToShow, this, &TGraphView::UpdateMenu);
   // The shortcuts work while the window has the focus.
   addActions(menu_->actions());
+}
+
+void TGraphView::UpdateUndoItems() {
+  if (!menu_) return;
+  if (QAction* a = menu_->findChild<QAction*>(QStringLiteral("RueckgaengigItem"))) a->setEnabled(undo_->CanUndo());
+  if (QAction* a = menu_->findChild<QAction*>(QStringLiteral("WiederholenItem"))) a->setEnabled(undo_->CanRedo());
 }
 
 void TGraphView::UpdateMenu() {
@@ -97,6 +121,7 @@ void TGraphView::UpdateMenu() {
   enable("ObjektBearbeitenItem", object);
   enable("ObjektLoeschenItem", object);
   enable("HintergrundLoeschenItem", !doc_->BackgroundFile.empty());
+  UpdateUndoItems();
   enable("PersonobjektAendernItem", box);
   enable("PersonobjektLoeschenItem", box);
   for (const char* name : {"PersonendatenItem", "VorfahrenbaumItem", "NachkommenbaumItem", "AhnengrafikItem"})
@@ -117,6 +142,7 @@ void TGraphView::NewTextObject() {
   TUserObject& added = doc_->AddUserObject(std::move(object));
   added.CalculateSize();
   Repaint(&added);
+  GrowAreaToObjects();
 }
 
 void TGraphView::NewPictureObject() {
@@ -134,6 +160,7 @@ void TGraphView::NewPictureObject() {
     TUserObject& added = doc_->AddUserObject(std::move(object));
     added.CalculateSize();
     Repaint(&added);
+    GrowAreaToObjects();
     return;
   }
   doc_->BackgroundFile = file;
@@ -157,6 +184,7 @@ void TGraphView::EditUserObject(TUserObject* object) {
     image->Scale = dialog.Scale();
     image->CalculateSize();
     Repaint(image);
+    GrowAreaToObjects();
   } else if (auto* text = dynamic_cast<TUserObjectText*>(object)) {
     TGraphObjText dialog(this, text->Text, text->Font);
     if (ExecDialog(dialog) != QDialog::Accepted) return;
@@ -166,6 +194,7 @@ void TGraphView::EditUserObject(TUserObject* object) {
     lastFont_ = dialog.Font();
     text->CalculateSize();
     Repaint(text);
+    GrowAreaToObjects();
   }
 }
 
@@ -195,6 +224,7 @@ void TGraphView::ChangePersonBox() {
   if (!box) return;
   TGraphObjPerson dialog(this, box->Label, box->Lines, box->PhotoFile);
   if (ExecDialog(dialog) != QDialog::Accepted) return;
+  Repaint(box);
   box->Lines = dialog.Lines();
   const std::string photo = dialog.Photo();
   if (photo != box->PhotoFile) {
@@ -227,7 +257,10 @@ void TGraphView::ChangePersonBox() {
       }
     }
   }
-  Repaint(box);
+  // The text must fit: the box grows and its band makes room.
+  FitBoxToText(*doc_, *box);
+  GrowAreaToObjects();
+  box_->update();
 }
 
 void TGraphView::DeletePersonBox() {

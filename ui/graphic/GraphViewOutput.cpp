@@ -111,10 +111,8 @@ void TGraphView::EinstellungenClick() {
   if (!Config) return;
   TGraphOptionView dialog(this, *Config);
   if (ExecDialog(dialog) != QDialog::Accepted) return;
-  QPalette palette = scroll_->palette();
-  palette.setColor(QPalette::Window, TQtCanvas::ToQColor(static_cast<TColor>(Config->Grafik.backgroundColor)));
-  scroll_->setPalette(palette);
-  RebuildChart();
+  ShowBackground();
+  Change([this] { RebuildChart(); });
   box_->update();
 }
 

@@ -168,7 +168,6 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     QTest::addColumn<bool>("enabled");
     QTest::newRow("Nachkommen") << 0 << true << true;
     QTest::newRow("Vorfahren") << 1 << false << false;
-    QTest::newRow("Gesamtbaum") << 2 << true << false;
   }
   void treeKindDecidesThePartnerBox() {
     QFETCH(int, kind);
@@ -187,6 +186,20 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     Find<QRadioButton>(&dlg, ("BaumartGroup" + std::to_string(kind)).c_str())->setChecked(true);
     QCOMPARE(partner->isChecked(), checked);
     QCOMPARE(partner->isEnabled(), enabled);
+  }
+
+  void theWholeTreeIsNotOfferedAndAProjectAskingForItGetsDescendants() {
+    TDeskView w;
+    OpenProject(w);
+    Config->Grafik.BaumArt = 2;
+    Config->Grafik.Ehepartner = false;
+    TGraphOptionView dlg(&w, *Config);
+    QVERIFY(Find<QRadioButton>(&dlg, "BaumartGroup2")->isHidden());
+    QVERIFY(!Find<QRadioButton>(&dlg, "BaumartGroup0")->isHidden());
+    QVERIFY(Find<QRadioButton>(&dlg, "BaumartGroup0")->isChecked());
+    QVERIFY(Find<QCheckBox>(&dlg, "EhepartnerCheck")->isEnabled());
+    Click(&dlg, "VerwendenBtn");
+    QCOMPARE(Config->Grafik.BaumArt, 0);
   }
 
   void ancestorsUncheckThePartnersAndDescendantsCheckThemAgain() {
