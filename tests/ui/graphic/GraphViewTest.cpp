@@ -255,9 +255,10 @@ class GraphViewTest : public QObject, TDeskFixture {
     TGraphicElement& father = BoxOf(view, "Vater");
     const QPoint was(father.Left, father.Top);
     const int opa = BoxOf(view, "Opa").Left;
-    Drag(view, Centre(father), QPoint(60, 40));
+    // To the left, where its band is free (to the right stands the mother).
+    Drag(view, Centre(father), QPoint(-40, 40));
     // Top down: only across.
-    QCOMPARE(QPoint(father.Left, father.Top), was + QPoint(60, 0));
+    QCOMPARE(QPoint(father.Left, father.Top), was + QPoint(-40, 0));
     QCOMPARE(BoxOf(view, "Opa").Left, opa);
 
     const QString path = SaveChart(view, "kind.ovg");
@@ -271,7 +272,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     auto* reopened = qobject_cast<TGraphView*>(Desk().Views()->ActiveView());
     QVERIFY(reopened && reopened != view);
     QCOMPARE(OpenWindows(Desk()), 2);
-    QCOMPARE(QPoint(BoxOf(reopened, "Vater").Left, BoxOf(reopened, "Vater").Top), was + QPoint(60, 0));
+    QCOMPARE(QPoint(BoxOf(reopened, "Vater").Left, BoxOf(reopened, "Vater").Top), was + QPoint(-40, 0));
     QCOMPARE(reopened->DrawingArea(), view->DrawingArea());
     QCOMPARE(Find<QLineEdit>(reopened, "Vorname")->text(), QStringLiteral("Kind"));
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), persons);
@@ -377,7 +378,9 @@ class GraphViewTest : public QObject, TDeskFixture {
     QCOMPARE(mother.Lines[2], std::string("Maria"));
     QCOMPARE(mother.Lines[3], std::string("Geb. 1901"));
     for (int i = 4; i < 10; ++i) QVERIFY(mother.Lines[static_cast<std::size_t>(i)].empty());
-    QCOMPARE(QSize(mother.Width, mother.Height), size);
+    // The box never shrinks, and grows as far as its text needs.
+    QVERIFY(mother.Width >= size.width() && mother.Height >= size.height());
+    QVERIFY(mother.Width >= mother.PersonBlockWidth + 2 * view->Doc().Metrics.PadX);
 
     const int edges = view->Doc().EdgeCount();
     OpenMenuAt(view, Centre(BoxOf(view, "Vater")));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QtTest>
 
@@ -40,6 +41,27 @@ QWidget* ClickAt(QWidget* window, QPoint pos, Qt::MouseButton button, Qt::Keyboa
   if (QWidget* popup = QApplication::activePopupWidget(); popup && popup != target && !popup->isAncestorOf(target))
     QTest::mouseRelease(popup, button, modifiers, popup->mapFromGlobal(target->mapToGlobal(local)));
   else QTest::mouseRelease(target, button, modifiers, local);
+  return target;
+}
+
+QWidget* DragAt(QWidget* window, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = window->childAt(from);
+  if (!target || !target->isVisible()) {
+    QTest::qFail(qPrintable(QStringLiteral("nothing to drag at %1,%2").arg(from.x()).arg(from.y())), __FILE__,
+                 __LINE__);
+    return nullptr;
+  }
+  const QPoint start = target->mapFrom(window, from);
+  const QPoint end = start + (to - from);
+  QTest::mousePress(target, Qt::LeftButton, modifiers, start);
+  constexpr int kSteps = 4;
+  for (int i = 1; i <= kSteps; ++i) {
+    const QPoint at = start + (end - start) * i / kSteps;
+    // A move with the button held: QTest's mouseMove carries no buttons.
+    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(target, &move);
+  }
+  QTest::mouseRelease(target, Qt::LeftButton, modifiers, end);
   return target;
 }
 

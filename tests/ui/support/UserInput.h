@@ -19,6 +19,10 @@ namespace uitest {
 // when nothing visible lies there.
 QWidget* ClickAt(QWidget* window, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers modifiers = {});
+// A drag with the left button from one point of window to another, in
+// steps: the widget under from takes the press and, holding the mouse,
+// every move and the release, as the window system gives them.
+QWidget* DragAt(QWidget* window, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {});
 // A click and a double click at pos, as a quick second click gives.
 QWidget* DoubleClickAt(QWidget* window, QPoint pos);
 // Clicks the control where it shows on its window (by default its centre),
