@@ -82,9 +82,15 @@ void TGraphPainter::DrawBackground(const TCanvasRect& clip) {
   const int pw = doc_.Background.Width, ph = doc_.Background.Height;
   bool drawn = true;
   if (doc_.BackgroundTile && pw > 0 && ph > 0) {
-    for (int y = 0; y < h && drawn; y += ph)
-      for (int x = 0; x < w && drawn; x += pw) {
-        const TCanvasRect r{x, y, x + pw, y + ph};
+    // Only the rows and columns of copies near the clip are looked at: a
+    // small picture on a large area has millions of copies.
+    const long long firstY = std::max(0LL, (static_cast<long long>(clip.top) / ph - 1) * ph);
+    const long long firstX = std::max(0LL, (static_cast<long long>(clip.left) / pw - 1) * pw);
+    const long long endY = std::min<long long>(h, static_cast<long long>(clip.bottom) + 1);
+    const long long endX = std::min<long long>(w, static_cast<long long>(clip.right) + 1);
+    for (long long y = firstY; y < endY && drawn; y += ph)
+      for (long long x = firstX; x < endX && drawn; x += pw) {
+        const TCanvasRect r{static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + pw), static_cast<int>(y + ph)};
         if (RectsMeet(r, clip)) drawn = canvas_.Picture(r, doc_.BackgroundFile);
       }
   } else if (doc_.BackgroundKeepProportions && pw > 0 && ph > 0) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "core/Host.h"
@@ -470,6 +471,27 @@ TEST_F(GraphPainterTest, BackgroundTiledStretchedOrKeptInProportion) {
   EXPECT_EQ(canvas.Shapes(), (std::vector<std::string>{"picture 0,0-100,50 bg.png", "picture 100,0-200,50 bg.png"}));
   Draw();
   EXPECT_EQ(canvas.Shapes().size(), 6u);  // 3 across, 2 down
+}
+
+// A picture of one pixel tiled over the largest area: only the copies near
+// the clip are looked at, else this would not end.
+TEST_F(GraphPainterTest, ATinyTileOnAHugeAreaDrawsOnlyTheCopiesInTheClip) {
+  doc.Extent = {0, 0, 4000000, 4000000};
+  doc.BackgroundFile = "punkt.png";
+  doc.Background = {true, 1, 1};
+  doc.BackgroundTile = true;
+  canvas.pictures.push_back({"punkt.png", 1, 1});
+  Draw({3000000, 2000000, 3000003, 2000002});
+  const std::vector<std::string> shapes = canvas.Shapes();
+  ASSERT_GE(shapes.size(), 6u);   // 3 x 2 inside
+  ASSERT_LE(shapes.size(), 20u);  // 5 x 4 with the copies touching its edges
+  for (const std::string& s : shapes) {
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(s.c_str(), "picture %d,%d", &x, &y), 2) << s;
+    EXPECT_TRUE(x >= 2999999 && x <= 3000003 && y >= 1999999 && y <= 2000002) << s;
+  }
+  EXPECT_NE(std::find(shapes.begin(), shapes.end(), "picture 3000001,2000001-3000002,2000002 punkt.png"),
+            shapes.end());
 }
 
 TEST_F(GraphPainterTest, CropMarksAtTheFourCorners) {
