@@ -164,9 +164,12 @@ TGraphView::TGraphView(QWidget* parent)
   for (QWidget* w : {static_cast<QWidget*>(box_), static_cast<QWidget*>(scroll_)}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& at) {
-      if (w == box_) lastMouse_ = ToDrawingUnits(at);
+      // The scroll area gives the point on its viewport: beyond the drawing
+      // area it lies outside the chart, where the menu acts on nothing.
+      QWidget* on = w == box_ ? w : scroll_->viewport();
+      lastMouse_ = ToDrawingUnits(box_->mapFrom(on, at));
       UpdateMenu();
-      menu_->popup(w->mapToGlobal(at));
+      menu_->popup(on->mapToGlobal(at));
     });
   }
 

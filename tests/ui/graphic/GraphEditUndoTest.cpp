@@ -295,6 +295,21 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     QCOMPARE(view->DrawingArea(), area);
   }
 
+  void aRightClickBeyondTheAreaActsOnNothing() {
+    TGraphView* view = OpenGraph("Kind");
+    OpenMenuAt(view, Centre(BoxOf(view, "Vater")));
+    QVERIFY(view->ContextMenu()->findChild<QAction*>("PersonobjektLoeschenItem")->isEnabled());
+    KeyIntoFocus(Qt::Key_Escape);
+    QTRY_VERIFY(!view->ContextMenu()->isVisible());
+    // Below the chart, on the darker ground beyond it.
+    const QPoint beyond = view->PaintBox()->mapTo(&Desk(), QPoint(10, view->DrawingArea().height() + 20));
+    QCOMPARE(ClickAt(&Desk(), beyond, Qt::RightButton), Find<QScrollArea>(view, "ScrollBox")->viewport());
+    QVERIFY(view->ContextMenu()->isVisible());
+    for (const char* name : {"PersonobjektLoeschenItem", "PersonobjektAendernItem", "ObjektLoeschenItem"})
+      QVERIFY2(!view->ContextMenu()->findChild<QAction*>(name)->isEnabled(), name);
+    QVERIFY(view->ContextMenu()->findChild<QAction*>("NeuesTextobjektItem")->isEnabled());
+  }
+
   void aTextPlacedNearTheEdgeMakesTheAreaGrow() {
     TGraphView* view = OpenGraph("Kind");
     const QSize area = view->DrawingArea();
