@@ -31,8 +31,9 @@ int CheckedOtherParent(TAhnenDB& db, const TPerson& shown, int otherParentId) {
   return otherParentId;
 }
 
-// Clears the parent field of the stored person that holds parentId.
-void LetGoOfParent(TAhnenDB& db, int childId, int parentId) {
+// Clears the parent field of the stored person that holds parentId; the
+// row's change date goes back to the one it had before the link, if known.
+void LetGoOfParent(TAhnenDB& db, const TNewRelative& made, int childId, int parentId) {
   if (childId <= 0 || parentId <= 0) return;
   auto child = db.getPerson(childId);
   if (child->Id <= 0) return;
@@ -42,7 +43,18 @@ void LetGoOfParent(TAhnenDB& db, int childId, int parentId) {
       *field = 0;
       changed = true;
     }
-  if (changed) db.update(*child);
+  if (!changed) return;
+  db.update(*child);
+  if (const auto before = made.changedBefore.find(childId); before != made.changedBefore.end()) {
+    TPersonDetail dated;
+    dated.Id = childId;
+    dated.Geaendert = before->second;
+    db.updateChangeDate(dated);
+  }
+}
+
+void NoteChangeDate(TAhnenDB& db, TNewRelative& made, int id) {
+  made.changedBefore.emplace(id, db.getPersonDetail(id)->Geaendert);
 }
 
 }  // namespace
@@ -124,6 +136,7 @@ TNewRelative CreateNewRelative(TAhnenDB& db, const TPerson& shown, TRelativeKind
   switch (kind) {
     case TRelativeKind::Father:
     case TRelativeKind::Mother: {
+      NoteChangeDate(db, made, shown.Id);
       auto child = db.getPerson(shown.Id);
       (kind == TRelativeKind::Father ? child->Vater : child->Mutter) = p.Id;
       db.update(*child);
@@ -135,6 +148,7 @@ TNewRelative CreateNewRelative(TAhnenDB& db, const TPerson& shown, TRelativeKind
       std::vector<int> given;
       for (const auto& child : *offered)
         if (std::find(childIds.begin(), childIds.end(), child->Id) != childIds.end()) given.push_back(child->Id);
+      for (int id : given) NoteChangeDate(db, made, id);
       made.children = AssignChildren(db, p, given);
       break;
     }
@@ -150,17 +164,17 @@ bool DiscardUnsavedNewRelative(TAhnenDB& db, const TNewRelative& made) {
   const auto tx = db.Transaction();
   switch (made.kind) {
     case TRelativeKind::Father:
-    case TRelativeKind::Mother: LetGoOfParent(db, made.relativeOf, made.id); break;
+    case TRelativeKind::Mother: LetGoOfParent(db, made, made.relativeOf, made.id); break;
     case TRelativeKind::Child:
-      LetGoOfParent(db, made.id, made.relativeOf);
-      LetGoOfParent(db, made.id, made.otherParent);
+      LetGoOfParent(db, made, made.id, made.relativeOf);
+      LetGoOfParent(db, made, made.id, made.otherParent);
       break;
     case TRelativeKind::Partner: {
       auto rec = db.getMarriage(made.marriage);
       const bool asMade = rec->Id > 0 && ((rec->Mann == made.id && rec->Frau == made.relativeOf) ||
                                           (rec->Frau == made.id && rec->Mann == made.relativeOf));
       if (asMade) db.deleteMarriage(*rec);
-      for (int child : made.children) LetGoOfParent(db, child, made.id);
+      for (int child : made.children) LetGoOfParent(db, made, child, made.id);
       break;
     }
     case TRelativeKind::None: break;

@@ -6,6 +6,7 @@
 // the drops, in their German words.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct TNewRelative {
   int otherParent = 0;        // a new child's second parent, a partner of relativeOf
   int marriage = 0;           // a new partner's marriage with relativeOf
   std::vector<int> children;  // children of relativeOf given to a new partner
+  // The change date each existing person row had before the link was
+  // written into it, by id: letting go of the link puts it back.
+  std::map<int, std::string> changedBefore;
 };
 
 // Empty when shown may get a new relative of this kind; otherwise the

@@ -195,6 +195,8 @@ TEST_P(NewRelativeDiscardTest, LeavesNothingBehindAndTheIdIsFreeAgain) {
   const int partner = c.ofAnna ? Person("Paul", "Keller", sexMale) : Person("Rita", "Roth", sexFemale);
   Marriage(c.ofAnna ? partner : shownId, c.ofAnna ? shownId : partner);
   const int lena = c.ofAnna ? Person("Lena", "Keller", sexFemale, 0, shownId) : Person("Lena", "Muster", sexFemale, shownId);
+  // Change dates of long ago, which writing the link stamps anew.
+  db().Connection().Exec("UPDATE " + TableName(TableId::Person) + " SET \"Geaendert\" = '1999.01.02'");
   const std::string before = Tables();
   const TNewRelative made =
       CreateNewRelative(db(), *Shown(shownId), c.kind, c.withOtherParent ? partner : 0, {lena});
