@@ -256,6 +256,9 @@ class TPersonStdView : public TAhnenView {
   bool Guarded(F&& f);
   // True while change events should pass this view by.
   bool FollowsOwnChanges() const { return ownChanges_ > 0 || deleting_ || !person_; }
+  // A marriage of this person changed elsewhere: its stored fields, unless
+  // they are being edited here.
+  void TakeStoredMarriage(int index);
   // The index of the marriage with this id in the partner list, -1 for none.
   int MarriageIndex(int marriageId) const;
   // Deletes the unsaved new person, when nothing refers to it yet.

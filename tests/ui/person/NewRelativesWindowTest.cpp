@@ -309,6 +309,26 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QCOMPARE(OpenWindows(*desk_), 1);
   }
 
+  // A view that offers no editing offers none of the commands either: the
+  // buttons go, as the view's other editing buttons do.
+  void readOnlyViewOffersNoneOfIt() {
+    const QString before = Tables();
+    TPersonStdView* view = Show(hans);
+    view->SetReadOnly(true);
+    ClickTab(view, ppElternKinder);
+    for (const char* name : {"NeuerVaterBtn", "NeueMutterBtn", "NeuesKindBtn", "KindWaehlenBtn", "ElternteilWaehlenBtn"})
+      QVERIFY2(!Find<QPushButton>(view, name)->isVisible(), name);
+    QListWidget* kinder = Find<QListWidget>(view, "kinder");
+    QMenu* menu = OpenMenu(kinder->viewport(), kinder->visualItemRect(kinder->item(0)).center());
+    QVERIFY(menu);
+    QVERIFY(!Choose(menu, Find<QAction>(view, "NeuesKindItem")));
+    QVERIFY(!Find<QAction>(view, "UndoSaveItem")->isEnabled());
+    KeyIntoFocus(Qt::Key_Escape);
+    QCOMPARE(answers_.dialogs, 0);
+    QCOMPARE(Tables(), before);
+    QCOMPARE(OpenWindows(*desk_), 1);
+  }
+
   // Existing persons picked by typing into the quick search: as a child
   // (with Anna as other parent), as a parent, as a partner; and the rules
   // refuse a descendant as a parent.
@@ -359,12 +379,17 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
   }
 
   // Undo by the context menu's "Rückgängig: Speichern": every row as it was,
-  // the change date too, and Lena's open view shows her father's old name.
+  // the change date too; Lena's open view shows her father's old name and
+  // Anna's the marriage place as it was.
   void undoPutsBackEveryRowAndOtherViewsFollow() {
     TPersonStdView* lenaView = Show(lena);
     ClickTab(lenaView, ppElternKinder);
     QListWidget* vater = Find<QListWidget>(lenaView, "vater");
     QCOMPARE(Entries(vater), QStringList{"Hans Muster (-) [1]"});
+    TPersonStdView* annaView = Show(anna);
+    ClickTab(annaView, ppEhe);
+    QComboBox* annasPlace = Find<QComboBox>(annaView, "HeiratOrt");
+    QCOMPARE(annasPlace->currentText(), QString());
     const QString before = Tables();
 
     TPersonStdView* view = Show(hans);
@@ -382,6 +407,7 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QCOMPARE(AhnenDB->getPersonDetail(hans)->Beruf, std::string("Lehrer"));
     QCOMPARE(AhnenDB->getMarriage(1)->HeiratOrt, std::string("Bern"));
     QCOMPARE(Entries(vater), QStringList{"Johann Muster (-) [1]"});
+    QCOMPARE(annasPlace->currentText(), QStringLiteral("Bern"));
 
     ClickTab(view, ppPerson);
     QLabel* label = LabelOf(Find<QWidget>(view, "Beruf"));
@@ -396,6 +422,7 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
                                                 "rückgängig gemacht werden?"));
     QCOMPARE(Tables(), before);
     QCOMPARE(Entries(vater), QStringList{"Hans Muster (-) [1]"});
+    QCOMPARE(annasPlace->currentText(), QString());
     QCOMPARE(Find<QComboBox>(view, "Vorname")->currentText(), QStringLiteral("Hans"));
     QCOMPARE(Find<QComboBox>(view, "Beruf")->currentText(), QString());
     QVERIFY(!Find<QPushButton>(view, "UndoBtn")->isEnabled());
