@@ -40,9 +40,10 @@ struct TSaveUndo {
 // leaves its changed marks set as it promises.
 TSaveUndo SavePersonForUndo(TAhnenDB& db, TPersonDetail& person, std::vector<TDiverseRowEdit>& rows);
 
-// The German message of a refused undo.
+// The German message of a refused undo: another window, or a relation
+// this view wrote at once, changed a row since the save.
 inline constexpr const char* kUndoChangedElsewhere =
-    "Die Person wurde nach dem Speichern in einem anderen Fenster geändert. Das Speichern kann "
+    "Die Person oder ihre Beziehungen wurden nach dem Speichern geändert. Das Speichern kann "
     "nicht mehr rückgängig gemacht werden.";
 
 // Puts the rows back as they were before the save and announces every row
