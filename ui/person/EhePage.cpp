@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -56,7 +57,10 @@ QWidget* TPersonStdView::BuildEhePage() {
   ehen->dropped = [this](int id) { EheDragDrop(id); };
   // The list shows the "&" itself: no buddy, so no mnemonic.
   layout->addWidget(LabelFor(page, QStringLiteral("Ehen & Partnerschaften")));
-  layout->addWidget(ehen);
+  auto* listRow = new QHBoxLayout;
+  listRow->addWidget(ehen, 1);
+  listRow->addWidget(RelativeButtons(page, {neuerPartnerItem_, partnerWaehlenItem_}));
+  layout->addLayout(listRow);
 
   marriageFields_ = new QWidget(page);
   auto* grid = new QGridLayout(marriageFields_);

@@ -50,6 +50,10 @@ QWidget* TPersonStdView::BuildElternKinderPage() {
   grid->addWidget(Titled(page, QStringLiteral("Mutter"), mutter), 0, 1);
   grid->addWidget(Titled(page, QStringLiteral("Kinder"), kinder), 1, 0, 1, 2);
   grid->addWidget(Titled(page, QStringLiteral("Weitere Beziehungen"), beziehungen), 2, 0, 1, 2);
+  // Relatives without dragging, beside the lists they fill.
+  grid->addWidget(RelativeButtons(page, {neuerVaterItem_, neueMutterItem_, neuesKindItem_, elternteilWaehlenItem_,
+                                         kindWaehlenItem_}),
+                  0, 2, 3, 1);
   grid->setRowStretch(1, 3);
   grid->setRowStretch(2, 2);
 

@@ -46,6 +46,11 @@ void TPersonStdView::BuildContextMenu() {
   neuItem_ = add("NeuMenu", QStringLiteral("&Neue Verbindung zu Media"));
   aendernItem_ = add("AendernMenu", QStringLiteral("&Aendern"));
   loeschenItem_ = add("LoeschenMenu", QStringLiteral("&Löschen"));
+  contextMenu_->addSeparator();
+  contextMenu_->addActions({neuerVaterItem_, neueMutterItem_, neuesKindItem_, elternteilWaehlenItem_,
+                            kindWaehlenItem_, neuerPartnerItem_, partnerWaehlenItem_});
+  contextMenu_->addSeparator();
+  contextMenu_->addAction(undoSaveItem_);
 
   const auto open = [this](int kind) {
     if (menuTarget_ > 0 && ViewManager()) ViewManager()->OpenView(kind, this, menuTarget_);
@@ -65,7 +70,8 @@ void TPersonStdView::BuildContextMenu() {
 
 void TPersonStdView::contextMenuEvent(QContextMenuEvent* event) {
   if (!person_) return;
-  contextMenu_->exec(event->globalPos());
+  // Not modal: the view goes on answering while its menu is open.
+  contextMenu_->popup(event->globalPos());
 }
 
 void TPersonStdView::PrepareContextMenu() {
@@ -76,6 +82,7 @@ void TPersonStdView::PrepareContextMenu() {
   loeschenItem_->setText(QStringLiteral("&Löschen"));
   neuItem_->setVisible(false);
   aendernItem_->setVisible(false);
+  PrepareRelativeCommands();
   if (!person_) return;
   const bool editable = !ReadOnly() && !DatabaseReadOnly();
   // A view command is offered only where its kind of window can be made.

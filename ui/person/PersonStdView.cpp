@@ -16,8 +16,6 @@
 
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
-#include "db/NewPerson.h"
-#include "db/PersonSave.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/person/FieldWidths.h"
 #include "ui/person/MediaPlayerPanel.h"
@@ -84,6 +82,7 @@ TPersonStdView::TPersonStdView(QWidget* parent) : TAhnenView(parent) {
   BuildHeader(header);
   layout->addWidget(header);
 
+  BuildRelativeCommands();
   PageControl = new QTabWidget(this);
   PageControl->setObjectName(QStringLiteral("PageControl"));
   PageControl->addTab(BuildPersonPage(), QStringLiteral("Person"));
@@ -194,6 +193,9 @@ void TPersonStdView::BuildHeader(QWidget* host) {
   SaveBtn->setEnabled(false);
   CloseBtn = Button(host, "CloseBtn", "Sc&hliessen");
   CloseBtn->setToolTip(QStringLiteral("Schliessen über Taste F4"));
+  UndoBtn = Button(host, "UndoBtn", "Rückgängig");
+  UndoBtn->setToolTip(QStringLiteral("Rückgängig: Speichern"));
+  UndoBtn->setEnabled(false);
   roImage = new QLabel(host);
   roImage->setObjectName(QStringLiteral("roImage"));
   roImage->setPixmap(ReadOnlyMarker());
@@ -206,6 +208,7 @@ void TPersonStdView::BuildHeader(QWidget* host) {
   buttons->addLayout(top);
   buttons->addWidget(SaveBtn);
   buttons->addWidget(CloseBtn);
+  buttons->addWidget(UndoBtn);
   buttons->addStretch();
   grid->addLayout(buttons, 0, 2, 3, 1);
 
@@ -219,6 +222,7 @@ void TPersonStdView::BuildHeader(QWidget* host) {
   connect(Frau, &QAbstractButton::clicked, this, [this] { SexClicked(1); });
   connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
   connect(CloseBtn, &QPushButton::clicked, this, &TPersonStdView::CloseBtnClick);
+  connect(UndoBtn, &QPushButton::clicked, this, &TPersonStdView::UndoSaveClick);
 }
 
 // --- person ------------------------------------------------------------------
@@ -253,7 +257,9 @@ bool TPersonStdView::ChangePerson(std::unique_ptr<TPerson> person) {
     return false;
   }
   MediaPlayer->Stop();
-  if (newPersonId_ != detail->Id) DropUnsavedNewPerson();
+  if (newRelative_.id != detail->Id) DropUnsavedNewPerson();
+  // An undo belongs to the person it was saved for.
+  if (!person_ || person_->Id != detail->Id) lastSave_ = {};
   person_ = std::move(detail);
   PersonBtn->setEnabled(true);
   SaveBtn->setEnabled(false);
@@ -264,6 +270,7 @@ bool TPersonStdView::ChangePerson(std::unique_ptr<TPerson> person) {
   activeList_ = nullptr;
   ShowHeader();
   UpdateCaption();
+  UpdateUndo();
   loadTabData(CurrentPage());
   return true;
 }
@@ -338,7 +345,7 @@ bool TPersonStdView::SaveBtnClick() {
     if (d.partnersLoaded()) CopyMarriageBack();
     std::vector<TDiverseRowEdit> rows = DiverseRowEdits();
     try {
-      SavePerson(*AhnenDB, d, rows);
+      lastSave_ = SavePersonForUndo(*AhnenDB, d, rows);
     } catch (const EDatabaseError& e) {
       // Nothing of the save is stored; what the user typed is still here.
       throw EDatabaseError(std::string(e.what()) +
@@ -346,12 +353,14 @@ bool TPersonStdView::SaveBtnClick() {
                                "Fenster.",
                            e.Detail(), e.Code());
     }
-    newPersonId_ = 0;
+    // Undoing this save makes a new person unsaved again.
+    savedNewRelative_ = std::exchange(newRelative_, {});
     TakeDiverseRowEdits(rows);
     SaveBtn->setEnabled(false);
     loaded_.fill(false);
     ShowHeader();
     UpdateCaption();
+    UpdateUndo();
     loadTabData(CurrentPage());
   });
 }
@@ -376,11 +385,11 @@ void TPersonStdView::closeEvent(QCloseEvent* event) {
 }
 
 void TPersonStdView::DropUnsavedNewPerson() {
-  const int id = std::exchange(newPersonId_, 0);
-  if (id <= 0 || !AhnenDB) return;
+  const TNewRelative made = std::exchange(newRelative_, {});
+  if (made.id <= 0 || !AhnenDB) return;
   // Its own view does not follow the deletion: it is leaving the person.
   const bool wasDeleting = std::exchange(deleting_, true);
-  Guarded([&] { DiscardUnsavedNewPerson(*AhnenDB, id); });
+  Guarded([&] { DiscardUnsavedNewRelative(*AhnenDB, made); });
   deleting_ = wasDeleting;
 }
 
@@ -417,6 +426,7 @@ void TPersonStdView::ApplyReadOnly() {
   for (TRRadioButton* r : findChildren<TRRadioButton*>()) r->SetReadOnly(ro);
   for (TRButton* b : findChildren<TRButton*>()) b->SetReadOnly(ro);
   roImage->setVisible(ro);
+  UpdateUndo();
   if (ro) {
     SaveBtn->setEnabled(false);
     mediaAufBtn->hide();

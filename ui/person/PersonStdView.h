@@ -6,11 +6,14 @@
 
 #include <QPointer>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "db/DiversesSync.h"
+#include "db/NewRelative.h"
+#include "db/SaveUndo.h"
 #include "ui/desk/AhnenView.h"
 #include "ui/person/DiverseComp.h"
 
@@ -69,7 +72,14 @@ class TPersonStdView : public TAhnenView {
   void loadTabData(int page);
   // The person shown was just made by "Neu": unless it is saved, it goes
   // again when the view leaves it (closes or shows another person).
-  void MarkNewPerson() { newPersonId_ = person_ ? person_->Id : 0; }
+  void MarkNewPerson() {
+    newRelative_ = {};
+    newRelative_.id = person_ ? person_->Id : 0;
+  }
+  // The same for a new relative, which goes with the links made with it.
+  void MarkNewRelative(const TNewRelative& made) {
+    if (person_ && made.id == person_->Id) newRelative_ = made;
+  }
 
   // --- stored changes made elsewhere (PersonViewEvents.cpp) -------------------
   // Changes this view makes itself it follows on its own, as it makes them.
@@ -110,6 +120,17 @@ class TPersonStdView : public TAhnenView {
   void DeleteMarriageCommand() override { EheLoeschenClick(); }
   void NeuMenuClick();
   void AendernMenuClick();
+
+  // New relatives without dragging (NewRelatives.cpp): "Neuer Vater...",
+  // "Neue Mutter...", "Neues Kind...", "Neuer Partner..." make the person
+  // with its link and open it; the "Vorhandene Person als ..." commands
+  // pick one through the quick search (Father stands for either parent)
+  // and assign it as a drop would.
+  void NewRelativeClick(TRelativeKind kind);
+  void ExistingRelativeClick(TRelativeKind kind);
+  // "Rückgängig: Speichern": the last save of this view, while it is open.
+  void UndoSaveClick();
+  bool CanUndoSave() const;
 
   // Drops of a person (by id) onto the relation lists; each asks first.
   void EheDragDrop(int personId);
@@ -152,6 +173,11 @@ class TPersonStdView : public TAhnenView {
   QWidget* BuildZusaetzePage();
   QWidget* BuildDiversesPage();
   void BuildContextMenu();
+  // The relative commands in the context menu and their buttons.
+  void BuildRelativeCommands();
+  QWidget* RelativeButtons(QWidget* parent, std::initializer_list<QAction*> actions);
+  void PrepareRelativeCommands();
+  void UpdateUndo();
   void ConnectChangeSignals();
   void ApplyReadOnly();
 
@@ -230,6 +256,9 @@ class TPersonStdView : public TAhnenView {
   bool Guarded(F&& f);
   // True while change events should pass this view by.
   bool FollowsOwnChanges() const { return ownChanges_ > 0 || deleting_ || !person_; }
+  // A marriage of this person changed elsewhere: its stored fields, unless
+  // they are being edited here.
+  void TakeStoredMarriage(int index);
   // The index of the marriage with this id in the partner list, -1 for none.
   int MarriageIndex(int marriageId) const;
   // Deletes the unsaved new person, when nothing refers to it yet.
@@ -245,7 +274,9 @@ class TPersonStdView : public TAhnenView {
   int shownMarriage_ = -1;
   int menuTarget_ = 0;
   bool deleting_ = false;
-  int newPersonId_ = 0;                // a person made by "Neu" and not saved yet
+  TNewRelative newRelative_;           // a person made by "Neu" or as a relative, not saved yet
+  TSaveUndo lastSave_;                 // what undoing the last save takes
+  TNewRelative savedNewRelative_;      // newRelative_ as it was before that save
   QListWidget* activeList_ = nullptr;  // the page-3 list last clicked into
   TDiverseCompList diverseRows_;
   std::vector<std::string> mediaFileBefore_;
@@ -351,6 +382,15 @@ class TPersonStdView : public TAhnenView {
   QAction* loeschenItem_ = nullptr;
   QAction* neuItem_ = nullptr;
   QAction* aendernItem_ = nullptr;
+  QAction* neuerVaterItem_ = nullptr;
+  QAction* neueMutterItem_ = nullptr;
+  QAction* neuesKindItem_ = nullptr;
+  QAction* neuerPartnerItem_ = nullptr;
+  QAction* kindWaehlenItem_ = nullptr;
+  QAction* elternteilWaehlenItem_ = nullptr;
+  QAction* partnerWaehlenItem_ = nullptr;
+  QAction* undoSaveItem_ = nullptr;
+  QPushButton* UndoBtn = nullptr;
 };
 
 // Makes the view manager create TPersonStdView for the person data kind.

@@ -68,13 +68,25 @@ void TPersonStdView::MarriageChanged(int id, int mann, int frau) {
   Guarded([&] {
     const int me = GetPersonId();
     const bool mine = mann == me || frau == me;
-    const bool held = MarriageIndex(id) >= 0;
+    const int index = MarriageIndex(id);
+    const bool held = index >= 0;
     if (held && !mine) DropMarriage(id);
+    if (held && mine) return TakeStoredMarriage(index);
     if (held || !mine) return;
     const std::unique_ptr<TEheRec> rec = AhnenDB->getMarriage(id);
     if (rec->Id <= 0) return;
     AddMarriage(*rec, AhnenDB->getPerson(mann == me ? frau : mann));
   });
+}
+
+void TPersonStdView::TakeStoredMarriage(int index) {
+  TPartner& p = Detail()->partners()[static_cast<std::size_t>(index)];
+  // What the user is editing here is not read over.
+  if (p.Changed) return;
+  const std::unique_ptr<TEheRec> rec = AhnenDB->getMarriage(p.Id);
+  if (rec->Id <= 0) return;
+  static_cast<TEheRec&>(p) = *rec;
+  if (loaded_[ppEhe]) FillEheList(shownMarriage_ >= 0 ? shownMarriage_ : 0);
 }
 
 void TPersonStdView::MarriageDeleted(int id, int, int) {

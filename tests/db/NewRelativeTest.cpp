@@ -1,0 +1,254 @@
+// New relatives made from a person: each gets its sex and surname and is
+// linked at once, the editing rules refuse what is not allowed (with their
+// German words, nothing written), and a new relative never saved goes
+// again together with exactly the links made with it.
+#include "db/NewRelative.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Errors.h"
+#include "core/Sex.h"
+#include "tests/core/CaseName.h"
+#include "tests/db/OpsTestSupport.h"
+
+namespace {
+
+class NewRelativeTest : public OpsTest {
+ protected:
+  void SetUp() override {
+    OpsTest::SetUp();
+    hans = Person("Hans", "Muster", sexMale);
+    anna = Person("Anna", "Meier", sexFemale);
+    auto a = db().getPersonDetail(anna);
+    a->Famname = "Muster";
+    db().update(*a);
+    Marriage(hans, anna);
+    kind = Person("Karl", "Muster", sexMale, hans, anna);
+  }
+
+  std::unique_ptr<TPerson> Shown(int id) { return db().getPerson(id); }
+
+  // Every row of the person, marriage and link tables, each value quoted
+  // with its type.
+  std::string Tables() {
+    std::string out;
+    for (TableId id : {TableId::Person, TableId::Ehe, TableId::Link, TableId::Key}) {
+      const TTableDef& def = TableDef(id);
+      std::string columns;
+      for (const TFieldDef& f : def.fields) {
+        if (id == TableId::Key && std::string(f.name) == def.keyField) continue;
+        columns += (columns.empty() ? "" : " || '|' || ") + std::string("quote(\"") + f.name + "\")";
+      }
+      TStatement st(db().Connection(), "SELECT " + columns + " FROM " + TableName(id) + " ORDER BY 1");
+      while (st.Step()) out += st.Text(0) + "\n";
+    }
+    return out;
+  }
+
+  int hans = 0, anna = 0, kind = 0;
+};
+
+struct MadeCase {
+  const char* name;
+  bool ofAnna;  // made for Anna (else for Hans)
+  TRelativeKind kind;
+  bool withOtherParent;
+  int sex;
+  const char* nachname;
+  const char* famname;
+};
+
+class NewRelativeMadeTest : public NewRelativeTest, public ::testing::WithParamInterface<MadeCase> {};
+
+TEST_P(NewRelativeMadeTest, GetsSexSurnameAndItsLink) {
+  const MadeCase& c = GetParam();
+  // Parents of their own are needed for a new father or mother.
+  const int shownId = c.ofAnna ? Person("Eva", "Meier", sexFemale) : Person("Otto", "Muster", sexMale);
+  const int partner = c.ofAnna ? Person("Paul", "Keller", sexMale) : Person("Rita", "Roth", sexFemale);
+  if (c.ofAnna) {
+    auto e = db().getPersonDetail(shownId);
+    e->Famname = "Keller";
+    db().update(*e);
+  }
+  Marriage(c.ofAnna ? partner : shownId, c.ofAnna ? shownId : partner);
+  const auto shown = Shown(shownId);
+  const TNewRelative made = CreateNewRelative(db(), *shown, c.kind, c.withOtherParent ? partner : 0);
+  ASSERT_GT(made.id, 0);
+  const auto p = db().getPersonDetail(made.id);
+  EXPECT_EQ(p->Geschlecht, c.sex);
+  EXPECT_EQ(p->Nachname, c.nachname);
+  EXPECT_EQ(p->Famname, c.famname);
+  EXPECT_EQ(p->Vorname, "");
+  const auto after = db().getPerson(shownId);
+  switch (c.kind) {
+    case TRelativeKind::Father: EXPECT_EQ(after->Vater, made.id); break;
+    case TRelativeKind::Mother: EXPECT_EQ(after->Mutter, made.id); break;
+    case TRelativeKind::Child:
+      EXPECT_EQ(c.ofAnna ? p->Mutter : p->Vater, shownId);
+      EXPECT_EQ(c.ofAnna ? p->Vater : p->Mutter, c.withOtherParent ? partner : 0);
+      break;
+    case TRelativeKind::Partner:
+      EXPECT_EQ(db().findMarriage(c.ofAnna ? made.id : shownId, c.ofAnna ? shownId : made.id), made.marriage);
+      EXPECT_GT(made.marriage, 0);
+      break;
+    case TRelativeKind::None: break;
+  }
+}
+
+// Otto Muster and Eva Meier, by marriage Keller (her husband Paul Keller).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewRelativeMadeTest,
+    ::testing::Values(MadeCase{"FatherOfOtto", false, TRelativeKind::Father, false, sexMale, "Muster", ""},
+                      MadeCase{"MotherOfOtto", false, TRelativeKind::Mother, false, sexFemale, "", "Muster"},
+                      MadeCase{"FatherOfEva", true, TRelativeKind::Father, false, sexMale, "Meier", ""},
+                      MadeCase{"ChildOfOtto", false, TRelativeKind::Child, false, sexUnknown, "Muster", ""},
+                      MadeCase{"ChildOfOttoAndRita", false, TRelativeKind::Child, true, sexUnknown, "Muster", ""},
+                      MadeCase{"ChildOfEvaAlone", true, TRelativeKind::Child, false, sexUnknown, "Keller", ""},
+                      MadeCase{"ChildOfEvaAndPaul", true, TRelativeKind::Child, true, sexUnknown, "Keller", ""},
+                      MadeCase{"WifeOfOtto", false, TRelativeKind::Partner, false, sexFemale, "", "Muster"},
+                      MadeCase{"HusbandOfEva", true, TRelativeKind::Partner, false, sexMale, "Keller", ""}),
+    NameCases(&MadeCase::name));
+
+TEST_F(NewRelativeTest, AChildOfAMotherWithoutMarriedNameGetsHerBirthName) {
+  const int eva = Person("Eva", "Meier", sexFemale);
+  const TNewRelative made = CreateNewRelative(db(), *Shown(eva), TRelativeKind::Child);
+  EXPECT_EQ(db().getPerson(made.id)->Nachname, "Meier");
+}
+
+struct RefusedCase {
+  const char* name;
+  TRelativeKind kind;
+  int sex;  // of the shown person
+  bool withParents;
+  const char* message;  // %s stands for the shown person's list caption
+};
+
+class NewRelativeRefusedTest : public NewRelativeTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(NewRelativeRefusedTest, WithItsMessageAndNothingWritten) {
+  const RefusedCase& c = GetParam();
+  const int shownId = c.withParents ? kind : Person("Alex", "Muster", c.sex);
+  const auto shown = Shown(shownId);
+  std::string expected = c.message;
+  if (const auto at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, shown->listText());
+  const std::string before = Tables();
+  try {
+    CreateNewRelative(db(), *shown, c.kind);
+    ADD_FAILURE() << "not refused";
+  } catch (const EOrvelin& e) {
+    EXPECT_EQ(e.what(), expected);
+  }
+  EXPECT_EQ(NewRelativeRefusal(*shown, c.kind), expected);
+  EXPECT_EQ(Tables(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewRelativeRefusedTest,
+    ::testing::Values(
+        RefusedCase{"SecondFather", TRelativeKind::Father, sexMale, true, "\"%s\" ist bereits ein Vater zugewiesen!"},
+        RefusedCase{"SecondMother", TRelativeKind::Mother, sexMale, true, "\"%s\" ist bereits eine Mutter zugewiesen!"},
+        RefusedCase{"ChildOfUnknownSex", TRelativeKind::Child, sexUnknown, false,
+                    "Das Geschlecht des Elternteils \"%s\" muss bekannt sein !"},
+        RefusedCase{"PartnerOfUnknownSex", TRelativeKind::Partner, sexUnknown, false,
+                    "Das Geschlecht von (Ehe-)Partnern muss bekannt sein!"}),
+    NameCases(&RefusedCase::name));
+
+TEST_F(NewRelativeTest, TheStoredParentsDecideNotThoseAViewStillShows) {
+  auto shown = Shown(kind);
+  shown->Vater = 0;  // a view read before the father was set elsewhere
+  EXPECT_THROW(CreateNewRelative(db(), *shown, TRelativeKind::Father), EOrvelin);
+  EXPECT_EQ(db().getPerson(kind)->Vater, hans);
+}
+
+TEST_F(NewRelativeTest, ASecondParentMustBeAPartnerOfTheOtherSex) {
+  const int fremd = Person("Rita", "Roth", sexFemale);
+  const std::string before = Tables();
+  for (int other : {fremd, hans, 999}) {
+    EXPECT_THROW(CreateNewRelative(db(), *Shown(hans), TRelativeKind::Child, other), EOrvelin) << other;
+    EXPECT_EQ(Tables(), before) << other;
+  }
+}
+
+TEST_F(NewRelativeTest, ANewPartnerTakesOnlyTheChildrenThatMayHaveIt) {
+  // Hans's children: Karl (mother Anna) and Lena (no mother).
+  const int lena = Person("Lena", "Muster", sexFemale, hans);
+  const TNewRelative made = CreateNewRelative(db(), *Shown(hans), TRelativeKind::Partner, 0, {kind, lena});
+  EXPECT_EQ(made.children, std::vector<int>{lena});
+  EXPECT_EQ(db().getPerson(lena)->Mutter, made.id);
+  EXPECT_EQ(db().getPerson(kind)->Mutter, anna);
+}
+
+struct DiscardCase {
+  const char* name;
+  TRelativeKind kind;
+  bool ofAnna;
+  bool withOtherParent;
+};
+
+class NewRelativeDiscardTest : public NewRelativeTest, public ::testing::WithParamInterface<DiscardCase> {};
+
+TEST_P(NewRelativeDiscardTest, LeavesNothingBehindAndTheIdIsFreeAgain) {
+  const DiscardCase& c = GetParam();
+  // Shown has no parents; Hans's daughter Lena has no mother yet, to be
+  // given to a new wife.
+  const int shownId = c.ofAnna ? Person("Eva", "Meier", sexFemale) : Person("Otto", "Muster", sexMale);
+  const int partner = c.ofAnna ? Person("Paul", "Keller", sexMale) : Person("Rita", "Roth", sexFemale);
+  Marriage(c.ofAnna ? partner : shownId, c.ofAnna ? shownId : partner);
+  const int lena = c.ofAnna ? Person("Lena", "Keller", sexFemale, 0, shownId) : Person("Lena", "Muster", sexFemale, shownId);
+  // Change dates of long ago, which writing the link stamps anew.
+  db().Connection().Exec("UPDATE " + TableName(TableId::Person) + " SET \"Geaendert\" = '1999.01.02'");
+  const std::string before = Tables();
+  const TNewRelative made =
+      CreateNewRelative(db(), *Shown(shownId), c.kind, c.withOtherParent ? partner : 0, {lena});
+  ASSERT_NE(Tables(), before);
+
+  EXPECT_TRUE(DiscardUnsavedNewRelative(db(), made));
+  EXPECT_EQ(Tables(), before);
+  TPerson next;
+  db().insert(next);
+  EXPECT_EQ(next.Id, made.id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewRelativeDiscardTest,
+                         ::testing::Values(DiscardCase{"Father", TRelativeKind::Father, false, false},
+                                           DiscardCase{"Mother", TRelativeKind::Mother, true, false},
+                                           DiscardCase{"Child", TRelativeKind::Child, false, false},
+                                           DiscardCase{"ChildWithBothParents", TRelativeKind::Child, true, true},
+                                           DiscardCase{"WifeWithAChild", TRelativeKind::Partner, false, false},
+                                           DiscardCase{"HusbandWithAChild", TRelativeKind::Partner, true, false}),
+                         NameCases(&DiscardCase::name));
+
+TEST_F(NewRelativeTest, ANewRelativeSomethingElseRefersToStaysWithItsLink) {
+  const int otto = Person("Otto", "Muster", sexMale);
+  const TNewRelative made = CreateNewRelative(db(), *Shown(otto), TRelativeKind::Father);
+  // In the new father's own view a second child was given to him.
+  const int bruder = Person("Fritz", "Muster", sexMale, made.id);
+  const std::string before = Tables();
+  EXPECT_FALSE(DiscardUnsavedNewRelative(db(), made));
+  EXPECT_EQ(Tables(), before);
+  EXPECT_EQ(db().getPerson(otto)->Vater, made.id);
+  EXPECT_EQ(db().getPerson(bruder)->Vater, made.id);
+}
+
+TEST_F(NewRelativeTest, ALinkUndoneElsewhereIsNotUndoneTwice) {
+  const int otto = Person("Otto", "Muster", sexMale);
+  const TNewRelative made = CreateNewRelative(db(), *Shown(otto), TRelativeKind::Father);
+  // Otto's view let go of the new father, and a father chosen since stands.
+  auto o = db().getPerson(otto);
+  o->Vater = hans;
+  db().update(*o);
+  EXPECT_TRUE(DiscardUnsavedNewRelative(db(), made));
+  EXPECT_FALSE(db().personExists(made.id));
+  EXPECT_EQ(db().getPerson(otto)->Vater, hans);
+}
+
+TEST_F(NewRelativeTest, DiscardingAnnouncesTheLinkLetGoAndThePersonGone) {
+  const int otto = Person("Otto", "Muster", sexMale);
+  const TNewRelative made = CreateNewRelative(db(), *Shown(otto), TRelativeKind::Mother);
+  std::vector<std::string> seen;
+  TChangeRecorder recorder(seen);
+  ASSERT_TRUE(DiscardUnsavedNewRelative(db(), made));
+  EXPECT_EQ(seen, (std::vector<std::string>{"person " + std::to_string(otto), "person- " + std::to_string(made.id)}));
+}
+
+}  // namespace

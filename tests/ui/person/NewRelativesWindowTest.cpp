@@ -1,0 +1,545 @@
+// Relatives made and taken in the person data view without dragging, and
+// the undo of its last save, in the main window with its real views:
+// buttons and the relation lists' context menu make a father, mother,
+// child or partner and open it; declining it leaves the tables as they
+// were; existing persons come through the quick search; the editing rules
+// refuse in German. Undo puts every row back and the other views follow,
+// or is refused once another window changed the person.
+#include <QtTest>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "core/Sex.h"
+#include "db/AhnenDB.h"
+#include "db/PersonRows.h"
+#include "db/SaveUndo.h"
+#include "db/Schema.h"
+#include "tests/ui/support/DeskTestFixture.h"
+#include "tests/ui/support/UiTestSupport.h"
+#include "ui/desk/DeskView.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/person/KindZuElternView.h"
+#include "ui/person/KinderZuordnenDlg.h"
+#include "ui/person/PersonStdView.h"
+#include "ui/person/PersonWaehlenDlg.h"
+#include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/RControls.h"
+
+using namespace uitest;
+
+namespace {
+
+// The persons of every test, in this order (so with these ids).
+enum : int { hans = 1, anna = 2, lena = 3, otto = 4, klara = 5, rita = 6, alex = 7 };
+
+int Insert(const std::string& vorname, const std::string& nachname, int sex, int vater = 0,
+           const std::string& famname = "") {
+  TPersonDetail p;
+  p.Vorname = vorname;
+  p.Nachname = nachname;
+  p.Famname = famname;
+  p.Geschlecht = sex;
+  p.Vater = vater;
+  AhnenDB->insert(p);
+  return p.Id;
+}
+
+// Every row of the person, marriage and link tables, each value quoted with
+// its type as SQLite holds it.
+QString Tables() {
+  std::string out;
+  for (TableId id : {TableId::Person, TableId::Ehe, TableId::Link, TableId::Media, TableId::Divers}) {
+    std::string columns;
+    for (const TFieldDef& f : TableDef(id).fields)
+      columns += (columns.empty() ? "" : " || '|' || ") + std::string("quote(\"") + f.name + "\")";
+    TStatement st(AhnenDB->Connection(), "SELECT " + columns + " FROM " + TableName(id) + " ORDER BY rowid");
+    while (st.Step()) out += st.Text(0) + "\n";
+  }
+  return QString::fromStdString(out);
+}
+
+template <class T>
+T* Find(QWidget* parent, const char* name) {
+  T* w = parent->findChild<T*>(QString::fromLatin1(name));
+  if (!w) qWarning("no child %s", name);
+  return w;
+}
+
+QStringList Entries(QListWidget* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  return texts;
+}
+
+// Answers the dialogs of the commands as a user would, by clicking: the
+// other parent of a new child ("&Ja" or "&Nein"), the children of a new
+// partner (all of them), and the person picked by typing into the quick
+// search and clicking its first hit.
+struct TAnswers {
+  bool otherParent = true;
+  QString search;
+  QString field;  // typed into the field box ("V": Vorname); empty: Nachname
+  int dialogs = 0;
+  QStringList texts;
+
+  int operator()(QDialog& d) {
+    ++dialogs;
+    d.show();
+    if (!QTest::qWaitForWindowExposed(&d)) return QDialog::Rejected;
+    if (auto* label = d.findChild<QLabel*>(QStringLiteral("InfoLabel"))) texts << label->text();
+    if (qobject_cast<TKindZuElternView*>(&d)) {
+      ClickOn(Find<QPushButton>(&d, otherParent ? "JaBtn" : "NeinBtn"));
+    } else if (qobject_cast<TKinderZuordnenDlg*>(&d)) {
+      ClickOn(Find<QPushButton>(&d, "AlleRechtsBtn"));
+      ClickOn(Find<QPushButton>(&d, "OkBtn"));
+    } else if (auto* pick = qobject_cast<TPersonWaehlenDlg*>(&d)) {
+      ClickOn(pick->Suchtext);
+      TypeIntoFocus(search);
+      if (!field.isEmpty()) {
+        KeyIntoFocus(Qt::Key_Tab);
+        TypeIntoFocus(field);
+      }
+      if (pick->PersonListBox->count() == 0) return QDialog::Rejected;
+      ClickOn(pick->PersonListBox->viewport(), Qt::LeftButton,
+              pick->PersonListBox->visualItemRect(pick->PersonListBox->item(0)).center());
+      ClickOn(pick->OkBtn);
+    }
+    // As the window system does when a modal dialog goes: its window is
+    // active again.
+    d.hide();
+    if (QWidget* back = d.parentWidget() ? d.parentWidget()->window() : nullptr) {
+      back->activateWindow();
+      if (!QTest::qWaitForWindowActive(back)) qWarning("the window is not active again");
+    }
+    return d.result();
+  }
+};
+
+}  // namespace
+
+class NewRelativesWindowTest : public QObject, private TDeskFixture {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    Init();
+    desk_ = std::make_unique<TDeskView>();
+    desk_->resize(1280, 1000);
+    desk_->show();
+    QVERIFY(QTest::qWaitForWindowActive(desk_.get()));
+    desk_->Startup({Project()});
+    env_->ReclaimPrompter();
+    // Hans Muster and Anna Meier (by marriage Muster) are married; Hans's
+    // daughter Lena has no mother yet.
+    QCOMPARE(Insert("Hans", "Muster", sexMale), int(hans));
+    QCOMPARE(Insert("Anna", "Meier", sexFemale, 0, "Muster"), int(anna));
+    QCOMPARE(Insert("Lena", "Muster", sexFemale, hans), int(lena));
+    QCOMPARE(Insert("Otto", "Muster", sexMale), int(otto));
+    QCOMPARE(Insert("Klara", "Keller", sexFemale), int(klara));
+    QCOMPARE(Insert("Rita", "Roth", sexFemale), int(rita));
+    QCOMPARE(Insert("Alex", "Zorn", sexUnknown), int(alex));
+    TEheRec rec;
+    rec.Mann = hans;
+    rec.Frau = anna;
+    rec.Verheiratet = true;
+    AhnenDB->insertMarriage(rec);
+    // A change date of long ago, which a save stamps anew.
+    AhnenDB->Connection().Exec("UPDATE " + TableName(TableId::Person) + " SET \"Geaendert\" = '1999.01.02'");
+    SetDialogRunner(std::ref(answers_));
+  }
+  void cleanup() {
+    SetDialogRunner({});
+    if (QApplication::activePopupWidget()) KeyIntoFocus(Qt::Key_Escape);
+    env_->prompter.answers.assign(8, PromptAnswer::No);
+    desk_->close();
+    desk_.reset();
+    Settle();
+    answers_ = {};
+    Cleanup();
+  }
+
+  // Each button makes its relative with name, sex and link and opens it;
+  // closed without saving it leaves every table as it was, and the view it
+  // was made from shows that; saved, it stays.
+  void newRelativeByItsButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("nachname");
+    QTest::addColumn<QString>("famname");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<QString>("link");  // SQL: the row that links it (new = the new person's id)
+    QTest::addColumn<bool>("save");
+    const QString father = "Person:Id = 1 AND Vater = new", child = "Person:Id = new AND Vater = 1 AND Mutter = 2";
+    const QString wife = "Ehe:Mann = 1 AND Frau = new";
+    for (bool save : {false, true}) {
+      const char* how = save ? ", gespeichert" : ", abgelehnt";
+      QTest::addRow("Neuer Vater%s", how) << "NeuerVaterBtn" << int(ppElternKinder) << "Muster"
+                                          << "" << int(sexMale) << father << save;
+      QTest::addRow("Neue Mutter%s", how) << "NeueMutterBtn" << int(ppElternKinder) << ""
+                                          << "Muster" << int(sexFemale) << "Person:Id = 1 AND Mutter = new" << save;
+      QTest::addRow("Neues Kind%s", how) << "NeuesKindBtn" << int(ppElternKinder) << "Muster"
+                                         << "" << int(sexUnknown) << child << save;
+      QTest::addRow("Neuer Partner%s", how) << "NeuerPartnerBtn" << int(ppEhe) << ""
+                                            << "Muster" << int(sexFemale) << wife << save;
+    }
+  }
+  void newRelativeByItsButton() {
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(QString, nachname);
+    QFETCH(QString, famname);
+    QFETCH(int, sex);
+    QFETCH(QString, link);
+    QFETCH(bool, save);
+    const QString before = Tables();
+    TPersonStdView* view = Show(hans);
+    ClickTab(view, page);
+    const QStringList lists = RelationLists(view);
+    const int persons = AhnenDB->RecordCount(TableId::Person);
+    ClickOn(Find<QPushButton>(view, button.toLatin1().constData()));
+    QVERIFY2(env_->prompter.asked.empty(), qPrintable(env_->LastPrompt()));
+
+    TPersonStdView* made = Active();
+    QVERIFY(made && made != view);
+    const int id = made->GetPersonId();
+    QCOMPARE(id, persons + 1);
+    QCOMPARE(Find<QComboBox>(made, "Nachname")->currentText(), nachname);
+    QCOMPARE(Find<QComboBox>(made, "Famname")->currentText(), famname);
+    QCOMPARE(Find<TRRadioButton>(made, "Mann")->isChecked(), sex == sexMale);
+    QCOMPARE(Find<TRRadioButton>(made, "Frau")->isChecked(), sex == sexFemale);
+    QVERIFY2(Linked(link, id), qPrintable(link));
+    // The view it was made from shows it at once.
+    QVERIFY(RelationLists(view) != lists);
+    if (button == "NeuerPartnerBtn") QCOMPARE(AhnenDB->getPerson(lena)->Mutter, id);  // given in the dialog
+
+    if (save) {
+      ClickOn(Find<QWidget>(made, "Vorname"));
+      TypeIntoFocus("Fritz");
+      ClickOn(Find<QPushButton>(made, "SaveBtn"));
+    }
+    ClickOn(Find<QPushButton>(made, "CloseBtn"));
+    Settle();
+    QVERIFY2(env_->prompter.asked.empty(), qPrintable(env_->LastPrompt()));
+    QVERIFY(!desk_->Views()->FindPersonView(id));
+    if (save) {
+      QCOMPARE(QString::fromStdString(AhnenDB->getPerson(id)->Vorname), QStringLiteral("Fritz"));
+      QVERIFY(Linked(link, id));
+      return;
+    }
+    QCOMPARE(Tables(), before);
+    QCOMPARE(RelationLists(view), lists);
+  }
+
+  // The lists' context menu offers the commands of its page; "Neues Kind..."
+  // from the children's menu, "Nein" to the other parent.
+  void newChildFromTheChildrensMenu() {
+    TPersonStdView* view = Show(hans);
+    ClickTab(view, ppElternKinder);
+    QListWidget* kinder = Find<QListWidget>(view, "kinder");
+    QMenu* menu = OpenMenu(kinder->viewport(), kinder->visualItemRect(kinder->item(0)).center());
+    QVERIFY(menu);
+    QVERIFY(!Find<QAction>(view, "NeuerPartnerItem")->isVisible());
+    QVERIFY(Find<QAction>(view, "NeuerVaterItem")->isVisible());
+    answers_.otherParent = false;
+    QVERIFY(Choose(menu, Find<QAction>(view, "NeuesKindItem")));
+    QCOMPARE(answers_.dialogs, 1);
+    QCOMPARE(answers_.texts.value(0), QStringLiteral("Soll das neue Kind\nauch als Kind von folgendem Partner "
+                                                     "zugewiesen werden?"));
+    TPersonStdView* made = Active();
+    QVERIFY(made && made != view);
+    const auto child = AhnenDB->getPerson(made->GetPersonId());
+    QCOMPARE(child->Vater, int(hans));
+    QCOMPARE(child->Mutter, 0);
+    QCOMPARE(Entries(kinder).size(), 2);
+  }
+
+  // A partner from the marriages page's menu.
+  void newPartnerFromTheMarriagesMenu() {
+    TPersonStdView* view = Show(anna);
+    ClickTab(view, ppEhe);
+    QListWidget* ehen = Find<QListWidget>(view, "ehen");
+    QMenu* menu = OpenMenu(ehen->viewport(), QPoint(10, 5));
+    QVERIFY(menu);
+    QVERIFY(!Find<QAction>(view, "NeuesKindItem")->isVisible());
+    QVERIFY(Choose(menu, Find<QAction>(view, "NeuerPartnerItem")));
+    TPersonStdView* made = Active();
+    QVERIFY(made && made != view);
+    const int id = made->GetPersonId();
+    // Anna's name by marriage becomes his surname.
+    QCOMPARE(Find<QComboBox>(made, "Nachname")->currentText(), QStringLiteral("Muster"));
+    QVERIFY(AhnenDB->findMarriage(id, anna) > 0);
+    QCOMPARE(Entries(ehen).size(), 2);
+  }
+
+  // What the editing rules do not allow is refused with its German
+  // warning; no person is made and no window opens.
+  void refusedNewRelatives_data() {
+    QTest::addColumn<int>("person");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("zweiter Vater") << int(lena) << "NeuerVaterBtn" << int(ppElternKinder)
+                                   << "\"Lena Muster (-) [3]\" ist bereits ein Vater zugewiesen!";
+    QTest::newRow("Kind ohne Geschlecht") << int(alex) << "NeuesKindBtn" << int(ppElternKinder)
+                                          << "Das Geschlecht des Elternteils \"Alex Zorn (-) [7]\" muss bekannt sein !";
+    QTest::newRow("Partner ohne Geschlecht") << int(alex) << "NeuerPartnerBtn" << int(ppEhe)
+                                             << "Das Geschlecht von (Ehe-)Partnern muss bekannt sein!";
+  }
+  void refusedNewRelatives() {
+    QFETCH(int, person);
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(QString, message);
+    const QString before = Tables();
+    TPersonStdView* view = Show(person);
+    ClickTab(view, page);
+    ClickOn(Find<QPushButton>(view, button.toLatin1().constData()));
+    QCOMPARE(env_->LastPrompt(), message);
+    QCOMPARE(env_->prompter.asked.back().kind, PromptKind::Warning);
+    QCOMPARE(Tables(), before);
+    QCOMPARE(OpenWindows(*desk_), 1);
+  }
+
+  // A view that offers no editing offers none of the commands either: the
+  // buttons go, as the view's other editing buttons do.
+  void readOnlyViewOffersNoneOfIt() {
+    const QString before = Tables();
+    TPersonStdView* view = Show(hans);
+    view->SetReadOnly(true);
+    ClickTab(view, ppElternKinder);
+    for (const char* name : {"NeuerVaterBtn", "NeueMutterBtn", "NeuesKindBtn", "KindWaehlenBtn", "ElternteilWaehlenBtn"})
+      QVERIFY2(!Find<QPushButton>(view, name)->isVisible(), name);
+    QListWidget* kinder = Find<QListWidget>(view, "kinder");
+    QMenu* menu = OpenMenu(kinder->viewport(), kinder->visualItemRect(kinder->item(0)).center());
+    QVERIFY(menu);
+    QVERIFY(!Choose(menu, Find<QAction>(view, "NeuesKindItem")));
+    QVERIFY(!Find<QAction>(view, "UndoSaveItem")->isEnabled());
+    KeyIntoFocus(Qt::Key_Escape);
+    QCOMPARE(answers_.dialogs, 0);
+    QCOMPARE(Tables(), before);
+    QCOMPARE(OpenWindows(*desk_), 1);
+  }
+
+  // Existing persons picked by typing into the quick search: as a child
+  // (with Anna as other parent), as a parent, as a partner; and the rules
+  // refuse a descendant as a parent.
+  void existingPersonsThroughTheQuickSearch_data() {
+    QTest::addColumn<int>("person");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("warning");  // its beginning; empty when none
+    QTest::addColumn<QString>("link");
+    QTest::newRow("Kind") << int(hans) << "KindWaehlenBtn" << int(ppElternKinder) << "Kel"
+                          << "" << "" << "Person:Id = 5 AND Vater = 1 AND Mutter = 2";
+    QTest::newRow("Vater") << int(hans) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Ott"
+                           << "V" << "" << "Person:Id = 1 AND Vater = 4";
+    QTest::newRow("Mutter") << int(lena) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Roth"
+                            << "" << "" << "Person:Id = 3 AND Mutter = 6";
+    QTest::newRow("Partner") << int(hans) << "PartnerWaehlenBtn" << int(ppEhe) << "Roth"
+                             << "" << "" << "Ehe:Mann = 1 AND Frau = 6";
+    QTest::newRow("eigene Tochter als Mutter")
+        << int(hans) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Len"
+        << "V" << "Eine Person kann nicht ihr eigener Vorfahre sein." << "Person:Id = 1 AND Mutter = 0";
+  }
+  void existingPersonsThroughTheQuickSearch() {
+    QFETCH(int, person);
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, warning);
+    QFETCH(QString, link);
+    TPersonStdView* view = Show(person);
+    ClickTab(view, page);
+    answers_.search = typed;
+    answers_.field = field;
+    env_->prompter.answers = {PromptAnswer::Yes};
+    const int windows = OpenWindows(*desk_);
+    ClickOn(Find<QPushButton>(view, button.toLatin1().constData()));
+    QVERIFY(answers_.dialogs >= 1);
+    if (warning.isEmpty()) {
+      QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+      QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Confirmation);
+    } else {
+      QVERIFY2(env_->LastPrompt().startsWith(warning), qPrintable(env_->LastPrompt()));
+    }
+    QVERIFY2(Linked(link, 0), qPrintable(link));
+    QCOMPARE(OpenWindows(*desk_), windows);
+  }
+
+  // Undo by the context menu's "Rückgängig: Speichern": every row as it was,
+  // the change date too; Lena's open view shows her father's old name and
+  // Anna's the marriage place as it was.
+  void undoPutsBackEveryRowAndOtherViewsFollow() {
+    TPersonStdView* lenaView = Show(lena);
+    ClickTab(lenaView, ppElternKinder);
+    QListWidget* vater = Find<QListWidget>(lenaView, "vater");
+    QCOMPARE(Entries(vater), QStringList{"Hans Muster (-) [1]"});
+    TPersonStdView* annaView = Show(anna);
+    ClickTab(annaView, ppEhe);
+    QComboBox* annasPlace = Find<QComboBox>(annaView, "HeiratOrt");
+    QCOMPARE(annasPlace->currentText(), QString());
+    const QString before = Tables();
+
+    TPersonStdView* view = Show(hans);
+    ClickOn(Find<QWidget>(view, "Vorname"));
+    KeyIntoFocus(Qt::Key_A, Qt::ControlModifier);
+    TypeIntoFocus("Johann");
+    ClickOn(Find<QWidget>(view, "Beruf"));
+    TypeIntoFocus("Lehrer");
+    ClickTab(view, ppEhe);
+    ClickOn(Find<QWidget>(view, "HeiratOrt"));
+    TypeIntoFocus("Bern");
+    QVERIFY(!Find<QPushButton>(view, "UndoBtn")->isEnabled());
+    ClickOn(Find<QPushButton>(view, "SaveBtn"));
+    QVERIFY(Find<QPushButton>(view, "UndoBtn")->isEnabled());
+    QCOMPARE(AhnenDB->getPersonDetail(hans)->Beruf, std::string("Lehrer"));
+    QCOMPARE(AhnenDB->getMarriage(1)->HeiratOrt, std::string("Bern"));
+    QCOMPARE(Entries(vater), QStringList{"Johann Muster (-) [1]"});
+    QCOMPARE(annasPlace->currentText(), QStringLiteral("Bern"));
+
+    ClickTab(view, ppPerson);
+    QLabel* label = LabelOf(Find<QWidget>(view, "Beruf"));
+    QVERIFY(label);
+    QMenu* menu = OpenMenu(label, QPoint(5, 5));
+    QVERIFY(menu);
+    QAction* undo = Find<QAction>(view, "UndoSaveItem");
+    QCOMPARE(undo->text(), QStringLiteral("Rückgängig: Speichern"));
+    env_->prompter.answers = {PromptAnswer::Yes};
+    QVERIFY(Choose(menu, undo));
+    QCOMPARE(env_->LastPrompt(), QStringLiteral("Soll das letzte Speichern von \"Johann Muster (-) [1]\" "
+                                                "rückgängig gemacht werden?"));
+    QCOMPARE(Tables(), before);
+    QCOMPARE(Entries(vater), QStringList{"Hans Muster (-) [1]"});
+    QCOMPARE(annasPlace->currentText(), QString());
+    QCOMPARE(Find<QComboBox>(view, "Vorname")->currentText(), QStringLiteral("Hans"));
+    QCOMPARE(Find<QComboBox>(view, "Beruf")->currentText(), QString());
+    QVERIFY(!Find<QPushButton>(view, "UndoBtn")->isEnabled());
+    QVERIFY(!view->HasUnsavedChanges());
+  }
+
+  // Once another window changed the person (Otto's view took Hans as his
+  // child), undoing is refused and the tables stay as they are.
+  void undoIsRefusedAfterAnotherWindowChangedThePerson() {
+    TPersonStdView* view = Show(hans);
+    ClickOn(Find<QWidget>(view, "Vorname"));
+    KeyIntoFocus(Qt::Key_A, Qt::ControlModifier);
+    TypeIntoFocus("Johann");
+    ClickOn(Find<QPushButton>(view, "SaveBtn"));
+
+    TPersonStdView* ottoView = Show(otto);
+    ClickTab(ottoView, ppElternKinder);
+    answers_.search = "Joh";
+    answers_.field = "V";
+    env_->prompter.answers = {PromptAnswer::Yes};
+    ClickOn(Find<QPushButton>(ottoView, "KindWaehlenBtn"));
+    QCOMPARE(AhnenDB->getPerson(hans)->Vater, int(otto));
+    const QString changed = Tables();
+
+    desk_->Views()->OpenView(vkPersonData, desk_.get(), hans);
+    QCOMPARE(Active(), view);
+    env_->prompter.answers = {PromptAnswer::Yes};
+    ClickOn(Find<QPushButton>(view, "UndoBtn"));
+    QCOMPARE(env_->LastPrompt(), QString::fromUtf8(kUndoChangedElsewhere));
+    QCOMPARE(env_->prompter.asked.back().kind, PromptKind::Warning);
+    QCOMPARE(Tables(), changed);
+    QVERIFY(!Find<QPushButton>(view, "UndoBtn")->isEnabled());
+  }
+
+  // Undoing the first save of a new father makes him unsaved again: closed,
+  // he goes with his link.
+  void undoingTheFirstSaveOfANewRelativeLeavesNothingOnClosing() {
+    const QString before = Tables();
+    TPersonStdView* view = Show(hans);
+    ClickTab(view, ppElternKinder);
+    ClickOn(Find<QPushButton>(view, "NeuerVaterBtn"));
+    TPersonStdView* made = Active();
+    QVERIFY(made && made != view);
+    const int id = made->GetPersonId();
+    ClickOn(Find<QWidget>(made, "Vorname"));
+    TypeIntoFocus("Fritz");
+    ClickOn(Find<QPushButton>(made, "SaveBtn"));
+    env_->prompter.answers = {PromptAnswer::Yes};
+    ClickOn(Find<QPushButton>(made, "UndoBtn"));
+    QCOMPARE(Find<QComboBox>(made, "Vorname")->currentText(), QString());
+    ClickOn(Find<QPushButton>(made, "CloseBtn"));
+    Settle();
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});  // the undo's question only
+    QVERIFY(!AhnenDB->personExists(id));
+    QCOMPARE(Tables(), before);
+    QCOMPARE(Entries(Find<QListWidget>(view, "vater")), QStringList());
+  }
+
+ private:
+  TPersonStdView* Active() { return qobject_cast<TPersonStdView*>(desk_->Views()->ActiveView()); }
+
+  TPersonStdView* Show(int id) {
+    auto* view = qobject_cast<TPersonStdView*>(desk_->Views()->OpenView(vkPersonData, desk_.get(), id));
+    if (!view) return nullptr;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) sub->showMaximized();
+    QTest::qWait(20);
+    return view;
+  }
+
+  static void ClickTab(TPersonStdView* view, int page) {
+    QTabBar* bar = Find<QTabWidget>(view, "PageControl")->tabBar();
+    ClickOn(bar, Qt::LeftButton, bar->tabRect(page).center());
+  }
+
+  static QStringList RelationLists(TPersonStdView* view) {
+    QStringList all;
+    for (const char* name : {"vater", "mutter", "kinder", "ehen"}) all << Entries(Find<QListWidget>(view, name));
+    return all;
+  }
+
+  // A right click at the point of the widget; the menu that opened.
+  QMenu* OpenMenu(QWidget* w, QPoint at) {
+    QWidget* top = w->window();
+    ClickAt(top, w->mapTo(top, at), Qt::RightButton);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+
+  // Clicks the item of the open menu; false when it is not offered.
+  [[nodiscard]] static bool Choose(QMenu* menu, QAction* item) {
+    if (!menu->isVisible() || !menu->actions().contains(item) || !item->isVisible() || !item->isEnabled())
+      return false;
+    ClickAt(menu, menu->actionGeometry(item).center());
+    return true;
+  }
+
+  // The label of a control: a right click there reaches the view's menu.
+  static QLabel* LabelOf(QWidget* control) {
+    for (QLabel* l : control->window()->findChildren<QLabel*>())
+      if (l->buddy() == control) return l;
+    return nullptr;
+  }
+
+  // "Table:condition" with "new" for the id holds for exactly one row.
+  static bool Linked(const QString& link, int id) {
+    const QStringList parts = link.split(':');
+    QString where = parts.value(1);
+    where.replace("new", QString::number(id));
+    const TableId table = parts.value(0) == "Ehe" ? TableId::Ehe : TableId::Person;
+    TStatement st(AhnenDB->Connection(),
+                  "SELECT count(*) FROM " + TableName(table) + " WHERE " + where.toStdString());
+    st.Step();
+    return st.Int(0) == 1;
+  }
+
+  std::unique_ptr<TDeskView> desk_;
+  TAnswers answers_;
+};
+
+QTEST_MAIN(NewRelativesWindowTest)
+#include "NewRelativesWindowTest.moc"
