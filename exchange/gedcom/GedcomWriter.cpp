@@ -148,6 +148,7 @@ void TGedWriter::Physical(int level, std::string_view xref, std::string_view tag
 }
 
 void TGedWriter::Line(int level, std::string_view tag, std::string_view value, std::string_view xref) {
+  if (divert_) return divert_->Line(level, tag, value, xref);
   const long first = lines_ + 1;
   std::vector<char32_t> missing;
   std::size_t max = maxValue_;

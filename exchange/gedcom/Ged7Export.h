@@ -1,0 +1,54 @@
+// The GEDCOM 7.0 form of the export: the 5.5 export's lines, diverted from
+// its writer (TGedWriter::DivertTo), gathered record by record and written
+// as 7.0 says them: UTF-8, "2 VERS 7.0", no CHAR and no CONC lines, every
+// extension tag declared under SCHMA, dates and ages in 7.0 forms (what 7.0
+// cannot say as a PHRASE), sources and media as records the lines point
+// to, FILE as a URI with its media type, an association's role, the address
+// as the residence's.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "exchange/gedcom/GedcomLine.h"
+#include "exchange/gedcom/GedcomWriter.h"
+
+// The extension tags the export writes, each with the URI SCHMA gives it.
+struct TGed7Extension {
+  const char* tag;
+  const char* uri;
+};
+const std::vector<TGed7Extension>& Ged7Extensions();
+
+class TGed7Writer : public IGedLineSink {
+ public:
+  // mediaUri: the URI of a stored media name (unset: FileUriOf).
+  TGed7Writer(std::ostream& out, std::function<std::string(const std::string&)> mediaUri = {});
+  void Line(int level, std::string_view tag, std::string_view value, std::string_view xref) override;
+  // Writes the record still held (the trailer comes through Line).
+  void Finish();
+  long LinesWritten() const { return writer_.LinesWritten(); }
+
+ private:
+  void Flush();
+  void Header(TGedLine& head);
+  void Map(TGedLine& line, const TGedLine& parent, std::vector<TGedLine>& into);
+  void MapChildren(TGedLine& line);
+  void Write(const TGedLine& line, int level);
+  std::string SourceRecord(const std::string& title);
+  std::string MediaRecord(const TGedLine& link);
+  void WriteMadeRecords();
+
+  TGedWriter writer_;
+  std::function<std::string(const std::string&)> mediaUri_;
+  TGedLine record_;
+  bool holding_ = false;
+  std::vector<TGedLine*> open_;  // the open line of each level of record_
+  std::map<std::string, std::string> sources_;  // title -> xref
+  std::vector<TGedLine> made_;                  // records the links point to
+  int mediaCount_ = 0;
+};
