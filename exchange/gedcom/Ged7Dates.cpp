@@ -194,7 +194,6 @@ TGed7Value DateTo7(std::string_view text) {
 
 std::string DateFrom7(std::string_view value, std::string_view phrase, bool& phraseKept) {
   TWords w = Words(value);
-  const bool plain = IsDate7(w, 0, w.size());
   for (std::string& word : w) {
     if (word == "BCE") word = "B.C.";
     for (const TCalendarName& c : kCalendars)
@@ -204,7 +203,8 @@ std::string DateFrom7(std::string_view value, std::string_view phrase, bool& phr
   phraseKept = true;
   if (phrase.empty()) return text;
   if (text.empty()) return "(" + std::string(phrase) + ")";
-  if (plain) return "INT " + text + " (" + std::string(phrase) + ")";
+  // "INT date (phrase)" would cost the date in readers that know no INT:
+  // the date stays, the phrase for the caller.
   phraseKept = false;
   return text;
 }

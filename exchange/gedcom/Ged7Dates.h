@@ -23,8 +23,8 @@ bool IsGed7Age(std::string_view value);
 // phrase beside the nearest date 7.0 can say, or beside an empty value.
 TGed7Value DateTo7(std::string_view text);
 // A 7.0 date with its phrase in 5.5 form. phraseKept tells whether the
-// phrase went into the text ("INT date (phrase)", "(phrase)"); when not,
-// the caller keeps it otherwise.
+// phrase went into the text (a phrase alone: "(phrase)"); when not, the
+// caller keeps it otherwise.
 std::string DateFrom7(std::string_view value, std::string_view phrase, bool& phraseKept);
 
 // A 5.5 age in 7.0 form: "CHILD" is "< 8y", "INFANT" "< 1y", "STILLBORN"

@@ -175,7 +175,8 @@ class TConverter {
       Write(c, 1);
     }
     writer_.Line(1, "GEDC");
-    writer_.Line(2, "VERS", "5.5.1");
+    // The version as the file gives it, for the page "Datei-Info".
+    writer_.Line(2, "VERS", reading_.version);
     writer_.Line(2, "FORM", "LINEAGE-LINKED");
     writer_.Line(1, "CHAR", "UTF-8");
   }
@@ -240,6 +241,13 @@ class TConverter {
     if (line.Is("NOTE")) FoldNote(line);
     if (line.Is("DATE") || line.Is("SDATE")) DateLine(line, parentHasDate);
     else if (line.Is("AGE")) AgeLine(line);
+    std::vector<TGedLine> after;
+    if ((line.Is("DATE") || line.Is("AGE")) && line.Child("PHRASE")) {
+      // The wording 5.5 cannot put beside the value: a note of the event.
+      const std::string label = line.Is("DATE") ? "Datum im Wortlaut: " : "Alter im Wortlaut: ";
+      after.push_back(Made("NOTE", label + Text55(line.ChildValue("PHRASE")), line.line));
+      Drop(line, "PHRASE");
+    }
     else if (line.Is("ASSO")) Association(line);
     else if (line.Is("PEDI")) Pedigree(line);
     else if (line.Is("FILE") && parent.Is("OBJE")) File(line);
@@ -253,6 +261,7 @@ class TConverter {
     MapChildren(line, kids);
     line.children = std::move(kids);
     into.push_back(std::move(line));
+    for (TGedLine& a : after) into.push_back(std::move(a));
   }
 
   void Void(TGedLine& line, std::vector<TGedLine>& into) {
