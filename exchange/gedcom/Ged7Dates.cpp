@@ -148,6 +148,26 @@ constexpr std::array<TCalendarName, 4> kCalendars = {{{"@#DGREGORIAN@", "GREGORI
                                                       {"@#DHEBREW@", "HEBREW"},
                                                       {"@#DFRENCH R@", "FRENCH_R"}}};
 
+// Words of dates only: numbers (dual years too), month names of any
+// calendar, qualifiers, calendar escapes, and at least one number.
+bool IsDateWording(std::string_view phrase) {
+  const TWords w = Words(AnsiUpperCase(phrase));
+  bool number = false;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const std::string& word = w[i];
+    const std::size_t slash = word.find('/');
+    if (Digits(word) || (slash != std::string::npos && Digits(word.substr(0, slash)) && Digits(word.substr(slash + 1)))) {
+      number = true;
+    } else if (!(OneOf(word, {"ABT", "BEF", "AFT", "EST", "CAL", "BET", "AND", "FROM", "TO", "B.C.", "BC", "BCE"}) ||
+                 MonthOf(TCalendar::Gregorian, word) || MonthOf(TCalendar::French, word) ||
+                 MonthOf(TCalendar::Hebrew, word) || (word.rfind("@#D", 0) == 0) ||
+                 (word == "R@" && i > 0 && w[i - 1] == "@#DFRENCH"))) {
+      return false;
+    }
+  }
+  return number;
+}
+
 }  // namespace
 
 bool IsGed7Date(std::string_view value) { return IsDateValue7(Words(value)); }
@@ -202,7 +222,9 @@ std::string DateFrom7(std::string_view value, std::string_view phrase, bool& phr
   std::string text = Joined(w, 0, w.size());
   phraseKept = true;
   if (phrase.empty()) return text;
-  if (text.empty()) return "(" + std::string(phrase) + ")";
+  // A phrase that is a 5.5 date 7.0 could not say ("7 MAR", "1715/16")
+  // is that date again.
+  if (text.empty()) return IsDateWording(phrase) ? std::string(phrase) : "(" + std::string(phrase) + ")";
   // "INT date (phrase)" would cost the date in readers that know no INT:
   // the date stays, the phrase for the caller.
   phraseKept = false;

@@ -64,7 +64,26 @@ TGedLine* ChildOf(TGedLine& line, std::string_view tag) {
   return nullptr;
 }
 
+void FillAddress(TGedLine& addr) {
+  const std::string lines = Ged7AddressLines(addr);
+  if (!lines.empty()) addr.value = lines + addr.value;
+}
+
 }  // namespace
+
+std::string Ged7AddressLines(const TGedLine& addr) {
+  std::vector<std::string> lines;
+  for (const char* tag : {"ADR1", "ADR2", "ADR3"})
+    if (const std::string v = addr.ChildValue(tag); !v.empty()) lines.push_back(v);
+  std::string city = addr.ChildValue("POST");
+  if (const std::string v = addr.ChildValue("CITY"); !v.empty()) city += (city.empty() ? "" : " ") + v;
+  if (!city.empty()) lines.push_back(city);
+  for (const char* tag : {"STAE", "CTRY"})
+    if (const std::string v = addr.ChildValue(tag); !v.empty()) lines.push_back(v);
+  std::string text;
+  for (const std::string& l : lines) text += (text.empty() ? "" : "\n") + l;
+  return text;
+}
 
 const std::vector<TGed7Extension>& Ged7Extensions() {
   static const std::vector<TGed7Extension> kTags = {
@@ -163,6 +182,7 @@ void TGed7Writer::MapChildren(TGedLine& line) {
     if (line.level == 0 && line.Is("INDI") && (c.Is("ADDR") || c.Is("PHON"))) {
       if (!IsPointer(c.value)) c.value = Text7(c.value);
       for (TGedLine& a : c.children) a.value = Text7(a.value);
+      if (c.Is("ADDR")) FillAddress(c);
       if (!c.value.empty() || !c.children.empty()) residence.children.push_back(std::move(c));
       continue;
     }
@@ -179,10 +199,13 @@ void TGed7Writer::Map(TGedLine& line, const TGedLine& parent, std::vector<TGedLi
     if (Trim(line.value).empty()) return;
     line.value = SourceRecord(line.value);
   } else if (line.Is("OBJE") && !pointer) {
-    if (!line.Child("FILE")) return;
+    // 7.0 has no media without a file.
+    if (Trim(line.ChildValue("FILE")).empty()) return;
     TGedLine link = Made("OBJE", MediaRecord(line));
     into.push_back(std::move(link));
     return;
+  } else if (line.Is("NAME") && parent.Is("INDI") && Trim(line.value) == "//") {
+    return;  // no name at all
   } else if (line.Is("NOTE") && pointer) {
     line.tag = "SNOTE";
   } else if (line.Is("DATE") && (parent.Is("CHAN") || parent.Is("CREA"))) {
@@ -233,6 +256,7 @@ void TGed7Writer::Map(TGedLine& line, const TGedLine& parent, std::vector<TGedLi
   } else {
     MapChildren(line);
   }
+  if (line.Is("ADDR")) FillAddress(line);
   if (line.value.empty() && line.children.empty() && !IsContainerTag(line.tag)) return;
   into.push_back(std::move(line));
 }

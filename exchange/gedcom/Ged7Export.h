@@ -24,6 +24,11 @@ struct TGed7Extension {
 };
 const std::vector<TGed7Extension>& Ged7Extensions();
 
+// The lines an address's parts give (ADR1 to ADR3, postal code and city,
+// state, country): 7.0 wants the whole address as ADDR's value, which the
+// export puts before what the value held; the import takes them off again.
+std::string Ged7AddressLines(const TGedLine& addr);
+
 class TGed7Writer : public IGedLineSink {
  public:
   // mediaUri: the URI of a stored media name (unset: FileUriOf).

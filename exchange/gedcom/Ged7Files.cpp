@@ -1,5 +1,6 @@
 #include "exchange/gedcom/Ged7Files.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/TextCase.h"
@@ -108,7 +109,11 @@ std::string FileOfUri(std::string_view uri) {
       if (rest.empty() || rest[0] != '/') return "//" + Decoded(rest);
     }
     std::string path = Decoded(rest);
-    if (path.size() >= 3 && path[0] == '/' && IsDrive(path.substr(1))) path.erase(0, 1);
+    if (path.size() >= 3 && path[0] == '/' && IsDrive(path.substr(1))) {
+      // A Windows path, with the separator such names are stored with.
+      path.erase(0, 1);
+      std::replace(path.begin(), path.end(), '/', '\\');
+    }
     return path;
   }
   return Decoded(uri);

@@ -10,7 +10,7 @@
 // stays as it is.
 std::string FileUriOf(std::string_view stored);
 // The file a URI reference names: "file:///unix" gives "/unix",
-// "file:///c:/x" "c:/x", "file://server/share" "//server/share", a relative
+// "file:///c:/x" "c:\\x", "file://server/share" "//server/share", a relative
 // reference its decoded path; a URL of another scheme stays as it is.
 std::string FileOfUri(std::string_view uri);
 // True for a URL of another scheme than file ("https://...").

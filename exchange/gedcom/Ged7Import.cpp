@@ -252,6 +252,7 @@ class TConverter {
     else if (line.Is("PEDI")) Pedigree(line);
     else if (line.Is("FILE") && parent.Is("OBJE")) File(line);
     else if (line.Is("FORM") && parent.Is("FILE")) Form(line);
+    else if (line.Is("ADDR")) Address(line);
     else if (line.Is("SEX") && AnsiUpperCase(Trim(line.value)) == "X") {
       line.value = "U";
       Message(line.line, "Geschlecht X (weder männlich noch weiblich) als unbekannt gelesen; im Kommentar vermerkt");
@@ -314,6 +315,13 @@ class TConverter {
     bool kept = true;
     line.value = AgeFrom7(line.value, phrase ? phrase->value : std::string(), kept);
     if (kept) Drop(line, "PHRASE");
+  }
+
+  // The whole address before the value's own lines, as the export writes
+  // it, repeats the parts below it.
+  static void Address(TGedLine& addr) {
+    const std::string lines = Text55(Ged7AddressLines(addr));
+    if (!lines.empty() && addr.value.rfind(lines, 0) == 0) addr.value.erase(0, lines.size());
   }
 
   void Association(TGedLine& asso) {

@@ -280,9 +280,15 @@ void TGedExportRun::WriteDiverses(const TPersonDetail& p) {
 }
 
 void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
+  // Every family that names the person as partner points back, whatever
+  // the sex: two men, or a partner of unknown sex, are a couple too.
+  const bool female = p.Geschlecht == 1;
+  for (int id : female ? plan_.MarriagesAsWife(p.Id) : plan_.MarriagesAsHusband(p.Id))
+    Pointer(1, "FAMS", FamilyXref(id));
+  for (int id : female ? plan_.MarriagesAsHusband(p.Id) : plan_.MarriagesAsWife(p.Id))
+    Pointer(1, "FAMS", FamilyXref(id));
   if (p.Geschlecht != 0 && p.Geschlecht != 1) return;
   const bool male = p.Geschlecht == 0;
-  for (int id : male ? plan_.MarriagesAsHusband(p.Id) : plan_.MarriagesAsWife(p.Id)) Pointer(1, "FAMS", FamilyXref(id));
   if (!plan_.HasPairChildren(p.Id)) return;
 
   // The parent pairs in the order they first occur among the children (by

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TFrom7Case{"8 MAR 1401", "8 MAR 1401/8", "8 MAR 1401", false},
                       TFrom7Case{"BET 1401 AND 1408", "1401/8", "BET 1401 AND 1408", false},
                       TFrom7Case{"", "im Krieg", "(im Krieg)", true},
+                      TFrom7Case{"", "7 MAR", "7 MAR", true},
+                      TFrom7Case{"", "30 Apr 782 - 783", "(30 Apr 782 - 783)", true},
                       TFrom7Case{"FROM JAN 1699 TO FEB 1699", "", "FROM JAN 1699 TO FEB 1699", true}),
     NameCases(&TFrom7Case::value));
 
@@ -101,7 +103,7 @@ TEST(Ged7Ages, FiveWordsAndLooseFormsInSevenForm) {
 TEST(Ged7FileNames, UrisOfTheTestFilesGiveTheirPaths) {
   const std::pair<const char*, const char*> cases[] = {
       {"file:///unix/absolute", "/unix/absolute"},
-      {"file:///c:/windows/absolute", "c:/windows/absolute"},
+      {"file:///c:/windows/absolute", "c:\\windows\\absolute"},
       {"file://windows/server", "//windows/server"},
       {"a/relative/path", "a/relative/path"},
       {"most/paths%3Fget%23escaped%5Blike%5Dthis", "most/paths?get#escaped[like]this"},
@@ -123,7 +125,7 @@ TEST(Ged7FileNames, StoredNamesBecomeUrisAndComeBack) {
   };
   for (const auto& [stored, uri] : cases) EXPECT_EQ(FileUriOf(stored), uri) << stored;
   EXPECT_EQ(FileOfUri(FileUriOf("/home/a b/\xC3\xBC.jpg")), "/home/a b/\xC3\xBC.jpg");
-  EXPECT_EQ(FileOfUri(FileUriOf("C:\\Bilder\\x.jpg")), "C:/Bilder/x.jpg");
+  EXPECT_EQ(FileOfUri(FileUriOf("C:\\Bilder\\x.jpg")), "C:\\Bilder\\x.jpg");
 }
 
 TEST(Ged7FileNames, MediaTypesByExtensionAndBack) {
