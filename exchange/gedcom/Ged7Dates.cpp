@@ -8,19 +8,23 @@
 
 namespace {
 
-using TWords = std::vector<std::string>;
+using TWords = std::vector<std::string_view>;
+
+// The words of text, as views into it.
+void SplitWords(std::string_view text, TWords& words) {
+  words.clear();
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const std::size_t from = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+    if (i > from) words.push_back(text.substr(from, i - from));
+  }
+}
 
 TWords Words(std::string_view text) {
   TWords words;
-  std::string word;
-  for (char c : text) {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) words.push_back(std::move(word)), word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) words.push_back(std::move(word));
+  SplitWords(text, words);
   return words;
 }
 
@@ -28,7 +32,7 @@ std::string Joined(const TWords& words, std::size_t from, std::size_t to) {
   std::string text;
   for (std::size_t i = from; i < to; ++i) {
     if (!text.empty()) text += ' ';
-    text += words[i];
+    text.append(words[i]);
   }
   return text;
 }
@@ -104,7 +108,7 @@ std::size_t Find(const TWords& w, const char* word, std::size_t from) {
 bool IsDateValue7(const TWords& w) {
   const std::size_t n = w.size();
   if (n == 0) return true;
-  const std::string& first = w[0];
+  const std::string_view first = w[0];
   if (first == "BET") {
     const std::size_t a = Find(w, "AND", 1);
     return a < n && IsDate7(w, 1, a) && IsDate7(w, a + 1, n);
@@ -151,10 +155,11 @@ constexpr std::array<TCalendarName, 4> kCalendars = {{{"@#DGREGORIAN@", "GREGORI
 // Words of dates only: numbers (dual years too), month names of any
 // calendar, qualifiers, calendar escapes, and at least one number.
 bool IsDateWording(std::string_view phrase) {
-  const TWords w = Words(AnsiUpperCase(phrase));
+  const std::string upper = AnsiUpperCase(phrase);
+  const TWords w = Words(upper);
   bool number = false;
   for (std::size_t i = 0; i < w.size(); ++i) {
-    const std::string& word = w[i];
+    const std::string_view word = w[i];
     const std::size_t slash = word.find('/');
     if (Digits(word) || (slash != std::string::npos && Digits(word.substr(0, slash)) && Digits(word.substr(slash + 1)))) {
       number = true;
@@ -170,10 +175,19 @@ bool IsDateWording(std::string_view phrase) {
 
 }  // namespace
 
-bool IsGed7Date(std::string_view value) { return IsDateValue7(Words(value)); }
+bool IsGed7Date(std::string_view value) {
+  // Asked for every date a file holds: the words' buffer is kept.
+  thread_local TWords words;
+  SplitWords(value, words);
+  return IsDateValue7(words);
+}
 bool IsGed7Age(std::string_view value) { return IsAge7(Words(value)); }
 
 TGed7Value DateTo7(std::string_view text) {
+  // Most dates are written in 7.0's own words already.
+  if (!text.empty() && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ") == std::string_view::npos &&
+      text.front() != ' ' && text.back() != ' ' && text.find("  ") == std::string_view::npos && IsGed7Date(text))
+    return {std::string(text), {}};
   const std::string original = Trim(text);
   TGed7Value out;
   if (original.empty()) return out;
@@ -194,7 +208,7 @@ TGed7Value DateTo7(std::string_view text) {
   TWords w = Words(s);
   bool changed = false;  // a part 7.0 cannot say was bent to the nearest one
   for (std::size_t i = 0; i < w.size(); ++i) {
-    std::string& word = w[i];
+    std::string_view& word = w[i];
     if (word == "B.C." || word == "BC" || word == "B.C" || word == "BCE") {
       word = "BCE";
     } else if (const std::size_t slash = word.find('/');
@@ -214,7 +228,7 @@ TGed7Value DateTo7(std::string_view text) {
 
 std::string DateFrom7(std::string_view value, std::string_view phrase, bool& phraseKept) {
   TWords w = Words(value);
-  for (std::string& word : w) {
+  for (std::string_view& word : w) {
     if (word == "BCE") word = "B.C.";
     for (const TCalendarName& c : kCalendars)
       if (word == c.name) word = c.escape;
@@ -240,12 +254,12 @@ TGed7Value AgeTo7(std::string_view text) {
   if (upper == "INFANT") return {"< 1y", original};
   if (upper == "STILLBORN") return {"0y", original};
   // "<10y2m" and "< 10Y 2M" alike: bound, then number-unit pairs.
-  TWords w;
+  std::vector<std::string> owned;
   std::string part;
   for (char c : original) {
     if (c == '<' || c == '>') {
-      if (!w.empty() || !part.empty()) return {"", original};
-      w.emplace_back(1, c);
+      if (!owned.empty() || !part.empty()) return {"", original};
+      owned.emplace_back(1, c);
     } else if (c >= '0' && c <= '9') {
       part += c;
     } else if (c == ' ' || c == '\t') {
@@ -253,10 +267,11 @@ TGed7Value AgeTo7(std::string_view text) {
     } else {
       const char unit = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
       if (part.empty() || std::string_view("ymwd").find(unit) == std::string_view::npos) return {"", original};
-      w.push_back(part + unit);
+      owned.push_back(part + unit);
       part.clear();
     }
   }
+  const TWords w(owned.begin(), owned.end());
   if (!part.empty() || !IsAge7(w)) return {"", original};
   out.value = Joined(w, 0, w.size());
   return out;

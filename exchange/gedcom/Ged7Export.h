@@ -39,9 +39,21 @@ class TGed7Writer : public IGedLineSink {
   long LinesWritten() const { return writer_.LinesWritten(); }
 
  private:
+  // Persons and families are written line by line (Stream); the lines
+  // below an address, a media link, an association or a change date, and
+  // any other record whole, are gathered first and mapped as a tree.
+  void Append(TGedLine& root, std::vector<TGedLine*>& open, int level, std::string_view tag, std::string_view value,
+              std::string_view xref);
+  void Stream(int level, std::string_view tag, std::string_view value, std::string_view xref);
+  bool Gathered(int level, std::string_view tag, std::string_view value) const;
+  void Pend(int level, std::string_view tag, std::string_view value, std::string_view xref);
+  void FlushPending(int nextLevel);
+  void EndGathered();
+  void EndStreamed();
   void Flush();
   void Header(TGedLine& head);
-  void Map(TGedLine& line, const TGedLine& parent, std::vector<TGedLine>& into);
+  // Maps the line in place; false when it goes.
+  bool Map(TGedLine& line, const TGedLine& parent);
   void MapChildren(TGedLine& line);
   void Write(const TGedLine& line, int level);
   std::string SourceRecord(const std::string& title);
@@ -50,9 +62,19 @@ class TGed7Writer : public IGedLineSink {
 
   TGedWriter writer_;
   std::function<std::string(const std::string&)> mediaUri_;
+  // A record gathered whole (of one written line by line: its tag).
   TGedLine record_;
   bool holding_ = false;
   std::vector<TGedLine*> open_;  // the open line of each level of record_
+  // A person or family written line by line.
+  bool streaming_ = false;
+  int extension_ = -1;             // level of the open extension line, -1: none
+  bool pending_ = false;
+  TGedLine pendingLine_;  // an empty line waiting for what follows it
+  bool sub_ = false;
+  TGedLine held_;  // the part being gathered
+  std::vector<TGedLine*> heldOpen_;
+  std::vector<TGedLine> residence_;  // the person's address and telephone
   std::map<std::string, std::string> sources_;  // title -> xref
   std::vector<TGedLine> made_;                  // records the links point to
   int mediaCount_ = 0;

@@ -15,6 +15,9 @@
 
 namespace {
 
+// 7.0 tags are upper case, and so are those the export writes: compared as they are.
+inline bool Is7(const TGedLine& line, std::string_view tag) { return line.tag == tag; }
+
 // "@I1@" as written: a pointer, not a text ("@@..." is a text's escape).
 bool IsPointer(const std::string& raw) {
   return raw.size() >= 3 && raw.front() == '@' && raw.back() == '@' && raw[1] != '@' && raw[1] != '#' &&
@@ -102,20 +105,20 @@ const char* VoidLabel(const std::string& tag) {
 
 TGedLine* ChildOf(TGedLine& line, std::string_view tag) {
   for (TGedLine& c : line.children)
-    if (c.Is(tag)) return &c;
+    if (Is7(c, tag)) return &c;
   return nullptr;
 }
 
 void Drop(TGedLine& line, std::string_view tag) {
   auto& c = line.children;
   for (auto it = c.begin(); it != c.end();)
-    it = it->Is(tag) ? c.erase(it) : it + 1;
+    it = Is7(*it, tag) ? c.erase(it) : it + 1;
 }
 
 bool IsAddressOnly(const TGedLine& line) {
-  if (!line.Is("RESI") || line.children.empty()) return false;
+  if (!Is7(line, "RESI") || line.children.empty()) return false;
   for (const TGedLine& c : line.children)
-    if (!c.Is("ADDR") && !c.Is("PHON")) return false;
+    if (!Is7(c, "ADDR") && !Is7(c, "PHON")) return false;
   return true;
 }
 
@@ -143,10 +146,10 @@ class TConverter {
   }
 
   void Record(TGedRecord& record) {
-    if (record.Is("HEAD")) return Header(record);
-    if (record.Is("SNOTE")) record.tag = "NOTE";
+    if (Is7(record, "HEAD")) return Header(record);
+    if (Is7(record, "SNOTE")) record.tag = "NOTE";
     MapValue(record);
-    if (record.Is("NOTE")) FoldNote(record);
+    if (Is7(record, "NOTE")) FoldNote(record);
     std::vector<TGedLine> kids;
     MapChildren(record, kids);
     record.children = std::move(kids);
@@ -162,12 +165,12 @@ class TConverter {
     if (const TGedLine* gedc = head.Child("GEDC")) reading_.version = gedc->ChildValue("VERS");
     if (const TGedLine* schma = head.Child("SCHMA"))
       for (const TGedLine& tag : schma->children)
-        if (tag.Is("TAG") && !IsOwnExtension(tag.value))
+        if (Is7(tag, "TAG") && !IsOwnExtension(tag.value))
           reading_.messages.push_back("Erweiterung " + tag.value +
                                       " (GEDCOM 7): ihre Zeilen werden als Einträge unter ihrem Tag gelesen");
     writer_.Line(0, "HEAD");
     for (TGedLine& c : head.children) {
-      if (c.Is("GEDC") || c.Is("SCHMA") || c.Is("CHAR")) continue;
+      if (Is7(c, "GEDC") || Is7(c, "SCHMA") || Is7(c, "CHAR")) continue;
       MapValue(c);
       std::vector<TGedLine> kids;
       MapChildren(c, kids);
@@ -196,7 +199,7 @@ class TConverter {
     const bool html = AnsiLowerCase(note.ChildValue("MIME")) == "text/html";
     if (html) note.value = HtmlText(note.value);
     for (TGedLine& c : note.children) {
-      if (!c.Is("TRAN")) continue;
+      if (!Is7(c, "TRAN")) continue;
       MapValue(c);
       const std::string lang = c.ChildValue("LANG");
       const bool tranHtml = AnsiLowerCase(c.ChildValue("MIME")) == "text/html" || (html && !c.Child("MIME"));
@@ -211,9 +214,9 @@ class TConverter {
   void MapChildren(TGedLine& parent, std::vector<TGedLine>& into) {
     const bool hasDate = parent.Child("DATE") != nullptr;
     int names = 0;
-    const bool person = parent.level == 0 && parent.Is("INDI");
+    const bool person = parent.level == 0 && Is7(parent, "INDI");
     for (TGedLine& c : parent.children) {
-      if (c.Is("NAME") && person && ++names > 1) NameType(c);
+      if (Is7(c, "NAME") && person && ++names > 1) NameType(c);
       if (person && IsAddressOnly(c)) {
         // A residence that only gives address and telephone is the
         // person's address, as 5.5 writes it.
@@ -237,36 +240,39 @@ class TConverter {
   void Map(TGedLine& line, const TGedLine& parent, bool parentHasDate, std::vector<TGedLine>& into) {
     if (line.value == "@VOID@") return Void(line, into);
     MapValue(line);
-    if (line.Is("SNOTE")) line.tag = "NOTE";
-    if (line.Is("NOTE")) FoldNote(line);
-    if (line.Is("DATE") || line.Is("SDATE")) DateLine(line, parentHasDate);
-    else if (line.Is("AGE")) AgeLine(line);
+    if (Is7(line, "SNOTE")) line.tag = "NOTE";
+    if (Is7(line, "NOTE")) FoldNote(line);
     std::vector<TGedLine> after;
-    if ((line.Is("DATE") || line.Is("AGE")) && line.Child("PHRASE")) {
+    if (Is7(line, "DATE") || Is7(line, "SDATE")) DateLine(line, parentHasDate);
+    else if (Is7(line, "AGE")) AgeLine(line);
+    if ((Is7(line, "DATE") || Is7(line, "AGE")) && line.Child("PHRASE")) {
       // The wording 5.5 cannot put beside the value: a note of the event.
-      const std::string label = line.Is("DATE") ? "Datum im Wortlaut: " : "Alter im Wortlaut: ";
+      const std::string label = Is7(line, "DATE") ? "Datum im Wortlaut: " : "Alter im Wortlaut: ";
       after.push_back(Made("NOTE", label + Text55(line.ChildValue("PHRASE")), line.line));
       Drop(line, "PHRASE");
     }
-    else if (line.Is("ASSO")) Association(line);
-    else if (line.Is("PEDI")) Pedigree(line);
-    else if (line.Is("FILE") && parent.Is("OBJE")) File(line);
-    else if (line.Is("FORM") && parent.Is("FILE")) Form(line);
-    else if (line.Is("ADDR")) Address(line);
-    else if (line.Is("SEX") && AnsiUpperCase(Trim(line.value)) == "X") {
+    if (Is7(line, "ASSO")) Association(line);
+    else if (Is7(line, "PEDI")) Pedigree(line);
+    else if (Is7(line, "FILE") && Is7(parent, "OBJE")) File(line);
+    else if (Is7(line, "FORM") && Is7(parent, "FILE")) Form(line);
+    else if (Is7(line, "ADDR")) Address(line);
+    else if (Is7(line, "SEX") && AnsiUpperCase(Trim(line.value)) == "X") {
       line.value = "U";
       Message(line.line, "Geschlecht X (weder männlich noch weiblich) als unbekannt gelesen; im Kommentar vermerkt");
       into.push_back(Made("NOTE", "Geschlecht: X", line.line));
     }
-    std::vector<TGedLine> kids;
-    MapChildren(line, kids);
-    line.children = std::move(kids);
+    if (!line.children.empty()) {
+      std::vector<TGedLine> kids;
+      kids.reserve(line.children.size());
+      MapChildren(line, kids);
+      line.children = std::move(kids);
+    }
     into.push_back(std::move(line));
     for (TGedLine& a : after) into.push_back(std::move(a));
   }
 
   void Void(TGedLine& line, std::vector<TGedLine>& into) {
-    if (line.Is("SOUR")) {
+    if (Is7(line, "SOUR")) {
       if (TGedLine* page = ChildOf(line, "PAGE")) {
         // A citation of no source record: its page is all that names it.
         line.value = Text55(page->value);
@@ -298,7 +304,7 @@ class TConverter {
     const TGedLine* phrase = line.Child("PHRASE");
     bool kept = true;
     const std::string value = DateFrom7(line.value, phrase ? phrase->value : std::string(), kept);
-    if (line.Is("SDATE")) {
+    if (Is7(line, "SDATE")) {
       // A sort date alone is the event's date marked for sorting only.
       if (parentHasDate || !kept || value.empty()) return;
       line.tag = "DATE";
@@ -349,7 +355,7 @@ class TConverter {
   static void Form(TGedLine& form) {
     form.value = FormOfMediaType(form.value);
     for (TGedLine& c : form.children)
-      if (c.Is("MEDI")) c.tag = "TYPE", c.value = AnsiLowerCase(c.value);
+      if (Is7(c, "MEDI")) c.tag = "TYPE", c.value = AnsiLowerCase(c.value);
   }
 
   TGedWriter writer_;
@@ -362,7 +368,7 @@ class TConverter {
 std::string Gedcom7Version(const std::string& path) {
   TGedReader reader(path);
   TGedRecord head;
-  if (!reader.Next(head) || !head.Is("HEAD")) return {};
+  if (!reader.Next(head) || !Is7(head, "HEAD")) return {};
   const TGedLine* gedc = head.Child("GEDC");
   const std::string version = gedc ? Trim(gedc->ChildValue("VERS")) : std::string();
   return version.rfind("7.", 0) == 0 || version == "7" ? version : std::string();

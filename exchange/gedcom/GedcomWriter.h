@@ -71,6 +71,7 @@ class TGedWriter {
   std::size_t maxLine_ = 0;
   bool blankAfterEmpty_ = true;
   IGedLineSink* divert_ = nullptr;
+  std::string line_;  // the physical line being written
   long lines_ = 0;
   long unencodable_ = 0;
 };
