@@ -185,9 +185,15 @@ bool IsGed7Age(std::string_view value) { return IsAge7(Words(value)); }
 
 TGed7Value DateTo7(std::string_view text) {
   // Most dates are written in 7.0's own words already.
-  if (!text.empty() && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ") == std::string_view::npos &&
-      text.front() != ' ' && text.back() != ' ' && text.find("  ") == std::string_view::npos && IsGed7Date(text))
-    return {std::string(text), {}};
+  const auto plain = [](std::string_view t) {
+    if (t.empty() || t.front() == ' ' || t.back() == ' ') return false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const char c = t[i];
+      if (c == ' ' ? t[i - 1] == ' ' : !((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+  };
+  if (plain(text) && IsGed7Date(text)) return {std::string(text), {}};
   const std::string original = Trim(text);
   TGed7Value out;
   if (original.empty()) return out;

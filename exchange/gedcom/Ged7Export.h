@@ -8,7 +8,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -75,7 +75,7 @@ class TGed7Writer : public IGedLineSink {
   TGedLine held_;  // the part being gathered
   std::vector<TGedLine*> heldOpen_;
   std::vector<TGedLine> residence_;  // the person's address and telephone
-  std::map<std::string, std::string> sources_;  // title -> xref
+  std::unordered_map<std::string, std::string> sources_;  // title -> xref
   std::vector<TGedLine> made_;                  // records the links point to
   int mediaCount_ = 0;
 };
