@@ -43,13 +43,6 @@ int DatabasePatternIndex(std::string_view name) {
 
 bool IsDatabaseFileName(std::string_view name) { return DatabasePatternIndex(name) >= 0; }
 
-bool IsPlainEntryName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  for (const char c : name)
-    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
-  return true;
-}
-
 std::vector<std::string> DatabaseFilesIn(const std::string& dir) {
   std::vector<std::string> files;
   for (const std::string& path : FilesMatching(dir + "*"))

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// IsPlainEntryName: the names a restore may create inside its target.
+#include "core/EntryNames.h"
+
 // "*.ov", "*.lst", "dbLog.txt", "Person.*", ... in the order files go in.
 const std::vector<std::string>& DatabasePatterns();
 // The name matches one of the patterns ("Person.*" also matches "Person").
@@ -14,9 +17,5 @@ const std::vector<std::string>& DatabasePatterns();
 bool IsDatabaseFileName(std::string_view name);
 // Index of the first pattern the name matches, -1 for none.
 int DatabasePatternIndex(std::string_view name);
-// A name a restore may create inside its target: not empty, no directory
-// part (neither separator), not "." or "..", no drive (":"), no control
-// character.
-bool IsPlainEntryName(std::string_view name);
 // The files of dir (ending in '/') matching any pattern, sorted by name.
 std::vector<std::string> DatabaseFilesIn(const std::string& dir);

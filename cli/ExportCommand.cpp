@@ -8,6 +8,7 @@
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "exchange/gedcom/GedExport.h"
+#include "exchange/gedcom/GedZip.h"
 
 namespace {
 
@@ -34,6 +35,14 @@ bool ExportCommand(const std::vector<std::string>& args, int& status) {
   for (std::size_t i = 2; i < args.size(); ++i) {
     if (args[i] == "--selected") {
       options.SelectedOnly = true;
+    } else if (args[i] == "--gedcom" && i + 1 < args.size()) {
+      const std::string version = args[++i];
+      if (version != "7" && version != "7.0" && version != "5" && version != "5.5") {
+        std::cerr << "Unbekannte GEDCOM-Version \"" << version << "\": möglich sind 5.5 und 7.\n";
+        status = 2;
+        return true;
+      }
+      options.Gedcom7 = version[0] == '7';
     } else if (args[i] == "--charset" && i + 1 < args.size()) {
       if (!ParseGedCharset(args[++i], options.Charset)) {
         std::cerr << "Unbekannter Zeichensatz \"" << args[i] << "\": möglich sind ANSI, ANSEL und UTF-8.\n";
@@ -48,7 +57,8 @@ bool ExportCommand(const std::vector<std::string>& args, int& status) {
   options.Submitter = SubmitterFromConfig(*Config);
   if (options.SelectedOnly) LoadDatabaseSelection();
   TPrintedProgress progress;
-  RunGedExport(*AhnenDB, args[1], options, progress);
+  if (IsGedZipName(args[1])) RunGedZipExport(*AhnenDB, args[1], options, progress);
+  else RunGedExport(*AhnenDB, args[1], options, progress);
   status = 0;
   return true;
 }

@@ -1,15 +1,19 @@
 #include "cli/ImportCommand.h"
 
 #include <iostream>
+#include <memory>
 
 #include "cli/ToolSession.h"
 #include "core/Prompter.h"
 #include "core/TerminalProgress.h"
+#include "core/DisplaySettings.h"
 #include "exchange/gedcom/GedImport.h"
+#include "exchange/gedcom/GedZip.h"
 
 const char* const kImportUsage =
-    "  ovtool import PROJEKTDATEI DATEI.ged [Optionen]\n"
-    "                             GEDCOM-Datei einlesen; Optionen:\n"
+    "  ovtool import PROJEKTDATEI DATEI.ged|DATEI.gdz [Optionen]\n"
+    "                             GEDCOM-Datei (5.5 oder 7.0) oder GEDZIP-Archiv\n"
+    "                             mit seinen Mediendateien einlesen; Optionen:\n"
     "       --ergaenzen           auch in eine Datenbank, die schon Daten enthält\n"
     "       --kommentar           unbekannte Angaben in den Kommentar statt in Diverses\n"
     "       --ignorieren          unbekannte Angaben nicht übernehmen\n"
@@ -97,13 +101,18 @@ int ImportCommand(const std::vector<std::string>& args) {
     else if (a == "--meldungsliste" && i + 1 < args.size()) listFile = args[++i];
     else return 2;
   }
-  TGedImport import(args[1]);
+  TToolSession session(args[0]);
+  session.RequireWritable();
+  // A GEDZIP archive brings its media into the database's media directory.
+  std::unique_ptr<TGedZipImport> zip;
+  std::unique_ptr<TGedImport> plain;
+  if (IsGedZipName(args[1])) zip = std::make_unique<TGedZipImport>(args[1], DisplaySettings().mediaDir);
+  else plain = std::make_unique<TGedImport>(args[1]);
+  TGedImport& import = zip ? zip->Import() : *plain;
   if (dos >= 0) o.ConvertDosToAnsi = dos == 1;
   else o.ConvertDosToAnsi = import.Options().ConvertDosToAnsi;
   import.Options() = o;
 
-  TToolSession session(args[0]);
-  session.RequireWritable();
   for (const std::string& line : import.DateiInfo()) std::cout << line << '\n';
   std::cout << '\n';
   TMergePrompter prompter(merge, Prompter());
@@ -125,6 +134,8 @@ int ImportCommand(const std::vector<std::string>& args) {
     return 1;
   }
   if (r.cancelled) return 1;
+  if (zip)
+    for (const std::string& line : zip->CopyMedia()) std::cout << line << '\n';
   std::cout << "\nNeue Personen: " << r.counts.persons << "\nNeue Ehen: " << r.counts.marriages
             << "\nNeue weitere Verbindungen: " << r.counts.links << "\nNeue Multimediaeinträge: " << r.counts.media
             << "\nNeue Einträge Diverses: " << r.counts.diverses << "\nGelesene Zeilen: " << r.lines << '\n';

@@ -51,8 +51,11 @@ int Usage() {
                "  ovtool keywords PROJEKTDATEI\n"
                "                             Schlüsselworte neu erstellen\n"
             << kImportUsage
-            << "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
-               "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
+            << "  ovtool export PROJEKTDATEI DATEI.ged|DATEI.gdz [--charset ANSI|ANSEL|UTF-8] [--gedcom 5.5|7]\n"
+               "                             [--selected]\n"
+               "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen);\n"
+               "                             --gedcom 7: GEDCOM 7.0 in UTF-8; DATEI.gdz: GEDZIP-Archiv\n"
+               "                             (GEDCOM 7.0 mit den Mediendateien)\n"
             << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage
             << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage << kStatisticsUsage
             << kHtmlUsage << kGraphicUsage << "  ovtool version             Programmversion ausgeben\n";

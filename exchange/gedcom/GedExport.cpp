@@ -1,6 +1,7 @@
 #include "exchange/gedcom/GedExport.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/Clock.h"
 #include "core/Dates.h"
@@ -9,6 +10,7 @@
 #include "db/AhnenDB.h"
 #include "db/LifeEvents.h"
 #include "db/PersonRows.h"
+#include "exchange/gedcom/Ged7Export.h"
 #include "exchange/gedcom/GedDates.h"
 #include "exchange/gedcom/GedOutputFile.h"
 #include "exchange/gedcom/GedXref.h"
@@ -278,9 +280,15 @@ void TGedExportRun::WriteDiverses(const TPersonDetail& p) {
 }
 
 void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
+  // Every family that names the person as partner points back, whatever
+  // the sex: two men, or a partner of unknown sex, are a couple too.
+  const bool female = p.Geschlecht == 1;
+  for (int id : female ? plan_.MarriagesAsWife(p.Id) : plan_.MarriagesAsHusband(p.Id))
+    Pointer(1, "FAMS", FamilyXref(id));
+  for (int id : female ? plan_.MarriagesAsHusband(p.Id) : plan_.MarriagesAsWife(p.Id))
+    Pointer(1, "FAMS", FamilyXref(id));
   if (p.Geschlecht != 0 && p.Geschlecht != 1) return;
   const bool male = p.Geschlecht == 0;
-  for (int id : male ? plan_.MarriagesAsHusband(p.Id) : plan_.MarriagesAsWife(p.Id)) Pointer(1, "FAMS", FamilyXref(id));
   if (!plan_.HasPairChildren(p.Id)) return;
 
   // The parent pairs in the order they first occur among the children (by
@@ -393,7 +401,14 @@ TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const T
   bool suppressed = false;
   {
     TGedOutputFile file(fileName);
-    TGedExportRun run(db, file.Stream(), options, progress);
+    TGedExportOptions used = options;
+    if (options.Gedcom7) used.Charset = TGedEncoding::Utf8;
+    TGedExportRun run(db, file.Stream(), used, progress);
+    std::unique_ptr<TGed7Writer> seven;
+    if (options.Gedcom7) {
+      seven = std::make_unique<TGed7Writer>(file.Stream(), options.MediaUri);
+      run.DivertLines(seven.get());
+    }
     bool cancelled = false;
     try {
       run.WriteHeader(fileName);
@@ -401,11 +416,13 @@ TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const T
       run.WriteFamilies();
       run.WriteParentPairFamilies();
       run.WriteTrailer();
+      if (seven) seven->Finish();
       file.Commit();
     } catch (const TGedExportRun::TCancelled&) {
       cancelled = true;  // the file discards its temporary copy
     }
     result = run.Result();
+    if (seven) result.Lines = seven->LinesWritten();
     result.Cancelled = cancelled;
     suppressed = run.MessagesSuppressed();
   }

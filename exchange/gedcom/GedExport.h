@@ -1,4 +1,4 @@
-// The GEDCOM 5.5 export of the whole database or the selected persons. Every
+// The GEDCOM 5.5 export (and through Ged7Export.h the 7.0 one) of the whole database or the selected persons. Every
 // pointer names a written record, values with line breaks become CONT lines,
 // no line is longer than 255 characters (CONC), the file reads back into the
 // same rows, and a character the chosen set cannot hold is reported.
@@ -56,6 +56,9 @@ class TGedExportRun {
   void WriteIndividual(const TPersonDetail& person);
   // A marriage row the plan writes.
   void WriteFamily(const TEheRec& row);
+
+  // The lines go to sink instead of the stream (the GEDCOM 7.0 form).
+  void DivertLines(IGedLineSink* sink) { writer_.DivertTo(sink); }
 
   const TGedFamilyPlan& Plan() const { return plan_; }
   // The counts so far.

@@ -3,6 +3,7 @@
 // notes, the character set, the submitter. A fresh record is the initial state.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct TGedExportOptions {
   // Zeichensatz: "ANSI" (code page 1252), "ANSEL" or "UTF-8"; the bytes of
   // the file follow the choice, and the header's CHAR line names it.
   TGedEncoding Charset = TGedEncoding::Ansi;
+  // "GEDCOM 7.0": UTF-8 whatever Charset says, see Ged7Export.h.
+  bool Gedcom7 = false;
+  // For GEDCOM 7.0: the URI a FILE line gives for a stored media name;
+  // unset: FileUriOf (a GEDZIP archive names its own entries).
+  std::function<std::string(const std::string& stored)> MediaUri;
   TGedSubmitter Submitter;
 };
 

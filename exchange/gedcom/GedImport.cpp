@@ -140,8 +140,12 @@ class TGedImport::TRecorder : public IGedRunReport {
   IGedRunReport& to_;
 };
 
-TGedImport::TGedImport(const std::string& fileName)
-    : fileName_(fileName), ahead_(std::make_unique<TGedPrePassAhead>(fileName)), info_(ScanGedcomFile(fileName)) {
+TGedImport::TGedImport(const std::string& fileName, const TGed7FileMap& fileMap)
+    : fileName_(fileName),
+      source_(fileName, fileMap),
+      ahead_(std::make_unique<TGedPrePassAhead>(source_.ReadPath())),
+      info_(ScanGedcomFile(source_.ReadPath())) {
+  if (source_.IsGedcom7()) info_.GedcomVersion = source_.Reading().version;
   dateiInfo_ = DateiInfoLines(info_);
   const TGedCharset declared = info_.ZeichensatzAngegeben, read = info_.ZeichensatzGelesen;
   const bool unicode = read == TGedCharset::Utf8 || read == TGedCharset::Utf16LE || read == TGedCharset::Utf16BE ||
@@ -164,7 +168,8 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
   try {
     out.Status("Verweise werden gelesen...");
     auto facts = std::make_unique<TGedPrePass>(ahead_->Take(options_.ConvertDosToAnsi));
-    std::ifstream file(fileName_, std::ios::binary);
+    for (const std::string& message : source_.Reading().messages) out.AddMessage(message);
+    std::ifstream file(source_.ReadPath(), std::ios::binary);
     if (!file) throw EInOutError("Die GEDCOM-Datei \"" + fileName_ + "\" kann nicht geöffnet werden.");
     TGedLineCursor in(
         file, [&out](const TGedProblem& p) { out.AddMessage(p.text); }, options_.ConvertDosToAnsi);

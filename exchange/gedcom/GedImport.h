@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "exchange/gedcom/Ged7Import.h"
 #include "exchange/gedcom/GedImportHost.h"
 #include "exchange/gedcom/GedImportOptions.h"
 #include "exchange/gedcom/GedImportRun.h"
@@ -35,7 +36,9 @@ class TGedImport {
   // reading of the run starts on a thread of its own; sets
   // ConvertDosToAnsi unless the header declares ANSI or ANSEL or the bytes
   // are Unicode. Throws EInOutError when the file cannot be read.
-  explicit TGedImport(const std::string& fileName);
+  // A GEDCOM 7 file is read in its 5.5 form (see Ged7Import.h); fileMap
+  // renames the files its FILE lines name.
+  explicit TGedImport(const std::string& fileName, const TGed7FileMap& fileMap = {});
 
   const std::string& FileName() const { return fileName_; }
   const TGedDateiInfo& Info() const { return info_; }
@@ -58,6 +61,7 @@ class TGedImport {
   class TRecorder;
 
   std::string fileName_;
+  TGed7Source source_;
   // Made before info_: the first reading runs beside the pre-scan.
   std::unique_ptr<TGedPrePassAhead> ahead_;
   TGedDateiInfo info_;

@@ -128,7 +128,11 @@ std::string TGedWriter::Encode(std::string_view s, std::vector<char32_t>& missin
 
 void TGedWriter::Physical(int level, std::string_view xref, std::string_view tag, std::string_view value,
                           std::vector<char32_t>& missing) {
-  std::string line = std::to_string(level) + " ";
+  // One buffer for every line: most lines need no allocation.
+  std::string& line = line_;
+  line.clear();
+  line += std::to_string(level);
+  line += ' ';
   if (!xref.empty()) {
     line.append(xref);
     line += ' ';
@@ -148,6 +152,7 @@ void TGedWriter::Physical(int level, std::string_view xref, std::string_view tag
 }
 
 void TGedWriter::Line(int level, std::string_view tag, std::string_view value, std::string_view xref) {
+  if (divert_) return divert_->Line(level, tag, value, xref);
   const long first = lines_ + 1;
   std::vector<char32_t> missing;
   std::size_t max = maxValue_;

@@ -19,6 +19,13 @@ inline constexpr const char* kGedCharAnsel = "ANSEL";
 inline constexpr const char* kGedCharUtf8 = "UTF-8";
 const char* GedCharValue(TGedEncoding encoding);
 
+// Takes the lines a writer is given in its place (see TGedWriter::DivertTo).
+class IGedLineSink {
+ public:
+  virtual ~IGedLineSink() = default;
+  virtual void Line(int level, std::string_view tag, std::string_view value, std::string_view xref) = 0;
+};
+
 class TGedWriter {
  public:
   // Longest value part of one line, in characters: with level, xref and tag
@@ -44,6 +51,10 @@ class TGedWriter {
   // level deeper). Text is UTF-8.
   void Line(int level, std::string_view tag, std::string_view value = {}, std::string_view xref = {});
 
+  // Every further line goes to sink instead of the stream (null: back to
+  // the stream); the sink writes a form of its own from them.
+  void DivertTo(IGedLineSink* sink) { divert_ = sink; }
+
   long LinesWritten() const { return lines_; }
   // Characters written as "&#N;" so far.
   long Unencodable() const { return unencodable_; }
@@ -59,6 +70,8 @@ class TGedWriter {
   std::size_t maxValue_ = kDefaultMaxValue;
   std::size_t maxLine_ = 0;
   bool blankAfterEmpty_ = true;
+  IGedLineSink* divert_ = nullptr;
+  std::string line_;  // the physical line being written
   long lines_ = 0;
   long unencodable_ = 0;
 };

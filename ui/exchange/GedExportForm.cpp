@@ -14,6 +14,7 @@
 
 #include "db/AhnenDB.h"
 #include "exchange/gedcom/GedExport.h"
+#include "exchange/gedcom/GedZip.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
@@ -101,8 +102,24 @@ TGedExportForm::TGedExportForm(const QString& fileName, QWidget* desk, QWidget* 
   AddChoice(charBox, Zeichensatz, "ANSEL", "ZeichensatzAnsel", 1);
   AddChoice(charBox, Zeichensatz, "UTF-8", "ZeichensatzUtf8", 2);
   charBox->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+  auto* versionBox = new QGroupBox(QStringLiteral("GEDCOM-Version"), options);
+  versionBox->setObjectName(QStringLiteral("Version"));
+  versionBox->setLayout(new QVBoxLayout);
+  Version = new QButtonGroup(this);
+  AddChoice(versionBox, Version, "GEDCOM 5.5", "Version55", 0)->setChecked(true);
+  AddChoice(versionBox, Version, "GEDCOM 7.0 (UTF-8)", "Version70", 1);
+  versionBox->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+  // A GEDZIP archive holds GEDCOM 7.0 only; 7.0 is always UTF-8.
+  if (IsGedZipName(FromQ(fileName))) {
+    Version->button(1)->setChecked(true);
+    versionBox->setEnabled(false);
+  }
+  const auto showCharset = [charBox, this] { charBox->setEnabled(Version->checkedId() == 0); };
+  connect(Version, &QButtonGroup::idToggled, this, showCharset);
+  showCharset();
   optionsLayout->addWidget(tagsBox);
   optionsLayout->addWidget(charBox);
+  optionsLayout->addWidget(versionBox);
   optionsLayout->addStretch(1);
   pages_->addTab(options, QStringLiteral("Optionen"));
   Body()->addWidget(pages_);
@@ -123,6 +140,7 @@ TGedExportOptions TGedExportForm::Options() const {
   o.UserDefinedTags = UserDefTags->checkedId() == 0;
   const int charset = Zeichensatz->checkedId();
   o.Charset = charset >= 0 && charset < 3 ? kCharsets[charset] : TGedEncoding::Ansi;
+  o.Gedcom7 = Version->checkedId() == 1;
   o.Submitter.Name = FromQ(Name->text());
   o.Submitter.Adresse = LinesOf(Adresse);
   o.Submitter.Telefon = FromQ(Telefon->text());
@@ -135,8 +153,9 @@ void TGedExportForm::StartBtnClick() {
   const TGedExportOptions options = Options();
   bool written = false;
   const bool ok = RunGuarded([&] {
-    const TGedExportResult result = RunGedExport(*AhnenDB, FromQ(FileName()), options, *this);
-    written = !result.Cancelled;
+    const std::string file = FromQ(FileName());
+    if (IsGedZipName(file)) written = !RunGedZipExport(*AhnenDB, file, options, *this).gedcom.Cancelled;
+    else written = !RunGedExport(*AhnenDB, file, options, *this).Cancelled;
   });
   // One file per window: a stopped or failed run may be started again.
   if (ok && written) {

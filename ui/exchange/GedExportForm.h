@@ -1,7 +1,8 @@
 // TGedExportForm: the window "GEDCOM-Datei Export" for one file. Its options
 // (all or only selected persons, user-defined fields, character set ANSI,
-// ANSEL or UTF-8, the submitter of "Ersteller-Info") make the core's
-// TGedExportOptions; "&Start" writes the file, the message list shows the
+// ANSEL or UTF-8, GEDCOM 5.5 or 7.0, the submitter of "Ersteller-Info")
+// make the core's TGedExportOptions; "&Start" writes the file (a ".gdz" as
+// a GEDZIP archive of 7.0 with the media), the message list shows the
 // counts and every character the chosen set cannot hold.
 #pragma once
 
@@ -46,5 +47,6 @@ class TGedExportForm : public TGedForm {
   QPlainTextEdit* Kommentar = nullptr;
   QButtonGroup* UserDefTags = nullptr;
   QButtonGroup* Zeichensatz = nullptr;
+  QButtonGroup* Version = nullptr;  // "GEDCOM 5.5" or "GEDCOM 7.0"
   QPointer<QAction> selectionCommand_;
 };

@@ -41,7 +41,16 @@ bool StartPersonPresent() {
 }  // namespace
 
 TGedImportForm::TGedImportForm(std::unique_ptr<TGedImport> import, QWidget* parent)
-    : TGedForm(ToQ(import->FileName()), parent), import_(std::move(import)) {
+    : TGedForm(ToQ(import->FileName()), parent), plain_(std::move(import)), import_(plain_.get()) {
+  Build();
+}
+
+TGedImportForm::TGedImportForm(std::unique_ptr<TGedZipImport> archive, const QString& fileName, QWidget* parent)
+    : TGedForm(fileName, parent), archive_(std::move(archive)), import_(&archive_->Import()) {
+  Build();
+}
+
+void TGedImportForm::Build() {
   setObjectName(QStringLiteral("GedImport"));
   setWindowTitle(QStringLiteral("GEDCOM-Datei Import"));
   RButton1->setText(QStringLiteral("&Schliessen"));
@@ -150,6 +159,9 @@ void TGedImportForm::StartBtnClick() {
     SaveListBtn->setEnabled(listReady_);
   }
   if (!ok || !result.started || result.cancelled) return;
+  if (archive_) RunGuarded([&] {
+      for (const std::string& line : archive_->CopyMedia()) AddMessage(line);
+    });
   imported_ = true;
   StartBtn->setEnabled(false);
   pages_->widget(1)->setEnabled(false);

@@ -3,12 +3,14 @@
 // options make the core's TGedImportOptions; "&Start" reads the file into
 // the open database (asking first when it holds data, naming unknown tags
 // through TUserDefinedTitle), "&Abbrechen" stops with the database as it
-// was, and "&Meldungsliste speichern" writes the message list.
+// was, and "&Meldungsliste speichern" writes the message list. For a GEDZIP
+// archive the run ends with its media copied into the media directory.
 #pragma once
 
 #include <memory>
 
 #include "exchange/gedcom/GedImport.h"
+#include "exchange/gedcom/GedZip.h"
 #include "ui/exchange/GedForm.h"
 
 class QButtonGroup;
@@ -21,6 +23,7 @@ class TGedImportForm : public TGedForm {
 
  public:
   TGedImportForm(std::unique_ptr<TGedImport> import, QWidget* parent = nullptr);
+  TGedImportForm(std::unique_ptr<TGedZipImport> archive, const QString& fileName, QWidget* parent = nullptr);
 
   // The options as the controls show them.
   TGedImportOptions Options() const;
@@ -38,7 +41,11 @@ class TGedImportForm : public TGedForm {
   // The views of the main window after new data came in.
   void ShowImportedData(bool startPersonWasMissing);
 
-  std::unique_ptr<TGedImport> import_;
+  void Build();
+
+  std::unique_ptr<TGedImport> plain_;
+  std::unique_ptr<TGedZipImport> archive_;
+  TGedImport* import_ = nullptr;  // the plain file's or the archive's
   QTabWidget* pages_ = nullptr;
   QPlainTextEdit* DateiInfo = nullptr;
   QButtonGroup* UserDefTags = nullptr;

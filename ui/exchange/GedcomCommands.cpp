@@ -5,7 +5,9 @@
 #include <QMdiSubWindow>
 
 #include "core/Configuration.h"
+#include "core/DisplaySettings.h"
 #include "exchange/gedcom/GedImport.h"
+#include "exchange/gedcom/GedZip.h"
 #include "ui/desk/DeskCommand.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
@@ -15,7 +17,8 @@
 
 namespace {
 
-const char* const kGedcomFilter = "GEDCOM-Datei (*.GED *.ged);;Alle Dateien (*.*)";
+const char* const kGedcomFilter =
+    "GEDCOM-Datei (*.GED *.ged);;GEDZIP-Archiv mit Mediendateien (*.gdz *.GDZ);;Alle Dateien (*.*)";
 
 void ShowChild(TDeskView& desk, QWidget* window) { desk.Views()->ShowWindow(window, window->size()); }
 
@@ -37,15 +40,19 @@ void Import(TDeskView& desk) {
   const auto path = ChooseOpenFile(&desk, request);
   if (!path) return;
   std::unique_ptr<TGedImport> import;
+  std::unique_ptr<TGedZipImport> archive;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    import = std::make_unique<TGedImport>(path->toStdString());
+    // A GEDZIP archive brings its media into the database's media directory.
+    if (IsGedZipName(path->toStdString()))
+      archive = std::make_unique<TGedZipImport>(path->toStdString(), DisplaySettings().mediaDir);
+    else import = std::make_unique<TGedImport>(path->toStdString());
   } catch (...) {
     QApplication::restoreOverrideCursor();
     throw;
   }
   QApplication::restoreOverrideCursor();
-  ShowChild(desk, new TGedImportForm(std::move(import)));
+  ShowChild(desk, archive ? new TGedImportForm(std::move(archive), *path) : new TGedImportForm(std::move(import)));
 }
 
 }  // namespace

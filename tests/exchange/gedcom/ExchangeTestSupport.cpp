@@ -17,6 +17,11 @@ std::string CorpusDir() {
   return ORVELIN_SOURCE_DIR "/../shared/gedcom";
 }
 
+std::string Gedcom7Dir() {
+  if (const char* dir = std::getenv("ORVELIN_GEDCOM7_DIR"); dir && *dir) return dir;
+  return ORVELIN_SOURCE_DIR "/../shared/gedcom7";
+}
+
 bool TProblems::Has(const std::string& part) const {
   for (const TGedProblem& p : list)
     if (p.text.find(part) != std::string::npos) return true;

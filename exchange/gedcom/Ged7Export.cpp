@@ -1,0 +1,452 @@
+#include "exchange/gedcom/Ged7Export.h"
+
+#include "core/TextHelpers.h"
+#include "exchange/gedcom/Ged7Dates.h"
+#include "exchange/gedcom/Ged7Files.h"
+
+namespace {
+
+// 7.0 tags are upper case, and so are those the export writes: compared as they are.
+inline bool Is7(const TGedLine& line, std::string_view tag) { return line.tag == tag; }
+
+bool IsPointer(std::string_view raw) {
+  return raw.size() >= 3 && raw.front() == '@' && raw.back() == '@' && raw[1] != '@' && raw[1] != '#' &&
+         raw.find('@', 1) == raw.size() - 1;
+}
+
+// The export doubles every at sign of a text; 7.0 escapes only a leading one.
+std::string Text7(std::string_view text55);
+
+// The same in place; most values have nothing to change.
+bool NeedsText7(std::string_view value) {
+  return value.find('@') != std::string_view::npos || value.find('\r') != std::string_view::npos;
+}
+
+void ToText7(std::string& value) {
+  if (NeedsText7(value)) value = Text7(value);
+}
+
+std::string Text7(std::string_view text55) {
+  std::string text;
+  text.reserve(text55.size() + 1);
+  for (std::size_t i = 0; i < text55.size(); ++i) {
+    text += text55[i];
+    if (text55[i] == '@' && i + 1 < text55.size() && text55[i + 1] == '@') ++i;
+  }
+  // The line break the 5.5 export puts before a text beginning with one.
+  if (text.rfind("\r\n", 0) == 0) text.erase(0, 1);
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+  if (!text.empty() && text[0] == '@') text.insert(0, 1, '@');
+  return text;
+}
+
+bool OneOf(std::string_view s, std::initializer_list<const char*> list) {
+  for (const char* item : list)
+    if (s == item) return true;
+  return false;
+}
+
+// Events whose line says "it happened" without a value ("Y").
+bool IsEventTag(std::string_view tag) {
+  return OneOf(tag, {"ADOP", "ANUL", "BAPM", "BARM", "BASM", "BIRT", "BLES", "BURI", "CHR", "CHRA", "CONF", "CREM",
+                     "DEAT", "DIV", "DIVF", "EMIG", "ENGA", "CENS", "FCOM", "GRAD", "IMMI", "MARB", "MARC", "MARL",
+                     "MARR", "MARS", "NATU", "ORDN", "PROB", "RETI", "WILL"});
+}
+
+// Lines that stand without a value of their own: they hold their sub-lines.
+bool IsContainerTag(std::string_view tag) {
+  return OneOf(tag, {"HEAD", "GEDC", "SCHMA", "CHAN", "CREA", "DATA", "MAP", "HUSB", "WIFE", "TRLR", "OBJE"});
+}
+
+// "12 MAR 1900": the exact date a change date must be.
+bool IsExactDate(const std::string& value) {
+  const std::size_t a = value.find(' ');
+  return a != std::string::npos && value.find(' ', a + 1) != std::string::npos && IsGed7Date(value) &&
+         value.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != 0;
+}
+
+TGedLine Made(std::string tag, std::string value = {}) {
+  TGedLine line;
+  line.tag = std::move(tag);
+  line.value = std::move(value);
+  return line;
+}
+
+TGedLine* ChildOf(TGedLine& line, std::string_view tag) {
+  for (TGedLine& c : line.children)
+    if (Is7(c, tag)) return &c;
+  return nullptr;
+}
+
+void FillAddress(TGedLine& addr) {
+  const std::string lines = Ged7AddressLines(addr);
+  if (!lines.empty()) addr.value = lines + addr.value;
+}
+
+}  // namespace
+
+std::string Ged7AddressLines(const TGedLine& addr) {
+  std::vector<std::string> lines;
+  for (const char* tag : {"ADR1", "ADR2", "ADR3"})
+    if (const std::string v = addr.ChildValue(tag); !v.empty()) lines.push_back(v);
+  std::string city = addr.ChildValue("POST");
+  if (const std::string v = addr.ChildValue("CITY"); !v.empty()) city += (city.empty() ? "" : " ") + v;
+  if (!city.empty()) lines.push_back(city);
+  for (const char* tag : {"STAE", "CTRY"})
+    if (const std::string v = addr.ChildValue(tag); !v.empty()) lines.push_back(v);
+  std::string text;
+  for (const std::string& l : lines) text += (text.empty() ? "" : "\n") + l;
+  return text;
+}
+
+const std::vector<TGed7Extension>& Ged7Extensions() {
+  static const std::vector<TGed7Extension> kTags = {
+      {"_LEBENSORT", "urn:orvelin:gedcom7:_LEBENSORT"},
+      {"_BUERGERORT", "urn:orvelin:gedcom7:_BUERGERORT"},
+      {"_HEIRATNAME", "urn:orvelin:gedcom7:_HEIRATNAME"},
+      {"_DIVERSES", "urn:orvelin:gedcom7:_DIVERSES"},
+      {"_STAT", "urn:orvelin:gedcom7:_STAT"},
+  };
+  return kTags;
+}
+
+TGed7Writer::TGed7Writer(std::ostream& out, std::function<std::string(const std::string&)> mediaUri)
+    : writer_(out, TGedEncoding::Utf8), mediaUri_(std::move(mediaUri)) {
+  writer_.SetMaxValueLength(0);
+  writer_.SetMaxLineLength(0);
+  writer_.SetBlankAfterEmptyTag(false);
+}
+
+void TGed7Writer::Append(TGedLine& root, std::vector<TGedLine*>& open, int level, std::string_view tag,
+                         std::string_view value, std::string_view xref) {
+  const int depth = level - root.level;  // 1: a line right below the root
+  if (depth < 1 || depth > static_cast<int>(open.size())) return;
+  TGedLine* parent = open[static_cast<std::size_t>(depth - 1)];
+  if (tag == "CONT" || tag == "CONC") {
+    if (tag == "CONT") parent->value += '\n';
+    parent->value.append(value);
+    return;
+  }
+  if (parent->children.empty()) parent->children.reserve(depth == 1 ? 24 : 4);
+  TGedLine& line = parent->children.emplace_back();
+  line.level = level;
+  line.tag.assign(tag);
+  line.xref.assign(xref);
+  line.value.assign(value);
+  // The vector may have moved its lines: the path is taken anew from the root.
+  open.resize(1);
+  for (TGedLine* at = &root; static_cast<int>(open.size()) <= depth;) {
+    at = &at->children.back();
+    open.push_back(at);
+  }
+}
+
+void TGed7Writer::Line(int level, std::string_view tag, std::string_view value, std::string_view xref) {
+  if (level > 0) {
+    if (holding_) Append(record_, open_, level, tag, value, xref);
+    else if (streaming_) Stream(level, tag, value, xref);
+    return;
+  }
+  Flush();
+  EndStreamed();
+  if (tag == "TRLR") {
+    WriteMadeRecords();
+    writer_.Line(0, "TRLR");
+    return;
+  }
+  if (tag == "INDI" || tag == "FAM") {
+    // Persons and families, the bulk of a file, go line by line; only the
+    // parts 7.0 says otherwise are gathered first.
+    streaming_ = true;
+    record_ = TGedLine{};
+    record_.tag.assign(tag);
+    std::string v(value);
+    ToText7(v);
+    writer_.Line(0, tag, v, xref);
+    return;
+  }
+  record_ = TGedLine{};
+  record_.tag.assign(tag);
+  record_.xref.assign(xref);
+  record_.value.assign(value);
+  holding_ = true;
+  open_.assign(1, &record_);
+}
+
+bool TGed7Writer::Gathered(int level, std::string_view tag, std::string_view value) const {
+  if (level == 1 && record_.tag == "INDI" && (tag == "ADDR" || tag == "PHON")) return true;
+  if (tag == "OBJE") return !IsPointer(value);
+  return tag == "ASSO" || tag == "CHAN" || tag == "ADDR";
+}
+
+void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value, std::string_view xref) {
+  if (sub_) {
+    if (level > held_.level) return Append(held_, heldOpen_, level, tag, value, xref);
+    EndGathered();
+  }
+  if ((tag == "CONT" || tag == "CONC") && pending_ && level == pendingLine_.level + 1) {
+    if (tag == "CONT") pendingLine_.value += '\n';
+    pendingLine_.value.append(value);
+    return;
+  }
+  FlushPending(level);
+  // Most lines pass as they are: a copy is made only of a value that changes.
+  const bool pointer = IsPointer(value);
+  std::string changed;
+  std::string_view v = value;
+  if (!pointer && NeedsText7(value)) v = changed = Text7(value);
+  if (extension_ >= 0 && level > extension_) return writer_.Line(level, tag, v, xref);
+  extension_ = -1;
+  if (tag.size() > 1 && tag[0] == '_') {
+    // Lines below an extension keep their meaning of the export's own.
+    extension_ = level;
+    return Pend(level, tag, v, xref);
+  }
+  if (Gathered(level, tag, value)) {
+    sub_ = true;
+    held_ = TGedLine{};
+    held_.level = level;
+    held_.tag.assign(tag);
+    held_.xref.assign(xref);
+    held_.value.assign(value);
+    heldOpen_.assign(1, &held_);
+    return;
+  }
+  if (tag == "SOUR" && !pointer) {
+    if (Trim(v).empty()) return;
+    changed = SourceRecord(std::string(v));
+    v = changed;
+  } else if (tag == "NAME" && level == 1 && Trim(v) == "//") {
+    return;  // no name at all
+  } else if (tag == "NOTE" && pointer) {
+    tag = "SNOTE";
+  } else if (tag == "DATE" || tag == "AGE") {
+    std::string_view written = tag;
+    if (tag == "DATE" && v.rfind("SORT ", 0) == 0) {
+      // Sorting only: 7.0's sort date.
+      written = "SDATE";
+      v.remove_prefix(5);
+    }
+    const TGed7Value seven = tag == "DATE" ? DateTo7(v) : AgeTo7(v);
+    if (seven.value.empty() && seven.phrase.empty()) return;
+    writer_.Line(level, written, seven.value);
+    if (!seven.phrase.empty()) writer_.Line(level + 1, "PHRASE", seven.phrase);
+    return;
+  }
+  Pend(level, tag, v, xref);
+}
+
+void TGed7Writer::Pend(int level, std::string_view tag, std::string_view value, std::string_view xref) {
+  if (!value.empty()) return writer_.Line(level, tag, value, xref);
+  // Whether an empty line stays is known once the next line shows
+  // whether anything stands below it.
+  pending_ = true;
+  pendingLine_.level = level;
+  pendingLine_.tag.assign(tag);
+  pendingLine_.xref.assign(xref);
+  pendingLine_.value.clear();
+}
+
+void TGed7Writer::FlushPending(int nextLevel) {
+  if (!pending_) return;
+  pending_ = false;
+  TGedLine& p = pendingLine_;
+  if (nextLevel <= p.level && p.value.empty()) {
+    // An empty line says nothing, except that an event happened.
+    if (IsEventTag(p.tag)) p.value = "Y";
+    else if (!IsContainerTag(p.tag)) return;
+  }
+  writer_.Line(p.level, p.tag, p.value, p.xref);
+}
+
+void TGed7Writer::EndGathered() {
+  sub_ = false;
+  TGedLine& line = held_;
+  if (line.level == 1 && record_.tag == "INDI" && (Is7(line, "ADDR") || Is7(line, "PHON"))) {
+    // The person's address and telephone belong to a residence in 7.0.
+    if (!IsPointer(line.value)) ToText7(line.value);
+    for (TGedLine& a : line.children) ToText7(a.value);
+    if (Is7(line, "ADDR")) FillAddress(line);
+    if (!line.value.empty() || !line.children.empty()) residence_.push_back(std::move(line));
+    return;
+  }
+  TGedLine parent;  // what Map asks of it: the person or family at the top
+  if (line.level == 1) parent.tag = record_.tag;
+  const int level = line.level;  // a media link is made anew
+  if (Map(line, parent)) Write(line, level);
+}
+
+void TGed7Writer::EndStreamed() {
+  if (!streaming_) return;
+  if (sub_) EndGathered();
+  FlushPending(0);
+  if (!residence_.empty()) {
+    writer_.Line(1, "RESI", "Anschrift");
+    for (const TGedLine& c : residence_) Write(c, 2);
+    residence_.clear();
+  }
+  streaming_ = false;
+  extension_ = -1;
+}
+
+void TGed7Writer::Finish() {
+  Flush();
+  EndStreamed();
+}
+
+void TGed7Writer::Flush() {
+  if (!holding_) return;
+  holding_ = false;
+  TGedLine& r = record_;
+  if (Is7(r, "HEAD")) return Header(r);
+  if (!IsPointer(r.value)) ToText7(r.value);
+  if (Is7(r, "NOTE") && !r.xref.empty()) r.tag = "SNOTE";
+  if (Is7(r, "SUBM") && r.ChildValue("NAME").empty()) {
+    // A submitter must have a name.
+    if (TGedLine* name = ChildOf(r, "NAME")) name->value = "Unbekannt";
+    else r.children.insert(r.children.begin(), Made("NAME", "Unbekannt"));
+  }
+  MapChildren(r);
+  Write(r, 0);
+}
+
+void TGed7Writer::Header(TGedLine& head) {
+  writer_.Line(0, "HEAD");
+  writer_.Line(1, "GEDC");
+  writer_.Line(2, "VERS", "7.0");
+  writer_.Line(1, "SCHMA");
+  for (const TGed7Extension& e : Ged7Extensions()) writer_.Line(2, "TAG", std::string(e.tag) + " " + e.uri);
+  for (TGedLine& c : head.children) {
+    if (Is7(c, "GEDC") || Is7(c, "CHAR") || Is7(c, "FILE")) continue;
+    if (Is7(c, "DATE") && !IsExactDate(c.value)) continue;
+    if (!IsPointer(c.value)) ToText7(c.value);
+    if (c.value.empty() && c.children.empty()) continue;
+    Write(c, 1);
+  }
+}
+
+void TGed7Writer::MapChildren(TGedLine& line) {
+  if (line.children.empty()) return;
+  // In place: a line that goes loses its tag and is taken out at the end.
+  bool gone = false;
+  const bool person = line.level == 0 && Is7(line, "INDI");
+  // The person's address and telephone belong to a residence in 7.0.
+  TGedLine residence;
+  for (TGedLine& c : line.children) {
+    if (person && (Is7(c, "ADDR") || Is7(c, "PHON"))) {
+      if (!IsPointer(c.value)) ToText7(c.value);
+      for (TGedLine& a : c.children) ToText7(a.value);
+      if (Is7(c, "ADDR")) FillAddress(c);
+      if (!c.value.empty() || !c.children.empty()) residence.children.push_back(std::move(c));
+      c.tag.clear();
+      gone = true;
+      continue;
+    }
+    if (!Map(c, line)) {
+      c.tag.clear();
+      gone = true;
+    }
+  }
+  if (gone) std::erase_if(line.children, [](const TGedLine& c) { return c.tag.empty(); });
+  if (!residence.children.empty()) {
+    residence.tag = "RESI";
+    residence.value = "Anschrift";
+    line.children.push_back(std::move(residence));
+  }
+}
+
+bool TGed7Writer::Map(TGedLine& line, const TGedLine& parent) {
+  const bool pointer = IsPointer(line.value);
+  if (!pointer) ToText7(line.value);
+  if (Is7(line, "SOUR") && !pointer) {
+    if (Trim(line.value).empty()) return false;
+    line.value = SourceRecord(line.value);
+  } else if (Is7(line, "OBJE") && !pointer) {
+    // 7.0 has no media without a file.
+    if (Trim(line.ChildValue("FILE")).empty()) return false;
+    line = Made("OBJE", MediaRecord(line));
+    return true;
+  } else if (Is7(line, "NAME") && Is7(parent, "INDI") && Trim(line.value) == "//") {
+    return false;  // no name at all
+  } else if (Is7(line, "NOTE") && pointer) {
+    line.tag = "SNOTE";
+  } else if (Is7(line, "DATE") && (Is7(parent, "CHAN") || Is7(parent, "CREA"))) {
+    if (!IsExactDate(line.value)) return false;
+  } else if (Is7(line, "DATE")) {
+    if (line.value.rfind("SORT ", 0) == 0) {
+      // Sorting only: 7.0's sort date.
+      line.tag = "SDATE";
+      line.value.erase(0, 5);
+    }
+    TGed7Value v = DateTo7(line.value);
+    if (v.value.empty() && v.phrase.empty()) return false;
+    line.value = std::move(v.value);
+    if (!v.phrase.empty()) line.children.insert(line.children.begin(), Made("PHRASE", std::move(v.phrase)));
+  } else if (Is7(line, "AGE")) {
+    TGed7Value v = AgeTo7(line.value);
+    if (v.value.empty() && v.phrase.empty()) return false;
+    line.value = std::move(v.value);
+    if (!v.phrase.empty()) line.children.insert(line.children.begin(), Made("PHRASE", std::move(v.phrase)));
+  } else if (Is7(line, "ASSO")) {
+    // 7.0 wants the role; the relation's text is its phrase.
+    TGedLine role = Made("ROLE", "OTHER");
+    if (TGedLine* rela = ChildOf(line, "RELA")) {
+      if (!Trim(rela->value).empty()) role.children.push_back(Made("PHRASE", Text7(rela->value)));
+      *rela = std::move(role);
+    } else {
+      line.children.insert(line.children.begin(), std::move(role));
+    }
+    return true;
+  }
+  if (line.value.empty() && line.children.empty() && !Is7(line, "PHRASE")) {
+    // An empty line says nothing, except that an event happened.
+    if (!IsEventTag(line.tag)) return false;
+    line.value = "Y";
+  }
+  if (line.tag.size() > 1 && line.tag[0] == '_') {
+    // Lines below an extension keep their meaning of the export's own.
+    for (TGedLine& c : line.children)
+      if (!IsPointer(c.value)) ToText7(c.value);
+  } else {
+    MapChildren(line);
+  }
+  if (Is7(line, "ADDR")) FillAddress(line);
+  if (Is7(line, "CHAN") && !line.Child("DATE")) return false;  // a change date must have its date
+  return !line.value.empty() || !line.children.empty() || IsContainerTag(line.tag);
+}
+
+std::string TGed7Writer::SourceRecord(const std::string& title) {
+  const auto found = sources_.find(title);
+  if (found != sources_.end()) return found->second;
+  const std::string xref = "@QU" + std::to_string(sources_.size() + 1) + "@";
+  sources_.emplace(title, xref);
+  TGedLine record = Made("SOUR");
+  record.xref = xref;
+  record.children.push_back(Made("TITL", title));
+  made_.push_back(std::move(record));
+  return xref;
+}
+
+std::string TGed7Writer::MediaRecord(const TGedLine& link) {
+  const std::string stored = Text7(link.ChildValue("FILE"));
+  const std::string xref = "@MED" + std::to_string(++mediaCount_) + "@";
+  TGedLine record = Made("OBJE");
+  record.xref = xref;
+  TGedLine file = Made("FILE", mediaUri_ ? mediaUri_(stored) : FileUriOf(stored));
+  file.children.push_back(Made("FORM", MediaTypeOf(stored)));
+  const std::string title = Text7(link.ChildValue("TITL"));
+  if (!title.empty()) file.children.push_back(Made("TITL", title));
+  record.children.push_back(std::move(file));
+  made_.push_back(std::move(record));
+  return xref;
+}
+
+void TGed7Writer::WriteMadeRecords() {
+  for (const TGedLine& record : made_) Write(record, 0);
+  made_.clear();
+}
+
+void TGed7Writer::Write(const TGedLine& line, int level) {
+  writer_.Line(level, line.tag, line.value, line.xref);
+  for (const TGedLine& c : line.children) Write(c, level + 1);
+}

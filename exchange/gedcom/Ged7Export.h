@@ -1,0 +1,81 @@
+// The GEDCOM 7.0 form of the export: the 5.5 export's lines, diverted from
+// its writer (TGedWriter::DivertTo), gathered record by record and written
+// as 7.0 says them: UTF-8, "2 VERS 7.0", no CHAR and no CONC lines, every
+// extension tag declared under SCHMA, dates and ages in 7.0 forms (what 7.0
+// cannot say as a PHRASE), sources and media as records the lines point
+// to, FILE as a URI with its media type, an association's role, the address
+// as the residence's.
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "exchange/gedcom/GedcomLine.h"
+#include "exchange/gedcom/GedcomWriter.h"
+
+// The extension tags the export writes, each with the URI SCHMA gives it.
+struct TGed7Extension {
+  const char* tag;
+  const char* uri;
+};
+const std::vector<TGed7Extension>& Ged7Extensions();
+
+// The lines an address's parts give (ADR1 to ADR3, postal code and city,
+// state, country): 7.0 wants the whole address as ADDR's value, which the
+// export puts before what the value held; the import takes them off again.
+std::string Ged7AddressLines(const TGedLine& addr);
+
+class TGed7Writer : public IGedLineSink {
+ public:
+  // mediaUri: the URI of a stored media name (unset: FileUriOf).
+  TGed7Writer(std::ostream& out, std::function<std::string(const std::string&)> mediaUri = {});
+  void Line(int level, std::string_view tag, std::string_view value, std::string_view xref) override;
+  // Writes the record still held (the trailer comes through Line).
+  void Finish();
+  long LinesWritten() const { return writer_.LinesWritten(); }
+
+ private:
+  // Persons and families are written line by line (Stream); the lines
+  // below an address, a media link, an association or a change date, and
+  // any other record whole, are gathered first and mapped as a tree.
+  void Append(TGedLine& root, std::vector<TGedLine*>& open, int level, std::string_view tag, std::string_view value,
+              std::string_view xref);
+  void Stream(int level, std::string_view tag, std::string_view value, std::string_view xref);
+  bool Gathered(int level, std::string_view tag, std::string_view value) const;
+  void Pend(int level, std::string_view tag, std::string_view value, std::string_view xref);
+  void FlushPending(int nextLevel);
+  void EndGathered();
+  void EndStreamed();
+  void Flush();
+  void Header(TGedLine& head);
+  // Maps the line in place; false when it goes.
+  bool Map(TGedLine& line, const TGedLine& parent);
+  void MapChildren(TGedLine& line);
+  void Write(const TGedLine& line, int level);
+  std::string SourceRecord(const std::string& title);
+  std::string MediaRecord(const TGedLine& link);
+  void WriteMadeRecords();
+
+  TGedWriter writer_;
+  std::function<std::string(const std::string&)> mediaUri_;
+  // A record gathered whole (of one written line by line: its tag).
+  TGedLine record_;
+  bool holding_ = false;
+  std::vector<TGedLine*> open_;  // the open line of each level of record_
+  // A person or family written line by line.
+  bool streaming_ = false;
+  int extension_ = -1;             // level of the open extension line, -1: none
+  bool pending_ = false;
+  TGedLine pendingLine_;  // an empty line waiting for what follows it
+  bool sub_ = false;
+  TGedLine held_;  // the part being gathered
+  std::vector<TGedLine*> heldOpen_;
+  std::vector<TGedLine> residence_;  // the person's address and telephone
+  std::unordered_map<std::string, std::string> sources_;  // title -> xref
+  std::vector<TGedLine> made_;                  // records the links point to
+  int mediaCount_ = 0;
+};

@@ -1,0 +1,406 @@
+#include "exchange/gedcom/Ged7Import.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "core/Errors.h"
+#include "core/FileHelpers.h"
+#include "core/TextCase.h"
+#include "core/TextHelpers.h"
+#include "exchange/gedcom/Ged7Dates.h"
+#include "exchange/gedcom/Ged7Export.h"
+#include "exchange/gedcom/Ged7Files.h"
+#include "exchange/gedcom/GedcomReader.h"
+#include "exchange/gedcom/GedcomWriter.h"
+
+namespace {
+
+// 7.0 tags are upper case, and so are those the export writes: compared as they are.
+inline bool Is7(const TGedLine& line, std::string_view tag) { return line.tag == tag; }
+
+// "@I1@" as written: a pointer, not a text ("@@..." is a text's escape).
+bool IsPointer(const std::string& raw) {
+  return raw.size() >= 3 && raw.front() == '@' && raw.back() == '@' && raw[1] != '@' && raw[1] != '#' &&
+         raw.find('@', 1) == raw.size() - 1;
+}
+
+// The text of a 7.0 value (only a leading "@@" stands for one at sign) as
+// a 5.5 value, where every at sign of a text is doubled.
+std::string Text55(const std::string& raw) {
+  std::string_view text = raw;
+  if (text.rfind("@@", 0) == 0) text.remove_prefix(1);
+  if (text.find('@') == std::string_view::npos) return std::string(text);
+  std::string out;
+  for (char c : text) {
+    out += c;
+    if (c == '@') out += '@';
+  }
+  return out;
+}
+
+// The plain text of an HTML note: tags gone, line breaks kept, the usual
+// entities read.
+std::string HtmlText(const std::string& html) {
+  std::string out;
+  for (std::size_t i = 0; i < html.size(); ++i) {
+    const char c = html[i];
+    if (c == '<') {
+      const std::size_t end = html.find('>', i);
+      if (end == std::string::npos) break;
+      const std::string tag = AnsiLowerCase(std::string_view(html).substr(i + 1, end - i - 1));
+      if (tag.rfind("br", 0) == 0 || tag == "p" || tag == "/p" || tag.rfind("p ", 0) == 0) {
+        if (!out.empty() && out.back() != '\n') out += '\n';
+      }
+      i = end;
+    } else if (c == '&') {
+      static const std::pair<const char*, const char*> kEntities[] = {
+          {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"},
+          {"&nbsp;", " "}};
+      bool found = false;
+      for (const auto& [entity, text] : kEntities) {
+        if (html.compare(i, std::char_traits<char>::length(entity), entity) == 0) {
+          out += text;
+          i += std::char_traits<char>::length(entity) - 1;
+          found = true;
+          break;
+        }
+      }
+      if (!found) out += c;
+    } else {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+const char* RoleWord(const std::string& role) {
+  static const std::pair<const char*, const char*> kRoles[] = {
+      {"CHIL", "Kind"},         {"CLERGY", "Geistlicher"}, {"FATH", "Vater"},   {"FRIEND", "Freund"},
+      {"GODP", "Pate"},         {"HUSB", "Ehemann"},       {"MOTH", "Mutter"},  {"MULTIPLE", "Mehrlingsgeschwister"},
+      {"NGHBR", "Nachbar"},     {"OFFICIATOR", "Amtsperson"}, {"PARENT", "Elternteil"}, {"SPOU", "Partner"},
+      {"WIFE", "Ehefrau"},      {"WITN", "Zeuge"},         {"OTHER", "Andere"}};
+  for (const auto& [tag, word] : kRoles)
+    if (role == tag) return word;
+  return nullptr;
+}
+
+const char* NameTypeWord(const std::string& type) {
+  static const std::pair<const char*, const char*> kTypes[] = {
+      {"AKA", "auch genannt"}, {"BIRTH", "Geburtsname"}, {"IMMIGRANT", "Einwanderername"}, {"MAIDEN", "Mädchenname"},
+      {"MARRIED", "Ehename"},  {"PROFESSIONAL", "Berufsname"}};
+  for (const auto& [tag, word] : kTypes)
+    if (type == tag) return word;
+  return nullptr;
+}
+
+const char* VoidLabel(const std::string& tag) {
+  if (tag == "HUSB") return "Partner";
+  if (tag == "WIFE") return "Partnerin";
+  if (tag == "CHIL") return "Kind";
+  if (tag == "ASSO") return "Beziehung";
+  if (tag == "ALIA") return "Alias";
+  return nullptr;
+}
+
+TGedLine* ChildOf(TGedLine& line, std::string_view tag) {
+  for (TGedLine& c : line.children)
+    if (Is7(c, tag)) return &c;
+  return nullptr;
+}
+
+void Drop(TGedLine& line, std::string_view tag) {
+  auto& c = line.children;
+  for (auto it = c.begin(); it != c.end();)
+    it = Is7(*it, tag) ? c.erase(it) : it + 1;
+}
+
+bool IsAddressOnly(const TGedLine& line) {
+  if (!Is7(line, "RESI") || line.children.empty()) return false;
+  for (const TGedLine& c : line.children)
+    if (!Is7(c, "ADDR") && !Is7(c, "PHON")) return false;
+  return true;
+}
+
+// The export's own extensions, which the 5.5 import reads into their fields.
+bool IsOwnExtension(const std::string& definition) {
+  for (const TGed7Extension& e : Ged7Extensions())
+    if (definition.rfind(std::string(e.tag) + " ", 0) == 0) return true;
+  return false;
+}
+
+TGedLine Made(std::string tag, std::string value, long at) {
+  TGedLine line;
+  line.tag = std::move(tag);
+  line.value = std::move(value);
+  line.line = at;
+  return line;
+}
+
+class TConverter {
+ public:
+  TConverter(std::ostream& out, const TGed7FileMap& fileMap, TGed7Reading& reading)
+      : writer_(out, TGedEncoding::Utf8), fileMap_(fileMap), reading_(reading) {
+    writer_.SetMaxValueLength(0);
+    writer_.SetMaxLineLength(0);
+  }
+
+  void Record(TGedRecord& record) {
+    if (Is7(record, "HEAD")) return Header(record);
+    if (Is7(record, "SNOTE")) record.tag = "NOTE";
+    MapValue(record);
+    if (Is7(record, "NOTE")) FoldNote(record);
+    std::vector<TGedLine> kids;
+    MapChildren(record, kids);
+    record.children = std::move(kids);
+    Write(record, 0);
+  }
+
+ private:
+  void Message(long line, const std::string& text) {
+    reading_.messages.push_back("Zeile " + std::to_string(line) + " (GEDCOM 7): " + text);
+  }
+
+  void Header(TGedRecord& head) {
+    if (const TGedLine* gedc = head.Child("GEDC")) reading_.version = gedc->ChildValue("VERS");
+    if (const TGedLine* schma = head.Child("SCHMA"))
+      for (const TGedLine& tag : schma->children)
+        if (Is7(tag, "TAG") && !IsOwnExtension(tag.value))
+          reading_.messages.push_back("Erweiterung " + tag.value +
+                                      " (GEDCOM 7): ihre Zeilen werden als Einträge unter ihrem Tag gelesen");
+    writer_.Line(0, "HEAD");
+    for (TGedLine& c : head.children) {
+      if (Is7(c, "GEDC") || Is7(c, "SCHMA") || Is7(c, "CHAR")) continue;
+      MapValue(c);
+      std::vector<TGedLine> kids;
+      MapChildren(c, kids);
+      c.children = std::move(kids);
+      Write(c, 1);
+    }
+    writer_.Line(1, "GEDC");
+    // The version as the file gives it, for the page "Datei-Info".
+    writer_.Line(2, "VERS", reading_.version);
+    writer_.Line(2, "FORM", "LINEAGE-LINKED");
+    writer_.Line(1, "CHAR", "UTF-8");
+  }
+
+  void Write(const TGedLine& line, int level) {
+    writer_.Line(level, line.tag, line.value, line.xref);
+    for (const TGedLine& c : line.children) Write(c, level + 1);
+  }
+
+  // The value as 5.5 holds it: pointers as they are, texts escaped.
+  static void MapValue(TGedLine& line) {
+    if (!IsPointer(line.value)) line.value = Text55(line.value);
+  }
+
+  // A note's MIME, LANG and translations folded into its text.
+  void FoldNote(TGedLine& note) {
+    const bool html = AnsiLowerCase(note.ChildValue("MIME")) == "text/html";
+    if (html) note.value = HtmlText(note.value);
+    for (TGedLine& c : note.children) {
+      if (!Is7(c, "TRAN")) continue;
+      MapValue(c);
+      const std::string lang = c.ChildValue("LANG");
+      const bool tranHtml = AnsiLowerCase(c.ChildValue("MIME")) == "text/html" || (html && !c.Child("MIME"));
+      note.value += std::string(note.value.empty() ? "" : "\n") + "Übersetzung" + (lang.empty() ? "" : " (" + lang + ")") +
+                    ": " + (tranHtml ? HtmlText(c.value) : c.value);
+    }
+    Drop(note, "MIME");
+    Drop(note, "LANG");
+    Drop(note, "TRAN");
+  }
+
+  void MapChildren(TGedLine& parent, std::vector<TGedLine>& into) {
+    const bool hasDate = parent.Child("DATE") != nullptr;
+    int names = 0;
+    const bool person = parent.level == 0 && Is7(parent, "INDI");
+    for (TGedLine& c : parent.children) {
+      if (Is7(c, "NAME") && person && ++names > 1) NameType(c);
+      if (person && IsAddressOnly(c)) {
+        // A residence that only gives address and telephone is the
+        // person's address, as 5.5 writes it.
+        for (TGedLine& a : c.children) Map(a, c, false, into);
+        continue;
+      }
+      Map(c, parent, hasDate, into);
+    }
+  }
+
+  void NameType(TGedLine& name) {
+    TGedLine* type = ChildOf(name, "TYPE");
+    if (!type) return;
+    const TGedLine* phrase = type->Child("PHRASE");
+    const char* word = NameTypeWord(type->value);
+    const std::string label = phrase ? phrase->value : word ? word : type->value;
+    if (!label.empty()) name.value += " (" + label + ")";
+    Drop(name, "TYPE");
+  }
+
+  void Map(TGedLine& line, const TGedLine& parent, bool parentHasDate, std::vector<TGedLine>& into) {
+    if (line.value == "@VOID@") return Void(line, into);
+    MapValue(line);
+    if (Is7(line, "SNOTE")) line.tag = "NOTE";
+    if (Is7(line, "NOTE")) FoldNote(line);
+    std::vector<TGedLine> after;
+    if (Is7(line, "DATE") || Is7(line, "SDATE")) DateLine(line, parentHasDate);
+    else if (Is7(line, "AGE")) AgeLine(line);
+    if ((Is7(line, "DATE") || Is7(line, "AGE")) && line.Child("PHRASE")) {
+      // The wording 5.5 cannot put beside the value: a note of the event.
+      const std::string label = Is7(line, "DATE") ? "Datum im Wortlaut: " : "Alter im Wortlaut: ";
+      after.push_back(Made("NOTE", label + Text55(line.ChildValue("PHRASE")), line.line));
+      Drop(line, "PHRASE");
+    }
+    if (Is7(line, "ASSO")) Association(line);
+    else if (Is7(line, "PEDI")) Pedigree(line);
+    else if (Is7(line, "FILE") && Is7(parent, "OBJE")) File(line);
+    else if (Is7(line, "FORM") && Is7(parent, "FILE")) Form(line);
+    else if (Is7(line, "ADDR")) Address(line);
+    else if (Is7(line, "SEX") && AnsiUpperCase(Trim(line.value)) == "X") {
+      line.value = "U";
+      Message(line.line, "Geschlecht X (weder männlich noch weiblich) als unbekannt gelesen; im Kommentar vermerkt");
+      into.push_back(Made("NOTE", "Geschlecht: X", line.line));
+    }
+    if (!line.children.empty()) {
+      std::vector<TGedLine> kids;
+      kids.reserve(line.children.size());
+      MapChildren(line, kids);
+      line.children = std::move(kids);
+    }
+    into.push_back(std::move(line));
+    for (TGedLine& a : after) into.push_back(std::move(a));
+  }
+
+  void Void(TGedLine& line, std::vector<TGedLine>& into) {
+    if (Is7(line, "SOUR")) {
+      if (TGedLine* page = ChildOf(line, "PAGE")) {
+        // A citation of no source record: its page is all that names it.
+        line.value = Text55(page->value);
+        Drop(line, "PAGE");
+        std::vector<TGedLine> kids;
+        MapChildren(line, kids);
+        line.children = std::move(kids);
+        into.push_back(std::move(line));
+        return;
+      }
+    }
+    const TGedLine* phrase = line.Child("PHRASE");
+    const char* label = VoidLabel(line.tag);
+    if (phrase && label) {
+      std::string text = std::string(label) + ": " + Text55(phrase->value);
+      if (const TGedLine* role = line.Child("ROLE")) {
+        const TGedLine* rolePhrase = role->Child("PHRASE");
+        const char* word = RoleWord(role->value);
+        text += " (" + (rolePhrase ? Text55(rolePhrase->value) : word ? std::string(word) : role->value) + ")";
+      }
+      Message(line.line, line.tag + " @VOID@ nennt niemanden; \"" + phrase->value + "\" als Notiz gelesen");
+      into.push_back(Made("NOTE", text, line.line));
+      return;
+    }
+    Message(line.line, line.tag + " @VOID@ nennt niemanden; die Zeile wird übergangen");
+  }
+
+  void DateLine(TGedLine& line, bool parentHasDate) {
+    const TGedLine* phrase = line.Child("PHRASE");
+    bool kept = true;
+    const std::string value = DateFrom7(line.value, phrase ? phrase->value : std::string(), kept);
+    if (Is7(line, "SDATE")) {
+      // A sort date alone is the event's date marked for sorting only.
+      if (parentHasDate || !kept || value.empty()) return;
+      line.tag = "DATE";
+      line.value = "SORT " + value;
+      Drop(line, "PHRASE");
+      return;
+    }
+    line.value = value;
+    if (kept) Drop(line, "PHRASE");
+  }
+
+  void AgeLine(TGedLine& line) {
+    const TGedLine* phrase = line.Child("PHRASE");
+    bool kept = true;
+    line.value = AgeFrom7(line.value, phrase ? phrase->value : std::string(), kept);
+    if (kept) Drop(line, "PHRASE");
+  }
+
+  // The whole address before the value's own lines, as the export writes
+  // it, repeats the parts below it.
+  static void Address(TGedLine& addr) {
+    const std::string lines = Text55(Ged7AddressLines(addr));
+    if (!lines.empty() && addr.value.rfind(lines, 0) == 0) addr.value.erase(0, lines.size());
+  }
+
+  void Association(TGedLine& asso) {
+    TGedLine* role = ChildOf(asso, "ROLE");
+    if (!role) return;
+    const TGedLine* phrase = role->Child("PHRASE");
+    const char* word = RoleWord(role->value);
+    TGedLine rela = Made("RELA", phrase ? Text55(phrase->value) : word ? std::string(word) : role->value, role->line);
+    *role = std::move(rela);
+  }
+
+  void Pedigree(TGedLine& pedi) {
+    const TGedLine* phrase = pedi.Child("PHRASE");
+    pedi.value = phrase ? Text55(phrase->value) : AnsiLowerCase(pedi.value);
+    Drop(pedi, "PHRASE");
+  }
+
+  void File(TGedLine& file) {
+    std::string name = FileOfUri(file.value);
+    reading_.files.push_back(name);
+    if (fileMap_) name = fileMap_(name);
+    file.value = Text55(name);
+  }
+
+  static void Form(TGedLine& form) {
+    form.value = FormOfMediaType(form.value);
+    for (TGedLine& c : form.children)
+      if (Is7(c, "MEDI")) c.tag = "TYPE", c.value = AnsiLowerCase(c.value);
+  }
+
+  TGedWriter writer_;
+  const TGed7FileMap& fileMap_;
+  TGed7Reading& reading_;
+};
+
+}  // namespace
+
+std::string Gedcom7Version(const std::string& path) {
+  TGedReader reader(path);
+  TGedRecord head;
+  if (!reader.Next(head) || !Is7(head, "HEAD")) return {};
+  const TGedLine* gedc = head.Child("GEDC");
+  const std::string version = gedc ? Trim(gedc->ChildValue("VERS")) : std::string();
+  return version.rfind("7.", 0) == 0 || version == "7" ? version : std::string();
+}
+
+TGed7Reading ConvertGedcom7(const std::string& path, std::ostream& out, const TGed7FileMap& fileMap) {
+  TGed7Reading reading;
+  TGedReader reader(path, [&reading](const TGedProblem& p) {
+    // 7.0 has no CHAR line: it is always UTF-8.
+    if (p.text.find("keinen Zeichensatz an") == std::string::npos) reading.messages.push_back(p.text);
+  });
+  TConverter converter(out, fileMap, reading);
+  TGedRecord record;
+  while (reader.Next(record)) converter.Record(record);
+  return reading;
+}
+
+TGed7Source::TGed7Source(const std::string& path, const TGed7FileMap& fileMap) : path_(path) {
+  if (Gedcom7Version(path).empty()) return;
+  temp_ = TempFileName();
+  try {
+    std::ofstream out(temp_, std::ios::binary | std::ios::trunc);
+    if (!out) throw EInOutError("Die temporäre Datei \"" + temp_ + "\" kann nicht geschrieben werden.");
+    reading_ = ConvertGedcom7(path, out, fileMap);
+    out.close();
+    if (!out) throw EInOutError("Die temporäre Datei \"" + temp_ + "\" kann nicht geschrieben werden.");
+  } catch (...) {
+    std::remove(temp_.c_str());
+    throw;
+  }
+}
+
+TGed7Source::~TGed7Source() {
+  if (!temp_.empty()) std::remove(temp_.c_str());
+}

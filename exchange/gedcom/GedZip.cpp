@@ -1,0 +1,234 @@
+#include "exchange/gedcom/GedZip.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "core/EntryNames.h"
+#include "core/Errors.h"
+#include "core/FileHelpers.h"
+#include "core/Media.h"
+#include "core/Paths.h"
+#include "core/TextCase.h"
+#include "exchange/gedcom/Ged7Files.h"
+
+namespace {
+
+std::string ZipReason(int code) {
+  zip_error_t error;
+  ::zip_error_init_with_code(&error, code);
+  std::string text = ::zip_error_strerror(&error);
+  ::zip_error_fini(&error);
+  return text;
+}
+
+// An open archive, closed (a written one discarded) unless committed.
+class TZip {
+ public:
+  TZip(const std::string& path, int flags) : path_(path) {
+    int code = 0;
+    zip_ = ::zip_open(path.c_str(), flags, &code);
+    if (!zip_) throw EInOutError("Die GEDZIP-Datei \"" + path + "\" kann nicht geöffnet werden: " + ZipReason(code));
+  }
+  ~TZip() {
+    if (zip_) ::zip_discard(zip_);
+  }
+  TZip(const TZip&) = delete;
+  TZip& operator=(const TZip&) = delete;
+  zip_t* Get() const { return zip_; }
+  void Commit() {
+    if (::zip_close(zip_) != 0)
+      throw EInOutError("Die GEDZIP-Datei \"" + path_ + "\" kann nicht geschrieben werden: " +
+                        ::zip_strerror(zip_));
+    zip_ = nullptr;
+  }
+
+ private:
+  zip_t* zip_ = nullptr;
+  std::string path_;
+};
+
+bool IsLinkOrDirectory(zip_t* z, zip_uint64_t index, const std::string& name) {
+  if (!name.empty() && name.back() == '/') return true;
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (::zip_file_get_external_attributes(z, index, 0, &system, &attributes) != 0) return false;
+  if (system != ZIP_OPSYS_UNIX) return false;
+  const auto mode = static_cast<mode_t>(attributes >> 16);
+  return S_ISLNK(mode) || S_ISDIR(mode);
+}
+
+// Writes an entry to target through a temporary file beside it.
+void Extract(zip_t* z, const std::string& entry, const std::string& target) {
+  zip_file_t* f = ::zip_fopen(z, entry.c_str(), 0);
+  if (!f) throw EInOutError("Der Eintrag \"" + entry + "\" der GEDZIP-Datei kann nicht gelesen werden.");
+  const std::string temp = target + ".part";
+  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  char buffer[1 << 16];
+  zip_int64_t n = 0;
+  while ((n = ::zip_fread(f, buffer, sizeof buffer)) > 0) out.write(buffer, n);
+  ::zip_fclose(f);
+  out.close();
+  if (n < 0 || !out || std::rename(temp.c_str(), target.c_str()) != 0) {
+    std::remove(temp.c_str());
+    throw EInOutError("Der Eintrag \"" + entry + "\" der GEDZIP-Datei kann nicht nach \"" + target +
+                      "\" geschrieben werden.");
+  }
+}
+
+// The archive path of a stored media name: its path below the media
+// directory, or "media/" and its name; names that meet are numbered.
+class TEntryNames {
+ public:
+  std::string For(const std::string& stored) {
+    const auto known = byStored_.find(stored);
+    if (known != byStored_.end()) return known->second;
+    std::string rel = IsAbsoluteMediaName(stored) ? MediaRelativePath(stored) : stored;
+    std::replace(rel.begin(), rel.end(), '\\', '/');
+    if (!IsPlainEntryPath(rel) || rel == kGedZipMainEntry) rel = "media/" + ExtractFileName(MediaFullPath(stored));
+    std::string name = rel;
+    for (int n = 2; used_.count(AnsiLowerCase(name)); ++n) {
+      const std::size_t slash = rel.rfind('/');
+      name = rel.substr(0, slash + 1) + std::to_string(n) + "_" + rel.substr(slash + 1);
+    }
+    used_.insert(AnsiLowerCase(name));
+    byStored_.emplace(stored, name);
+    return name;
+  }
+  const std::map<std::string, std::string>& All() const { return byStored_; }
+
+ private:
+  std::set<std::string> used_{kGedZipMainEntry};
+  std::map<std::string, std::string> byStored_;
+};
+
+}  // namespace
+
+bool IsGedZipName(const std::string& path) {
+  return path.size() > 4 && AnsiLowerCase(path.substr(path.size() - 4)) == ".gdz";
+}
+
+TGedZipExportResult RunGedZipExport(TAhnenDB& db, const std::string& fileName, const TGedExportOptions& options,
+                                    IGedRunReport& progress) {
+  TGedZipExportResult result;
+  TEntryNames names;
+  TGedExportOptions seven = options;
+  seven.Gedcom7 = true;
+  seven.MediaUri = [&names](const std::string& stored) {
+    if (IsWebUri(stored)) return stored;
+    return FileUriOf(names.For(stored));
+  };
+  const std::string gedcom = TempFileName();
+  const std::string temp = fileName + ".tmp";
+  struct TCleanUp {
+    std::string a, b;
+    ~TCleanUp() {
+      std::remove(a.c_str());
+      std::remove(b.c_str());
+    }
+  } cleanUp{gedcom, temp};
+  result.gedcom = RunGedExport(db, gedcom, seven, progress);
+  if (result.gedcom.Cancelled) return result;
+  progress.Status("GEDZIP-Datei wird geschrieben...");
+  {
+    TZip zip(temp, ZIP_CREATE | ZIP_TRUNCATE);
+    const auto add = [&](const std::string& path, const std::string& entry) {
+      zip_source_t* source = ::zip_source_file(zip.Get(), path.c_str(), 0, 0);
+      if (!source || ::zip_file_add(zip.Get(), entry.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        if (source) ::zip_source_free(source);
+        throw EInOutError("\"" + path + "\" kann nicht in die GEDZIP-Datei aufgenommen werden.");
+      }
+    };
+    add(gedcom, kGedZipMainEntry);
+    for (const auto& [stored, entry] : names.All()) {
+      const std::string path = MediaFullPath(stored);
+      if (!FileExists(path)) {
+        result.missing.push_back(stored);
+        progress.AddMessage("Mediendatei nicht gefunden, nicht aufgenommen: " + path);
+        continue;
+      }
+      add(path, entry);
+      ++result.media;
+    }
+    zip.Commit();
+  }
+  if (std::rename(temp.c_str(), fileName.c_str()) != 0)
+    throw EInOutError("Die GEDZIP-Datei \"" + fileName + "\" kann nicht geschrieben werden.");
+  progress.AddMessage("GEDZIP-Datei geschrieben, Mediendateien: " + std::to_string(result.media));
+  progress.Status("");
+  return result;
+}
+
+TGedZipImport::TGedZipImport(const std::string& zipPath, const std::string& mediaDir)
+    : zipPath_(zipPath), mediaDir_(IncludeTrailingSeparator(mediaDir)) {
+  TZip zip(zipPath, ZIP_RDONLY);
+  const zip_int64_t count = ::zip_get_num_entries(zip.Get(), 0);
+  bool main = false;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    const char* raw = ::zip_get_name(zip.Get(), index, 0);
+    const std::string name = raw ? raw : "";
+    if (IsLinkOrDirectory(zip.Get(), index, name)) continue;
+    if (name == kGedZipMainEntry) main = true;
+    else entries_.push_back(name);
+  }
+  if (!main)
+    throw EInOutError("Die GEDZIP-Datei \"" + zipPath + "\" enthält keine Datei \"" + kGedZipMainEntry + "\".");
+  temp_ = TempFileName();
+  try {
+    Extract(zip.Get(), kGedZipMainEntry, temp_);
+    import_ = std::make_unique<TGedImport>(temp_, [this](const std::string& file) {
+      if (std::find(entries_.begin(), entries_.end(), file) == entries_.end()) return file;
+      // Stored relative to the media directory, where CopyMedia puts it.
+      if (!IsPlainEntryPath(file)) {
+        wanted_[file] = "Name führt aus dem Media-Verzeichnis heraus";
+        return file;
+      }
+      wanted_.emplace(file, "");
+      return file;
+    });
+  } catch (...) {
+    std::remove(temp_.c_str());
+    throw;
+  }
+}
+
+TGedZipImport::~TGedZipImport() {
+  import_.reset();
+  if (!temp_.empty()) std::remove(temp_.c_str());
+}
+
+std::vector<std::string> TGedZipImport::CopyMedia() {
+  std::vector<std::string> messages;
+  TZip zip(zipPath_, ZIP_RDONLY);
+  std::uint64_t need = 0;
+  for (const auto& [entry, refused] : wanted_) {
+    zip_stat_t st;
+    ::zip_stat_init(&st);
+    if (refused.empty() && ::zip_stat(zip.Get(), entry.c_str(), 0, &st) == 0) need += st.size;
+  }
+  if (need > 0 && static_cast<std::uint64_t>(std::max<std::int64_t>(0, FreeDiskSpace(mediaDir_))) < need)
+    throw EInOutError("Die Mediendateien der GEDZIP-Datei passen nicht in das Media-Verzeichnis " + mediaDir_ + ".");
+  int copied = 0;
+  for (const auto& [entry, refused] : wanted_) {
+    if (!refused.empty()) {
+      messages.push_back("Mediendatei \"" + entry + "\" nicht übernommen: " + refused);
+      continue;
+    }
+    const std::string target = mediaDir_ + entry;
+    if (FileExists(target)) {
+      messages.push_back("Mediendatei " + target + " besteht schon und bleibt, wie sie ist");
+      continue;
+    }
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+    Extract(zip.Get(), entry, target);
+    ++copied;
+  }
+  messages.push_back("Mediendateien ins Media-Verzeichnis kopiert: " + std::to_string(copied));
+  return messages;
+}

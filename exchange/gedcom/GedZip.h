@@ -1,0 +1,57 @@
+// GEDZIP (".gdz"): a zip archive holding "gedcom.ged", a GEDCOM 7.0 file,
+// and the media files it names by their paths inside the archive.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/gedcom/GedExport.h"
+#include "exchange/gedcom/GedImport.h"
+
+inline constexpr const char* kGedZipMainEntry = "gedcom.ged";
+
+// True for a name ending in ".gdz" (letter case aside).
+bool IsGedZipName(const std::string& path);
+
+struct TGedZipExportResult {
+  TGedExportResult gedcom;
+  int media = 0;                       // media files packed
+  std::vector<std::string> missing;    // stored names whose file is not there
+};
+
+// Writes the GEDCOM 7.0 export and the media files of the persons written
+// into the archive fileName (replaced only when all went well). A media
+// file below the media directory keeps its relative path, any other goes to
+// "media/" under its name (numbered when names meet). Throws EInOutError.
+TGedZipExportResult RunGedZipExport(TAhnenDB& db, const std::string& fileName, const TGedExportOptions& options,
+                                    IGedRunReport& progress);
+
+// The import of a GEDZIP archive: "gedcom.ged" is read as any GEDCOM file;
+// after the run, CopyMedia copies the media files it names from the archive
+// into the media directory. Only plain relative names are taken (no "..",
+// no absolute path, no drive, no link): a name that would lead out of the
+// media directory is refused and reported.
+class TGedZipImport {
+ public:
+  // Throws EInOutError when the archive cannot be read or holds no
+  // "gedcom.ged".
+  TGedZipImport(const std::string& zipPath, const std::string& mediaDir);
+  ~TGedZipImport();
+  TGedZipImport(const TGedZipImport&) = delete;
+  TGedZipImport& operator=(const TGedZipImport&) = delete;
+
+  TGedImport& Import() { return *import_; }
+  // Copies the media the file names; an existing file is kept. Gives the
+  // messages (one per refused, missing or kept file, and the count).
+  std::vector<std::string> CopyMedia();
+
+ private:
+  std::string zipPath_;
+  std::string mediaDir_;
+  std::string temp_;
+  std::vector<std::string> entries_;  // the archive's file entries
+  std::map<std::string, std::string> wanted_;  // entry -> why refused (empty: to copy)
+  std::unique_ptr<TGedImport> import_;
+};

@@ -1,0 +1,179 @@
+// GEDCOM 7.0 files read through the 5.5 import: what 7.0 says differently
+// arrives in the same fields, pointers to no one make no one, and each file
+// of the GEDCOM 7 test files comes back the same after a 7.0 export.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "db/Schema.h"
+#include "exchange/gedcom/Ged7Import.h"
+#include "exchange/gedcom/GedExport.h"
+#include "tests/exchange/gedcom/ExchangeTestSupport.h"
+#include "tests/exchange/gedcom/GedImportTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSeven =
+    "0 HEAD\n"
+    "1 GEDC\n"
+    "2 VERS 7.0\n"
+    "1 SCHMA\n"
+    "2 TAG _SKYPEID http://xmlns.com/foaf/0.1/skypeID\n"
+    "0 @N1@ SNOTE @@Geteilte Notiz mit @ darin\n"
+    "1 TRAN Shared note\n"
+    "2 LANG en\n"
+    "0 @I1@ INDI\n"
+    "1 NAME Anna /Berg/\n"
+    "1 NAME Annie /Hill/\n"
+    "2 TYPE AKA\n"
+    "1 SEX X\n"
+    "1 SNOTE @N1@\n"
+    "1 NOTE <p>Erste Zeile<br>zweite &amp; dritte</p>\n"
+    "2 MIME text/html\n"
+    "1 BIRT\n"
+    "2 DATE 5 MAY 1900\n"
+    "3 PHRASE im Mai\n"
+    "1 DEAT\n"
+    "2 SDATE 1960\n"
+    "1 _SKYPEID anna.berg\n"
+    "1 FAMC @VOID@\n"
+    "1 ASSO @I2@\n"
+    "2 ROLE FRIEND\n"
+    "0 @I2@ INDI\n"
+    "1 NAME Karl /Berg/\n"
+    "1 SEX M\n"
+    "1 FAMS @F1@\n"
+    "0 @I3@ INDI\n"
+    "1 NAME Paul /Stein/\n"
+    "1 SEX M\n"
+    "1 FAMS @F1@\n"
+    "1 RESI Anschrift\n"
+    "2 ADDR\n"
+    "3 CITY Bern\n"
+    "0 @F1@ FAM\n"
+    "1 HUSB @I2@\n"
+    "1 WIFE @I3@\n"
+    "1 CHIL @VOID@\n"
+    "2 PHRASE ein ungenanntes Kind\n"
+    "1 MARR\n"
+    "2 DATE BET 1920 AND 1922\n"
+    "0 @I4@ INDI\n"
+    "1 NAME @@Zeichen /Test/\n"
+    "1 OBJE @O1@\n"
+    "0 @O1@ OBJE\n"
+    "1 FILE fotos/Anna%20Berg.jpg\n"
+    "2 FORM image/jpeg\n"
+    "0 TRLR\n";
+
+class Ged7ImportTest : public GedImportTest {
+ protected:
+  // Every row gone, as in a new database.
+  void Empty() {
+    for (TableId id : AllTables()) db().Connection().Exec("DELETE FROM " + TableDef(id).Qualified());
+  }
+};
+
+TEST_F(Ged7ImportTest, SevenFormsArriveInTheirFields) {
+  Import(kSeven);
+  // The child and the parents named @VOID@ are no one.
+  ASSERT_EQ(AllPersons().size(), 4u) << AllMessages();
+  EXPECT_TRUE(Said("CHIL @VOID@")) << AllMessages();
+  EXPECT_TRUE(Said("FAMC @VOID@")) << AllMessages();
+
+  const auto anna = Person("Anna", "Berg");
+  EXPECT_EQ(anna->Geschlecht, 2);  // X: neither; the tables hold it as unknown
+  std::string comment;
+  for (const std::string& line : anna->Kommentar) comment += line + "\n";
+  EXPECT_NE(comment.find("Geschlecht: X"), std::string::npos) << comment;
+  EXPECT_NE(comment.find("@Geteilte Notiz mit @ darin"), std::string::npos) << comment;
+  EXPECT_NE(comment.find("Übersetzung (en): Shared note"), std::string::npos) << comment;
+  EXPECT_NE(comment.find("Erste Zeile\nzweite & dritte"), std::string::npos) << comment;
+  EXPECT_EQ(comment.find("<p>"), std::string::npos) << comment;
+  EXPECT_EQ(anna->Geburt, "1900.05.05");
+  EXPECT_NE(comment.find("Datum im Wortlaut: im Mai"), std::string::npos) << comment;
+  EXPECT_EQ(anna->Tod, "1960.00.00");
+  EXPECT_EQ(anna->TodZusatz, 5);  // a sort date only
+  const std::string diverses = [&] {
+    std::string all;
+    for (const std::string& d : DiversesOf(anna->Id)) all += d + "\n";
+    return all;
+  }();
+  EXPECT_NE(diverses.find("Annie Hill (auch genannt)"), std::string::npos) << diverses;
+  EXPECT_NE(diverses.find("anna.berg"), std::string::npos) << diverses;
+  const auto links = db().getLinks(*anna);
+  ASSERT_EQ(links->Count(), 1u);
+  EXPECT_EQ((*links)[0].Text, "Freund");
+
+  // Two men stay a couple.
+  const auto couples = AllMarriages();
+  ASSERT_EQ(couples.size(), 1u);
+  const int karl = Person("Karl", "Berg")->Id, paul = Person("Paul", "Stein")->Id;
+  EXPECT_EQ(couples[0].Mann + couples[0].Frau, karl + paul);
+  EXPECT_NE(couples[0].Mann, couples[0].Frau);
+  EXPECT_EQ(Person("Paul", "Stein")->AdressOrt, "Bern");
+
+  const auto zeichen = Person("@Zeichen", "Test");
+  const auto media = db().getMediae(*zeichen);
+  ASSERT_EQ(media->Count(), 1u);
+  EXPECT_EQ((*media)[0].File, "fotos/Anna Berg.jpg");
+}
+
+TEST_F(Ged7ImportTest, OnlyAVersionSevenHeaderIsReadAsSeven) {
+  dir.Write("seven.ged", kSeven);
+  dir.Write("five.ged", Ged("0 @I1@ INDI\n1 NAME A /B/\n"));
+  dir.Write("vers8.ged", "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n0 TRLR\n");
+  EXPECT_EQ(Gedcom7Version(dir.File("seven.ged")), "7.0");
+  EXPECT_EQ(Gedcom7Version(dir.File("five.ged")), "");
+  EXPECT_EQ(Gedcom7Version(dir.File("vers8.ged")), "");
+  EXPECT_EQ(TGedImport(dir.File("seven.ged")).Info().GedcomVersion, "7.0");
+}
+
+// "name|sex|birth" of every person, sorted, and the couples by name.
+std::string Persons(GedImportTest& t, const std::vector<std::unique_ptr<TPersonDetail>>& all,
+                    const std::vector<TEheRec>& couples) {
+  std::vector<std::string> lines;
+  std::map<int, std::string> names;
+  for (const auto& p : all) {
+    names[p->Id] = p->Vorname + " /" + p->Nachname + "/";
+    lines.push_back(names[p->Id] + "|" + std::to_string(p->Geschlecht) + "|" + p->Geburt + "|" + p->Tod);
+  }
+  for (const TEheRec& e : couples) lines.push_back("Ehe " + names[e.Mann] + " + " + names[e.Frau] + " " + e.Heirat);
+  std::sort(lines.begin(), lines.end());
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  (void)t;
+  return text;
+}
+
+TEST_F(Ged7ImportTest, EachTestFileComesBackAfterASevenExport) {
+  if (!fs::is_directory(Gedcom7Dir())) GTEST_SKIP() << "the GEDCOM 7 test files are not at " << Gedcom7Dir();
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(Gedcom7Dir()))
+    if (e.path().extension() == ".ged") files.push_back(e.path().string());
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    // Each file into an empty database, exported as 7.0, read again.
+    Empty();
+    progress = {};
+    TGedImport first(file);
+    ASSERT_TRUE(first.Run(progress, &namer).started);
+    const std::string before = Persons(*this, AllPersons(), AllMarriages());
+    TGedExportOptions seven;
+    seven.Gedcom7 = true;
+    TRecordedImport exportProgress;
+    RunGedExport(db(), dir.File("seven.ged"), seven, exportProgress);
+    EXPECT_EQ(Gedcom7Version(dir.File("seven.ged")), "7.0");
+    Empty();
+    TGedImport second(dir.File("seven.ged"));
+    ASSERT_TRUE(second.Run(progress, &namer).started);
+    EXPECT_EQ(Persons(*this, AllPersons(), AllMarriages()), before);
+  }
+}
+
+}  // namespace
