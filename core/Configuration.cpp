@@ -75,13 +75,6 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
                        "Schreibrechte). Sie wird nur zum Lesen geöffnet.",
                    PromptButtons::Ok);
   }
-  if (!NurLesenErzwungen) {
-    // A run killed while replacing one of these files left its new text
-    // under a temporary name; the file itself is the earlier one, whole.
-    std::vector<std::string> names = {ExtractFileName(ConfigFileName)};
-    for (const char* list : kHelperListFiles) names.push_back(ExtractFileName(FindFileNoCase(DBPath, list)));
-    RemoveStaleTemporaryFiles(DBPath, names);
-  }
   Host().SelectSearchDialog(KomplexeSuche);
 
   try {
@@ -102,6 +95,14 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
     ApplySettings();
     if (LogDBAktionen && !NurLesenErzwungen) OpenChangeLog();
     DatabaseLink().Open(DBPath);
+    if (!NurLesenErzwungen) {
+      // A run killed while replacing one of these files left its new text
+      // under a temporary name; the file itself is the earlier one, whole.
+      // Only now: a second program on the database has been refused above.
+      std::vector<std::string> names = {ExtractFileName(ConfigFileName)};
+      for (const char* list : kHelperListFiles) names.push_back(ExtractFileName(FindFileNoCase(DBPath, list)));
+      RemoveStaleTemporaryFiles(DBPath, names);
+    }
     EnableDatabaseCommands(true);
   } catch (...) {
     DatabaseLink().Release();

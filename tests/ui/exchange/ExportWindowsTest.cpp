@@ -199,6 +199,8 @@ class ExportWindowsTest : public QObject {
   }
 
   void fokoCodeCellsOfferTheListsShippedWithTheProgram() {
+    desk_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(desk_.get()));
     Action(desk_.get(), "FokoExportItem")->trigger();
     auto* w = OpenWindow<TFOKODlg>();
     QVERIFY(w);
@@ -263,7 +265,7 @@ class ExportWindowsTest : public QObject {
     w->SaveBtn->click();
     const QByteArray bytes = Bytes(file);
     QVERIFY2(bytes.startsWith("N Erika Muster\r\nA Hauptstr. 1\r\nA 3000 Bern\r\nT 031 123 45 67\r\nF Orvelin 2.1\r\n"
-                              "S530 1790:1820 Schmidt\\Bern/Basel\r\nM600 1800:1800 Meier\\Basel/Basel\r\nW "),
+                              "Z 2\r\nS530 1790 1820 Schmidt\\Bern/Basel\r\nM600 1800 1800 Meier\\Basel/Basel\r\nW "),
              bytes.constData());
     QCOMPARE(Config->Telefon, std::string("031 123 45 67"));
   }
