@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/FileHelpers.h"
+#include "core/ReplacingFile.h"
 
 const std::vector<std::string>& DatabasePatterns() {
   static const std::vector<std::string> patterns = {"*.ov",  "*.lst",  "dbLog.txt", "Person.*",
@@ -33,7 +34,8 @@ bool IsJournal(std::string_view name) {
 }  // namespace
 
 int DatabasePatternIndex(std::string_view name) {
-  if (IsJournal(name)) return -1;
+  // A file a killed run left half-way is never one of the database's.
+  if (IsJournal(name) || IsTemporaryFileName(name)) return -1;
   const std::string n(name);
   const auto& patterns = DatabasePatterns();
   for (std::size_t i = 0; i < patterns.size(); ++i)

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include "archive/ArchivePatterns.h"
@@ -11,6 +13,7 @@
 #include "core/Errors.h"
 #include "core/Media.h"
 #include "core/Paths.h"
+#include "core/ReplacingFile.h"
 #include "db/Sqlite.h"
 
 std::uint64_t TBackupPlan::TotalBytes() const {
@@ -64,6 +67,30 @@ void ListMediaOutside(const std::string& dataDir, const std::string& mediaDir, s
   }
 }
 
+// Media files below dataDir outside mediaDir, by folder. A few levels are
+// enough for a database folder; the repair's safety copies hold no media.
+std::vector<std::pair<std::string, int>> StrayMedia(const std::string& dataDir, const std::string& mediaDir) {
+  namespace fs = std::filesystem;
+  std::map<std::string, int> byFolder;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(dataDir, fs::directory_options::skip_permission_denied, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const fs::directory_entry& e = *it;
+    std::error_code typeError;
+    if (e.is_directory(typeError)) {
+      const std::string folder = IncludeTrailingSeparator(e.path().string());
+      // The media directory's files are the backup's, its sub-folders listed already.
+      if (folder.starts_with(mediaDir) || it.depth() >= 3) it.disable_recursion_pending();
+      continue;
+    }
+    if (!e.is_regular_file(typeError)) continue;
+    const std::string folder = ExtractFilePath(e.path().string());
+    if (folder == mediaDir) continue;
+    if (MediaKind(e.path().filename().string()) != "?") ++byFolder[folder];
+  }
+  return {byFolder.begin(), byFolder.end()};
+}
+
 }  // namespace
 
 TBackupPlan MakeBackupPlan(const std::string& projectFile, bool withData, bool withMedia,
@@ -104,7 +131,8 @@ TBackupPlan MakeBackupPlan(const std::string& projectFile, bool withData, bool w
         struct stat st {};
         if (::stat((plan.mediaDir + name).c_str(), &st) != 0) continue;
         if (S_ISDIR(st.st_mode)) leftOut.insert(plan.mediaDir + name + "/");
-        else if (S_ISREG(st.st_mode) && plan.mediaDir + name != archive) names.push_back(name);
+        else if (S_ISREG(st.st_mode) && plan.mediaDir + name != archive && !IsTemporaryFileName(name))
+          names.push_back(name);
       }
       ::closedir(d);
     }
@@ -122,6 +150,7 @@ TBackupPlan MakeBackupPlan(const std::string& projectFile, bool withData, bool w
     if (withData || FileExists(FindFileNoCase(plan.dataDir, "Media.DB")))
       ListMediaOutside(plan.dataDir, plan.mediaDir, leftOut);
     plan.leftOut.assign(leftOut.begin(), leftOut.end());
+    plan.strayMedia = StrayMedia(plan.dataDir, plan.mediaDir);
   }
   return plan;
 }

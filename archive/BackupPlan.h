@@ -4,7 +4,8 @@
 // directly in the media directory). Media the archive cannot hold are named:
 // those the Media table refers to outside the media directory or in a
 // sub-folder of it, and the sub-folders themselves; they are left out and
-// listed, never dropped silently.
+// listed, never dropped silently; so are media files elsewhere in the data
+// directory, which the media directory does not lead to.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,10 @@ struct TBackupPlan {
   std::string mediaDir;              // ends in '/'
   std::vector<TArchiveFile> files;   // database part first
   std::vector<std::string> leftOut;  // media that are not taken, as stored or found
+  // Folders of the data directory holding media files the media directory
+  // does not lead to (a copy's own media while it points elsewhere), each
+  // with the number of such files, sorted.
+  std::vector<std::pair<std::string, int>> strayMedia;
   std::uint64_t TotalBytes() const;
 };
 

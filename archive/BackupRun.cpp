@@ -70,6 +70,8 @@ TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePat
   const std::string target = ExpandFileName(archivePath);
   TBackupReport report;
   report.leftOut = plan.leftOut;
+  report.mediaDir = plan.mediaDir;
+  report.strayMedia = plan.strayMedia;
   for (const TArchiveFile& f : plan.files) ++(f.media ? report.mediaFiles : report.databaseFiles);
 
   TMadeDirectories made;
@@ -135,12 +137,23 @@ std::vector<std::string> BackupReportLines(const TBackupReport& report) {
     lines.push_back("Die Sicherung wurde abgebrochen; es wurde keine Archiv-Datei geschrieben.");
     return lines;
   }
-  lines.push_back("Archiv-Datei wurde erfolgreich geschrieben.");
+  // Media left behind make no plain success: the user would trust an
+  // archive without them.
+  const bool allMedia = report.leftOut.empty() && report.strayMedia.empty();
+  lines.push_back(allMedia ? "Archiv-Datei wurde erfolgreich geschrieben."
+                           : "Archiv-Datei wurde geschrieben, doch nicht alle Media-Dateien sind darin.");
   lines.push_back("Datenbank-Dateien: " + std::to_string(report.databaseFiles) +
                   ", Media-Dateien: " + std::to_string(report.mediaFiles));
   if (!report.leftOut.empty()) {
     lines.push_back("Nicht gesichert, weil nicht direkt im Media-Verzeichnis:");
     for (const std::string& name : report.leftOut) lines.push_back("  " + name);
+  }
+  if (!report.strayMedia.empty()) {
+    lines.push_back("Nicht gesichert, weil das Media-Verzeichnis \"" + report.mediaDir +
+                    "\" nicht zu ihnen führt: Media-Dateien im Datenbank-Verzeichnis");
+    for (const auto& [folder, count] : report.strayMedia)
+      lines.push_back("  " + folder + " (" + std::to_string(count) + (count == 1 ? " Datei)" : " Dateien)"));
+    lines.push_back("Prüfen Sie das Media-Verzeichnis in den \"Allgemeinen Einstellungen\".");
   }
   return lines;
 }

@@ -20,6 +20,8 @@ struct TBackupReport {
   int databaseFiles = 0;
   int mediaFiles = 0;
   std::vector<std::string> leftOut;  // the plan's media that could not go in
+  std::string mediaDir;
+  std::vector<std::pair<std::string, int>> strayMedia;  // the plan's, by folder
   bool stopped = false;              // the user stopped; nothing was written
   std::vector<std::string> pieces;   // the pieces written, when cut into pieces
 };

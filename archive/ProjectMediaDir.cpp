@@ -1,14 +1,19 @@
 #include "archive/ProjectMediaDir.h"
 
 #include "core/IniFile.h"
+#include "core/MediaDirectory.h"
 #include "core/Paths.h"
 
 std::string ProjectMediaDir(const std::string& projectFile) {
-  const std::string dataDir = ExtractFilePath(ExpandFileName(projectFile));
+  const std::string project = ExpandFileName(projectFile);
+  const std::string dataDir = ExtractFilePath(project);
   const TIniFile ini(projectFile);
-  std::string dir = ini.ReadString("Verzeichnisse", "Media-Dir", "");
-  if (dir.empty()) return dataDir + "media/";
-  if (dir.front() != '/') {
+  // As opening reads it: a missing key means "media", an empty one the
+  // database directory itself.
+  std::string dir = ini.ReadString("Verzeichnisse", "Media-Dir", "media");
+  if (!dir.empty() && dir.front() == '/') {
+    if (std::string own = FollowedOwnMediaDir(dir, dataDir, ExtractFileName(project)); !own.empty()) return own;
+  } else {
     for (char& c : dir)
       if (c == '\\') c = '/';
     dir = dataDir + dir;

@@ -1,7 +1,9 @@
 // Where a database's media files live, read from its project file (section
 // "Verzeichnisse", key "Media-Dir"): without the key the database
 // directory's "media"; a relative directory (also one written on Windows
-// with backslashes) lies in the database directory. Always ends in '/'.
+// with backslashes) lies in the database directory; an absolute one that
+// belonged to the folder the database was copied or moved from gives the
+// database's own, as opening does (FollowedOwnMediaDir). Always ends in '/'.
 #pragma once
 
 #include <string>

@@ -20,6 +20,7 @@
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
 #include "core/Host.h"
+#include "core/MediaDirectory.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
@@ -177,7 +178,8 @@ void AdjustProjectFiles(const TRestoreRequest& request, const TRestoreReport& re
       media = FollowedMediaDir(IncludeTrailingSeparator(stored), oldDataDir, request.dataDir);
       if (media == IncludeTrailingSeparator(stored)) continue;
     }
-    ini.WriteString("Verzeichnisse", "Media-Dir", media);
+    // Relative when inside the database folder, so that it moves with it again.
+    ini.WriteString("Verzeichnisse", "Media-Dir", StoredMediaDir(media, request.dataDir));
     ini.UpdateFile();
   }
 }

@@ -5,6 +5,7 @@
 
 #include "cli/ToolSession.h"
 #include "core/Errors.h"
+#include "core/MediaDirectory.h"
 #include "core/Paths.h"
 #include "core/TextFile.h"
 #include "db/NewDatabase.h"
@@ -37,7 +38,7 @@ int NewCommand(const std::string& dirArg, const std::string& title, bool replace
 
   CreateDatabaseFiles(dir, ProgramPath());
   const std::string project = dir + "Orvelin.ov";
-  WriteFileBytesAtomic(project, EncodeTextFile(NewProjectFileText(title, media)));
+  WriteFileBytesAtomic(project, EncodeTextFile(NewProjectFileText(title, StoredMediaDir(media, dir))));
 
   // The first opening creates the selection file and the change log.
   { TToolSession session(project); }

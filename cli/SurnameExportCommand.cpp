@@ -58,8 +58,9 @@ int FokoCommand(const std::vector<std::string>& args) {
   TToolSession session(a->project);
   TFokoTable table(a->separatePlaces);
   Build(table, *a);
-  WriteFokoFile(a->file, table.Rows(), Config->GenealVerein, Config->MitgliedNr);
+  const std::string changed = WriteFokoFile(a->file, table.Rows(), Config->GenealVerein, Config->MitgliedNr);
   std::cout << FokoFileMessage(a->file) << '\n';
+  if (!changed.empty()) std::cout << changed << '\n';
   return 0;
 }
 
@@ -70,7 +71,8 @@ int TinyTafelCommand(const std::vector<std::string>& args) {
   TTinyTafelTable table;
   Build(table, *a);
   const TTinyTafelSender sender{Config->Name, Config->Telefon, Config->Adresse, Config->Mail, Config->tinyText};
-  WriteTinyTafelFile(a->file, table.Rows(), sender);
+  const std::string changed = WriteTinyTafelFile(a->file, table.Rows(), sender);
   std::cout << TinyTafelFileMessage(a->file) << '\n';
+  if (!changed.empty()) std::cout << changed << '\n';
   return 0;
 }

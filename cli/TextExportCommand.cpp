@@ -49,8 +49,9 @@ int TextExportCommand(const std::vector<std::string>& args) {
   SetPrompter(&prompter);
   TTerminalProgress progress;
   bool written = false;
+  std::vector<std::string> utf8Files;
   try {
-    written = WriteTextExport(*AhnenDB, dir, options, TextExportInfoLines(*Config), progress);
+    written = WriteTextExport(*AhnenDB, dir, options, TextExportInfoLines(*Config), progress, &utf8Files);
   } catch (...) {
     SetPrompter(&before);
     throw;
@@ -58,6 +59,6 @@ int TextExportCommand(const std::vector<std::string>& args) {
   SetPrompter(&before);
   progress.ClearLine();
   if (!written) throw EInOutError("Es wurden keine Dateien geschrieben.");
-  std::cout << TextExportMessage(dir, options) << '\n';
+  std::cout << TextExportMessage(dir, options, utf8Files) << '\n';
   return 0;
 }

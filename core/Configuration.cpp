@@ -10,8 +10,10 @@
 #include "core/HelperLists.h"
 #include "core/Host.h"
 #include "core/IniFile.h"
+#include "core/MediaDirectory.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
+#include "core/ReplacingFile.h"
 #include "core/Utf8.h"
 
 namespace {
@@ -53,6 +55,13 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
   MediaDir = ini.ReadString("Verzeichnisse", "Media-Dir", DBPath + "media/");
   Log("DB-Path: " + DBPath);
   Log("Media-Path: " + MediaDir);
+  // Written absolute by an older version, then copied or moved with its folder.
+  if (IsAbsoluteMediaDir(MediaDir)) {
+    if (const std::string own = FollowedOwnMediaDir(MediaDir, DBPath, ExtractFileName(ConfigFileName)); !own.empty()) {
+      Log("Media-Verzeichnis \"" + MediaDir + "\" gehört nicht zu dieser Datenbank; verwendet wird \"" + own + "\".");
+      MediaDir = own;
+    }
+  }
 
   EnsureListFiles(DBPath);
   ReadSettings(ini);
@@ -86,6 +95,14 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
     ApplySettings();
     if (LogDBAktionen && !NurLesenErzwungen) OpenChangeLog();
     DatabaseLink().Open(DBPath);
+    if (!NurLesenErzwungen) {
+      // A run killed while replacing one of these files left its new text
+      // under a temporary name; the file itself is the earlier one, whole.
+      // Only now: a second program on the database has been refused above.
+      std::vector<std::string> names = {ExtractFileName(ConfigFileName)};
+      for (const char* list : kHelperListFiles) names.push_back(ExtractFileName(FindFileNoCase(DBPath, list)));
+      RemoveStaleTemporaryFiles(DBPath, names);
+    }
     EnableDatabaseCommands(true);
   } catch (...) {
     DatabaseLink().Release();
@@ -250,7 +267,8 @@ void TConfiguration::SaveSettings() {
     ini.WriteInteger("Allgemein", "StartPerson", StartPerson);
     ini.WriteBool("Allgemein", "ShowWebDialog", ShowWebDialog);
     ini.WriteBool("Allgemein", "ShowDruckDialog", ShowDruckDialog);
-    ini.WriteString("Verzeichnisse", "Media-Dir", MediaDir);
+    // Relative inside the database folder, so that a copy uses its own media.
+    ini.WriteString("Verzeichnisse", "Media-Dir", StoredMediaDir(MediaDir, DBPath));
     ini.WriteInteger("Darstellung", "StandardPersonenRegister", StandardPersonenRegister);
     ini.WriteBool("Darstellung", "PersonenAnsichtGross", PersonenAnsichtGross);
     ini.WriteBool("Darstellung", "JuedischeZeichen", JuedischeZeichen);

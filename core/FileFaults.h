@@ -7,6 +7,10 @@ struct TFileFaults {
   int createError = 0;       // making the new file fails with this errno
   long long spaceLeft = -1;  // bytes that still fit (-1: no limit); then ENOSPC
   int renameError = 0;       // putting the new file in place fails with this errno
+  // The process is killed once the new file is complete under its temporary
+  // name, before the rename: what a power cut or a kill at the worst moment
+  // leaves behind.
+  bool killBeforeRename = false;
 };
 
 TFileFaults& FileFaults();

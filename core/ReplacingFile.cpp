@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <utility>
 
@@ -19,6 +20,18 @@ TFileFaults& FileFaults() {
   return faults;
 }
 
+std::string TemporaryNameOf(const std::string& path) { return path + ".tmp~"; }
+
+bool IsTemporaryFileName(std::string_view name) { return name.size() > 5 && name.ends_with(".tmp~"); }
+
+void RemoveStaleTemporaryFiles(const std::string& dir, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const std::string temp = TemporaryNameOf(dir + name);
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(temp.c_str());
+  }
+}
+
 TReplacingFile::TReplacingFile(std::string path, std::string failureText, bool durable)
     : path_(std::move(path)), failureText_(std::move(failureText)), durable_(durable) {
   // Through a symbolic link to its target, keeping the file's mode.
@@ -28,7 +41,7 @@ TReplacingFile::TReplacingFile(std::string path, std::string failureText, bool d
   }
   struct stat st {};
   existed_ = ::stat(path_.c_str(), &st) == 0;
-  temp_ = path_ + ".tmp~";
+  temp_ = TemporaryNameOf(path_);
   if (FileFaults().createError) Fail(FileFaults().createError);
   fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, existed_ ? (st.st_mode & 07777) : 0644);
   if (fd_ < 0) Fail(errno);
@@ -69,6 +82,7 @@ void TReplacingFile::Write(std::string_view bytes) {
 void TReplacingFile::Commit() {
   if (durable_ && ::fsync(fd_) != 0) Fail(errno);
   if (::close(std::exchange(fd_, -1)) != 0) Fail(errno);
+  if (FileFaults().killBeforeRename) ::raise(SIGKILL);
   int err = FileFaults().renameError;
   if (err == 0 && ::rename(temp_.c_str(), path_.c_str()) != 0) err = errno;
   if (err != 0) Fail(err);

@@ -6,6 +6,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+// The name a file is written under until it is complete: the target's name
+// with ".tmp~", never one of the program's own patterns.
+std::string TemporaryNameOf(const std::string& path);
+bool IsTemporaryFileName(std::string_view name);
+// Removes what a killed run left of the given files of dir (their temporary
+// names); a later write of such a file would replace it anyway, but until
+// then it must not lie there looking like data.
+void RemoveStaleTemporaryFiles(const std::string& dir, const std::vector<std::string>& names);
 
 class TReplacingFile {
  public:

@@ -6,6 +6,7 @@
 
 #include "core/Errors.h"
 #include "core/Host.h"
+#include "core/MediaDirectory.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
@@ -85,7 +86,7 @@ std::string CreateNewDatabase(const std::string& dirArg, const std::string& medi
 
   CreateDatabaseFiles(dir, ProgramPath());
   const std::string project = dir + "Orvelin.ov";
-  WriteFileBytesAtomic(project, EncodeTextFile(NewProjectFileText(title, typedMedia)));
+  WriteFileBytesAtomic(project, EncodeTextFile(NewProjectFileText(title, StoredMediaDir(typedMedia, dir))));
   Log("Inifile der neuen DB: " + project);
   undo.Done();
   return project;

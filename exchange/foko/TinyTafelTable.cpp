@@ -1,5 +1,6 @@
 #include "exchange/foko/TinyTafelTable.h"
 
+#include "core/Transliteration.h"
 #include "db/Person.h"
 #include "db/PrefixRange.h"
 #include "exchange/foko/Soundex.h"
@@ -33,7 +34,8 @@ bool TTinyTafelTable::AddPerson(const TPersonDetail& p) {
   if (matched) return false;
   TSurnameRow row(kColumns);
   row[Name] = p.Nachname;
-  row[SoundexCode] = Soundex(p.Nachname);
+  // From the name as the file spells it: a letter of another script has no code.
+  row[SoundexCode] = Soundex(TransliterateFor1252(p.Nachname).text);
   UpdateFromEvents(row, p, years);
   row[Anzahl] = "1";
   rows_.push_back(std::move(row));

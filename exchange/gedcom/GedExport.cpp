@@ -420,6 +420,10 @@ TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const T
       file.Commit();
     } catch (const TGedExportRun::TCancelled&) {
       cancelled = true;  // the file discards its temporary copy
+    } catch (const EInOutError&) {
+      // A write that failed on the way names its reason (a full disk...).
+      if (const std::string failure = file.Failure(); !failure.empty()) throw EInOutError(failure);
+      throw;
     }
     result = run.Result();
     if (seven) result.Lines = seven->LinesWritten();

@@ -9,7 +9,8 @@
 
 class TGedOutputFile {
  public:
-  // Creates the temporary file, with up to three attempts; throws EInOutError.
+  // Creates the temporary file (a TReplacingFile), with up to three
+  // attempts; throws EInOutError.
   explicit TGedOutputFile(const std::string& path);
   ~TGedOutputFile();
   TGedOutputFile(const TGedOutputFile&) = delete;
@@ -18,18 +19,17 @@ class TGedOutputFile {
   // A failed write sets the stream's badbit.
   std::ostream& Stream() { return *stream_; }
   // Writes what is buffered, syncs and renames the temporary file over the
-  // path; throws EInOutError (the temporary file is removed then).
+  // path; throws EInOutError with the first failure's German reason (the
+  // temporary file is removed then).
   void Commit();
   const std::string& Path() const { return path_; }
+  // The German message of the first failed write (a full disk...), or "".
+  std::string Failure() const;
 
  private:
   class TBuffer;
-  void Discard();
 
-  std::string path_;    // as given, for messages
-  std::string target_;  // the file the name resolves to (through links)
-  std::string temp_;
+  std::string path_;  // as given, for messages
   std::unique_ptr<TBuffer> buffer_;
   std::unique_ptr<std::ostream> stream_;
-  bool committed_ = false;
 };

@@ -104,24 +104,38 @@ std::vector<std::string> TextExportInfoLines(const TConfiguration& config) {
 }
 
 bool WriteTextExport(TAhnenDB& db, const std::string& dir, const TTextExportOptions& options,
-                     const std::vector<std::string>& infoLines, IRunProgress& progress) {
+                     const std::vector<std::string>& infoLines, IRunProgress& progress,
+                     std::vector<std::string>* utf8Files) {
   if (!MayReplace(dir, options)) return false;
+  // Every character kept: 1252 where it fits, UTF-8 (said in the message) where not.
+  const auto write = [&](const std::string& name, const std::string& text) {
+    if (!cp1252::CanEncode(text) && utf8Files) utf8Files->push_back(name);
+    WriteFileBytesAtomic(dir + name, EncodeTextFile(text));
+  };
   for (const TExportedTable& t : kTables) {
     const std::string name = t.name + options.Extension();
     progress.Status(name);
     const std::string text = TextExportTable(db, t.table, options, progress);
     if (progress.CancelRequested()) return false;
-    WriteFileBytesAtomic(dir + name, cp1252::FromUtf8(text));
+    write(name, text);
   }
   std::string info;
   for (const std::string& line : infoLines) info += line + "\r\n";
-  WriteFileBytesAtomic(dir + "info" + options.Extension(), cp1252::FromUtf8(info));
+  write("info" + options.Extension(), info);
   progress.Status("");
   return true;
 }
 
-std::string TextExportMessage(const std::string& dir, const TTextExportOptions& options) {
+std::string TextExportMessage(const std::string& dir, const TTextExportOptions& options,
+                              const std::vector<std::string>& utf8Files) {
   const std::string x = options.Extension();
-  return "Text-Dateien \"person" + x + "\", \"ehe" + x + "\", \"media" + x + "\", " + "\"link" + x + "\", \"diverse" +
-         x + "\", \"info" + x + "\" wurden im Verzeichnis \"" + dir + "\" erstellt.";
+  std::string text = "Text-Dateien \"person" + x + "\", \"ehe" + x + "\", \"media" + x + "\", " + "\"link" + x +
+                     "\", \"diverse" + x + "\", \"info" + x + "\" wurden im Verzeichnis \"" + dir + "\" erstellt.";
+  if (utf8Files.empty()) return text;
+  std::string names;
+  for (const std::string& name : utf8Files) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+  return text + (utf8Files.size() == 1 ? "\n\nDie Datei " : "\n\nDie Dateien ") + names +
+         (utf8Files.size() == 1 ? " enthält" : " enthalten") +
+         " Zeichen, die der Zeichensatz Windows-1252 nicht kennt, und " + (utf8Files.size() == 1 ? "wurde" : "wurden") +
+         " deshalb in UTF-8 geschrieben (mit Byte-Order-Mark, so dass Tabellenprogramme sie erkennen).";
 }

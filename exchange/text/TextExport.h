@@ -36,8 +36,14 @@ std::vector<std::string> TextExportInfoLines(const TConfiguration& config);
 
 // Writes all six files into dir (ending in '/'); false when the user did not
 // want existing files replaced or the run was stopped (files written so far
-// stay). Throws EInOutError when a file cannot be written.
+// stay). Throws EInOutError when a file cannot be written. A file with
+// characters code page 1252 cannot hold is written in UTF-8 with a
+// byte-order mark instead, so that no character is lost; its name goes into
+// utf8Files when given.
 bool WriteTextExport(TAhnenDB& db, const std::string& dir, const TTextExportOptions& options,
-                     const std::vector<std::string>& infoLines, IRunProgress& progress);
-// The completion message naming the six files and the directory.
-std::string TextExportMessage(const std::string& dir, const TTextExportOptions& options);
+                     const std::vector<std::string>& infoLines, IRunProgress& progress,
+                     std::vector<std::string>* utf8Files = nullptr);
+// The completion message naming the six files and the directory, and those
+// written in UTF-8.
+std::string TextExportMessage(const std::string& dir, const TTextExportOptions& options,
+                              const std::vector<std::string>& utf8Files = {});

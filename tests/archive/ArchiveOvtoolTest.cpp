@@ -31,7 +31,8 @@ TEST_F(ArchiveOvtoolTest, BackupThenRestoreIntoAnotherDirectory) {
                 target + "Test.ov\n");
   EXPECT_EQ(TableRows(target, "Person.DB", "Person"), TableRows(dir.Path(), "Person.DB", "Person"));
   EXPECT_EQ(DirectoryFiles(target + "media/"), DirectoryFiles(mediaDir));
-  EXPECT_EQ(TIniFile(target + "Test.ov").ReadString("Verzeichnisse", "Media-Dir", ""), target + "media/");
+  // Inside the database folder: kept relative, so that the folder may move again.
+  EXPECT_EQ(TIniFile(target + "Test.ov").ReadString("Verzeichnisse", "Media-Dir", ""), "media/");
 
   // Again into the same directory: the database there is not replaced.
   const TOvtoolResult again = RunOvtool(dir, "restore " + dir.File("sich/a.zip") + " " + target);
@@ -124,6 +125,84 @@ TEST_F(ArchiveOvtoolTest, FailuresGiveTheGermanMessageAndStatusOne) {
   const TOvtoolResult bad = RunOvtool(dir, "restore " + dir.File("kein.zip") + " " + dir.File("neu"));
   EXPECT_EQ(bad.status, 1);
   EXPECT_TRUE(bad.err.starts_with("Archiv-Datei konnte nicht eingelesen werden!")) << bad.err;
+}
+
+}  // namespace
+
+namespace {
+
+// A database folder copied by hand to another place, with its media.
+class CopiedDatabaseOvtoolTest : public ArchiveTest {
+ protected:
+  std::string CopyTo(const std::string& target) {
+    std::filesystem::copy(dir.Path(), target, std::filesystem::copy_options::recursive);
+    return IncludeTrailingSeparator(target);
+  }
+  TTempDir other;
+};
+
+TEST_F(CopiedDatabaseOvtoolTest, ANewDatabaseCopiedElsewhereUsesItsOwnMediaDirectory) {
+  const std::string made = other.File("neu/");
+  ASSERT_EQ(RunOvtool(dir, "new " + made).status, 0);
+  EXPECT_EQ(TIniFile(made + "Orvelin.ov").ReadString("Verzeichnisse", "Media-Dir", "-"), "media/");
+  std::filesystem::copy(made, other.File("kopie"), std::filesystem::copy_options::recursive);
+  const TOvtoolResult opened = RunOvtool(dir, "open " + other.File("kopie/Orvelin.ov"));
+  ASSERT_EQ(opened.status, 0) << opened.err;
+  EXPECT_NE(opened.out.find("Relativer Mediapath ist nun: " + other.File("kopie/media")), std::string::npos)
+      << opened.out;
+  EXPECT_EQ(opened.out.find(made), std::string::npos) << opened.out;
+}
+
+TEST_F(CopiedDatabaseOvtoolTest, ACopyWithTheOriginalsAbsolutePathBacksUpItsOwnMedia) {
+  FillAndClose();
+  // As an older version wrote it: absolute, inside the original folder.
+  TIniFile ini(project);
+  ini.WriteString("Verzeichnisse", "Media-Dir", mediaDir);
+  ini.UpdateFile();
+  const std::string copy = CopyTo(other.File("kopie"));
+
+  const TOvtoolResult opened = RunOvtool(dir, "open " + copy + "Test.ov");
+  ASSERT_EQ(opened.status, 0) << opened.err;
+  EXPECT_NE(opened.out.find("Media-Verzeichnis \"" + mediaDir + "\" gehört nicht zu dieser Datenbank; verwendet wird \"" +
+                            copy + "media/\"."),
+            std::string::npos)
+      << opened.out;
+
+  const TOvtoolResult backup = RunOvtool(dir, "backup " + copy + "Test.ov " + other.File("a.zip"));
+  ASSERT_EQ(backup.status, 0) << backup.err;
+  EXPECT_EQ(backup.out, "Archiv-Datei wurde erfolgreich geschrieben.\nDatenbank-Dateien: 18, Media-Dateien: 3\n");
+  const std::vector<std::string> entries = ZipEntryNames(other.File("a.zip"));
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "hochzeit.jpg"), entries.end());
+}
+
+TEST_F(CopiedDatabaseOvtoolTest, ABackupSaysWhenTheMediaDirectoryLeavesTheFoldersMediaBehind) {
+  FillAndClose();
+  // Pointed at a folder of its own choosing that holds nothing, while the
+  // database folder keeps a picture and a sound file (and a text, no media).
+  std::filesystem::create_directories(other.File("fremd"));
+  TIniFile ini(project);
+  ini.WriteString("Verzeichnisse", "Media-Dir", other.File("fremd/"));
+  ini.UpdateFile();
+  dir.Write("scan.png", "png");
+
+  const TOvtoolResult backup = RunOvtool(dir, "backup " + project + " " + other.File("a.zip"));
+  ASSERT_EQ(backup.status, 0) << backup.err;
+  EXPECT_EQ(backup.out, "Archiv-Datei wurde geschrieben, doch nicht alle Media-Dateien sind darin.\n"
+                        "Datenbank-Dateien: 18, Media-Dateien: 0\n"
+                        "Nicht gesichert, weil das Media-Verzeichnis \"" +
+                            other.File("fremd/") +
+                            "\" nicht zu ihnen führt: Media-Dateien im Datenbank-Verzeichnis\n"
+                            "  " + dir.Path() + " (1 Datei)\n"
+                            "  " + mediaDir + " (2 Dateien)\n"
+                            "Prüfen Sie das Media-Verzeichnis in den \"Allgemeinen Einstellungen\".\n");
+
+  // Led to them, the same backup is a plain success again.
+  ini.WriteString("Verzeichnisse", "Media-Dir", "media/");
+  ini.UpdateFile();
+  std::filesystem::remove(dir.File("scan.png"));
+  const TOvtoolResult again = RunOvtool(dir, "backup " + project + " " + other.File("b.zip"));
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "Archiv-Datei wurde erfolgreich geschrieben.\nDatenbank-Dateien: 18, Media-Dateien: 3\n");
 }
 
 }  // namespace

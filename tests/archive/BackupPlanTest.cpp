@@ -39,11 +39,11 @@ TEST_F(BackupPlanTest, MediaInSubFoldersOrOutsideAreListedNotDroppedSilently) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "direkt.jpg"), 1);
   EXPECT_EQ(std::count(names.begin(), names.end(), "strand.jpg"), 0);
 
-  // The report says so after success.
+  // The report says so instead of a plain success.
   TBackupReport report;
   report.leftOut = plan.leftOut;
   const std::vector<std::string> lines = BackupReportLines(report);
-  EXPECT_EQ(lines[0], "Archiv-Datei wurde erfolgreich geschrieben.");
+  EXPECT_EQ(lines[0], "Archiv-Datei wurde geschrieben, doch nicht alle Media-Dateien sind darin.");
   EXPECT_EQ(lines[2], "Nicht gesichert, weil nicht direkt im Media-Verzeichnis:");
   EXPECT_EQ(lines.size(), 3u + plan.leftOut.size());
 }

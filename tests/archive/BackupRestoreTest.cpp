@@ -210,7 +210,7 @@ TEST_F(BackupRestoreTest, WithoutItsMediaAMediaDirectoryInsideTheDatabaseMovesAl
   r.dataDir = dir.File("neu/");
   r.withMedia = false;
   RestoreArchive(r, UnwatchedRun());
-  EXPECT_EQ(TIniFile(dir.File("neu/Test.ov")).ReadString("Verzeichnisse", "Media-Dir", ""), dir.File("neu/Bilder/"));
+  EXPECT_EQ(TIniFile(dir.File("neu/Test.ov")).ReadString("Verzeichnisse", "Media-Dir", ""), "Bilder/");
 }
 
 TEST_F(BackupRestoreTest, RelativeMediaDirectoryIsSavedFromTheDatabaseDirectory) {

@@ -10,6 +10,7 @@
 #include "core/Errors.h"
 #include "core/HelperLists.h"
 #include "core/IniFile.h"
+#include "core/MediaDirectory.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "tests/core/TestSupport.h"
@@ -279,14 +280,14 @@ TEST_F(SaveTest, SavePrintAndGraphicSettingsStayInTheirSections) {
   EXPECT_EQ(graphic.size(), 42u + 2 * 4 + 10);  // 42 plain fields, two fonts of four keys, UseFont2_1..10
 }
 
-TEST_F(SaveTest, RelativeMediaDirIsStoredResolvedAndUnknownKeysStay) {
+TEST_F(SaveTest, MediaDirInsideTheDatabaseIsStoredRelativeAndUnknownKeysStay) {
   const std::string path = WriteProject("[Verzeichnisse]\nMedia-Dir=media\nFremd=1\n[Eigenes]\nx=y");
   {
     TConfiguration c(path);
     c.SaveSettings();
   }
   const TIniFile ini(path);
-  EXPECT_EQ(ini.ReadString("Verzeichnisse", "Media-Dir", ""), dir.Path() + "media/");
+  EXPECT_EQ(ini.ReadString("Verzeichnisse", "Media-Dir", ""), "media/");
   EXPECT_EQ(ini.ReadString("Verzeichnisse", "Fremd", ""), "1");
   EXPECT_EQ(ini.ReadString("Eigenes", "x", ""), "y");
 }
@@ -495,4 +496,92 @@ TEST_F(ConfigurationTest, ExitWithAnOpenDatabaseEndsCleanly) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// A database folder copied or moved by hand whose project file an older
+// version wrote with the absolute media directory of the original folder.
+struct CopiedMediaCase {
+  const char* what;
+  const char* stored;       // Media-Dir, "@orig/" standing for the original folder
+  bool originalKept;        // the original folder with its project file is still there
+  bool copyHasMedia;        // the copy's own "media" holds a file
+  const char* expected;     // "@copy/" standing for the copy's folder
+};
+
+class CopiedDatabaseTest : public CoreTest {
+ protected:
+  std::string Resolve(std::string s) const {
+    for (const auto& [mark, path] : {std::pair{std::string("@orig/"), dir.Path() + "orig/"},
+                                     std::pair{std::string("@copy/"), dir.Path() + "copy/"},
+                                     std::pair{std::string("@shared/"), dir.Path() + "shared/"},
+                                     std::pair{std::string("@copyx/"), dir.Path() + "copyx/"}})
+      if (s.starts_with(mark)) s = path + s.substr(mark.size());
+    return s;
+  }
+};
+
+TEST_F(CopiedDatabaseTest, AnOldAbsoluteMediaDirectoryOfTheOriginalFollowsTheCopy) {
+  const CopiedMediaCase cases[] = {
+      {"copy beside its original", "@orig/media/", true, true, "@copy/media/"},
+      {"moved, the original gone", "@orig/media/", false, true, "@copy/media/"},
+      {"moved, with a media folder of another name", "@orig/Bilder/", false, true, "@orig/Bilder/"},
+      {"copy without its media", "@orig/media/", true, false, "@orig/media/"},
+      {"a shared folder that is no database's", "@shared/media/", true, true, "@shared/media/"},
+  };
+  for (const CopiedMediaCase& c : cases) {
+    fs::remove_all(dir.Path() + "orig");
+    fs::remove_all(dir.Path() + "copy");
+    fs::remove_all(dir.Path() + "shared");
+    const std::string text = "[Verzeichnisse]\nMedia-Dir=" + Resolve(c.stored);
+    fs::create_directories(dir.Path() + "shared/media");
+    if (c.originalKept) {
+      fs::create_directories(dir.Path() + "orig/media");
+      WriteProject(text, "orig/Test.ov");
+      dir.Write("orig/media/bild.jpg", "original");
+    }
+    fs::create_directories(dir.Path() + "copy/media");
+    WriteProject(text, "copy/Test.ov");
+    if (c.copyHasMedia) dir.Write("copy/media/bild.jpg", "kopie");
+
+    {
+      TConfiguration config(dir.File("copy/Test.ov"));
+      EXPECT_EQ(config.MediaDir, Resolve(c.expected)) << c.what;
+      EXPECT_EQ(DisplaySettings().mediaDir, Resolve(c.expected)) << c.what;
+      config.SaveSettings();
+    }
+    // Saved relative when it lies in the folder, so that the next copy follows by itself.
+    const std::string expected = Resolve(c.expected);
+    const std::string stored = TIniFile(dir.File("copy/Test.ov")).ReadString("Verzeichnisse", "Media-Dir", "-");
+    EXPECT_EQ(stored, expected.starts_with(dir.Path() + "copy/") ? std::string("media/") : expected) << c.what;
+  }
+}
+
+TEST_F(CopiedDatabaseTest, AMediaDirectoryInsideTheFolderIsStoredRelativeAndAnyOtherAsItIs) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"@copy/media/", "media/"},
+      {"@copy/Bilder/2020/", "Bilder/2020/"},
+      {"@copy/", ""},
+      {"@copy/../shared/media/", "@shared/media/"},
+      {"@shared/media/", "@shared/media/"},
+      {"@copyx/media/", "@copyx/media/"},
+  };
+  fs::create_directories(dir.Path() + "copy");
+  for (const auto& c : cases) {
+    const std::string typed = Resolve(c.typed);
+    const std::string expected = Resolve(c.stored);
+    EXPECT_EQ(StoredMediaDir(typed, dir.Path() + "copy/"), expected) << c.typed;
+    WriteProject("[Allgemein]", "copy/Test.ov");
+    {
+      TConfiguration config(dir.File("copy/Test.ov"));
+      config.MediaDir = typed;
+      config.SaveSettings();
+    }
+    EXPECT_EQ(TIniFile(dir.File("copy/Test.ov")).ReadString("Verzeichnisse", "Media-Dir", "-"), expected) << c.typed;
+    // Read back, it is the same directory.
+    TConfiguration again(dir.File("copy/Test.ov"));
+    EXPECT_EQ(fs::path(again.MediaDir).lexically_normal(), fs::path(typed).lexically_normal()) << c.typed;
+  }
 }

@@ -62,6 +62,19 @@ TEST_F(NewDatabaseTest, RelativeMediaFolderLiesInTheDatabaseFolder) {
   }
 }
 
+// The window proposes the folder as a full path inside the database folder.
+TEST_F(NewDatabaseTest, AFullPathInsideTheDatabaseFolderIsStoredRelative) {
+  const std::string db = dir.File("db/");
+  const std::string project = CreateNewDatabase(db, db + "Media", "Neu");
+  ASSERT_EQ(project, db + "Orvelin.ov");
+  EXPECT_TRUE(DirectoryExists(db + "Media/"));
+  EXPECT_NE(ReadTextFile(project).find("Media-Dir='Media/'\r\n"), std::string::npos) << ReadTextFile(project);
+  OpenProject(project);
+  ASSERT_TRUE(Config);
+  EXPECT_EQ(Config->MediaDir, db + "Media/");
+  CloseProject();
+}
+
 TEST_F(NewDatabaseTest, AbsoluteMediaFolderStaysWhereItIs) {
   const std::string media = dir.File("woanders/Medien/");
   const std::string project = CreateNewDatabase(dir.File("db"), media, "Neu");

@@ -39,8 +39,9 @@ TEST_F(OvtoolTest, NewCreatesTheFilesOfADatabase) {
   // Closing the database adds the dialog states after these lines.
   const std::string written = ReadFileBytes(ProjectFile());
   const std::string expected =
-      "[Allgemein]\r\nTitel='Familie Habsburg'\r\n\r\n[Verzeichnisse]\r\nMedia-Dir='" + DbDir() +
-      "media/'\r\n\r\n[Darstellung]\r\nNeueFenster=1\r\nPersonenAnsichtGross=1\r\n"
+      // The media directory relative, so that a copy of the folder uses its own.
+      "[Allgemein]\r\nTitel='Familie Habsburg'\r\n\r\n[Verzeichnisse]\r\nMedia-Dir='media/'"
+      "\r\n\r\n[Darstellung]\r\nNeueFenster=1\r\nPersonenAnsichtGross=1\r\n"
       "StandardPersonenRegister=0\r\nWerkzeugleiste=1\r\nStatuszeile=1\r\nKomplexeSuche=0\r\n\r\n"
       "[Datenbank]\r\nNurLesen=0\r\nLogDBAktionen=1\r\n";
   EXPECT_EQ(written.substr(0, expected.size()), expected);

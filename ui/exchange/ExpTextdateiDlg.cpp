@@ -97,11 +97,13 @@ void TExpTextdateiDlg::SaveBtnClick() {
   o.csv = Dateiendung->currentIndex() == 0;
   const std::string dir = IncludeTrailingSeparator(FromQ(dir1->text()));
   bool written = false;
+  std::vector<std::string> utf8Files;
   SaveBtn->setEnabled(false);
-  Guarded(
-      [&] { run_->Run([&] { written = WriteTextExport(*AhnenDB, dir, o, TextExportInfoLines(*Config), *run_); }); });
+  Guarded([&] {
+    run_->Run([&] { written = WriteTextExport(*AhnenDB, dir, o, TextExportInfoLines(*Config), *run_, &utf8Files); });
+  });
   SaveBtn->setEnabled(true);
   if (!written) return;
-  ShowInformation(TextExportMessage(FromQ(dir1->text()), o));
+  ShowInformation(TextExportMessage(FromQ(dir1->text()), o, utf8Files));
   CloseWindow();
 }

@@ -123,6 +123,6 @@ FileRequest TFOKODlg::SaveRequest() const {
 }
 
 std::string TFOKODlg::WriteFile(const std::string& path, const TSurnameRows& rows) {
-  WriteFokoFile(path, rows, FromQ(gv->currentText()), FromQ(mnr->text()));
-  return FokoFileMessage(path);
+  const std::string changed = WriteFokoFile(path, rows, FromQ(gv->currentText()), FromQ(mnr->text()));
+  return changed.empty() ? FokoFileMessage(path) : FokoFileMessage(path) + "\n\n" + changed;
 }

@@ -98,6 +98,6 @@ FileRequest TTinyTafelDlg::SaveRequest() const {
 std::string TTinyTafelDlg::WriteFile(const std::string& path, const TSurnameRows& rows) {
   KeepUserTexts();
   const TTinyTafelSender sender{Config->Name, Config->Telefon, Config->Adresse, Config->Mail, Config->tinyText};
-  WriteTinyTafelFile(path, rows, sender);
-  return TinyTafelFileMessage(path);
+  const std::string changed = WriteTinyTafelFile(path, rows, sender);
+  return changed.empty() ? TinyTafelFileMessage(path) : TinyTafelFileMessage(path) + "\n\n" + changed;
 }

@@ -5,9 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "core/Errors.h"
 #include "core/Paths.h"
+#include "core/TextFile.h"
+#include "core/Utf8.h"
 #include "core/UserStore.h"
 
 #include "core/RunProgress.h"
@@ -101,7 +105,8 @@ TEST(FokoAssociation, CodeUpToTheFirstBlank) {
   } cases[] = {{"123 Verein", "123"}, {"  45   Verein  ", "45"}, {"Verein", ""}, {"", ""}};
   for (const auto& c : cases) EXPECT_EQ(FokoAssociationCode(c.gv), c.code) << c.gv;
   // A one-word association text gives three blanks in the file.
-  EXPECT_EQ(FokoLine(TSurnameRow(11), "Verein", "").substr(0, 4), "   ;");
+  TTransliterationNotes notes;
+  EXPECT_EQ(FokoLine(TSurnameRow(11), "Verein", "", notes).substr(0, 4), "   ;");
 }
 
 TEST_F(FokoTest, AnEmptyTableGivesAnEmptyFile) {
@@ -132,6 +137,64 @@ TEST_F(FokoTest, ValueListsComeFromTheUsersCopyFirst) {
   std::ofstream(own + "foko-ter.lst") << "NRW Nordrhein-Westfalen\r\nBY Bayern\r\n";
   EXPECT_EQ(ReadFokoValueList("foko-ter.lst", program),
             (std::vector<std::string>{"NRW Nordrhein-Westfalen", "BY Bayern"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The value lists beside the program, as the build puts them there.
+class ShippedValueListsTest : public CoreTest {
+ protected:
+  std::vector<std::string> Shipped(const std::string& name) { return ReadFokoValueList(name, ORVELIN_PROGRAM_DIR); }
+};
+
+TEST_F(ShippedValueListsTest, EveryListHasCodesThatFitTheirColumn) {
+  const struct {
+    const char* list;
+    std::size_t width;
+  } lists[] = {{"foko-bek.lst", 2}, {"foko-staat.lst", 3}, {"foko-ter.lst", 3}, {"foko-mk.lst", 1}, {"foko-mkz.lst", 1}};
+  for (const auto& l : lists) {
+    const std::vector<std::string> lines = Shipped(l.list);
+    EXPECT_FALSE(lines.empty()) << l.list;
+    for (const std::string& line : lines) {
+      const std::string code = FokoValueCode(line);
+      EXPECT_FALSE(code.empty()) << l.list << ": " << line;
+      EXPECT_LE(utf8::Length(code), l.width) << l.list << ": " << line;
+      EXPECT_GT(line.size(), code.size() + 1) << l.list << ": " << line << " has no description";
+    }
+  }
+  // The association list is the user's to fill; it is there, so that the box opens.
+  EXPECT_NO_THROW(Shipped("foko-gv.lst"));
+}
+
+TEST_F(ShippedValueListsTest, TerritoriesOfGermanySwitzerlandAndAustria) {
+  const std::vector<std::string> ter = Shipped("foko-ter.lst");
+  std::map<std::string, int> perCountry;
+  for (const std::string& line : ter) perCountry[line.substr(line.rfind('(') + 1)]++;
+  EXPECT_EQ(perCountry["D)"], 16);
+  EXPECT_EQ(perCountry["CH)"], 26);
+  EXPECT_EQ(perCountry["A)"], 9);
+  for (const char* line : {"BY Bayern (D)", "TH Thüringen (D)", "ZH Zürich (CH)", "AI Appenzell Innerrhoden (CH)",
+                           "NOE Niederösterreich (A)", "WIE Wien (A)"})
+    EXPECT_NE(std::find(ter.begin(), ter.end(), line), ter.end()) << line;
+  const std::vector<std::string> staat = Shipped("foko-staat.lst");
+  for (const char* line : {"D Deutschland", "A Österreich", "CH Schweiz"})
+    EXPECT_NE(std::find(staat.begin(), staat.end(), line), staat.end()) << line;
+}
+
+TEST_F(ShippedValueListsTest, TheBekListOffersWhatTheTableFillsInForTheStandardReligions) {
+  // The table takes a religion's first two characters.
+  std::set<std::string> codes;
+  for (const std::string& line : Shipped("foko-bek.lst")) codes.insert(FokoValueCode(line));
+  for (const std::string& religion : ReadTextLines(std::string(ORVELIN_PROGRAM_DIR) + "Religion.lst")) {
+    TFokoTable table(false);
+    TPersonDetail p;
+    p.Nachname = "Huber";
+    p.Religion = religion;
+    table.AddPerson(p);
+    EXPECT_TRUE(codes.contains(table.Rows()[0][TFokoTable::Bek])) << religion;
+  }
 }
 
 }  // namespace

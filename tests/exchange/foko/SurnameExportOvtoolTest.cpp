@@ -33,8 +33,8 @@ TEST_F(SurnameExportOvtoolTest, WritesTheFilesOfAPersonsAncestors) {
   const TOvtoolResult tiny = Run("tinytafel '" + project + "' '" + dir.File("t.ttf") + "' --vorfahren " + id);
   ASSERT_EQ(tiny.status, 0) << tiny.err;
   // The day is ovtool's own, so the "W" line is only looked at for its start.
-  EXPECT_EQ(dir.Read("t.ttf").rfind("F Orvelin 2.1\r\nM460 1795:1795 M\xFCller\\Basel/Basel\r\n"
-                                    "S530 1790:1820 Schmidt\\Bern/Basel\r\nW ",
+  EXPECT_EQ(dir.Read("t.ttf").rfind("N \r\nF Orvelin 2.1\r\nZ 2\r\nM460 1795 1795 M\xFCller\\Basel/Basel\r\n"
+                                    "S530 1790 1820 Schmidt\\Bern/Basel\r\nW ",
                                     0),
             0u);
 }

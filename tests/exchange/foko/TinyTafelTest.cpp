@@ -53,18 +53,20 @@ TEST_F(TinyTafelTest, FileByteForByte) {
             "F Orvelin 2.1\r\n"
             "R Suche Schmidt\r\n"
             "R Ende\r\n"
-            "L000 : Lee\r\n"
-            "M600 1900:1910 Meier\\Bern/Basel\r\n"
-            "M460 1795:1795 M\xFCller\\Basel/Basel\r\n"
-            "P123 : Pfister\r\n"
-            "S530 1790:1820 Schmidt\\Bern/Basel\r\n"
+            "Z 5\r\n"
+            "L000           Lee\r\n"
+            "M600 1900 1910 Meier\\Bern/Basel\r\n"
+            "M460 1795 1795 M\xFCller\\Basel/Basel\r\n"
+            "P123           Pfister\r\n"
+            "S530 1790 1820 Schmidt\\Bern/Basel\r\n"
             "W 11 DEC 2026\r\n");
   EXPECT_EQ(TinyTafelFileMessage(path), "Tiny-Tafel-Datei " + path + " wurde erstellt.");
 }
 
-TEST(TinyTafelFile, AnEmptyTableStillHasTheFixedLines) {
-  EXPECT_EQ(TinyTafelLines({}, TTinyTafelSender{}, "1900.01.05"),
-            (std::vector<std::string>{"F Orvelin 2.1", "W 5 JAN 1900"}));
+TEST(TinyTafelFile, AnEmptyTableStillHasTheLinesReadersRequire) {
+  TTransliterationNotes notes;
+  EXPECT_EQ(TinyTafelLines({}, TTinyTafelSender{}, "1900.01.05", notes),
+            (std::vector<std::string>{"N ", "F Orvelin 2.1", "Z 0", "W 5 JAN 1900"}));
 }
 
 }  // namespace

@@ -193,4 +193,35 @@ TEST_F(TextExportOvtoolTest, WritesTheFilesAndRefusesToReplaceWithoutBeingTold) 
   EXPECT_EQ(Run("textexport '" + project + "' '" + dir.File("fehlt") + "'").status, 1);
 }
 
+// A name in another script is kept whole: its file is written in UTF-8
+// with a byte-order mark, and the message says which files are.
+TEST_F(TextExportTest, EveryCharacterIsKeptAndAFileInUtf8IsNamed) {
+  TPersonDetail p;
+  p.Vorname = "小明";
+  p.Nachname = "王";
+  p.Ort = "Łódź";
+  db().insert(p);
+  std::vector<std::string> utf8Files;
+  ASSERT_TRUE(WriteTextExport(db(), out, {}, {"Titel", "Erika Muster, Bern", "/medien/"}, UnwatchedRun(), &utf8Files));
+  EXPECT_EQ(utf8Files, std::vector<std::string>{"person.csv"});
+  const std::string bytes = dir.Read("export/person.csv");
+  ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
+  const auto persons = ParseCsv(bytes.substr(3), ';');
+  const TRecord& names = persons[0];
+  EXPECT_EQ(persons.back()[Column(names, "Nachname")], "王");
+  EXPECT_EQ(persons.back()[Column(names, "Vorname")], "小明");
+  EXPECT_EQ(persons.back()[Column(names, "Ort")], "Łódź");
+  EXPECT_EQ(persons[1][Column(names, "Nachname")], "Müller");  // the umlaut as such, in UTF-8 too
+  // The other files hold only what 1252 can: they stay in 1252.
+  EXPECT_EQ(Read("ehe.csv").size(), 2u);
+  EXPECT_NE(dir.Read("export/ehe.csv").rfind("\xEF\xBB\xBF", 0), 0u);
+  EXPECT_EQ(TextExportMessage(out, {}, utf8Files),
+            "Text-Dateien \"person.csv\", \"ehe.csv\", \"media.csv\", \"link.csv\", \"diverse.csv\", \"info.csv\" "
+            "wurden im Verzeichnis \"" +
+                out +
+                "\" erstellt.\n\nDie Datei \"person.csv\" enthält Zeichen, die der Zeichensatz Windows-1252 nicht "
+                "kennt, und wurde deshalb in UTF-8 geschrieben (mit Byte-Order-Mark, so dass Tabellenprogramme sie "
+                "erkennen).");
+}
+
 }  // namespace

@@ -132,7 +132,8 @@ class DatabaseWindowsTest : public QObject {
     QVERIFY(QFileInfo(dir + "/Media").isDir());
     const QStringList lines = FileText(project).split("\r\n");
     QVERIFY(lines.contains("Titel='Familie Test'"));
-    QVERIFY(lines.contains("Media-Dir='" + dir + "/Media/'"));
+    // Proposed as a full path inside the database folder, stored relative to it.
+    QVERIFY(lines.contains("Media-Dir='Media/'"));
     QCOMPARE(ToQ(Config->MediaDir), dir + "/Media/");
     QCOMPARE(w.windowTitle(), QStringLiteral("Orvelin 6.0.15 - Familie Test"));
     QCOMPARE(Action(&w, "RecentFile1")->text(), "&1 " + project);

@@ -70,10 +70,11 @@ class ArchiveWindowsTest : public QObject {
   QString Path(const QString& name) const { return env_->Path(name); }
 
   // The main window on the database "Meier.ov" with two persons and a picture.
-  TDeskView& Desk() {
+  TDeskView& Desk(const QString& settings = {}) {
     desk_ = std::make_unique<TDeskView>();
     env_->ReclaimPrompter();
-    const QString project = MakeDatabase(Path("db"), "[Allgemein]\r\nTitel=Familie Meier\r\n", "Meier.ov");
+    const QString project =
+        MakeDatabase(Path("db"), ("[Allgemein]\r\nTitel=Familie Meier\r\n" + settings).toUtf8(), "Meier.ov");
     QDir().mkpath(Path("db/media"));
     WriteFile(Path("db/media/taufe.jpg"), QByteArray("\xff\xd8\xff\xe0 jpeg", 9));
     desk_->Startup({project});
@@ -106,6 +107,23 @@ class ArchiveWindowsTest : public QObject {
     if (desk_ && Config) Action(desk_.get(), "SchliessenItem")->trigger();
     desk_.reset();
     env_.reset();
+  }
+
+  // The media directory set to a folder of its own while the database
+  // folder keeps its picture: the window's report is no plain success.
+  void aBackupThatLeavesTheFoldersMediaBehindSaysSo() {
+    QDir().mkpath(Path("fremd"));
+    TDeskView& w = Desk("[Verzeichnisse]\r\nMedia-Dir=" + Path("fremd") + "/\r\n");
+    Backup(w, Path("sich/meier.zip"));
+    QVERIFY(env_->prompter.asked.size() >= 2);
+    const QStringList lines = ToQ(env_->prompter.asked[1].text).split('\n');
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QString("Archiv-Datei wurde geschrieben, doch nicht alle Media-Dateien sind darin."));
+    QVERIFY2(lines[1].endsWith(", Media-Dateien: 0"), qPrintable(lines[1]));
+    QCOMPARE(lines[2], "Nicht gesichert, weil das Media-Verzeichnis \"" + Path("fremd") +
+                           "/\" nicht zu ihnen führt: Media-Dateien im Datenbank-Verzeichnis");
+    QCOMPARE(lines[3], "  " + Path("db/media") + "/ (1 Datei)");
+    QCOMPARE(lines[4], QString("Prüfen Sie das Media-Verzeichnis in den \"Allgemeinen Einstellungen\"."));
   }
 
   void backupAndRestoreThroughTheMainWindow() {

@@ -24,10 +24,12 @@
 #include "core/Configuration.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
+#include "core/TextFile.h"
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/database/TUtilDlg.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
@@ -196,6 +198,52 @@ class ExportWindowsTest : public QObject {
     QCOMPARE(Bytes(file), QByteArray());
   }
 
+  void fokoCodeCellsOfferTheListsShippedWithTheProgram() {
+    desk_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(desk_.get()));
+    Action(desk_.get(), "FokoExportItem")->trigger();
+    auto* w = OpenWindow<TFOKODlg>();
+    QVERIFY(w);
+    // Where the desktop program finds its lists: beside itself.
+    Config->ProgramPath = ORVELIN_PROGRAM_DIR;
+    ClickOn(w->ErstellenBtn);
+    QVERIFY(w->tabelle->rowCount() > 0);
+    const struct {
+      int column;
+      const char* list;
+      const char* chosen;  // the line the user clicks
+      const char* code;
+    } cells[] = {
+        {5, "foko-bek.lst", "ev evangelisch", "ev"},
+        {6, "foko-staat.lst", "CH Schweiz", "CH"},
+        {8, "foko-ter.lst", "BE Bern (CH)", "BE"},
+        {9, "foko-mk.lst", "A Ahnenliste", "A"},
+        {10, "foko-mkz.lst", "2 teilweise erforscht", "2"},
+    };
+    for (const auto& c : cells) {
+      QStringList offered;
+      SetDialogRunner([&](QDialog& d) {
+        auto* a = qobject_cast<TAuswahlDlg*>(&d);
+        if (!a) return int(QDialog::Rejected);
+        for (int i = 0; i < a->ListBox->count(); ++i) offered << a->ListBox->item(i)->text();
+        const int at = offered.indexOf(QString::fromUtf8(c.chosen));
+        if (at < 0) return int(QDialog::Rejected);
+        emit a->ListBox->itemClicked(a->ListBox->item(at));
+        return d.result();
+      });
+      QTableWidgetItem* cell = w->tabelle->item(0, c.column);
+      w->tabelle->scrollToItem(cell);
+      const QRect rect = w->tabelle->visualItemRect(cell);
+      QVERIFY(ClickAt(w, w->tabelle->viewport()->mapTo(w, rect.center())));
+      QStringList shipped;
+      for (const std::string& line : ReadTextLines(std::string(ORVELIN_PROGRAM_DIR) + c.list)) shipped << ToQ(line);
+      QCOMPARE(offered, shipped);
+      QCOMPARE(w->tabelle->item(0, c.column)->text(), QString(c.code));
+    }
+    // Not the "not found" box of a list that is missing.
+    for (const auto& asked : env_->prompter.asked) QVERIFY2(asked.kind != PromptKind::Error, asked.text.c_str());
+  }
+
   void tinyTafelWritesTheSenderAndTheMovedRows() {
     Action(desk_.get(), "TinyTafelExportItem")->trigger();
     auto* w = OpenWindow<TTinyTafelDlg>();
@@ -217,7 +265,7 @@ class ExportWindowsTest : public QObject {
     w->SaveBtn->click();
     const QByteArray bytes = Bytes(file);
     QVERIFY2(bytes.startsWith("N Erika Muster\r\nA Hauptstr. 1\r\nA 3000 Bern\r\nT 031 123 45 67\r\nF Orvelin 2.1\r\n"
-                              "S530 1790:1820 Schmidt\\Bern/Basel\r\nM600 1800:1800 Meier\\Basel/Basel\r\nW "),
+                              "Z 2\r\nS530 1790 1820 Schmidt\\Bern/Basel\r\nM600 1800 1800 Meier\\Basel/Basel\r\nW "),
              bytes.constData());
     QCOMPARE(Config->Telefon, std::string("031 123 45 67"));
   }

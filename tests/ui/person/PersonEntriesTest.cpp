@@ -3,15 +3,18 @@
 // dialog that moves children between its two lists; also dragging over the
 // tabs.
 #include <QImage>
+#include <fstream>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "core/Sex.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/person/KinderZuordnenDlg.h"
 #include "ui/widgets/RImage.h"
 
@@ -81,6 +84,46 @@ class PersonEntriesTest : public QObject {
     QCOMPARE(media->Count(), std::size_t{1});
     QCOMPARE((*media)[0].Title, std::string("Portrait"));
     QCOMPARE((*media)[0].File, std::string("anna.jpg"));
+  }
+
+  // A database folder copied by hand whose project file an older version
+  // wrote with the original's absolute media directory: "Suchen..." opens
+  // the copy's own folder, and a file chosen there is stored by its name,
+  // not by a path back into the original.
+  void aCopiedDatabaseLinksIntoItsOwnMediaFolder() {
+    QTemporaryDir original;
+    QVERIFY(QDir(original.path()).mkpath("media"));
+    const std::string originalMedia = FromQ(original.path()) + "/media/";
+    std::ofstream(FromQ(original.filePath("Test.ov"))) << "[Allgemein]\r\n";
+    std::ofstream(FromQ(original.filePath("media/alt.jpg"))) << "alt";
+    TDatabase db({{"Verzeichnisse", "Media-Dir", originalMedia}});
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString file = db.dir.filePath("media/anna.jpg");
+    QVERIFY(picture.save(file, "JPG"));
+    db.Reopen();  // the copy as opened after copying, its media with it
+    QCOMPARE(Config->MediaDir, db.Path() + "media/");
+
+    const int id = NewPerson("Anna", "Meier", sexFemale);
+    TPersonStdView* view = OpenView(id);
+    ShowPage(view, ppMedia);
+    TriggerMenu(view, "NeuMenu");
+    FileRequest asked;
+    SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
+      asked = r;
+      return file;
+    });
+    QVERIFY(uitest::ClickOn(Child<QPushButton>(view, "MediaSuchen")));
+    QCOMPARE(asked.directory, ToQ(db.Path() + "media/"));
+    QCOMPARE(Child<QLineEdit>(view, "MediaFilename")->text(), QStringLiteral("anna.jpg"));
+    QVERIFY(view->SaveBtnClick());
+    Discard(view);
+    QCOMPARE((*StoredMedia(id))[0].File, std::string("anna.jpg"));
+    // The next save of the settings keeps it relative, for the next copy.
+    Config->SaveSettings();
+    QFile project(db.project);
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    QVERIFY(project.readAll().contains("Media-Dir=media/\r\n"));
   }
 
   // Pictures as cameras and phones write them are pictures, and the file
