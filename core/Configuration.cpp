@@ -46,6 +46,7 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
   Titel = Text255(ini, "Allgemein", "Titel");
   UseStartPerson = ini.ReadBool("Allgemein", "UseStartPerson", false);
   StartPerson = ini.ReadInteger("Allgemein", "StartPerson", 0);
+  LastPerson = ini.ReadInteger("Dialoge", "LetztePerson", 0);
   ShowWebDialog = ini.ReadBool("Allgemein", "ShowWebDialog", true);
   ShowDruckDialog = ini.ReadBool("Allgemein", "ShowDruckDialog", true);
 
@@ -318,6 +319,7 @@ void TConfiguration::SaveDialogStates() {
     ini.WriteBool("Dialoge", "QuellenVisible", states.quellen);
     Host().WriteFavourites(ini);
     ini.WriteBool("Dialoge", "SelectedPersonVisible", Host().SelectionWindowOpen());
+    ini.WriteInteger("Dialoge", "LetztePerson", LastPerson);
   });
 }
 

@@ -26,6 +26,7 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct TWaitCursor {
 TStatisticView::TStatisticView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("StatisticView"));
   setWindowTitle(QStringLiteral("Statistik"));
+  SetHelpContext(this, kHelpStatistics);
   setAttribute(Qt::WA_DeleteOnClose);
   BuildControls();
   connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TStatisticView::PersonDeleted);
@@ -241,6 +243,7 @@ void TStatisticView::closeEvent(QCloseEvent* event) {
 }
 
 TStatisticView* ShowStatisticView(TViewManager& views) {
+  if (auto* open = views.ActivateOpen<TStatisticView>()) return open;
   auto* window = new TStatisticView;
   QMdiSubWindow* sub = views.ShowWindow(window, window->size());
   RestoreSubWindowPosition(sub, kClassName);

@@ -46,6 +46,7 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/PersonHeader.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ TGraphView::TGraphView(QWidget* parent)
     : TAhnenView(parent), doc_(std::make_unique<TGraphicDoc>()), measure_(std::make_unique<TGraphicMeasure>()) {
   setObjectName(QStringLiteral("GraphView"));
   setWindowTitle(QStringLiteral("Ahnengrafik"));
+  SetHelpContext(this, kHelpGraphic);
   setAcceptDrops(true);
   Log("FormCreate");
   lastFont_.Name = "Arial";

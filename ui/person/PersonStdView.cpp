@@ -31,6 +31,7 @@
 #include "ui/widgets/RDatumZusatz.h"
 #include "ui/widgets/REdit.h"
 #include "ui/widgets/RImage.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void RegisterPersonStdView() {
 TPersonStdView::TPersonStdView(QWidget* parent) : TAhnenView(parent) {
   setObjectName(QStringLiteral("PersonStdView"));
   setWindowTitle(QStringLiteral("Person"));
+  SetHelpContext(this, kHelpPersonData);
   setAcceptDrops(true);
   Registry().push_back(this);
 
