@@ -42,7 +42,7 @@ void TDeskView::OpenLastPerson() {
     if (id == 0) {
       if (auto first = TPersonIterator::Create("id")->first()) id = first->Id;
     }
-    if (id > 0) views_->OpenView(vkPersonData, this, id);
+    if (id > 0) views_->OpenPersonView(id);
   }
   ShowStatusFixed(views_->PersonViews().empty()
                       ? "Die Datenbank ist leer: Person \u2192 Neu (Strg+N) erfasst die erste Person."
