@@ -145,13 +145,13 @@ TEST_F(HelperListsKeptUp, ASavedPersonAddsItsValuesAndThoseOfItsMarriages) {
   marriage.HeiratQuelle = "Eheregister Luzern";
   db().insertMarriage(marriage);
   p = db().getPersonDetail(1);
-  p->Religion = "evangelisch-reformiert";
+  p->Religion = "christkatholisch";
   p->TodOrt = "Zürich";
   p->viewFlag = true;
-  ASSERT_FALSE(p->partners().empty());
+  ASSERT_FALSE(p->partners().Empty());
   std::vector<TDiverseRowEdit> rows;
   SavePerson(db(), *p, rows);
-  EXPECT_EQ(List("religion.lst"), (std::vector<std::string>{"evangelisch-reformiert"}));
+  EXPECT_EQ(List("religion.lst"), (std::vector<std::string>{"christkatholisch"}));
   EXPECT_EQ(List("ort.lst"), (std::vector<std::string>{"Aarau", "Bern", "bern", "Luzern", "Zug", "Zürich"}));
   EXPECT_EQ(List("quelle.lst"),
             (std::vector<std::string>{"Eheregister Luzern", "Grabregister", "KB Bern", "Taufbuch"}));

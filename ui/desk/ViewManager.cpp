@@ -17,6 +17,7 @@
 #include "ui/desk/AhnenView.h"
 #include "ui/desk/DeskView.h"
 #include "ui/search/SelectedPersons.h"
+#include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/QtText.h"
 
 // The person data view comes with its own header; until it is there, only
@@ -90,6 +91,10 @@ void SetViewManager(TViewManager* manager) { current = manager; }
 
 TViewManager::TViewManager(TDeskView* desk) : QObject(desk), desk_(desk) {
   connect(desk_->MdiArea(), &QMdiArea::subWindowActivated, this, &TViewManager::SubWindowActivated);
+  // Ids are given again: a deleted person is nobody to open next time.
+  connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, [](int id) {
+    if (Config && Config->LastPerson == id) Config->LastPerson = 0;
+  });
   ViewDeactivated(desk_);
 }
 

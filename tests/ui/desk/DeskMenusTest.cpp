@@ -175,7 +175,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
       QVERIFY2(at >= 0 && at + 1 < a->text().size(), qPrintable(a->text()));
       QVERIFY2(letters.insert(a->text().at(at + 1).toLower()).second, qPrintable(a->text()));
     }
-    QCOMPARE(letters.size(), std::size_t{15});
+    QCOMPARE(letters.size(), std::size_t{16});  // every entry of the menu
   }
 
   void noKeyServesTwoCommands() {

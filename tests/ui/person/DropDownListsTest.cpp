@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kFile =
     "0 HEAD\n1 CHAR UTF-8\n"
-    "0 @I1@ INDI\n1 NAME Anna /Meier/\n1 SEX F\n1 OCCU Lehrerin\n1 RELI evangelisch-reformiert\n"
+    "0 @I1@ INDI\n1 NAME Anna /Meier/\n1 SEX F\n1 OCCU Lehrerin\n1 RELI römisch-katholisch\n"
     "1 BIRT\n2 DATE 3 NOV 1950\n2 PLAC Zürich\n2 SOUR Taufbuch Zürich\n"
     "0 @I2@ INDI\n1 NAME Otto /Huber/\n1 SEX M\n1 DEAT\n2 PLAC Winterthur\n"
     "0 TRLR\n";
@@ -114,7 +114,7 @@ class DropDownListsTest : public QObject, private TDeskFixture {
     QCOMPARE(Offered(Field<QComboBox>(view, "Beruf")), QStringList{"Lehrerin"});
     QCOMPARE(Offered(Field<QComboBox>(view, "Nachname")), (QStringList{"Huber", "Meier"}));
     ShowTab(view, ppDetails);
-    QCOMPARE(Offered(Field<QComboBox>(view, "Religion")), QStringList{"evangelisch-reformiert"});
+    QCOMPARE(Offered(Field<QComboBox>(view, "Religion")), QStringList{"römisch-katholisch"});
     env_->prompter.answers = {PromptAnswer::No};
     Action(&w, "SchliessenItem")->trigger();
   }
@@ -147,6 +147,7 @@ class DropDownListsTest : public QObject, private TDeskFixture {
     QCOMPARE(Offered(Field<QComboBox>(second, "Religion")), QStringList{"christkatholisch"});
     // The view saved first offers it too, once dropped down again.
     w.Views()->BringPersonViewToFront(first->GetPersonId());
+    ShowTab(first, ppPerson);
     QCOMPARE(Offered(Field<QComboBox>(first, "GeburtOrt")), QStringList{"Basel"});
     env_->prompter.answers = {PromptAnswer::No, PromptAnswer::No};
     Action(&w, "SchliessenItem")->trigger();

@@ -12,6 +12,7 @@
 
 #include "core/Sex.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/person/KinderZuordnenDlg.h"
 #include "ui/widgets/RImage.h"
 
