@@ -243,7 +243,6 @@ void TStatisticView::closeEvent(QCloseEvent* event) {
 }
 
 TStatisticView* ShowStatisticView(TViewManager& views) {
-  if (auto* open = views.ActivateOpen<TStatisticView>()) return open;
   auto* window = new TStatisticView;
   QMdiSubWindow* sub = views.ShowWindow(window, window->size());
   RestoreSubWindowPosition(sub, kClassName);

@@ -1,8 +1,9 @@
-// The help with the main window and its windows: "&Uebersicht" and F1 open
-// the help page beside the program at its contents, with or without a
-// database; the "&Hilfe" buttons of the windows open it at their section;
-// the first start opens it. The browser is never started: the opener records
-// the addresses.
+// The help with the main window and its windows: "&Uebersicht" opens the
+// help page beside the program at its contents, with or without a database;
+// F1 in every window and dialog, and the "&Hilfe" buttons, open it at the
+// section about that window; the desktop's browser is sent there through a
+// forwarding page; the first start opens the help. The browser is never
+// started: the opener records the addresses.
 #include <QtTest>
 
 #include <QDialog>
@@ -12,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QImage>
+#include <QPrinter>
 #include <QUrl>
 #include <optional>
 
@@ -21,7 +24,17 @@
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
+#include "ui/analysis/VerwandtschaftBezeichnungDlg.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/exchange/AuswahlDlg.h"
+#include "ui/exchange/UserDefinedTitle.h"
+#include "ui/graphic/DruckGrafik.h"
+#include "ui/graphic/GraphObjText.h"
+#include "ui/person/BildView.h"
+#include "ui/person/KindZuElternView.h"
+#include "ui/person/KinderZuordnenDlg.h"
+#include "ui/print/PrinterSetupDlg.h"
+#include "ui/tools/Tip.h"
 #include "ui/desk/DeskView.h"
 #include "ui/tools/Help.h"
 #include "ui/widgets/DialogRunner.h"
@@ -328,6 +341,68 @@ class HelpWindowsTest : public QObject {
     w.MdiArea()->closeAllSubWindows();
     Settle();
     if (Config) Action(&w, "SchliessenItem")->trigger();
+  }
+
+  // The small dialogs that other windows open answer F1 with the section of
+  // the window they belong to.
+  void f1InTheSmallDialogsOpensTheirSection_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("Tipp") << "tip" << "tipp";
+    QTest::newRow("Verwandtschaftsbezeichnungen") << "names" << "verwandtschaft";
+    QTest::newRow("Benutzerdefinierte Felder") << "title" << "gedcom";
+    QTest::newRow("Elternteil zuordnen") << "parent" << "personendaten";
+    QTest::newRow("Kinder zuordnen") << "children" << "personendaten";
+    QTest::newRow("Bild") << "picture" << "personendaten";
+    QTest::newRow("Textobjekt") << "text" << "ahnengrafik";
+    QTest::newRow("Ahnengrafik drucken") << "graphicPrint" << "ahnengrafik";
+    QTest::newRow("Mögliche Werte") << "values" << "export";
+    QTest::newRow("Druckereinrichtung") << "printer" << "drucken";
+  }
+  void f1InTheSmallDialogsOpensTheirSection() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, anchor);
+    TDeskView w;
+    env_->ReclaimPrompter();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Startup({Project()});
+    QVERIFY(Config);
+    env_->opened.clear();
+    QPrinter printer;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    std::unique_ptr<QWidget> shown;
+    if (dialog == "tip") shown = std::make_unique<TTip>(&w);
+    if (dialog == "names") shown = std::make_unique<TVerwandtschaftBezeichnungDlg>(&w);
+    if (dialog == "title") shown = std::make_unique<TUserDefinedTitle>("_FOO", "Beispiel", &w);
+    if (dialog == "parent") shown = std::make_unique<TKindZuElternView>(&w, "Wer?", std::vector<QString>{"Anna"});
+    if (dialog == "children")
+      shown = std::make_unique<TKinderZuordnenDlg>(&w, "Welche?", std::vector<std::pair<int, QString>>{{1, "Kind"}});
+    if (dialog == "picture") {
+      // A child window of the main window, as the media page opens it.
+      auto* view = new TBildView(picture, "Foto");
+      w.Views()->ShowWindow(view, QSize(200, 150));
+      QTRY_VERIFY(view->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == view);
+      QVERIFY(KeyIntoFocus(Qt::Key_F1));
+      QCOMPARE(OpenedAnchor(), anchor);
+      w.MdiArea()->closeAllSubWindows();
+      Settle();
+      Action(&w, "SchliessenItem")->trigger();
+      return;
+    }
+    if (dialog == "text") shown = std::make_unique<TGraphObjText>(&w, "Text", TIniFont{});
+    if (dialog == "graphicPrint") shown = std::make_unique<TDruckGrafik>(&w, [](TDruckGrafik&, bool) {});
+    if (dialog == "values") shown = std::make_unique<TAuswahlDlg>(&w, std::vector<std::string>{"a", "b"});
+    if (dialog == "printer") shown = std::make_unique<TPrinterSetupDlg>(printer, &w);
+    QVERIFY(shown);
+    shown->show();
+    shown->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), shown.get());
+    QVERIFY(KeyIntoFocus(Qt::Key_F1));
+    QCOMPARE(OpenedAnchor(), anchor);
+    shown.reset();
+    Action(&w, "SchliessenItem")->trigger();
   }
 
   // The desktop's opener drops the section of a file address; the help goes
