@@ -18,11 +18,21 @@ constexpr int kCascadeStep = 32;
 
 std::string ClassNameOf(const QWidget* widget) { return widget->metaObject()->className(); }
 
+// A window keeps the place of its client area, not of its frame: window
+// managers that place a new window's client where its frame was asked for
+// would otherwise set it higher by the title bar at each start.
 TFormGeometry GeometryOf(const QWidget* widget) {
-  return {widget->width(), widget->height(), widget->y(), widget->x()};
+  const QRect g = widget->isWindow() ? widget->geometry() : QRect(widget->pos(), widget->size());
+  return {g.width(), g.height(), g.y(), g.x()};
 }
 
 void Apply(QWidget* widget, const TFormGeometry& g) {
+  if (widget->isWindow()) {
+    const QRect now = widget->geometry();
+    widget->setGeometry(g.left.value_or(now.x()), g.top.value_or(now.y()), g.width.value_or(now.width()),
+                        g.height.value_or(now.height()));
+    return;
+  }
   widget->resize(g.width.value_or(widget->width()), g.height.value_or(widget->height()));
   widget->move(g.left.value_or(widget->x()), g.top.value_or(widget->y()));
 }

@@ -135,8 +135,38 @@ class FormPositionTest : public QObject {
     RestoreFormPosition(tool);
     tool->show();
     QVERIFY(QTest::qWaitForWindowExposed(tool));
-    QCOMPARE(tool->pos(), QPoint(60, 70));
+    QCOMPARE(tool->geometry().topLeft(), QPoint(60, 70));
     QCOMPARE(tool->size(), QSize(200, 150));
+  }
+
+  // A shown window, framed, is stored by its client area and comes back to
+  // the same place, frame and all: nothing counted twice.
+  void aFramedWindowComesBackWhereItWas() {
+    QMainWindow main;
+    main.setCentralWidget(new QWidget(&main));
+    main.setGeometry(10, 10, 700, 500);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto* first = new TPositionProbe;
+    first->setParent(&main, Qt::Tool);
+    first->setGeometry(120, 140, 220, 160);
+    first->show();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    const QRect client = first->geometry(), frame = first->frameGeometry();
+    QVERIFY2(frame != client, "the platform gives windows no frame: nothing to show here");
+    SaveFormPosition(first);
+    const TIniFile& store = userstore::Store();
+    QCOMPARE(store.ReadInteger("Software\\Orvelin\\Forms", "TPositionProbe_top", -1), client.y());
+    QCOMPARE(store.ReadInteger("Software\\Orvelin\\Forms", "TPositionProbe_left", -1), client.x());
+    delete first;
+
+    auto* again = new TPositionProbe;
+    again->setParent(&main, Qt::Tool);
+    RestoreFormPosition(again);
+    again->show();
+    QVERIFY(QTest::qWaitForWindowExposed(again));
+    QCOMPARE(again->geometry(), client);
+    QCOMPARE(again->frameGeometry(), frame);
   }
 
   // A window larger than the screen is made to fit it.
