@@ -42,7 +42,9 @@ bool AddToListFile(const std::string& path, const std::vector<std::string>& valu
     if (!v.empty() && present.insert(v).second) lines.push_back(std::move(v));
   }
   if (lines.size() == before) return false;
-  if (sorted) std::stable_sort(lines.begin(), lines.end(), inOrder);
+  // Values that come sorted after a sorted list (a first filling) need no sort.
+  if (sorted && !std::is_sorted(lines.begin(), lines.end(), inOrder))
+    std::stable_sort(lines.begin(), lines.end(), inOrder);
   WriteTextLines(path, lines);
   return true;
 }
