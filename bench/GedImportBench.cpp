@@ -34,15 +34,17 @@ double PeakMemoryMb() {
   return 0;
 }
 
-// Notes when the records are stored and the keywords begin.
+// Notes when the records are stored, the keywords begin and the helper
+// lists take the values read.
 class TQuiet : public IGedRunReport {
  public:
   void Status(const std::string& text) override {
     if (text == "Schlüsselworte werden erstellt...") keywordsFrom = Clock::now();
+    if (text == "Hilfslisten werden ergänzt...") listsFrom = Clock::now();
   }
   void AddMessage(const std::string&) override { ++messages; }
   long messages = 0;
-  Clock::time_point keywordsFrom;
+  Clock::time_point keywordsFrom, listsFrom;
 };
 
 }  // namespace
@@ -75,7 +77,8 @@ int main(int argc, char* argv[]) {
     Line("pre-scan (Datei-Info)", scan, "s", "-");
     Line("  records into the tables", std::chrono::duration<double>(quiet.keywordsFrom - importStarted).count(), "s",
          "-");
-    Line("  keywords", Seconds(quiet.keywordsFrom), "s", "-");
+    Line("  keywords", std::chrono::duration<double>(quiet.listsFrom - quiet.keywordsFrom).count(), "s", "-");
+    Line("  helper lists", Seconds(quiet.listsFrom), "s", "-");
     Line("import with keywords", importing, "s", "-");
     Line("pre-scan and import", total, "s", "<= 5 s");
     Line("peak memory of the import (VmHWM)", peak, "MB", "<= 300 MB");

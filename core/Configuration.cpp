@@ -48,6 +48,7 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
   Titel = Text255(ini, "Allgemein", "Titel");
   UseStartPerson = ini.ReadBool("Allgemein", "UseStartPerson", false);
   StartPerson = ini.ReadInteger("Allgemein", "StartPerson", 0);
+  LastPerson = ini.ReadInteger("Dialoge", "LetztePerson", 0);
   ShowWebDialog = ini.ReadBool("Allgemein", "ShowWebDialog", true);
   ShowDruckDialog = ini.ReadBool("Allgemein", "ShowDruckDialog", true);
 
@@ -336,6 +337,7 @@ void TConfiguration::SaveDialogStates() {
     ini.WriteBool("Dialoge", "QuellenVisible", states.quellen);
     Host().WriteFavourites(ini);
     ini.WriteBool("Dialoge", "SelectedPersonVisible", Host().SelectionWindowOpen());
+    ini.WriteInteger("Dialoge", "LetztePerson", LastPerson);
   });
 }
 

@@ -94,6 +94,9 @@ class TConfiguration {
   std::string Titel;
   bool UseStartPerson = false;
   int StartPerson = 0;
+  // [Dialoge] the person a person data view showed last, opened again when
+  // nothing else opens with the database.
+  int LastPerson = 0;
   bool ShowWebDialog = true;
   bool ShowDruckDialog = true;
   // [Darstellung]

@@ -60,6 +60,41 @@ bool TFavouriteLists::RemovePerson(int id) {
   return favourites + history > 0;
 }
 
+namespace {
+
+// The "dd.mm. hh:nn  " HistoryText puts before the caption.
+constexpr std::size_t kStampLength = 14;
+
+bool HasStamp(const std::string& text) {
+  if (text.size() < kStampLength) return false;
+  for (std::size_t i = 0; i < kStampLength; ++i) {
+    const char c = text[i];
+    const bool ok = (i == 2 || i == 5) ? c == '.' : i == 9 ? c == ':' : (i == 6 || i >= 12) ? c == ' ' : c >= '0' && c <= '9';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TFavouriteLists::RenamePerson(int id, const std::string& caption) {
+  bool changed = false;
+  for (TFavourite& f : favourites_)
+    if (f.id == id && f.text != caption) {
+      f.text = caption;
+      changed = true;
+    }
+  for (THistoryEntry& e : history_) {
+    if (e.id != id) continue;
+    const std::string text = (HasStamp(e.text) ? e.text.substr(0, kStampLength) : std::string()) + caption;
+    if (e.text != text) {
+      e.text = text;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 void TFavouriteLists::Load(const TIniFile& ini) {
   favourites_.clear();
   for (int n = 0; n <= kMaxStored; ++n) {

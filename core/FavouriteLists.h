@@ -44,6 +44,9 @@ class TFavouriteLists {
   // A person left the database: ids are used again, so no entry may stay.
   // True when an entry went.
   bool RemovePerson(int id);
+  // A person was saved under another caption: its entries show the new one
+  // (a history entry keeps its time). True when an entry changed.
+  bool RenamePerson(int id, const std::string& caption);
 
   // Replaces both lists by the stored ones (texts as stored).
   void Load(const TIniFile& ini);

@@ -12,12 +12,28 @@ struct TTopicRange {
 
 // The windows' context numbers by section of the page.
 constexpr TTopicRange kTopics[] = {
-    {44, 44, "gedcom"},         // GEDCOM export and import
-    {45, 46, "export"},         // FOKO and Tiny Tafel
-    {54, 54, "hilfslisten"},    // helper list editor
-    {59, 59, "einstellungen"},  // general settings
-    {79, 93, "drucken"},        // the print windows
-    {102, 103, "sicherung"},    // writing and reading archives
+    {kHelpPersonData, kHelpPersonData, "personendaten"},
+    {kHelpSearch, kHelpSearch, "suche"},
+    {kHelpTrees, kHelpTrees, "baeume"},
+    {kHelpFavourites, kHelpFavourites, "favoriten"},
+    {kHelpSelection, kHelpSelection, "auswahl"},
+    {kHelpSources, kHelpSources, "quellen"},
+    {kHelpGraphic, kHelpGraphic, "ahnengrafik"},
+    {kHelpRelationship, kHelpRelationship, "verwandtschaft"},
+    {kHelpDuplicates, kHelpDuplicates, "duplikate"},
+    {kHelpPlausibility, kHelpPlausibility, "plausibilitaet"},
+    {kHelpStatistics, kHelpStatistics, "statistik"},
+    {kHelpDatabase, kHelpDatabase, "datenbank"},
+    {kHelpChangeLog, kHelpChangeLog, "protokoll"},
+    {kHelpKeywords, kHelpKeywords, "schluesselworte"},
+    {kHelpTipAndInfo, kHelpTipAndInfo, "tipp"},
+    {kHelpGedcom, kHelpGedcom, "gedcom"},
+    {kHelpFoko, kHelpTextExport, "export"},  // FOKO, Tiny Tafel, text files
+    {kHelpHelperList, kHelpHelperList, "hilfslisten"},
+    {kHelpSettings, kHelpSettings, "einstellungen"},
+    {kHelpHtmlSheets, kHelpHtmlViewer, "html"},
+    {79, kHelpPrinterSetup, "drucken"},  // the print windows, their settings, preview, printer
+    {kHelpArchiveWrite, kHelpArchiveRead, "sicherung"},  // writing and reading archives
 };
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "core/HelperLists.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 #include <limits>
 #include <string_view>
 
 #include "core/Errors.h"
 #include "core/Paths.h"
+#include "core/TextCase.h"
 #include "core/TextFile.h"
+#include "core/TextHelpers.h"
 
 const std::array<const char*, 8> kHelperListFiles = {"ort.lst",      "quelle.lst", "name.lst", "vorname.lst",
                                                      "religion.lst", "beruf.lst",  "land.lst", "selpers.lst"};
@@ -25,6 +29,24 @@ std::vector<std::string> LoadListFile(const std::string& path) {
   } catch (const EInOutError&) {
     return {};
   }
+}
+
+bool AddToListFile(const std::string& path, const std::vector<std::string>& values) {
+  std::vector<std::string> lines = LoadListFile(path);
+  std::unordered_set<std::string> present(lines.begin(), lines.end());
+  const auto inOrder = [](const std::string& a, const std::string& b) { return AnsiCompareText(a, b) < 0; };
+  const bool sorted = std::is_sorted(lines.begin(), lines.end(), inOrder);
+  const std::size_t before = lines.size();
+  for (const std::string& value : values) {
+    std::string v = Trim(value);
+    if (!v.empty() && present.insert(v).second) lines.push_back(std::move(v));
+  }
+  if (lines.size() == before) return false;
+  // Values that come sorted after a sorted list (a first filling) need no sort.
+  if (sorted && !std::is_sorted(lines.begin(), lines.end(), inOrder))
+    std::stable_sort(lines.begin(), lines.end(), inOrder);
+  WriteTextLines(path, lines);
+  return true;
 }
 
 std::vector<int> ReadSelectionIds(const std::string& path) { return SelectionIdsOf(LoadListFile(path)); }

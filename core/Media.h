@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+// What a printout or a page shows in the place of a picture that cannot be
+// loaded, beside its caption.
+inline constexpr const char* kPictureNotFound = "Bild nicht gefunden";
+
 // "Video", "Ton", "Bild" or "?" by the extension, ignoring its case. The
 // old formats are known, and besides them today's: "Bild" is every format
 // Qt's image plugins read, "Ton" MP3, OGG, FLAC, M4A, "Video" MP4, MKV, WEBM,

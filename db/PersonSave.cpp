@@ -1,6 +1,8 @@
 #include "db/PersonSave.h"
 
+#include "core/Configuration.h"
 #include "db/AhnenDB.h"
+#include "db/HelperListValues.h"
 #include "db/ParentAssignment.h"
 
 void SavePerson(TAhnenDB& db, TPersonDetail& person, std::vector<TDiverseRowEdit>& rows) {
@@ -34,4 +36,6 @@ void SavePerson(TAhnenDB& db, TPersonDetail& person, std::vector<TDiverseRowEdit
   if (person.mediaeLoaded())
     for (const auto& m : person.mediae()) m->Changed = false;
   if (diverses) TakeDiverseRows(person, rows);
+  // What was typed is offered again by the drop-down fields.
+  if (Config) AddPersonToHelperLists(Config->DBPath, person);
 }

@@ -295,8 +295,20 @@ void TAttrPrinterKartei::PrintPhotos() {
       c.SetPen(TCanvasPen{});
       c.SetBrush(TCanvasBrush{});
       c.Rectangle({x - mm1, y - mm1y, x + dw + mm1, y + dh + mm1y});
+    } else if (!a.ToTextFile()) {
+      // A picture that cannot be loaded keeps its place and its caption, and
+      // says why it is missing.
+      const TCanvasRect frame{cell.left + mm1, cell.top + mm1y, cell.right - mm1, cell.bottom - mm1y};
+      c.SetPen(TCanvasPen{});
+      c.SetBrush(TCanvasBrush{});
+      c.Rectangle(frame);
+      const std::string missing = kPictureNotFound;
+      const int width = c.TextWidth(missing);
+      const int y = frame.top + (frame.Height() - lineHeight_) / 2;
+      c.TextClipped({frame.left, y, frame.right, y + lineHeight_},
+                    width < frame.Width() ? frame.left + (frame.Width() - width) / 2 : frame.left, y, missing);
     }
-    if (loaded || a.ToTextFile()) {
+    {
       std::vector<std::string> captions{photos[k]->Title};
       if (set_.test(106)) captions.push_back(photos[k]->File);
       int y = cell.bottom;

@@ -6,6 +6,7 @@
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
+#include "db/HelperListValues.h"
 #include "db/KeywordBatch.h"
 #include "db/WholeChange.h"
 #include "exchange/gedcom/GedFamily.h"
@@ -209,6 +210,16 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
     out.Status("");
     out.Progress(0, 100);
     throw EGedImportError(text);
+  }
+  // The drop-down fields offer the places, names and sources read; the
+  // import stands whether or not the lists can be written.
+  if (Config) {
+    out.Status("Hilfslisten werden ergänzt...");
+    try {
+      FillHelperListsFromDatabase(db, Config->DBPath, false);
+    } catch (const std::exception& e) {
+      out.AddMessage(std::string("Die Hilfslisten konnten nicht ergänzt werden: ") + e.what());
+    }
   }
   for (const char* line : {"GEDCOM-Datei ist eingelesen!", "Falls ungültige oder unbekannte Informationen gefunden ",
                            "wurden, wurden diese ausgegeben und automatisch ", "im Personen-Kommentar gespeichert."})

@@ -141,6 +141,37 @@ TEST_F(FavouriteListsTest, ADeletedPersonLeavesBothLists) {
   EXPECT_FALSE(l.RemovePerson(1));
 }
 
+// A person saved under a new name: its entries show it, a history entry
+// with its time; the others stay as they were.
+TEST_F(FavouriteListsTest, ASavedPersonShowsItsNewCaption) {
+  TFavouriteLists l;
+  l.AddFavourite("(-) [62]", 62, true);
+  l.AddFavourite("Hans Muster [3]", 3, false);
+  l.AddToHistory("(-) [62]", 62, kTen);
+  l.AddToHistory("Hans Muster [3]", 3, kTen);
+  ASSERT_EQ(l.History()[1].text, "11.12. 10:00  (-) [62]");
+  EXPECT_TRUE(l.RenamePerson(62, "Müller, Anna [62]"));
+  EXPECT_EQ(l.Favourites()[0].text, "Müller, Anna [62]");
+  EXPECT_TRUE(l.Favourites()[0].showAtStart);
+  EXPECT_EQ(l.Favourites()[1].text, "Hans Muster [3]");
+  EXPECT_EQ(l.History()[1].text, "11.12. 10:00  Müller, Anna [62]");
+  EXPECT_EQ(l.History()[0].text, "11.12. 10:00  Hans Muster [3]");
+  EXPECT_FALSE(l.RenamePerson(62, "Müller, Anna [62]"));  // nothing new
+  EXPECT_FALSE(l.RenamePerson(7, "Niemand [7]"));
+}
+
+// A stored entry without a time stamp gets the caption alone.
+TEST_F(FavouriteListsTest, AStoredHistoryTextWithoutStampIsReplacedWhole) {
+  TIniFile ini(dir.File("f.ov"));
+  ini.WriteString("Verlauf", "t0", "alt");
+  ini.WriteInteger("Verlauf", "id0", 4);
+  TFavouriteLists l;
+  l.Load(ini);
+  ASSERT_EQ(l.History().size(), 1u);
+  EXPECT_TRUE(l.RenamePerson(4, "Neu [4]"));
+  EXPECT_EQ(l.History()[0].text, "Neu [4]");
+}
+
 TEST_F(FavouriteListsTest, RemovingFavouritesByPositionTakesEachOnce) {
   TFavouriteLists l;
   for (int id = 1; id <= 5; ++id) l.AddFavourite("P", id, false);

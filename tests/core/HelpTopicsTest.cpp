@@ -34,10 +34,15 @@ TEST_P(HelpAnchorOf, ContextGivesItsSection) { EXPECT_EQ(HelpAnchor(GetParam().c
 
 INSTANTIATE_TEST_SUITE_P(
     Contexts, HelpAnchorOf,
-    ::testing::Values(TContext{0, ""}, TContext{44, "gedcom"}, TContext{45, "export"}, TContext{46, "export"},
-                      TContext{47, ""}, TContext{54, "hilfslisten"}, TContext{59, "einstellungen"}, TContext{78, ""},
-                      TContext{79, "drucken"}, TContext{80, "drucken"}, TContext{93, "drucken"}, TContext{94, ""},
-                      TContext{101, ""}, TContext{102, "sicherung"}, TContext{103, "sicherung"}, TContext{-1, ""}),
+    ::testing::Values(TContext{0, ""}, TContext{1, ""}, TContext{10, "personendaten"}, TContext{11, "suche"},
+                      TContext{14, "auswahl"}, TContext{15, "quellen"}, TContext{16, ""}, TContext{20, "ahnengrafik"},
+                      TContext{23, "plausibilitaet"}, TContext{24, "statistik"}, TContext{31, "protokoll"},
+                      TContext{44, "gedcom"}, TContext{45, "export"}, TContext{46, "export"}, TContext{47, "export"},
+                      TContext{48, ""}, TContext{54, "hilfslisten"}, TContext{59, "einstellungen"},
+                      TContext{60, "html"}, TContext{63, "html"}, TContext{64, ""}, TContext{78, ""},
+                      TContext{79, "drucken"}, TContext{80, "drucken"}, TContext{93, "drucken"},
+                      TContext{96, "drucken"}, TContext{97, ""}, TContext{101, ""}, TContext{102, "sicherung"},
+                      TContext{103, "sicherung"}, TContext{-1, ""}),
     NameCases([](const TContext& c) { return std::to_string(c.context) + "_" + (*c.anchor ? c.anchor : "none"); }));
 
 TEST(HelpPage, HoldsEverySectionTheContextsAndItsLinksName) {
@@ -49,7 +54,8 @@ TEST(HelpPage, HoldsEverySectionTheContextsAndItsLinksName) {
     if (!anchor.empty()) EXPECT_TRUE(ids.count(anchor)) << context << " -> " << anchor;
   }
   // The sections a first look needs, and every link inside the page.
-  for (const char* section : {"inhalt", "start", "personendaten", "suche", "baeume", "gedcom", "drucken", "sicherung"})
+  for (const char* section : {"inhalt", "start", "personendaten", "suche", "baeume", "gedcom", "drucken", "sicherung",
+                              "ahnengrafik", "html", "statistik", "plausibilitaet", "auswahl", "protokoll", "quellen"})
     EXPECT_TRUE(ids.count(section)) << section;
   for (const std::string& target : Matches(page, std::regex("href=\"#([^\"]+)\"")))
     EXPECT_TRUE(ids.count(target)) << target;

@@ -130,6 +130,30 @@ TEST_F(CardLayout, FivePhotosInTwoColumnsFillThreeRows) {
   EXPECT_TRUE(Has(AllTexts(), "Foto 5"));
 }
 
+// A picture that cannot be loaded keeps its cell and caption and says so;
+// the one that loads beside it is drawn as before.
+TEST_F(CardLayout, APictureThatCannotBeLoadedKeepsItsCaptionAndSaysSo) {
+  const int p = Insert({"Foto"});
+  for (const char* name : {"da.jpg", "weg.jpg"}) {
+    TMedia m;
+    m.Id = p;
+    m.File = name;
+    m.Title = std::string("Titel ") + name;
+    db().insertMedia(m);
+    if (std::string(name) == "da.jpg") pictures.push_back({m.fullPath(), 100, 100});
+  }
+  Config->DruckPerson.int1 = 2;
+  Config->DruckPerson.int2 = 50;
+  PrintCard("karteikarte", {p});
+  const std::vector<std::string> texts = AllTexts();
+  EXPECT_TRUE(Has(texts, "Titel da.jpg"));
+  EXPECT_TRUE(Has(texts, "Titel weg.jpg"));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("Bild nicht gefunden")), 1);
+  int drawn = 0;
+  for (int page = 1; page <= pages->pages; ++page) drawn += static_cast<int>(Ops(page, "picture ").size());
+  EXPECT_EQ(drawn, 1);
+}
+
 TEST_F(CardLayout, TheEmptyCardIsOnePageOfDottedBoxes) {
   Config->DiversesListe = {"Hobby"};
   Config->DruckPerson.Attribut = {"26", "27", "25", "28", "24", "105"};

@@ -36,6 +36,7 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -106,8 +107,7 @@ TDuplikatSuche* DuplicateSearchWindow() { return current; }
 TDuplikatSuche* ShowDuplicateSearch(TViewManager& views) {
   if (TDuplikatSuche* open = DuplicateSearchWindow()) {
     if (QMdiSubWindow* sub = views.SubWindowOf(open)) {
-      if (sub->isMinimized()) sub->showNormal();
-      sub->mdiArea()->setActiveSubWindow(sub);
+      views.BringToFront(sub);
     }
     return open;
   }
@@ -118,13 +118,15 @@ TDuplikatSuche* ShowDuplicateSearch(TViewManager& views) {
   RestoreSubWindowPosition(sub, kClassName);
   sub->show();
   views.FitIntoArea(sub);
-  sub->mdiArea()->setActiveSubWindow(sub);
+  views.PlaceBesideToolWindows(sub);
+  views.BringToFront(sub);
   return window;
 }
 
 TDuplikatSuche::TDuplikatSuche(QWidget* parent) : TSuchenDlg(parent) {
   setObjectName(QStringLiteral("DuplikatSuche"));
   setWindowTitle(ToQ("Duplikate suchen"));
+  SetHelpContext(this, kHelpDuplicates);
   setAttribute(Qt::WA_DeleteOnClose);
   run_ = new TRunControl(this);
 

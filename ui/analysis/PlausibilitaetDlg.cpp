@@ -25,6 +25,7 @@
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ class TCheckReport : public IRunProgress {
 TPlausibilitaetDlg* ShowPlausibilityCheck(TViewManager& views) {
   if (current) {
     if (QMdiSubWindow* sub = views.SubWindowOf(current)) {
-      if (sub->isMinimized()) sub->showNormal();
-      sub->mdiArea()->setActiveSubWindow(sub);
+      views.BringToFront(sub);
     }
     return current;
   }
@@ -83,6 +83,7 @@ TPlausibilitaetDlg* ShowPlausibilityCheck(TViewManager& views) {
 TPlausibilitaetDlg::TPlausibilitaetDlg(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PlausibilitaetDlg"));
   setWindowTitle(ToQ("Plausibilitätsprüfung der Daten"));
+  SetHelpContext(this, kHelpPlausibility);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* options = new QHBoxLayout;

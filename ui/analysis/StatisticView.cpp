@@ -26,6 +26,7 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct TWaitCursor {
 TStatisticView::TStatisticView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("StatisticView"));
   setWindowTitle(QStringLiteral("Statistik"));
+  SetHelpContext(this, kHelpStatistics);
   setAttribute(Qt::WA_DeleteOnClose);
   BuildControls();
   connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TStatisticView::PersonDeleted);

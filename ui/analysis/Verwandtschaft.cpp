@@ -33,6 +33,7 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ struct TWaitCursor {
 TVerwandtschaft::TVerwandtschaft(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Verwandtschaft"));
   setWindowTitle(QStringLiteral("Verwandtschaftsrechner"));
+  SetHelpContext(this, kHelpRelationship);
   setAttribute(Qt::WA_DeleteOnClose);
   BuildControls();
   Guarded([this] { LoadRelationNames(); });
@@ -271,7 +273,6 @@ void TVerwandtschaft::calculateBtnClick() {
   editNamesButton->setEnabled(false);
   Guarded([this] { run_->Run([this] { Calculate(); }); });
   message->clear();
-  Progress->setValue(0);
   calculateBtn->setEnabled(ids_[0] > 0 && ids_[1] > 0);
   editNamesButton->setEnabled(true);
   if (closeAfterRun_) close();

@@ -11,10 +11,12 @@
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 TVerwandtschaftBezeichnungDlg::TVerwandtschaftBezeichnungDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("VerwandtschaftBezeichnungDlg"));
   setWindowTitle(QStringLiteral("Verwandtschaftsbezeichnungen editieren"));
+  SetHelpContext(this, kHelpRelationship);
   auto* layout = new QVBoxLayout(this);
   for (const char* text : {"Basisbezeichnungen sind: Vater, Mutter, Sohn, Tochter, Ehemann und Ehefrau .",
                            "Bezeichnungen werden mittels ' von ' getrennt angegeben.",

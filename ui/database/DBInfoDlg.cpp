@@ -9,6 +9,7 @@
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ QLabel* Value(QWidget* parent, const QString& text, const char* name) {
 TDBInfo::TDBInfo(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("DBInfo"));
   setWindowTitle(QStringLiteral("Datenbank-Info"));
+  SetHelpContext(this, kHelpDatabase);
   auto* layout = new QVBoxLayout(this);
   auto* where = new QLabel(QStringLiteral("Speicherort der aktuellen Datenbank:"), this);
   layout->addWidget(where);

@@ -13,10 +13,12 @@
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 TDBLogView::TDBLogView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("DBLogView"));
   setWindowTitle(QStringLiteral("Protokoll der Datenänderungen"));
+  SetHelpContext(this, kHelpChangeLog);
   setAttribute(Qt::WA_DeleteOnClose);
   text_ = new QPlainTextEdit(this);
   text_->setObjectName(QStringLiteral("LogText"));

@@ -21,13 +21,7 @@ void Info(TDeskView& desk) {
 // One change-log window: a second call brings the open one to the front.
 void ChangeLog(TDeskView& desk) {
   TViewManager* views = desk.Views();
-  QMdiArea* mdi = desk.MdiArea();
-  for (QMdiSubWindow* sub : mdi->subWindowList()) {
-    if (qobject_cast<TDBLogView*>(views->OpenWindowOf(sub))) {
-      mdi->setActiveSubWindow(sub);
-      return;
-    }
-  }
+  if (views->ActivateOpen<TDBLogView>()) return;
   views->ShowWindow(new TDBLogView, QSize(640, 420));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ QWidget* Page(QWidget* parent, const QString& text, QWidget* field, QWidget* bes
 TNewDbDlg2::TNewDbDlg2(TDeskView* desk) : QDialog(desk), desk_(desk) {
   setObjectName(QStringLiteral("NewDbDlg2"));
   setWindowTitle(QStringLiteral("Neue Datenbank erstellen"));
+  SetHelpContext(this, kHelpDatabase);
   steps_ = new QStackedWidget(this);
   steps_->setObjectName(QStringLiteral("Schritte"));
   steps_->addWidget(NamePage());

@@ -15,6 +15,7 @@
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/RunControl.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ std::string SkippedDatesText(const std::vector<std::string>& skipped) {
 TSchluesselWorteDlg::TSchluesselWorteDlg(QWidget* parent, bool migration) : QDialog(parent) {
   setObjectName(QStringLiteral("SchluesselWorteDlg"));
   setWindowTitle(QStringLiteral("Schlüsselworte"));
+  SetHelpContext(this, kHelpKeywords);
   auto* layout = new QVBoxLayout(this);
 
   note_ =

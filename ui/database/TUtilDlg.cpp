@@ -14,12 +14,14 @@
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
+#include "ui/tools/Help.h"
 
 namespace {}  // namespace
 
 TTUtilDlg::TTUtilDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TUtilDlg"));
   setWindowTitle(ToQ("Datenbank Ueberprüfung und Reparatur"));
+  SetHelpContext(this, kHelpDatabase);
   resize(620, 420);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;

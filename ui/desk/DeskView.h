@@ -182,6 +182,7 @@ class TDeskView : public QMainWindow, public IHost {
   // After a database opened: the tip of the day, then the start person
   // (opened by the dialog) or the favourites marked for the start.
   void AfterOpenSteps(bool startPerson);
+  void OpenLastPerson();
 
   // DeskViewRegistered.cpp: the commands registered from their own files.
   void ConnectRegisteredCommands();

@@ -4,10 +4,14 @@
 // favourites marked for the start).
 #include "core/Configuration.h"
 #include "core/IniFile.h"
+#include "db/AhnenDB.h"
+#include "db/HelperListValues.h"
+#include "db/Iterators.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/tools/FavoritenDlg.h"
 #include "ui/tools/Tip.h"
+#include "ui/widgets/ErrorGuard.h"
 
 void TDeskView::CreateFavouritesWindow() { favoriten_ = new TFavoritenDlg(this); }
 
@@ -17,6 +21,9 @@ void TDeskView::WriteFavourites(TIniFile& ini) { favoriten_->SaveFavourites(ini)
 
 void TDeskView::AfterOpenSteps(bool startPerson) {
   if (!DatabaseOpen()) return;
+  // Empty helper lists (a database made elsewhere, or before the lists were
+  // kept up) take what the persons hold, so that the drop-down fields offer it.
+  Guarded([] { FillHelperListsFromDatabase(*AhnenDB, Config->DBPath, true); });
   ShowTipOfTheDay(this);
   if (!DatabaseOpen()) return;
   if (!startPerson) {
@@ -24,4 +31,21 @@ void TDeskView::AfterOpenSteps(bool startPerson) {
   } else if (Config->UseStartPerson && Config->StartPerson > 0 && ViewKindCreatable(vkPersonData)) {
     views_->OpenPersonView(Config->StartPerson);
   }
+  if (DatabaseOpen() && views_->PersonViews().empty()) OpenLastPerson();
+}
+
+// Without a start person the database would open to an empty area: the
+// person shown last, else the first one, and a word on how to go on.
+void TDeskView::OpenLastPerson() {
+  if (ViewKindCreatable(vkPersonData)) {
+    int id = Config->LastPerson > 0 && AhnenDB->personExists(Config->LastPerson) ? Config->LastPerson : 0;
+    if (id == 0) {
+      if (auto first = TPersonIterator::Create("id")->first()) id = first->Id;
+    }
+    if (id > 0) views_->OpenPersonView(id);
+  }
+  ShowStatusFixed(views_->PersonViews().empty()
+                      ? "Die Datenbank ist leer: Person \u2192 Neu (Strg+N) erfasst die erste Person."
+                      : "Personen finden Sie mit Person \u2192 Suchen (Strg+F), eine neue erfassen Sie mit Person "
+                        "\u2192 Neu (Strg+N).");
 }

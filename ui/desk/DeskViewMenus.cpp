@@ -251,7 +251,7 @@ void TDeskView::BuildPrintMenu() {
        {"Na&menliste...", "DruckNamenlisteItem", 4},
        {"&Ortsliste...", "DruckOrtslisteItem", 4}},
       {{"Ortsfamilien&buch...", "DruckOrtsfamilienbuchItem", 7}},
-      {{"&Fotoalbum...", "DruckFotoalbumItem", 6}, {"&Kalender...", "DruckKalenderItem", 6}},
+      {{"&Fotoalbum...", "DruckFotoalbumItem", 6}, {"Kalen&der...", "DruckKalenderItem", 6}},
       {{"Geburten-/Tauf&register...", "DruckGeburtenregisterItem", 5},
        {"&Eheregister...", "DruckEheregisterItem", 5},
        {"S&terbe-/Bestattungsregister...", "DruckSterberegisterItem", 5}}};

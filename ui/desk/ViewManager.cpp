@@ -17,6 +17,7 @@
 #include "ui/desk/AhnenView.h"
 #include "ui/desk/DeskView.h"
 #include "ui/search/SelectedPersons.h"
+#include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/QtText.h"
 
 // The person data view comes with its own header; until it is there, only
@@ -90,6 +91,10 @@ void SetViewManager(TViewManager* manager) { current = manager; }
 
 TViewManager::TViewManager(TDeskView* desk) : QObject(desk), desk_(desk) {
   connect(desk_->MdiArea(), &QMdiArea::subWindowActivated, this, &TViewManager::SubWindowActivated);
+  // Ids are given again: a deleted person is nobody to open next time.
+  connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, [](int id) {
+    if (Config && Config->LastPerson == id) Config->LastPerson = 0;
+  });
   ViewDeactivated(desk_);
 }
 
@@ -143,10 +148,75 @@ TAhnenView* TViewManager::FindPersonView(int personId) const {
 bool TViewManager::BringPersonViewToFront(int personId) {
   TAhnenView* view = FindPersonView(personId);
   if (!view) return true;
-  QMdiSubWindow* sub = SubWindowOf(view);
-  if (sub->isMinimized()) sub->showNormal();
-  Mdi()->setActiveSubWindow(sub);
+  BringToFront(SubWindowOf(view));
   return false;
+}
+
+void TViewManager::BringToFront(QMdiSubWindow* sub) {
+  if (!sub) return;
+  if (sub->isMinimized()) sub->showNormal();
+  // A tool window or a dialog may have the focus: the main window takes it
+  // back, or the new window would open behind them without the keyboard.
+  if (QApplication::activeWindow() != desk_) {
+    desk_->raise();
+    desk_->activateWindow();
+  }
+  Mdi()->setActiveSubWindow(sub);
+  QWidget* window = sub->widget();
+  if (!window || window->isAncestorOf(QApplication::focusWidget())) return;
+  QWidget* target = window->focusWidget();
+  for (QWidget* w = window->nextInFocusChain(); !target && w && w != window; w = w->nextInFocusChain())
+    if (window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+      target = w;
+  (target ? target : window)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QWidget* TViewManager::ActivateOpenWhere(const std::function<bool(const QWidget*)>& matches) {
+  for (QMdiSubWindow* sub : Mdi()->subWindowList()) {
+    QWidget* window = OpenWindowOf(sub);
+    if (window && matches(window)) {
+      BringToFront(sub);
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+void TViewManager::PlaceBesideToolWindows(QMdiSubWindow* sub) const {
+  std::vector<QRect> tools;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && !top->isMinimized() && top->windowType() == Qt::Tool) tools.push_back(top->frameGeometry());
+  if (tools.empty() || !sub) return;
+  QWidget* area = Mdi()->viewport();
+  const QSize size = sub->size();
+  const int maxX = std::max(0, area->width() - size.width());
+  const int maxY = std::max(0, area->height() - size.height());
+  auto covered = [&](QPoint at) {
+    const QRect r(area->mapToGlobal(at), size);
+    long long sum = 0;
+    for (const QRect& t : tools) {
+      const QRect both = r & t;
+      if (!both.isEmpty()) sum += static_cast<long long>(both.width()) * both.height();
+    }
+    return sum;
+  };
+  std::vector<int> xs = {sub->x(), 0}, ys = {sub->y(), 0};
+  for (const QRect& t : tools) {
+    const QPoint topLeft = area->mapFromGlobal(t.topLeft()), bottomRight = area->mapFromGlobal(t.bottomRight());
+    xs.insert(xs.end(), {topLeft.x() - size.width(), bottomRight.x() + 1});
+    ys.insert(ys.end(), {topLeft.y() - size.height(), bottomRight.y() + 1});
+  }
+  QPoint best(std::clamp(sub->x(), 0, maxX), std::clamp(sub->y(), 0, maxY));
+  long long least = covered(best);
+  for (int y : ys)
+    for (int x : xs) {
+      const QPoint at(std::clamp(x, 0, maxX), std::clamp(y, 0, maxY));
+      if (const long long c = covered(at); c < least) {
+        least = c;
+        best = at;
+      }
+    }
+  sub->move(best);
 }
 
 bool TViewManager::MayOpen(int personId, QWidget* target) {
@@ -234,16 +304,20 @@ QMdiSubWindow* TViewManager::ShowWindow(QWidget* window, const QSize& size) {
   sub->resize(size);
   sub->show();
   FitIntoArea(sub);
-  Mdi()->setActiveSubWindow(sub);
+  PlaceBesideToolWindows(sub);
+  BringToFront(sub);
   return sub;
 }
 
 void TViewManager::ShowView(TAhnenView* view) {
   QMdiSubWindow* sub = SubWindowOf(view);
   if (!sub) return;
+  const bool isNew = !sub->isVisible();
   sub->show();
   FitIntoArea(sub);
-  Mdi()->setActiveSubWindow(sub);
+  // A view that takes the place of another one stays there.
+  if (isNew && !(Config && (Config->NextViewTop != 0 || Config->NextViewLeft != 0))) PlaceBesideToolWindows(sub);
+  BringToFront(sub);
 }
 
 TAhnenView* TViewManager::NewViewShowing(int kind, std::unique_ptr<TPerson> person) {
@@ -376,6 +450,9 @@ void TViewManager::ViewActivated(QWidget* window, bool flag) {
   auto* view = qobject_cast<TAhnenView*>(window);
   if (view && view->ViewKind() >= vkNachfahren && view->ViewKind() <= vkGraph)
     desk_->SetViewButtons(true, view->ViewKind());
+  // The database opens with this person again when nothing else opens.
+  if (view && view->ViewKind() == vkPersonData && Config && view->GetPersonId() > 0)
+    Config->LastPerson = view->GetPersonId();
 }
 
 void TViewManager::ViewDeactivated(QWidget* window) {

@@ -77,8 +77,23 @@ class TViewManager : public QObject {
   // with it.
   QMdiSubWindow* AddWindow(QWidget* window);
   // AddWindow, then the sub-window at the given size, shown inside the
-  // visible area and made the active one.
+  // visible area where the tool windows leave room, in front with the focus.
   QMdiSubWindow* ShowWindow(QWidget* window, const QSize& size);
+  // Brings the sub-window to the front: restored when minimised, the main
+  // window active, the sub-window the active one, and the focus inside it.
+  void BringToFront(QMdiSubWindow* sub);
+  // The open window of the MDI area of class Window, brought to the front;
+  // nullptr when none is open. Commands whose window exists once ask this
+  // before they make one.
+  template <class Window>
+  Window* ActivateOpen() {
+    return static_cast<Window*>(ActivateOpenWhere([](const QWidget* w) { return qobject_cast<const Window*>(w); }));
+  }
+  QWidget* ActivateOpenWhere(const std::function<bool(const QWidget*)>& matches);
+  // Moves a new sub-window, inside the visible area, to where the floating
+  // tool windows (search, sources, favourites) cover least of it: they stay
+  // above the main window, so a window under them could not be seen.
+  void PlaceBesideToolWindows(QMdiSubWindow* sub) const;
   // Moves (and if need be shrinks) a sub-window so that it lies inside the
   // visible part of the MDI area.
   void FitIntoArea(QMdiSubWindow* sub) const;

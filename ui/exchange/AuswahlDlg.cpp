@@ -6,11 +6,13 @@
 
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 TAuswahlDlg::TAuswahlDlg(QWidget* parent, const std::vector<std::string>& lines)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("AuswahlDlg"));
   setWindowTitle(QString::fromUtf8("Mögliche Werte"));
+  SetHelpContext(this, kHelpFoko);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   ListBox = Named(new QListWidget(this), "ListBox");

@@ -20,6 +20,7 @@
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ QComboBox* Choices(QWidget* parent, const char* name, const char* first, const c
 }  // namespace
 
 TExpTextdateiDlg* ShowTextExport(TViewManager& views) {
+  if (auto* open = views.ActivateOpen<TExpTextdateiDlg>()) return open;
   auto* w = new TExpTextdateiDlg;
   views.ShowWindow(w, QSize(560, 320));
   return w;
@@ -40,6 +42,7 @@ TExpTextdateiDlg* ShowTextExport(TViewManager& views) {
 TExpTextdateiDlg::TExpTextdateiDlg(QWidget* parent) : TStandardDlg(parent, "&Schliessen") {
   setObjectName(QStringLiteral("ExpTextdateiDlg"));
   setWindowTitle(QStringLiteral("Textdatei Export"));
+  SetHelpContext(this, kHelpTextExport);
   Feldnamen = Named(new QCheckBox(ToQ("Feldnamen in erste Zeile"), this), "Feldnamen");
   Kommentare = Named(new QCheckBox(ToQ("Kommentare mitspeichern"), this), "Kommentare");
   Feldnamen->setChecked(true);

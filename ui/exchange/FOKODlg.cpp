@@ -40,6 +40,7 @@ class TDropDownCombo : public QComboBox {
 }  // namespace
 
 TFOKODlg* ShowFokoExport(TViewManager& views) {
+  if (auto* open = views.ActivateOpen<TFOKODlg>()) return open;
   auto* w = new TFOKODlg;
   views.ShowWindow(w, QSize(820, 520));
   return w;

@@ -36,6 +36,7 @@ void TakeLines(const QPlainTextEdit* box, std::array<std::string, 4>& settings) 
 }  // namespace
 
 TTinyTafelDlg* ShowTinyTafelExport(TViewManager& views) {
+  if (auto* open = views.ActivateOpen<TTinyTafelDlg>()) return open;
   auto* w = new TTinyTafelDlg;
   views.ShowWindow(w, QSize(820, 600));
   return w;

@@ -9,6 +9,7 @@
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 namespace {
 QLineEdit* Shown(const QString& text, const char* name, QWidget* parent) {
@@ -23,6 +24,7 @@ QLineEdit* Shown(const QString& text, const char* name, QWidget* parent) {
 TUserDefinedTitle::TUserDefinedTitle(const QString& tag, const QString& sample, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("UserDefinedTitle"));
   setWindowTitle(QStringLiteral("Benutzerdefinierte Felder benennen"));
+  SetHelpContext(this, kHelpGedcom);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Name des GEDCOM-Feldes:"), Shown(tag, "GEDTag", this));
   form->addRow(QStringLiteral("Beispieleintrag:"), Shown(sample, "GEDBeispiel", this));

@@ -11,10 +11,12 @@
 #include "ui/print/DeskPrinter.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
+#include "ui/tools/Help.h"
 
 TDruckGrafik::TDruckGrafik(QWidget* parent, std::function<void(TDruckGrafik&, bool)> print) : QDialog(parent) {
   setObjectName(QStringLiteral("DruckGrafik"));
   setWindowTitle(QStringLiteral("Ahnengrafik drucken"));
+  SetHelpContext(this, kHelpGraphic);
   setWindowFlag(Qt::WindowStaysOnTopHint);
   ZoomEdit = Named(new QSpinBox, "VergroesserungEdit");
   ZoomEdit->setRange(1, 9999);

@@ -15,10 +15,12 @@
 #include "ui/graphic/GraphPictureChoice.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 TGraphObjBild::TGraphObjBild(QWidget* parent, const std::string& file, double scale, bool editing) : QDialog(parent) {
   setObjectName(QStringLiteral("GraphObjBild"));
   setWindowTitle(QStringLiteral("Bildobjekt für Ahnengrafik"));
+  SetHelpContext(this, kHelpGraphic);
   file_ = Named(new QLineEdit(ToQ(file)), "BilddateiEdit");
   file_->setMinimumWidth(320);
   QPushButton* search = Button(this, "SuchenBtn", "Bilddatei &suchen");

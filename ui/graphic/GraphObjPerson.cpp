@@ -12,6 +12,7 @@
 #include "ui/graphic/GraphPictureChoice.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ TGraphObjPerson::TGraphObjPerson(QWidget* parent, const std::string& label, cons
     : QDialog(parent) {
   setObjectName(QStringLiteral("GraphObjPerson"));
   setWindowTitle(QStringLiteral("Personenobjekt in Ahnengrafik"));
+  SetHelpContext(this, kHelpGraphic);
   auto* name = Named(new QLineEdit(ToQ(label)), "PersonLabel");
   name->setReadOnly(true);
   // The name comes first: a long label is shown from its start.

@@ -10,11 +10,13 @@
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/FontChooser.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 TGraphObjText::TGraphObjText(QWidget* parent, const std::string& text, const TIniFont& font)
     : QDialog(parent), font_(font) {
   setObjectName(QStringLiteral("GraphObjText"));
   setWindowTitle(QStringLiteral("Textobjekt für Ahnengrafik"));
+  SetHelpContext(this, kHelpGraphic);
   text_ = Named(new QLineEdit(ToQ(text)), "TextEdit");
   text_->setMinimumWidth(320);
   sample_ = Named(new QLabel, "FontSample");

@@ -23,6 +23,7 @@
 #include "ui/widgets/FontChooser.h"
 #include "ui/widgets/FontSampleBox.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TGraphOptionView::TGraphOptionView(QWidget* parent, TConfiguration& config)
     : QDialog(parent), config_(config), g_(config.Grafik) {
   setObjectName(QStringLiteral("GraphOptionView"));
   setWindowTitle(QStringLiteral("Ahnengrafik - Einstellungen"));
+  SetHelpContext(this, kHelpGraphic);
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setModal(true);
   auto* pages = Named(new QTabWidget(this), "PageControl");

@@ -50,6 +50,7 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/PersonHeader.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ TGraphView::TGraphView(QWidget* parent)
       measure_(std::make_unique<TGraphicMeasure>()) {
   setObjectName(QStringLiteral("GraphView"));
   setWindowTitle(QStringLiteral("Ahnengrafik"));
+  SetHelpContext(this, kHelpGraphic);
   setAcceptDrops(true);
   Log("FormCreate");
   lastFont_.Name = "Arial";

@@ -19,6 +19,7 @@
 #include "ui/widgets/RunControl.h"
 
 THtmlBlattListe* ShowHtmlBlattListe(TViewManager& views) {
+  if (auto* open = views.ActivateOpen<THtmlBlattListe>()) return open;
   auto* w = new THtmlBlattListe(views);
   views.ShowWindow(w, QSize(940, 760));
   return w;

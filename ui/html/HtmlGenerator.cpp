@@ -28,6 +28,7 @@
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
 #include "ui/widgets/WebBrowser.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int pri
     : TStandardDlg(parent, "&Schliessen"), views_(views), printPage_(printPage) {
   const bool wide = arrangement == TArrangement::Wide;
   setWindowTitle(ToQ(caption));
+  SetHelpContext(this, kHelpHtmlSheets);
   CloseBtn->setObjectName(QStringLiteral("closeButton"));
   CloseBtn->setToolTip(ToQ("Formular schliessen"));
 

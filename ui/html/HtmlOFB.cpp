@@ -22,6 +22,7 @@
 namespace {}  // namespace
 
 THtmlOFB* ShowHtmlOFB(TViewManager& views) {
+  if (auto* open = views.ActivateOpen<THtmlOFB>()) return open;
   auto* w = new THtmlOFB(views);
   views.ShowWindow(w, QSize(1040, 700));
   return w;

@@ -35,6 +35,7 @@ QSpinBox* Generations(QWidget* parent, const char* name, int value) {
 }  // namespace
 
 THtmlVorfahrenListe* ShowHtmlVorfahrenListe(TViewManager& views) {
+  if (auto* open = views.ActivateOpen<THtmlVorfahrenListe>()) return open;
   auto* w = new THtmlVorfahrenListe(views);
   views.ShowWindow(w, QSize(1040, 700));
   return w;

@@ -1,4 +1,5 @@
 #include "ui/person/BildView.h"
+#include "ui/tools/Help.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -10,6 +11,7 @@ TBildView::TBildView(const QImage& picture, const QString& caption, QWidget* par
   setObjectName(QStringLiteral("BildView"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(caption);
+  SetHelpContext(this, kHelpPersonData);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   // A picture larger than the screen can still be seen in full by scrolling.

@@ -7,11 +7,13 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/ControlBuilder.h"
+#include "ui/tools/Help.h"
 
 TKindZuElternView::TKindZuElternView(QWidget* parent, const QString& text, const std::vector<QString>& partners)
     : QDialog(parent) {
   setObjectName(QStringLiteral("KindZuElternView"));
   setWindowTitle(QStringLiteral("Elternteil zuordnen"));
+  SetHelpContext(this, kHelpPersonData);
   auto* layout = new QVBoxLayout(this);
   auto* info = new QLabel(text, this);
   info->setObjectName(QStringLiteral("InfoLabel"));

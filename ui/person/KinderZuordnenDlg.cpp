@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/ControlBuilder.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TKinderZuordnenDlg::TKinderZuordnenDlg(QWidget* parent, const QString& text,
     : QDialog(parent) {
   setObjectName(QStringLiteral("KinderZuordnenDlg"));
   setWindowTitle(QStringLiteral("Kinder zuordnen"));
+  SetHelpContext(this, kHelpPersonData);
   auto* layout = new QVBoxLayout(this);
   info_ = new QLabel(text, this);
   info_->setObjectName(QStringLiteral("InfoLabel"));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/ControlBuilder.h"
+#include "ui/tools/Help.h"
 
 namespace {
 constexpr int kLinkTextWidth = 40;
@@ -17,6 +18,7 @@ TlinkView::TlinkView(QWidget* parent, const QString& personCaption, const QStrin
     : QDialog(parent) {
   setObjectName(QStringLiteral("LinkView"));
   setWindowTitle(QStringLiteral("Weitere Beziehung"));
+  SetHelpContext(this, kHelpPersonData);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   auto* person = new QLabel(personCaption, this);

@@ -14,6 +14,7 @@
 
 #include "core/Configuration.h"
 #include "core/Media.h"
+#include "core/Paths.h"
 #include "db/AhnenDB.h"
 #include "db/MediaEdit.h"
 #include "ui/person/BildView.h"
@@ -174,16 +175,27 @@ void TPersonStdView::ShowMedia(int row) {
   const int last = static_cast<int>(mediae.Count()) - 1;
   mediaAufBtn->setVisible(!ReadOnly() && row > 0);
   mediaAbBtn->setVisible(!ReadOnly() && row < last);
-  MediaPlayer->Stop();
-  MediaPlayer->hide();
   const TMedia& m = mediae[static_cast<std::size_t>(row)];
   {
     TLoadingGuard loading(this);
     MediaTitle->setText(ToQ(m.Title));
     MediaFilename->setText(ToQ(m.File));
   }
+  ShowMediaFile(m, false);
+}
+
+void TPersonStdView::ShowMediaFile(const TMedia& m, bool whileTyping) {
+  MediaPlayer->Stop();
+  MediaPlayer->hide();
   const std::string kind = MediaKind(m.File);
   const QString path = ToQ(m.fullPath());
+  // A name being typed is no file yet until it names one: no error box for
+  // each key.
+  if (whileTyping && (kind.empty() || !FileExists(m.fullPath()))) {
+    Foto->SetFileName(QString());
+    Foto->hide();
+    return;
+  }
   if (kind == "Bild") {
     Foto->show();
     Guarded([&] { Foto->SetFileName(path); });
@@ -237,10 +249,13 @@ void TPersonStdView::MediaTextEdited() {
     return;
   }
   m.Title = Cut(MediaTitle->text(), 255);
+  const bool otherFile = m.File != file;
   m.File = file;
   m.Changed = true;
   EnableSave();
   UpdateMediaRow(row);
+  // The picture follows the name typed, not only a choice of the row.
+  if (otherFile) ShowMediaFile(m, true);
 }
 
 void TPersonStdView::MoveMedia(int delta) {

@@ -93,9 +93,12 @@ void TPersonStdView::PrepareContextMenu() {
   const auto targetPerson = [&](int id) {
     menuTarget_ = id;
     enableViews(id > 0);
+    favoritItem_->setEnabled(id > 0);
   };
-  // Pages without entries of their own act on the shown person.
+  // Pages without entries of their own act on the shown person; the pages
+  // of marriages and relatives on the entry chosen, and on nobody without one.
   menuTarget_ = GetPersonId();
+  favoritItem_->setEnabled(menuTarget_ > 0);
   switch (CurrentPage()) {
     case ppPerson:
     case ppDetails:
@@ -106,6 +109,7 @@ void TPersonStdView::PrepareContextMenu() {
       break;
     case ppEhe: {
       loeschenItem_->setText(QStringLiteral("Heirat &löschen"));
+      targetPerson(0);
       const TPartners& partners = Detail()->partners();
       if (shownMarriage_ >= 0 && shownMarriage_ < static_cast<int>(partners.Count())) {
         const TPartner& p = partners[static_cast<std::size_t>(shownMarriage_)];
@@ -115,6 +119,7 @@ void TPersonStdView::PrepareContextMenu() {
       break;
     }
     case ppElternKinder: {
+      targetPerson(0);
       if (activeList_ == vater) loeschenItem_->setText(QStringLiteral("Vaterbeziehung &löschen"));
       if (activeList_ == mutter) loeschenItem_->setText(QStringLiteral("Mutterbeziehung &löschen"));
       if (activeList_ == kinder) loeschenItem_->setText(QStringLiteral("Kinderbeziehung &löschen"));

@@ -47,7 +47,8 @@ void TListCombo::SetText(const QString& text) {
 }
 
 void TListCombo::showPopup() {
-  if (count() == 0) Fill();
+  // Read again each time: a save or an import may have added entries.
+  Fill();
   TRComboBox::showPopup();
 }
 

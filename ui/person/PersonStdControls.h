@@ -1,6 +1,6 @@
 // Controls of the person data view: combo boxes that take their entries
-// from a helper list of the database (filled on creation and again when
-// dropped down empty), lists that accept dropped persons, and the drag
+// from a helper list of the database (filled on creation and read again at
+// each drop-down), lists that accept dropped persons, and the drag
 // handle that carries the shown person to other windows.
 #pragma once
 

@@ -29,6 +29,7 @@
 #include "ui/widgets/RDatumZusatz.h"
 #include "ui/widgets/REdit.h"
 #include "ui/widgets/RImage.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void RegisterPersonStdView() {
 TPersonStdView::TPersonStdView(QWidget* parent) : TAhnenView(parent) {
   setObjectName(QStringLiteral("PersonStdView"));
   setWindowTitle(QStringLiteral("Person"));
+  SetHelpContext(this, kHelpPersonData);
   setAcceptDrops(true);
   Registry().push_back(this);
 

@@ -222,6 +222,9 @@ class TPersonStdView : public TAhnenView {
   // Media (MediaPage.cpp).
   void LoadMediaPage();
   void ShowMedia(int row);
+  // The picture or the player of the media record; whileTyping: only a file
+  // that exists is loaded.
+  void ShowMediaFile(const TMedia& m, bool whileTyping);
   void MediaSuchenClick();
   void MediaTextEdited();
   void MoveMedia(int delta);

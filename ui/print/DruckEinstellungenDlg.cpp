@@ -18,11 +18,13 @@
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FontSampleBox.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 TDruckEinstellungenDlg::TDruckEinstellungenDlg(QWidget* parent, TConfiguration& config, int page)
     : QDialog(parent), config_(config), settings_(ReadPrintSettings(config)) {
   setObjectName(QStringLiteral("DruckEinstellungenDlg"));
   setWindowTitle(QStringLiteral("Druck Einstellungen "));
+  SetHelpContext(this, kHelpPrintSettings);
   pages_ = Named(new QTabWidget(this), "PageControl");
   // All eight tabs in sight: the dialog widens to them.
   pages_->setUsesScrollButtons(false);

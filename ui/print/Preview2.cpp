@@ -19,6 +19,7 @@
 #include "ui/print/PreviewPage.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TPreview2::TPreview2(const TPageStore& store, std::function<bool()> print, QWidg
     : QDialog(parent), store_(store), print_(std::move(print)) {
   setObjectName(QStringLiteral("Preview2"));
   setWindowTitle(QStringLiteral("Druckvorschau"));
+  SetHelpContext(this, kHelpPreview);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "ui/widgets/ControlBuilder.h"
+#include "ui/tools/Help.h"
 
 namespace {
 const QPageSize::PageSizeId kPapers[] = {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::Letter,
@@ -20,6 +21,7 @@ const QPageSize::PageSizeId kPapers[] = {QPageSize::A4, QPageSize::A3, QPageSize
 TPrinterSetupDlg::TPrinterSetupDlg(QPrinter& printer, QWidget* parent) : QDialog(parent), printer_(printer) {
   setObjectName(QStringLiteral("PrinterSetupDlg"));
   setWindowTitle(QStringLiteral("Druckereinrichtung"));
+  SetHelpContext(this, kHelpPrinterSetup);
   auto* form = new QFormLayout(this);
 
   DruckerBox = Named(new QComboBox(this), "DruckerBox");

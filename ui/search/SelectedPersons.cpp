@@ -34,6 +34,7 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ TSelectedPersons* SelectionWindow() {
 TSelectedPersons* ShowSelectionWindow(TViewManager& views) {
   if (TSelectedPersons* open = SelectionWindow()) {
     if (QMdiSubWindow* sub = views.SubWindowOf(open)) {
-      if (sub->isMinimized()) sub->showNormal();
-      sub->mdiArea()->setActiveSubWindow(sub);
+      views.BringToFront(sub);
     }
     return open;
   }
@@ -77,7 +77,8 @@ TSelectedPersons* ShowSelectionWindow(TViewManager& views) {
                    });
   sub->show();
   views.FitIntoArea(sub);
-  sub->mdiArea()->setActiveSubWindow(sub);
+  views.PlaceBesideToolWindows(sub);
+  views.BringToFront(sub);
   window->RefreshList();
   ShowToggleState(true);
   return window;
@@ -86,6 +87,7 @@ TSelectedPersons* ShowSelectionWindow(TViewManager& views) {
 TSelectedPersons::TSelectedPersons(QWidget* parent) : TSuchenDlg(parent) {
   setObjectName(QStringLiteral("SelectedPersons"));
   setWindowTitle(QStringLiteral("Personenauswahl"));
+  SetHelpContext(this, kHelpSelection);
   BuildControls();
   BuildPopupMenu();
   Connect();

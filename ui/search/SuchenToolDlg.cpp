@@ -10,12 +10,14 @@
 #include "ui/desk/ViewManager.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
+#include "ui/tools/Help.h"
 
 TSuchenToolDlg::TSuchenToolDlg(QWidget* parent, const char* objectName, const char* caption) : TSuchenDlg(parent) {
   // A tool window stays above the main window and goes with it.
   setWindowFlags(Qt::Tool);
   setObjectName(QString::fromLatin1(objectName));
   setWindowTitle(QString::fromUtf8(caption));
+  SetHelpContext(this, kHelpSearch);
 }
 
 TSuchenToolDlg::~TSuchenToolDlg() { SaveFormPosition(this); }

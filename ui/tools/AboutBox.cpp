@@ -8,10 +8,12 @@
 
 #include "core/Configuration.h"
 #include "core/FreeRes.h"
+#include "ui/tools/Help.h"
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("Info"));
+  SetHelpContext(this, kHelpTipAndInfo);
   auto* layout = new QVBoxLayout(this);
   auto* product = new QLabel(QString::fromUtf8(kProgramCaption), this);
   product->setObjectName(QStringLiteral("ProductName"));

@@ -22,10 +22,12 @@
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 TEinstellungenDlg::TEinstellungenDlg(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("EinstellungenDlg"));
   setWindowTitle(QStringLiteral("Allgemeine Einstellungen"));
+  SetHelpContext(this, kHelpSettings);
   setAttribute(Qt::WA_DeleteOnClose);
   pages_ = Named(new QTabWidget(this), "PageControl");
   pages_->addTab(GeneralPage(), QStringLiteral("Allgemein"));

@@ -20,6 +20,7 @@
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ class TFavouritesListBox : public QListWidget {
                      std::function<void(const QMimeData*, QWidget*)> drop = {})
       : QListWidget(parent), marked_(std::move(marked)), accepts_(std::move(accepts)), drop_(std::move(drop)) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Entries are shown whole (names with places are long): the list
+    // scrolls sideways rather than cutting them.
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setDragEnabled(true);
     setAcceptDrops(static_cast<bool>(drop_));
     setDragDropMode(drop_ ? QAbstractItemView::DragDrop : QAbstractItemView::DragOnly);
@@ -72,7 +77,8 @@ TFavoritenDlg::TFavoritenDlg(QWidget* parent) : TSuchenDlg(parent) {
   setWindowFlags(Qt::Tool);
   setObjectName(QStringLiteral("FavoritenDlg"));
   setWindowTitle(QStringLiteral("Favoriten und Verlauf"));
-  resize(320, 460);
+  SetHelpContext(this, kHelpFavourites);
+  resize(380, 460);
 
   auto* layout = new QVBoxLayout(this);
   auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -118,6 +124,7 @@ TFavoritenDlg::TFavoritenDlg(QWidget* parent) : TSuchenDlg(parent) {
             [list, menu](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
   }
   connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TFavoritenDlg::PersonDeleted);
+  connect(&ChangeSignals(), &TChangeSignals::personChanged, this, &TFavoritenDlg::PersonChanged);
 
   RestoreFormPosition(this);
   if (TViewManager* views = ViewManager()) views->SetFavourites(this);
@@ -177,6 +184,7 @@ void TFavoritenDlg::ShowFavourites() {
   favoritenList_->clear();
   for (const TFavourite& f : lists_.Favourites()) {
     auto* item = new QListWidgetItem(ToQ(f.text), favoritenList_);
+    item->setToolTip(item->text());
     item->setData(Qt::UserRole, f.id);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(f.showAtStart ? Qt::Checked : Qt::Unchecked);
@@ -188,6 +196,7 @@ void TFavoritenDlg::ShowHistory() {
   verlaufList_->clear();
   for (const THistoryEntry& e : lists_.History()) {
     auto* item = new QListWidgetItem(ToQ(e.text), verlaufList_);
+    item->setToolTip(item->text());
     item->setData(Qt::UserRole, e.id);
   }
 }
@@ -220,6 +229,12 @@ void TFavoritenDlg::Clear() {
 
 void TFavoritenDlg::PersonDeleted(int id) {
   if (lists_.RemovePerson(id)) ShowLists();
+}
+
+void TFavoritenDlg::PersonChanged(int id) {
+  if (!AhnenDB) return;
+  if (auto person = AhnenDB->getPerson(id); person && person->Id > 0 && lists_.RenamePerson(id, person->listText()))
+    ShowLists();
 }
 
 std::vector<int> TFavoritenDlg::MarkedIds(const QListWidget* list) const {

@@ -15,6 +15,13 @@ class QWidget;
 QUrl HelpUrl(int context);
 void ShowHelp(int context = kHelpContents);
 
+// Gives a window its help context: F1 pressed anywhere inside it opens its
+// section (windows without one leave F1 to the main window, the contents).
+void SetHelpContext(QWidget* window, int context);
+// The context of the widget or the nearest window around it that has one;
+// -1 when none has.
+int HelpContextOf(const QWidget* widget);
+
 // The "&Hilfe" button of a window with a help context, "HilfeBtn"; a
-// failure is shown by the button.
+// failure is shown by the button. The window gets the context for F1 too.
 QPushButton* HelpButton(QWidget* parent, int context);

@@ -17,6 +17,7 @@
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ THilfListeDlg::THilfListeDlg(QWidget* parent) : QWidget(parent) {
 
 void THilfListeDlg::OpenHelperList(const QString& title, const std::string& path) {
   setWindowTitle(title);
+  SetHelpContext(this, kHelpHelperList);
   path_ = path;
   SetLines(ToQList(LoadListFile(path)));
   speichern_->setEnabled(false);

@@ -28,6 +28,7 @@
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ TQuellenDlg::TQuellenDlg(QWidget* parent) : TSuchenDlg(parent) {
   setWindowFlags(Qt::Tool);
   setObjectName(QStringLiteral("QuellenDlg"));
   setWindowTitle(QStringLiteral("Quellenliste"));
+  SetHelpContext(this, kHelpSources);
   resize(420, 520);
 
   auto* group = Named(new QGroupBox(QStringLiteral("Quelleneinschränkung"), this), "QuellenEinschraenkung");

@@ -41,12 +41,7 @@ void OpenHelperList(TDeskView& desk, const char* itemName) {
 
 void ShowSettings(TDeskView& desk) {
   TViewManager* views = desk.Views();
-  for (QMdiSubWindow* sub : desk.MdiArea()->subWindowList()) {
-    if (qobject_cast<TEinstellungenDlg*>(views->OpenWindowOf(sub))) {
-      desk.MdiArea()->setActiveSubWindow(sub);
-      return;
-    }
-  }
+  if (views->ActivateOpen<TEinstellungenDlg>()) return;
   views->ShowWindow(new TEinstellungenDlg, QSize(600, 520));
 }
 

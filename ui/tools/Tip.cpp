@@ -12,10 +12,12 @@
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 TTip::TTip(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Tip"));
   setWindowTitle(QStringLiteral("Tipp"));
+  SetHelpContext(this, kHelpTipAndInfo);
   auto* layout = new QVBoxLayout(this);
   auto* heading = new QLabel(QStringLiteral("Wussten Sie schon, dass ... ?"), this);
   heading->setObjectName(QStringLiteral("HeadingLabel"));

@@ -21,6 +21,7 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/PersonHeader.h"
 #include "ui/widgets/QtText.h"
+#include "ui/tools/Help.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ struct TWaitCursor {
 TAhnenTreeView::TAhnenTreeView(const QString& groupCaption, QWidget* parent) : TAhnenView(parent) {
   setAcceptDrops(true);
   auto* layout = new QVBoxLayout(this);
+  SetHelpContext(this, kHelpTrees);
   layout->setContentsMargins(6, 6, 6, 6);
 
   auto* top = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "core/CachingRegistry.h"
 
@@ -18,11 +19,21 @@ constexpr int kCascadeStep = 32;
 
 std::string ClassNameOf(const QWidget* widget) { return widget->metaObject()->className(); }
 
+// A window keeps the place of its client area, not of its frame: window
+// managers that place a new window's client where its frame was asked for
+// would otherwise set it higher by the title bar at each start.
 TFormGeometry GeometryOf(const QWidget* widget) {
-  return {widget->width(), widget->height(), widget->y(), widget->x()};
+  const QRect g = widget->isWindow() ? widget->geometry() : QRect(widget->pos(), widget->size());
+  return {g.width(), g.height(), g.y(), g.x()};
 }
 
 void Apply(QWidget* widget, const TFormGeometry& g) {
+  if (widget->isWindow()) {
+    const QRect now = widget->geometry();
+    widget->setGeometry(g.left.value_or(now.x()), g.top.value_or(now.y()), g.width.value_or(now.width()),
+                        g.height.value_or(now.height()));
+    return;
+  }
   widget->resize(g.width.value_or(widget->width()), g.height.value_or(widget->height()));
   widget->move(g.left.value_or(widget->x()), g.top.value_or(widget->y()));
 }
@@ -100,6 +111,39 @@ class TFirstShowPlacer : public QObject {
   }
 };
 
+// Keeps what a restored window last looked like while it was shown, under
+// the class it was restored as: a window is often saved when it is gone
+// from the screen (closed with the program, or from a base destructor),
+// where the window system no longer tells its frame and its class is the
+// base's.
+class TShownGeometry : public QObject {
+ public:
+  static constexpr const char* kName = "ShownGeometry";
+  TShownGeometry(QWidget* widget, std::string className) : QObject(widget), className_(std::move(className)) {
+    setObjectName(QString::fromLatin1(kName));
+    widget->installEventFilter(this);
+  }
+  static TShownGeometry* Of(const QWidget* widget) {
+    return widget->findChild<TShownGeometry*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+  }
+  const std::string& ClassName() const { return className_; }
+  const std::optional<TFormGeometry>& Shown() const { return shown_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget->isVisible()) shown_ = GeometryOf(widget);
+    }
+    return false;
+  }
+
+ private:
+  std::string className_;
+  std::optional<TFormGeometry> shown_;
+};
+
 void Restore(QWidget* widget, const std::string& className, bool withPlace) {
   if (!widget) return;
   // Only what is stored gets a value; the rest stays as the widget has it.
@@ -110,6 +154,7 @@ void Restore(QWidget* widget, const std::string& className, bool withPlace) {
     return;
   }
   RestoreFormPosition(className, geometry, apply);
+  if (widget->isWindow() && !TShownGeometry::Of(widget)) new TShownGeometry(widget, className);
   if ((!geometry.top || !geometry.left) && widget->isWindow() &&
       !widget->findChild<QObject*>(QString::fromLatin1(TFirstShowPlacer::kName), Qt::FindDirectChildrenOnly))
     new TFirstShowPlacer(widget);
@@ -118,7 +163,16 @@ void Restore(QWidget* widget, const std::string& className, bool withPlace) {
 }  // namespace
 
 void SaveFormPosition(QWidget* widget) {
-  if (widget) SaveFormPosition(ClassNameOf(widget), GeometryOf(widget));
+  if (!widget) return;
+  const TShownGeometry* shown = TShownGeometry::Of(widget);
+  const std::string className = shown ? shown->ClassName() : ClassNameOf(widget);
+  if (!widget->isVisible() && shown) {
+    // Never shown in this run: what is stored stays (a place not yet chosen
+    // is chosen at the first show, not the corner a hidden window reports).
+    if (shown->Shown()) SaveFormPosition(className, *shown->Shown());
+    return;
+  }
+  SaveFormPosition(className, GeometryOf(widget));
 }
 
 void RestoreFormPosition(QWidget* widget) {

@@ -47,8 +47,12 @@ void TRunControl::Run(const std::function<void()>& work) {
   stopRequested_ = false;
   const TRestore restore{*this, cancel_->isEnabled()};
   cancel_->setEnabled(true);
+  bar_->setValue(0);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   work();
+  // A bar back at "0%" would read as a run that never went; a stopped run
+  // keeps where it stood.
+  if (!stopRequested_) bar_->setValue(bar_->maximum());
 }
 
 void TRunControl::Progress(int done, int total) {

@@ -39,7 +39,8 @@ class TRunControl : public QObject, public IRunProgress {
   bool RequestStop();
 
   // Runs work as described above; work's exception comes out after the
-  // window is restored. A second Run while one goes on does nothing.
+  // window is restored. A run that ends without a stop leaves the bar full.
+  // A second Run while one goes on does nothing.
   void Run(const std::function<void()>& work);
 
   // IRunProgress

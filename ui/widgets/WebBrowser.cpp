@@ -1,7 +1,10 @@
 #include "ui/widgets/WebBrowser.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <unistd.h>
 
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
@@ -28,7 +31,38 @@ std::string FailureReason(int code) {
   }
 }
 
-void StartBrowser(const QUrl& url) {
+QString ForwardingPageName(const QString& fragment) {
+  QString name = QStringLiteral("sprung-");
+  for (const QChar c : fragment) name += (c.isLetterOrNumber() && c.unicode() < 128) ? c : QChar('_');
+  return name + QStringLiteral(".html");
+}
+
+}  // namespace
+
+QUrl ForwardingUrl(const QUrl& url) {
+  if (!url.isLocalFile() || !url.hasFragment()) return url;
+  // Private to the user: another user's page of the same name is not ours to reuse.
+  QDir dir(QDir::temp().filePath(QStringLiteral("orvelin-%1").arg(getuid())));
+  if (!dir.exists() && !QDir().mkpath(dir.path())) return url;
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QString target = url.toString(QUrl::FullyEncoded).toHtmlEscaped();
+  const QByteArray page = QStringLiteral(
+                              "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+                              "<meta http-equiv=\"refresh\" content=\"0; url=%1\">\n<title>Weiter</title>\n"
+                              "<script>location.replace(\"%1\");</script>\n</head>\n<body>\n"
+                              "<p><a href=\"%1\">Weiter</a></p>\n</body>\n</html>\n")
+                              .arg(target)
+                              .toUtf8();
+  QFile file(dir.filePath(ForwardingPageName(url.fragment())));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(page) != page.size()) return url;
+  return QUrl::fromLocalFile(file.fileName());
+}
+
+namespace {
+
+void StartBrowser(const QUrl& asked) {
+  // The desktop's opener drops the section of a file address.
+  const QUrl url = ForwardingUrl(asked);
   const std::vector<std::string> argv = BrowserCommand(FromQ(url.toString(QUrl::FullyEncoded)));
   if (argv.empty()) throw EInOutError(kNoBrowser);
   auto* process = new QProcess(QCoreApplication::instance());
@@ -40,12 +74,12 @@ void StartBrowser(const QUrl& url) {
   process->start();
   if (!process->waitForStarted()) {
     process->deleteLater();
-    throw EInOutError("Der Browser \"" + argv.front() + "\" konnte nicht gestartet werden, um \"" + Shown(url) +
+    throw EInOutError("Der Browser \"" + argv.front() + "\" konnte nicht gestartet werden, um \"" + Shown(asked) +
                       "\" anzuzeigen.");
   }
   // The opener may hand the page on and end, or be the browser itself and
   // run on; only an end with a failure is news for the user.
-  const std::string shown = Shown(url);
+  const std::string shown = Shown(asked);
   QObject::connect(process, &QProcess::finished, process, [process, shown](int code, QProcess::ExitStatus status) {
     process->deleteLater();
     if (status == QProcess::NormalExit && code == 0) return;

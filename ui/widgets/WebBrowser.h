@@ -16,5 +16,10 @@ bool BrowserHandlerExists();
 // there is no such program, it cannot be started or the opener refuses; a
 // program that starts and then reports a failure is told as a warning.
 void OpenInBrowser(const QUrl& url);
+// A file address with a section ("#anchor") as the address of a small page
+// written for it that forwards there: the desktop's opener hands file
+// addresses on without their section. Others are returned as they are, and
+// so is the address when the page cannot be written.
+QUrl ForwardingUrl(const QUrl& url);
 // Replaces the opener (an empty function restores the desktop's browser).
 void SetBrowserOpener(TBrowserOpener opener);

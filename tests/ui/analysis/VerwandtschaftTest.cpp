@@ -179,12 +179,13 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     QCOMPARE(detail.value(0), "Gemeinsamer Vorfahre ist: " + Label(karl));
     QCOMPARE(detail.value(2), Label(emil) + " ist Sohn von " + Label(karl) + ", ist Vater von " + Label(fritz) +
                                   ", ist Vater von " + Label(paul));
-    // After the run: the buttons as before, message and bar cleared.
+    // After the run: the buttons as before, the message cleared, the bar
+    // full (a finished search, not one that never ran).
     QVERIFY(v->calculateBtn->isEnabled());
     QVERIFY(v->editNamesButton->isEnabled());
     QVERIFY(!v->stopButton->isEnabled());
     QVERIFY(v->message->text().isEmpty());
-    QCOMPARE(v->Progress->value(), 0);
+    QCOMPARE(v->Progress->value(), v->Progress->maximum());
 
     // A double-click on Fritz in the chain opens his data view.
     QVERIFY(!w.Views()->FindPersonView(fritz));

@@ -234,11 +234,17 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     QCOMPARE(OpenWindows(w), 1);
     QCOMPARE(w.Views()->ActiveView()->GetPersonId(), 1);
     QVERIFY(LogHas(w, "Neuer ini-File: " + path));
+    // Otto is the person shown last.
+    QCOMPARE(AddPerson("Otto", "Muster"), 2);
+    QVERIFY(w.Views()->OpenView(vkPersonData, &w, 2));
 
+    // A recent file opens no start person, but (with no start favourites)
+    // the person shown last.
     Action(&w, "RecentFile1")->trigger();
     Settle();
     QVERIFY(Config);
-    QCOMPARE(OpenWindows(w), 0);
+    QCOMPARE(OpenWindows(w), 1);
+    QCOMPARE(w.Views()->ActiveView()->GetPersonId(), 2);
   }
 
   // --- clipboard commands ----------------------------------------------------------------------

@@ -113,7 +113,7 @@ class DeskMenusTest : public QObject, private TDeskFixture {
         {"DruckOrtslisteItem", "&Ortsliste...", ""},
         {"DruckOrtsfamilienbuchItem", "Ortsfamilien&buch...", ""},
         {"DruckFotoalbumItem", "&Fotoalbum...", ""},
-        {"DruckKalenderItem", "&Kalender...", ""},
+        {"DruckKalenderItem", "Kalen&der...", ""},
         {"DruckGeburtenregisterItem", "Geburten-/Tauf&register...", ""},
         {"DruckEheregisterItem", "&Eheregister...", ""},
         {"DruckSterberegisterItem", "S&terbe-/Bestattungsregister...", ""},
@@ -163,6 +163,19 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     QCOMPARE(Action(&w, "DruckEheregisterItem")->property("printPage").toInt(), 5);
     QCOMPARE(Action(&w, "HilfslisteQuellenItem")->property("listFile").toString(), QStringLiteral("quelle.lst"));
     QCOMPARE(Action(&w, "HilfslisteLaenderItem")->property("listTitle").toString(), QStringLiteral("Länderliste"));
+  }
+
+  // A letter marked twice in one menu only moves between its entries.
+  void thePrintMenuMarksEveryLetterOnce() {
+    TDeskView w;
+    std::set<QChar> letters;
+    for (QAction* a : w.findChild<QMenu*>("DruckenMenu")->actions()) {
+      if (a->isSeparator()) continue;
+      const qsizetype at = a->text().indexOf('&');
+      QVERIFY2(at >= 0 && at + 1 < a->text().size(), qPrintable(a->text()));
+      QVERIFY2(letters.insert(a->text().at(at + 1).toLower()).second, qPrintable(a->text()));
+    }
+    QCOMPARE(letters.size(), std::size_t{16});  // every entry of the menu
   }
 
   void noKeyServesTwoCommands() {

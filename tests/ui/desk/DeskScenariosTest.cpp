@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include "core/Configuration.h"
@@ -160,6 +161,49 @@ class DeskScenariosTest : public QObject {
     QVERIFY(Activate(&w));
     QVERIFY(ViewButtons(w).shown);
     QCOMPARE(ViewButtons(w).pressed, QStringLiteral("SpeedButtonVorfAction"));
+  }
+
+  // A database without a start person opens with the person shown last
+  // (kept in its project file), else the first one, and the status line
+  // says how to go on; an empty one only says so.
+  void aDatabaseOpensWithThePersonShownLast() {
+    const QString project = Project();
+    {
+      TDeskView w;
+      Start(w, project);
+      QCOMPARE(OpenWindows(w), 0);
+      QVERIFY(w.statusBar()->currentMessage().contains("Strg+N"));
+      const int anna = AddPerson("Anna", "Meier");
+      const int otto = AddPerson("Otto", "Huber");
+      QVERIFY(w.Views()->OpenView(vkPersonData, &w, otto));
+      QVERIFY(w.Views()->OpenView(vkPersonData, &w, anna));
+      // Otto's view is the one the user looks at last.
+      w.Views()->BringPersonViewToFront(otto);
+      Action(&w, "SchliessenItem")->trigger();
+      QVERIFY(!AhnenDB);
+    }
+    {
+      TDeskView w;
+      Start(w, project);
+      Settle();
+      QCOMPARE(OpenWindows(w), 1);
+      QCOMPARE(w.Views()->ActiveView()->GetPersonId(), 2);
+      QVERIFY(w.statusBar()->currentMessage().contains("Strg+F"));
+      QVERIFY(w.statusBar()->currentMessage().contains("Strg+N"));
+      // With nobody shown last, the first person opens.
+      w.MdiArea()->closeAllSubWindows();
+      Settle();
+      Config->LastPerson = 0;
+      Action(&w, "SchliessenItem")->trigger();
+    }
+    {
+      TDeskView w;
+      Start(w, project);
+      Settle();
+      QCOMPARE(OpenWindows(w), 1);
+      QCOMPARE(w.Views()->ActiveView()->GetPersonId(), 1);
+      Action(&w, "SchliessenItem")->trigger();
+    }
   }
 
   void lastViewClosedThroughADeleteTakesTheButtons() {

@@ -124,6 +124,27 @@ class PersonEntriesTest : public QObject {
     QFile project(db.project);
     QVERIFY(project.open(QIODevice::ReadOnly));
     QVERIFY(project.readAll().contains("Media-Dir=media/\r\n"));
+  // A picture's name typed into its field shows the picture as soon as it
+  // names a file, without choosing the row again; half a name is no error.
+  void aPictureNamedByTypingShowsAtOnce() {
+    TDatabase db;
+    const int id = NewPerson("Anna", "Meier", sexFemale);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(db.dir.filePath("media/anna.jpg"), "JPG"));
+    AddMedia(id, "Portrait", "");
+    TPersonStdView* view = OpenView(id);
+    ShowPage(view, ppMedia);
+    auto* foto = Child<TRImage>(view, "Foto");
+    QVERIFY(!foto->isVisible());
+    TypeInto(Child<QLineEdit>(view, "MediaFilename"), "anna.jp");
+    QVERIFY(!foto->isVisible());
+    uitest::TypeIntoFocus("g");
+    QVERIFY(foto->isVisible());
+    QCOMPARE(foto->Picture().size(), QSize(40, 20));
+    QCOMPARE(Child<QTableWidget>(view, "MediaGrid")->item(0, 1)->text(), QStringLiteral("Bild"));
+    QVERIFY(db.prompter.asked.empty());
+    Discard(view);
   }
 
   // Pictures as cameras and phones write them are pictures, and the file

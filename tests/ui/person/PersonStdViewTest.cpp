@@ -424,6 +424,32 @@ class PersonStdViewTest : public QObject {
     Discard(view);
   }
 
+  // "Als Favorit markieren" on the relatives' page marks the relative chosen;
+  // with none chosen it is off, rather than marking the shown person.
+  void favouriteOnTheRelativesPageNeedsAChosenRelative() {
+    TDatabase db;
+    const int otto = NewPerson("Otto", "Meier", sexMale);
+    NewPerson("Kind", "Meier", sexFemale, otto);
+    TPersonStdView* view = OpenView(otto);
+    QMenu* menu = view->ContextMenu();
+    emit menu->aboutToShow();
+    QVERIFY(Child<QAction>(view, "FavoritItem")->isEnabled());  // the person page: the shown person
+    ShowPage(view, ppElternKinder);
+    QListWidget* children = Child<QListWidget>(view, "kinder");
+    QCOMPARE(children->count(), 1);
+    uitest::ClickOn(children->viewport(), Qt::LeftButton, QPoint(children->viewport()->width() - 4, children->viewport()->height() - 4));
+    children->clearSelection();
+    emit menu->aboutToShow();
+    QVERIFY(!Child<QAction>(view, "FavoritItem")->isEnabled());
+    uitest::ClickOn(children->viewport(), Qt::LeftButton, children->visualItemRect(children->item(0)).center());
+    emit menu->aboutToShow();
+    QVERIFY(Child<QAction>(view, "FavoritItem")->isEnabled());
+    ShowPage(view, ppEhe);
+    emit menu->aboutToShow();
+    QVERIFY(!Child<QAction>(view, "FavoritItem")->isEnabled());  // no marriage to act on
+    Discard(view);
+  }
+
   void invalidPersonIsReported() {
     TDatabase db;
     TPersonStdView view;

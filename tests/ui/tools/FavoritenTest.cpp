@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -139,6 +140,35 @@ class FavoritenTest : public QObject {
     // Twice changes nothing.
     MarkViewAsFavourite(hans);
     QCOMPARE(Fav()->FavouritesList()->count(), 1);
+  }
+
+  // Saved under another name, the person shows it in both lists at once
+  // (the history entry keeps its time), and long entries are shown whole.
+  void aSavedPersonShowsItsNewNameInBothLists() {
+    desk_->resize(1280, 1000);
+    desk_->show();
+    QVERIFY(QTest::qWaitForWindowActive(desk_.get()));
+    TPersonStdView* view = Open(eva_);
+    QVERIFY(view);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) sub->showMaximized();
+    MarkViewAsFavourite(view);
+    const QString before = Fav()->HistoryList()->item(0)->text();
+    QVERIFY2(before.startsWith("11.12. 10:00  Eva Zeller"), qPrintable(before));
+    ClickOn(view->findChild<QWidget*>("Vorname"));
+    KeyIntoFocus(Qt::Key_A, Qt::ControlModifier);
+    TypeIntoFocus("Evelyn Margaretha Philippina");
+    ClickOn(view->findChild<QWidget*>("SaveBtn"));
+    QVERIFY(env_->prompter.asked.empty());
+    const QString after = Fav()->HistoryList()->item(0)->text();
+    QVERIFY2(after.startsWith("11.12. 10:00  Evelyn Margaretha Philippina Zeller"), qPrintable(after));
+    QVERIFY2(Texts(Fav()->FavouritesList()).front().startsWith("Evelyn Margaretha Philippina Zeller"),
+             qPrintable(Texts(Fav()->FavouritesList()).front()));
+    QCOMPARE(Ids(Fav()->HistoryList()), QList<int>{eva_});
+    // Whole, not cut with an ellipsis: the list scrolls sideways instead.
+    for (QListWidget* list : {Fav()->HistoryList(), Fav()->FavouritesList()}) {
+      QCOMPARE(list->textElideMode(), Qt::ElideNone);
+      QCOMPARE(list->item(0)->toolTip(), list->item(0)->text());
+    }
   }
 
   void theSearchWindowAndATreeMarkFavouritesToo() {

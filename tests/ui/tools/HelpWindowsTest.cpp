@@ -1,15 +1,20 @@
-// The help with the main window and its windows: "&Uebersicht" and F1 open
-// the help page beside the program at its contents, with or without a
-// database; the "&Hilfe" buttons of the windows open it at their section;
-// the first start opens it. The browser is never started: the opener records
-// the addresses.
+// The help with the main window and its windows: "&Uebersicht" opens the
+// help page beside the program at its contents, with or without a database;
+// F1 in every window and dialog, and the "&Hilfe" buttons, open it at the
+// section about that window; the desktop's browser is sent there through a
+// forwarding page; the first start opens the help. The browser is never
+// started: the opener records the addresses.
 #include <QtTest>
 
 #include <QDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QImage>
+#include <QPrinter>
 #include <QUrl>
 #include <optional>
 
@@ -18,6 +23,18 @@
 #include "core/UserStore.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
+#include "ui/analysis/VerwandtschaftBezeichnungDlg.h"
+#include "ui/desk/ViewManager.h"
+#include "ui/exchange/AuswahlDlg.h"
+#include "ui/exchange/UserDefinedTitle.h"
+#include "ui/graphic/DruckGrafik.h"
+#include "ui/graphic/GraphObjText.h"
+#include "ui/person/BildView.h"
+#include "ui/person/KindZuElternView.h"
+#include "ui/person/KinderZuordnenDlg.h"
+#include "ui/print/PrinterSetupDlg.h"
+#include "ui/tools/Tip.h"
 #include "ui/desk/DeskView.h"
 #include "ui/tools/Help.h"
 #include "ui/widgets/DialogRunner.h"
@@ -53,6 +70,7 @@ struct TFakeDesktop {
     else qputenv("BROWSER", browser);
     SetBrowserOpener([](const QUrl&) { return true; });
   }
+  QString ArgsFile() const { return dir.filePath("args"); }
   QString Args() {
     QFile f(dir.filePath("args"));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -97,11 +115,16 @@ class HelpWindowsTest : public QObject {
     w.Startup({Project()});
     QVERIFY(Config);
     env_->opened.clear();  // the very first start opened the contents already
-    // Also while a child window has the focus.
+    // A child window answers with its own section, the main window again
+    // with the contents once the focus is back on it.
     Action(&w, "DatenaenderungsprotokollItem")->trigger();
     QCOMPARE(OpenWindows(w), 1);
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : &w, Qt::Key_F1);
+    QVERIFY(KeyIntoFocus(Qt::Key_F1));
+    QCOMPARE(OpenedAnchor(), QStringLiteral("protokoll"));
+    w.MdiArea()->closeAllSubWindows();
+    Settle();
+    w.setFocus();
+    QVERIFY(KeyIntoFocus(Qt::Key_F1));
     QCOMPARE(OpenedAnchor(), QString());
     QVERIFY(env_->prompter.asked.empty());
   }
@@ -220,6 +243,190 @@ class HelpWindowsTest : public QObject {
     }
     QVERIFY(clicked);
     QCOMPARE(OpenedAnchor(), anchor);
+  }
+
+  // F1 in every window and dialog: the window that opens has the focus, and
+  // the key opens the section about it. A modal dialog gets the key while it
+  // is shown; the others once their command has opened them.
+  void f1InEveryWindowOpensItsSection_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("personShown");  // a person data view is open first
+    QTest::addColumn<QString>("anchor");
+    const struct {
+      const char* command;
+      bool person;
+      const char* anchor;
+    } rows[] = {
+        {"NeuPersonItem", false, "personendaten"},
+        {"VorfahrenbaumItem", true, "baeume"},
+        {"NachkommenbaumItem", true, "baeume"},
+        {"AhnengrafikItem", true, "ahnengrafik"},
+        {"SuchenItem", false, "suche"},
+        {"ErweiterteSucheItem", false, "suche"},
+        {"AusgewaehltePersonenItem", false, "auswahl"},
+        {"FavoritenItem", false, "favoriten"},
+        {"QuellenItem", false, "quellen"},
+        {"VerwandtschaftsrechnerItem", false, "verwandtschaft"},
+        {"DuplikatesucheItem", false, "duplikate"},
+        {"PlausibilitaetItem", false, "plausibilitaet"},
+        {"StatistikItem", false, "statistik"},
+        {"DatenaenderungsprotokollItem", false, "protokoll"},
+        {"HilfslisteOrteItem", false, "hilfslisten"},
+        {"AllgemeineEinstellungenItem", false, "einstellungen"},
+        {"FokoExportItem", false, "export"},
+        {"TinyTafelExportItem", false, "export"},
+        {"TextdateiExportItem", false, "export"},
+        {"GedcomSchreibenItem", false, "gedcom"},
+        {"GedcomEinlesenItem", false, "gedcom"},
+        {"HtmlKarteiblaetterItem", false, "html"},
+        {"HtmlOrtsfamilienbuchItem", false, "html"},
+        {"HtmlVorfahrenlistenItem", false, "html"},
+        {"DruckPersonenlisteItem", false, "drucken"},
+        {"DruckKalenderItem", false, "drucken"},
+        {"DruckEinstellungenItem", false, "drucken"},
+        {"GrafikEinstellungenItem", false, "ahnengrafik"},
+        {"SchluesselworteItem", false, "schluesselworte"},
+        {"InfoItem", false, "datenbank"},
+        {"ProgramminfoItem", false, "tipp"},
+        {"ArchivSichernItem", false, "sicherung"},
+        {"ReparaturItem", false, "datenbank"},
+    };
+    for (const auto& r : rows) QTest::newRow(r.command) << QString(r.command) << r.person << QString(r.anchor);
+  }
+  void f1InEveryWindowOpensItsSection() {
+    QFETCH(QString, command);
+    QFETCH(bool, personShown);
+    QFETCH(QString, anchor);
+    TDeskView w;
+    env_->ReclaimPrompter();
+    w.resize(1200, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Startup({Project()});
+    QVERIFY(Config);
+    const int id = AddPerson("Anna", "Muster");
+    if (personShown) QVERIFY(w.Views()->OpenView(vkPersonData, &w, id));
+    env_->opened.clear();  // the very first start opened the contents already
+    SetFileChooser([this](const FileRequest&) { return std::optional<QString>(env_->Path("aus.ged")); });
+    QFile ged(env_->Path("aus.ged"));
+    QVERIFY(ged.open(QIODevice::WriteOnly));
+    ged.write("0 HEAD\n0 TRLR\n");
+    ged.close();
+    env_->prompter.answers.push_back(PromptAnswer::Yes);  // the archive and repair ask to close first
+    bool inDialog = false;
+    SetDialogRunner([&](QDialog& dialog) {
+      dialog.show();
+      dialog.activateWindow();
+      if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
+        inDialog = KeyIntoFocus(Qt::Key_F1);
+      return int(QDialog::Rejected);
+    });
+    // The main menu's command (a person view's own menu has the same names).
+    QAction* item = nullptr;
+    for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
+      if (!item) item = menu->findChild<QAction*>(command, Qt::FindDirectChildrenOnly);
+    QVERIFY(item);
+    item->trigger();
+    if (!inDialog) {
+      // A tool window takes the focus once the window system has made it active.
+      QTRY_VERIFY(QApplication::focusWidget());
+      QWidget* focus = QApplication::focusWidget();
+      if (focus->window() == &w)
+        QVERIFY2(w.MdiArea()->activeSubWindow() && w.MdiArea()->activeSubWindow()->isAncestorOf(focus),
+                 qPrintable("the focus stayed on " + focus->objectName()));
+      QVERIFY(KeyIntoFocus(Qt::Key_F1));
+    }
+    QCOMPARE(OpenedAnchor(), anchor);
+    SetDialogRunner({});
+    w.MdiArea()->closeAllSubWindows();
+    Settle();
+    if (Config) Action(&w, "SchliessenItem")->trigger();
+  }
+
+  // The small dialogs that other windows open answer F1 with the section of
+  // the window they belong to.
+  void f1InTheSmallDialogsOpensTheirSection_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("Tipp") << "tip" << "tipp";
+    QTest::newRow("Verwandtschaftsbezeichnungen") << "names" << "verwandtschaft";
+    QTest::newRow("Benutzerdefinierte Felder") << "title" << "gedcom";
+    QTest::newRow("Elternteil zuordnen") << "parent" << "personendaten";
+    QTest::newRow("Kinder zuordnen") << "children" << "personendaten";
+    QTest::newRow("Bild") << "picture" << "personendaten";
+    QTest::newRow("Textobjekt") << "text" << "ahnengrafik";
+    QTest::newRow("Ahnengrafik drucken") << "graphicPrint" << "ahnengrafik";
+    QTest::newRow("Mögliche Werte") << "values" << "export";
+    QTest::newRow("Druckereinrichtung") << "printer" << "drucken";
+  }
+  void f1InTheSmallDialogsOpensTheirSection() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, anchor);
+    TDeskView w;
+    env_->ReclaimPrompter();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Startup({Project()});
+    QVERIFY(Config);
+    env_->opened.clear();
+    QPrinter printer;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    std::unique_ptr<QWidget> shown;
+    if (dialog == "tip") shown = std::make_unique<TTip>(&w);
+    if (dialog == "names") shown = std::make_unique<TVerwandtschaftBezeichnungDlg>(&w);
+    if (dialog == "title") shown = std::make_unique<TUserDefinedTitle>("_FOO", "Beispiel", &w);
+    if (dialog == "parent") shown = std::make_unique<TKindZuElternView>(&w, "Wer?", std::vector<QString>{"Anna"});
+    if (dialog == "children")
+      shown = std::make_unique<TKinderZuordnenDlg>(&w, "Welche?", std::vector<std::pair<int, QString>>{{1, "Kind"}});
+    if (dialog == "picture") {
+      // A child window of the main window, as the media page opens it.
+      auto* view = new TBildView(picture, "Foto");
+      w.Views()->ShowWindow(view, QSize(200, 150));
+      QTRY_VERIFY(view->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == view);
+      QVERIFY(KeyIntoFocus(Qt::Key_F1));
+      QCOMPARE(OpenedAnchor(), anchor);
+      w.MdiArea()->closeAllSubWindows();
+      Settle();
+      Action(&w, "SchliessenItem")->trigger();
+      return;
+    }
+    if (dialog == "text") shown = std::make_unique<TGraphObjText>(&w, "Text", TIniFont{});
+    if (dialog == "graphicPrint") shown = std::make_unique<TDruckGrafik>(&w, [](TDruckGrafik&, bool) {});
+    if (dialog == "values") shown = std::make_unique<TAuswahlDlg>(&w, std::vector<std::string>{"a", "b"});
+    if (dialog == "printer") shown = std::make_unique<TPrinterSetupDlg>(printer, &w);
+    QVERIFY(shown);
+    shown->show();
+    shown->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), shown.get());
+    QVERIFY(KeyIntoFocus(Qt::Key_F1));
+    QCOMPARE(OpenedAnchor(), anchor);
+    shown.reset();
+    Action(&w, "SchliessenItem")->trigger();
+  }
+
+  // The desktop's opener drops the section of a file address; the help goes
+  // through a page that forwards to it.
+  void theBrowserIsSentToTheSectionThroughAForwardingPage() {
+    TFakeDesktop desktop(0);
+    TDeskView w;
+    env_->ReclaimPrompter();
+    ShowHelp(kHelpStatistics);
+    QTRY_VERIFY(!desktop.Args().isEmpty());
+    const QUrl sent(desktop.Args());
+    QVERIFY2(sent.isLocalFile() && !sent.hasFragment(), qPrintable(desktop.Args()));
+    QFile page(sent.toLocalFile());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    const QString target = HelpUrl(kHelpStatistics).toString(QUrl::FullyEncoded);
+    QVERIFY(target.endsWith("/help/orvelin.html#statistik"));
+    QVERIFY2(text.contains("<meta http-equiv=\"refresh\" content=\"0; url=" + target + "\">"), qPrintable(text));
+    QVERIFY(text.contains("location.replace(\"" + target + "\")"));
+    // The contents need no such page.
+    QFile::remove(desktop.ArgsFile());
+    ShowHelp(kHelpContents);
+    QTRY_COMPARE(desktop.Args(), HelpUrl(kHelpContents).toString(QUrl::FullyEncoded));
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   // --- the first start ---------------------------------------------------------------

@@ -14,6 +14,25 @@ class TPositionProbe : public QWidget {
   Q_OBJECT
 };
 
+// A window saved by its base class's destructor, as the search windows are:
+// by then it is off the screen and its class is the base's.
+class TSavingBase : public QWidget {
+  Q_OBJECT
+
+ public:
+  ~TSavingBase() override { SaveFormPosition(this); }
+};
+
+class TSavedDerived : public TSavingBase {
+  Q_OBJECT
+
+ public:
+  explicit TSavedDerived(QWidget* parent) {
+    setParent(parent, Qt::Tool);
+    RestoreFormPosition(this);
+  }
+};
+
 class FormPositionTest : public QObject {
   Q_OBJECT
 
@@ -135,8 +154,70 @@ class FormPositionTest : public QObject {
     RestoreFormPosition(tool);
     tool->show();
     QVERIFY(QTest::qWaitForWindowExposed(tool));
-    QCOMPARE(tool->pos(), QPoint(60, 70));
+    QCOMPARE(tool->geometry().topLeft(), QPoint(60, 70));
     QCOMPARE(tool->size(), QSize(200, 150));
+  }
+
+  // A shown window, framed, is stored by its client area and comes back to
+  // the same place, frame and all: nothing counted twice.
+  void aFramedWindowComesBackWhereItWas() {
+    QMainWindow main;
+    main.setCentralWidget(new QWidget(&main));
+    main.setGeometry(10, 10, 700, 500);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto* first = new TPositionProbe;
+    first->setParent(&main, Qt::Tool);
+    first->setGeometry(120, 140, 220, 160);
+    first->show();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    const QRect client = first->geometry(), frame = first->frameGeometry();
+    QVERIFY2(frame != client, "the platform gives windows no frame: nothing to show here");
+    SaveFormPosition(first);
+    const TIniFile& store = userstore::Store();
+    QCOMPARE(store.ReadInteger("Software\\Orvelin\\Forms", "TPositionProbe_top", -1), client.y());
+    QCOMPARE(store.ReadInteger("Software\\Orvelin\\Forms", "TPositionProbe_left", -1), client.x());
+    delete first;
+
+    auto* again = new TPositionProbe;
+    again->setParent(&main, Qt::Tool);
+    RestoreFormPosition(again);
+    again->show();
+    QVERIFY(QTest::qWaitForWindowExposed(again));
+    QCOMPARE(again->geometry(), client);
+    QCOMPARE(again->frameGeometry(), frame);
+  }
+
+  // Closed and gone, the window is stored as it was last shown, under its
+  // own class, and comes back there.
+  void aWindowGoneFromTheScreenIsStoredAsItWasShown() {
+    QMainWindow main;
+    main.setCentralWidget(new QWidget(&main));
+    main.setGeometry(10, 10, 700, 500);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto* first = new TSavedDerived(&main);
+    first->setGeometry(150, 120, 240, 170);
+    first->show();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    const QRect client = first->geometry(), frame = first->frameGeometry();
+    first->hide();
+    first->move(5, 5);  // what a hidden window may report
+    delete first;
+    const TIniFile& store = userstore::Store();
+    QCOMPARE(store.ReadInteger("Software\\Orvelin\\Forms", "TSavedDerived_top", -1), client.y());
+    QCOMPARE(store.ReadInteger("Software\\Orvelin\\Forms", "TSavedDerived_left", -1), client.x());
+    QVERIFY(!store.ValueExists("Software\\Orvelin\\Forms", "TSavingBase_top"));
+
+    auto* again = new TSavedDerived(&main);
+    again->show();
+    QVERIFY(QTest::qWaitForWindowExposed(again));
+    QCOMPARE(again->frameGeometry(), frame);
+    delete again;
+
+    // One never shown in a run leaves the stored place as it was.
+    delete new TSavedDerived(&main);
+    QCOMPARE(store.ReadInteger("Software\\Orvelin\\Forms", "TSavedDerived_top", -1), client.y());
   }
 
   // A window larger than the screen is made to fit it.

@@ -76,6 +76,34 @@ class RunControlTest : public QObject {
     run.Run([&] { QVERIFY(!run.CancelRequested()); });
   }
 
+  // A finished run leaves the bar full, also when its work put it back to
+  // the start at its end; the next run begins again at nothing.
+  void aFinishedRunShowsAFullBar() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    TRunControl run(&window);
+    layout->addWidget(run.Bar());
+    window.show();
+    run.Run([&] {
+      run.Progress(3, 10);
+      run.Progress(0, 100);
+    });
+    QCOMPARE(run.Bar()->value(), run.Bar()->maximum());
+    QCOMPARE(run.Bar()->text(), QStringLiteral("100%"));
+    int atStart = -1;
+    run.Run([&] { atStart = run.Bar()->value(); });
+    QCOMPARE(atStart, 0);
+    // A run that fails keeps the bar where it stood.
+    try {
+      run.Run([&] {
+        run.Progress(4, 10);
+        throw std::runtime_error("kaputt");
+      });
+    } catch (const std::runtime_error&) {
+    }
+    QCOMPARE(run.Bar()->value(), 4);
+  }
+
   // Clicks meant for another window do not reach it while work runs.
   void otherWindowsGetNoInputMeanwhile() {
     QWidget window, other;
