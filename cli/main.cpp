@@ -14,6 +14,7 @@
 #include "cli/ImportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/KeywordsCommand.h"
+#include "cli/MergeCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/RelationCommand.h"
@@ -53,7 +54,7 @@ int Usage() {
             << kImportUsage
             << "  ovtool export PROJEKTDATEI DATEI.ged [--charset ANSI|ANSEL|UTF-8] [--selected]\n"
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen)\n"
-            << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage
+            << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kMergeUsage << kCheckUsage
             << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage << kStatisticsUsage
             << kHtmlUsage << kGraphicUsage << "  ovtool version             Programmversion ausgeben\n";
   return 2;
@@ -114,6 +115,7 @@ int main(int argc, char* argv[]) {
     if (args[0] == "print" && PrintCommand({args.begin() + 1, args.end()}, status)) return status;
     if (args[0] == "search" && (status = SearchCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "duplicates" && (status = DuplicatesCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "merge" && (status = MergeCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "check" && (status = CheckCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "relation" && (status = RelationCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "foko" && (status = FokoCommand({args.begin() + 1, args.end()})) != 2) return status;

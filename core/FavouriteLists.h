@@ -44,6 +44,10 @@ class TFavouriteLists {
   // A person left the database: ids are used again, so no entry may stay.
   // True when an entry went.
   bool RemovePerson(int id);
+  // goneId was merged into keptId: its entries name keptId with keptText
+  // (a history entry keeps its time stamp), one entry per person, the first
+  // one kept, a start mark of either kept. True when an entry changed.
+  bool ReplacePerson(int goneId, int keptId, const std::string& keptText);
 
   // Replaces both lists by the stored ones (texts as stored).
   void Load(const TIniFile& ini);
