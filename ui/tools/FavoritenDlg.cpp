@@ -118,6 +118,7 @@ TFavoritenDlg::TFavoritenDlg(QWidget* parent) : TSuchenDlg(parent) {
             [list, menu](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
   }
   connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TFavoritenDlg::PersonDeleted);
+  connect(&ChangeSignals(), &TChangeSignals::personMerged, this, &TFavoritenDlg::PersonMerged);
 
   RestoreFormPosition(this);
   if (TViewManager* views = ViewManager()) views->SetFavourites(this);
@@ -220,6 +221,10 @@ void TFavoritenDlg::Clear() {
 
 void TFavoritenDlg::PersonDeleted(int id) {
   if (lists_.RemovePerson(id)) ShowLists();
+}
+
+void TFavoritenDlg::PersonMerged(int gone, int kept) {
+  if (AhnenDB && lists_.ReplacePerson(gone, kept, AhnenDB->personText(kept))) ShowLists();
 }
 
 std::vector<int> TFavoritenDlg::MarkedIds(const QListWidget* list) const {
