@@ -7,8 +7,8 @@
 // person that does not exist has no links.
 // A search measures distances over many persons but follows the order of
 // links only along the chain it finally takes: Neighbours gives the linked
-// persons in no particular order, and once more than a few thousand persons
-// have been met, it reads every person at once (LoadAll: two plain passes
+// persons in no particular order, and once several thousand persons have
+// been met, it reads every person at once (LoadAll: two plain passes
 // over the tables), which costs less than reading the rest one by one.
 // Links always reads in order, one by one.
 #pragma once
@@ -31,11 +31,12 @@ struct TKinLink {
 
 class TKinshipGraph {
  public:
-  // Reading one person costs about 12 µs, reading all of 100,000 at once
-  // about 35 ms (relation_bench): a search that has met this many reads
-  // the rest at once, so that none costs much more than 100 ms, while the
-  // searches that meet a few thousand stay with the cheaper one-by-one.
-  static constexpr std::size_t kLoadAllAfter = 3000;
+  // Reading one by one costs about 12 µs a person, reading all of 100,000
+  // at once about 35 ms, the search over them little (relation_bench): a
+  // search that has met this many will cost less reading the rest at once,
+  // while the longest chains of that database (a few thousand persons met)
+  // stay with the one-by-one reading that is cheaper for them.
+  static constexpr std::size_t kLoadAllAfter = 6000;
 
   // withPartners false: only blood links (father, mother, children).
   // loadAllAfter: how many persons Neighbours reads one by one before it
