@@ -156,8 +156,8 @@ int main(int argc, char* argv[]) {
       const double cpu = CpuSeconds();
       const auto started = Clock::now();
       graph.LoadAll();
-      Line("reading all " + std::to_string(graph.PersonsRead()) + " persons at once: processor", (CpuSeconds() - cpu) * 1000,
-           "-");
+      Line("reading all " + std::to_string(graph.PersonsRead()) + " persons at once: processor",
+           (CpuSeconds() - cpu) * 1000, "-");
       Line("  the same: wall", Millis(started), "-");
     }
 
@@ -195,8 +195,8 @@ int main(int argc, char* argv[]) {
           for (const auto& [a, b] : {std::pair{end, other}, std::pair{other, end}}) {
             const TTimed t = TimeRelationship(project, rules, a, b);
             Line("relationship over " + std::to_string(t.links) + " links, " + std::to_string(a) + " to " +
-                     std::to_string(b) + " (" + std::to_string(t.read) + " persons" + (t.whole ? ", read at once" : "") +
-                     "): processor",
+                     std::to_string(b) + " (" + std::to_string(t.read) + " persons" +
+                     (t.whole ? ", read at once" : "") + "): processor",
                  t.cpuMs, "<= 100 ms");
             Line("  the same: wall", t.wallMs, "-");
             if (!t.whole) continue;

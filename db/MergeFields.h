@@ -11,8 +11,8 @@
 #include "db/Person.h"
 
 struct TMergeField {
-  const char* name;   // the field's code name, also for ovtool and object names
-  const char* label;  // as the window shows it
+  const char* name;                                  // the field's code name, also for ovtool and object names
+  const char* label;                                 // as the window shows it
   std::string (*text)(const TPersonDetail& person);  // empty when the person has no value
   void (*take)(TPersonDetail& into, const TPersonDetail& from);
 };

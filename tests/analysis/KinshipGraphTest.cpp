@@ -82,7 +82,8 @@ class KinshipGraphTest : public DbTest, public ::testing::WithParamInterface<uns
     }
     tx->Commit();
     // Imported data may hold no text at all where a date is missing.
-    db().Connection().Exec("UPDATE " + TableName(TableId::Person) + " SET \"Geburt\" = NULL WHERE \"Id\" % 5 = 0 AND "
+    db().Connection().Exec("UPDATE " + TableName(TableId::Person) +
+                           " SET \"Geburt\" = NULL WHERE \"Id\" % 5 = 0 AND "
                            "(\"Geburt\" = '' OR \"Geburt\" = '0000.00.00')");
     db().Connection().Exec("UPDATE " + TableName(TableId::Ehe) + " SET \"Heirat\" = NULL WHERE \"Id\" % 3 = 0");
     // A partner that went missing.

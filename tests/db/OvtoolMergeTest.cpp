@@ -52,8 +52,8 @@ TEST_F(OvtoolMergeTest, TheSecondGoesIntoTheFirstWithTheNamedFields) {
   ASSERT_EQ(r.status, 0) << r.err;
   OpenProject(project);
   const auto kept = AhnenDB->getPersonDetail(1);
-  EXPECT_EQ(kept->Vorname, "Johann");   // its own
-  EXPECT_EQ(kept->Nachname, "Mayer");   // named
+  EXPECT_EQ(kept->Vorname, "Johann");     // its own
+  EXPECT_EQ(kept->Nachname, "Mayer");     // named
   EXPECT_EQ(kept->Geburt, "1850.00.00");  // empty, filled
   EXPECT_FALSE(AhnenDB->personExists(2));
   EXPECT_EQ(AhnenDB->getPerson(3)->Vater, 1);

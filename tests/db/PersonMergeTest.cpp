@@ -123,9 +123,7 @@ const LinkCase kLinks[] = {
      [](PersonMergeTest& t, int gone) { return t.Person("Kind", "Mayer", sexMale, gone); },
      [](TAhnenDB& db, int c, int p) { return db.getPerson(c)->Vater == p && HasChildVia(db, c, p); }},
     {"Kind einer Mutter", sexFemale,
-     [](PersonMergeTest& t, int gone) {
-       return t.Person("Kind", "Mayer", sexFemale, 0, gone);
-     },
+     [](PersonMergeTest& t, int gone) { return t.Person("Kind", "Mayer", sexFemale, 0, gone); },
      [](TAhnenDB& db, int c, int p) { return db.getPerson(c)->Mutter == p; }},
     {"Ehe als Ehemann", sexMale,
      [](PersonMergeTest& t, int gone) {
@@ -176,16 +174,14 @@ const LinkCase kLinks[] = {
        const auto links = db.getLinksTo(p);
        return links->Count() == 1 && (*links)[0].Id1 == o && (*links)[0].Text == "Patenkind";
      }},
-    {"Multimedia", sexMale,
-     [](PersonMergeTest& t, int gone) { return t.AddMedia(gone, "mayer.jpg"); },
+    {"Multimedia", sexMale, [](PersonMergeTest& t, int gone) { return t.AddMedia(gone, "mayer.jpg"); },
      [](TAhnenDB& db, int, int p) {
        TPerson who;
        who.Id = p;
        const auto m = db.getMediae(who);
        return m->Count() == 1 && (*m)[0].File == "mayer.jpg";
      }},
-    {"Freier Eintrag", sexMale,
-     [](PersonMergeTest& t, int gone) { return t.AddEntry(gone, "Auswanderung"); },
+    {"Freier Eintrag", sexMale, [](PersonMergeTest& t, int gone) { return t.AddEntry(gone, "Auswanderung"); },
      [](TAhnenDB& db, int, int p) {
        TPerson who;
        who.Id = p;
@@ -239,13 +235,12 @@ TEST_F(PersonMergeTest, EverythingMovesInOneTransactionAndTheWindowsHearOfIt) {
   EXPECT_TRUE(Merge(kept, gone));
 
   const std::string k = std::to_string(kept), g = std::to_string(gone);
-  EXPECT_EQ(view.calls,
-            (std::vector<std::string>{"close " + g, "close " + k, "person " + k, "person " + std::to_string(kind),
-                                      "marriage " + std::to_string(marriage) + " " + k + " " + std::to_string(frau),
-                                      "link 1 " + k + " " + std::to_string(otto), "link- 2 " + k + " " + g,
-                                      "media " + std::to_string(media) + " " + k,
-                                      "entry " + std::to_string(entry) + " " + k, "merged " + g + " " + k,
-                                      "person- " + g}));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{
+                            "close " + g, "close " + k, "person " + k, "person " + std::to_string(kind),
+                            "marriage " + std::to_string(marriage) + " " + k + " " + std::to_string(frau),
+                            "link 1 " + k + " " + std::to_string(otto), "link- 2 " + k + " " + g,
+                            "media " + std::to_string(media) + " " + k, "entry " + std::to_string(entry) + " " + k,
+                            "merged " + g + " " + k, "person- " + g}));
   // The link between the two joined the person to itself: it went.
   EXPECT_EQ(Rows(TableId::Link), 1);
   EXPECT_EQ(RowsNaming(gone), 0);
@@ -283,14 +278,14 @@ TEST_F(PersonMergeTest, ChosenValuesAreStoredAndEmptyOnesFilled) {
 
   EXPECT_TRUE(Merge(a.Id, b.Id, {"Nachname", "Geburt"}));
   const auto m = db().getPersonDetail(a.Id);
-  EXPECT_EQ(m->Vorname, "Johann");                                  // kept's
-  EXPECT_EQ(m->Nachname, "Mayer");                                  // chosen
-  EXPECT_EQ(m->Geburt, "1850.00.00");                               // chosen, with its qualifier
+  EXPECT_EQ(m->Vorname, "Johann");     // kept's
+  EXPECT_EQ(m->Nachname, "Mayer");     // chosen
+  EXPECT_EQ(m->Geburt, "1850.00.00");  // chosen, with its qualifier
   EXPECT_EQ(m->GeburtZusatz, dqAbout);
-  EXPECT_EQ(m->GeburtOrt, "Köln");                                  // empty, filled
-  EXPECT_EQ(m->Beruf, "Bäcker");                                    // empty, filled
+  EXPECT_EQ(m->GeburtOrt, "Köln");  // empty, filled
+  EXPECT_EQ(m->Beruf, "Bäcker");    // empty, filled
   EXPECT_EQ(m->Kommentar, (std::vector<std::string>{"Zeile 1", "Zeile 2"}));
-  EXPECT_EQ(m->Geschlecht, sexMale);                                // the other's was unknown
+  EXPECT_EQ(m->Geschlecht, sexMale);  // the other's was unknown
 }
 
 // --- refusals ------------------------------------------------------------------------------------

@@ -427,8 +427,8 @@ void TDuplikatSuche::ZusammenfuehrenBtnClick() {
     TZusammenfuehrenDlg dialog(*AhnenDB->getPersonDetail(kept), *AhnenDB->getPersonDetail(gone), this);
     if (ExecDialog(dialog) != QDialog::Accepted) return;
     if (!MergePersons(*AhnenDB, kept, gone, dialog.Choices())) return;
-    const std::string text = "Person [" + std::to_string(gone) + "] in " + AhnenDB->personText(kept) +
-                             " zusammengeführt.";
+    const std::string text =
+        "Person [" + std::to_string(gone) + "] in " + AhnenDB->personText(kept) + " zusammengeführt.";
     message->setText(ToQ(text));
     Host().ShowStatus(text);
     if (viewed && views) views->OpenView(vkPersonData, this, kept);

@@ -226,10 +226,11 @@ class MergeWindowTest : public QObject {
     SetDialogRunner([&](QDialog&) { return ++dialogs, int(QDialog::Rejected); });
     ClickOn(search->ZusammenfuehrenBtn);
     QCOMPARE(dialogs, 0);
-    QCOMPARE(env_->LastPrompt(), QStringLiteral("\"Hans Muster (12.03.1850-) [3]\" und \"Hans Muster (12.03.1850-) [4]\" "
-                                                "haben verschiedene Väter; zusammengeführt hätte die Person zwei "
-                                                "Väter. Führen Sie zuerst die Väter zusammen oder entfernen Sie "
-                                                "einen davon."));
+    QCOMPARE(env_->LastPrompt(),
+             QStringLiteral("\"Hans Muster (12.03.1850-) [3]\" und \"Hans Muster (12.03.1850-) [4]\" "
+                            "haben verschiedene Väter; zusammengeführt hätte die Person zwei "
+                            "Väter. Führen Sie zuerst die Väter zusammen oder entfernen Sie "
+                            "einen davon."));
     QVERIFY(AhnenDB->personExists(a) && AhnenDB->personExists(b));
     QCOMPARE(search->dupTree->topLevelItemCount(), 1);
 
