@@ -6,7 +6,16 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 
-TKinshipGraph::TKinshipGraph(TAhnenDB& db, bool withPartners) : db_(db), withPartners_(withPartners) {}
+TKinshipGraph::TKinshipGraph(TAhnenDB& db, bool withPartners, std::size_t loadAllAfter)
+    : db_(db), withPartners_(withPartners), loadAllAfter_(loadAllAfter) {}
+
+TKinshipGraph::~TKinshipGraph() = default;
+
+std::size_t TKinshipGraph::PersonsRead() const { return whole_ ? whole_->persons : nodes_.size(); }
+
+void TKinshipGraph::LoadAllWhenLarge() {
+  if (!whole_ && nodes_.size() >= loadAllAfter_) LoadAll();
+}
 
 void TKinshipGraph::Know(const TPerson& person) {
   if (person.Id <= 0) return;
@@ -26,10 +35,21 @@ TKinshipGraph::TNode& TKinshipGraph::Node(int id) {
   return nodes_[id];
 }
 
-const std::vector<TKinLink>& TKinshipGraph::Links(int id) {
+std::span<const TKinLink> TKinshipGraph::Links(int id) { return Linked(id).links; }
+
+std::span<const int> TKinshipGraph::Neighbours(int id) {
+  LoadAllWhenLarge();
+  if (!whole_) return Linked(id).ids;
+  const long s = whole_->Find(id);
+  if (s < 0) return {};
+  const auto at = static_cast<std::size_t>(s);
+  return std::span<const int>(whole_->neighbours).subspan(whole_->start[at], whole_->start[at + 1] - whole_->start[at]);
+}
+
+TKinshipGraph::TNode& TKinshipGraph::Linked(int id) {
   // Node references stay valid while others are added (unordered_map).
   TNode& node = Node(id);
-  if (node.linked || !node.exists) return node.links;
+  if (node.linked || !node.exists) return node;
   node.linked = true;
   TPerson person;
   person.Id = id;
@@ -54,15 +74,32 @@ const std::vector<TKinLink>& TKinshipGraph::Links(int id) {
       node.links.push_back({partner->Partner->Id, PartnerCode(partner->Partner->Geschlecht), asPartner});
     }
   }
-  return node.links;
+  for (const TKinLink& l : node.links) node.ids.push_back(l.id);
+  return node;
 }
 
 bool TKinshipGraph::LinksTo(int from, int to) {
-  const auto& links = Links(from);
+  const auto links = Links(from);
   return std::any_of(links.begin(), links.end(), [to](const TKinLink& l) { return l.id == to; });
 }
 
 std::vector<int> TKinshipGraph::LinkedFrom(int id) {
+  LoadAllWhenLarge();
+  if (whole_) {
+    // A person that does not exist may still be named as a parent.
+    const long s = whole_->Find(id);
+    if (s < 0) return LinkedFromOneByOne(id);
+    const auto at = static_cast<std::size_t>(s);
+    const auto begin = whole_->from.begin();
+    std::vector<int> from(begin + whole_->fromStart[at], begin + whole_->fromStart[at + 1]);
+    std::sort(from.begin(), from.end());
+    from.erase(std::unique(from.begin(), from.end()), from.end());
+    return from;
+  }
+  return LinkedFromOneByOne(id);
+}
+
+std::vector<int> TKinshipGraph::LinkedFromOneByOne(int id) {
   std::vector<int> from;
   const TNode& node = Node(id);
   const int vater = node.vater, mutter = node.mutter;

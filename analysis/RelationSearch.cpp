@@ -59,8 +59,8 @@ bool TSearch::Widen(TSide& side, bool forward) {
     Tick();
     if (run_.CancelRequested()) return false;
     if (forward) {
-      for (const TKinLink& link : graph_.Links(id))
-        if (side.distance.emplace(link.id, next).second) layer.push_back(link.id);
+      for (int to : graph_.Neighbours(id))
+        if (side.distance.emplace(to, next).second) layer.push_back(to);
     } else {
       for (int from : graph_.LinkedFrom(id))
         if (side.distance.emplace(from, next).second) layer.push_back(from);
@@ -118,14 +118,15 @@ std::vector<TPath> TSearch::Path(const TSide& from1, const TSide& from2, const s
   for (int k = middle - 1; k >= 0; --k) {
     const auto& ahead = onChain[static_cast<std::size_t>(k) + 1];
     for (int id : from1.layers[static_cast<std::size_t>(k)])
-      for (const TKinLink& link : graph_.Links(id))
-        if (ahead.count(link.id)) {
+      for (int to : graph_.Neighbours(id))
+        if (ahead.count(to)) {
           onChain[static_cast<std::size_t>(k)].insert(id);
           break;
         }
   }
   // Taking at each person its first link that stays on a shortest chain
-  // gives the chain the level-by-level search would have found.
+  // gives the chain the level-by-level search would have found; only here
+  // does the order of the links count.
   std::vector<TPath> path{{from1.layers[0][0], rcStart, rcStart}};
   const auto follow = [&](const TKinLink& link) { path.push_back({link.id, link.relation, link.inverse}); };
   for (int k = 0; k < middle; ++k) {

@@ -6,7 +6,9 @@
 // meets them: the chain whose link positions, read from person 1, are
 // smallest first. It gets there from both ends at once (always widening the
 // smaller side), so a long chain or a hopeless search through a large
-// database reads only a small part of it.
+// database reads only a small part of it. The distances need the linked
+// persons only (TKinshipGraph::Neighbours, read at once when many); the
+// order of the links is read for the persons of the chain taken.
 #pragma once
 
 #include <vector>

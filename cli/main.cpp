@@ -14,6 +14,7 @@
 #include "cli/ImportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/KeywordsCommand.h"
+#include "cli/MergeCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/RelationCommand.h"
@@ -56,7 +57,7 @@ int Usage() {
                "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen);\n"
                "                             --gedcom 7: GEDCOM 7.0 in UTF-8; DATEI.gdz: GEDZIP-Archiv\n"
                "                             (GEDCOM 7.0 mit den Mediendateien)\n"
-            << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kCheckUsage
+            << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kMergeUsage << kCheckUsage
             << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage << kStatisticsUsage
             << kHtmlUsage << kGraphicUsage << "  ovtool version             Programmversion ausgeben\n";
   return 2;
@@ -117,6 +118,7 @@ int main(int argc, char* argv[]) {
     if (args[0] == "print" && PrintCommand({args.begin() + 1, args.end()}, status)) return status;
     if (args[0] == "search" && (status = SearchCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "duplicates" && (status = DuplicatesCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "merge" && (status = MergeCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "check" && (status = CheckCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "relation" && (status = RelationCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "foko" && (status = FokoCommand({args.begin() + 1, args.end()})) != 2) return status;

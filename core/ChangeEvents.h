@@ -8,6 +8,7 @@ enum class TChangeKind {
   PersonInserted,
   PersonChanged,
   PersonDeleted,
+  PersonMerged,  // id merged into person1; its deletion follows
   MarriageChanged,  // inserted or changed
   MarriageDeleted,
   LinkChanged,  // inserted or changed
@@ -23,7 +24,8 @@ enum class TChangeKind {
 // medium or entry. person1 and person2: the persons the row joins, as
 // stored after the change (before it, for a deletion): husband and wife of
 // a marriage, Id1 and Id2 of a link, the person of a medium or an entry
-// (person2 0); 0 for persons and a whole-database change.
+// (person2 0), the kept person of a merge; 0 for persons and a
+// whole-database change.
 struct TChangeEvent {
   TChangeKind kind = TChangeKind::DatabaseChanged;
   int id = 0;

@@ -7,6 +7,7 @@
 #include "core/DatabaseLink.h"
 #include "core/DisplaySettings.h"
 #include "core/Errors.h"
+#include "core/FavouriteLists.h"
 #include "core/HelperLists.h"
 #include "core/Host.h"
 #include "core/IniFile.h"
@@ -338,6 +339,14 @@ void TConfiguration::SaveDialogStates() {
     Host().WriteFavourites(ini);
     ini.WriteBool("Dialoge", "SelectedPersonVisible", Host().SelectionWindowOpen());
     ini.WriteInteger("Dialoge", "LetztePerson", LastPerson);
+  });
+}
+
+void TConfiguration::ReplaceStoredFavourite(int goneId, int keptId, const std::string& keptText) {
+  WriteProjectFile([&](TIniFile& ini) {
+    TFavouriteLists lists;
+    lists.Load(ini);
+    if (lists.ReplacePerson(goneId, keptId, keptText)) lists.Save(ini);
   });
 }
 

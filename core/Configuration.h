@@ -50,6 +50,10 @@ class TConfiguration {
   void SaveDisplaySettings();
   void SaveGraphicSettings();
   void SaveDialogStates();
+  // A person merged into another where no favourites window holds the
+  // lists (ovtool): the favourites and history stored in the project file
+  // name the kept person instead (TFavouriteLists::ReplacePerson).
+  void ReplaceStoredFavourite(int goneId, int keptId, const std::string& keptText);
 
   std::string GetOption(int n, const std::string& def) const;
   int GetOptionInt(int n, int def) const;

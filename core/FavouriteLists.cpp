@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "core/IniFile.h"
 
@@ -93,6 +94,40 @@ bool TFavouriteLists::RenamePerson(int id, const std::string& caption) {
     }
   }
   return changed;
+}
+
+bool TFavouriteLists::ReplacePerson(int goneId, int keptId, const std::string& keptText) {
+  if (goneId == keptId) return false;
+  bool changed = false;
+  bool showAtStart = false;
+  for (TFavourite& f : favourites_) {
+    if (f.id != goneId && f.id != keptId) continue;
+    showAtStart = showAtStart || f.showAtStart;
+    if (f.id == goneId) {
+      f = {keptText, keptId, f.showAtStart};
+      changed = true;
+    }
+  }
+  for (THistoryEntry& e : history_) {
+    if (e.id != goneId) continue;
+    // The stamp "dd.mm. hh:nn  " before the caption says when it was shown.
+    const std::size_t stamp = HistoryText("", TClock::time_point{}).size();
+    e = {e.text.substr(0, std::min(stamp, e.text.size())) + keptText, keptId};
+    changed = true;
+  }
+  if (!changed) return false;
+  const auto later = [keptId](auto& list) {
+    bool seen = false;
+    std::erase_if(list, [&](const auto& entry) {
+      if (entry.id != keptId) return false;
+      return std::exchange(seen, true);
+    });
+  };
+  later(favourites_);
+  later(history_);
+  for (TFavourite& f : favourites_)
+    if (f.id == keptId) f.showAtStart = showAtStart;
+  return true;
 }
 
 void TFavouriteLists::Load(const TIniFile& ini) {

@@ -47,6 +47,10 @@ class TFavouriteLists {
   // A person was saved under another caption: its entries show the new one
   // (a history entry keeps its time). True when an entry changed.
   bool RenamePerson(int id, const std::string& caption);
+  // goneId was merged into keptId: its entries name keptId with keptText
+  // (a history entry keeps its time stamp), one entry per person, the first
+  // one kept, a start mark of either kept. True when an entry changed.
+  bool ReplacePerson(int goneId, int keptId, const std::string& keptText);
 
   // Replaces both lists by the stored ones (texts as stored).
   void Load(const TIniFile& ini);

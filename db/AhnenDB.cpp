@@ -153,6 +153,8 @@ void TAhnenDB::Announce(TChangeKind kind, int id, int person1, int person2) {
   ChangeEvents().Announce({kind, id, person1, person2}, db_ && db_->InTransaction());
 }
 
+void TAhnenDB::AnnouncePersonMerged(int goneId, int keptId) { Announce(TChangeKind::PersonMerged, goneId, keptId); }
+
 int TAhnenDB::RecordCount(TableId table) {
   TStatement& st = Cached("SELECT count(*) FROM " + TableDef(table).Qualified());
   st.Step();

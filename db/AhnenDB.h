@@ -114,6 +114,9 @@ class TAhnenDB {
   // The same deletion for the caller that is the person's own view and
   // closes itself afterwards. False when there is no such person.
   bool DeletePersonCascade(int id);
+  // Tells the listeners that goneId was merged into keptId (db/PersonMerge.h),
+  // ahead of goneId's deletion in the same transaction.
+  void AnnouncePersonMerged(int goneId, int keptId);
 
   // --- keywords --------------------------------------------------------------
   void updatePersonKeys(const TPersonDetail& detail);

@@ -172,6 +172,34 @@ TEST_F(FavouriteListsTest, AStoredHistoryTextWithoutStampIsReplacedWhole) {
   EXPECT_EQ(l.History()[0].text, "Neu [4]");
 }
 
+// A merge: the entries of the person that went name the kept one; where
+// both were listed, the first entry stays, with a start mark of either.
+TEST_F(FavouriteListsTest, AMergedPersonsEntriesNameTheKeptOne) {
+  TFavouriteLists l;
+  l.AddFavourite("A", 1, false);
+  l.AddFavourite("C", 3, false);
+  l.AddFavourite("B", 2, true);
+  l.AddToHistory("A", 1, kTen);
+  l.AddToHistory("B", 2, kTen + std::chrono::minutes(1));
+  EXPECT_TRUE(l.ReplacePerson(2, 1, "A neu"));
+  EXPECT_EQ(FavouriteIds(l), (std::vector<int>{1, 3}));
+  EXPECT_EQ(l.Favourites()[0].text, "A");
+  EXPECT_EQ(l.StartIds(), (std::vector<int>{1}));
+  // The newer entry was B's: it stays on top, with its own stamp.
+  ASSERT_EQ(HistoryIds(l), (std::vector<int>{1}));
+  EXPECT_EQ(l.History()[0].text, "11.12. 10:01  A neu");
+  EXPECT_FALSE(l.ReplacePerson(2, 1, "A neu"));
+
+  // Only the one that went was listed: its entries take the kept one's text.
+  TFavouriteLists only;
+  only.AddFavourite("B", 2, false);
+  only.AddToHistory("B", 2, kTen);
+  EXPECT_TRUE(only.ReplacePerson(2, 7, "G"));
+  EXPECT_EQ(FavouriteIds(only), (std::vector<int>{7}));
+  EXPECT_EQ(only.Favourites()[0].text, "G");
+  EXPECT_EQ(only.History()[0].text, "11.12. 10:00  G");
+}
+
 TEST_F(FavouriteListsTest, RemovingFavouritesByPositionTakesEachOnce) {
   TFavouriteLists l;
   for (int id = 1; id <= 5; ++id) l.AddFavourite("P", id, false);

@@ -1,5 +1,5 @@
 // Records the change events of the database as short texts while it lives:
-// "person+ 3", "person 3", "person- 3", "marriage 1 3 2" (id, husband, wife),
+// "person+ 3", "person 3", "person- 3", "merged 3 1" (into 1), "marriage 1 3 2" (id, husband, wife),
 // "marriage- 1 3 2", "link 4 1 2", "link- ...", "media 2 5", "media- 2 5",
 // "entry 1 5", "entry- 1 5", "database". Texts go to the vector it is given,
 // so that they stand in order with other calls recorded there.
@@ -25,6 +25,7 @@ class TChangeRecorder : public IChangeListener {
       case TChangeKind::PersonInserted: return "person+" + n(e.id);
       case TChangeKind::PersonChanged: return "person" + n(e.id);
       case TChangeKind::PersonDeleted: return "person-" + n(e.id);
+      case TChangeKind::PersonMerged: return "merged" + n(e.id) + n(e.person1);
       case TChangeKind::MarriageChanged: return "marriage" + n(e.id) + n(e.person1) + n(e.person2);
       case TChangeKind::MarriageDeleted: return "marriage-" + n(e.id) + n(e.person1) + n(e.person2);
       case TChangeKind::LinkChanged: return "link" + n(e.id) + n(e.person1) + n(e.person2);

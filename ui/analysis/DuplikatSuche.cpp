@@ -24,13 +24,17 @@
 #include <algorithm>
 
 #include "core/Configuration.h"
+#include "core/Errors.h"
 #include "core/Host.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "db/PersonMerge.h"
 #include "ui/analysis/DuplikatTree.h"
+#include "ui/analysis/ZusammenfuehrenDlg.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
+#include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/FormPosition.h"
@@ -160,6 +164,9 @@ TDuplikatSuche::TDuplikatSuche(QWidget* parent) : TSuchenDlg(parent) {
   DuplikatStartBtn->setDefault(true);
   TextDateiBtn = Button(this, "TextDateiBtn", "In &Textdatei speichern");
   TextDateiBtn->setVisible(false);
+  ZusammenfuehrenBtn = Button(this, "ZusammenfuehrenBtn", "&Zusammenführen...");
+  ZusammenfuehrenBtn->setToolTip(ToQ("Die beiden Personen des gewählten Paares zu einer zusammenführen"));
+  ZusammenfuehrenBtn->setVisible(false);
   StoppBtn = run_->CancelButton();
   StoppBtn->setObjectName(QStringLiteral("StoppBtn"));
   StoppBtn->setText(ToQ("&Stopp"));
@@ -167,6 +174,7 @@ TDuplikatSuche::TDuplikatSuche(QWidget* parent) : TSuchenDlg(parent) {
   SchliessenBtn = Button(this, "SchliessenBtn", "Schliessen");
   buttons->addWidget(DuplikatStartBtn);
   buttons->addWidget(TextDateiBtn);
+  buttons->addWidget(ZusammenfuehrenBtn);
   buttons->addStretch(1);
   buttons->addWidget(StoppBtn);
   buttons->addWidget(SchliessenBtn);
@@ -177,6 +185,8 @@ TDuplikatSuche::TDuplikatSuche(QWidget* parent) : TSuchenDlg(parent) {
 
   connect(DuplikatStartBtn, &QPushButton::clicked, this, &TDuplikatSuche::DuplikatStartBtnClick);
   connect(TextDateiBtn, &QPushButton::clicked, this, &TDuplikatSuche::TextDateiBtnClick);
+  connect(ZusammenfuehrenBtn, &QPushButton::clicked, this, &TDuplikatSuche::ZusammenfuehrenBtnClick);
+  connect(dupTree, &QTreeWidget::currentItemChanged, this, [this] { UpdateMergeButton(); });
   connect(SchliessenBtn, &QPushButton::clicked, this, [this] {
     if (QWidget* sub = parentWidget()) sub->close();
     else close();
@@ -291,6 +301,7 @@ void TDuplikatSuche::DuplikatStartBtnClick() {
   dupTree->clear();
   pairs_.clear();
   TextDateiBtn->setVisible(false);
+  ZusammenfuehrenBtn->setVisible(false);
   SchliessenBtn->setVisible(false);
   StoppBtn->setVisible(true);
   DuplikatStartBtn->setEnabled(false);
@@ -331,6 +342,7 @@ void TDuplikatSuche::SearchEnded(bool withPairs) {
   SchliessenBtn->setVisible(true);
   DuplikatStartBtn->setEnabled(true);
   TextDateiBtn->setVisible(withPairs);
+  UpdateMergeButton();
 }
 
 void TDuplikatSuche::StoppBtnClick() { run_->RequestStop(); }
@@ -386,6 +398,45 @@ void TDuplikatSuche::dupTreeDblClick(QTreeWidgetItem* item) {
   });
 }
 
+// --- merging a pair ----------------------------------------------------------------------------
+
+QTreeWidgetItem* TDuplikatSuche::CurrentPair() const {
+  QTreeWidgetItem* item = dupTree->currentItem();
+  if (!item) return nullptr;
+  if (item->parent()) item = item->parent();
+  return item->childCount() >= 2 ? item : nullptr;
+}
+
+void TDuplikatSuche::UpdateMergeButton() {
+  const bool listed = !pairs_.empty() && !run_->Running();
+  ZusammenfuehrenBtn->setVisible(listed);
+  // A database open for reading only is not changed from here either.
+  ZusammenfuehrenBtn->setEnabled(listed && CurrentPair() && AhnenDB && !(Config && Config->NurLesen));
+}
+
+void TDuplikatSuche::ZusammenfuehrenBtnClick() {
+  QTreeWidgetItem* pair = CurrentPair();
+  if (!pair || !AhnenDB || run_->Running()) return;
+  // The first of a pair is the one entered first: it stays.
+  const int kept = TDuplikatTree::IdOf(pair->child(0)), gone = TDuplikatTree::IdOf(pair->child(1));
+  Guarded([&] {
+    if (const std::string refusal = MergeRefusal(*AhnenDB, kept, gone); !refusal.empty()) throw EOrvelin(refusal);
+    TViewManager* views = ViewManager();
+    const bool viewed = views && (views->FindPersonView(kept) || views->FindPersonView(gone));
+    // An open view would write its fields over the merge: both close first
+    // (asking about unsaved changes), and the dialog shows what is stored.
+    if (!Host().ClosePersonView(gone) || !Host().ClosePersonView(kept)) return;
+    TZusammenfuehrenDlg dialog(*AhnenDB->getPersonDetail(kept), *AhnenDB->getPersonDetail(gone), this);
+    if (ExecDialog(dialog) != QDialog::Accepted) return;
+    if (!MergePersons(*AhnenDB, kept, gone, dialog.Choices())) return;
+    const std::string text =
+        "Person [" + std::to_string(gone) + "] in " + AhnenDB->personText(kept) + " zusammengeführt.";
+    message->setText(ToQ(text));
+    Host().ShowStatus(text);
+    if (viewed && views) views->OpenView(vkPersonData, this, kept);
+  });
+}
+
 // --- the text file -----------------------------------------------------------------------------
 
 void TDuplikatSuche::TextDateiBtnClick() {
@@ -415,6 +466,7 @@ void TDuplikatSuche::PersonDeleted(int id) {
     pairs_.erase(pairs_.begin() + k);
   }
   TextDateiBtn->setVisible(!pairs_.empty() && !run_->Running());
+  UpdateMergeButton();
 }
 
 void TDuplikatSuche::PersonChanged(int id) {
@@ -438,6 +490,7 @@ void TDuplikatSuche::DatabaseChanged() {
   pairs_.clear();
   message->clear();
   TextDateiBtn->setVisible(false);
+  UpdateMergeButton();
 }
 
 void TDuplikatSuche::closeEvent(QCloseEvent* event) {

@@ -3,8 +3,10 @@
 // gathers the weighted criteria, runs the core's search
 // (analysis/DuplicateSearch.h) with "&Stopp", lists the pairs in a tree
 // that hands persons out by drag, opens both persons of a pair side by side
-// and writes the list to a text file. It follows the database's changes:
-// a deleted person's pairs leave the list. It never changes persons.
+// and writes the list to a text file. "Zusammenführen..." merges the two
+// persons of the chosen pair (db/PersonMerge.h) after their open views have
+// closed, and shows the kept one again where one of them was open. It
+// follows the database's changes: a deleted person's pairs leave the list.
 #pragma once
 
 #include <array>
@@ -53,6 +55,8 @@ class TDuplikatSuche : public TSuchenDlg {
   void DefaultBtnClick();
   void SpeichernClick();
   void AuswahlAnzeigenClick();
+  // Merges the chosen pair: the second person goes into the first.
+  void ZusammenfuehrenBtnClick();
   // A pair node opens both persons side by side, a person node its person.
   void dupTreeDblClick(QTreeWidgetItem* item);
 
@@ -73,6 +77,9 @@ class TDuplikatSuche : public TSuchenDlg {
   // A pair node over its two persons, at the end of the tree.
   void AddDuplicatePair(const TDuplicatePair& pair);
   void SearchEnded(bool withPairs);
+  // The pair node of the current item (itself or its parent), or null.
+  QTreeWidgetItem* CurrentPair() const;
+  void UpdateMergeButton();
   std::vector<int> ChosenIds() const;
 
  public:
@@ -92,6 +99,7 @@ class TDuplikatSuche : public TSuchenDlg {
   QLabel* message = nullptr;
   QPushButton* DuplikatStartBtn = nullptr;
   QPushButton* TextDateiBtn = nullptr;
+  QPushButton* ZusammenfuehrenBtn = nullptr;
   QPushButton* StoppBtn = nullptr;
   QPushButton* SchliessenBtn = nullptr;
 

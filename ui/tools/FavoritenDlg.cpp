@@ -125,6 +125,7 @@ TFavoritenDlg::TFavoritenDlg(QWidget* parent) : TSuchenDlg(parent) {
   }
   connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TFavoritenDlg::PersonDeleted);
   connect(&ChangeSignals(), &TChangeSignals::personChanged, this, &TFavoritenDlg::PersonChanged);
+  connect(&ChangeSignals(), &TChangeSignals::personMerged, this, &TFavoritenDlg::PersonMerged);
 
   RestoreFormPosition(this);
   if (TViewManager* views = ViewManager()) views->SetFavourites(this);
@@ -235,6 +236,10 @@ void TFavoritenDlg::PersonChanged(int id) {
   if (!AhnenDB) return;
   if (auto person = AhnenDB->getPerson(id); person && person->Id > 0 && lists_.RenamePerson(id, person->listText()))
     ShowLists();
+}
+
+void TFavoritenDlg::PersonMerged(int gone, int kept) {
+  if (AhnenDB && lists_.ReplacePerson(gone, kept, AhnenDB->personText(kept))) ShowLists();
 }
 
 std::vector<int> TFavoritenDlg::MarkedIds(const QListWidget* list) const {

@@ -74,6 +74,7 @@ class TFavoritenDlg : public TSuchenDlg, public IFavourites {
   void ShowHistory();
   void PersonDeleted(int id);
   void PersonChanged(int id);
+  void PersonMerged(int gone, int kept);
   // The ids of the marked entries of list, in list order.
   std::vector<int> MarkedIds(const QListWidget* list) const;
   std::vector<int> ChosenIds() const;

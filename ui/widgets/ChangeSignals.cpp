@@ -11,6 +11,7 @@ void TChangeSignals::Changed(const TChangeEvent& e) {
     case TChangeKind::PersonInserted: emit personInserted(e.id); break;
     case TChangeKind::PersonChanged: emit personChanged(e.id); break;
     case TChangeKind::PersonDeleted: emit personDeleted(e.id); break;
+    case TChangeKind::PersonMerged: emit personMerged(e.id, e.person1); break;
     case TChangeKind::MarriageChanged: emit marriageChanged(e.id, e.person1, e.person2); break;
     case TChangeKind::MarriageDeleted: emit marriageDeleted(e.id, e.person1, e.person2); break;
     case TChangeKind::LinkChanged: emit linkChanged(e.id, e.person1, e.person2); break;

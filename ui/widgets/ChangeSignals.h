@@ -22,6 +22,8 @@ class TChangeSignals : public QObject, public IChangeListener {
   void personInserted(int id);
   void personChanged(int id);
   void personDeleted(int id);
+  // gone was merged into kept; personDeleted(gone) follows.
+  void personMerged(int gone, int kept);
   // A marriage inserted or changed; mann and frau as stored now.
   void marriageChanged(int id, int mann, int frau);
   void marriageDeleted(int id, int mann, int frau);

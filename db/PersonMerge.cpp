@@ -1,0 +1,153 @@
+#include "db/PersonMerge.h"
+
+#include <utility>
+
+#include "core/Errors.h"
+#include "core/Host.h"
+#include "core/Sex.h"
+#include "db/AhnenDB.h"
+#include "db/PersonSelection.h"
+#include "db/Relations.h"
+
+namespace {
+
+std::string Quoted(const TPerson& p) { return "\"" + p.listText() + "\""; }
+
+// The sex both persons' relations demand together: 2 when none, -1 when
+// one demands male and the other female. A person whose own relations
+// already demand both adds nothing new.
+int DemandedSex(TAhnenDB& db, int keptId, int goneId) {
+  int demanded = sexUnknown;
+  for (int id : {keptId, goneId}) {
+    const int own = SexDemandedByRelations(db, id);
+    if (own != sexMale && own != sexFemale) continue;
+    if (demanded == sexUnknown) demanded = own;
+    else if (demanded != own) return -1;
+  }
+  return demanded;
+}
+
+std::string SexRefusal(int demanded, int chosen) {
+  if (demanded == sexMale && chosen != sexMale)
+    return "Die zusammengeführte Person ist als Vater oder Ehemann eingetragen und kann daher nur männlich sein.";
+  if (demanded == sexFemale && chosen != sexFemale)
+    return "Die zusammengeführte Person ist als Mutter oder Ehefrau eingetragen und kann daher nur weiblich sein.";
+  return {};
+}
+
+}  // namespace
+
+std::string MergeRefusal(TAhnenDB& db, int keptId, int goneId) {
+  if (keptId == goneId) return "Eine Person kann nicht mit sich selbst zusammengeführt werden.";
+  for (int id : {keptId, goneId})
+    if (id <= 0 || !db.personExists(id)) return "Person [" + std::to_string(id) + "] existiert nicht.";
+  const auto kept = db.getPerson(keptId);
+  const auto gone = db.getPerson(goneId);
+  for (const auto& [child, parent] : {std::pair{kept.get(), gone.get()}, std::pair{gone.get(), kept.get()}}) {
+    if (child->Vater == parent->Id || child->Mutter == parent->Id)
+      return Quoted(*parent) + " ist ein Elternteil von " + Quoted(*child) +
+             ". Eine Person kann nicht mit ihrem eigenen Elternteil zusammengeführt werden.";
+  }
+  for (const auto& [child, ancestor] : {std::pair{kept.get(), gone.get()}, std::pair{gone.get(), kept.get()}}) {
+    if (IsAncestor(db, ancestor->Id, child->Id))
+      return Quoted(*ancestor) + " ist ein Vorfahre von " + Quoted(*child) +
+             ". Zusammengeführt wäre die Person ihr eigener Vorfahre.";
+  }
+  if (db.findMarriage(keptId, goneId) > 0 || db.findMarriage(goneId, keptId) > 0)
+    return Quoted(*kept) + " und " + Quoted(*gone) +
+           " sind (Ehe-)Partner. Eine Person kann nicht ihr eigener (Ehe-)Partner sein.";
+  if (kept->Vater > 0 && gone->Vater > 0 && kept->Vater != gone->Vater)
+    return Quoted(*kept) + " und " + Quoted(*gone) +
+           " haben verschiedene Väter; zusammengeführt hätte die Person zwei Väter. Führen Sie zuerst die Väter "
+           "zusammen oder entfernen Sie einen davon.";
+  if (kept->Mutter > 0 && gone->Mutter > 0 && kept->Mutter != gone->Mutter)
+    return Quoted(*kept) + " und " + Quoted(*gone) +
+           " haben verschiedene Mütter; zusammengeführt hätte die Person zwei Mütter. Führen Sie zuerst die Mütter "
+           "zusammen oder entfernen Sie eine davon.";
+  if (DemandedSex(db, keptId, goneId) == -1)
+    return "Die eine Person ist als Vater oder Ehemann eingetragen, die andere als Mutter oder Ehefrau: "
+           "zusammengeführt müsste die Person beides sein.";
+  return {};
+}
+
+bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& choices) {
+  if (std::string refusal = MergeRefusal(db, keptId, goneId); !refusal.empty()) throw EOrvelin(refusal);
+  if (!Host().ClosePersonView(goneId) || !Host().ClosePersonView(keptId)) return false;
+  // A closing view may have saved changes of its own: ask again.
+  if (std::string refusal = MergeRefusal(db, keptId, goneId); !refusal.empty()) throw EOrvelin(refusal);
+
+  const auto kept = db.getPersonDetail(keptId);
+  const auto gone = db.getPersonDetail(goneId);
+  TPersonDetail merged = MergedFields(*kept, *gone, choices);
+  // The refusal leaves at most one father and one mother between the two.
+  if (merged.Vater <= 0) merged.Vater = gone->Vater;
+  if (merged.Mutter <= 0) merged.Mutter = gone->Mutter;
+  if (std::string refusal = SexRefusal(DemandedSex(db, keptId, goneId), merged.Geschlecht); !refusal.empty())
+    throw EOrvelin(refusal);
+
+  // Whatever its recorded sex, the person may stand on either side of a
+  // marriage and as father or mother: read as of unknown sex, both count.
+  TPerson anySide = *gone;
+  anySide.Geschlecht = sexUnknown;
+  const bool selected = IsSelected(goneId);
+
+  TTransaction tx(db.Connection());
+  const auto partners = db.getPartners(anySide);
+  const auto children = db.getChildren(anySide);
+  const auto ownLinks = db.getLinks(*gone);
+  const auto linksTo = db.getLinksTo(goneId);
+  const auto mediae = db.getMediae(*gone);
+  const auto entries = db.getDiverse(*gone);
+
+  db.update(merged);
+  for (const auto& child : *children) {
+    if (child->Vater == goneId) child->Vater = keptId;
+    if (child->Mutter == goneId) child->Mutter = keptId;
+    db.update(*child);
+  }
+  for (const auto& partner : *partners) {
+    TEheRec rec = *partner;
+    if (rec.Mann == goneId) rec.Mann = keptId;
+    if (rec.Frau == goneId) rec.Frau = keptId;
+    // An imported marriage may name one partner only; it stays so.
+    db.updateMarriage(rec, TPartnerRule::OneMayBeUnknown);
+  }
+  // A further relationship between the two would join the person to itself
+  // and says nothing any more: it goes.
+  for (const auto& link : *ownLinks) {
+    if (link->Id2 == keptId || link->Id2 == goneId) {
+      db.deleteLink(*link);
+      continue;
+    }
+    link->Id1 = keptId;
+    db.updateLink(*link);
+  }
+  for (const auto& link : *linksTo) {
+    if (link->Id1 == goneId) continue;  // went with its own links
+    if (link->Id1 == keptId) {
+      db.deleteLink(*link);
+      continue;
+    }
+    link->Id2 = keptId;
+    db.updateLink(*link);
+  }
+  for (const auto& media : *mediae) {
+    media->Id = keptId;
+    db.updateMedia(*media);
+  }
+  for (const auto& entry : *entries) {
+    entry->Id = keptId;
+    db.updateDiverses(*entry);
+  }
+  // Before the deletion, so that a window showing the other person can turn
+  // to the kept one instead of closing.
+  db.AnnouncePersonMerged(goneId, keptId);
+  db.remove(*gone);
+  tx.Commit();
+
+  if (selected) {
+    SelectPerson(keptId);
+    Host().RefreshSelectionWindow();
+  }
+  return true;
+}

@@ -1,0 +1,28 @@
+// TZusammenfuehrenDlg: "Personen zusammenführen", the two persons of a
+// duplicate pair side by side, field by field, one choice per field of
+// which value stays (MergeFields(): the kept person's, its empty fields
+// filled from the other, at first). Only fields that either person has are
+// shown. The dialog chooses; the merge itself is db/PersonMerge.h.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "db/MergeFields.h"
+
+class QRadioButton;
+
+class TZusammenfuehrenDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  TZusammenfuehrenDlg(const TPersonDetail& kept, const TPersonDetail& gone, QWidget* parent = nullptr);
+
+  // Per field of MergeFields(): true where the other person's value was chosen.
+  TMergeChoices Choices() const;
+
+ private:
+  // Per field of MergeFields(): the radio button of the other person's
+  // value, null for a field neither has.
+  std::vector<QRadioButton*> goneButtons_;
+};
