@@ -10,6 +10,7 @@
 #include "db/LifeEvents.h"
 #include "db/PersonRows.h"
 #include "exchange/gedcom/GedDates.h"
+#include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedOutputFile.h"
 #include "exchange/gedcom/GedXref.h"
 
@@ -196,9 +197,10 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
     const std::string* cause = e.event == TLifeEvent::Tod ? &p.Todesursache : nullptr;
     Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, p.*e.source, cause);
   }
-  if (!p.Religion.empty()) Line(1, "RELI", p.Religion);
-  if (!p.Ausbildung.empty()) Line(1, "EDUC", p.Ausbildung);
-  if (!p.Beruf.empty()) Line(1, "OCCU", p.Beruf);
+  std::vector<TFactEntry> entries = FactEntries(p);
+  FieldFact("RELI", p.Religion, entries);
+  FieldFact("EDUC", p.Ausbildung, entries);
+  FieldFact("OCCU", p.Beruf, entries);
   if (!p.KarteiNr.empty()) Line(1, "REFN", p.KarteiNr);
   if (!p.AdressOrt.empty() || !p.Strasse.empty() || !p.PLZ.empty() || !p.Land.empty()) {
     Line(1, "ADDR");
@@ -221,7 +223,7 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
     if (!p.Buergerort.empty()) Line(1, "NOTE", "Bürgerort: " + p.Buergerort);
     if (!p.Famname.empty()) Line(1, "NOTE", "Name durch Heirat (Familienname): " + p.Famname);
   }
-  WriteDiverses(p);
+  WriteDiverses(entries);
   Lines(1, "NOTE", p.Kommentar);
   WriteSpouseFamilies(p);
   WriteParentFamily(p);
@@ -263,16 +265,54 @@ void TGedExportRun::WriteMedia(const TPersonDetail& p) {
   }
 }
 
-void TGedExportRun::WriteDiverses(const TPersonDetail& p) {
-  if (!Has(hasDiverses_, p.Id)) return;
+std::vector<TGedExportRun::TFactEntry> TGedExportRun::FactEntries(const TPersonDetail& p) {
+  std::vector<TFactEntry> out;
+  if (!Has(hasDiverses_, p.Id)) return out;
   const auto entries = db_.getDiverse(p);
   for (const auto& d : *entries) {
-    if (options_.UserDefinedTags) {
+    TFactEntry e;
+    e.title = d->Title;
+    e.text = d->Text;
+    e.tag = GedFactTag(d->Title);
+    // Only an entry that holds the lines below its fact is written as the fact.
+    if (e.tag && !ParseGedFactEntry(d->Text, e.value, e.parts)) e.tag = nullptr;
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+void TGedExportRun::Fact(TFactEntry& e) {
+  Line(1, e.tag, e.value);
+  for (const TGedFactPart& part : e.parts) Line(2, part.tag.c_str(), part.value);
+  e.written = true;
+}
+
+// The field of a fact, and the entries that keep the lines below such facts.
+// The field holds their values already: then it is not written a second time.
+void TGedExportRun::FieldFact(const char* tag, const std::string& field, std::vector<TFactEntry>& entries) {
+  std::string values;
+  bool any = false;
+  for (const TFactEntry& e : entries) {
+    if (!e.tag || std::string_view(e.tag) != tag) continue;
+    any = true;
+    if (!e.value.empty()) values += (values.empty() ? "" : " ") + e.value;
+  }
+  if (!field.empty() && (!any || values != field)) Line(1, tag, field);
+  for (TFactEntry& e : entries)
+    if (e.tag && std::string_view(e.tag) == tag) Fact(e);
+}
+
+void TGedExportRun::WriteDiverses(std::vector<TFactEntry>& entries) {
+  for (TFactEntry& d : entries) {
+    if (d.written) continue;
+    if (d.tag) {
+      Fact(d);
+    } else if (options_.UserDefinedTags) {
       Line(1, "_DIVERSES");
-      Line(2, "TITL", d->Title);
-      Line(2, "NOTE", d->Text);
+      Line(2, "TITL", d.title);
+      Line(2, "NOTE", d.text);
     } else {
-      Line(1, "NOTE", d->Title + ": " + d->Text);
+      Line(1, "NOTE", d.title + ": " + d.text);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exchange/gedcom/GedExportOptions.h"
+#include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedFamilyPlan.h"
 #include "exchange/gedcom/GedRunReport.h"
 #include "exchange/gedcom/GedcomWriter.h"
@@ -80,7 +81,18 @@ class TGedExportRun {
   void Report(const TGedProblem& problem);
   void WriteAssociations(const TPersonDetail& p);
   void WriteMedia(const TPersonDetail& p);
-  void WriteDiverses(const TPersonDetail& p);
+  // A free-form entry; tag is set for one that keeps a fact with its lines.
+  struct TFactEntry {
+    std::string title, text;
+    const char* tag = nullptr;
+    std::string value;
+    std::vector<TGedFactPart> parts;
+    bool written = false;
+  };
+  std::vector<TFactEntry> FactEntries(const TPersonDetail& p);
+  void Fact(TFactEntry& e);
+  void FieldFact(const char* tag, const std::string& field, std::vector<TFactEntry>& entries);
+  void WriteDiverses(std::vector<TFactEntry>& entries);
   void WriteSpouseFamilies(const TPersonDetail& p);
   void WriteParentFamily(const TPersonDetail& p);
 

@@ -9,7 +9,7 @@
 namespace {
 
 void ReadSource(TGedLineCursor& in, std::string& title) {
-  std::string abbreviation;
+  std::string abbreviation, author, publication;
   // A source without TITL is sometimes written with its title as the value.
   title = ReadTextValue(in);
   while (!in.Current().AtEnd() && in.Current().level > 0) {
@@ -17,11 +17,18 @@ void ReadSource(TGedLineCursor& in, std::string& title) {
       title = ReadTextValue(in);
     } else if (in.Current().level == 1 && in.Current().Is("ABBR")) {
       abbreviation = ReadTextValue(in);
+    } else if (in.Current().level == 1 && in.Current().Is("AUTH")) {
+      author = ReadTextValue(in);
+    } else if (in.Current().level == 1 && in.Current().Is("PUBL")) {
+      publication = ReadTextValue(in);
     } else {
       in.Advance();
     }
   }
+  // A source without a title is named by what else it says of itself.
   if (title.empty()) title = abbreviation;
+  if (title.empty()) title = author;
+  if (title.empty()) title = publication;
 }
 
 // GEDCOM 5.5 puts TITL beside FILE, 5.5.1 below it; a title beside applies
