@@ -69,6 +69,14 @@ std::vector<bool> IdsWithRows(TAhnenDB& db, TableId table, const char* field) {
   return ids;
 }
 
+// "Heiratsdatum: BET 1900 AND 1910": the first such line of a marriage's comment.
+bool TakeDateLine(const std::string& line, const char* eventTag, std::string& date) {
+  const std::string label = std::string(GedDateTitle(eventTag)) + ": ";
+  if (!date.empty() || line.size() <= label.size() || line.compare(0, label.size(), label) != 0) return false;
+  date = line.substr(label.size());
+  return true;
+}
+
 bool Has(const std::vector<bool>& ids, int id) {
   return id > 0 && static_cast<std::size_t>(id) < ids.size() && ids[static_cast<std::size_t>(id)];
 }
@@ -159,12 +167,25 @@ void TGedExportRun::WriteTrailer() {
   Line(0, "TRLR");
 }
 
+// The date of a life event as the file had it, where the fields could not
+// hold it; the entry that keeps it is then written as that date only.
+const std::string* TGedExportRun::DateText(const char* eventTag, std::vector<TFactEntry>& entries) {
+  const char* title = GedDateTitle(eventTag);
+  for (TFactEntry& e : entries) {
+    if (e.written || e.title != title || e.text.empty()) continue;
+    e.written = true;
+    return &e.text;
+  }
+  return nullptr;
+}
+
 void TGedExportRun::Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
-                          const std::string& source, const std::string* cause) {
+                          const std::string& source, const std::string* cause, const std::string* dateText) {
   const bool hasCause = cause && !cause->empty();
-  if (!DateSet(date) && place.empty() && source.empty() && !hasCause) return;
+  if (!DateSet(date) && !dateText && place.empty() && source.empty() && !hasCause) return;
   Line(1, tag);
-  if (DateSet(date)) Line(2, "DATE", DateToGedcom(date, qualifier));
+  if (dateText) Line(2, "DATE", *dateText);
+  else if (DateSet(date)) Line(2, "DATE", DateToGedcom(date, qualifier));
   if (!place.empty()) Line(2, "PLAC", place);
   if (hasCause) Line(2, "CAUS", *cause);
   if (!source.empty()) Line(2, "SOUR", source);
@@ -193,11 +214,11 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
     Line(2, "SURN", p.Nachname);
   }
   Line(1, "SEX", SexLetter(p.Geschlecht));
+  std::vector<TFactEntry> entries = FactEntries(p);
   for (const TLifeEventDef& e : LifeEvents()) {
     const std::string* cause = e.event == TLifeEvent::Tod ? &p.Todesursache : nullptr;
-    Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, p.*e.source, cause);
+    Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, p.*e.source, cause, DateText(e.gedcomTag, entries));
   }
-  std::vector<TFactEntry> entries = FactEntries(p);
   FieldFact("RELI", p.Religion, entries);
   FieldFact("EDUC", p.Ausbildung, entries);
   FieldFact("OCCU", p.Beruf, entries);
@@ -287,9 +308,9 @@ void TGedExportRun::Fact(TFactEntry& e) {
   e.written = true;
 }
 
-// The field of a fact, and the entries that keep the lines below such facts.
-// The field holds their values already: then it is not written a second time.
-void TGedExportRun::FieldFact(const char* tag, const std::string& field, std::vector<TFactEntry>& entries) {
+// The field of a fact, unless it holds just the values of the entries that
+// keep such facts with their lines (written with the other entries, in their order).
+void TGedExportRun::FieldFact(const char* tag, const std::string& field, const std::vector<TFactEntry>& entries) {
   std::string values;
   bool any = false;
   for (const TFactEntry& e : entries) {
@@ -298,8 +319,6 @@ void TGedExportRun::FieldFact(const char* tag, const std::string& field, std::ve
     if (!e.value.empty()) values += (values.empty() ? "" : " ") + e.value;
   }
   if (!field.empty() && (!any || values != field)) Line(1, tag, field);
-  for (TFactEntry& e : entries)
-    if (e.tag && std::string_view(e.tag) == tag) Fact(e);
 }
 
 void TGedExportRun::WriteDiverses(std::vector<TFactEntry>& entries) {
@@ -375,17 +394,28 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
   // which their FAMC names.
   if (plan_.MarriageOf(plan_.Masked(row.Mann), plan_.Masked(row.Frau)) == row.Id)
     for (int child : plan_.MarriageChildren(row.Id)) Pointer(1, "CHIL", IndividualXref(child));
-  Lines(1, "NOTE", row.Kommentar);
-  if (row.Verheiratet || DateSet(row.Heirat) || !row.HeiratOrt.empty() || !row.HeiratQuelle.empty()) {
+  // Dates the fields could not hold stand in the comment as written.
+  std::vector<std::string> comment;
+  std::string marriageDate, divorceDate;
+  for (const std::string& line : row.Kommentar) {
+    if (TakeDateLine(line, "MARR", marriageDate) || TakeDateLine(line, "DIV", divorceDate)) continue;
+    comment.push_back(line);
+  }
+  Lines(1, "NOTE", comment);
+  if (row.Verheiratet || DateSet(row.Heirat) || !marriageDate.empty() || !row.HeiratOrt.empty() ||
+      !row.HeiratQuelle.empty()) {
     Line(1, "MARR");
-    if (DateSet(row.Heirat)) Line(2, "DATE", DateToGedcom(row.Heirat, row.HeiratZusatz));
+    if (!marriageDate.empty()) Line(2, "DATE", marriageDate);
+    else if (DateSet(row.Heirat)) Line(2, "DATE", DateToGedcom(row.Heirat, row.HeiratZusatz));
     if (!row.HeiratOrt.empty()) Line(2, "PLAC", row.HeiratOrt);
     if (!row.HeiratQuelle.empty()) Line(2, "SOUR", row.HeiratQuelle);
     if (!row.Verheiratet) Line(1, "_STAT", "PARTNER");
   }
-  if (row.Geschieden || DateSet(row.Scheidung) || !row.ScheidungOrt.empty() || !row.ScheidungQuelle.empty()) {
+  if (row.Geschieden || DateSet(row.Scheidung) || !divorceDate.empty() || !row.ScheidungOrt.empty() ||
+      !row.ScheidungQuelle.empty()) {
     Line(1, "DIV");
-    if (DateSet(row.Scheidung)) Line(2, "DATE", DateToGedcom(row.Scheidung, row.ScheidungZusatz));
+    if (!divorceDate.empty()) Line(2, "DATE", divorceDate);
+    else if (DateSet(row.Scheidung)) Line(2, "DATE", DateToGedcom(row.Scheidung, row.ScheidungZusatz));
     if (!row.ScheidungOrt.empty()) Line(2, "PLAC", row.ScheidungOrt);
     if (!row.ScheidungQuelle.empty()) Line(2, "SOUR", row.ScheidungQuelle);
   }

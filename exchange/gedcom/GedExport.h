@@ -75,7 +75,7 @@ class TGedExportRun {
   void Changed(const std::string& date);
   void Lines(int level, const char* tag, const std::vector<std::string>& lines);
   void Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
-             const std::string& source, const std::string* cause = nullptr);
+             const std::string& source, const std::string* cause = nullptr, const std::string* dateText = nullptr);
   void Entry(const std::string& text, const std::string& context);
   void Step();
   void Report(const TGedProblem& problem);
@@ -91,7 +91,8 @@ class TGedExportRun {
   };
   std::vector<TFactEntry> FactEntries(const TPersonDetail& p);
   void Fact(TFactEntry& e);
-  void FieldFact(const char* tag, const std::string& field, std::vector<TFactEntry>& entries);
+  const std::string* DateText(const char* eventTag, std::vector<TFactEntry>& entries);
+  void FieldFact(const char* tag, const std::string& field, const std::vector<TFactEntry>& entries);
   void WriteDiverses(std::vector<TFactEntry>& entries);
   void WriteSpouseFamilies(const TPersonDetail& p);
   void WriteParentFamily(const TPersonDetail& p);

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/TextHelpers.h"
 #include "db/AhnenDB.h"
+#include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedImportDate.h"
 #include "exchange/gedcom/GedImportRun.h"
 #include "exchange/gedcom/GedLabelledLines.h"
@@ -161,13 +162,13 @@ void TGedFamily::ReadMarriage(bool divorce) {
     } else if (e.tag == "TYPE") {
       Comment((divorce ? "Art der Scheidung: " : "Art der Heirat: ") + v);
     } else if (e.tag == "DATE" && e.level == level + 1) {
-      try {
-        GedcomToDate(v, date, qualifier);
-      } catch (const EConvertError& error) {
-        qualifier = 0;  // no qualifier without its date
-        run_.Message(std::string(error.what()) + " in: ");
-        Comment(error.what() + std::string(divorce ? " (Scheidungsdatum)" : " (Heiratsdatum)"));
-        run_.Dump(e);
+      // A date the fields cannot hold is kept as written in the comment, which
+      // the export gives back as the date; the fields get the closest one.
+      if (!GedDateHeld(v, date, qualifier)) {
+        const std::string title = GedDateTitle(divorce ? "DIV" : "MARR");
+        Comment(title + ": " + v);
+        run_.Message("Zeile " + std::to_string(e.number) + ": Familie " + id_ + ": Das Datum \"" + v +
+                     "\" passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Kommentar der Ehe");
       }
     } else if (e.tag == "PLAC") {
       texts_.Replace(place, v);

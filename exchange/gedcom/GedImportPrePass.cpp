@@ -84,7 +84,7 @@ void ReadFamily(TGedLineCursor& in, TGedPrePass& facts, TFamilies& families) {
       std::string& other = isWife ? husband : wife;
       if (!same.empty() && other.empty() && !value.empty() && value != same) other = value;
       else same = value;
-      if (isWife && !value.empty()) facts.wives[value] = true;
+      if (!value.empty()) (isWife ? facts.wives : facts.husbands)[value] = true;
     } else if (e.level == 1 && e.Is("CHIL")) {
       const std::string value = ReadTextValue(in);
       if (!value.empty()) families.ofChild[value].push_back(key);

@@ -163,14 +163,24 @@ void TGedIndividual::Load() {
     d_.key = key_;
     ref_ = run_.Known(key_);
   }
+  if (ref_ && ref_->filled) {
+    // Added to the first, a second record would garble its names: it
+    // becomes a person of its own, and the families keep the first.
+    run_.Message("Zeile " + std::to_string(first.number) + ": Die Person " + key_ +
+                 " kommt mehrfach vor; der weitere Eintrag wird als eigene Person gespeichert, "
+                 "die Familien verweisen auf den ersten.");
+    ref_ = nullptr;
+    key_.clear();
+  }
   if (ref_) {
-    if (ref_->filled) run_.Message("Die Person " + key_ + " kommt mehrfach vor; ihre Angaben werden ergänzt.");
     d_.person = *run_.db.getPersonDetail(ref_->id);
     d_.isNew = false;
   }
-  // A person whose record has no SEX line is male, unless a family names her as wife.
+  // A person whose record has no SEX line is of unknown sex, unless a family
+  // names her as wife or him as husband.
   const bool wife = (ref_ && ref_->wife) || (!key_.empty() && run_.Facts().wives.Contains(key_));
-  d_.person.Geschlecht = wife ? 1 : 0;
+  const bool husband = !wife && !key_.empty() && run_.Facts().husbands.Contains(key_);
+  d_.person.Geschlecht = wife ? 1 : husband ? 0 : 2;
 }
 
 // A person stored before its families are read gets its parents now, when
@@ -453,6 +463,7 @@ void TGedIndividual::Save() {
     d_.AddLinkText(pending.text);
   }
   KeepLongTexts(d_.FitFields());
+  d_.diverses.insert(d_.diverses.end(), d_.dateEntries.begin(), d_.dateEntries.end());
   const std::string remembered = p.Geaendert;
   if (d_.isNew) {
     TakeParents();

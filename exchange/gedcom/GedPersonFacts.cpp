@@ -130,9 +130,13 @@ void KeepDateText(TGedImportRun& run, TGedPersonDraft& d, const TEventFields& f,
   const std::string title = GedDateTitle(f.event.gedcomTag);
   d.texts.line = r.dateLine;
   d.AddDiverses(title, r.dateText);
-  TDiverses& added = d.diverses.back();
+  // After the other entries: written back into its event, such an entry
+  // comes back in the same place.
+  TDiverses added = d.diverses.back();
+  d.diverses.pop_back();
   added.Datum = r.date;
   added.DatumZusatz = r.qualifier;
+  d.dateEntries.push_back(added);
   run.Message("Zeile " + std::to_string(r.dateLine) + ": Das Datum \"" + r.dateText + "\" von " + d.Who() +
               " passt nicht ganz ins Datumsfeld" + (r.date == kNoDate ? std::string() : " (dort steht das nächste)") +
               "; es steht wie geschrieben im Eintrag \"" + title + "\"");

@@ -159,7 +159,12 @@ TEST_F(GedImportCorpusTest, OneTreeInFiveEncodingsGivesTheSamePersons) {
     SCOPED_TRACE(file);
     const int since = db().RecordCount(TableId::Person);
     ImportFile(file);
-    EXPECT_EQ(PersonsSince(since), ansel);
+    // The citation texts hold an em dash where the ANSEL and ASCII files, which
+    // cannot hold one, have "?".
+    Lines other = PersonsSince(since);
+    for (std::string& p : other)
+      for (std::size_t at = p.find("\u2014"); at != std::string::npos; at = p.find("\u2014", at)) p.replace(at, 3, "?");
+    EXPECT_EQ(other, ansel);
   }
 }
 
@@ -192,7 +197,7 @@ TEST_F(GedImportCorpusTest, SexValues) {
   const TSex expected[] = {{"Standard", "Male", 0},    {"Standard", "Female", 1},
                            {"Unknown", "Sex", 2},      {"Nonbinary", "InLegacyFile", 2},
                            {"Empty", "SexPayload", 2}, {"Lowercase", "SexPayload", 0},
-                           {"No", "SexLine", 0}};
+                           {"No", "SexLine", 2}};
   for (const TSex& e : expected) EXPECT_EQ(Person(e.vorname, e.nachname)->Geschlecht, e.sex) << e.vorname;
 }
 
