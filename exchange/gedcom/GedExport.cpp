@@ -308,17 +308,23 @@ void TGedExportRun::Fact(TFactEntry& e) {
   e.written = true;
 }
 
-// The field of a fact, unless it holds just the values of the entries that
-// keep such facts with their lines (written with the other entries, in their order).
+// The field of a fact, without the values of the entries that keep such
+// facts with their lines (those are written with the other entries, in their
+// order): read back, the field is joined from the same values again.
 void TGedExportRun::FieldFact(const char* tag, const std::string& field, const std::vector<TFactEntry>& entries) {
-  std::string values;
-  bool any = false;
+  std::string rest = field;
   for (const TFactEntry& e : entries) {
-    if (!e.tag || std::string_view(e.tag) != tag) continue;
-    any = true;
-    if (!e.value.empty()) values += (values.empty() ? "" : " ") + e.value;
+    if (!e.tag || std::string_view(e.tag) != tag || e.value.empty()) continue;
+    const std::size_t at = rest.find(e.value);
+    if (at == std::string::npos) continue;
+    // The value with the blank that joined it.
+    std::size_t from = at, end = at + e.value.size();
+    if (end < rest.size() && rest[end] == ' ') ++end;
+    else if (from > 0 && rest[from - 1] == ' ') --from;
+    rest.erase(from, end - from);
   }
-  if (!field.empty() && (!any || values != field)) Line(1, tag, field);
+  while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+  if (!rest.empty()) Line(1, tag, rest);
 }
 
 void TGedExportRun::WriteDiverses(std::vector<TFactEntry>& entries) {
@@ -443,6 +449,7 @@ TGedExportResult TGedExportRun::Result() const {
   TGedExportResult r = result_;
   r.Lines = writer_.LinesWritten();
   r.Unencodable = writer_.Unencodable();
+  r.Transliterated = writer_.Transliterated();
   return r;
 }
 
@@ -487,6 +494,10 @@ TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const T
   progress.AddMessage("Personen: " + std::to_string(result.Individuals) +
                       ", Familien: " + std::to_string(result.Families) +
                       ", Elternpaare ohne Ehe: " + std::to_string(result.ParentPairFamilies));
+  if (result.Transliterated > 0)
+    progress.AddMessage("Im Zeichensatz " + std::string(GedCharValue(options.Charset)) +
+                        " nicht darstellbare Zeichen, durch ähnliche ersetzt: " + std::to_string(result.Transliterated) +
+                        (suppressed ? "; nur die ersten Meldungen sind aufgeführt." : ""));
   if (result.Unencodable > 0)
     progress.AddMessage("Im Zeichensatz " + std::string(GedCharValue(options.Charset)) +
                         " nicht darstellbare Zeichen: " + std::to_string(result.Unencodable) +

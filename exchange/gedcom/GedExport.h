@@ -22,7 +22,8 @@ struct TGedExportResult {
   int Families = 0;            // from marriage rows
   int ParentPairFamilies = 0;  // @F father_mother@
   long Lines = 0;
-  long Unencodable = 0;  // characters written as "&#N;"
+  long Unencodable = 0;     // characters written as "&#N;"
+  long Transliterated = 0;  // characters written as the nearest letters the set has
   bool Cancelled = false;
 };
 

@@ -142,6 +142,9 @@ const char* LabelOf(TTag tag) {
   }
 }
 
+// The width of an entry's text in Divers.DB.
+constexpr std::size_t kEntryWidth = 250;
+
 int SlashesIn(const std::string& s) {
   int n = 0;
   for (char c : s) n += c == '/';
@@ -235,6 +238,14 @@ void TGedIndividual::Labelled(const std::string& label, const TGedEntry& e, cons
                               const std::vector<TGedFactPart>* parts) {
   switch (run_.options.UserDefTags) {
     case TUserDefTags::Benutzerfelder:
+      if (parts && !parts->empty() && utf8::Length(value) > kEntryWidth) {
+        // Cut to the entry, the lines below the fact would be cut too; whole,
+        // in the comment, they come back as they are.
+        d_.Comment(label + ": " + value);
+        run_.Message("Zeile " + std::to_string(e.number) + ": " + label + " von " + d_.Who() +
+                     " ist mit den Angaben darunter länger als ein Eintrag; der ganze Text steht im Kommentar");
+        break;
+      }
       d_.AddDiverses(label, value);
       if (parts) DateTheEntry(d_.diverses.back(), *parts);
       break;
