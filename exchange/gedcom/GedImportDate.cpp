@@ -165,15 +165,29 @@ std::vector<std::string> UpperWords(std::string_view text) {
   return words;
 }
 
-// The text as the export would write it, were it held.
-std::string Normal(std::string_view text) {
-  std::string out;
-  for (std::string w : UpperWords(text)) {
-    if (w.size() == 2 && w[0] == '0' && AllDigits(w)) w.erase(0, 1);
-    if (!out.empty()) out += ' ';
-    out += w;
+// The next blank-separated word of s from pos on; empty at the end.
+std::string_view NextWord(std::string_view s, std::size_t& pos) {
+  while (pos < s.size() && s[pos] == ' ') ++pos;
+  const std::size_t start = pos;
+  while (pos < s.size() && s[pos] != ' ') ++pos;
+  return s.substr(start, pos - start);
+}
+
+// Whether the text says what the export writes, case, blanks and a day's
+// leading zero aside; without a copy, as it runs for every date read.
+bool SameAsWritten(std::string_view text, std::string_view written) {
+  std::size_t a = 0, b = 0;
+  for (;;) {
+    std::string_view x = NextWord(text, a);
+    const std::string_view y = NextWord(written, b);
+    if (x.empty() || y.empty()) return x.empty() && y.empty();
+    if (x.size() == 2 && x[0] == '0' && AllDigits(x)) x.remove_prefix(1);
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      const char c = x[i] >= 'a' && x[i] <= 'z' ? static_cast<char>(x[i] - 'a' + 'A') : x[i];
+      if (c != y[i]) return false;
+    }
   }
-  return out;
 }
 
 // The first date a text names, with a qualifier that says how it relates
@@ -224,7 +238,7 @@ void CloseDate(std::string_view text, std::string& date, int& qualifier) {
 bool GedDateHeld(const std::string& text, std::string& date, int& qualifier) {
   try {
     GedcomToDate(text, date, qualifier);
-    if (DateToGedcom(date, qualifier) == Normal(text)) return true;
+    if (SameAsWritten(text, DateToGedcom(date, qualifier))) return true;
   } catch (const EConvertError&) {
   }
   CloseDate(text, date, qualifier);

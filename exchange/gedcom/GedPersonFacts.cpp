@@ -14,7 +14,6 @@ struct TEventFields {
   const TLifeEventDef& event;
   const char* name;        // "Geburt" in "Ursache (Geburt): "
   const char* in;          // " in BIRT: " of the message on an unknown line
-  const char* dateLabel;   // " (Geburtsdatum)" after a bad date in the comment
   const char* noteLabel;   // "Kommentar zur Geburt: "
   const char* sourceName;  // the source field as the window names it
 };
@@ -22,11 +21,10 @@ struct TEventFields {
 const TEventFields& FieldsOf(TLifeEvent event) {
   using E = TLifeEvent;
   static const TEventFields kFields[] = {
-      {LifeEventOf(E::Geburt), "Geburt", " in BIRT: ", " (Geburtsdatum)", "Kommentar zur Geburt: ", "Geburtsquelle"},
-      {LifeEventOf(E::Taufe), "Taufe", " in CHR: ", " (Taufdatum)", "Kommentar zur Taufe: ", "Taufquelle"},
-      {LifeEventOf(E::Tod), "Tod", " in DEAT: ", " (Todesdatum)", "Kommentar zum Tod: ", "Todesquelle"},
-      {LifeEventOf(E::Bestattung), "Beerdigung", " in BURI:", " (Bestattungsdatum)",
-       "Kommentar zur Beerdigung: ", "Bestattungsquelle"},
+      {LifeEventOf(E::Geburt), "Geburt", " in BIRT: ", "Kommentar zur Geburt: ", "Geburtsquelle"},
+      {LifeEventOf(E::Taufe), "Taufe", " in CHR: ", "Kommentar zur Taufe: ", "Taufquelle"},
+      {LifeEventOf(E::Tod), "Tod", " in DEAT: ", "Kommentar zum Tod: ", "Todesquelle"},
+      {LifeEventOf(E::Bestattung), "Beerdigung", " in BURI:", "Kommentar zur Beerdigung: ", "Bestattungsquelle"},
   };
   return kFields[static_cast<int>(event)];
 }
