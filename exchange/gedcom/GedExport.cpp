@@ -12,6 +12,7 @@
 #include "db/PersonRows.h"
 #include "exchange/gedcom/Ged7Export.h"
 #include "exchange/gedcom/GedDates.h"
+#include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedOutputFile.h"
 #include "exchange/gedcom/GedXref.h"
 
@@ -68,6 +69,14 @@ std::vector<bool> IdsWithRows(TAhnenDB& db, TableId table, const char* field) {
     ids[static_cast<std::size_t>(id)] = true;
   }
   return ids;
+}
+
+// "Heiratsdatum: BET 1900 AND 1910": the first such line of a marriage's comment.
+bool TakeDateLine(const std::string& line, const char* eventTag, std::string& date) {
+  const std::string label = std::string(GedDateTitle(eventTag)) + ": ";
+  if (!date.empty() || line.size() <= label.size() || line.compare(0, label.size(), label) != 0) return false;
+  date = line.substr(label.size());
+  return true;
 }
 
 bool Has(const std::vector<bool>& ids, int id) {
@@ -160,12 +169,25 @@ void TGedExportRun::WriteTrailer() {
   Line(0, "TRLR");
 }
 
+// The date of a life event as the file had it, where the fields could not
+// hold it; the entry that keeps it is then written as that date only.
+const std::string* TGedExportRun::DateText(const char* eventTag, std::vector<TFactEntry>& entries) {
+  const char* title = GedDateTitle(eventTag);
+  for (TFactEntry& e : entries) {
+    if (e.written || e.title != title || e.text.empty()) continue;
+    e.written = true;
+    return &e.text;
+  }
+  return nullptr;
+}
+
 void TGedExportRun::Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
-                          const std::string& source, const std::string* cause) {
+                          const std::string& source, const std::string* cause, const std::string* dateText) {
   const bool hasCause = cause && !cause->empty();
-  if (!DateSet(date) && place.empty() && source.empty() && !hasCause) return;
+  if (!DateSet(date) && !dateText && place.empty() && source.empty() && !hasCause) return;
   Line(1, tag);
-  if (DateSet(date)) Line(2, "DATE", DateToGedcom(date, qualifier));
+  if (dateText) Line(2, "DATE", *dateText);
+  else if (DateSet(date)) Line(2, "DATE", DateToGedcom(date, qualifier));
   if (!place.empty()) Line(2, "PLAC", place);
   if (hasCause) Line(2, "CAUS", *cause);
   if (!source.empty()) Line(2, "SOUR", source);
@@ -194,13 +216,14 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
     Line(2, "SURN", p.Nachname);
   }
   Line(1, "SEX", SexLetter(p.Geschlecht));
+  std::vector<TFactEntry> entries = FactEntries(p);
   for (const TLifeEventDef& e : LifeEvents()) {
     const std::string* cause = e.event == TLifeEvent::Tod ? &p.Todesursache : nullptr;
-    Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, p.*e.source, cause);
+    Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, p.*e.source, cause, DateText(e.gedcomTag, entries));
   }
-  if (!p.Religion.empty()) Line(1, "RELI", p.Religion);
-  if (!p.Ausbildung.empty()) Line(1, "EDUC", p.Ausbildung);
-  if (!p.Beruf.empty()) Line(1, "OCCU", p.Beruf);
+  FieldFact("RELI", p.Religion, entries);
+  FieldFact("EDUC", p.Ausbildung, entries);
+  FieldFact("OCCU", p.Beruf, entries);
   if (!p.KarteiNr.empty()) Line(1, "REFN", p.KarteiNr);
   if (!p.AdressOrt.empty() || !p.Strasse.empty() || !p.PLZ.empty() || !p.Land.empty()) {
     Line(1, "ADDR");
@@ -223,7 +246,7 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
     if (!p.Buergerort.empty()) Line(1, "NOTE", "Bürgerort: " + p.Buergerort);
     if (!p.Famname.empty()) Line(1, "NOTE", "Name durch Heirat (Familienname): " + p.Famname);
   }
-  WriteDiverses(p);
+  WriteDiverses(entries);
   Lines(1, "NOTE", p.Kommentar);
   WriteSpouseFamilies(p);
   WriteParentFamily(p);
@@ -265,16 +288,58 @@ void TGedExportRun::WriteMedia(const TPersonDetail& p) {
   }
 }
 
-void TGedExportRun::WriteDiverses(const TPersonDetail& p) {
-  if (!Has(hasDiverses_, p.Id)) return;
+std::vector<TGedExportRun::TFactEntry> TGedExportRun::FactEntries(const TPersonDetail& p) {
+  std::vector<TFactEntry> out;
+  if (!Has(hasDiverses_, p.Id)) return out;
   const auto entries = db_.getDiverse(p);
   for (const auto& d : *entries) {
-    if (options_.UserDefinedTags) {
+    TFactEntry e;
+    e.title = d->Title;
+    e.text = d->Text;
+    e.tag = GedFactTag(d->Title);
+    // Only an entry that holds the lines below its fact is written as the fact.
+    if (e.tag && !ParseGedFactEntry(d->Text, e.value, e.parts)) e.tag = nullptr;
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+void TGedExportRun::Fact(TFactEntry& e) {
+  Line(1, e.tag, e.value);
+  for (const TGedFactPart& part : e.parts) Line(2, part.tag.c_str(), part.value);
+  e.written = true;
+}
+
+// The field of a fact, without the values of the entries that keep such
+// facts with their lines (those are written with the other entries, in their
+// order): read back, the field is joined from the same values again.
+void TGedExportRun::FieldFact(const char* tag, const std::string& field, const std::vector<TFactEntry>& entries) {
+  std::string rest = field;
+  for (const TFactEntry& e : entries) {
+    if (!e.tag || std::string_view(e.tag) != tag || e.value.empty()) continue;
+    const std::size_t at = rest.find(e.value);
+    if (at == std::string::npos) continue;
+    // The value with the blank that joined it.
+    std::size_t from = at, end = at + e.value.size();
+    if (end < rest.size() && rest[end] == ' ') ++end;
+    else if (from > 0 && rest[from - 1] == ' ') --from;
+    rest.erase(from, end - from);
+  }
+  while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+  if (!rest.empty()) Line(1, tag, rest);
+}
+
+void TGedExportRun::WriteDiverses(std::vector<TFactEntry>& entries) {
+  for (TFactEntry& d : entries) {
+    if (d.written) continue;
+    if (d.tag) {
+      Fact(d);
+    } else if (options_.UserDefinedTags) {
       Line(1, "_DIVERSES");
-      Line(2, "TITL", d->Title);
-      Line(2, "NOTE", d->Text);
+      Line(2, "TITL", d.title);
+      Line(2, "NOTE", d.text);
     } else {
-      Line(1, "NOTE", d->Title + ": " + d->Text);
+      Line(1, "NOTE", d.title + ": " + d.text);
     }
   }
 }
@@ -343,17 +408,28 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
   // which their FAMC names.
   if (plan_.MarriageOf(plan_.Masked(row.Mann), plan_.Masked(row.Frau)) == row.Id)
     for (int child : plan_.MarriageChildren(row.Id)) Pointer(1, "CHIL", IndividualXref(child));
-  Lines(1, "NOTE", row.Kommentar);
-  if (row.Verheiratet || DateSet(row.Heirat) || !row.HeiratOrt.empty() || !row.HeiratQuelle.empty()) {
+  // Dates the fields could not hold stand in the comment as written.
+  std::vector<std::string> comment;
+  std::string marriageDate, divorceDate;
+  for (const std::string& line : row.Kommentar) {
+    if (TakeDateLine(line, "MARR", marriageDate) || TakeDateLine(line, "DIV", divorceDate)) continue;
+    comment.push_back(line);
+  }
+  Lines(1, "NOTE", comment);
+  if (row.Verheiratet || DateSet(row.Heirat) || !marriageDate.empty() || !row.HeiratOrt.empty() ||
+      !row.HeiratQuelle.empty()) {
     Line(1, "MARR");
-    if (DateSet(row.Heirat)) Line(2, "DATE", DateToGedcom(row.Heirat, row.HeiratZusatz));
+    if (!marriageDate.empty()) Line(2, "DATE", marriageDate);
+    else if (DateSet(row.Heirat)) Line(2, "DATE", DateToGedcom(row.Heirat, row.HeiratZusatz));
     if (!row.HeiratOrt.empty()) Line(2, "PLAC", row.HeiratOrt);
     if (!row.HeiratQuelle.empty()) Line(2, "SOUR", row.HeiratQuelle);
     if (!row.Verheiratet) Line(1, "_STAT", "PARTNER");
   }
-  if (row.Geschieden || DateSet(row.Scheidung) || !row.ScheidungOrt.empty() || !row.ScheidungQuelle.empty()) {
+  if (row.Geschieden || DateSet(row.Scheidung) || !divorceDate.empty() || !row.ScheidungOrt.empty() ||
+      !row.ScheidungQuelle.empty()) {
     Line(1, "DIV");
-    if (DateSet(row.Scheidung)) Line(2, "DATE", DateToGedcom(row.Scheidung, row.ScheidungZusatz));
+    if (!divorceDate.empty()) Line(2, "DATE", divorceDate);
+    else if (DateSet(row.Scheidung)) Line(2, "DATE", DateToGedcom(row.Scheidung, row.ScheidungZusatz));
     if (!row.ScheidungOrt.empty()) Line(2, "PLAC", row.ScheidungOrt);
     if (!row.ScheidungQuelle.empty()) Line(2, "SOUR", row.ScheidungQuelle);
   }
@@ -381,6 +457,7 @@ TGedExportResult TGedExportRun::Result() const {
   TGedExportResult r = result_;
   r.Lines = writer_.LinesWritten();
   r.Unencodable = writer_.Unencodable();
+  r.Transliterated = writer_.Transliterated();
   return r;
 }
 
@@ -438,6 +515,10 @@ TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const T
   progress.AddMessage("Personen: " + std::to_string(result.Individuals) +
                       ", Familien: " + std::to_string(result.Families) +
                       ", Elternpaare ohne Ehe: " + std::to_string(result.ParentPairFamilies));
+  if (result.Transliterated > 0)
+    progress.AddMessage("Im Zeichensatz " + std::string(GedCharValue(options.Charset)) +
+                        " nicht darstellbare Zeichen, durch ähnliche ersetzt: " + std::to_string(result.Transliterated) +
+                        (suppressed ? "; nur die ersten Meldungen sind aufgeführt." : ""));
   if (result.Unencodable > 0)
     progress.AddMessage("Im Zeichensatz " + std::string(GedCharValue(options.Charset)) +
                         " nicht darstellbare Zeichen: " + std::to_string(result.Unencodable) +

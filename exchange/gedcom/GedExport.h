@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exchange/gedcom/GedExportOptions.h"
+#include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedFamilyPlan.h"
 #include "exchange/gedcom/GedRunReport.h"
 #include "exchange/gedcom/GedcomWriter.h"
@@ -21,7 +22,8 @@ struct TGedExportResult {
   int Families = 0;            // from marriage rows
   int ParentPairFamilies = 0;  // @F father_mother@
   long Lines = 0;
-  long Unencodable = 0;  // characters written as "&#N;"
+  long Unencodable = 0;     // characters written as "&#N;"
+  long Transliterated = 0;  // characters written as the nearest letters the set has
   bool Cancelled = false;
 };
 
@@ -77,13 +79,25 @@ class TGedExportRun {
   void Changed(const std::string& date);
   void Lines(int level, const char* tag, const std::vector<std::string>& lines);
   void Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
-             const std::string& source, const std::string* cause = nullptr);
+             const std::string& source, const std::string* cause = nullptr, const std::string* dateText = nullptr);
   void Entry(const std::string& text, const std::string& context);
   void Step();
   void Report(const TGedProblem& problem);
   void WriteAssociations(const TPersonDetail& p);
   void WriteMedia(const TPersonDetail& p);
-  void WriteDiverses(const TPersonDetail& p);
+  // A free-form entry; tag is set for one that keeps a fact with its lines.
+  struct TFactEntry {
+    std::string title, text;
+    const char* tag = nullptr;
+    std::string value;
+    std::vector<TGedFactPart> parts;
+    bool written = false;
+  };
+  std::vector<TFactEntry> FactEntries(const TPersonDetail& p);
+  void Fact(TFactEntry& e);
+  const std::string* DateText(const char* eventTag, std::vector<TFactEntry>& entries);
+  void FieldFact(const char* tag, const std::string& field, const std::vector<TFactEntry>& entries);
+  void WriteDiverses(std::vector<TFactEntry>& entries);
   void WriteSpouseFamilies(const TPersonDetail& p);
   void WriteParentFamily(const TPersonDetail& p);
 

@@ -3,9 +3,11 @@
 #include "core/Errors.h"
 #include "core/TextHelpers.h"
 #include "db/AhnenDB.h"
+#include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedImportDate.h"
 #include "exchange/gedcom/GedImportRun.h"
 #include "exchange/gedcom/GedLabelledLines.h"
+#include "exchange/gedcom/GedNestedText.h"
 #include "exchange/gedcom/GedOtherFacts.h"
 #include "exchange/gedcom/GedPersonDraft.h"
 
@@ -57,7 +59,9 @@ void TGedFamily::Handle() {
   const TGedEntry e = run_.Cur();
   const std::string& tag = e.tag;
   if (tag == "NOTE") {
-    const std::string text = run_.NoteText(Text());
+    const std::string own = run_.NoteText(Text());
+    const std::string below = ReadBelow(run_, e.level);
+    const std::string text = below.empty() ? own : JoinBlank(own, "(" + below + ")");
     if (!text.empty() && text.find("andere Bez") == std::string::npos) data_ = true;
     Comment(text);
   } else if ((tag == "HUSB" || tag == "WIFE") && e.level > 1) {
@@ -128,8 +132,8 @@ void TGedFamily::Handle() {
   } else {
     data_ = true;
     run_.Unknown("", e);
-    const std::string value = ReadTextValue(run_.in);
-    Comment(tag + ": " + (tag == "SOUR" ? run_.SourceText(value) : value));
+    // With what stands below it: a citation's page, an object's title.
+    Comment(tag + ": " + ReadNestedText(run_));
   }
 }
 
@@ -148,7 +152,8 @@ void TGedFamily::ReadMarriage(bool divorce) {
   while (!run_.Cur().AtEnd() && run_.Cur().level > level) {
     const TGedEntry e = run_.Cur();
     texts_.line = e.number;
-    const std::string v = ReadTextValue(run_.in);
+    const bool nested = e.level == level + 1 && (e.tag == "SOUR" || e.tag == "NOTE" || e.tag == "OBJE");
+    const std::string v = nested ? ReadNestedText(run_) : ReadTextValue(run_.in);
     if (e.level == level + 1) ageOf = nullptr;
     if ((e.tag == "HUSB" || e.tag == "WIFE") && e.level == level + 1) {
       ageOf = e.tag == "WIFE" ? "Alter der Frau: " : "Alter des Mannes: ";
@@ -157,27 +162,29 @@ void TGedFamily::ReadMarriage(bool divorce) {
     } else if (e.tag == "TYPE") {
       Comment((divorce ? "Art der Scheidung: " : "Art der Heirat: ") + v);
     } else if (e.tag == "DATE" && e.level == level + 1) {
-      try {
-        GedcomToDate(v, date, qualifier);
-      } catch (const EConvertError& error) {
-        qualifier = 0;  // no qualifier without its date
-        run_.Message(std::string(error.what()) + " in: ");
-        Comment(error.what() + std::string(divorce ? " (Scheidungsdatum)" : " (Heiratsdatum)"));
-        run_.Dump(e);
+      // A date the fields cannot hold is kept as written in the comment, which
+      // the export gives back as the date; the fields get the closest one.
+      if (!GedDateHeld(v, date, qualifier)) {
+        const std::string title = GedDateTitle(divorce ? "DIV" : "MARR");
+        Comment(title + ": " + v);
+        run_.Message("Zeile " + std::to_string(e.number) + ": Familie " + id_ + ": Das Datum \"" + v +
+                     "\" passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Kommentar der Ehe");
       }
     } else if (e.tag == "PLAC") {
       texts_.Replace(place, v);
     } else if (e.tag == "SOUR" && !sourced) {
       sourced = true;
-      texts_.Replace(source, run_.SourceText(v));
+      texts_.Replace(source, nested ? v : run_.SourceText(v));
     } else if (e.tag == "SOUR") {
       // Only the first source has the field; GEDCOM's order is the preference.
       const std::string label = divorce ? "Scheidungsquelle (weitere): " : "Heiratsquelle (weitere): ";
-      Comment(label + run_.SourceText(v));
+      Comment(label + (nested ? v : run_.SourceText(v)));
       run_.Message("Zeile " + std::to_string(e.number) + ": Familie " + id_ + ": " + label.substr(0, label.size() - 2) +
                    " im Kommentar der Ehe gespeichert");
     } else if (e.tag == "NOTE") {
-      Comment((divorce ? "Kommentar zur Scheidung: " : "Kommentar zur Heirat: ") + run_.NoteText(v));
+      Comment((divorce ? "Kommentar zur Scheidung: " : "Kommentar zur Heirat: ") + (nested ? v : run_.NoteText(v)));
+    } else if (e.tag == "OBJE" && nested) {
+      Comment((divorce ? "Medium zur Scheidung: " : "Medium zur Heirat: ") + v);
     } else {
       run_.Unknown("Unbekanntes Tag " + e.tag + (divorce ? " in DIV:" : " in MARR: "), e);
     }
@@ -192,10 +199,10 @@ void TGedFamily::ReadFurtherMarriage(bool divorce, long line) {
   std::string text;
   while (!run_.Cur().AtEnd() && run_.Cur().level > level) {
     const TGedEntry e = run_.Cur();
-    const std::string v = ReadTextValue(run_.in);
+    const std::string v = e.tag == "DATE" ? ReadTextValue(run_.in) : ReadNestedText(run_);
     if (e.tag == "DATE") text = JoinComma(text, "Datum " + v);
     else if (e.tag == "PLAC") text = JoinComma(text, "Ort " + v);
-    else if (e.tag == "SOUR") text = JoinComma(text, "Quelle " + run_.SourceText(v));
+    else if (e.tag == "SOUR") text = JoinComma(text, "Quelle " + v);
     else text = JoinComma(text, e.tag + " " + v);
   }
   const std::string label = divorce ? "Scheidung (weitere Angabe)" : "Heirat (weitere Angabe)";

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxMessages = 1000;
-
 struct TCancelled {};
 
 TGedImportResult Cancelled(IGedRunReport& out, TGedImportResult result) {
@@ -122,7 +120,8 @@ void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected) {
 
 }  // namespace
 
-// Keeps the last lines of the message list and passes everything on.
+// Keeps the whole message list and passes everything on: moved data can
+// only be found through its messages.
 class TGedImport::TRecorder : public IGedRunReport {
  public:
   TRecorder(std::deque<std::string>& messages, IGedRunReport& to) : messages_(messages), to_(to) {}
@@ -131,7 +130,6 @@ class TGedImport::TRecorder : public IGedRunReport {
   void LetEventsRun() override { to_.LetEventsRun(); }
   bool CancelRequested() override { return to_.CancelRequested(); }
   void AddMessage(const std::string& text) override {
-    if (messages_.size() >= kMaxMessages) messages_.pop_front();
     messages_.push_back(text);
     to_.AddMessage(text);
   }
@@ -230,5 +228,9 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
 }
 
 void TGedImport::SaveMessageList(const std::string& path) const {
-  WriteTextLines(path, std::vector<std::string>(messages_.begin(), messages_.end()));
+  // UTF-8, so that names outside code page 1252 stay as they were; the
+  // byte-order mark tells editors so.
+  std::string bytes = "\xEF\xBB\xBF";
+  for (const std::string& line : messages_) bytes += line + "\r\n";
+  WriteFileBytesAtomic(path, bytes);
 }

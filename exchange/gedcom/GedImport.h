@@ -1,7 +1,7 @@
 // The GEDCOM import into the open database: the pre-scan when it is made,
 // the options, and the run. A run is one transaction: it either stores the
 // whole file or, failed or cancelled, leaves the database as it was. The
-// change log is off while it runs; the message list keeps the last 1000 lines.
+// change log is off while it runs; the message list keeps every line.
 #pragma once
 
 #include <deque>
@@ -54,7 +54,8 @@ class TGedImport {
   TGedImportResult Run(IGedRunReport& progress, IGedTagNamer* namer);
 
   const std::deque<std::string>& Messages() const { return messages_; }
-  // Writes the message list, one line per message ("GedImport.txt").
+  // Writes the whole message list, one line per message, in UTF-8 with a
+  // byte-order mark and CR LF ("GedImport.txt").
   void SaveMessageList(const std::string& path) const;
 
  private:

@@ -1,9 +1,11 @@
 #include "exchange/gedcom/GedImportDate.h"
 
 #include <string_view>
+#include <vector>
 
 #include "core/Errors.h"
 #include "core/TextCase.h"
+#include "exchange/gedcom/GedDates.h"
 
 namespace {
 
@@ -146,4 +148,99 @@ void GedcomToDate(const std::string& text, std::string& date, int& qualifier) {
     const std::string shown = b == std::string::npos ? std::string() : std::string(rest.substr(b, e - b + 1));
     throw EConvertError("Ungültiges GED-Datum: \"" + shown + "\"");
   }
+}
+
+namespace {
+
+std::vector<std::string> UpperWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t e = i;
+    while (e < text.size() && text[e] != ' ') ++e;
+    if (e > i) words.push_back(AsciiUpper(text.substr(i, e - i)));
+    i = e;
+  }
+  return words;
+}
+
+// The next blank-separated word of s from pos on; empty at the end.
+std::string_view NextWord(std::string_view s, std::size_t& pos) {
+  while (pos < s.size() && s[pos] == ' ') ++pos;
+  const std::size_t start = pos;
+  while (pos < s.size() && s[pos] != ' ') ++pos;
+  return s.substr(start, pos - start);
+}
+
+// Whether the text says what the export writes, case, blanks and a day's
+// leading zero aside; without a copy, as it runs for every date read.
+bool SameAsWritten(std::string_view text, std::string_view written) {
+  std::size_t a = 0, b = 0;
+  for (;;) {
+    std::string_view x = NextWord(text, a);
+    const std::string_view y = NextWord(written, b);
+    if (x.empty() || y.empty()) return x.empty() && y.empty();
+    if (x.size() == 2 && x[0] == '0' && AllDigits(x)) x.remove_prefix(1);
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      const char c = x[i] >= 'a' && x[i] <= 'z' ? static_cast<char>(x[i] - 'a' + 'A') : x[i];
+      if (c != y[i]) return false;
+    }
+  }
+}
+
+// The first date a text names, with a qualifier that says how it relates
+// to the event: ranges and periods begin after their first date, a period's
+// end is before it, a calculated date is about one.
+void CloseDate(std::string_view text, std::string& date, int& qualifier) {
+  static const std::pair<const char*, int> kWords[] = {{"BEF", 1}, {"AFT", 2}, {"ABT", 3}, {"EST", 4},
+                                                       {"CAL", 3}, {"BET", 2}, {"FROM", 2}, {"TO", 1},
+                                                       {"INT", 0}, {"SORT", 5}};
+  date = "0000.00.00";
+  qualifier = 0;
+  bool qualified = false;
+  std::string rest;
+  for (std::string w : UpperWords(text)) {
+    if (rest.empty() && (w.front() == '@' || w.front() == '(')) continue;  // calendar, or a phrase first
+    if (rest.empty()) {
+      bool found = false;
+      for (const auto& [word, code] : kWords)
+        if (w == word) {
+          if (!qualified) qualifier = code;
+          qualified = found = true;
+        }
+      if (found) continue;
+    }
+    if (w == "AND" || w == "TO" || w == "-" || w.front() == '(') break;
+    // "1715/16": the first year; "782-783": the first one.
+    const std::size_t cut = w.find_first_of("/-");
+    if (cut != std::string::npos && cut > 0) {
+      if (!qualified && w[cut] == '-') qualifier = 2;
+      w.erase(cut);
+    }
+    if (!rest.empty()) rest += ' ';
+    rest += w;
+    if (w.size() >= 3 && AllDigits(w)) break;  // the year ends a date
+  }
+  const std::size_t dash = std::string_view(text).find(" - ");
+  if (!qualified && dash != std::string_view::npos) qualifier = 2;
+  try {
+    date = Parse(rest);
+  } catch (const TBadDate&) {
+    date = "0000.00.00";
+  }
+  if (date == "0000.00.00") qualifier = 0;
+}
+
+}  // namespace
+
+bool GedDateHeld(const std::string& text, std::string& date, int& qualifier) {
+  try {
+    GedcomToDate(text, date, qualifier);
+    if (SameAsWritten(text, DateToGedcom(date, qualifier))) return true;
+  } catch (const EConvertError&) {
+  }
+  CloseDate(text, date, qualifier);
+  return false;
 }

@@ -9,3 +9,10 @@
 // "0000.00.00" and raises EConvertError "Ungültiges GED-Datum: \"text\"";
 // the qualifier is delivered in any case.
 void GedcomToDate(const std::string& text, std::string& date, int& qualifier);
+
+// Whether the date fields hold the text as written: true when the export
+// would give it back the same (case, blanks and a day's leading zero aside).
+// Otherwise date and qualifier get the closest date the fields can hold
+// ("ABT 1715/16" gives 1715 about, "BET 1900 AND 1910" after 1900), or
+// "0000.00.00" when there is none; never throws.
+bool GedDateHeld(const std::string& text, std::string& date, int& qualifier);

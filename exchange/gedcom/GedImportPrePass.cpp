@@ -9,7 +9,7 @@
 namespace {
 
 void ReadSource(TGedLineCursor& in, std::string& title) {
-  std::string abbreviation;
+  std::string abbreviation, author, publication;
   // A source without TITL is sometimes written with its title as the value.
   title = ReadTextValue(in);
   while (!in.Current().AtEnd() && in.Current().level > 0) {
@@ -17,11 +17,18 @@ void ReadSource(TGedLineCursor& in, std::string& title) {
       title = ReadTextValue(in);
     } else if (in.Current().level == 1 && in.Current().Is("ABBR")) {
       abbreviation = ReadTextValue(in);
+    } else if (in.Current().level == 1 && in.Current().Is("AUTH")) {
+      author = ReadTextValue(in);
+    } else if (in.Current().level == 1 && in.Current().Is("PUBL")) {
+      publication = ReadTextValue(in);
     } else {
       in.Advance();
     }
   }
+  // A source without a title is named by what else it says of itself.
   if (title.empty()) title = abbreviation;
+  if (title.empty()) title = author;
+  if (title.empty()) title = publication;
 }
 
 // GEDCOM 5.5 puts TITL beside FILE, 5.5.1 below it; a title beside applies
@@ -77,7 +84,7 @@ void ReadFamily(TGedLineCursor& in, TGedPrePass& facts, TFamilies& families) {
       std::string& other = isWife ? husband : wife;
       if (!same.empty() && other.empty() && !value.empty() && value != same) other = value;
       else same = value;
-      if (isWife && !value.empty()) facts.wives[value] = true;
+      if (!value.empty()) (isWife ? facts.wives : facts.husbands)[value] = true;
     } else if (e.level == 1 && e.Is("CHIL")) {
       const std::string value = ReadTextValue(in);
       if (!value.empty()) families.ofChild[value].push_back(key);

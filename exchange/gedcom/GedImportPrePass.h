@@ -30,7 +30,8 @@ struct TGedPrePass {
   // families naming it (CHIL), the one its FAMC line marks "PEDI birth",
   // else the one its first FAMC names, else the first.
   TXrefMap<TGedParentRefs> parents;
-  TXrefMap<bool> wives;  // true for each person a family names as WIFE
+  TXrefMap<bool> wives;     // true for each person a family names as WIFE
+  TXrefMap<bool> husbands;  // and as HUSB
   // For a child of more than one family: that birth family ("@F1@").
   TXrefMap<std::string> birthFamily;
   // The PEDI value of a child's FAMC line, keyed child + " " + family.

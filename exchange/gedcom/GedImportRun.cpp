@@ -35,14 +35,26 @@ TGedPersonRef* TGedImportRun::PersonFor(const std::string& value, TGedRole role)
   return ref;
 }
 
+namespace {
+
+// A pointer that names no record, or one without text, keeps its name without
+// the at signs: written back, "@S1@" would become the text "@@S1@@".
+std::string Unresolved(const std::string& value) {
+  if (value.size() > 2 && value.front() == '@' && value.back() == '@' && value.find(' ') == std::string::npos)
+    return value.substr(1, value.size() - 2);
+  return value;
+}
+
+}  // namespace
+
 std::string TGedImportRun::SourceText(const std::string& value) const {
   const auto it = facts_.sources.find(value);
-  return it == facts_.sources.end() || it->second.empty() ? value : it->second;
+  return it == facts_.sources.end() || it->second.empty() ? Unresolved(value) : it->second;
 }
 
 std::string TGedImportRun::NoteText(const std::string& value) const {
   const auto it = facts_.notes.find(value);
-  return it == facts_.notes.end() ? value : it->second;
+  return it == facts_.notes.end() ? Unresolved(value) : it->second;
 }
 
 const std::vector<TGedMediaRef>* TGedImportRun::Object(const std::string& value) const {

@@ -3,10 +3,12 @@
 #include <unordered_map>
 
 #include "core/Errors.h"
+#include "core/TextHelpers.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "exchange/gedcom/GedImportRun.h"
 #include "exchange/gedcom/GedLabelledLines.h"
+#include "exchange/gedcom/GedNestedText.h"
 #include "exchange/gedcom/GedOtherFacts.h"
 #include "exchange/gedcom/GedPersonFacts.h"
 
@@ -54,7 +56,8 @@ enum class TTag {
   Cont,
   Even,
   Mrel,
-  Frel
+  Frel,
+  Resi
 };
 
 const std::unordered_map<std::string, TTag>& Tags() {
@@ -114,6 +117,7 @@ const std::unordered_map<std::string, TTag>& Tags() {
       {"EVEN", TTag::Even},
       {"_MREL", TTag::Mrel},
       {"_FREL", TTag::Frel},
+      {"RESI", TTag::Resi},
   };
   return tags;
 }
@@ -133,9 +137,13 @@ const char* LabelOf(TTag tag) {
     case TTag::Nati: return "Nationalität";
     case TTag::Cast: return "Gesellschaftl. Stellung";
     case TTag::Hist: return "Geschichte";
+    case TTag::Resi: return "Wohnort";
     default: return nullptr;
   }
 }
+
+// The width of an entry's text in Divers.DB.
+constexpr std::size_t kEntryWidth = 250;
 
 int SlashesIn(const std::string& s) {
   int n = 0;
@@ -158,14 +166,24 @@ void TGedIndividual::Load() {
     d_.key = key_;
     ref_ = run_.Known(key_);
   }
+  if (ref_ && ref_->filled) {
+    // Added to the first, a second record would garble its names: it
+    // becomes a person of its own, and the families keep the first.
+    run_.Message("Zeile " + std::to_string(first.number) + ": Die Person " + key_ +
+                 " kommt mehrfach vor; der weitere Eintrag wird als eigene Person gespeichert, "
+                 "die Familien verweisen auf den ersten.");
+    ref_ = nullptr;
+    key_.clear();
+  }
   if (ref_) {
-    if (ref_->filled) run_.Message("Die Person " + key_ + " kommt mehrfach vor; ihre Angaben werden ergänzt.");
     d_.person = *run_.db.getPersonDetail(ref_->id);
     d_.isNew = false;
   }
-  // A person whose record has no SEX line is male, unless a family names her as wife.
+  // A person whose record has no SEX line is of unknown sex, unless a family
+  // names her as wife or him as husband.
   const bool wife = (ref_ && ref_->wife) || (!key_.empty() && run_.Facts().wives.Contains(key_));
-  d_.person.Geschlecht = wife ? 1 : 0;
+  const bool husband = !wife && !key_.empty() && run_.Facts().husbands.Contains(key_);
+  d_.person.Geschlecht = wife ? 1 : husband ? 0 : 2;
 }
 
 // A person stored before its families are read gets its parents now, when
@@ -216,9 +234,21 @@ std::string TGedIndividual::Text() {
                        [this](const std::string& line) { return TakePersonLabelledLine(line, d_, run_.options); });
 }
 
-void TGedIndividual::Labelled(const std::string& label, const TGedEntry& e, const std::string& value) {
+void TGedIndividual::Labelled(const std::string& label, const TGedEntry& e, const std::string& value,
+                              const std::vector<TGedFactPart>* parts) {
   switch (run_.options.UserDefTags) {
-    case TUserDefTags::Benutzerfelder: d_.AddDiverses(label, value); break;
+    case TUserDefTags::Benutzerfelder:
+      if (parts && !parts->empty() && utf8::Length(value) > kEntryWidth) {
+        // Cut to the entry, the lines below the fact would be cut too; whole,
+        // in the comment, they come back as they are.
+        d_.Comment(label + ": " + value);
+        run_.Message("Zeile " + std::to_string(e.number) + ": " + label + " von " + d_.Who() +
+                     " ist mit den Angaben darunter länger als ein Eintrag; der ganze Text steht im Kommentar");
+        break;
+      }
+      d_.AddDiverses(label, value);
+      if (parts) DateTheEntry(d_.diverses.back(), *parts);
+      break;
     case TUserDefTags::Kommentar: d_.Comment(label + ": " + value); break;
     case TUserDefTags::Ignorieren: Ignored(e); break;
   }
@@ -298,6 +328,45 @@ void TGedIndividual::NamePart(const TGedEntry& e) {
   }
 }
 
+namespace {
+
+// The German name of a field a fact fills, for the entry that keeps the
+// lines below such a fact.
+const char* FieldTitle(TTag tag) {
+  switch (tag) {
+    case TTag::Buergerort: return "Bürgerort";
+    case TTag::Heiratname: return "Name durch Heirat";
+    case TTag::Lebensort: return "Lebensort";
+    case TTag::Phon: return "Telefon";
+    case TTag::Reli: return "Religion";
+    case TTag::Educ: return "Ausbildung";
+    case TTag::Occu: return "Beruf";
+    case TTag::Nati: return "Nationalität";
+    case TTag::Refn: return "Kartei-Nr";
+    case TTag::Site: return "Strasse";
+    case TTag::Mrel: return "Beziehung zur Mutter";
+    case TTag::Frel: return "Beziehung zum Vater";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+TGedIndividual::TFact TGedIndividual::ReadFact() {
+  const int level = run_.Cur().level;
+  TFact f;
+  f.value = ReadTextValue(run_.in);
+  f.parts = ReadFactParts(run_, level);
+  return f;
+}
+
+// The value stays in its field; the lines below it are kept with the value
+// in one entry titled by the fact, which the export writes back as the fact.
+void TGedIndividual::KeepFactLines(const TGedEntry& e, const std::string& title, const TFact& f) {
+  if (f.parts.empty()) return;
+  Labelled(title, e, GedFactEntryText(f.value, f.parts), &f.parts);
+}
+
 void TGedIndividual::Handle() {
   const TGedEntry e = run_.Cur();
   TPersonDetail& p = d_.person;
@@ -306,19 +375,41 @@ void TGedIndividual::Handle() {
   const TTag tag = found->second;
   if (e.level == 1) underFirstName_ = tag == TTag::Name && names_ == 0;
   if (const char* label = LabelOf(tag); label && !(tag == TTag::Nati && run_.options.NationalityToBuergerort)) {
-    const std::string v = ReadTextValue(run_.in);
-    return Labelled(label, e, v);
+    const TFact f = ReadFact();
+    return Labelled(label, e, GedFactEntryText(f.value, f.parts), &f.parts);
+  }
+  if (const char* title = FieldTitle(tag)) {
+    const TFact f = ReadFact();
+    switch (tag) {
+      case TTag::Buergerort: d_.texts.Join(p.Buergerort, f.value); break;
+      case TTag::Heiratname: d_.texts.Join(p.Famname, f.value); break;
+      case TTag::Lebensort: d_.texts.Join(p.Ort, f.value); break;
+      case TTag::Phon: d_.texts.Replace(p.Telefon, f.value); break;
+      case TTag::Reli: d_.texts.Join(p.Religion, f.value); break;
+      case TTag::Educ: d_.texts.Join(p.Ausbildung, f.value); break;
+      case TTag::Occu: d_.texts.Join(p.Beruf, f.value); break;
+      case TTag::Nati: d_.texts.Replace(p.Buergerort, f.value); break;
+      case TTag::Refn:
+        if (run_.options.ReadRefnTags) d_.texts.Replace(p.KarteiNr, p.KarteiNr + f.value);
+        break;
+      case TTag::Site: d_.texts.Join(p.Strasse, f.value); break;
+      case TTag::Mrel: d_.Comment("Beziehung zur Mutter: " + f.value); break;
+      case TTag::Frel: d_.Comment("Beziehung zum Vater: " + f.value); break;
+      default: break;
+    }
+    return KeepFactLines(e, title, f);
   }
   switch (tag) {
     case TTag::Note:
     case TTag::Cont: {
-      const std::string text = Text();
-      d_.Comment(tag == TTag::Note ? run_.NoteText(text) : text);
+      const std::string text = tag == TTag::Note ? run_.NoteText(Text()) : Text();
+      // A note's own citations stay with it.
+      const std::string below = ReadBelow(run_, e.level);
+      d_.Comment(below.empty() ? text : JoinBlank(text, "(" + below + ")"));
       return;
     }
     case TTag::Name: return Name(e, ReadTextValue(run_.in));
     case TTag::NamePart: return NamePart(e);
-    case TTag::Buergerort: return d_.texts.Join(p.Buergerort, ReadTextValue(run_.in));
     case TTag::Bort: {
       run_.in.Advance();
       const TGedEntry next = run_.Cur();
@@ -330,46 +421,38 @@ void TGedIndividual::Handle() {
       run_.Message("Unbekanntes Tag " + next.tag + " nach BORT, Wert=" + v);
       return;
     }
-    case TTag::Heiratname: return d_.texts.Join(p.Famname, ReadTextValue(run_.in));
-    case TTag::Lebensort: return d_.texts.Join(p.Ort, ReadTextValue(run_.in));
     case TTag::Diverses: return ReadDiverses(run_, d_);
     case TTag::Sex: {
       // The sex is the first line; lines continuing it are kept, not read as sex.
       const std::string text = ReadTextValue(run_.in);
       const std::size_t end = text.find_first_of("\r\n");
       const std::string v = Trim(text.substr(0, end));
-      if (end != std::string::npos) d_.Comment("Geschlecht (Fortsetzung): " + text.substr(end + 2));
+      if (end != std::string::npos) {
+        const std::string rest = Trim(text.substr(end + 2));
+        if (!rest.empty()) d_.Comment("Geschlecht (Fortsetzung): " + rest);
+      }
       p.Geschlecht = v == "M" || v == "m" ? 0 : v == "F" || v == "f" || v == "W" || v == "w" ? 1 : 2;
       d_.sawSex = true;
       return;
     }
-    case TTag::Phon: return d_.texts.Replace(p.Telefon, ReadTextValue(run_.in));
-    case TTag::Reli: return d_.texts.Join(p.Religion, ReadTextValue(run_.in));
-    case TTag::Educ: return d_.texts.Join(p.Ausbildung, ReadTextValue(run_.in));
-    case TTag::Occu: return d_.texts.Join(p.Beruf, ReadTextValue(run_.in));
-    case TTag::Nati: return d_.texts.Replace(p.Buergerort, ReadTextValue(run_.in));
     case TTag::Chan: return ReadChangeDate(run_, d_);
     case TTag::Birt: return ReadPersonEvent(run_, d_, TLifeEvent::Geburt);
     case TTag::Chr: return ReadPersonEvent(run_, d_, TLifeEvent::Taufe);
     case TTag::Deat: return ReadPersonEvent(run_, d_, TLifeEvent::Tod);
     case TTag::Buri: return ReadPersonEvent(run_, d_, TLifeEvent::Bestattung);
-    case TTag::Refn: {
-      const std::string v = ReadTextValue(run_.in);
-      if (run_.options.ReadRefnTags) d_.texts.Replace(p.KarteiNr, p.KarteiNr + v);
-      return;
-    }
-    case TTag::Site: return d_.texts.Join(p.Strasse, ReadTextValue(run_.in));
     case TTag::Addr: return ReadAddress(run_, d_);
     case TTag::Sour: {
       // Empty when labelled lines took the whole text; they may have set the field.
-      const std::string text = Text();
+      const std::string own = Text();
+      // The page and the text of a citation belong to its source.
+      const std::string text = JoinComma(own.empty() ? own : run_.SourceText(own), ReadBelow(run_, e.level));
       if (text.empty()) return;
       if (!d_.sourceRead) {
         d_.sourceRead = true;
-        return d_.texts.Replace(p.Quelle, run_.SourceText(text));
+        return d_.texts.Replace(p.Quelle, text);
       }
       // Only the first source has the field; GEDCOM's order is the preference.
-      d_.AddDiverses("Quelle (weitere)", run_.SourceText(text));
+      d_.AddDiverses("Quelle (weitere)", text);
       run_.Message("Zeile " + std::to_string(e.number) + ": Weitere Angabe zu Quelle von " + d_.Who() +
                    ": als Eintrag \"Quelle (weitere)\" gespeichert");
       return;
@@ -377,10 +460,8 @@ void TGedIndividual::Handle() {
     case TTag::Asso: return ReadAssociation(run_, d_);
     case TTag::MediaLink: return ReadMediaLink(run_, d_);
     case TTag::Obje: return ReadObject(run_, d_);
-    case TTag::FamLink: return SkipSubordinates(run_.in);
+    case TTag::FamLink: return ReadFamilyLink(run_, d_);
     case TTag::Even: return Other(true);
-    case TTag::Mrel: return d_.Comment("Beziehung zur Mutter: " + ReadTextValue(run_.in));
-    case TTag::Frel: return d_.Comment("Beziehung zum Vater: " + ReadTextValue(run_.in));
     default: return Other(false);
   }
 }
@@ -393,6 +474,7 @@ void TGedIndividual::Save() {
     d_.AddLinkText(pending.text);
   }
   KeepLongTexts(d_.FitFields());
+  d_.diverses.insert(d_.diverses.end(), d_.dateEntries.begin(), d_.dateEntries.end());
   const std::string remembered = p.Geaendert;
   if (d_.isNew) {
     TakeParents();

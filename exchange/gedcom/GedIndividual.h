@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedPersonDraft.h"
 
 class TGedImportRun;
@@ -25,7 +26,15 @@ class TGedIndividual {
   void Handle();
   void Name(const TGedEntry& e, const std::string& value);
   void NamePart(const TGedEntry& e);
-  void Labelled(const std::string& label, const TGedEntry& e, const std::string& value);
+  // parts: the lines below the fact, whose date also dates the entry.
+  void Labelled(const std::string& label, const TGedEntry& e, const std::string& value,
+                const std::vector<TGedFactPart>* parts = nullptr);
+  struct TFact {
+    std::string value;
+    std::vector<TGedFactPart> parts;
+  };
+  TFact ReadFact();
+  void KeepFactLines(const TGedEntry& e, const std::string& title, const TFact& f);
   void Other(bool even);
   void Ignored(const TGedEntry& e);
   std::string Text();

@@ -2,6 +2,7 @@
 
 #include "core/TextHelpers.h"
 #include "exchange/gedcom/GedImportRun.h"
+#include "exchange/gedcom/GedNestedText.h"
 
 TGedFact ReadOtherFact(TGedImportRun& run, bool even) {
   const TGedEntry first = run.Cur();
@@ -11,7 +12,9 @@ TGedFact ReadOtherFact(TGedImportRun& run, bool even) {
   fact.text = own;
   while (!run.Cur().AtEnd() && run.Cur().level > first.level) {
     const std::string tag = run.Cur().tag;
-    const std::string value = ReadTextValue(run.in);
+    // Each line with what stands below it: a citation's page stays with its
+    // source, and pointers give the text they point to.
+    const std::string value = tag == "TYPE" || tag == "DATE" ? ReadTextValue(run.in) : ReadNestedText(run);
     if (tag == "TYPE") {
       if (!value.empty()) fact.title = JoinComma(fact.title, run.Translate(value, ""));
     } else if (tag == "DATE") fact.text = JoinComma(fact.text, "Datum " + value);

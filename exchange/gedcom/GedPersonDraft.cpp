@@ -19,8 +19,10 @@ namespace {
 // The columns of the tables; what they would cut is cut here, blanks and all.
 std::string Fitted(const std::string& text, std::size_t width, const std::string& name, long line,
                    std::vector<TGedLongText>& out) {
-  const std::string cut = CutToField(text, width);
+  std::string cut = CutToField(text, width);
   if (cut.size() < text.size()) {
+    // A cut between CR and LF, or before blanks, would not read back the same.
+    while (!cut.empty() && (cut.back() == '\r' || cut.back() == '\n' || cut.back() == ' ')) cut.pop_back();
     std::string trimmed = text;
     while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
     if (cut.size() < trimmed.size()) out.push_back({name, text, line});

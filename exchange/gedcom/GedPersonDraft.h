@@ -30,6 +30,7 @@ struct TGedPersonDraft {
   std::vector<TGedPendingLink> links;
   std::vector<TMedia> media;
   std::vector<TDiverses> diverses;
+  std::vector<TDiverses> dateEntries;  // dates as written, stored after the other entries
   // Texts of entries and media cut to their columns, whole.
   std::vector<TGedLongText> longTexts;
 

@@ -4,6 +4,7 @@
 #include "core/TextHelpers.h"
 #include "exchange/gedcom/GedImportDate.h"
 #include "exchange/gedcom/GedImportRun.h"
+#include "exchange/gedcom/GedNestedText.h"
 #include "exchange/gedcom/GedPersonDraft.h"
 
 namespace {
@@ -13,7 +14,6 @@ struct TEventFields {
   const TLifeEventDef& event;
   const char* name;        // "Geburt" in "Ursache (Geburt): "
   const char* in;          // " in BIRT: " of the message on an unknown line
-  const char* dateLabel;   // " (Geburtsdatum)" after a bad date in the comment
   const char* noteLabel;   // "Kommentar zur Geburt: "
   const char* sourceName;  // the source field as the window names it
 };
@@ -21,11 +21,10 @@ struct TEventFields {
 const TEventFields& FieldsOf(TLifeEvent event) {
   using E = TLifeEvent;
   static const TEventFields kFields[] = {
-      {LifeEventOf(E::Geburt), "Geburt", " in BIRT: ", " (Geburtsdatum)", "Kommentar zur Geburt: ", "Geburtsquelle"},
-      {LifeEventOf(E::Taufe), "Taufe", " in CHR: ", " (Taufdatum)", "Kommentar zur Taufe: ", "Taufquelle"},
-      {LifeEventOf(E::Tod), "Tod", " in DEAT: ", " (Todesdatum)", "Kommentar zum Tod: ", "Todesquelle"},
-      {LifeEventOf(E::Bestattung), "Beerdigung", " in BURI:", " (Bestattungsdatum)",
-       "Kommentar zur Beerdigung: ", "Bestattungsquelle"},
+      {LifeEventOf(E::Geburt), "Geburt", " in BIRT: ", "Kommentar zur Geburt: ", "Geburtsquelle"},
+      {LifeEventOf(E::Taufe), "Taufe", " in CHR: ", "Kommentar zur Taufe: ", "Taufquelle"},
+      {LifeEventOf(E::Tod), "Tod", " in DEAT: ", "Kommentar zum Tod: ", "Todesquelle"},
+      {LifeEventOf(E::Bestattung), "Beerdigung", " in BURI:", "Kommentar zur Beerdigung: ", "Bestattungsquelle"},
   };
   return kFields[static_cast<int>(event)];
 }
@@ -68,6 +67,8 @@ struct TLineText {
 // What one event line says, before it is known where it goes.
 struct TEventRead {
   bool dated = false;
+  bool held = true;      // the fields hold the date as written
+  long dateLine = 0;
   std::string dateText;  // as written
   std::string date = kNoDate;
   int qualifier = 0;
@@ -82,25 +83,22 @@ TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields&
   while (Deeper(run, level)) {
     const TGedEntry e = run.Cur();
     d.texts.line = e.number;
-    const std::string v = ReadTextValue(run.in);
+    // What stands below a citation, a note, an object or an address is part of it.
+    const bool nested = e.level == level + 1 && (e.tag == "SOUR" || e.tag == "NOTE" || e.tag == "OBJE" ||
+                                                 e.tag == "ADDR" || e.tag == "PHON");
+    const std::string v = nested ? ReadNestedText(run) : ReadTextValue(run.in);
     const std::string name = f.name;
     if (e.tag == "DATE" && e.level == level + 1) {
       r.dated = true;
       r.dateText = v;
-      try {
-        GedcomToDate(v, r.date, r.qualifier);
-      } catch (const EConvertError& error) {
-        // A qualifier without its date could be neither shown nor written.
-        r.date = kNoDate;
-        r.qualifier = 0;
-        run.Message(std::string(error.what()) + " in: ");
-        d.Comment(error.what() + std::string(f.dateLabel));
-        run.Dump(e);
-      }
+      // A date the fields cannot hold is kept as written, beside the closest
+      // date they can hold.
+      r.held = GedDateHeld(v, r.date, r.qualifier);
+      r.dateLine = e.number;
     } else if (e.tag == "PLAC") {
       r.place = {v, e.number};
     } else if (e.tag == "SOUR") {
-      r.sources.push_back({run.SourceText(v), e.number});
+      r.sources.push_back({nested ? v : run.SourceText(v), e.number});
     } else if (e.tag == "CAUS") {
       if (event == TLifeEvent::Tod) r.cause = {v, e.number};
       else d.Comment("Ursache (" + name + "): " + v);
@@ -111,14 +109,35 @@ TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields&
     } else if (e.tag == "TYPE") {
       d.Comment("Art (" + name + "): " + v);
     } else if (e.tag == "NOTE") {
-      const std::string text = run.NoteText(v);
+      const std::string text = nested ? v : run.NoteText(v);
       if (!text.empty()) d.Comment(f.noteLabel + text);
+    } else if (nested) {
+      // Address, telephone and media of the event, in the words of the comment.
+      const char* label = e.tag == "ADDR" ? "Adresse (" : e.tag == "PHON" ? "Telefon (" : "Medium (";
+      if (!v.empty()) d.Comment(label + name + "): " + v);
     } else {
       UnknownIn(run, e, f.in);
       if (event == TLifeEvent::Taufe) d.Comment("CHR-" + e.tag + ": " + v);
     }
   }
   return r;
+}
+
+// The date as written, in an entry the export writes back as the event's date.
+void KeepDateText(TGedImportRun& run, TGedPersonDraft& d, const TEventFields& f, const TEventRead& r) {
+  const std::string title = GedDateTitle(f.event.gedcomTag);
+  d.texts.line = r.dateLine;
+  d.AddDiverses(title, r.dateText);
+  // After the other entries: written back into its event, such an entry
+  // comes back in the same place.
+  TDiverses added = d.diverses.back();
+  d.diverses.pop_back();
+  added.Datum = r.date;
+  added.DatumZusatz = r.qualifier;
+  d.dateEntries.push_back(added);
+  run.Message("Zeile " + std::to_string(r.dateLine) + ": Das Datum \"" + r.dateText + "\" von " + d.Who() +
+              " passt nicht ganz ins Datumsfeld" + (r.date == kNoDate ? std::string() : " (dort steht das nächste)") +
+              "; es steht wie geschrieben im Eintrag \"" + title + "\"");
 }
 
 // A source beyond the first of a field, kept as an entry of its own.
@@ -144,6 +163,7 @@ void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TLifeEvent event) {
     if (r.dated) {
       p.*f.event.date = r.date;
       p.*f.event.qualifier = r.qualifier;
+      if (!r.held) KeepDateText(run, d, f, r);
     }
     if (r.place.line) {
       d.texts.line = r.place.line;
@@ -233,8 +253,13 @@ void ReadAssociation(TGedImportRun& run, TGedPersonDraft& d) {
   const int level = run.Cur().level;
   TGedPendingLink link{ReadTextValue(run.in), {}, d.texts.line};
   bool relation = false;  // RELA names the relationship; TYPE only the kind of record
+  std::vector<TLineText> notes, sources;
   while (Deeper(run, level)) {
     const TGedEntry e = run.Cur();
+    if (e.level == level + 1 && (e.tag == "NOTE" || e.tag == "SOUR")) {
+      (e.tag == "NOTE" ? notes : sources).push_back({ReadNestedText(run), e.number});
+      continue;
+    }
     const std::string v = ReadTextValue(run.in);
     if (e.tag == "RELA") {
       link.text = v;
@@ -246,6 +271,9 @@ void ReadAssociation(TGedImportRun& run, TGedPersonDraft& d) {
     }
   }
   d.links.push_back(link);
+  const std::string about = link.text.empty() ? std::string() : " \"" + link.text + "\"";
+  for (const TLineText& n : notes) d.Comment("Notiz zur Beziehung" + about + ": " + n.text);
+  for (const TLineText& c : sources) d.Comment("Quelle zur Beziehung" + about + ": " + c.text);
 }
 
 void ReadMediaLink(TGedImportRun& run, TGedPersonDraft& d) {
@@ -269,8 +297,13 @@ void ReadObject(TGedImportRun& run, TGedPersonDraft& d) {
   }
   std::vector<TGedMediaRef> files;
   std::string shared;  // a TITL beside the FILE lines
+  std::vector<std::string> notes;
   while (Deeper(run, first.level)) {
     const TGedEntry e = run.Cur();
+    if (e.tag == "NOTE" && e.level == first.level + 1) {
+      notes.push_back(ReadNestedText(run));
+      continue;
+    }
     if (e.tag == "FORM" || e.tag == "NOTE") {
       SkipSubordinates(run.in);
       continue;
@@ -282,6 +315,44 @@ void ReadObject(TGedImportRun& run, TGedPersonDraft& d) {
   }
   if (files.empty() && !shared.empty()) files.push_back({{}, shared});
   for (TGedMediaRef& f : files) d.AddMedia(f.file, f.title.empty() ? shared : f.title);
+  if (notes.empty()) return;
+  // The medium named as the person view lists it: title, else file.
+  std::string named;
+  if (!d.media.empty()) named = d.media.back().Title.empty() ? d.media.back().File : d.media.back().Title;
+  for (const std::string& n : notes)
+    if (!n.empty()) d.Comment("Notiz zum Medium" + (named.empty() ? std::string() : " \"" + named + "\"") + ": " + n);
+}
+
+void ReadFamilyLink(TGedImportRun& run, TGedPersonDraft& d) {
+  const TGedEntry first = run.Cur();
+  ReadTextValue(run.in);
+  const bool asChild = first.tag == "FAMC";
+  while (Deeper(run, first.level)) {
+    const TGedEntry e = run.Cur();
+    if (e.level != first.level + 1 || (e.tag != "NOTE" && e.tag != "SOUR")) {
+      // The pedigree and the other lines of the link were read with the families.
+      run.in.Advance();
+      continue;
+    }
+    const std::string text = ReadNestedText(run);
+    if (text.empty()) continue;
+    const std::string what = e.tag == "NOTE" ? "Notiz" : "Quelle";
+    d.Comment(what + (asChild ? " zur Herkunftsfamilie: " : " zur eigenen Familie: ") + text);
+  }
+}
+
+void DateTheEntry(TDiverses& entry, const std::vector<TGedFactPart>& parts) {
+  for (const TGedFactPart& p : parts) {
+    if (p.tag != "DATE") continue;
+    try {
+      GedcomToDate(p.value, entry.Datum, entry.DatumZusatz);
+    } catch (const EConvertError&) {
+      // The text keeps the date as written.
+      entry.Datum = kNoDate;
+      entry.DatumZusatz = 0;
+    }
+    return;
+  }
 }
 
 void ReadDiverses(TGedImportRun& run, TGedPersonDraft& d) {

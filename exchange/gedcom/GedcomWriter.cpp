@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/Utf8.h"
 #include "exchange/gedcom/Ansel.h"
+#include "exchange/gedcom/GedTransliterate.h"
 #include "exchange/gedcom/LatinCompose.h"
 
 namespace {
@@ -104,12 +105,32 @@ std::vector<std::string_view> SplitForConc(std::string_view value, std::size_t m
 TGedWriter::TGedWriter(std::ostream& out, TGedEncoding encoding, TGedProblemSink sink)
     : out_(out), encoding_(encoding), sink_(std::move(sink)) {}
 
-std::string TGedWriter::Encode(std::string_view s, std::vector<char32_t>& missing) const {
+std::string TGedWriter::Encode(std::string_view s, std::vector<char32_t>& missing, TChanged& changed) const {
   switch (encoding_) {
     case TGedEncoding::Utf8: return std::string(s);
-    case TGedEncoding::Ansel: return ansel::FromUtf8(s, &missing);
+    case TGedEncoding::Ansel: {
+      // ANSEL writes marks of its own ("ź" as the acute and "z"); a letter
+      // it has no place for is written as the nearest letters it has.
+      const auto fits = [](char32_t c) { return ansel::CanEncode(utf8::FromCodePoint(c)); };
+      std::string text;
+      text.reserve(s.size());
+      for (std::size_t pos = 0; pos < s.size();) {
+        const std::size_t at = pos;
+        const char32_t cp = utf8::Next(s, pos);
+        std::string near;
+        if (cp >= 0x80 && !latin::IsCombining(cp) && !fits(cp)) near = Transliterate(cp, fits);
+        if (near.empty()) {
+          text.append(s.substr(at, pos - at));
+        } else {
+          text += near;
+          changed.push_back({cp, near});
+        }
+      }
+      return ansel::FromUtf8(text, &missing);
+    }
     case TGedEncoding::Ansi: break;
   }
+  const auto fits = [](char32_t c) { return cp1252::ByteOf(c) >= 0; };
   const std::string text = Composed(s);
   std::string out;
   out.reserve(text.size());
@@ -118,16 +139,22 @@ std::string TGedWriter::Encode(std::string_view s, std::vector<char32_t>& missin
     const int b = cp1252::ByteOf(cp);
     if (b >= 0) {
       out += static_cast<char>(b);
-    } else {
+      continue;
+    }
+    const std::string near = Transliterate(cp, fits);
+    if (near.empty()) {
       AppendReference(out, cp);
       missing.push_back(cp);
+      continue;
     }
+    for (std::size_t p = 0; p < near.size();) out += static_cast<char>(cp1252::ByteOf(utf8::Next(near, p)));
+    changed.push_back({cp, near});
   }
   return out;
 }
 
 void TGedWriter::Physical(int level, std::string_view xref, std::string_view tag, std::string_view value,
-                          std::vector<char32_t>& missing) {
+                          std::vector<char32_t>& missing, TChanged& changed) {
   // One buffer for every line: most lines need no allocation.
   std::string& line = line_;
   line.clear();
@@ -144,7 +171,7 @@ void TGedWriter::Physical(int level, std::string_view xref, std::string_view tag
     line += "\r\n";
     out_.write(line.data(), static_cast<std::streamsize>(line.size()));
   } else {
-    const std::string bytes = Encode(line, missing) + "\r\n";
+    const std::string bytes = Encode(line, missing, changed) + "\r\n";
     out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   if (!out_) throw EInOutError("Die GEDCOM-Datei kann nicht geschrieben werden.");
@@ -155,6 +182,7 @@ void TGedWriter::Line(int level, std::string_view tag, std::string_view value, s
   if (divert_) return divert_->Line(level, tag, value, xref);
   const long first = lines_ + 1;
   std::vector<char32_t> missing;
+  TChanged changed;
   std::size_t max = maxValue_;
   if (maxLine_ > 0) {
     // The same room for every part: that of the longer of the line's own
@@ -168,16 +196,33 @@ void TGedWriter::Line(int level, std::string_view tag, std::string_view value, s
   }
   // Most values are one physical line: nothing to split.
   if (value.find_first_of("\r\n") == std::string_view::npos && (max == 0 || value.size() <= max)) {
-    Physical(level, xref, tag, value, missing);
+    Physical(level, xref, tag, value, missing, changed);
   } else {
     const std::vector<std::string_view> pieces = SplitLines(value);
     for (std::size_t p = 0; p < pieces.size(); ++p) {
       const std::vector<std::string_view> parts = SplitForConc(pieces[p], max);
       for (std::size_t c = 0; c < parts.size(); ++c) {
-        if (p == 0 && c == 0) Physical(level, xref, tag, parts[c], missing);
-        else Physical(level + 1, {}, c == 0 ? "CONT" : "CONC", parts[c], missing);
+        if (p == 0 && c == 0) Physical(level, xref, tag, parts[c], missing, changed);
+        else Physical(level + 1, {}, c == 0 ? "CONT" : "CONC", parts[c], missing, changed);
       }
     }
+  }
+  constexpr std::size_t kShown = 80;
+  std::string shown = utf8::Truncate(value, kShown);
+  if (shown.size() < value.size()) shown += "...";
+  if (!changed.empty()) {
+    transliterated_ += static_cast<long>(changed.size());
+    std::string list;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      bool seen = false;
+      for (std::size_t j = 0; j < i; ++j) seen = seen || changed[j].first == changed[i].first;
+      if (seen) continue;
+      if (!list.empty()) list += ", ";
+      list += "\"" + utf8::FromCodePoint(changed[i].first) + "\" als \"" + changed[i].second + "\"";
+    }
+    if (sink_)
+      sink_(GedProblem(first, std::string("Im Zeichensatz ") + GedCharValue(encoding_) + " nicht darstellbar, umschrieben: " +
+                                  list + " in " + std::string(tag) + " \"" + shown + "\""));
   }
   if (missing.empty()) return;
   unencodable_ += static_cast<long>(missing.size());
@@ -189,9 +234,6 @@ void TGedWriter::Line(int level, std::string_view tag, std::string_view value, s
     if (!list.empty()) list += ", ";
     list += "\"" + utf8::FromCodePoint(cp) + "\" (" + Hex(cp) + ")";
   }
-  constexpr std::size_t kShown = 80;
-  std::string shown = utf8::Truncate(value, kShown);
-  if (shown.size() < value.size()) shown += "...";
   if (sink_)
     sink_(GedProblem(first, std::string("Im Zeichensatz ") + GedCharValue(encoding_) + " nicht darstellbar: " + list +
                                 " in " + std::string(tag) + " \"" + shown + "\"; geschrieben als &#N;"));

@@ -1,12 +1,14 @@
 // Writes GEDCOM lines "level [xref ]tag value" with CR LF in ANSI (1252), ANSEL
 // or UTF-8 (no BOM); line breaks become CONT, long values CONC lines. A character
-// the set cannot hold is written as "&#N;" and reported with its value.
+// the set cannot hold is written as the nearest letters it has ("Ł" as "L"), or
+// where there are none as "&#N;"; either is reported with its value.
 #pragma once
 
 #include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exchange/gedcom/GedcomProblem.h"
@@ -58,11 +60,14 @@ class TGedWriter {
   long LinesWritten() const { return lines_; }
   // Characters written as "&#N;" so far.
   long Unencodable() const { return unencodable_; }
+  // Characters written as the nearest letters the set has, so far.
+  long Transliterated() const { return transliterated_; }
 
  private:
+  using TChanged = std::vector<std::pair<char32_t, std::string>>;  // character, written as
   void Physical(int level, std::string_view xref, std::string_view tag, std::string_view value,
-                std::vector<char32_t>& missing);
-  std::string Encode(std::string_view utf8, std::vector<char32_t>& missing) const;
+                std::vector<char32_t>& missing, TChanged& changed);
+  std::string Encode(std::string_view utf8, std::vector<char32_t>& missing, TChanged& changed) const;
 
   std::ostream& out_;
   TGedEncoding encoding_;
@@ -74,6 +79,7 @@ class TGedWriter {
   std::string line_;  // the physical line being written
   long lines_ = 0;
   long unencodable_ = 0;
+  long transliterated_ = 0;
 };
 
 // Where a value is cut for CONC lines: parts of at most maxChars characters,

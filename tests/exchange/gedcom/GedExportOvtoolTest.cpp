@@ -38,7 +38,7 @@ TEST_F(GedExportOvtoolTest, ExportsAndPrintsTheMessages) {
   EXPECT_EQ(out[0].rfind("Person: Jan /Łódź/ (@I3@), Zeile ", 0), 0u) << out[0];
   EXPECT_EQ(out[1], "GEDCOM-Datei geschrieben.");
   EXPECT_EQ(out[2], "Personen: 3, Familien: 1, Elternpaare ohne Ehe: 0");
-  EXPECT_EQ(out[3], "Im Zeichensatz ANSI nicht darstellbare Zeichen: 2; sie stehen als &#N; in der Datei.");
+  EXPECT_EQ(out[3], "Im Zeichensatz ANSI nicht darstellbare Zeichen, durch ähnliche ersetzt: 2");
   const std::vector<std::string> lines = FileLines(dir.Read("alle.ged"));
   EXPECT_EQ(lines[5], "1 CHAR ANSI");
   EXPECT_EQ(lines[6], "1 FILE ALLE.GED");

@@ -421,7 +421,8 @@ struct TCharsetCase {
   TGedEncoding charset;
   const char* charLine;
   std::string mueller, lodz;  // the bytes of the NAME values
-  long unencodable;
+  long transliterated;
+  const char* lodzReadBack;
 };
 
 class GedExportCharsetTest : public GedExportTest, public ::testing::WithParamInterface<TCharsetCase> {};
@@ -437,29 +438,26 @@ TEST_P(GedExportCharsetTest, WritesTheBytesOfTheChosenSet) {
   EXPECT_EQ(lines[5], std::string("1 CHAR ") + c.charLine);
   EXPECT_EQ(Body(lines, "@I1@")[1], "1 NAME Hans /" + c.mueller + "/");
   EXPECT_EQ(Body(lines, "@I2@")[1], "1 NAME Jan /" + c.lodz + "/");
-  EXPECT_EQ(result.Unencodable, c.unencodable);
+  EXPECT_EQ(result.Unencodable, 0);
+  EXPECT_EQ(result.Transliterated, c.transliterated);
 
-  // What can be held reads back as it was.
+  // What can be held reads back as it was; ANSI the nearest letters it has.
   const std::vector<TGedRecord> records = ReadRecords(bytes);
   ASSERT_EQ(records.size(), 5u);
   EXPECT_EQ(records[2].ChildValue("NAME"), "Hans /Müller/");
-  if (c.unencodable == 0) {
-    EXPECT_EQ(records[3].ChildValue("NAME"), "Jan /Łódź/");
-  }
+  EXPECT_EQ(records[3].ChildValue("NAME"), c.lodzReadBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Charsets, GedExportCharsetTest,
-    ::testing::Values(TCharsetCase{"Ansi", TGedEncoding::Ansi, "ANSI", "M\xFCller",
-                                   "&#321;\xF3"
-                                   "d&#378;",
-                                   2},
+    ::testing::Values(TCharsetCase{"Ansi", TGedEncoding::Ansi, "ANSI", "M\xFCller", "L\xF3" "dz", 2, "Jan /Lódz/"},
                       // ANSEL: the mark before its letter (0xE8 diaeresis, 0xE2 acute), 0xA1 L with stroke
-                      TCharsetCase{"Ansel", TGedEncoding::Ansel, "ANSEL", "M\xE8uller", "\xA1\xE2od\xE2z", 0},
+                      TCharsetCase{"Ansel", TGedEncoding::Ansel, "ANSEL", "M\xE8uller", "\xA1\xE2od\xE2z", 0,
+                                   "Jan /Łódź/"},
                       TCharsetCase{"Utf8", TGedEncoding::Utf8, "UTF-8", "M\xC3\xBCller",
                                    "\xC5\x81\xC3\xB3"
                                    "d\xC5\xBA",
-                                   0}),
+                                   0, "Jan /Łódź/"}),
     [](const ::testing::TestParamInfo<TCharsetCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GedExportTest, CharactersAnsiCannotHoldAreReportedWithTheirPerson) {
@@ -469,12 +467,11 @@ TEST_F(GedExportTest, CharactersAnsiCannotHoldAreReportedWithTheirPerson) {
   ASSERT_EQ(progress.messages.size(), 4u);
   const std::string& m = progress.messages[0];
   EXPECT_EQ(m.rfind("Person: Jan /Łódź/ (@I2@), Zeile ", 0), 0u) << m;
-  EXPECT_NE(m.find("nicht darstellbar"), std::string::npos) << m;
-  EXPECT_NE(m.find("U+0141"), std::string::npos) << m;
-  EXPECT_NE(m.find("U+017A"), std::string::npos) << m;
+  EXPECT_NE(m.find("nicht darstellbar, umschrieben: \"Ł\" als \"L\", \"ź\" als \"z\" in NAME \"Jan /Łódź/\""),
+            std::string::npos)
+      << m;
   EXPECT_EQ(progress.messages[1], "GEDCOM-Datei geschrieben.");
-  EXPECT_EQ(progress.messages[3],
-            "Im Zeichensatz ANSI nicht darstellbare Zeichen: 2; sie stehen als &#N; in der Datei.");
+  EXPECT_EQ(progress.messages[3], "Im Zeichensatz ANSI nicht darstellbare Zeichen, durch ähnliche ersetzt: 2");
 }
 
 TEST_F(GedExportTest, ProgressStepsPerRecordAndStartsAgainAfterHundred) {

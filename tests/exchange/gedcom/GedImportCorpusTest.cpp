@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "db/Schema.h"
 #include "tests/exchange/gedcom/ExchangeTestSupport.h"
 #include "tests/exchange/gedcom/GedImportTestSupport.h"
 
@@ -76,6 +77,15 @@ TEST_F(GedImportCorpusTest, EveryFileIsReadToItsEnd) {
     }
     EXPECT_EQ(progress.messages.back(), "im Personen-Kommentar gespeichert.");
   }
+  // What stood below a fact, a citation or an event stays with it: no entry
+  // is titled by the tag of such a line.
+  TStatement st(db().Connection(), "SELECT \"Title\", COUNT(*) FROM " + TableDef(TableId::Divers).Qualified() +
+                                       " WHERE \"Title\" IN ('DATA', 'PAGE', 'PLAC', 'DATE', 'ADDR', 'TEXT')"
+                                       " GROUP BY \"Title\"");
+  std::string loose;
+  while (st.Step()) loose += st.Text(0) + ": " + std::to_string(st.Int(1)) + "\n";
+  EXPECT_EQ(loose, "");
+  EXPECT_GT(db().RecordCount(TableId::Divers), 1000) << "the files have entries";
 }
 
 TEST_F(GedImportCorpusTest, RoyalFamilyInAnsel) {
@@ -150,16 +160,44 @@ TEST_F(GedImportCorpusTest, UmlautsOfEveryCharacterSet) {
     EXPECT_TRUE(Contains(special, part)) << part;
 }
 
+// Every character outside ASCII as "?", the way the ASCII file of the tree
+// writes those of its citation texts.
+std::string AsAscii(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) out += s[i];
+    else if (c >= 0xC0) out += '?';  // the first byte of a character; the others are left out
+  }
+  return out;
+}
+
 TEST_F(GedImportCorpusTest, OneTreeInFiveEncodingsGivesTheSamePersons) {
   ImportFile("encoding/gedcom4j/willis-ansel.ged");
-  const Lines ansel = PersonsSince(0);
+  // Where the Unicode files have an em dash in a citation's text, the ANSEL
+  // file has a control character 0x14.
+  Lines ansel = PersonsSince(0);
+  for (std::string& p : ansel) std::replace(p.begin(), p.end(), '\x14', '?');
   ASSERT_EQ(ansel.size(), 761u);
   for (const char* file : {"encoding/gedcom4j/willis-ascii.ged", "encoding/gedcom4j/willis-unicode-bigendian.ged",
                            "encoding/gedcom4j/willis-unicode-littleendian.ged"}) {
     SCOPED_TRACE(file);
     const int since = db().RecordCount(TableId::Person);
     ImportFile(file);
-    EXPECT_EQ(PersonsSince(since), ansel);
+    Lines other = PersonsSince(since);
+    for (std::string& p : other)
+      for (std::size_t at = p.find("\u2014"); at != std::string::npos; at = p.find("\u2014", at)) p.replace(at, 3, "?");
+    if (std::string(file).find("ascii") == std::string::npos) {
+      EXPECT_EQ(other, ansel);
+      continue;
+    }
+    // Both as ASCII: the program's own labels ("vollständig") have umlauts too.
+    Lines expected, ascii;
+    for (const std::string& p : ansel) expected.push_back(AsAscii(p));
+    for (const std::string& p : other) ascii.push_back(AsAscii(p));
+    std::sort(expected.begin(), expected.end());
+    std::sort(ascii.begin(), ascii.end());
+    EXPECT_EQ(ascii, expected);
   }
 }
 
@@ -192,7 +230,7 @@ TEST_F(GedImportCorpusTest, SexValues) {
   const TSex expected[] = {{"Standard", "Male", 0},    {"Standard", "Female", 1},
                            {"Unknown", "Sex", 2},      {"Nonbinary", "InLegacyFile", 2},
                            {"Empty", "SexPayload", 2}, {"Lowercase", "SexPayload", 0},
-                           {"No", "SexLine", 0}};
+                           {"No", "SexLine", 2}};
   for (const TSex& e : expected) EXPECT_EQ(Person(e.vorname, e.nachname)->Geschlecht, e.sex) << e.vorname;
 }
 

@@ -112,8 +112,9 @@ TEST_F(GedImportFamilyTest, AgeLinesBelowAFamilyEventAreNoPartners) {
   ASSERT_EQ(marriages.size(), 1u);
   EXPECT_EQ(marriages[0].Mann, Person("Hans")->Id);
   EXPECT_EQ(marriages[0].Frau, Person("Eva")->Id);
+  // The engagement keeps its date and the ages below it on one line.
   EXPECT_EQ(marriages[0].Kommentar,
-            (Lines{"ENGA:", "DATE: 1920", "Alter des Mannes: 25", "Alter der Frau: 22", "Alter des Mannes: 26"}));
+            (Lines{"ENGA: Datum 1920, HUSB Alter 25, WIFE Alter 22", "Alter des Mannes: 26"}));
   EXPECT_FALSE(Said("Weder Mann noch Frau"));
 }
 

@@ -131,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GedImportSexLines,
                                                      {"Geschlecht (Fortsetzung): 2 SOUR @S454@", "2 SOUR @S665@"}},
                                            TSexLines{"ValueOnAConcLine", "1 SEX\n2 CONC F\n", 1, {}},
                                            TSexLines{
-                                               "Male", "1 SEX M\n2 CONT x\n", 0, {"Geschlecht (Fortsetzung): x"}}),
+                                               "Male", "1 SEX M\n2 CONT x\n", 0, {"Geschlecht (Fortsetzung): x"}},
+                                           TSexLines{"EmptyContinuationAddsNoLine", "1 SEX F\n2 CONT\n", 1, {}},
+                                           TSexLines{"NoSexLine", "1 OCCU Bauer\n", 2, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GedImportNothingLostTest, DoubledAtSignsAreOne) {

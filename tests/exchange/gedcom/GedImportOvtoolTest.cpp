@@ -35,7 +35,7 @@ TEST_F(GedImportOvtoolTest, ProgressLineGivesWayToPrintedLines) {
   const std::string out = RunOvtoolOnTerminal(Args());
   const std::string clear = "\r\x1b[K";
   EXPECT_TRUE(Has(out, "Verweise werden gelesen..." + clear)) << out;
-  EXPECT_TRUE(Has(out, clear + "Ungültiges GED-Datum: \"31 FEB 19x0\" in: \r\n")) << out;
+  EXPECT_TRUE(Has(out, clear + "Zeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Eintrag \"Geburtsdatum\"\r\n")) << out;
   EXPECT_TRUE(Has(out, " 100 %")) << out;
   EXPECT_TRUE(Has(out, clear + "\r\nNeue Personen: 2\r\n")) << out;
   EXPECT_FALSE(Has(out, "%\r\n")) << out;
@@ -45,16 +45,17 @@ TEST_F(GedImportOvtoolTest, ImportsAndPrintsWhatTheWindowShows) {
   const TRun r = Run(Args(" --meldungsliste '" + dir.File("GedImport.txt") + "'"));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("Datei: \n   Quelle: Test\n   Zeichensatz: UTF-8\n", 0), 0u) << r.out;
-  EXPECT_TRUE(Has(r.out, "\nUngültiges GED-Datum: \"31 FEB 19x0\" in: \n"));
+  EXPECT_TRUE(Has(r.out, "\nZeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Eintrag \"Geburtsdatum\"\n")) << r.out;
   EXPECT_TRUE(Has(r.out, "\nGEDCOM-Datei ist eingelesen!\n"));
   EXPECT_TRUE(Has(r.out,
                   "\nNeue Personen: 2\nNeue Ehen: 1\nNeue weitere Verbindungen: 0\nNeue Multimediaeinträge: 0\n"
-                  "Neue Einträge Diverses: 1\nGelesene Zeilen: 14\n"));
+                  "Neue Einträge Diverses: 2\nGelesene Zeilen: 14\n"))
+      << r.out;
   const std::vector<std::string> list = ReadTextLines(dir.File("GedImport.txt"));
-  ASSERT_EQ(list.size(), 7u);
-  EXPECT_EQ(list[0], "Ungültiges GED-Datum: \"31 FEB 19x0\" in: ");
-  EXPECT_EQ(list[2], "Kennung _UID eines anderen Programms: 1 Zeile, nicht einzeln aufgeführt");
-  EXPECT_EQ(list[6], "im Personen-Kommentar gespeichert.");
+  ASSERT_EQ(list.size(), 6u);
+  EXPECT_EQ(list[0], "Zeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Eintrag \"Geburtsdatum\"");
+  EXPECT_EQ(list[1], "Kennung _UID eines anderen Programms: 1 Zeile, nicht einzeln aufgeführt");
+  EXPECT_EQ(list[5], "im Personen-Kommentar gespeichert.");
   EXPECT_TRUE(Has(Run("info '" + project_ + "'").out, "Anzahl Personen: 2\n"));
 }
 
@@ -67,7 +68,8 @@ TEST_F(GedImportOvtoolTest, AddsToDataOnlyWhenAsked) {
   const TRun merged = Run(Args(" --ergaenzen --ignorieren"));
   ASSERT_EQ(merged.status, 0) << merged.err;
   EXPECT_TRUE(Has(merged.out, "\nKennung _UID eines anderen Programms: 1 Zeile, nicht einzeln aufgeführt\n"));
-  EXPECT_TRUE(Has(merged.out, "\nNeue Einträge Diverses: 0\n"));
+  // The birth date as written is no unknown tag: it is kept.
+  EXPECT_TRUE(Has(merged.out, "\nNeue Einträge Diverses: 1\n")) << merged.out;
   EXPECT_TRUE(Has(Run("info '" + project_ + "'").out, "Anzahl Personen: 4\n"));
 }
 

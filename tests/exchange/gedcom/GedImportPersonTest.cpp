@@ -47,7 +47,29 @@ TEST_F(GedImportPersonTest, SexLines) {
   EXPECT_EQ(Person("A")->Geschlecht, 1);
   EXPECT_EQ(Person("B")->Geschlecht, 0);
   EXPECT_EQ(Person("C")->Geschlecht, 2);
-  EXPECT_EQ(Person("D")->Geschlecht, 0) << "no SEX line and never a wife";
+  EXPECT_EQ(Person("D")->Geschlecht, 2) << "no SEX line, and no family says more";
+}
+
+TEST_F(GedImportPersonTest, WithoutSexLineAFamilyTellsHusbandAndWife) {
+  // The families come after the persons: the first reading knows them.
+  Import(Ged("0 @I1@ INDI\n1 NAME Mann\n0 @I2@ INDI\n1 NAME Frau\n0 @I3@ INDI\n1 NAME Kind\n"
+             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"));
+  EXPECT_EQ(Person("Mann")->Geschlecht, 0);
+  EXPECT_EQ(Person("Frau")->Geschlecht, 1);
+  EXPECT_EQ(Person("Kind")->Geschlecht, 2);
+}
+
+TEST_F(GedImportPersonTest, ASecondRecordOfAnIdentifierBecomesAPersonOfItsOwn) {
+  Import(Ged("0 @I1@ INDI\n1 NAME Hans /Muster/\n1 SEX M\n0 @I1@ INDI\n1 NAME Fritz /Keller/\n"
+             "0 @I2@ INDI\n1 NAME Kind\n0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"));
+  const auto hans = Person("Hans", "Muster");
+  const auto fritz = Person("Fritz", "Keller");
+  EXPECT_NE(hans->Id, fritz->Id);
+  EXPECT_EQ(Person("Kind")->Vater, hans->Id) << "the families keep the first";
+  EXPECT_TRUE(Said("Zeile 6: Die Person @I1@ kommt mehrfach vor; der weitere Eintrag wird als eigene Person "
+                   "gespeichert, die Familien verweisen auf den ersten."))
+      << AllMessages();
+  EXPECT_FALSE(Said("ergänzt"));
 }
 
 TEST_F(GedImportPersonTest, NamePartsFillGapsAndFurtherNamesAreKept) {
@@ -97,17 +119,18 @@ TEST_F(GedImportPersonTest, EventLinesWithoutFieldAndBadDates) {
           "2 SOUR Buch\n3 DATE 1950\n"
           "1 CHR\n2 _PATE Fritz\n2 PLAC Kirche St. Johannes der Täufer zu Bern\n"));
   const auto otto = Person("Otto");
-  EXPECT_EQ(otto->Geburt, "0000.00.00");
-  EXPECT_EQ(otto->GeburtQuelle, "Buch") << "a DATE below the source is no birth date";
+  // The date as written is kept for the export; the field gets the closest one.
+  EXPECT_EQ(otto->Geburt, "1900.00.00");
+  EXPECT_EQ(otto->GeburtZusatz, 2);
+  EXPECT_EQ(otto->GeburtQuelle, "Buch, Datum 1950") << "a DATE below the source is no birth date";
   EXPECT_EQ(otto->TaufeOrt, "Kirche St. Johannes der Täufer") << "cut to 30 characters";
-  EXPECT_EQ(DiversesOf(otto->Id), Lines{"Taufort (vollständig): Kirche St. Johannes der Täufer zu Bern"});
+  EXPECT_EQ(DiversesOf(otto->Id), (Lines{"Taufort (vollständig): Kirche St. Johannes der Täufer zu Bern",
+                                         "Geburtsdatum: BET 1900 AND 1910"}));
   EXPECT_EQ(otto->Kommentar,
-            (Lines{"Ungültiges GED-Datum: \"BET 1900 AND 1910\" (Geburtsdatum)", "Ursache (Geburt): Kaiserschnitt",
-                   "Kommentar zur Geburt: Im Schnee geboren", "CHR-_PATE: Fritz"}));
+            (Lines{"Ursache (Geburt): Kaiserschnitt", "Kommentar zur Geburt: Im Schnee geboren", "CHR-_PATE: Fritz"}));
   EXPECT_EQ(progress.messages,
-            (Lines{"Ungültiges GED-Datum: \"BET 1900 AND 1910\" in: ",
-                   "Zeile 6: level=2, xRefId=, tag=DATE, value=BET 1900 AND 1910",
-                   "Unbekanntes Tag DATE in BIRT: ", "Zeile 11: level=3, xRefId=, tag=DATE, value=1950",
+            (Lines{"Zeile 6: Das Datum \"BET 1900 AND 1910\" von Otto (@I1@) passt nicht ganz ins Datumsfeld (dort "
+                   "steht das nächste); es steht wie geschrieben im Eintrag \"Geburtsdatum\"",
                    "Unbekanntes Tag _PATE in CHR: ", "Zeile 13: level=2, xRefId=, tag=_PATE, value=Fritz",
                    "Zeile 14: Taufort von Otto (@I1@) ist länger als das Feld; der ganze Text steht "
                    "im Eintrag \"Taufort (vollständig)\"",

@@ -203,19 +203,23 @@ TEST_F(GedImportRunTest, OtherRecordsAreNamedLineByLine) {
   EXPECT_EQ(progress.messages.at(4), "GEDCOM-Datei ist eingelesen!") << "nothing about HEAD and SUBM";
 }
 
-TEST_F(GedImportRunTest, MessageListKeepsTheLastThousandLinesAndIsSaved) {
+TEST_F(GedImportRunTest, MessageListKeepsEveryLineAndIsSavedInUtf8) {
+  // Moved data is found only through the messages: none may be dropped,
+  // and a name outside code page 1252 is saved as it is.
   std::string repo = "0 @R1@ REPO\n";
-  for (int i = 0; i < 600; ++i) repo += "1 _X " + std::to_string(i) + "\n";
+  for (int i = 0; i < 600; ++i) repo += "1 _X Łódź " + std::to_string(i) + "\n";
   Import(Ged(repo));
   EXPECT_EQ(progress.messages.size(), 1204u);
   const auto& kept = Last().Messages();
-  ASSERT_EQ(kept.size(), 1000u);
-  EXPECT_EQ(kept.back(), "im Personen-Kommentar gespeichert.");
-  EXPECT_EQ(kept.front(), progress.messages[204]);
+  EXPECT_EQ(Lines(kept.begin(), kept.end()), progress.messages);
   Last().SaveMessageList(dir.File("GedImport.txt"));
   const std::string bytes = dir.Read("GedImport.txt");
+  ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_EQ(bytes.substr(bytes.size() - 36), "im Personen-Kommentar gespeichert.\r\n");
-  EXPECT_EQ(ReadTextLines(dir.File("GedImport.txt")), Lines(kept.begin(), kept.end()));
+  std::string expected = "\xEF\xBB\xBF";
+  for (const std::string& m : progress.messages) expected += m + "\r\n";
+  EXPECT_EQ(bytes, expected);
+  EXPECT_NE(bytes.find("value=Łódź 599\r\n"), std::string::npos);
 }
 
 TEST_F(GedImportRunTest, FileInformationFromHeaderAndSubmitter) {

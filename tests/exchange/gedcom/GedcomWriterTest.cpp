@@ -76,19 +76,50 @@ TEST(WriterTest, EncodesEachCharacterSet) {
             "1 NAME M\xFCller\r\n");
 }
 
-TEST(WriterTest, ReportsWhatAnsiCannotHold) {
+struct TNearCase {
+  const char* name;
+  TGedEncoding encoding;
+  const char* value;
+  std::string bytes;  // of the NAME line's value
+  long transliterated, unencodable;
+  const char* message;  // after "Zeile 2: Im Zeichensatz "
+};
+
+class WriterNearLetters : public ::testing::TestWithParam<TNearCase> {};
+
+TEST_P(WriterNearLetters, WritesTheNearestLettersTheSetHasAndSaysSo) {
+  const TNearCase& c = GetParam();
   TProblems problems;
   std::ostringstream out;
-  TGedWriter w(out, TGedEncoding::Ansi, problems.Sink());
-  w.Line(0, "HEAD");
-  w.Line(1, "NAME", "Łukasz /Wiśniewski/");
-  EXPECT_EQ(out.str(), "0 HEAD \r\n1 NAME &#321;ukasz /Wi&#347;niewski/\r\n");
-  EXPECT_EQ(w.Unencodable(), 2);
-  ASSERT_EQ(problems.list.size(), 1u);
-  EXPECT_EQ(problems.list[0].text,
-            "Zeile 2: Im Zeichensatz ANSI nicht darstellbar: \"Ł\" (U+0141), \"ś\" (U+015B) in NAME "
-            "\"Łukasz /Wiśniewski/\"; geschrieben als &#N;");
+  TGedWriter w(out, c.encoding, problems.Sink());
+  w.Line(1, "NAME", c.value);
+  EXPECT_EQ(out.str(), "1 NAME " + c.bytes + "\r\n");
+  EXPECT_EQ(w.Transliterated(), c.transliterated);
+  EXPECT_EQ(w.Unencodable(), c.unencodable);
+  std::string said;
+  for (const TGedProblem& p : problems.list) said += p.text + "\n";
+  EXPECT_EQ(said, c.message);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, WriterNearLetters,
+    ::testing::Values(
+        TNearCase{"AnsiLetters", TGedEncoding::Ansi, "Łukasz /Wiśniewski/", "Lukasz /Wisniewski/", 2, 0,
+                  "Zeile 1: Im Zeichensatz ANSI nicht darstellbar, umschrieben: \"Ł\" als \"L\", \"ś\" als \"s\" in "
+                  "NAME \"Łukasz /Wiśniewski/\"\n"},
+        // ǘ keeps the diaeresis 1252 has; ĳ becomes two letters.
+        TNearCase{"AnsiKeepsTheMarksItHas", TGedEncoding::Ansi, "ǘ ĳ", "\xFC ij", 2, 0,
+                  "Zeile 1: Im Zeichensatz ANSI nicht darstellbar, umschrieben: \"ǘ\" als \"ü\", \"ĳ\" als \"ij\" in "
+                  "NAME \"ǘ ĳ\"\n"},
+        TNearCase{"AnsiOtherScript", TGedEncoding::Ansi, "Жанна", "&#1046;&#1072;&#1085;&#1085;&#1072;", 0, 5,
+                  "Zeile 1: Im Zeichensatz ANSI nicht darstellbar: \"Ж\" (U+0416), \"а\" (U+0430), \"н\" (U+043D) in "
+                  "NAME \"Жанна\"; geschrieben als &#N;\n"},
+        // ANSEL holds Ł and the acute of ź itself; Ŧ it has not.
+        TNearCase{"AnselHoldsMarks", TGedEncoding::Ansel, "Łódź", "\xA1\xE2od\xE2z", 0, 0, ""},
+        TNearCase{"AnselLetters", TGedEncoding::Ansel, "Ŧ", "T", 1, 0,
+                  "Zeile 1: Im Zeichensatz ANSEL nicht darstellbar, umschrieben: \"Ŧ\" als \"T\" in NAME \"Ŧ\"\n"},
+        TNearCase{"Utf8KeepsEverything", TGedEncoding::Utf8, "Łódź Жанна", "Łódź Жанна", 0, 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriterTest, FailedWritesThrow) {
   std::ofstream closed;  // never opened: every write fails

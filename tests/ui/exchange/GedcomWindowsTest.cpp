@@ -257,6 +257,30 @@ class GedcomWindowsTest : public QObject {
     QCOMPARE(saved.count("\r\n"), int(memo.size()));
   }
 
+  // The window shows the last thousand lines and says where the others are;
+  // the saved list holds every message.
+  void longMessageListIsSavedWhole() {
+    Desk();
+    std::string repo = "0 HEAD\n1 CHAR UTF-8\n0 @R1@ REPO\n";
+    for (int i = 0; i < 700; ++i) repo += "1 _X Łódź " + std::to_string(i) + "\n";
+    repo += "0 TRLR\n";
+    TGedImportForm* form = OpenImport(WriteFile(Path("lang.ged"), QByteArray::fromStdString(repo)));
+    QVERIFY(form);
+    Click(form, "StartBtn");
+    const QStringList memo = MemoLines(form);
+    QCOMPARE(int(memo.size()), 1000);
+    // 700 lines, each named and quoted, the counts and the four closing lines.
+    QCOMPARE(memo.last(), QString::fromUtf8("… 405 weitere Meldungen stehen nur in der Meldungsliste "
+                                            "(\"Meldungsliste speichern\")"));
+    SetFileChooser([&](const FileRequest& r) -> std::optional<QString> { return Path(r.fileName); });
+    Click(form, "SaveListBtn");
+    const QByteArray saved = ReadFile(Path("GedImport.txt"));
+    QVERIFY(saved.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(saved.count("\r\n"), 1404);
+    QVERIFY(saved.contains(QString::fromUtf8("value=Łódź 0\r\n").toUtf8()));
+    QVERIFY(saved.contains(QString::fromUtf8("value=Łódź 699\r\n").toUtf8()));
+  }
+
   void optionsOfTheWindowReachTheImport_data() {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<bool>("refn");
@@ -439,7 +463,7 @@ class GedcomWindowsTest : public QObject {
     QTest::newRow("UTF-8") << "ZeichensatzUtf8"
                            << "UTF-8" << QString::fromUtf8("Łukasz /Müller/") << false;
     QTest::newRow("ANSI") << "ZeichensatzAnsi"
-                          << "ANSI" << QString::fromUtf8("&#321;ukasz /Müller/") << true;
+                          << "ANSI" << QString::fromUtf8("Lukasz /Müller/") << true;
   }
   void exportWritesAFileTheCoreReadsBack() {
     QFETCH(QString, choice);
