@@ -124,6 +124,8 @@ class PersonEntriesTest : public QObject {
     QFile project(db.project);
     QVERIFY(project.open(QIODevice::ReadOnly));
     QVERIFY(project.readAll().contains("Media-Dir=media/\r\n"));
+  }
+
   // A picture's name typed into its field shows the picture as soon as it
   // names a file, without choosing the row again; half a name is no error.
   void aPictureNamedByTypingShowsAtOnce() {
