@@ -22,6 +22,7 @@
 #include "html/HtmlPersonSheet.h"
 #include "html/HtmlSheetGenerator.h"
 #include "html/LinkList.h"
+#include "html/HtmlOutputRun.h"
 #include "html/OutputDirectory.h"
 #include "html/PersonCache.h"
 #include "html/PhotoCopier.h"
@@ -322,7 +323,8 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   auto own = [this, ext](const std::string& name) {
     return name == ProbandIndex() || IsNumberedPage(name, "vorfahren", ext) || IsSheetGeneratorFile(name, ext);
   };
-  if (!PrepareOutputDirectory(dir, own, prompter)) {
+  THtmlOutputRun output(dir, kAncestorListGenerator, settings_.charset);
+  if (!output.Prepare(own, prompter)) {
     result.status = TAncestorListResult::Declined;
     return result;
   }
@@ -358,5 +360,6 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   result.pages = run.Pages();
   result.livingHidden = run.LivingHidden();
   result.startPage = dir + StartPageFile(ext);
+  output.Finish(result.status == TAncestorListResult::Written);
   return result;
 }

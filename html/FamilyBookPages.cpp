@@ -26,6 +26,7 @@
 #include "html/HtmlSheetGenerator.h"
 #include "html/HtmlSheetIndexes.h"
 #include "html/LinkList.h"
+#include "html/HtmlOutputRun.h"
 #include "html/OutputDirectory.h"
 #include "html/PersonCache.h"
 #include "html/PhotoCopier.h"
@@ -308,7 +309,8 @@ TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& pr
   const std::string dir = IncludeTrailingSeparator(dirArg);
   const std::string ext = o_.extension;
   auto own = [this, ext](const std::string& name) { return name == BookPage() || IsSheetGeneratorFile(name, ext); };
-  if (!PrepareOutputDirectory(dir, own, prompter)) {
+  THtmlOutputRun output(dir, kFamilyBookGenerator, settings_.charset);
+  if (!output.Prepare(own, prompter)) {
     result.status = TFamilyBookResult::Declined;
     return result;
   }
@@ -339,5 +341,6 @@ TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& pr
   result.pages = run.Pages();
   result.livingHidden = run.LivingHidden();
   result.startPage = dir + StartPageFile(ext);
+  output.Finish(result.status == TFamilyBookResult::Written);
   return result;
 }

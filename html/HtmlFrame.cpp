@@ -31,7 +31,7 @@ void WritePageHead(THtmlPage& page, std::string_view title, std::string_view ext
   page.Line("<!DOCTYPE html>");
   page.Line("<html lang=\"de\">");
   page.Line("<head>");
-  page << "<meta charset=\"" << kHtmlCharset << "\">\n";
+  page << "<meta charset=\"" << CharsetName(CurrentHtmlCharset()) << "\">\n";
   page.Line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
   page << "<title>" << HtmlText(plain) << "</title>\n";
   page << "<meta name=\"description\" content=\"" << HtmlAttr(plain) << "\">\n";

@@ -7,7 +7,7 @@
 #include "core/ReplacingFile.h"
 #include "core/Utf8.h"
 
-std::string EncodeHtmlPage(std::string_view text) {
+std::string EncodeHtmlPage(std::string_view text, THtmlCharset charset) {
   // One pass: ASCII as it is (most of a page), line ends as CR LF, other
   // characters as their 1252 byte or a numeric reference.
   std::string out;
@@ -22,6 +22,11 @@ std::string EncodeHtmlPage(std::string_view text) {
       out += c;
       continue;
     }
+    if (charset == THtmlCharset::Utf8) {
+      out += c;
+      ++pos;
+      continue;
+    }
     const char32_t cp = utf8::Next(text, pos);
     const int byte = cp1252::ByteOf(cp);
     if (byte >= 0) out += static_cast<char>(byte);
@@ -31,10 +36,11 @@ std::string EncodeHtmlPage(std::string_view text) {
 }
 
 void THtmlPage::Save(const std::string& path) const {
-  const std::string bytes = EncodeHtmlPage(text_);
+  const std::string bytes = EncodeHtmlPage(text_, CurrentHtmlCharset());
   // Thousands of sheets are written per run: the rename keeps an earlier
   // page whole when this one fails, without flushing every page to the disk.
   TReplacingFile file(path, "Datei " + path + " konnte nicht geschrieben werden!", false);
   file.Write(bytes);
   file.Commit();
+  NoteHtmlFile(path);
 }

@@ -14,6 +14,7 @@
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlPersonSheet.h"
 #include "html/HtmlStartPage.h"
+#include "html/HtmlOutputRun.h"
 #include "html/OutputDirectory.h"
 #include "html/PhotoCopier.h"
 #include "html/StyleSheet.h"
@@ -253,8 +254,8 @@ THtmlSheetGenerator::THtmlSheetGenerator(TAhnenDB& db, THtmlSettings settings, T
 THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& prompter, IRunProgress& progress) {
   THtmlSheetResult result;
   const std::string ext = options_.extension;
-  if (!PrepareOutputDirectory(
-          dir, [&](const std::string& name) { return IsSheetGeneratorFile(name, ext); }, prompter)) {
+  THtmlOutputRun output(dir, kSheetGenerator, settings_.charset);
+  if (!output.Prepare([&](const std::string& name) { return IsSheetGeneratorFile(name, ext); }, prompter)) {
     result.status = THtmlSheetResult::Declined;
     return result;
   }
@@ -273,5 +274,6 @@ THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& pro
   result.pages = run.Pages();
   result.pictures = run.Pictures();
   result.livingHidden = run.LivingHidden();
+  output.Finish(finished);
   return result;
 }

@@ -142,6 +142,8 @@ std::string StyleSheetText(int style) {
 bool WriteStyleSheet(const std::string& dir, int style, IPrompter& prompter) {
   const std::string path = IncludeTrailingSeparator(dir) + kStyleSheetName;
   const std::string css = StyleSheetText(style);
+  // Every run uses the sheet, kept or written, so it is always the run's file.
+  NoteHtmlFile(path);
   if (FileExists(path)) {
     if (ReadFileBytes(path) == css) return false;
     const std::string question =

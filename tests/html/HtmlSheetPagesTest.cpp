@@ -108,13 +108,27 @@ TEST_F(HtmlTest, PagesAreInTheirDeclaredCodePageWithReferencesForTheRest) {
   auto p = db().getPersonDetail(daughter);
   p->Vorname = "Ωmega";
   db().update(*p);
-  RunSheets();
+  THtmlSettings s = Settings();
+  s.charset = THtmlCharset::Windows1252;
+  RunSheets(THtmlSheetOptions(), s);
   const std::string bytes = ReadFileBytes(out + Sheet(mother));
   EXPECT_TRUE(Has(bytes, "<meta charset=\"windows-1252\">"));
   EXPECT_TRUE(Has(bytes, "\xC4gerten"));  // "Ä" as one byte of code page 1252
   EXPECT_FALSE(Has(bytes, "Ägerten"));
   EXPECT_TRUE(Has(ReadFileBytes(out + Sheet(daughter)), "&#937;mega"));
   EXPECT_TRUE(Has(bytes, "</html>\r\n"));
+}
+
+TEST_F(HtmlTest, PagesAreUtf8ByDefaultWithoutReferences) {
+  auto p = db().getPersonDetail(daughter);
+  p->Vorname = "Ωmega";
+  db().update(*p);
+  RunSheets();
+  const std::string bytes = ReadFileBytes(out + Sheet(mother));
+  EXPECT_TRUE(Has(bytes, "<meta charset=\"utf-8\">"));
+  EXPECT_TRUE(Has(bytes, "Ägerten"));
+  EXPECT_FALSE(Has(bytes, "\xC4gerten"));
+  EXPECT_TRUE(Has(ReadFileBytes(out + Sheet(daughter)), "Ωmega"));
 }
 
 TEST_F(HtmlTest, PhotosOfTheSameNameFromTwoFoldersAreCopiedApart) {
