@@ -90,6 +90,7 @@ bool THtmlOutputRun::Prepare(const std::function<bool(const std::string&)>& isOw
     }
   }
   earlier_.insert(list.files.begin(), list.files.end());
+  prepared_ = true;
   return true;
 }
 
@@ -100,7 +101,8 @@ void THtmlOutputRun::Note(const std::string& path) {
 }
 
 int THtmlOutputRun::Finish(bool complete) {
-  if (finished_) return 0;
+  // A run that never started leaves the folder's list as it was.
+  if (finished_ || !prepared_) return 0;
   finished_ = true;
   int removed = 0;
   std::set<std::string> listed = written_;

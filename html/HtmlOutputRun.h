@@ -63,7 +63,7 @@ class THtmlOutputRun {
   THtmlCharset charset_;
   std::set<std::string> earlier_, written_;
   THtmlOutputRun* outer_;
-  bool finished_ = false;
+  bool prepared_ = false, finished_ = false;
 };
 
 // The charset pages are written in now: the current run's, else UTF-8.
