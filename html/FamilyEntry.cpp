@@ -41,11 +41,17 @@ std::string TFamilyEntryWriter::Events(const TPersonDetail& p) const {
   return out;
 }
 
+std::string TFamilyEntryContext::BookFile(int n) const {
+  if (familiesPerPage <= 0 || n <= 0) return book;
+  const std::size_t dot = book.rfind('.');
+  return book.substr(0, dot) + std::to_string((n - 1) / familiesPerPage + 1) + book.substr(dot);
+}
+
 std::string TFamilyEntryWriter::FamilyMarks(const std::vector<int>& numbers) const {
   std::string out;
   for (int n : numbers) {
     if (!out.empty()) out += " ";
-    out += "<a href=\"" + UrlPath(c_.book) + "#" + std::to_string(n) + "\">" +
+    out += "<a href=\"" + UrlPath(c_.BookFile(n)) + "#" + std::to_string(n) + "\">" +
            HtmlSpan("personref", "«" + std::to_string(n) + "»") + "</a>";
   }
   return out;
@@ -55,7 +61,7 @@ std::string TFamilyEntryWriter::FamilyLinks(const std::vector<int>& numbers) con
   std::string out;
   for (int n : numbers) {
     if (!out.empty()) out += ", ";
-    out += "<a href=\"" + UrlPath(c_.book) + "#" + std::to_string(n) + "\">" +
+    out += "<a href=\"" + UrlPath(c_.BookFile(n)) + "#" + std::to_string(n) + "\">" +
            HtmlSpan("personref", std::to_string(n)) + "</a>";
   }
   return out;
@@ -64,7 +70,7 @@ std::string TFamilyEntryWriter::FamilyLinks(const std::vector<int>& numbers) con
 std::string TFamilyEntryWriter::ParentFamilyLink(int id) const {
   const int n = c_.numbers ? c_.numbers->ParentFamily(id) : -1;
   if (n <= 0) return {};
-  return " <a href=\"" + UrlPath(c_.book) + "#" + std::to_string(n) + "\">" +
+  return " <a href=\"" + UrlPath(c_.BookFile(n)) + "#" + std::to_string(n) + "\">" +
          HtmlSpan("personref", "«aus " + std::to_string(n) + "»") + "</a>";
 }
 
