@@ -8,6 +8,7 @@
 #include <string>
 
 #include "html/LivingPersons.h"
+#include "html/PagedPage.h"
 
 enum THtmlSheetPage : int {
   hpFirstNames,
@@ -45,6 +46,8 @@ struct THtmlSheetOptions {
   // "Datenbank-Id", "Nachname", "Vorname", "Karteinummer", "Ort", "Bürgerort"
   std::string order = "Nachname";
   TLivingOptions living;
+  // The person lists are split into parts of at most this many bytes.
+  std::size_t pageBytes = kPagePartBytes;
 
   THtmlSheetOptions() { pages.fill(true); }
 };

@@ -71,5 +71,7 @@ int THtmlPagedPage::Save(const std::string& dir, const std::string& title, const
     WritePageFoot(page, footer);
     page.Save(dir + PartFile(part));
   }
+  // The parts are on disk; only the ids' parts are kept for later links.
+  std::vector<std::string>().swap(units_);
   return parts;
 }

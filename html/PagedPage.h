@@ -45,7 +45,7 @@ class THtmlPagedPage {
 
   // Writes every part into dir (ending in '/'), each with the head for
   // title (the part's number added when there are several) and the foot.
-  // Returns the number of files written.
+  // Returns the number of files written; the units are freed, FileOf stays.
   int Save(const std::string& dir, const std::string& title, const THtmlFooter& footer);
 
  private:

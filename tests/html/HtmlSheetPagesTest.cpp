@@ -219,9 +219,9 @@ TEST_F(HtmlTest, KeysAreSplitAndDateListsLeaveOutPersonsWithoutDates) {
   EXPECT_TRUE(Has(Page("berufe.html"), ">Wirt</a> (1)"));
   const std::string births = Page("personenlisteNachGeburt.html");
   EXPECT_FALSE(Has(births, "Emma"));
-  EXPECT_TRUE(Has(births, "<a href=\"#1850\">1850</a>"));
-  EXPECT_TRUE(Has(births, "<a href=\"#1880\">1880</a>"));
-  EXPECT_TRUE(Has(births, "<a href=\"#1910\">1910</a>"));
+  EXPECT_TRUE(Has(births, "<a href=\"personenlisteNachGeburt.html#1850\">1850</a>"));
+  EXPECT_TRUE(Has(births, "<a href=\"personenlisteNachGeburt.html#1880\">1880</a>"));
+  EXPECT_TRUE(Has(births, "<a href=\"personenlisteNachGeburt.html#1910\">1910</a>"));
   EXPECT_TRUE(Has(births, "01.03.1850 bis 01.01.1910"));
 }
 
@@ -249,15 +249,41 @@ TEST_F(HtmlTest, SecondRunAsksNothingButAChangedStyleSheetIsKeptOnNo) {
   EXPECT_EQ(dir.Read("web1/orvelin.css"), "body { color:green; }");
 }
 
+TEST_F(HtmlTest, ListsSplitIntoPartsAreReachedFromTheirDirectoriesAndIndexes) {
+  THtmlSheetOptions o;
+  o.pageBytes = 300;
+  RunSheets(o, Settings());
+  const std::vector<std::string> pages = Pages();
+  for (const char* part : {"personenlisteNachVorname-2.html", "personenlisteNachGeburt-2.html"})
+    EXPECT_NE(std::find(pages.begin(), pages.end(), part), pages.end()) << part << ::testing::PrintToString(pages);
+  // A directory links each key to the part of the list that holds it.
+  const std::string firstNames = Page("vornamen.html");
+  EXPECT_TRUE(std::regex_search(firstNames, std::regex("href=\"personenlisteNachVorname-\\d+\\.html#Maria\"")))
+      << firstNames;
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+  EXPECT_EQ(MarkupFaults(out), std::vector<std::string>());
+  // A run with whole lists again removes the parts.
+  RunSheets();
+  EXPECT_FALSE(std::filesystem::exists(out + "personenlisteNachVorname-2.html"));
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
 TEST_F(HtmlTest, TidyFindsNoErrorsOrWarnings) {
   if (!TidyAvailable()) GTEST_SKIP() << "tidy is not installed";
-  THtmlSettings s = Settings();
-  s.fotosKopieren = true;
-  RunSheets(THtmlSheetOptions(), s);
-  for (const std::string& page : Pages()) {
-    int status = -1;
-    const std::string messages = TidyMessages(out + page, status);
-    EXPECT_EQ(status, 0) << page << "\n" << messages;
+  for (THtmlCharset charset : {THtmlCharset::Utf8, THtmlCharset::Windows1252}) {
+    for (std::size_t bytes : {kPagePartBytes, std::size_t{300}}) {
+      THtmlSettings s = Settings();
+      s.fotosKopieren = true;
+      s.charset = charset;
+      THtmlSheetOptions o;
+      o.pageBytes = bytes;
+      RunSheets(o, s);
+      for (const std::string& page : Pages()) {
+        int status = -1;
+        const std::string messages = TidyMessages(out + page, status);
+        EXPECT_EQ(status, 0) << CharsetName(charset) << " " << bytes << " " << page << "\n" << messages;
+      }
+    }
   }
   // The check sees a broken page.
   dir.Write("web1/kaputt.html", "<!DOCTYPE html><html><head><title>x</title></head><body><p><table></p></body></html>");
