@@ -146,11 +146,12 @@ void TRun::Proband(int id) {
     ForEachInGeneration(*root, g, [&](const TVorfahren& node) {
       const TPersonDetail& a = *node.person;
       const bool compact = o_.compactGenerations != 0 && o_.compactGenerations >= node.generation;
-      index_.File(a, true, !living_.Hidden(a.Id));
+      index_.File(a, true, !living_.Hidden(a.Id), !(living_.Hidden(a.Id) && living_.NameAsLiving()));
       Sheet(a.Id);
       // A partner's references lead to the entry of the ancestor whose line it stands on.
       context_.partnerSeen = [&](const TPersonDetail& partner) {
-        index_.File(partner, false, !living_.Hidden(partner.Id));
+        index_.File(partner, false, !living_.Hidden(partner.Id),
+                    !(living_.Hidden(partner.Id) && living_.NameAsLiving()));
         index_.AddPersonRef(partner.Id, n, node.kekule);
         Sheet(partner.Id);
       };
@@ -330,6 +331,9 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
     result.status = TAncestorListResult::Declined;
     return result;
   }
+  std::array<bool, kSheetPageCount> listed{};
+  for (THtmlSheetPage kind : kPersonLists) listed[kind] = o_.pages[kind];
+  output.SetMenu(HtmlMenu(listed, ext, "Probanden", ProbandIndex()));
   WriteStyleSheet(dir, o_.style, prompter);
 
   TRun run(db_, settings_, entrySet_, o_, *this, dir);

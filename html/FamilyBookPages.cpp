@@ -136,8 +136,11 @@ void TBookRun::Collect(std::unique_ptr<TPersonDetail> person) {
   if (!p.Buergerort.empty() && Accepted(p.Buergerort)) File(citizenship_, p.Buergerort, p.Id);
   for (const std::string& k : SplitKeys(p.Beruf)) File(occupations_, k, p.Id);
   for (const std::string& k : SplitKeys(p.Ausbildung)) File(occupations_, k, p.Id);
-  for (const std::string& k : SplitKeys(p.Vorname)) File(firstNames_, k, p.Id);
-  for (const std::string& k : SplitKeys(p.Nachname)) File(familyNames_, k, p.Id);
+  // "Lebende Person" in place of a name is no name of the indexes.
+  if (!(living_.Hidden(p.Id) && living_.NameAsLiving())) {
+    for (const std::string& k : SplitKeys(p.Vorname)) File(firstNames_, k, p.Id);
+    for (const std::string& k : SplitKeys(p.Nachname)) File(familyNames_, k, p.Id);
+  }
   // Date keys end in the id, so each person stands on a row of its own.
   const std::string birth = p.birthOrBaptismDate();
   if (!birth.empty()) File(births_, birth + "$" + std::to_string(p.Id), p.Id);
@@ -383,6 +386,10 @@ TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& pr
     result.status = TFamilyBookResult::Declined;
     return result;
   }
+  // The book's own pages are only the index pages of person lists.
+  std::array<bool, kSheetPageCount> listed{};
+  for (THtmlSheetPage kind : kPersonLists) listed[kind] = o_.pages[kind];
+  output.SetMenu(HtmlMenu(listed, ext, "Familienbuch", BookPage()));
   WriteStyleSheet(dir, o_.style, prompter);
 
   TBookRun run(db_, settings_, o_, *this, dir);

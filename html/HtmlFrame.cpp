@@ -62,6 +62,14 @@ void WritePageFoot(THtmlPage& page, const THtmlFooter& footer) {
 }
 
 void NavigationLinks(THtmlPage& page, std::string_view startPage) {
+  const THtmlOutputRun* run = THtmlOutputRun::Current();
+  if (run && !run->Menu().empty()) {
+    page << "<nav class=\"menu\">";
+    for (const auto& [text, file] : run->Menu())
+      page << "<a href=\"" << UrlPath(file) << "\">" << HtmlText(text) << "</a> ";
+    page.Line("</nav>");
+    return;
+  }
   page << "<nav class=\"backHome\"><a href=\"javascript:history.back()\" class=\"backHome\">Zurück</a> <a href=\""
        << UrlPath(startPage) << "\" class=\"backHome\">Startseite</a></nav>\n";
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 class IPrompter;
 
@@ -53,6 +55,11 @@ class THtmlOutputRun {
   int Finish(bool complete);
 
   THtmlCharset Charset() const { return charset_; }
+  // The menu every page of the run shows: (text, file) in order, only
+  // pages the run writes. Empty: the plain links back and home.
+  using TMenu = std::vector<std::pair<std::string, std::string>>;
+  void SetMenu(TMenu menu) { menu_ = std::move(menu); }
+  const TMenu& Menu() const { return menu_; }
   const std::set<std::string>& Written() const { return written_; }
 
   // The run in progress, or nullptr.
@@ -62,6 +69,7 @@ class THtmlOutputRun {
   std::string dir_, generator_;
   THtmlCharset charset_;
   std::set<std::string> earlier_, written_;
+  TMenu menu_;
   THtmlOutputRun* outer_;
   bool prepared_ = false, finished_ = false;
 };

@@ -71,8 +71,9 @@ class TSheetRun {
       }
       if (o_.selectedOnly && !IsSelected(p->Id)) continue;
       if (o_.pages[hpSheets]) links_.AddSheet(p->Id);
-      if (living_.Hidden(p->Id)) living_.Redact(*p);
-      ix_.Collect(std::move(p), o_, s_.quellenTrenner);
+      const bool hidden = living_.Hidden(p->Id);
+      if (hidden) living_.Redact(*p);
+      ix_.Collect(std::move(p), o_, s_.quellenTrenner, !(hidden && living_.NameAsLiving()));
     }
     ix_.Finish();
     if (o_.pages[hpAlbum] || (o_.pages[hpSheets] && s_.fotosZeigen)) ReadMedia();
@@ -279,6 +280,7 @@ THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& pro
     result.status = THtmlSheetResult::Declined;
     return result;
   }
+  output.SetMenu(HtmlMenu(options_.pages, ext));
   WriteStyleSheet(IncludeTrailingSeparator(dir), options_.style, prompter);
   TSheetRun run(db_, settings_, options_, dir, progress);
   result.startPage = IncludeTrailingSeparator(dir) + StartPageFile(ext);

@@ -198,6 +198,19 @@ TEST_F(FamilyBookPagesTest, TidyFindsNoErrorsOrWarningsInEitherCharsetWholeOrSpl
   }
 }
 
+TEST_F(FamilyBookPagesTest, EveryPageShowsTheMenuWithTheBook) {
+  TFamilyBookOptions o;
+  o.pages[hpListLastName] = false;
+  Run(o);
+  const std::string menu =
+      "<nav class=\"menu\"><a href=\"index.html\">Startseite</a> <a href=\"ofb.html\">Familienbuch</a> "
+      "<a href=\"personenlisteNachOrt.html\">Orte</a> <a href=\"personenlisteNachGeburt.html\">Daten</a> </nav>";
+  for (const std::string& name : PageNames(Out())) {
+    if (name == "index.html") continue;
+    EXPECT_NE(PageText(Out(), name).find(menu), std::string::npos) << name;
+  }
+}
+
 TEST_F(FamilyBookPagesTest, SplitBookKeepsEveryCrossReferenceOnTheRightPage) {
   TFamilyBookOptions o;
   o.familiesPerPage = 3;

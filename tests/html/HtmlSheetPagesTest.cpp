@@ -249,6 +249,43 @@ TEST_F(HtmlTest, SecondRunAsksNothingButAChangedStyleSheetIsKeptOnNo) {
   EXPECT_EQ(dir.Read("web1/orvelin.css"), "body { color:green; }");
 }
 
+TEST_F(HtmlTest, EveryPageShowsTheMenuOfThePagesWritten) {
+  THtmlSheetOptions o;
+  o.pages[hpAlbum] = false;
+  o.pages[hpPlaces] = false;  // the places then lead to their list
+  RunSheets(o, Settings());
+  const std::string menu =
+      "<nav class=\"menu\"><a href=\"index.html\">Startseite</a> <a href=\"nachnamen.html\">Familiennamen</a> "
+      "<a href=\"personenlisteNachOrt.html\">Orte</a> <a href=\"personenlisteNachGeburt.html\">Daten</a> </nav>";
+  for (const std::string& page : Pages()) {
+    if (page == "index.html") continue;
+    EXPECT_NE(Page(page).find(menu), std::string::npos) << page;
+  }
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+TEST_F(HtmlTest, SheetShowsThreeGenerationsOfAncestors) {
+  RunSheets();
+  const std::string sheet = Page(Sheet(son));
+  const std::size_t at = sheet.find("<table class=\"ahnentafel\">");
+  ASSERT_NE(at, std::string::npos) << sheet;
+  const std::string table = sheet.substr(at, sheet.find("</table>", at) - at);
+  // Grandparents on the father's side, none known on the mother's.
+  const std::size_t johann = table.find(Sheet(grandfather) + "\">");
+  const std::size_t anna = table.find(Sheet(grandmother) + "\">");
+  const std::size_t karl = table.find(Sheet(father) + "\">");
+  const std::size_t rosa = table.find(Sheet(mother) + "\">");
+  ASSERT_NE(johann, std::string::npos) << table;
+  ASSERT_NE(anna, std::string::npos) << table;
+  EXPECT_LT(johann, anna);
+  EXPECT_LT(anna, karl);
+  EXPECT_LT(karl, rosa);
+  EXPECT_NE(table.find("<td colspan=\"1\">&nbsp;</td><td colspan=\"1\">&nbsp;</td></tr>"), std::string::npos) << table;
+  EXPECT_NE(table.find("<td colspan=\"4\" class=\"proband\">Fritz Meier</td>"), std::string::npos) << table;
+  // A person without known parents has none.
+  EXPECT_EQ(Page(Sheet(grandfather)).find("ahnentafel"), std::string::npos);
+}
+
 TEST_F(HtmlTest, ListsSplitIntoPartsAreReachedFromTheirDirectoriesAndIndexes) {
   THtmlSheetOptions o;
   o.pageBytes = 300;
