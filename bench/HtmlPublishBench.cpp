@@ -36,13 +36,13 @@ class TQuiet : public IGedRunReport {
 struct TFolderSize {
   double totalMb = 0, largestMb = 0;
   std::string largest;
-  int files = 0;
+  int files = 0;  // pages (.html) only
 };
 
 TFolderSize SizeOf(const std::string& dir) {
   TFolderSize s;
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    if (!e.is_regular_file()) continue;
+    if (!e.is_regular_file() || e.path().extension() != ".html") continue;
     const double mb = static_cast<double>(e.file_size()) / 1e6;
     ++s.files;
     s.totalMb += mb;
@@ -58,11 +58,19 @@ std::string Load() {
   return one;
 }
 
-void Report(const std::string& what, double seconds, double import, const std::string& dir, const char* target) {
+struct TTimes {
+  double wall = 0, cpu = 0;
+};
+
+// On a shared machine the wall clock mostly measures waiting: the processor
+// time (user and system, all threads) is given beside it.
+void Report(const std::string& what, TTimes t, TTimes import, const std::string& dir, const char* target) {
   const TFolderSize s = SizeOf(dir);
   Line(what + " (" + std::to_string(s.files) + " files, " + std::to_string(static_cast<int>(s.totalMb)) + " MB)",
-       seconds, "s", "-", 64);
-  Line("  the same / the import", seconds / import, "x", target, 64);
+       t.wall, "s", "-", 64);
+  Line("  processor time", t.cpu, "s", "-", 64);
+  Line("  the same / the import, wall clock", t.wall / import.wall, "x", target, 64);
+  Line("  the same / the import, processor time", t.cpu / import.cpu, "x", target, 64);
   Line("  largest page " + s.largest, s.largestMb, "MB", "<= 5 MB", 64);
 }
 
@@ -78,31 +86,37 @@ int main(int argc, char* argv[]) {
     OpenProject(CreateSyntheticProject(run.dir + "db/", "Benchmark"));
 
     auto started = Clock::now();
+    double cpu = CpuSeconds();
     TQuiet quiet;
     TGedImport(file).Run(quiet, nullptr);
-    const double import = Seconds(started);
+    const TTimes import{Seconds(started), CpuSeconds() - cpu};
     std::cout << AhnenDB->RecordCount(TableId::Person) << " persons, " << AhnenDB->RecordCount(TableId::Ehe)
               << " marriages\n";
-    Line("GEDCOM import of the same file, keywords included", import, "s", "-", 64);
+    Line("GEDCOM import of the same file, keywords included", import.wall, "s", "-", 64);
+    Line("  processor time", import.cpu, "s", "-", 64);
+    auto since = [](Clock::time_point from, double cpuFrom) { return TTimes{Seconds(from), CpuSeconds() - cpuFrom}; };
     TScriptedPrompter yes;
 
     const std::string sheetDir = run.dir + "karteiblaetter/";
     started = Clock::now();
+    cpu = CpuSeconds();
     THtmlSheetGenerator(*AhnenDB, ReadHtmlSettings(*Config), THtmlSheetOptions()).Run(sheetDir, yes, UnwatchedRun());
-    Report("person sheets with every list", Seconds(started), import, sheetDir, "<= 1 x");
+    Report("person sheets with every list", since(started, cpu), import, sheetDir, "<= 1 x");
 
     const std::string bookDir = run.dir + "ofb/";
     started = Clock::now();
+    cpu = CpuSeconds();
     TFamilyBookPages(*AhnenDB, ReadHtmlSettings(*Config), TFamilyBookOptions()).Run(bookDir, yes, UnwatchedRun());
-    Report("family book with its index pages", Seconds(started), import, bookDir, "<= 0.5 x");
+    Report("family book with its index pages", since(started, cpu), import, bookDir, "<= 0.5 x");
 
     TAncestorListOptions ancestors;
     ancestors.selectedOnly = false;
     const std::string treeDir = run.dir + "vorfahren/";
     started = Clock::now();
+    cpu = CpuSeconds();
     TAncestorListPages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), ancestors)
         .Run(treeDir, yes, UnwatchedRun());
-    Report("ancestor pages of every person as proband", Seconds(started), import, treeDir, "<= 2 x");
+    Report("ancestor pages of every person as proband", since(started, cpu), import, treeDir, "<= 2 x");
     std::cout << "load average at the end: " << Load() << "\n";
     CloseProject();
   });

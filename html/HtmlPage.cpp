@@ -8,22 +8,29 @@
 #include "core/Utf8.h"
 
 std::string EncodeHtmlPage(std::string_view text, THtmlCharset charset) {
-  // One pass: ASCII as it is (most of a page), line ends as CR LF, other
-  // characters as their 1252 byte or a numeric reference.
+  // Runs of plain bytes are copied whole: most of a page is ASCII, and in
+  // UTF-8 everything but the line ends stays as it is.
   std::string out;
   out.reserve(text.size() + text.size() / 24);
   std::size_t pos = 0;
+  const bool utf8 = charset == THtmlCharset::Utf8;
   while (pos < text.size()) {
+    std::size_t end = pos;
+    while (end < text.size()) {
+      const unsigned char c = static_cast<unsigned char>(text[end]);
+      if (c == '\n' || c == '\r' || (!utf8 && c >= 0x80)) break;
+      ++end;
+    }
+    out.append(text.data() + pos, end - pos);
+    pos = end;
+    if (pos == text.size()) break;
     const char c = text[pos];
-    if (static_cast<unsigned char>(c) < 0x80) {
+    if (c == '\r') {
       ++pos;
-      if (c == '\r') continue;
-      if (c == '\n') out += '\r';
-      out += c;
       continue;
     }
-    if (charset == THtmlCharset::Utf8) {
-      out += c;
+    if (c == '\n') {
+      out += "\r\n";
       ++pos;
       continue;
     }
