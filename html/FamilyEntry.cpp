@@ -9,6 +9,7 @@
 #include "html/HtmlFrame.h"
 #include "html/HtmlPage.h"
 #include "html/HtmlPersonLinks.h"
+#include "html/HtmlPersonSheet.h"
 #include "html/PhotoCopier.h"
 
 namespace {
@@ -104,10 +105,12 @@ void TFamilyEntryWriter::Media(THtmlPage& page, TPersonDetail& p) {
   for (const auto& m : p.mediae()) {
     if (!IsImageFile(m->File)) continue;
     const std::string path = place(*m);
-    if (!path.empty())
-      rows += "<tr><td>" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td><img src=\"" + UrlPath(path) +
-              "\" height=\"" + std::to_string(c_.settings->fotoHoehe) + "\" alt=\"" + HtmlAttr(m->Title) +
-              "\"></td></tr>\n";
+    // A picture not found is named as on the sheet; one found links the original.
+    const std::string cell = path.empty() ? MissingMediaName(*m)
+                                          : "<a href=\"" + UrlPath(path) + "\"><img src=\"" + UrlPath(path) +
+                                                "\" height=\"" + std::to_string(c_.settings->fotoHoehe) + "\" alt=\"" +
+                                                HtmlAttr(m->Title) + "\"></a>";
+    rows += "<tr><td>" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td>" + cell + "</td></tr>\n";
   }
   if (rows.empty()) return;
   page << "<tr><td></td><td>" << HtmlSpan("feldname", "Multimedia") << ":<table class=\"media\">\n"

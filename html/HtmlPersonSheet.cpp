@@ -80,7 +80,7 @@ void MediaRows(THtmlPage& page, const std::vector<const TMedia*>& media, const T
     if (!IsImageFile(m->File)) continue;
     const std::string path = ctx.photos.Place(m->fullPath());
     std::string cell;
-    if (path.empty()) cell = HtmlSpan("filename", HtmlText(ExtractFileName(MediaFullPath(m->File))));
+    if (path.empty()) cell = MissingMediaName(*m);
     else
       cell = "<a href=\"" + UrlPath(path) + "\"><img src=\"" + UrlPath(path) + "\" alt=\"" + HtmlAttr(m->Title) +
              "\" style=\"height:" + std::to_string(ctx.settings.fotoHoehe) + "px\"></a>";
@@ -91,6 +91,10 @@ void MediaRows(THtmlPage& page, const std::vector<const TMedia*>& media, const T
 }
 
 }  // namespace
+
+std::string MissingMediaName(const TMedia& m) {
+  return HtmlSpan("filename", HtmlText(ExtractFileName(MediaFullPath(m.File))));
+}
 
 std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p) {
   return "Karteiblatt " + settings.titel + "<br>" + p.nameDatesPlace();

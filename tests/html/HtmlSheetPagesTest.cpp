@@ -11,6 +11,7 @@
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
 #include "db/PersonSelection.h"
+#include "html/FamilyBookPages.h"
 #include "html/HtmlSheetGenerator.h"
 #include "tests/core/CaseName.h"
 #include "tests/html/HtmlFamily.h"
@@ -247,6 +248,24 @@ TEST_F(HtmlTest, SecondRunAsksNothingButAChangedStyleSheetIsKeptOnNo) {
   RunSheets();
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(dir.Read("web1/orvelin.css"), "body { color:green; }");
+}
+
+TEST_F(HtmlTest, MissingPictureIsNamedAlikeOnSheetAlbumAndFamilyBook) {
+  const std::string named = "<span class=\"filename\">fehlt.png</span>";
+  RunSheets();
+  EXPECT_TRUE(Has(Page(Sheet(son)), named));
+  const std::string album = Page("fotos.html");
+  EXPECT_TRUE(Has(album, named)) << album;
+  EXPECT_FALSE(Has(album, "fehlt.png\""));
+  // Found pictures link their original.
+  EXPECT_TRUE(Has(album, "<a href=\"../a/bild1.png\"><img src=\"../a/bild1.png\"")) << album;
+  out = dir.File("ofb/");
+  TFamilyBookPages book(*AhnenDB, Settings(), TFamilyBookOptions());
+  ASSERT_EQ(book.Run(out, prompter, UnwatchedRun()).status, TFamilyBookResult::Written);
+  const std::string entries = Page("ofb.html");
+  EXPECT_TRUE(Has(entries, named)) << entries;
+  EXPECT_FALSE(Has(entries, "fehlt.png\""));
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
 }
 
 TEST_F(HtmlTest, EveryPageShowsTheMenuOfThePagesWritten) {
