@@ -87,9 +87,14 @@ TEST_F(HtmlOvtoolTest, FamilyBookReplacesTheSheetsOnlyWithErsetzen) {
   EXPECT_NE(refused.err.find("enthält die Seiten \"Karteiblätter\""), std::string::npos) << refused.err;
   EXPECT_FALSE(fs::exists(out + "ofb.html"));
   EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));
-  const TOvtoolResult replaced = Run("--art ofb --ort 'Au;Ried' --ersetzen");
+  const TOvtoolResult replaced = Run("--art ofb --ort 'Bern; thun' --ersetzen");
   ASSERT_EQ(replaced.status, 0) << replaced.err;
   EXPECT_TRUE(fs::exists(out + "ofb.html"));
+  // The places named are kept out of the place index, the others stay.
+  const std::string places = PageText(out, "personenlisteNachOrt.html");
+  EXPECT_EQ(places.find(">Bern</h3>"), std::string::npos) << places;
+  EXPECT_EQ(places.find(">Thun</h3>"), std::string::npos) << places;
+  EXPECT_NE(places.find(">Ägerten</h3>"), std::string::npos) << places;
   EXPECT_FALSE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
 }
