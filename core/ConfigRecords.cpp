@@ -46,8 +46,7 @@ const std::array<const char*, 7> kDruckListSections = {"DruckPersonList", "Druck
                                                        "DruckPerson"};
 
 std::vector<std::string> DefaultAttributes(const std::string& section) {
-  // The HTML sheets name a person's partners besides parents and children.
-  if (section == "DruckOFB") return {"28", "26", "27", "25", "5", "0", "101", "21"};
+  if (section == "DruckOFB") return {"28", "26", "27", "5", "0", "101", "21"};
   if (section == "DruckPerson") return {"28", "26", "27", "24", "25", "21", "23"};
   return {"5", "0", "101", "21"};
 }

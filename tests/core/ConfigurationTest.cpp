@@ -44,7 +44,7 @@ TEST_F(ConfigurationTest, OnlyAllgemeinGivesEveryDefault) {
   EXPECT_TRUE(c->DiversesListe.empty());
   EXPECT_TRUE(c->GetOptionBool(8, true));  // tips are shown
   EXPECT_EQ(c->Grafik, TGraphOptions{});
-  EXPECT_EQ(c->DruckOFB.Attribut, (std::vector<std::string>{"28", "26", "27", "25", "5", "0", "101", "21"}));
+  EXPECT_EQ(c->DruckOFB.Attribut, (std::vector<std::string>{"28", "26", "27", "5", "0", "101", "21"}));
   EXPECT_EQ(c->DruckPerson.Attribut, (std::vector<std::string>{"28", "26", "27", "24", "25", "21", "23"}));
   EXPECT_EQ(c->DruckRegister.Attribut, (std::vector<std::string>{"5", "0", "101", "21"}));
   EXPECT_FALSE(c->DruckOFB.bool2);
