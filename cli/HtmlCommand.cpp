@@ -1,55 +1,30 @@
 #include "cli/HtmlCommand.h"
 
-#include <iostream>
 #include <map>
 
 #include "cli/HtmlTreeArts.h"
 #include "cli/ToolSession.h"
 #include "core/Configuration.h"
-#include "core/Errors.h"
 #include "core/Paths.h"
-#include "core/Prompter.h"
-#include "core/TerminalProgress.h"
-#include "db/AhnenDB.h"
-#include "html/HtmlSheetGenerator.h"
+#include "core/TextCase.h"
 #include "html/LivingSettings.h"
+#include "html/StyleSheet.h"
 
 namespace {
-
-struct THtmlCommandArgs {
-  std::string dir;
-  bool selected = false;
-  TLivingOptions living;
-};
-
-// Each art writes its pages into args.dir of the open project and prints
-// what its window shows afterwards; the status of the command.
-int SheetArt(const THtmlCommandArgs& args) {
-  THtmlSheetOptions options;
-  options.selectedOnly = args.selected;
-  options.startPerson = Config->StartPerson;
-  options.living = args.living;
-  THtmlSheetGenerator generator(*AhnenDB, ReadHtmlSettings(*Config), options);
-  TTerminalProgress progress;
-  const THtmlSheetResult result = generator.Run(args.dir, Prompter(), progress);
-  progress.ClearLine();
-  if (result.status == THtmlSheetResult::Declined) throw EInOutError("Es wurden keine Dateien geschrieben.");
-  if (result.status == THtmlSheetResult::Cancelled) throw EInOutError("Abgebrochen.");
-  std::cout << result.persons << " Personen, " << result.pages << " Seiten, " << result.pictures
-            << " Fotos im Fotoalbum.\n";
-  PrintLivingHidden(std::cout, args.living, result.livingHidden);
-  std::cout << kHtmlFilesWritten << '\n' << result.startPage << '\n';
-  return 0;
-}
-
-int AncestorArt(const THtmlCommandArgs& args) { return AncestorListArt(args.dir, args.selected, args.living); }
-int BookArt(const THtmlCommandArgs& args) { return FamilyBookArt(args.dir, args.selected, args.living); }
 
 // The arts by their option value.
 const std::map<std::string, int (*)(const THtmlCommandArgs&)>& Arts() {
   static const std::map<std::string, int (*)(const THtmlCommandArgs&)> arts = {
-      {"karteiblaetter", &SheetArt}, {"vorfahrenlisten", &AncestorArt}, {"ofb", &BookArt}};
+      {"karteiblaetter", &SheetArt}, {"vorfahrenlisten", &AncestorListArt}, {"ofb", &FamilyBookArt}};
   return arts;
+}
+
+// The style of a "Formatierung" choice as the windows list them; -1 for
+// any other text, so a typing error is not silently the standard style.
+int StyleOfName(const std::string& name) {
+  for (const char* choice : {"Standard", "Altmodisch", "Ortsfamilienbuch", "Ahnenliste"})
+    if (AnsiCompareText(name, choice) == 0) return HtmlStyleNumber(choice);
+  return -1;
 }
 
 }  // namespace
@@ -60,14 +35,27 @@ int HtmlCommand(const std::vector<std::string>& args) {
   std::string art = "karteiblaetter";
   bool showLiving = false, nameAsLiving = false;
   for (std::size_t i = 2; i < args.size(); ++i) {
+    const bool hasValue = i + 1 < args.size();
     if (args[i] == "--selected") a.selected = true;
     else if (args[i] == "--lebende-zeigen") showLiving = true;
     else if (args[i] == "--lebende-anonym") nameAsLiving = true;
-    else if (args[i] == "--art" && i + 1 < args.size()) art = args[++i];
+    else if (args[i] == "--ersetzen") a.replace = true;
+    else if (args[i] == "--art" && hasValue) art = args[++i];
+    else if (args[i] == "--stil" && hasValue) {
+      if ((a.style = StyleOfName(args[++i])) < 0) return 2;
+    } else if (args[i] == "--endung" && hasValue) {
+      a.extension = args[++i];
+      if (a.extension != "html" && a.extension != "htm") return 2;
+    } else if (args[i] == "--homepage" && hasValue) a.homePage = args[++i];
+    else if (args[i] == "--zeichensatz" && hasValue) {
+      if (!CharsetOfName(args[++i], a.charset)) return 2;
+      a.charsetGiven = true;
+    } else if (args[i] == "--ort" && hasValue) a.placeFilter = args[++i];
     else return 2;
   }
   const auto it = Arts().find(art);
   if (it == Arts().end()) return 2;
+  if (!a.placeFilter.empty() && art != "ofb") return 2;
   a.dir = IncludeTrailingSeparator(ExpandFileName(args[1]));
   TToolSession session(args[0]);
   // The project's choice as the windows left it; an option only adds to it.

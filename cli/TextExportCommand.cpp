@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/ReplacePrompter.h"
 #include "cli/ToolSession.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
@@ -10,23 +11,6 @@
 #include "core/TerminalProgress.h"
 #include "db/AhnenDB.h"
 #include "exchange/text/TextExport.h"
-
-namespace {
-
-// Answers the question about existing files as the option says.
-class TReplacePrompter : public IPrompter {
- public:
-  explicit TReplacePrompter(bool replace) : replace_(replace) {}
-  PromptAnswer Ask(PromptKind, const std::string& text, PromptButtons) override {
-    if (!replace_) std::cerr << text << '\n';
-    return replace_ ? PromptAnswer::Yes : PromptAnswer::No;
-  }
-
- private:
-  bool replace_;
-};
-
-}  // namespace
 
 int TextExportCommand(const std::vector<std::string>& args) {
   if (args.size() < 2) return 2;
@@ -44,19 +28,10 @@ int TextExportCommand(const std::vector<std::string>& args) {
   const std::string dir = IncludeTrailingSeparator(ExpandFileName(args[1]));
   if (!DirectoryExists(dir)) throw EInOutError("Das Verzeichnis \"" + dir + "\" gibt es nicht.");
   TToolSession session(args[0]);
-  TReplacePrompter prompter(replace);
-  IPrompter& before = Prompter();
-  SetPrompter(&prompter);
+  const TReplacePrompter prompter(replace);
   TTerminalProgress progress;
-  bool written = false;
   std::vector<std::string> utf8Files;
-  try {
-    written = WriteTextExport(*AhnenDB, dir, options, TextExportInfoLines(*Config), progress, &utf8Files);
-  } catch (...) {
-    SetPrompter(&before);
-    throw;
-  }
-  SetPrompter(&before);
+  const bool written = WriteTextExport(*AhnenDB, dir, options, TextExportInfoLines(*Config), progress, &utf8Files);
   progress.ClearLine();
   if (!written) throw EInOutError("Es wurden keine Dateien geschrieben.");
   std::cout << TextExportMessage(dir, options, utf8Files) << '\n';

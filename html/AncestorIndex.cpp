@@ -37,7 +37,7 @@ void TAncestorIndex::AddSplit(TList list, const std::string& text, const std::st
   for (const std::string& part : SplitKeys(text)) Add(list, part, suffix, p);
 }
 
-void TAncestorIndex::File(const TPersonDetail& p, bool withOccupations, bool withDates) {
+void TAncestorIndex::File(const TPersonDetail& p, bool withOccupations, bool withDates, bool withNames) {
   auto it = filed_.find(p.Id);
   const bool names = it == filed_.end();
   const bool occupations = withOccupations && (names || !it->second);
@@ -57,8 +57,10 @@ void TAncestorIndex::File(const TPersonDetail& p, bool withOccupations, bool wit
   if (places_.bestattung) AddSplit(Places, p.BestattungOrt, placeSuffix, p);
   if (places_.buergerort) AddSplit(Places, p.Buergerort, placeSuffix, p);
   AddSplit(Citizenship, p.Buergerort, placeSuffix, p);
-  AddSplit(FirstNames, p.Vorname, p.Nachname + p.Geburt + id, p);
-  AddSplit(FamilyNames, p.Nachname, (p.Vorname.empty() ? "" : p.Vorname) + p.Geburt + id, p);
+  if (withNames) {
+    AddSplit(FirstNames, p.Vorname, p.Nachname + p.Geburt + id, p);
+    AddSplit(FamilyNames, p.Nachname, (p.Vorname.empty() ? "" : p.Vorname) + p.Geburt + id, p);
+  }
   if (!withDates) return;
   const std::string birth = p.birthOrBaptismDate();
   if (!birth.empty()) Add(Births, birth, p.Nachname + id, p);

@@ -37,8 +37,9 @@ class TAncestorIndex {
   // Files an ancestor (with occupations) or a partner (without) under its
   // keys; a person already filed is not filed again. withDates false keeps
   // the person out of the date lists (a living person's record has no dates,
-  // and an undated row would still place it there).
-  void File(const TPersonDetail& person, bool withOccupations, bool withDates = true);
+  // and an undated row would still place it there). withNames false keeps
+  // it out of the name lists (a living person shown as "Lebende Person").
+  void File(const TPersonDetail& person, bool withOccupations, bool withDates = true, bool withNames = true);
 
   struct TEntry {
     std::string sortKey;  // display part + "$£" + suffix

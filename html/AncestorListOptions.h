@@ -9,6 +9,7 @@
 
 #include "html/HtmlSheetOptions.h"
 #include "html/LivingPersons.h"
+#include "html/PagedPage.h"
 #include "html/StyleSheet.h"
 
 struct TAncestorListOptions {
@@ -29,6 +30,8 @@ struct TAncestorListOptions {
   std::string extension = "html";
   int style = hsAhnenliste;
   TLivingOptions living;
+  // The person lists are split into parts of at most this many bytes.
+  std::size_t pageBytes = kPagePartBytes;
 
   TAncestorListOptions() { pages.fill(true); }
 };

@@ -22,7 +22,9 @@
 #include "html/HtmlPersonSheet.h"
 #include "html/HtmlSheetGenerator.h"
 #include "html/LinkList.h"
+#include "html/HtmlOutputRun.h"
 #include "html/OutputDirectory.h"
+#include "html/PagedPage.h"
 #include "html/PersonCache.h"
 #include "html/PhotoCopier.h"
 
@@ -105,7 +107,7 @@ class TRun {
   THtmlPersonLinks links_;
   TAncestorEntryContext context_;
   std::vector<int> sheets_;
-  std::string probandRows_;
+  std::vector<std::string> probandRows_;
   int n_ = 0;
   int pages_ = 0;
 };
@@ -124,8 +126,8 @@ void TRun::Proband(int id) {
   if (!town.empty()) who += ", " + HtmlText(town);
   const std::string span = p->lifeSpanText();
   if (!span.empty()) who += " (" + HtmlText(span) + ")";
-  probandRows_ += "<tr><td>" + who + "</td><td class=\"nummer\"><a href=\"" + UrlPath(file) + "\">" +
-                  std::to_string(n) + "</a></td></tr>\n";
+  probandRows_.push_back("<tr><td>" + who + "</td><td class=\"nummer\"><a href=\"" + UrlPath(file) + "\">" +
+                         std::to_string(n) + "</a></td></tr>\n");
 
   std::string title = "Vorfahren " + p->fullName();
   if (!p->Buergerort.empty()) title += " von " + p->Buergerort;
@@ -144,11 +146,12 @@ void TRun::Proband(int id) {
     ForEachInGeneration(*root, g, [&](const TVorfahren& node) {
       const TPersonDetail& a = *node.person;
       const bool compact = o_.compactGenerations != 0 && o_.compactGenerations >= node.generation;
-      index_.File(a, true, !living_.Hidden(a.Id));
+      index_.File(a, true, !living_.Hidden(a.Id), !(living_.Hidden(a.Id) && living_.NameAsLiving()));
       Sheet(a.Id);
       // A partner's references lead to the entry of the ancestor whose line it stands on.
       context_.partnerSeen = [&](const TPersonDetail& partner) {
-        index_.File(partner, false, !living_.Hidden(partner.Id));
+        index_.File(partner, false, !living_.Hidden(partner.Id),
+                    !(living_.Hidden(partner.Id) && living_.NameAsLiving()));
         index_.AddPersonRef(partner.Id, n, node.kekule);
         Sheet(partner.Id);
       };
@@ -177,12 +180,14 @@ void TRun::WriteSheets(IRunProgress& progress) {
 }
 
 void TRun::WriteProbandIndex() {
-  THtmlPage page;
-  WritePageHead(page, "Probanden Vorfahrenliste");
-  page.Line("<h2>Probanden Vorfahrenliste</h2>");
-  page << "<table class=\"probanden\">\n" << probandRows_ << "</table>\n";
-  NavigationLinks(page, StartPageFile(o_.extension));
-  Save(page, names_.ProbandIndex());
+  // All persons as probands make a list as long as the database.
+  THtmlPagedPage paged(names_.ProbandIndex(), o_.pageBytes);
+  paged.Top().Line("<h2>Probanden Vorfahrenliste</h2>");
+  paged.Container("<table class=\"probanden\">\n", "</table>\n");
+  for (std::string& row : probandRows_) paged.Unit(std::move(row));
+  probandRows_.clear();
+  NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
+  pages_ += paged.Save(dir_, "Probanden Vorfahrenliste", s_.footer);
 }
 
 void TRun::WriteStartPage() {
@@ -206,11 +211,11 @@ void TRun::WriteStartPage() {
 }
 
 void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells) {
-  THtmlPage page;
-  WritePageHead(page, heading + s_.titel);
-  page << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
-  NavigationLinks(page, StartPageFile(o_.extension));
-  page.Line("<div class=\"table-scroll\"><table class=\"personenliste\">");
+  THtmlPagedPage paged(SheetPageFile(file, o_.extension), o_.pageBytes);
+  paged.Top() << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
+  NavigationLinks(paged.Top(), StartPageFile(o_.extension));
+  NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
+  paged.Container("<div class=\"table-scroll\"><table class=\"personenliste\">\n", "</table></div>\n");
   std::string initial;
   bool any = false;
   for (const TAncestorIndex::TEntry& e : index_.Sorted(list)) {
@@ -219,67 +224,66 @@ void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const s
     // such as "von ..." opens a letter of its own.
     if (!any || first != initial) {
       initial = AnsiUpperCase(first);
-      page << "<tr class=\"initiale\"><td colspan=\"3\"><span class=\"inverseNumber\">" << HtmlText(initial)
-           << "</span></td></tr>\n";
+      paged.Unit("<tr class=\"initiale\"><td colspan=\"3\"><span class=\"inverseNumber\">" + HtmlText(initial) +
+                 "</span></td></tr>\n");
       any = true;
     }
     const std::vector<TPersonRef>* refs = index_.PersonRefs(e.person->Id);
     if (!refs) continue;
     const TPersonDetail& p = *e.person;
-    page << "<tr><td class=\"refs\">" << index_.PersonRefLinks(*refs) << "</td>";
-    if (cells == 0) page << "<td>" << HtmlText(e.display) << "</td><td>" << NameComma(p) << "</td>";
+    std::string row = "<tr><td class=\"refs\">" + index_.PersonRefLinks(*refs) + "</td>";
+    if (cells == 0) row += "<td>" + HtmlText(e.display) + "</td><td>" + NameComma(p) + "</td>";
     else if (cells == 1)
-      page << "<td>" << HtmlText(p.Vorname) << " " << HtmlText(p.Nachname) << "</td><td>" << HtmlText(p.Buergerort)
-           << "</td>";
-    else page << "<td>" << NameComma(p) << "</td><td>" << HtmlText(p.Buergerort) << "</td>";
-    page.Line("</tr>");
+      row += "<td>" + HtmlText(p.Vorname) + " " + HtmlText(p.Nachname) + "</td><td>" + HtmlText(p.Buergerort) + "</td>";
+    else row += "<td>" + NameComma(p) + "</td><td>" + HtmlText(p.Buergerort) + "</td>";
+    row += "</tr>\n";
+    paged.Unit(std::move(row));
   }
-  page.Line("</table></div>");
-  NavigationLinks(page, StartPageFile(o_.extension));
-  Save(page, SheetPageFile(file, o_.extension));
+  pages_ += paged.Save(dir_, heading + s_.titel, s_.footer);
 }
 
 void TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading) {
-  THtmlPage page;
-  WritePageHead(page, heading + s_.titel);
-  page << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
+  THtmlPagedPage paged(SheetPageFile(file, o_.extension), o_.pageBytes);
+  THtmlPage& top = paged.Top();
+  top << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
   const std::vector<TAncestorIndex::TEntry> entries = index_.Sorted(list);
   if (!entries.empty()) {
-    page << "<div class=\"center\">" << HtmlText(FormatDate(entries.front().display)) << " bis "
-         << HtmlText(FormatDate(entries.back().display)) << "</div>\n";
-    NavigationLinks(page, StartPageFile(o_.extension));
+    top << "<div class=\"center\">" << HtmlText(FormatDate(entries.front().display)) << " bis "
+        << HtmlText(FormatDate(entries.back().display)) << "</div>\n";
+    NavigationLinks(top, StartPageFile(o_.extension));
+    NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
     // The decades: a new one where the first three digits change.
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const std::string decade = entries[i].display.substr(0, 3);
       if (decade != "000" && (i == 0 || decade != entries[i - 1].display.substr(0, 3))) starts.push_back(i);
     }
-    page << "<div class=\"verzeichnisindex\">";
-    for (std::size_t i : starts) {
-      const std::string y = HtmlText(entries[i].display.substr(0, 4));
-      page << "<a href=\"#" << y << "\">" << y << "</a> ";
-    }
-    page.Line("</div>");
-    SeparatorLine(page);
-    page.Line("<div class=\"table-scroll\"><table class=\"personenliste\">");
+    paged.Container("<div class=\"table-scroll\"><table class=\"personenliste\">\n", "</table></div>\n");
     std::size_t next = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const TAncestorIndex::TEntry& e = entries[i];
       if (next < starts.size() && starts[next] == i) {
         const std::string y = HtmlText(e.display.substr(0, 4));
-        page << "<tr class=\"initiale\"><td colspan=\"3\"><span class=\"inverseNumber\" id=\"" << y << "\">" << y
-             << "</span></td></tr>\n";
+        paged.Unit("<tr class=\"initiale\"><td colspan=\"3\"><span class=\"inverseNumber\" id=\"" + y + "\">" + y +
+                       "</span></td></tr>\n",
+                   {y});
         ++next;
       }
       const std::vector<TPersonRef>* refs = index_.PersonRefs(e.person->Id);
       if (!refs) continue;
-      page << "<tr><td class=\"refs\">" << index_.PersonRefLinks(*refs) << "</td><td class=\"datum\">"
-           << HtmlText(FormatDate(e.display.substr(0, 10))) << "</td><td>" << NameComma(*e.person) << "</td></tr>\n";
+      paged.Unit("<tr><td class=\"refs\">" + index_.PersonRefLinks(*refs) + "</td><td class=\"datum\">" +
+                 HtmlText(FormatDate(e.display.substr(0, 10))) + "</td><td>" + NameComma(*e.person) + "</td></tr>\n");
     }
-    page.Line("</table></div>");
-    NavigationLinks(page, StartPageFile(o_.extension));
+    THtmlPage& ix = paged.Index();
+    ix << "<div class=\"verzeichnisindex\">";
+    for (std::size_t i : starts) {
+      const std::string y = HtmlText(entries[i].display.substr(0, 4));
+      ix << "<a href=\"" << UrlPath(paged.FileOf(y)) << "#" << y << "\">" << y << "</a> ";
+    }
+    ix.Line("</div>");
+    SeparatorLine(ix);
   }
-  Save(page, SheetPageFile(file, o_.extension));
+  pages_ += paged.Save(dir_, heading + s_.titel, s_.footer);
 }
 
 void TRun::WriteLists() {
@@ -322,10 +326,14 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   auto own = [this, ext](const std::string& name) {
     return name == ProbandIndex() || IsNumberedPage(name, "vorfahren", ext) || IsSheetGeneratorFile(name, ext);
   };
-  if (!PrepareOutputDirectory(dir, own, prompter)) {
+  THtmlOutputRun output(dir, kAncestorListGenerator, settings_.charset);
+  if (!output.Prepare(own, prompter)) {
     result.status = TAncestorListResult::Declined;
     return result;
   }
+  std::array<bool, kSheetPageCount> listed{};
+  for (THtmlSheetPage kind : kPersonLists) listed[kind] = o_.pages[kind];
+  output.SetMenu(HtmlMenu(listed, ext, "Probanden", ProbandIndex()));
   WriteStyleSheet(dir, o_.style, prompter);
 
   TRun run(db_, settings_, entrySet_, o_, *this, dir);
@@ -358,5 +366,6 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   result.pages = run.Pages();
   result.livingHidden = run.LivingHidden();
   result.startPage = dir + StartPageFile(ext);
+  output.Finish(result.status == TAncestorListResult::Written);
   return result;
 }

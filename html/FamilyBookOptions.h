@@ -9,6 +9,7 @@
 
 #include "html/HtmlSheetOptions.h"
 #include "html/LivingPersons.h"
+#include "html/PagedPage.h"
 #include "html/StyleSheet.h"
 
 struct TFamilyBookOptions {
@@ -23,6 +24,11 @@ struct TFamilyBookOptions {
   std::string extension = "html";
   int style = hsOrtsfamilienbuch;
   TLivingOptions living;
+  // A book of more families is split into pages of this many ("ofb1.ext",
+  // "ofb2.ext", ...) under the overview "ofb.ext".
+  int familiesPerPage = 500;
+  // The index pages are split into parts of at most this many bytes.
+  std::size_t pageBytes = kPagePartBytes;
 
   TFamilyBookOptions() { pages.fill(true); }
 };

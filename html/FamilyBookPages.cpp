@@ -26,7 +26,9 @@
 #include "html/HtmlSheetGenerator.h"
 #include "html/HtmlSheetIndexes.h"
 #include "html/LinkList.h"
+#include "html/HtmlOutputRun.h"
 #include "html/OutputDirectory.h"
+#include "html/PagedPage.h"
 #include "html/PersonCache.h"
 #include "html/PhotoCopier.h"
 #include "html/StyleSheet.h"
@@ -71,6 +73,10 @@ class TBookRun {
     std::vector<const TPersonDetail*> persons;
     for (const auto& [key, p] : book_) persons.push_back(p);
     numbers_ = std::make_unique<TFamilyNumbers>(persons);
+    families_ = 0;
+    // The partners are read on first use, as WriteBook reads them.
+    for (const TPersonDetail* p : persons)
+      families_ += std::max<int>(1, static_cast<int>(const_cast<TPersonDetail*>(p)->partners().Count()));
   }
   int WriteBook();
   void WriteIndexPages();
@@ -110,6 +116,7 @@ class TBookRun {
   std::string title_;
   std::vector<std::pair<std::string, const TPersonDetail*>> book_;  // key, person
   std::unique_ptr<TFamilyNumbers> numbers_;
+  int families_ = 0;
   TKeyIndex places_, citizenship_, occupations_, firstNames_, familyNames_, births_, deaths_;
   std::unique_ptr<TFamilyEntryContext> context_;
   int pages_ = 0;
@@ -129,8 +136,11 @@ void TBookRun::Collect(std::unique_ptr<TPersonDetail> person) {
   if (!p.Buergerort.empty() && Accepted(p.Buergerort)) File(citizenship_, p.Buergerort, p.Id);
   for (const std::string& k : SplitKeys(p.Beruf)) File(occupations_, k, p.Id);
   for (const std::string& k : SplitKeys(p.Ausbildung)) File(occupations_, k, p.Id);
-  for (const std::string& k : SplitKeys(p.Vorname)) File(firstNames_, k, p.Id);
-  for (const std::string& k : SplitKeys(p.Nachname)) File(familyNames_, k, p.Id);
+  // "Lebende Person" in place of a name is no name of the indexes.
+  if (!(living_.Hidden(p.Id) && living_.NameAsLiving())) {
+    for (const std::string& k : SplitKeys(p.Vorname)) File(firstNames_, k, p.Id);
+    for (const std::string& k : SplitKeys(p.Nachname)) File(familyNames_, k, p.Id);
+  }
   // Date keys end in the id, so each person stands on a row of its own.
   const std::string birth = p.birthOrBaptismDate();
   if (!birth.empty()) File(births_, birth + "$" + std::to_string(p.Id), p.Id);
@@ -145,94 +155,155 @@ int TBookRun::WriteBook() {
   c.settings = &s_;
   c.links = &links_;
   c.book = names_.BookPage();
+  // A book of more families than a page holds is split by family numbers.
+  const int perPage = std::max(1, o_.familiesPerPage);
+  const bool split = families_ > perPage;
+  c.familiesPerPage = split ? perPage : 0;
   c.photos = &photos_;
   c.numbers = numbers_.get();
   c.person = [this](int id) { return persons_.Get(id); };
   TFamilyEntryWriter writer(c);
 
-  THtmlPage page;
-  WritePageHead(page, "Ortsfamilienbuch " + title_);
-  page << "<h1 class=\"center\">Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
-  NavigationLinks(page, StartPageFile(o_.extension));
-  // The book of a large database runs to a hundred megabytes: it goes to
-  // its file in pieces.
-  THtmlPageFile file(dir_ + names_.BookPage());
+  const int parts = split ? (families_ + perPage - 1) / perPage : 1;
+  auto range = [&](int part) {
+    const int first = (part - 1) * perPage + 1;
+    return std::to_string(first) + " bis " + std::to_string(std::min(families_, first + perPage - 1));
+  };
+  if (split) {
+    THtmlPage index;
+    WritePageHead(index, "Ortsfamilienbuch " + title_);
+    index << "<h1 class=\"center\">Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
+    NavigationLinks(index, StartPageFile(o_.extension));
+    index << "<p class=\"center\">" << families_ << " Familien</p>\n";
+    index.Line("<ul class=\"indexlinks\">");
+    for (int part = 1; part <= parts; ++part)
+      index << "<li><a href=\"" << UrlPath(c.BookFile((part - 1) * perPage + 1)) << "\">Familien " << range(part)
+            << "</a></li>\n";
+    index.Line("</ul>");
+    NavigationLinks(index, StartPageFile(o_.extension));
+    Save(index, names_.BookPage());
+  }
+  // Links to the index and to the neighbouring pages of the book.
+  auto partLinks = [&](THtmlPage& page, int part) {
+    if (!split) return;
+    page << "<nav class=\"teile\">";
+    if (part > 1)
+      page << "<a href=\"" << UrlPath(c.BookFile((part - 2) * perPage + 1)) << "\" rel=\"prev\">&laquo; Familien "
+           << range(part - 1) << "</a> ";
+    page << "<a href=\"" << UrlPath(names_.BookPage()) << "\">Übersicht</a>";
+    if (part < parts)
+      page << " <a href=\"" << UrlPath(c.BookFile(part * perPage + 1)) << "\" rel=\"next\">Familien "
+           << range(part + 1) << " &raquo;</a>";
+    page.Line("</nav>");
+  };
+
   int n = 1;
+  int part = 0;
+  THtmlPage page;
+  std::unique_ptr<THtmlPageFile> file;
+  auto open = [&](int number) {
+    part = split ? (number - 1) / perPage + 1 : 1;
+    const std::string heading =
+        split ? "Ortsfamilienbuch " + title_ + ", Familien " + range(part) : "Ortsfamilienbuch " + title_;
+    WritePageHead(page, heading);
+    page << "<h1 class=\"center\">" << HtmlText(heading) << "</h1>\n";
+    NavigationLinks(page, StartPageFile(o_.extension));
+    partLinks(page, part);
+    // One page of a large unsplit book can still run to many megabytes:
+    // it goes to its file in pieces.
+    file = std::make_unique<THtmlPageFile>(dir_ + (split ? c.BookFile(number) : names_.BookPage()));
+  };
+  auto close = [&] {
+    partLinks(page, part);
+    NavigationLinks(page, StartPageFile(o_.extension));
+    WritePageFoot(page, s_.footer);
+    file->Append(page);
+    file->Close();
+    ++pages_;
+  };
+  auto entry = [&](TPersonDetail& p, int i, const TPartner* r) {
+    if (!file || (split && (n - 1) % perPage == 0 && n > 1)) {
+      if (file) close();
+      open(n);
+    }
+    writer.Write(page, p, i, r, n++);
+    if (page.Text().size() > (1u << 20)) file->Append(page);
+  };
   for (const auto& [key, cp] : book_) {
     TPersonDetail& p = const_cast<TPersonDetail&>(*cp);
     TPartners& partners = p.partners();
     if (partners.Empty()) {
-      writer.Write(page, p, 1, nullptr, n++);
+      entry(p, 1, nullptr);
     } else {
-      for (std::size_t i = 0; i < partners.Count(); ++i)
-        writer.Write(page, p, static_cast<int>(i) + 1, &partners[i], n++);
+      for (std::size_t i = 0; i < partners.Count(); ++i) entry(p, static_cast<int>(i) + 1, &partners[i]);
     }
-    if (page.Text().size() > (1u << 20)) file.Append(page);
   }
-  NavigationLinks(page, StartPageFile(o_.extension));
-  WritePageFoot(page, s_.footer);
-  file.Append(page);
-  file.Close();
-  ++pages_;
+  if (!file) open(1);
+  close();
   return n - 1;
 }
 
 void TBookRun::WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading,
                             const std::string& count) {
   TFamilyEntryWriter writer(*context_);
-  THtmlPage page;
-  WritePageHead(page, heading + title_);
-  page << "<h1 class=\"center\">" << HtmlText(heading + title_) << "</h1>\n";
-  page << "<div class=\"center\">" << static_cast<int>(index.size()) << count << "</div>\n";
-  NavigationLinks(page, StartPageFile(o_.extension));
+  THtmlPagedPage paged(SheetPageFile(list, o_.extension), o_.pageBytes);
+  THtmlPage& top = paged.Top();
+  top << "<h1 class=\"center\">" << HtmlText(heading + title_) << "</h1>\n";
+  top << "<div class=\"center\">" << static_cast<int>(index.size()) << count << "</div>\n";
+  NavigationLinks(top, StartPageFile(o_.extension));
+  NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
   for (const auto& [key, ids] : index) {
-    page << "<h3 id=\"" << AnchorName(key) << "\">" << HtmlText(key) << "</h3>\n";
-    page << "<p class=\"personen\">" << writer.FamilyLinks(NumbersOf(ids)) << "</p>\n";
+    const std::string anchor = AnchorName(key);
+    paged.Unit("<h3 id=\"" + anchor + "\">" + HtmlText(key) + "</h3>\n<p class=\"personen\">" +
+                   writer.FamilyLinks(NumbersOf(ids)) + "</p>\n",
+               {anchor});
   }
-  NavigationLinks(page, StartPageFile(o_.extension));
-  Save(page, SheetPageFile(list, o_.extension));
+  pages_ += paged.Save(dir_, heading + title_, s_.footer);
 }
 
 void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading) {
   TFamilyEntryWriter writer(*context_);
-  THtmlPage page;
-  WritePageHead(page, heading + title_);
-  page << "<h1 class=\"center\">" << HtmlText(heading + title_) << "</h1>\n";
+  THtmlPagedPage paged(SheetPageFile(list, o_.extension), o_.pageBytes);
+  THtmlPage& top = paged.Top();
+  top << "<h1 class=\"center\">" << HtmlText(heading + title_) << "</h1>\n";
   if (!index.empty()) {
-    page << "<div class=\"center\">" << HtmlText(FormatDate(index.begin()->first.substr(0, 10))) << " bis "
-         << HtmlText(FormatDate(index.rbegin()->first.substr(0, 10))) << "</div>\n";
-    NavigationLinks(page, StartPageFile(o_.extension));
+    top << "<div class=\"center\">" << HtmlText(FormatDate(index.begin()->first.substr(0, 10))) << " bis "
+        << HtmlText(FormatDate(index.rbegin()->first.substr(0, 10))) << "</div>\n";
+    NavigationLinks(top, StartPageFile(o_.extension));
+    paged.Container("<table class=\"datumliste\">\n", "</table>\n");
     std::string previous;
     std::vector<std::string> years;
     for (const auto& [key, ids] : index) {
       const std::string decade = key.substr(0, 3);
-      if (decade != "000" && decade != previous.substr(0, std::min<std::size_t>(3, previous.size())))
-        years.push_back(key.substr(0, 4));
-      previous = key;
-    }
-    page << "<div class=\"verzeichnisindex\">";
-    for (const std::string& y : years) page << "<a href=\"#" << HtmlText(y) << "\">" << HtmlText(y) << "</a> ";
-    page.Line("</div>");
-    SeparatorLine(page);
-    page.Line("<table class=\"datumliste\">");
-    previous.clear();
-    for (const auto& [key, ids] : index) {
-      const std::string decade = key.substr(0, 3);
       const bool newDecade = decade != "000" && decade != previous.substr(0, std::min<std::size_t>(3, previous.size()));
       previous = key;
-      if (newDecade)
-        page << "<tr><td colspan=\"2\" class=\"dekade\" id=\"" << HtmlText(key.substr(0, 4)) << "\">"
-             << HtmlText(key.substr(0, 4)) << "</td></tr>\n";
-      if (key.compare(0, 10, kNoDate) == 0) continue;
-      const std::vector<int> numbers = NumbersOf(ids);
-      if (numbers.empty()) continue;
-      page << "<tr><td class=\"datum\">" << HtmlText(FormatDate(key.substr(0, 10))) << "</td><td>"
-           << writer.FamilyLinks(numbers) << "</td></tr>\n";
+      std::string row;
+      std::vector<std::string> anchors;
+      if (newDecade) {
+        const std::string year = key.substr(0, 4);
+        years.push_back(year);
+        anchors.push_back(AnchorName(year));
+        row += "<tr><td colspan=\"2\" class=\"dekade\" id=\"" + AnchorName(year) + "\">" + HtmlText(year) +
+               "</td></tr>\n";
+      }
+      if (key.compare(0, 10, kNoDate) != 0) {
+        const std::vector<int> numbers = NumbersOf(ids);
+        if (!numbers.empty())
+          row += "<tr><td class=\"datum\">" + HtmlText(FormatDate(key.substr(0, 10))) + "</td><td>" +
+                 writer.FamilyLinks(numbers) + "</td></tr>\n";
+      }
+      if (!row.empty()) paged.Unit(std::move(row), anchors);
     }
-    page.Line("</table>");
-    NavigationLinks(page, StartPageFile(o_.extension));
+    THtmlPage& ix = paged.Index();
+    ix << "<div class=\"verzeichnisindex\">";
+    for (const std::string& y : years)
+      ix << "<a href=\"" << UrlPath(paged.FileOf(AnchorName(y))) << "#" << AnchorName(y) << "\">" << HtmlText(y)
+         << "</a> ";
+    ix.Line("</div>");
+    SeparatorLine(ix);
+    NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
   }
-  Save(page, SheetPageFile(list, o_.extension));
+  pages_ += paged.Save(dir_, heading + title_, s_.footer);
 }
 
 void TBookRun::WriteIndexPages() {
@@ -307,11 +378,18 @@ TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& pr
   TFamilyBookResult result;
   const std::string dir = IncludeTrailingSeparator(dirArg);
   const std::string ext = o_.extension;
-  auto own = [this, ext](const std::string& name) { return name == BookPage() || IsSheetGeneratorFile(name, ext); };
-  if (!PrepareOutputDirectory(dir, own, prompter)) {
+  auto own = [this, ext](const std::string& name) {
+    return name == BookPage() || IsNumberedPage(name, "ofb", ext) || IsSheetGeneratorFile(name, ext);
+  };
+  THtmlOutputRun output(dir, kFamilyBookGenerator, settings_.charset);
+  if (!output.Prepare(own, prompter)) {
     result.status = TFamilyBookResult::Declined;
     return result;
   }
+  // The book's own pages are only the index pages of person lists.
+  std::array<bool, kSheetPageCount> listed{};
+  for (THtmlSheetPage kind : kPersonLists) listed[kind] = o_.pages[kind];
+  output.SetMenu(HtmlMenu(listed, ext, "Familienbuch", BookPage()));
   WriteStyleSheet(dir, o_.style, prompter);
 
   TBookRun run(db_, settings_, o_, *this, dir);
@@ -339,5 +417,6 @@ TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& pr
   result.pages = run.Pages();
   result.livingHidden = run.LivingHidden();
   result.startPage = dir + StartPageFile(ext);
+  output.Finish(result.status == TFamilyBookResult::Written);
   return result;
 }

@@ -9,6 +9,7 @@
 #include "html/HtmlFrame.h"
 #include "html/HtmlPage.h"
 #include "html/HtmlPersonLinks.h"
+#include "html/HtmlPersonSheet.h"
 #include "html/PhotoCopier.h"
 
 namespace {
@@ -41,11 +42,17 @@ std::string TFamilyEntryWriter::Events(const TPersonDetail& p) const {
   return out;
 }
 
+std::string TFamilyEntryContext::BookFile(int n) const {
+  if (familiesPerPage <= 0 || n <= 0) return book;
+  const std::size_t dot = book.rfind('.');
+  return book.substr(0, dot) + std::to_string((n - 1) / familiesPerPage + 1) + book.substr(dot);
+}
+
 std::string TFamilyEntryWriter::FamilyMarks(const std::vector<int>& numbers) const {
   std::string out;
   for (int n : numbers) {
     if (!out.empty()) out += " ";
-    out += "<a href=\"" + UrlPath(c_.book) + "#" + std::to_string(n) + "\">" +
+    out += "<a href=\"" + UrlPath(c_.BookFile(n)) + "#" + std::to_string(n) + "\">" +
            HtmlSpan("personref", "«" + std::to_string(n) + "»") + "</a>";
   }
   return out;
@@ -55,7 +62,7 @@ std::string TFamilyEntryWriter::FamilyLinks(const std::vector<int>& numbers) con
   std::string out;
   for (int n : numbers) {
     if (!out.empty()) out += ", ";
-    out += "<a href=\"" + UrlPath(c_.book) + "#" + std::to_string(n) + "\">" +
+    out += "<a href=\"" + UrlPath(c_.BookFile(n)) + "#" + std::to_string(n) + "\">" +
            HtmlSpan("personref", std::to_string(n)) + "</a>";
   }
   return out;
@@ -64,7 +71,7 @@ std::string TFamilyEntryWriter::FamilyLinks(const std::vector<int>& numbers) con
 std::string TFamilyEntryWriter::ParentFamilyLink(int id) const {
   const int n = c_.numbers ? c_.numbers->ParentFamily(id) : -1;
   if (n <= 0) return {};
-  return " <a href=\"" + UrlPath(c_.book) + "#" + std::to_string(n) + "\">" +
+  return " <a href=\"" + UrlPath(c_.BookFile(n)) + "#" + std::to_string(n) + "\">" +
          HtmlSpan("personref", "«aus " + std::to_string(n) + "»") + "</a>";
 }
 
@@ -98,10 +105,12 @@ void TFamilyEntryWriter::Media(THtmlPage& page, TPersonDetail& p) {
   for (const auto& m : p.mediae()) {
     if (!IsImageFile(m->File)) continue;
     const std::string path = place(*m);
-    if (!path.empty())
-      rows += "<tr><td>" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td><img src=\"" + UrlPath(path) +
-              "\" height=\"" + std::to_string(c_.settings->fotoHoehe) + "\" alt=\"" + HtmlAttr(m->Title) +
-              "\"></td></tr>\n";
+    // A picture not found is named as on the sheet; one found links the original.
+    const std::string cell = path.empty() ? MissingMediaName(*m)
+                                          : "<a href=\"" + UrlPath(path) + "\"><img src=\"" + UrlPath(path) +
+                                                "\" height=\"" + std::to_string(c_.settings->fotoHoehe) + "\" alt=\"" +
+                                                HtmlAttr(m->Title) + "\"></a>";
+    rows += "<tr><td>" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td>" + cell + "</td></tr>\n";
   }
   if (rows.empty()) return;
   page << "<tr><td></td><td>" << HtmlSpan("feldname", "Multimedia") << ":<table class=\"media\">\n"

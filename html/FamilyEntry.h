@@ -25,6 +25,11 @@ struct TFamilyEntryContext {
   // The entry texts of persons (compact or full), never linked to a sheet.
   const THtmlPersonLinks* links = nullptr;
   std::string book;  // "ofb.html"
+  // 0: the whole book is the page "book"; else families 1 to n stand on
+  // "ofb1.html", the next n on "ofb2.html", ...
+  int familiesPerPage = 0;
+  // The page holding family n.
+  std::string BookFile(int n) const;
   THtmlPhotoCopier* photos = nullptr;
   const TFamilyNumbers* numbers = nullptr;
   std::function<const TPersonDetail*(int id)> person;

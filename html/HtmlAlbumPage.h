@@ -17,7 +17,8 @@ class THtmlPhotoCopier;
 
 using THtmlMediaMap = std::map<int, std::vector<const TMedia*>>;
 
-// Gives the number of pictures shown.
+// Gives the number of pictures shown; a picture not found has a cell naming
+// its file and is not counted.
 int WriteAlbumPage(THtmlPage& page, const THtmlSettings& settings, const THtmlKeyedPersons& persons,
                    const THtmlMediaMap& media, THtmlPhotoCopier& photos, const THtmlPersonLinks& links,
                    const std::string& startPage);

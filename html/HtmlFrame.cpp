@@ -31,7 +31,7 @@ void WritePageHead(THtmlPage& page, std::string_view title, std::string_view ext
   page.Line("<!DOCTYPE html>");
   page.Line("<html lang=\"de\">");
   page.Line("<head>");
-  page << "<meta charset=\"" << kHtmlCharset << "\">\n";
+  page << "<meta charset=\"" << CharsetName(CurrentHtmlCharset()) << "\">\n";
   page.Line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
   page << "<title>" << HtmlText(plain) << "</title>\n";
   page << "<meta name=\"description\" content=\"" << HtmlAttr(plain) << "\">\n";
@@ -62,6 +62,14 @@ void WritePageFoot(THtmlPage& page, const THtmlFooter& footer) {
 }
 
 void NavigationLinks(THtmlPage& page, std::string_view startPage) {
+  const THtmlOutputRun* run = THtmlOutputRun::Current();
+  if (run && !run->Menu().empty()) {
+    page << "<nav class=\"menu\">";
+    for (const auto& [text, file] : run->Menu())
+      page << "<a href=\"" << UrlPath(file) << "\">" << HtmlText(text) << "</a> ";
+    page.Line("</nav>");
+    return;
+  }
   page << "<nav class=\"backHome\"><a href=\"javascript:history.back()\" class=\"backHome\">Zurück</a> <a href=\""
        << UrlPath(startPage) << "\" class=\"backHome\">Startseite</a></nav>\n";
 }

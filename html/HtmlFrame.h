@@ -27,7 +27,9 @@ inline constexpr const char* kStyleSheetName = "orvelin.css";
 void WritePageHead(THtmlPage& page, std::string_view title, std::string_view extraHeadMarkup = {});
 // The foot from the separator line to "</html>".
 void WritePageFoot(THtmlPage& page, const THtmlFooter& footer);
-// "Zurück" and "Startseite" (a link to startPage, a file name).
+// The menu of the current run (Startseite, Familiennamen, Orte, Daten,
+// Fotoalbum, Familienbuch as written), or without one "Zurück" and
+// "Startseite" (a link to startPage, a file name).
 void NavigationLinks(THtmlPage& page, std::string_view startPage);
 void SeparatorLine(THtmlPage& page);
 void SpacerRow(THtmlPage& page, int columns);

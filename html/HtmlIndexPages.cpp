@@ -24,21 +24,27 @@ void Heading(THtmlPage& page, const std::string& heading, const std::string& tit
   NavigationLinks(page, startPage);
 }
 
-// The initials of a regrouped index, each linking to the first key it starts.
-void KeyInitials(THtmlPage& page, const THtmlIndex& index) {
+// The initials of a regrouped index, each linking to the first key it
+// starts, on the part of the page that holds it.
+void KeyInitials(THtmlPagedPage& paged, const THtmlIndex& index) {
+  THtmlPage& page = paged.Index();
   page.Line("<div class=\"verzeichnisindex\">");
   std::string last;
   for (int i = 0; i < index.Count(); ++i) {
     const std::string initial = Initial(index.Key(i));
     if (i > 0 && AnsiCompareText(initial, last) == 0) continue;
     last = initial;
-    page << "<a href=\"#" << AnchorName(index.Key(i)) << "\">" << HtmlText(AnsiUpperCase(initial)) << "</a>\n";
+    const std::string anchor = AnchorName(index.Key(i));
+    page << "<a href=\"" << UrlPath(paged.FileOf(anchor)) << "#" << anchor << "\">" << HtmlText(AnsiUpperCase(initial))
+         << "</a>\n";
   }
   page.Line("</div>");
 }
 
-void PersonLines(THtmlPage& page, const THtmlIndex::TInnerList& persons, const THtmlPersonLinks& links) {
-  for (int j = 0; j < persons.Count(); ++j) page << links.PersonListRef(*persons.Person(j)) << "<br>\n";
+std::string PersonLines(const THtmlIndex::TInnerList& persons, const THtmlPersonLinks& links) {
+  std::string out;
+  for (int j = 0; j < persons.Count(); ++j) out += links.PersonListRef(*persons.Person(j)) + "<br>\n";
+  return out;
 }
 
 std::vector<std::string> Levels(const std::string& key, const std::string& sep) {
@@ -56,7 +62,7 @@ std::vector<std::string> Levels(const std::string& key, const std::string& sep) 
 }  // namespace
 
 void WriteDirectoryPage(THtmlPage& page, const THtmlIndexPageText& text, const std::string& titel, THtmlIndex& index,
-                        const std::string& listFile, const std::string& startPage) {
+                        const THtmlListFile& listFile, const std::string& startPage) {
   Heading(page, text.heading, titel, index.Count(), text.countText, startPage);
   index.SortByInitial();
   page.Line("<div class=\"verzeichnisindex\">");
@@ -80,10 +86,10 @@ void WriteDirectoryPage(THtmlPage& page, const THtmlIndexPageText& text, const s
              << "</h3></td><td>\n";
       }
       const std::string count = " (" + std::to_string(index.Persons(i).Count()) + ")";
-      if (listFile.empty()) page << "<span class=\"schluessel\">" << HtmlText(key) << count << "</span>\n";
+      if (!listFile) page << "<span class=\"schluessel\">" << HtmlText(key) << count << "</span>\n";
       else
-        page << "<span class=\"schluessel\"><a href=\"" << UrlPath(listFile) << "#" << AnchorName(key) << "\">"
-             << HtmlText(key) << "</a>" << count << "</span>\n";
+        page << "<span class=\"schluessel\"><a href=\"" << UrlPath(listFile(AnchorName(key))) << "#"
+             << AnchorName(key) << "\">" << HtmlText(key) << "</a>" << count << "</span>\n";
     }
     page.Line("</td></tr>");
     page.Line("</table></div>");
@@ -91,33 +97,31 @@ void WriteDirectoryPage(THtmlPage& page, const THtmlIndexPageText& text, const s
   NavigationLinks(page, startPage);
 }
 
-void WriteKeyListPage(THtmlPage& page, const THtmlIndexPageText& text, const std::string& titel, THtmlIndex& index,
-                      const THtmlPersonLinks& links, const std::string& startPage) {
-  Heading(page, text.heading, titel, index.Count(), text.countText, startPage);
+void WriteKeyListPage(THtmlPagedPage& paged, const THtmlIndexPageText& text, const std::string& titel,
+                      THtmlIndex& index, const THtmlPersonLinks& links, const std::string& startPage) {
+  Heading(paged.Top(), text.heading, titel, index.Count(), text.countText, startPage);
   index.SortByInitial();
-  KeyInitials(page, index);
-  SeparatorLine(page);
   for (int i = 0; i < index.Count(); ++i) {
-    page << "<h3 class=\"listenitem\" id=\"" << AnchorName(index.Key(i)) << "\">" << HtmlText(index.Key(i))
-         << "</h3>\n";
-    page.Line("<div class=\"personen\">");
-    PersonLines(page, index.Persons(i), links);
-    page.Line("</div>");
+    const std::string anchor = AnchorName(index.Key(i));
+    paged.Unit("<h3 class=\"listenitem\" id=\"" + anchor + "\">" + HtmlText(index.Key(i)) +
+                   "</h3>\n<div class=\"personen\">\n" + PersonLines(index.Persons(i), links) + "</div>\n",
+               {anchor});
   }
-  NavigationLinks(page, startPage);
+  KeyInitials(paged, index);
+  SeparatorLine(paged.Index());
+  NavigationLinks(paged.Bottom(), startPage);
 }
 
-void WriteSourceListPage(THtmlPage& page, const std::string& titel, THtmlIndex& index,
+void WriteSourceListPage(THtmlPagedPage& paged, const std::string& titel, THtmlIndex& index,
                          const std::string& levelSeparator, const THtmlPersonLinks& links,
                          const std::string& startPage) {
-  Heading(page, "Personenliste sortiert nach Quelle ", titel, index.Count(), " verschiedene Quellen gefunden.",
+  Heading(paged.Top(), "Personenliste sortiert nach Quelle ", titel, index.Count(), " verschiedene Quellen gefunden.",
           startPage);
   if (index.Count() == 0) return;
   index.SortByInitial();
-  KeyInitials(page, index);
   std::size_t width = 10;
   for (int i = 0; i < index.Count(); ++i) width = std::max(width, Levels(index.Key(i), levelSeparator).size());
-  page.Line("<div class=\"table-scroll\"><table class=\"verzeichnis\">");
+  paged.Container("<div class=\"table-scroll\"><table class=\"verzeichnis\">\n", "</table></div>\n");
   std::vector<std::string> previous;
   for (int i = 0; i < index.Count(); ++i) {
     const std::vector<std::string> levels = Levels(index.Key(i), levelSeparator);
@@ -126,60 +130,68 @@ void WriteSourceListPage(THtmlPage& page, const std::string& titel, THtmlIndex& 
       ++common;
     // A key equal to the one before in all its levels still shows its last.
     if (common == levels.size()) --common;
-    page << "<tr id=\"" << AnchorName(index.Key(i)) << "\">";
+    const std::string anchor = AnchorName(index.Key(i));
+    std::string unit = "<tr id=\"" + anchor + "\">";
     for (std::size_t j = 1; j <= common; ++j)
-      page << (j < common ? "<td class=\"listenitem\"></td>" : "<td class=\"listenitemLast\">&nbsp;</td>");
+      unit += (j < common ? "<td class=\"listenitem\"></td>" : "<td class=\"listenitemLast\">&nbsp;</td>");
     for (std::size_t j = common + 1; j <= levels.size(); ++j) {
       if (j < levels.size())
-        page << "<td class=\"listenitem\"><h3 class=\"listenitem\">" << HtmlText(levels[j - 1]) << "</h3></td>";
+        unit += "<td class=\"listenitem\"><h3 class=\"listenitem\">" + HtmlText(levels[j - 1]) + "</h3></td>";
       else
-        page << "<td class=\"listenitem\" colspan=\"" << static_cast<int>(width - levels.size() + 1)
-             << "\"><h3 class=\"listenitem\">" << HtmlText(levels[j - 1]) << "</h3></td>";
+        unit += "<td class=\"listenitem\" colspan=\"" + std::to_string(width - levels.size() + 1) +
+                "\"><h3 class=\"listenitem\">" + HtmlText(levels[j - 1]) + "</h3></td>";
     }
-    page.Line("</tr>");
+    unit += "</tr>\n";
     const auto& persons = index.Persons(i);
     for (int j = 0; j < persons.Count(); ++j)
-      page << "<tr><td colspan=\"" << static_cast<int>(width) << "\" class=\"verzeichnisEntry\">"
-           << links.PersonListRef(*persons.Person(j)) << "</td></tr>\n";
+      unit += "<tr><td colspan=\"" + std::to_string(width) + "\" class=\"verzeichnisEntry\">" +
+              links.PersonListRef(*persons.Person(j)) + "</td></tr>\n";
+    paged.Unit(std::move(unit), {anchor});
     previous = levels;
   }
-  page.Line("</table></div>");
-  NavigationLinks(page, startPage);
+  KeyInitials(paged, index);
+  NavigationLinks(paged.Bottom(), startPage);
 }
 
-void WriteDateListPage(THtmlPage& page, const std::string& heading, const std::string& titel,
+void WriteDateListPage(THtmlPagedPage& paged, const std::string& heading, const std::string& titel,
                        const THtmlKeyedPersons& list, const THtmlPersonLinks& links, const std::string& startPage) {
-  page << "<h1 class=\"verzeichnistitle\">" << HtmlText(heading + titel) << "</h1>\n";
+  THtmlPage& top = paged.Top();
+  top << "<h1 class=\"verzeichnistitle\">" << HtmlText(heading + titel) << "</h1>\n";
   if (list.empty()) {
-    NavigationLinks(page, startPage);
+    NavigationLinks(top, startPage);
     return;
   }
-  page << "<p class=\"center\">" << HtmlText(FormatDate(list.front().first)) << " bis "
-       << HtmlText(FormatDate(list.back().first)) << "</p>\n";
-  NavigationLinks(page, startPage);
+  top << "<p class=\"center\">" << HtmlText(FormatDate(list.front().first)) << " bis "
+      << HtmlText(FormatDate(list.back().first)) << "</p>\n";
+  NavigationLinks(top, startPage);
   // A decade starts where the first three digits change; "000" (no year) has none.
   auto newDecade = [&](std::size_t i) {
     const std::string decade = list[i].first.substr(0, 3);
     return decade != "000" && (i == 0 || list[i - 1].first.substr(0, 3) != decade);
   };
-  page.Line("<div class=\"verzeichnisindex\">");
+  paged.Container("<table class=\"datumsliste\">\n", "</table>\n");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::string unit;
+    std::vector<std::string> anchors;
+    if (newDecade(i)) {
+      const std::string year = list[i].first.substr(0, 4);
+      anchors.push_back(AnchorName(year));
+      unit += "<tr><td class=\"dekade\" colspan=\"2\" id=\"" + AnchorName(year) + "\">" + HtmlText(year) +
+              "</td></tr>\n";
+    }
+    unit += "<tr><td class=\"datum\">" + HtmlText(FormatDate(list[i].first)) + "</td><td>" +
+            links.PersonListRef(*list[i].second) + "</td></tr>\n";
+    paged.Unit(std::move(unit), anchors);
+  }
+  THtmlPage& ix = paged.Index();
+  ix.Line("<div class=\"verzeichnisindex\">");
   for (std::size_t i = 0; i < list.size(); ++i)
     if (newDecade(i)) {
       const std::string year = list[i].first.substr(0, 4);
-      page << "<a href=\"#" << AnchorName(year) << "\">" << HtmlText(year) << "</a>\n";
+      ix << "<a href=\"" << UrlPath(paged.FileOf(AnchorName(year))) << "#" << AnchorName(year) << "\">"
+         << HtmlText(year) << "</a>\n";
     }
-  page.Line("</div>");
-  SeparatorLine(page);
-  page.Line("<table class=\"datumsliste\">");
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (newDecade(i)) {
-      const std::string year = list[i].first.substr(0, 4);
-      page << "<tr><td class=\"dekade\" colspan=\"2\" id=\"" << AnchorName(year) << "\">" << HtmlText(year)
-           << "</td></tr>\n";
-    }
-    page << "<tr><td class=\"datum\">" << HtmlText(FormatDate(list[i].first)) << "</td><td>"
-         << links.PersonListRef(*list[i].second) << "</td></tr>\n";
-  }
-  page.Line("</table>");
-  NavigationLinks(page, startPage);
+  ix.Line("</div>");
+  SeparatorLine(ix);
+  NavigationLinks(paged.Bottom(), startPage);
 }

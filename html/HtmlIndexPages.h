@@ -5,10 +5,12 @@
 // links to is written on the page it names.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "html/HtmlPage.h"
 #include "html/HtmlPersonLinks.h"
+#include "html/PagedPage.h"
 #include "html/HtmlSheetIndexes.h"
 
 struct THtmlIndexPageText {
@@ -16,16 +18,21 @@ struct THtmlIndexPageText {
   std::string countText;  // " verschiedene Vornamen gefunden."
 };
 
+// The file of the list (or its part) that holds a key's anchor.
+using THtmlListFile = std::function<std::string(const std::string& anchor)>;
+
 // The directory; listFile empty when the matching list is not written.
 // Regroups the index by initial (no key may be filed afterwards).
 void WriteDirectoryPage(THtmlPage& page, const THtmlIndexPageText& text, const std::string& titel, THtmlIndex& index,
-                        const std::string& listFile, const std::string& startPage);
-void WriteKeyListPage(THtmlPage& page, const THtmlIndexPageText& text, const std::string& titel, THtmlIndex& index,
-                      const THtmlPersonLinks& links, const std::string& startPage);
+                        const THtmlListFile& listFile, const std::string& startPage);
+// The lists grow with the database: they fill a paged page, one unit per key
+// (or row), the index of initials or decades on its first part.
+void WriteKeyListPage(THtmlPagedPage& page, const THtmlIndexPageText& text, const std::string& titel,
+                      THtmlIndex& index, const THtmlPersonLinks& links, const std::string& startPage);
 // levelSeparator is option 27. A source of any number of levels gets cells
 // that add up to the table's width, every span at least 1.
-void WriteSourceListPage(THtmlPage& page, const std::string& titel, THtmlIndex& index,
+void WriteSourceListPage(THtmlPagedPage& page, const std::string& titel, THtmlIndex& index,
                          const std::string& levelSeparator, const THtmlPersonLinks& links,
                          const std::string& startPage);
-void WriteDateListPage(THtmlPage& page, const std::string& heading, const std::string& titel,
+void WriteDateListPage(THtmlPagedPage& page, const std::string& heading, const std::string& titel,
                        const THtmlKeyedPersons& list, const THtmlPersonLinks& links, const std::string& startPage);

@@ -7,19 +7,31 @@
 #include "core/ReplacingFile.h"
 #include "core/Utf8.h"
 
-std::string EncodeHtmlPage(std::string_view text) {
-  // One pass: ASCII as it is (most of a page), line ends as CR LF, other
-  // characters as their 1252 byte or a numeric reference.
+std::string EncodeHtmlPage(std::string_view text, THtmlCharset charset) {
+  // Runs of plain bytes are copied whole: most of a page is ASCII, and in
+  // UTF-8 everything but the line ends stays as it is.
   std::string out;
   out.reserve(text.size() + text.size() / 24);
   std::size_t pos = 0;
+  const bool utf8 = charset == THtmlCharset::Utf8;
   while (pos < text.size()) {
+    std::size_t end = pos;
+    while (end < text.size()) {
+      const unsigned char c = static_cast<unsigned char>(text[end]);
+      if (c == '\n' || c == '\r' || (!utf8 && c >= 0x80)) break;
+      ++end;
+    }
+    out.append(text.data() + pos, end - pos);
+    pos = end;
+    if (pos == text.size()) break;
     const char c = text[pos];
-    if (static_cast<unsigned char>(c) < 0x80) {
+    if (c == '\r') {
       ++pos;
-      if (c == '\r') continue;
-      if (c == '\n') out += '\r';
-      out += c;
+      continue;
+    }
+    if (c == '\n') {
+      out += "\r\n";
+      ++pos;
       continue;
     }
     const char32_t cp = utf8::Next(text, pos);
@@ -31,10 +43,11 @@ std::string EncodeHtmlPage(std::string_view text) {
 }
 
 void THtmlPage::Save(const std::string& path) const {
-  const std::string bytes = EncodeHtmlPage(text_);
+  const std::string bytes = EncodeHtmlPage(text_, CurrentHtmlCharset());
   // Thousands of sheets are written per run: the rename keeps an earlier
   // page whole when this one fails, without flushing every page to the disk.
   TReplacingFile file(path, "Datei " + path + " konnte nicht geschrieben werden!", false);
   file.Write(bytes);
   file.Commit();
+  NoteHtmlFile(path);
 }

@@ -1,13 +1,13 @@
 // One page while it is written: markup collected as UTF-8, saved in the
-// character set the page declares (kHtmlCharset, code page 1252) with CR LF
-// line ends. Characters 1252 lacks become numeric character references, so
-// the bytes always match the declaration and nothing is lost.
+// character set of the current run (UTF-8 unless windows-1252 is chosen)
+// with CR LF line ends. In windows-1252, characters it lacks become numeric
+// character references, so the bytes always match the declaration.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-inline constexpr const char* kHtmlCharset = "windows-1252";
+#include "html/HtmlOutputRun.h"
 
 class THtmlPage {
  public:
@@ -27,13 +27,14 @@ class THtmlPage {
   }
   const std::string& Text() const { return text_; }
 
-  // Writes the page to path, replacing a file there; EInOutError with
-  // "Datei PATH konnte nicht geschrieben werden!" when that fails.
+  // Writes the page to path, replacing a file there, and notes it to the
+  // current run; EInOutError with "Datei PATH konnte nicht geschrieben
+  // werden!" when that fails.
   void Save(const std::string& path) const;
 
  private:
   std::string text_;
 };
 
-// The bytes of a page in its declared character set with CR LF line ends.
-std::string EncodeHtmlPage(std::string_view utf8);
+// The bytes of a page in the character set with CR LF line ends.
+std::string EncodeHtmlPage(std::string_view utf8, THtmlCharset charset);

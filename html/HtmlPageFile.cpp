@@ -4,12 +4,12 @@
 #include "html/HtmlPage.h"
 
 THtmlPageFile::THtmlPageFile(std::string path)
-    : file_(std::make_unique<TReplacingFile>(path, "Datei " + path + " konnte nicht geschrieben werden!", false)) {}
+    : path_(path), file_(std::make_unique<TReplacingFile>(path, "Datei " + path + " konnte nicht geschrieben werden!", false)) {}
 
 THtmlPageFile::~THtmlPageFile() = default;
 
 void THtmlPageFile::Append(THtmlPage& page) {
-  const std::string bytes = EncodeHtmlPage(page.Text());
+  const std::string bytes = EncodeHtmlPage(page.Text(), CurrentHtmlCharset());
   page = THtmlPage();
   file_->Write(bytes);
 }
@@ -17,4 +17,5 @@ void THtmlPageFile::Append(THtmlPage& page) {
 void THtmlPageFile::Close() {
   const std::unique_ptr<TReplacingFile> file = std::move(file_);
   file->Commit();
+  NoteHtmlFile(path_);
 }

@@ -25,5 +25,6 @@ class THtmlPageFile {
   void Close();
 
  private:
+  std::string path_;
   std::unique_ptr<TReplacingFile> file_;
 };

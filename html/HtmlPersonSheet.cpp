@@ -80,7 +80,7 @@ void MediaRows(THtmlPage& page, const std::vector<const TMedia*>& media, const T
     if (!IsImageFile(m->File)) continue;
     const std::string path = ctx.photos.Place(m->fullPath());
     std::string cell;
-    if (path.empty()) cell = HtmlSpan("filename", HtmlText(ExtractFileName(MediaFullPath(m->File))));
+    if (path.empty()) cell = MissingMediaName(*m);
     else
       cell = "<a href=\"" + UrlPath(path) + "\"><img src=\"" + UrlPath(path) + "\" alt=\"" + HtmlAttr(m->Title) +
              "\" style=\"height:" + std::to_string(ctx.settings.fotoHoehe) + "px\"></a>";
@@ -92,16 +92,53 @@ void MediaRows(THtmlPage& page, const std::vector<const TMedia*>& media, const T
 
 }  // namespace
 
+std::string MissingMediaName(const TMedia& m) {
+  return HtmlSpan("filename", HtmlText(ExtractFileName(MediaFullPath(m.File))));
+}
+
 std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p) {
   return "Karteiblatt " + settings.titel + "<br>" + p.nameDatesPlace();
 }
+
+namespace {
+
+// Three generations at a glance: the grandparents over the parents over the
+// person, each linked where it has a sheet; an unknown one as an empty cell.
+std::string AncestorTable(const TPerson& p, const TPerson* father, const TPerson* mother,
+                          const THtmlSheetContext& ctx) {
+  auto cell = [&](const TPerson* who, int span) {
+    std::string c = "<td colspan=\"" + std::to_string(span) + "\">";
+    c += who ? ctx.links.PersonRef(*who, true) : "&nbsp;";
+    return c + "</td>";
+  };
+  std::unique_ptr<TPerson> grand[4];
+  const TPerson* parents[2] = {father, mother};
+  for (int i = 0; i < 2; ++i) {
+    if (!parents[i]) continue;
+    for (int j = 0; j < 2; ++j) {
+      const int id = j == 0 ? parents[i]->Vater : parents[i]->Mutter;
+      if (id <= 0) continue;
+      grand[2 * i + j] = ctx.db.getPerson(id);
+      if (grand[2 * i + j] && grand[2 * i + j]->Id <= 0) grand[2 * i + j].reset();
+    }
+  }
+  std::string t = "<table class=\"ahnentafel\"><tr>";
+  for (const auto& g : grand) t += cell(g.get(), 1);
+  t += "</tr><tr>" + cell(father, 2) + cell(mother, 2) + "</tr><tr>";
+  t += "<td colspan=\"4\" class=\"proband\">" + HtmlText(p.fullName()) + "</td></tr></table>";
+  return t;
+}
+
+}  // namespace
 
 void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const TMedia*>& media,
                       const THtmlSheetContext& ctx) {
   const THtmlSettings& s = ctx.settings;
   page << "<h2 class=\"karteiblatttitle\">" << HtmlText(p.fullName()) << "</h2>\n";
-  page << "<h3 class=\"karteiblattsubtitle\"><i>" << HtmlText(p.birthText()) << " - " << HtmlText(p.deathText())
-       << "</i></h3>\n";
+  // A person without dates (a living one shown by name) gets no line of a lone dash.
+  if (!p.birthText().empty() || !p.deathText().empty())
+    page << "<h3 class=\"karteiblattsubtitle\"><i>" << HtmlText(p.birthText()) << " - " << HtmlText(p.deathText())
+         << "</i></h3>\n";
   NavigationLinks(page, ctx.startPage);
   SeparatorLine(page);
   page.Line("<table class=\"karteiblatt\">");
@@ -149,10 +186,13 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
   const bool father = s.Has("Vater") && p.Vater > 0;
   const bool mother = s.Has("Mutter") && p.Mutter > 0;
   if (father || mother) rows.Spacer();
-  if (father)
-    if (auto f = ctx.db.getPerson(p.Vater); f && f->Id > 0) rows.Wide("Vater:", ctx.links.PersonRef(*f, true));
-  if (mother)
-    if (auto m = ctx.db.getPerson(p.Mutter); m && m->Id > 0) rows.Wide("Mutter:", ctx.links.PersonRef(*m, true));
+  std::unique_ptr<TPerson> f = father ? ctx.db.getPerson(p.Vater) : nullptr;
+  std::unique_ptr<TPerson> m = mother ? ctx.db.getPerson(p.Mutter) : nullptr;
+  if (f && f->Id <= 0) f.reset();
+  if (m && m->Id <= 0) m.reset();
+  if (f) rows.Wide("Vater:", ctx.links.PersonRef(*f, true));
+  if (m) rows.Wide("Mutter:", ctx.links.PersonRef(*m, true));
+  if (f || m) rows.Wide("Vorfahren:", AncestorTable(p, f.get(), m.get(), ctx));
   if (s.Has("Ehen, Partnerschaften") && !p.partners().Empty()) {
     rows.Spacer();
     std::vector<std::string> list;

@@ -25,6 +25,8 @@ struct THtmlSheetContext {
   std::string startPage;
 };
 
+// A media file that is not found, as every page names it: its file name.
+std::string MissingMediaName(const TMedia& m);
 // The title of the person's sheet page ("Karteiblatt TITLE<br>caption").
 std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p);
 // The sheet between head and foot.

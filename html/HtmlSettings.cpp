@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/Configuration.h"
+#include "core/IniFile.h"
 #include "html/HtmlEscape.h"
 
 bool THtmlSettings::Has(const std::string& attributeName) const {
@@ -41,7 +42,22 @@ THtmlSettings ReadHtmlSettings(const TConfiguration& config) {
   for (const std::string& line : config.Adresse)
     if (!line.empty()) s.footer.place = line;
   s.footer.date = FooterDate();
+  s.charset = ReadHtmlCharset(config.ConfigFileName);
   return s;
+}
+
+THtmlCharset ReadHtmlCharset(const std::string& projectFile) {
+  THtmlCharset charset = THtmlCharset::Utf8;
+  if (projectFile.empty()) return charset;
+  const TIniFile ini(projectFile);
+  CharsetOfName(ini.ReadString("HTML", "Zeichensatz", "utf-8"), charset);
+  return charset;
+}
+
+void StoreHtmlCharset(THtmlCharset charset, const std::string& projectFile) {
+  TIniFile ini(projectFile);
+  ini.WriteString("HTML", "Zeichensatz", CharsetName(charset));
+  ini.UpdateFile();
 }
 
 namespace {

@@ -26,6 +26,7 @@ struct THtmlSettings {
   bool juedischeZeichen = false;
   std::string titel;
   THtmlFooter footer;
+  THtmlCharset charset = THtmlCharset::Utf8;  // [HTML] Zeichensatz
 
   // Whether an attribute named as in the print settings ("Datenbank-Id",
   // "Kinder", ...) is chosen; an unknown name is not.
@@ -33,6 +34,10 @@ struct THtmlSettings {
 };
 
 THtmlSettings ReadHtmlSettings(const TConfiguration& config);
+// The character set of the pages as the project file keeps it ([HTML]
+// Zeichensatz); UTF-8 when missing or unknown.
+THtmlCharset ReadHtmlCharset(const std::string& projectFile);
+void StoreHtmlCharset(THtmlCharset charset, const std::string& projectFile);
 
 // The signs written before dates, as markup (entities with SpecialFont).
 std::string HtmlBirthSign(const THtmlSettings& s);

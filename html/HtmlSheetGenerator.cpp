@@ -1,6 +1,7 @@
 #include "html/HtmlSheetGenerator.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "core/Paths.h"
@@ -14,7 +15,9 @@
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlPersonSheet.h"
 #include "html/HtmlStartPage.h"
+#include "html/HtmlOutputRun.h"
 #include "html/OutputDirectory.h"
+#include "html/PagedPage.h"
 #include "html/PhotoCopier.h"
 #include "html/StyleSheet.h"
 
@@ -68,50 +71,97 @@ class TSheetRun {
       }
       if (o_.selectedOnly && !IsSelected(p->Id)) continue;
       if (o_.pages[hpSheets]) links_.AddSheet(p->Id);
-      if (living_.Hidden(p->Id)) living_.Redact(*p);
-      ix_.Collect(std::move(p), o_, s_.quellenTrenner);
+      const bool hidden = living_.Hidden(p->Id);
+      if (hidden) living_.Redact(*p);
+      ix_.Collect(std::move(p), o_, s_.quellenTrenner, !(hidden && living_.NameAsLiving()));
     }
     ix_.Finish();
     if (o_.pages[hpAlbum] || (o_.pages[hpSheets] && s_.fotosZeigen)) ReadMedia();
     return true;
   }
 
-  // Writes one page kind; false when cancelled.
+  // Writes one page kind; false when cancelled. The lists come before the
+  // directories, which link into the lists' parts.
   bool WritePage(THtmlSheetPage kind) {
     if (kind == hpSheets) return WriteSheets();
+    if (IsList(kind)) {
+      auto paged = std::make_unique<THtmlPagedPage>(SheetPageFile(kind, o_.extension), o_.pageBytes);
+      WriteList(*paged, kind);
+      pages_ += paged->Save(dir_, kPageTitles[kind] + s_.titel, s_.footer);
+      lists_[kind] = std::move(paged);
+      return !progress_.StopWanted();
+    }
     THtmlPage page;
     WritePageHead(page, kPageTitles[kind] + s_.titel);
-    const std::string listOf[] = {
-        SheetPageFile(hpListFirstName, o_.extension), SheetPageFile(hpListLastName, o_.extension),
-        SheetPageFile(hpListPlace, o_.extension),     SheetPageFile(hpListBuergerort, o_.extension),
-        SheetPageFile(hpListSource, o_.extension),    SheetPageFile(hpListOccupation, o_.extension)};
-    auto list = [&](THtmlSheetPage l, int i) { return o_.pages[l] ? listOf[i] : std::string(); };
+    auto list = [&](THtmlSheetPage l) -> THtmlListFile {
+      const auto it = lists_.find(l);
+      if (it == lists_.end()) return {};
+      const THtmlPagedPage* paged = it->second.get();
+      return [paged](const std::string& anchor) { return paged->FileOf(anchor); };
+    };
     switch (kind) {
       case hpFirstNames:
         WriteDirectoryPage(page, {"Vornamenverzeichnis ", " verschiedene Vornamen gefunden."}, s_.titel, ix_.firstNames,
-                           list(hpListFirstName, 0), startPage_);
+                           list(hpListFirstName), startPage_);
         break;
       case hpLastNames:
         WriteDirectoryPage(page, {"Familiennamenverzeichnis ", " verschiedene Familiennamen gefunden."}, s_.titel,
-                           ix_.lastNames, list(hpListLastName, 1), startPage_);
+                           ix_.lastNames, list(hpListLastName), startPage_);
         break;
       case hpPlaces:
         WriteDirectoryPage(page, {"Ortsnamenverzeichnis ", " verschiedene Ortsnamen gefunden."}, s_.titel, ix_.places,
-                           list(hpListPlace, 2), startPage_);
+                           list(hpListPlace), startPage_);
         break;
       case hpBuergerorte:
         WriteDirectoryPage(page, {"Bürgerortsverzeichnis ", " verschiedene Bürgerorte gefunden."}, s_.titel,
-                           ix_.buergerorte, list(hpListBuergerort, 3), startPage_);
+                           ix_.buergerorte, list(hpListBuergerort), startPage_);
         break;
       case hpSources:
         WriteDirectoryPage(page, {"Quellenverzeichnis ", " verschiedene Quellen gefunden."}, s_.titel, ix_.sources,
-                           list(hpListSource, 4), startPage_);
+                           list(hpListSource), startPage_);
         break;
       case hpOccupations:
         WriteDirectoryPage(page, {"Berufsverzeichnis ", " verschiedene Berufe gefunden."}, s_.titel, ix_.occupations,
-                           list(hpListOccupation, 5), startPage_);
+                           list(hpListOccupation), startPage_);
         break;
       case hpAlbum: pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_); break;
+      default: break;
+    }
+    WritePageFoot(page, s_.footer);
+    page.Save(dir_ + SheetPageFile(kind, o_.extension));
+    ++pages_;
+    return !progress_.StopWanted();
+  }
+
+  static bool IsList(THtmlSheetPage kind) { return kind >= hpListBirth && kind <= hpListPlace; }
+
+  void WriteStartPage() {
+    THtmlPage page;
+    WritePageHead(page, s_.titel);
+    std::unique_ptr<TPerson> start;
+    std::string target;
+    if (o_.showStartPerson && o_.startPerson > 0) {
+      target = links_.Target(o_.startPerson);
+      if (!target.empty()) {
+        std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(o_.startPerson);
+        living_.Redact(*p);
+        start = std::move(p);
+      }
+    }
+    WriteStartPageBody(page, s_.titel, start.get(), target, o_.pages, o_.extension);
+    WritePageFoot(page, s_.footer);
+    page.Save(dir_ + startPage_);
+    ++pages_;
+  }
+
+  int Persons() const { return static_cast<int>(ix_.allPersons.size()); }
+  int Pages() const { return pages_; }
+  int Pictures() const { return pictures_; }
+  int LivingHidden() const { return living_.HiddenCount(); }
+
+ private:
+  void WriteList(THtmlPagedPage& page, THtmlSheetPage kind) {
+    switch (kind) {
       case hpListBirth:
         WriteDateListPage(page, "Personenliste sortiert nach Geburts- bzw. Taufdatum ", s_.titel, ix_.birthList, links_,
                           startPage_);
@@ -143,37 +193,8 @@ class TSheetRun {
       case hpListSource: WriteSourceListPage(page, s_.titel, ix_.sources, s_.quellenEbene, links_, startPage_); break;
       default: break;
     }
-    WritePageFoot(page, s_.footer);
-    page.Save(dir_ + SheetPageFile(kind, o_.extension));
-    ++pages_;
-    return !progress_.StopWanted();
   }
 
-  void WriteStartPage() {
-    THtmlPage page;
-    WritePageHead(page, s_.titel);
-    std::unique_ptr<TPerson> start;
-    std::string target;
-    if (o_.showStartPerson && o_.startPerson > 0) {
-      target = links_.Target(o_.startPerson);
-      if (!target.empty()) {
-        std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(o_.startPerson);
-        living_.Redact(*p);
-        start = std::move(p);
-      }
-    }
-    WriteStartPageBody(page, s_.titel, start.get(), target, o_.pages, o_.extension);
-    WritePageFoot(page, s_.footer);
-    page.Save(dir_ + startPage_);
-    ++pages_;
-  }
-
-  int Persons() const { return static_cast<int>(ix_.allPersons.size()); }
-  int Pages() const { return pages_; }
-  int Pictures() const { return pictures_; }
-  int LivingHidden() const { return living_.HiddenCount(); }
-
- private:
   void ReadMedia() {
     TMediaIterator it(db_, "id");
     for (auto m = it.first(); m; m = it.next()) {
@@ -221,6 +242,7 @@ class TSheetRun {
   THtmlSheetIndexes ix_;
   THtmlMediaMap media_;
   std::vector<std::unique_ptr<TMedia>> ownedMedia_;
+  std::map<THtmlSheetPage, std::unique_ptr<THtmlPagedPage>> lists_;
   int pages_ = 0;
   int pictures_ = 0;
 };
@@ -253,19 +275,23 @@ THtmlSheetGenerator::THtmlSheetGenerator(TAhnenDB& db, THtmlSettings settings, T
 THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& prompter, IRunProgress& progress) {
   THtmlSheetResult result;
   const std::string ext = options_.extension;
-  if (!PrepareOutputDirectory(
-          dir, [&](const std::string& name) { return IsSheetGeneratorFile(name, ext); }, prompter)) {
+  THtmlOutputRun output(dir, kSheetGenerator, settings_.charset);
+  if (!output.Prepare([&](const std::string& name) { return IsSheetGeneratorFile(name, ext); }, prompter)) {
     result.status = THtmlSheetResult::Declined;
     return result;
   }
+  output.SetMenu(HtmlMenu(options_.pages, ext));
   WriteStyleSheet(IncludeTrailingSeparator(dir), options_.style, prompter);
   TSheetRun run(db_, settings_, options_, dir, progress);
   result.startPage = IncludeTrailingSeparator(dir) + StartPageFile(ext);
   bool finished = run.Collect();
   if (finished) {
     run.WriteStartPage();
-    for (int k = 0; k < kSheetPageCount && finished; ++k)
-      if (options_.pages[k]) finished = run.WritePage(static_cast<THtmlSheetPage>(k));
+    for (bool lists : {true, false})
+      for (int k = 0; k < kSheetPageCount && finished; ++k) {
+        const auto kind = static_cast<THtmlSheetPage>(k);
+        if (options_.pages[k] && TSheetRun::IsList(kind) == lists) finished = run.WritePage(kind);
+      }
   }
   progress.Status("");
   result.status = finished ? THtmlSheetResult::Written : THtmlSheetResult::Cancelled;
@@ -273,5 +299,6 @@ THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& pro
   result.pages = run.Pages();
   result.pictures = run.Pictures();
   result.livingHidden = run.LivingHidden();
+  output.Finish(finished);
   return result;
 }

@@ -49,7 +49,7 @@ std::string BirthListKey(const TPerson& p) { return ListKey(p.Geburt, p.GeburtZu
 std::string DeathListKey(const TPerson& p) { return ListKey(p.Tod, p.TodZusatz, p.Bestattung, p.BestattungZusatz); }
 
 void THtmlSheetIndexes::Collect(std::unique_ptr<TPersonDetail> person, const THtmlSheetOptions& o,
-                                const std::string& sourceSeparator) {
+                                const std::string& sourceSeparator, bool fileNames) {
   TPersonDetail& p = *person;
   if (o.placeOrt) AddKeys(places, p.Ort, p);
   if (o.placeGeburt) AddKey(places, p.GeburtOrt, p);
@@ -60,8 +60,10 @@ void THtmlSheetIndexes::Collect(std::unique_ptr<TPersonDetail> person, const THt
   AddKeys(buergerorte, p.Buergerort, p);
   AddKeys(occupations, p.Beruf, p);
   AddKeys(occupations, p.Ausbildung, p);
-  AddKeys(firstNames, p.Vorname, p);
-  AddKeys(lastNames, p.Nachname, p);
+  if (fileNames) {
+    AddKeys(firstNames, p.Vorname, p);
+    AddKeys(lastNames, p.Nachname, p);
+  }
 
   const std::string birth = BirthListKey(p);
   if (!birth.empty()) birthList.emplace_back(birth, &p);

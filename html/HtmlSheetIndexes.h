@@ -23,9 +23,11 @@ struct THtmlSheetIndexes {
   std::vector<std::unique_ptr<TPersonDetail>> owned;
 
   // Files the person under every key the options ask for and takes it over.
-  // sourceSeparator splits source fields (option 28).
+  // sourceSeparator splits source fields (option 28). Without fileNames the
+  // person stands under no first or family name (a living person shown as
+  // "Lebende Person" is no name of the directories).
   void Collect(std::unique_ptr<TPersonDetail> person, const THtmlSheetOptions& options,
-               const std::string& sourceSeparator);
+               const std::string& sourceSeparator, bool fileNames = true);
   // Sorts the three lists by key (letter case ignored, equal keys keep
   // their order); called once after the last person.
   void Finish();

@@ -34,3 +34,22 @@ bool IsSheetGeneratorFile(const std::string& name, const std::string& extension)
     if (name == SheetPageFile(static_cast<THtmlSheetPage>(p), extension)) return true;
   return false;
 }
+
+std::vector<std::pair<std::string, std::string>> HtmlMenu(const std::array<bool, kSheetPageCount>& pages,
+                                                           const std::string& extension, const std::string& bookText,
+                                                           const std::string& bookFile) {
+  std::vector<std::pair<std::string, std::string>> menu{{"Startseite", StartPageFile(extension)}};
+  if (!bookFile.empty()) menu.emplace_back(bookText, bookFile);
+  auto first = [&](const char* text, std::initializer_list<THtmlSheetPage> kinds) {
+    for (THtmlSheetPage k : kinds)
+      if (pages[k]) {
+        menu.emplace_back(text, SheetPageFile(k, extension));
+        return;
+      }
+  };
+  first("Familiennamen", {hpLastNames, hpListLastName});
+  first("Orte", {hpPlaces, hpListPlace});
+  first("Daten", {hpListBirth, hpListDeath});
+  first("Fotoalbum", {hpAlbum});
+  return menu;
+}

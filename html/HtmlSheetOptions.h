@@ -6,8 +6,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "html/LivingPersons.h"
+#include "html/PagedPage.h"
 
 enum THtmlSheetPage : int {
   hpFirstNames,
@@ -45,6 +48,8 @@ struct THtmlSheetOptions {
   // "Datenbank-Id", "Nachname", "Vorname", "Karteinummer", "Ort", "Bürgerort"
   std::string order = "Nachname";
   TLivingOptions living;
+  // The person lists are split into parts of at most this many bytes.
+  std::size_t pageBytes = kPagePartBytes;
 
   THtmlSheetOptions() { pages.fill(true); }
 };
@@ -56,3 +61,11 @@ inline constexpr const char* kSheetPrefix = "karteiblatt";
 std::string StartPageFile(const std::string& extension);
 // True for every file the person sheet generator writes.
 bool IsSheetGeneratorFile(const std::string& name, const std::string& extension);
+// The menu of every page: the start page, then the first written page of
+// each of family names, places and dates (a directory before its list),
+// the photo album, the family book or the proband index (bookFile, with
+// its text; empty for none).
+std::vector<std::pair<std::string, std::string>> HtmlMenu(const std::array<bool, kSheetPageCount>& pages,
+                                                           const std::string& extension,
+                                                           const std::string& bookText = {},
+                                                           const std::string& bookFile = {});

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/Paths.h"
+#include "html/HtmlOutputRun.h"
 #include "core/TextCase.h"
 
 namespace fs = std::filesystem;
@@ -50,5 +51,6 @@ std::string THtmlPhotoCopier::Place(const std::string& fullPath) {
     ++copied_;
   }
   result = std::string(kPhotoFolder) + "/" + name;
+  NoteHtmlFile(result);
   return result;
 }

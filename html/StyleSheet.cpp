@@ -21,6 +21,10 @@ td { vertical-align:top; padding:0.1em 0.3em; }
 .center { text-align:center; }
 .genealogiezeichen { font-family:serif; }
 nav.backHome { text-align:right; margin:0.3em 0; }
+nav.menu { margin:0.3em 0; padding:0.3em 0; border-bottom:1px solid #d8ccb8; }
+nav.menu a { display:inline-block; margin:0.1em 0.8em 0.1em 0; padding:0.2em 0; }
+nav.teile { margin:0.5em 0; text-align:center; }
+nav.teile a, nav.teile b { display:inline-block; padding:0.1em 0.3em; }
 a.backHome { font-size:0.8em; color:#444444; }
 .separator { border:0; border-top:2px solid #c8bca8; width:80%; margin:0.8em auto; }
 .spacer { height:0.4em; padding:0; }
@@ -68,10 +72,16 @@ table.familie td.nr { width:3em; text-align:right; padding-right:0.6em; white-sp
 table.familie td.famkopf { padding-top:0.4em; font-size:1.1em; }
 ol.kinder { margin:0.1em 0; padding-left:1.8em; }
 ul.beziehungen { margin:0.1em 0; padding-left:1.5em; }
+table.ahnentafel { border-collapse:collapse; margin:0.2em 0; font-size:0.9em; }
+table.ahnentafel td { border:1px solid #d8ccb8; padding:0.2em 0.4em; text-align:center; vertical-align:middle; }
+table.ahnentafel td.proband { font-weight:bold; }
 @media (max-width: 40em) {
   body { padding:0.3em 0.5em; }
-  .karteiblatt td { display:block; text-align:left; }
-  .karteiblatt td.label { text-align:left; padding-top:0.4em; }
+  /* Only the sheet's own rows stack; the tables in its cells (partners,
+     children, ancestors, media) stay tables, number beside name. */
+  table.karteiblatt > tbody > tr > td, table.karteiblatt > tr > td { display:block; text-align:left; }
+  table.karteiblatt > tbody > tr > td.label { text-align:left; padding-top:0.4em; }
+  table.karteiblatt table td { display:table-cell; }
   .verzeichnisEntry { padding-left:1em; }
 }
 )";
@@ -142,6 +152,8 @@ std::string StyleSheetText(int style) {
 bool WriteStyleSheet(const std::string& dir, int style, IPrompter& prompter) {
   const std::string path = IncludeTrailingSeparator(dir) + kStyleSheetName;
   const std::string css = StyleSheetText(style);
+  // Every run uses the sheet, kept or written, so it is always the run's file.
+  NoteHtmlFile(path);
   if (FileExists(path)) {
     if (ReadFileBytes(path) == css) return false;
     const std::string question =

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "core/Configuration.h"
 #include "core/RunProgress.h"
@@ -230,17 +231,47 @@ TEST_F(AncestorListPagesTest, ACancelledRunCompletesThePagesOfItsProbands) {
   EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
 }
 
-TEST_F(AncestorListPagesTest, TidyFindsNoErrorsOrWarnings) {
+TEST_F(AncestorListPagesTest, TidyFindsNoErrorsOrWarningsInEitherCharsetWholeOrSplit) {
   if (!TidyAvailable()) GTEST_SKIP() << "tidy is not installed";
-  TAncestorListOptions o = Options();
-  o.parentLink = true;
-  o.personDoc = true;
-  Run(o);
-  for (const std::string& name : PageNames(Out())) {
-    int status = -1;
-    const std::string messages = TidyMessages(Out() + name, status);
-    EXPECT_EQ(status, 0) << name << "\n" << messages;
+  for (THtmlCharset charset : {THtmlCharset::Utf8, THtmlCharset::Windows1252}) {
+    for (std::size_t bytes : {kPagePartBytes, std::size_t{300}}) {
+      TAncestorListOptions o = Options();
+      o.parentLink = true;
+      o.personDoc = true;
+      o.pageBytes = bytes;
+      THtmlSettings s = ReadHtmlSettings(*Config);
+      s.charset = charset;
+      TAncestorListPages pages(db(), s, TreeListAttributes(), o);
+      ASSERT_EQ(pages.Run(Out(), prompter, UnwatchedRun()).status, TAncestorListResult::Written);
+      for (const std::string& name : PageNames(Out())) {
+        int status = -1;
+        const std::string messages = TidyMessages(Out() + name, status);
+        EXPECT_EQ(status, 0) << CharsetName(charset) << " " << bytes << " " << name << "\n" << messages;
+      }
+    }
   }
+}
+
+TEST_F(AncestorListPagesTest, ListsSplitIntoPartsKeepEveryLinkAndLeaveNoOldPart) {
+  TAncestorListOptions o = Options();
+  o.pageBytes = 300;
+  Run(o);
+  const std::vector<std::string> names = PageNames(Out());
+  for (const char* part : {"personenlisteNachOrt-2.html", "personenlisteNachGeburt-2.html", "probanden-2.html"})
+    EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part << ::testing::PrintToString(names);
+  // The decade index on the first part leads into the later parts.
+  const std::string births = Page("personenlisteNachGeburt.html");
+  EXPECT_NE(births.find("\"verzeichnisindex\"><a href=\"personenlisteNachGeburt.html#"), std::string::npos) << births;
+  EXPECT_TRUE(std::regex_search(births, std::regex("<a href=\"personenlisteNachGeburt-\\d+\\.html#(\\d{4})\">\\1</a>")))
+      << births;
+  EXPECT_NE(Page("personenlisteNachGeburt-2.html").find("rel=\"prev\""), std::string::npos);
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+  EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
+  // Whole again, the parts of the split run are gone.
+  Run(Options());
+  EXPECT_FALSE(fs::exists(Out() + "personenlisteNachOrt-2.html"));
+  EXPECT_FALSE(fs::exists(Out() + "probanden-2.html"));
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
 }
 
 struct TEbdCase {

@@ -4,6 +4,7 @@
 // every page is escaped, well formed and linked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "core/Configuration.h"
@@ -177,14 +178,80 @@ TEST_F(FamilyBookPagesTest, EntriesGiveTheFourEventsInOrderBaptismAndBurialBy102
   EXPECT_NE(Book().find(item), std::string::npos) << Book();
 }
 
-TEST_F(FamilyBookPagesTest, TidyFindsNoErrorsOrWarnings) {
+TEST_F(FamilyBookPagesTest, TidyFindsNoErrorsOrWarningsInEitherCharsetWholeOrSplit) {
   if (!TidyAvailable()) GTEST_SKIP() << "tidy is not installed";
-  Run();
-  for (const std::string& name : PageNames(Out())) {
-    int status = -1;
-    const std::string messages = TidyMessages(Out() + name, status);
-    EXPECT_EQ(status, 0) << name << "\n" << messages;
+  for (THtmlCharset charset : {THtmlCharset::Utf8, THtmlCharset::Windows1252}) {
+    for (int perPage : {500, 4}) {
+      TFamilyBookOptions o;
+      o.familiesPerPage = perPage;
+      o.pageBytes = 300;
+      THtmlSettings s = ReadHtmlSettings(*Config);
+      s.charset = charset;
+      TFamilyBookPages pages(db(), s, o);
+      ASSERT_EQ(pages.Run(Out(), prompter, UnwatchedRun()).status, TFamilyBookResult::Written);
+      for (const std::string& name : PageNames(Out())) {
+        int status = -1;
+        const std::string messages = TidyMessages(Out() + name, status);
+        EXPECT_EQ(status, 0) << CharsetName(charset) << " " << perPage << " " << name << "\n" << messages;
+      }
+    }
   }
+}
+
+TEST_F(FamilyBookPagesTest, EveryPageShowsTheMenuWithTheBook) {
+  TFamilyBookOptions o;
+  o.pages[hpListLastName] = false;
+  Run(o);
+  const std::string menu =
+      "<nav class=\"menu\"><a href=\"index.html\">Startseite</a> <a href=\"ofb.html\">Familienbuch</a> "
+      "<a href=\"personenlisteNachOrt.html\">Orte</a> <a href=\"personenlisteNachGeburt.html\">Daten</a> </nav>";
+  for (const std::string& name : PageNames(Out())) {
+    if (name == "index.html") continue;
+    EXPECT_NE(PageText(Out(), name).find(menu), std::string::npos) << name;
+  }
+}
+
+TEST_F(FamilyBookPagesTest, SplitBookKeepsEveryCrossReferenceOnTheRightPage) {
+  TFamilyBookOptions o;
+  o.familiesPerPage = 3;
+  o.pageBytes = 300;
+  const TFamilyBookResult r = Run(o);
+  ASSERT_EQ(r.status, TFamilyBookResult::Written);
+  const int families = paul + 2;
+  ASSERT_EQ(r.families, families);
+  const int parts = (families + 2) / 3;
+  // The overview names every range; each part holds its three families.
+  const std::string overview = PageText(Out(), "ofb.html");
+  EXPECT_NE(overview.find("<a href=\"ofb1.html\">Familien 1 bis 3</a>"), std::string::npos) << overview;
+  for (int n = 1; n <= families; ++n) {
+    const std::string part = "ofb" + std::to_string((n - 1) / 3 + 1) + ".html";
+    EXPECT_NE(PageText(Out(), part).find("<table class=\"familie\" id=\"" + std::to_string(n) + "\">"),
+              std::string::npos)
+        << n << " in " << part;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Out() + "ofb" + std::to_string(parts + 1) + ".html"));
+  // The middle part links both neighbours.
+  const std::string second = PageText(Out(), "ofb2.html");
+  EXPECT_NE(second.find("<a href=\"ofb1.html\" rel=\"prev\">"), std::string::npos);
+  EXPECT_NE(second.find("<a href=\"ofb3.html\" rel=\"next\">"), std::string::npos);
+  // Karl's "aus" link leads to the part of his parents' family.
+  std::string all;
+  for (int k = 1; k <= parts; ++k) all += PageText(Out(), "ofb" + std::to_string(k) + ".html");
+  const std::regex hansRe("<table class=\"familie\" id=\"(\\d+)\">\\n<tr><td></td><td class=\"famkopf\"><span "
+                          "class=\"nachname\">Meier</span></td></tr>\\n<tr><td class=\"nr\">\\d+</td><td><span "
+                          "class=\"vorname\">Hans</span>");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(all, m, hansRe));
+  const int hans = std::stoi(m[1]);
+  EXPECT_NE(all.find("<a href=\"ofb" + std::to_string((hans - 1) / 3 + 1) + ".html#" + std::to_string(hans) +
+                     "\"><span class=\"personref\">«aus " + std::to_string(hans) + "»</span></a>"),
+            std::string::npos);
+  // Every link of every page, the split index pages included, resolves.
+  const std::vector<std::string> names = PageNames(Out());
+  for (const char* part : {"personenlisteNachOrt-2.html", "personenlisteNachGeburt-2.html"})
+    EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part << ::testing::PrintToString(names);
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+  EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
 }
 
 }  // namespace

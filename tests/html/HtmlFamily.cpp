@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/CodePage.h"
+#include "tests/html/PageCheck.h"
 #include "core/Configuration.h"
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
@@ -100,7 +101,7 @@ void HtmlTest::RunSheets(const THtmlSheetOptions& options, const THtmlSettings& 
   ASSERT_EQ(result.status, THtmlSheetResult::Written);
 }
 
-std::string HtmlTest::Page(const std::string& name) const { return cp1252::ToUtf8(ReadFileBytes(out + name)); }
+std::string HtmlTest::Page(const std::string& name) const { return DecodePage(ReadFileBytes(out + name)); }
 
 std::vector<std::string> HtmlTest::Pages() const {
   std::vector<std::string> names;

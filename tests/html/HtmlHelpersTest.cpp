@@ -56,19 +56,30 @@ TEST(HtmlAnchorName, IsAsciiAndMatchesTheFragmentOfALink) {
 
 TEST(HtmlPageEncoding, BytesAreCodePage1252WithReferencesForTheRest) {
   // "€" is 0x80 in 1252, "ü" 0xFC; "Ω" (U+03A9) and "𝄞" (U+1D11E) are not in 1252.
-  const std::string bytes = EncodeHtmlPage("<p>€ ü Ω 𝄞</p>\nzwei\r\n");
+  const std::string bytes = EncodeHtmlPage("<p>€ ü Ω 𝄞</p>\nzwei\r\n", THtmlCharset::Windows1252);
   EXPECT_EQ(bytes, std::string("<p>\x80 \xFC &#937; &#119070;</p>\r\nzwei\r\n"));
   EXPECT_EQ(cp1252::ToUtf8(bytes), "<p>€ ü &#937; &#119070;</p>\r\nzwei\r\n");
 }
 
+TEST(HtmlPageEncoding, Utf8BytesStayAsTheyAreWithCrLfLineEnds) {
+  EXPECT_EQ(EncodeHtmlPage("<p>€ ü Ω 𝄞</p>\nzwei\r\n", THtmlCharset::Utf8), "<p>€ ü Ω 𝄞</p>\r\nzwei\r\n");
+}
+
 class HtmlFrameTest : public CoreTest {};
+
+TEST_F(HtmlFrameTest, HeadDeclaresTheCharsetOfTheRunInProgress) {
+  THtmlOutputRun run(dir.Path(), "Karteiblätter", THtmlCharset::Windows1252);
+  THtmlPage page;
+  WritePageHead(page, "Titel");
+  EXPECT_NE(page.Text().find("<meta charset=\"windows-1252\">"), std::string::npos);
+}
 
 TEST_F(HtmlFrameTest, HeadDeclaresDoctypeCharsetViewportAndEscapesTheTitle) {
   THtmlPage page;
   WritePageHead(page, "Karteiblatt A&B<br>Hans <Meier>");
   const std::string& t = page.Text();
   EXPECT_EQ(t.rfind("<!DOCTYPE html>\n", 0), 0u);
-  EXPECT_NE(t.find("<meta charset=\"windows-1252\">"), std::string::npos);
+  EXPECT_NE(t.find("<meta charset=\"utf-8\">"), std::string::npos);
   EXPECT_NE(t.find("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"), std::string::npos);
   EXPECT_NE(t.find("<title>Karteiblatt A&amp;B Hans &lt;Meier&gt;</title>"), std::string::npos);
   EXPECT_NE(t.find("<link rel=\"stylesheet\" href=\"orvelin.css\">"), std::string::npos);

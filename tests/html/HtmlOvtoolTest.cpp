@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "core/Configuration.h"
+#include "core/TextFile.h"
 #include "db/AhnenDB.h"
+#include "html/StyleSheet.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
 
@@ -57,11 +59,44 @@ TEST_F(HtmlOvtoolTest, DirectoryWithOtherFilesIsRefused) {
 }
 
 TEST_F(HtmlOvtoolTest, ArgumentsThatDoNotFitPrintTheUsage) {
-  for (const char* args : {"--art unbekannt", "--seiten", "--art"}) {
+  for (const char* args : {"--art unbekannt", "--seiten", "--art", "--stil Bunt", "--stil", "--endung php",
+                           "--zeichensatz latin9", "--ort Au", "--art vorfahrenlisten --ort Au"}) {
     const TOvtoolResult r = Run(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.err.find("ovtool html PROJEKTDATEI ZIELVERZEICHNIS"), std::string::npos) << args;
   }
+}
+
+TEST_F(HtmlOvtoolTest, WindowChoicesAsOptionsReachThePages) {
+  const TOvtoolResult r =
+      Run("--zeichensatz windows-1252 --endung htm --homepage 'https://example.org/?a=1&b=2' --stil Altmodisch");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::exists(out + "index.html"));
+  const std::string index = ReadFileBytes(out + "index.htm");
+  EXPECT_NE(index.find("<meta charset=\"windows-1252\">"), std::string::npos);
+  EXPECT_NE(index.find("<a href=\"https://example.org/?a=1&amp;b=2\">"), std::string::npos);
+  EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".htm"));
+  EXPECT_EQ(ReadFileBytes(out + "orvelin.css"), StyleSheetText(hsAltmodisch));
+  EXPECT_NE(StyleSheetText(hsAltmodisch), StyleSheetText(hsStandard));
+}
+
+TEST_F(HtmlOvtoolTest, FamilyBookReplacesTheSheetsOnlyWithErsetzen) {
+  ASSERT_EQ(Run("").status, 0);
+  const TOvtoolResult refused = Run("--art ofb --ort 'Au;Ried'");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("enthält die Seiten \"Karteiblätter\""), std::string::npos) << refused.err;
+  EXPECT_FALSE(fs::exists(out + "ofb.html"));
+  EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));
+  const TOvtoolResult replaced = Run("--art ofb --ort 'Bern; thun' --ersetzen");
+  ASSERT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_TRUE(fs::exists(out + "ofb.html"));
+  // The places named are kept out of the place index, the others stay.
+  const std::string places = PageText(out, "personenlisteNachOrt.html");
+  EXPECT_EQ(places.find(">Bern</h3>"), std::string::npos) << places;
+  EXPECT_EQ(places.find(">Thun</h3>"), std::string::npos) << places;
+  EXPECT_NE(places.find(">Ägerten</h3>"), std::string::npos) << places;
+  EXPECT_FALSE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
 }
 
 // ovtool runs on the real day: the grandchild is born thirty years before it.

@@ -11,6 +11,7 @@
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
 #include "db/PersonSelection.h"
+#include "html/FamilyBookPages.h"
 #include "html/HtmlSheetGenerator.h"
 #include "tests/core/CaseName.h"
 #include "tests/html/HtmlFamily.h"
@@ -108,13 +109,27 @@ TEST_F(HtmlTest, PagesAreInTheirDeclaredCodePageWithReferencesForTheRest) {
   auto p = db().getPersonDetail(daughter);
   p->Vorname = "Ωmega";
   db().update(*p);
-  RunSheets();
+  THtmlSettings s = Settings();
+  s.charset = THtmlCharset::Windows1252;
+  RunSheets(THtmlSheetOptions(), s);
   const std::string bytes = ReadFileBytes(out + Sheet(mother));
   EXPECT_TRUE(Has(bytes, "<meta charset=\"windows-1252\">"));
   EXPECT_TRUE(Has(bytes, "\xC4gerten"));  // "Ä" as one byte of code page 1252
   EXPECT_FALSE(Has(bytes, "Ägerten"));
   EXPECT_TRUE(Has(ReadFileBytes(out + Sheet(daughter)), "&#937;mega"));
   EXPECT_TRUE(Has(bytes, "</html>\r\n"));
+}
+
+TEST_F(HtmlTest, PagesAreUtf8ByDefaultWithoutReferences) {
+  auto p = db().getPersonDetail(daughter);
+  p->Vorname = "Ωmega";
+  db().update(*p);
+  RunSheets();
+  const std::string bytes = ReadFileBytes(out + Sheet(mother));
+  EXPECT_TRUE(Has(bytes, "<meta charset=\"utf-8\">"));
+  EXPECT_TRUE(Has(bytes, "Ägerten"));
+  EXPECT_FALSE(Has(bytes, "\xC4gerten"));
+  EXPECT_TRUE(Has(ReadFileBytes(out + Sheet(daughter)), "Ωmega"));
 }
 
 TEST_F(HtmlTest, PhotosOfTheSameNameFromTwoFoldersAreCopiedApart) {
@@ -205,9 +220,9 @@ TEST_F(HtmlTest, KeysAreSplitAndDateListsLeaveOutPersonsWithoutDates) {
   EXPECT_TRUE(Has(Page("berufe.html"), ">Wirt</a> (1)"));
   const std::string births = Page("personenlisteNachGeburt.html");
   EXPECT_FALSE(Has(births, "Emma"));
-  EXPECT_TRUE(Has(births, "<a href=\"#1850\">1850</a>"));
-  EXPECT_TRUE(Has(births, "<a href=\"#1880\">1880</a>"));
-  EXPECT_TRUE(Has(births, "<a href=\"#1910\">1910</a>"));
+  EXPECT_TRUE(Has(births, "<a href=\"personenlisteNachGeburt.html#1850\">1850</a>"));
+  EXPECT_TRUE(Has(births, "<a href=\"personenlisteNachGeburt.html#1880\">1880</a>"));
+  EXPECT_TRUE(Has(births, "<a href=\"personenlisteNachGeburt.html#1910\">1910</a>"));
   EXPECT_TRUE(Has(births, "01.03.1850 bis 01.01.1910"));
 }
 
@@ -235,15 +250,96 @@ TEST_F(HtmlTest, SecondRunAsksNothingButAChangedStyleSheetIsKeptOnNo) {
   EXPECT_EQ(dir.Read("web1/orvelin.css"), "body { color:green; }");
 }
 
+TEST_F(HtmlTest, MissingPictureIsNamedAlikeOnSheetAlbumAndFamilyBook) {
+  const std::string named = "<span class=\"filename\">fehlt.png</span>";
+  RunSheets();
+  EXPECT_TRUE(Has(Page(Sheet(son)), named));
+  const std::string album = Page("fotos.html");
+  EXPECT_TRUE(Has(album, named)) << album;
+  EXPECT_FALSE(Has(album, "fehlt.png\""));
+  // Found pictures link their original.
+  EXPECT_TRUE(Has(album, "<a href=\"../a/bild1.png\"><img src=\"../a/bild1.png\"")) << album;
+  out = dir.File("ofb/");
+  TFamilyBookPages book(*AhnenDB, Settings(), TFamilyBookOptions());
+  ASSERT_EQ(book.Run(out, prompter, UnwatchedRun()).status, TFamilyBookResult::Written);
+  const std::string entries = Page("ofb.html");
+  EXPECT_TRUE(Has(entries, named)) << entries;
+  EXPECT_FALSE(Has(entries, "fehlt.png\""));
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+TEST_F(HtmlTest, EveryPageShowsTheMenuOfThePagesWritten) {
+  THtmlSheetOptions o;
+  o.pages[hpAlbum] = false;
+  o.pages[hpPlaces] = false;  // the places then lead to their list
+  RunSheets(o, Settings());
+  const std::string menu =
+      "<nav class=\"menu\"><a href=\"index.html\">Startseite</a> <a href=\"nachnamen.html\">Familiennamen</a> "
+      "<a href=\"personenlisteNachOrt.html\">Orte</a> <a href=\"personenlisteNachGeburt.html\">Daten</a> </nav>";
+  for (const std::string& page : Pages()) {
+    if (page == "index.html") continue;
+    EXPECT_NE(Page(page).find(menu), std::string::npos) << page;
+  }
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+TEST_F(HtmlTest, SheetShowsThreeGenerationsOfAncestors) {
+  RunSheets();
+  const std::string sheet = Page(Sheet(son));
+  const std::size_t at = sheet.find("<table class=\"ahnentafel\">");
+  ASSERT_NE(at, std::string::npos) << sheet;
+  const std::string table = sheet.substr(at, sheet.find("</table>", at) - at);
+  // Grandparents on the father's side, none known on the mother's.
+  const std::size_t johann = table.find(Sheet(grandfather) + "\">");
+  const std::size_t anna = table.find(Sheet(grandmother) + "\">");
+  const std::size_t karl = table.find(Sheet(father) + "\">");
+  const std::size_t rosa = table.find(Sheet(mother) + "\">");
+  ASSERT_NE(johann, std::string::npos) << table;
+  ASSERT_NE(anna, std::string::npos) << table;
+  EXPECT_LT(johann, anna);
+  EXPECT_LT(anna, karl);
+  EXPECT_LT(karl, rosa);
+  EXPECT_NE(table.find("<td colspan=\"1\">&nbsp;</td><td colspan=\"1\">&nbsp;</td></tr>"), std::string::npos) << table;
+  EXPECT_NE(table.find("<td colspan=\"4\" class=\"proband\">Fritz Meier</td>"), std::string::npos) << table;
+  // A person without known parents has none.
+  EXPECT_EQ(Page(Sheet(grandfather)).find("ahnentafel"), std::string::npos);
+}
+
+TEST_F(HtmlTest, ListsSplitIntoPartsAreReachedFromTheirDirectoriesAndIndexes) {
+  THtmlSheetOptions o;
+  o.pageBytes = 300;
+  RunSheets(o, Settings());
+  const std::vector<std::string> pages = Pages();
+  for (const char* part : {"personenlisteNachVorname-2.html", "personenlisteNachGeburt-2.html"})
+    EXPECT_NE(std::find(pages.begin(), pages.end(), part), pages.end()) << part << ::testing::PrintToString(pages);
+  // A directory links each key to the part of the list that holds it.
+  const std::string firstNames = Page("vornamen.html");
+  EXPECT_TRUE(std::regex_search(firstNames, std::regex("href=\"personenlisteNachVorname-\\d+\\.html#Maria\"")))
+      << firstNames;
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+  EXPECT_EQ(MarkupFaults(out), std::vector<std::string>());
+  // A run with whole lists again removes the parts.
+  RunSheets();
+  EXPECT_FALSE(std::filesystem::exists(out + "personenlisteNachVorname-2.html"));
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
 TEST_F(HtmlTest, TidyFindsNoErrorsOrWarnings) {
   if (!TidyAvailable()) GTEST_SKIP() << "tidy is not installed";
-  THtmlSettings s = Settings();
-  s.fotosKopieren = true;
-  RunSheets(THtmlSheetOptions(), s);
-  for (const std::string& page : Pages()) {
-    int status = -1;
-    const std::string messages = TidyMessages(out + page, status);
-    EXPECT_EQ(status, 0) << page << "\n" << messages;
+  for (THtmlCharset charset : {THtmlCharset::Utf8, THtmlCharset::Windows1252}) {
+    for (std::size_t bytes : {kPagePartBytes, std::size_t{300}}) {
+      THtmlSettings s = Settings();
+      s.fotosKopieren = true;
+      s.charset = charset;
+      THtmlSheetOptions o;
+      o.pageBytes = bytes;
+      RunSheets(o, s);
+      for (const std::string& page : Pages()) {
+        int status = -1;
+        const std::string messages = TidyMessages(out + page, status);
+        EXPECT_EQ(status, 0) << CharsetName(charset) << " " << bytes << " " << page << "\n" << messages;
+      }
+    }
   }
   // The check sees a broken page.
   dir.Write("web1/kaputt.html", "<!DOCTYPE html><html><head><title>x</title></head><body><p><table></p></body></html>");

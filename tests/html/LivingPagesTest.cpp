@@ -143,6 +143,22 @@ TEST_P(LivingPages, NameLivingPersonsLebendePersonWithTheOption) {
   EXPECT_EQ(FilesWith("Ohnedatum"), std::vector<std::string>{});
   EXPECT_FALSE(FilesWith("Lebende Person").empty());
   EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
+  // It is no name of any name index or list.
+  for (const char* page : {"vornamen.html", "nachnamen.html", "personenlisteNachVorname.html",
+                           "personenlisteNachName.html"}) {
+    if (!fs::exists(Out() + page)) continue;
+    const std::string text = PageText(Out(), page);
+    EXPECT_EQ(text.find("Lebende"), std::string::npos) << page;
+  }
+}
+
+TEST_P(LivingPages, LivingPersonsSheetHasNoLoneDash) {
+  GetParam().run(db(), Out(), prompter, TLivingOptions());
+  const std::string sheet = "karteiblatt" + std::to_string(lena) + ".html";
+  if (!fs::exists(Out() + sheet)) GTEST_SKIP() << "no sheet for Lena from this generator";
+  const std::string text = PageText(Out(), sheet);
+  EXPECT_NE(text.find("Lena"), std::string::npos);
+  EXPECT_EQ(text.find("<i> - </i>"), std::string::npos) << text;
 }
 
 const TGenerator kGenerators[] = {

@@ -49,12 +49,16 @@ std::vector<std::string> AttributeValues(const std::string& text, const std::str
 
 }  // namespace
 
+bool DeclaredUtf8(const std::string& bytes) { return bytes.find("<meta charset=\"utf-8\">") != std::string::npos; }
+
+std::string DecodePage(const std::string& bytes) { return DeclaredUtf8(bytes) ? bytes : cp1252::ToUtf8(bytes); }
+
 std::vector<std::string> BrokenLinks(const std::string& dir) {
   std::vector<std::string> broken;
   for (const auto& e : fs::directory_iterator(dir)) {
     if (e.path().extension() != ".html") continue;
     const std::string page = e.path().filename().string();
-    const std::string text = cp1252::ToUtf8(ReadFileBytes(e.path().string()));
+    const std::string text = DecodePage(ReadFileBytes(e.path().string()));
     std::vector<std::string> links = AttributeValues(text, "href");
     for (const std::string& src : AttributeValues(text, "src")) links.push_back(src);
     for (const std::string& raw : links) {
@@ -96,7 +100,8 @@ std::vector<std::string> ForeignElements(const std::string& text) {
 bool TidyAvailable() { return std::system("tidy -v > /dev/null 2>&1") == 0; }
 
 std::string TidyMessages(const std::string& path, int& status) {
-  const std::string command = "tidy -e -q -win1252 \"" + path + "\" 2>&1";
+  const std::string encoding = DeclaredUtf8(ReadFileBytes(path)) ? "-utf8" : "-win1252";
+  const std::string command = "tidy -e -q " + encoding + " \"" + path + "\" 2>&1";
   std::FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buf[4096];
@@ -115,7 +120,7 @@ std::vector<std::string> PageNames(const std::string& dir) {
 }
 
 std::string PageText(const std::string& dir, const std::string& name) {
-  std::string text = cp1252::ToUtf8(ReadFileBytes((fs::path(dir) / name).string()));
+  std::string text = DecodePage(ReadFileBytes((fs::path(dir) / name).string()));
   std::erase(text, '\r');
   return text;
 }

@@ -23,6 +23,10 @@ std::string TidyMessages(const std::string& path, int& status);
 // "page: fault" for every element closed out of order or left open, every
 // table row or cell outside its table or row, every id twice on a page.
 std::vector<std::string> MarkupFaults(const std::string& dir);
+// True when the page's bytes declare UTF-8.
+bool DeclaredUtf8(const std::string& bytes);
+// The page's text as UTF-8, decoded from the character set it declares.
+std::string DecodePage(const std::string& bytes);
 // The pages (*.html) of dir, by name.
 std::vector<std::string> PageNames(const std::string& dir);
 // The text of a page of dir, decoded from its code page, lines ending in LF.

@@ -71,7 +71,7 @@ THtmlSheetOptions THtmlBlattListe::Options() const {
 
 std::string THtmlBlattListe::Generate(const std::string& dir, TRunControl& run) {
   // The home page link travels in the options here, not in the settings.
-  THtmlSheetGenerator generator(*AhnenDB, ReadHtmlSettings(*Config), Options());
+  THtmlSheetGenerator generator(*AhnenDB, Settings(), Options());
   THtmlSheetResult result;
   run.Run([&] { result = generator.Run(dir, Prompter(), run); });
   livingHidden_ = result.livingHidden;

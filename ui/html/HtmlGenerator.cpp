@@ -155,6 +155,12 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int pri
   cssStyle->addItems({ToQ("Standard"), ToQ("Altmodisch"), ToQ("Ortsfamilienbuch"), ToQ("Ahnenliste")});
   cssStyle->setToolTip(ToQ("Formatierung kann nachträglich in Datei orvelin.css angepasst werden"));
   form->addRow(ToQ("Formatierung:"), cssStyle);
+  zeichensatz = Named(new QComboBox(web), "zeichensatz");
+  zeichensatz->addItems({ToQ("UTF-8"), ToQ("windows-1252")});
+  zeichensatz->setToolTip(ToQ("windows-1252 nur für bestehende Seiten, deren Server diesen Zeichensatz sendet"));
+  if (Config && ReadHtmlCharset(Config->ConfigFileName) == THtmlCharset::Windows1252) zeichensatz->setCurrentIndex(1);
+  connect(zeichensatz, &QComboBox::currentIndexChanged, this, [this] { livingChanged_ = true; });
+  form->addRow(ToQ("Zeichensatz:"), zeichensatz);
   probandenLabel = new QLabel(ToQ("Probanden sortiert nach:"), web);
   probandenSortierung = Named(new QComboBox(web), "probandenSortierung");
   probandenSortierung->addItems(
@@ -226,7 +232,11 @@ TLivingOptions THtmlGenerator::Living() const {
 }
 
 void THtmlGenerator::closeEvent(QCloseEvent* event) {
-  if (livingChanged_ && Config) Guarded([this] { StoreLivingOptions(Living(), Config->ConfigFileName); });
+  if (livingChanged_ && Config)
+    Guarded([this] {
+      StoreLivingOptions(Living(), Config->ConfigFileName);
+      StoreHtmlCharset(Charset(), Config->ConfigFileName);
+    });
   livingChanged_ = false;
   TStandardDlg::closeEvent(event);
 }
@@ -237,7 +247,12 @@ THtmlSettings THtmlGenerator::Settings() const {
   THtmlSettings s = ReadHtmlSettings(*Config);
   s.footer.homePageUrl = FromQ(HomePageURL->text().trimmed());
   s.footer.homePageText = FromQ(HomePageText->text());
+  s.charset = Charset();
   return s;
+}
+
+THtmlCharset THtmlGenerator::Charset() const {
+  return zeichensatz->currentIndex() == 1 ? THtmlCharset::Windows1252 : THtmlCharset::Utf8;
 }
 
 void THtmlGenerator::selectPersonBtnClick() {

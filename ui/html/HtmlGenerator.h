@@ -48,6 +48,8 @@ class THtmlGenerator : public TStandardDlg {
   std::string Extension() const;
   int Style() const;
   TLivingOptions Living() const;
+  // "Zeichensatz": UTF-8 unless windows-1252 is chosen.
+  THtmlCharset Charset() const;
 
   QGroupBox* GroupBox1 = nullptr;
   QRadioButton* ExportAll = nullptr;
@@ -69,6 +71,7 @@ class THtmlGenerator : public TStandardDlg {
   QLineEdit* HomePageText = nullptr;
   QLineEdit* fileextension = nullptr;
   QComboBox* cssStyle = nullptr;
+  QComboBox* zeichensatz = nullptr;
   QLabel* probandenLabel = nullptr;
   QComboBox* probandenSortierung = nullptr;
   QPushButton* generateBtn = nullptr;
@@ -91,6 +94,7 @@ class THtmlGenerator : public TStandardDlg {
   int livingHidden_ = 0;
 
  private:
+  // The living-person and charset choices, stored on closing.
   bool livingChanged_ = false;
   TRunControl* run_ = nullptr;
   int printPage_;

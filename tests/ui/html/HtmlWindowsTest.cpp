@@ -14,9 +14,11 @@
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "html/HtmlSheetGenerator.h"
+#include "html/HtmlSettings.h"
 #include "html/LivingSettings.h"
 #include "tests/ui/support/HtmlDeskFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/html/HtmlBlattListe.h"
@@ -175,6 +177,28 @@ class HtmlWindowsTest : public QObject {
     THtmlBlattListe* again = OpenGenerator();
     QVERIFY(again);
     QVERIFY(again->lebendeZeigen->isChecked());
+  }
+
+  void charsetChosenInTheWindowIsDeclaredAndKept() {
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    QCOMPARE(w->zeichensatz->currentText(), QStringLiteral("UTF-8"));
+    w->webDir->setText(Out());
+    w->generateBtn->click();
+    Settle();
+    QVERIFY(PageText(Out() + "/index.html").contains("<meta charset=\"utf-8\">"));
+    w->zeichensatz->setCurrentIndex(1);
+    QCOMPARE(w->zeichensatz->currentText(), QStringLiteral("windows-1252"));
+    w->generateBtn->click();
+    Settle();
+    QVERIFY(PageText(Out() + "/index.html").contains("<meta charset=\"windows-1252\">"));
+    QCOMPARE(ReadHtmlCharset(Config->ConfigFileName), THtmlCharset::Utf8);
+    w->close();
+    Settle();
+    QCOMPARE(ReadHtmlCharset(Config->ConfigFileName), THtmlCharset::Windows1252);
+    THtmlBlattListe* again = OpenGenerator();
+    QVERIFY(again);
+    QCOMPARE(again->zeichensatz->currentText(), QStringLiteral("windows-1252"));
   }
 
   void directoryWithOtherFilesIsLeftAloneOnNo() {

@@ -28,7 +28,11 @@ void THtmlDeskFixture::Run(const char* command) {
 
 QString PageText(const QString& path) {
   QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("<keine Datei>");
+  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<keine Datei>");
+  const QByteArray bytes = f.readAll();
+  // In the character set the page declares (Latin-1 holds the letters of
+  // windows-1252 that the tests look for).
+  return bytes.contains("<meta charset=\"utf-8\">") ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
 }
 
 }  // namespace uitest

@@ -1,0 +1,123 @@
+// html_publish_bench: the HTML pages beside the import they are measured
+// against, in one run on the same synthetic file of N persons (default
+// 100,000): the GEDCOM import, then the person sheets with every list, the
+// local family book and the ancestor pages of every person as proband, each
+// as a ratio to the import; and the largest page file each wrote (a browser
+// must open every page). Run on demand; it prints figures and never fails
+// on them. The machine's load at the start is printed too.
+//   html_publish_bench [--persons N] [--keep DIR]
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "bench/BenchMain.h"
+#include "bench/BenchSupport.h"
+#include "bench/SyntheticDb.h"
+#include "bench/SyntheticGedcom.h"
+#include "core/Configuration.h"
+#include "core/Project.h"
+#include "core/Prompter.h"
+#include "core/RunProgress.h"
+#include "db/AhnenDB.h"
+#include "exchange/gedcom/GedImport.h"
+#include "html/AncestorListPages.h"
+#include "html/FamilyBookPages.h"
+#include "html/HtmlSettings.h"
+#include "html/HtmlSheetGenerator.h"
+
+namespace {
+
+class TQuiet : public IGedRunReport {
+ public:
+  void Status(const std::string&) override {}
+  void AddMessage(const std::string&) override {}
+};
+
+struct TFolderSize {
+  double totalMb = 0, largestMb = 0;
+  std::string largest;
+  int files = 0;  // pages (.html) only
+};
+
+TFolderSize SizeOf(const std::string& dir) {
+  TFolderSize s;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    if (!e.is_regular_file() || e.path().extension() != ".html") continue;
+    const double mb = static_cast<double>(e.file_size()) / 1e6;
+    ++s.files;
+    s.totalMb += mb;
+    if (mb > s.largestMb) s.largestMb = mb, s.largest = e.path().filename().string();
+  }
+  return s;
+}
+
+std::string Load() {
+  std::ifstream in("/proc/loadavg");
+  std::string one;
+  in >> one;
+  return one;
+}
+
+struct TTimes {
+  double wall = 0, cpu = 0;
+};
+
+// On a shared machine the wall clock mostly measures waiting: the processor
+// time (user and system, all threads) is given beside it.
+void Report(const std::string& what, TTimes t, TTimes import, const std::string& dir, const char* target) {
+  const TFolderSize s = SizeOf(dir);
+  Line(what + " (" + std::to_string(s.files) + " files, " + std::to_string(static_cast<int>(s.totalMb)) + " MB)",
+       t.wall, "s", "-", 64);
+  Line("  processor time", t.cpu, "s", "-", 64);
+  Line("  the same / the import, wall clock", t.wall / import.wall, "x", target, 64);
+  Line("  the same / the import, processor time", t.cpu / import.cpu, "x", target, 64);
+  Line("  largest page " + s.largest, s.largestMb, "MB", "<= 5 MB", 64);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  return BenchMain(argc, argv, "orvelin-html-publish-bench", nullptr, [&](TBenchRun& run) {
+    std::cout << "load average at the start: " << Load() << "\n";
+    TSyntheticGedcomSize size;
+    size.persons = run.size.persons;
+    const std::string file = run.dir + "synthetic.ged";
+    WriteSyntheticGedcom(file, size);
+    OpenProject(CreateSyntheticProject(run.dir + "db/", "Benchmark"));
+
+    auto started = Clock::now();
+    double cpu = CpuSeconds();
+    TQuiet quiet;
+    TGedImport(file).Run(quiet, nullptr);
+    const TTimes import{Seconds(started), CpuSeconds() - cpu};
+    std::cout << AhnenDB->RecordCount(TableId::Person) << " persons, " << AhnenDB->RecordCount(TableId::Ehe)
+              << " marriages\n";
+    Line("GEDCOM import of the same file, keywords included", import.wall, "s", "-", 64);
+    Line("  processor time", import.cpu, "s", "-", 64);
+    auto since = [](Clock::time_point from, double cpuFrom) { return TTimes{Seconds(from), CpuSeconds() - cpuFrom}; };
+    TScriptedPrompter yes;
+
+    const std::string sheetDir = run.dir + "karteiblaetter/";
+    started = Clock::now();
+    cpu = CpuSeconds();
+    THtmlSheetGenerator(*AhnenDB, ReadHtmlSettings(*Config), THtmlSheetOptions()).Run(sheetDir, yes, UnwatchedRun());
+    Report("person sheets with every list", since(started, cpu), import, sheetDir, "<= 1 x");
+
+    const std::string bookDir = run.dir + "ofb/";
+    started = Clock::now();
+    cpu = CpuSeconds();
+    TFamilyBookPages(*AhnenDB, ReadHtmlSettings(*Config), TFamilyBookOptions()).Run(bookDir, yes, UnwatchedRun());
+    Report("family book with its index pages", since(started, cpu), import, bookDir, "<= 0.5 x");
+
+    TAncestorListOptions ancestors;
+    ancestors.selectedOnly = false;
+    const std::string treeDir = run.dir + "vorfahren/";
+    started = Clock::now();
+    cpu = CpuSeconds();
+    TAncestorListPages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), ancestors)
+        .Run(treeDir, yes, UnwatchedRun());
+    Report("ancestor pages of every person as proband", since(started, cpu), import, treeDir, "<= 2 x");
+    std::cout << "load average at the end: " << Load() << "\n";
+    CloseProject();
+  });
+}

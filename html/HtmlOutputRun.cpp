@@ -1,0 +1,133 @@
+#include "html/HtmlOutputRun.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/Paths.h"
+#include "core/Prompter.h"
+#include "core/TextCase.h"
+#include "core/TextFile.h"
+#include "core/TextHelpers.h"
+#include "html/OutputDirectory.h"
+#include "html/PhotoCopier.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+THtmlOutputRun* current = nullptr;
+
+// Only a plain name in the folder, or one in its photo folder, may stand in
+// a list: a list edited by hand must never make a run remove other files.
+bool SafeListedName(const std::string& name) {
+  if (name.empty() || name == kPageListName || name.find('\\') != std::string::npos) return false;
+  std::string rest = name;
+  const std::string photos = std::string(kPhotoFolder) + "/";
+  if (rest.compare(0, photos.size(), photos) == 0) rest = rest.substr(photos.size());
+  if (rest.empty() || rest.find('/') != std::string::npos || rest == "." || rest == "..") return false;
+  return true;
+}
+
+struct TPageList {
+  std::string generator;
+  std::vector<std::string> files;
+};
+
+TPageList ReadPageList(const std::string& dir) {
+  TPageList list;
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::path(dir + kPageListName), ec)) return list;
+  std::vector<std::string> lines = ReadTextLines(dir + kPageListName);
+  if (lines.empty()) return list;
+  list.generator = Trim(lines.front());
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    if (SafeListedName(Trim(lines[i]))) list.files.push_back(Trim(lines[i]));
+  return list;
+}
+
+}  // namespace
+
+const char* CharsetName(THtmlCharset charset) {
+  return charset == THtmlCharset::Windows1252 ? "windows-1252" : "utf-8";
+}
+
+bool CharsetOfName(const std::string& name, THtmlCharset& charset) {
+  const std::string n = AnsiLowerCase(Trim(name));
+  if (n == "utf-8" || n == "utf8") charset = THtmlCharset::Utf8;
+  else if (n == "windows-1252" || n == "cp1252" || n == "1252") charset = THtmlCharset::Windows1252;
+  else return false;
+  return true;
+}
+
+THtmlOutputRun::THtmlOutputRun(std::string dir, std::string generator, THtmlCharset charset)
+    : dir_(IncludeTrailingSeparator(dir)), generator_(std::move(generator)), charset_(charset), outer_(current) {
+  current = this;
+}
+
+THtmlOutputRun::~THtmlOutputRun() {
+  // A run ended by an error still lists what it wrote, for the next run.
+  try {
+    Finish(false);
+  } catch (...) {
+  }
+  if (current == this) current = outer_;
+}
+
+THtmlOutputRun* THtmlOutputRun::Current() { return current; }
+
+bool THtmlOutputRun::Prepare(const std::function<bool(const std::string&)>& isOwnFile, IPrompter& prompter) {
+  const TPageList list = ReadPageList(dir_);
+  if (list.generator.empty()) {
+    // A folder from before the lists: its own kind of files pass unasked.
+    if (!PrepareOutputDirectory(dir_, isOwnFile, prompter)) return false;
+  } else {
+    PrepareOutputDirectory(dir_, [](const std::string&) { return true; }, prompter);
+    if (list.generator != generator_) {
+      const std::string question = "Das Verzeichnis " + dir_ + " enthält die Seiten \"" + list.generator +
+                                   "\". Sollen sie durch die Seiten \"" + generator_ + "\" ersetzt werden?";
+      if (prompter.Ask(PromptKind::Confirmation, question, PromptButtons::YesNo) != PromptAnswer::Yes) return false;
+    }
+  }
+  earlier_.insert(list.files.begin(), list.files.end());
+  prepared_ = true;
+  return true;
+}
+
+void THtmlOutputRun::Note(const std::string& path) {
+  std::string name = path;
+  if (name.compare(0, dir_.size(), dir_) == 0) name = name.substr(dir_.size());
+  if (SafeListedName(name)) written_.insert(name);
+}
+
+int THtmlOutputRun::Finish(bool complete) {
+  // A run that never started leaves the folder's list as it was.
+  if (finished_ || !prepared_) return 0;
+  finished_ = true;
+  int removed = 0;
+  std::set<std::string> listed = written_;
+  for (const std::string& name : earlier_) {
+    if (written_.count(name)) continue;
+    if (!complete) {
+      listed.insert(name);
+      continue;
+    }
+    std::error_code ec;
+    const fs::path p = fs::path(dir_) / name;
+    // Only files: a folder or link of the same name is the user's.
+    if (fs::is_regular_file(fs::symlink_status(p, ec)) && fs::remove(p, ec)) ++removed;
+  }
+  std::vector<std::string> lines{generator_};
+  lines.insert(lines.end(), listed.begin(), listed.end());
+  WriteTextLines(dir_ + kPageListName, lines);
+  if (current == this) current = outer_;
+  return removed;
+}
+
+THtmlCharset CurrentHtmlCharset() { return current ? current->Charset() : THtmlCharset::Utf8; }
+
+void NoteHtmlFile(const std::string& path) {
+  if (current) current->Note(path);
+}
+
+std::string PageListGenerator(const std::string& dir) { return ReadPageList(IncludeTrailingSeparator(dir)).generator; }

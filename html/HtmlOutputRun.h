@@ -1,0 +1,82 @@
+// One generator run into an output folder: the character set its pages are
+// written in, and the list of the files it writes ("orvelin-seiten.txt" in
+// the folder: the generator's name, then one file a line). A new run of the
+// same generator removes the files of the earlier run that it did not write
+// again, so no stale page keeps linking; a run into a folder holding another
+// generator's pages asks first. While a run is current, every page saved and
+// every photo copied is noted here; without one pages are UTF-8.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class IPrompter;
+
+enum class THtmlCharset { Utf8, Windows1252 };
+
+inline constexpr const char* kPageListName = "orvelin-seiten.txt";
+// The generators by the names their lists carry.
+inline constexpr const char* kSheetGenerator = "Karteiblätter";
+inline constexpr const char* kAncestorListGenerator = "Vorfahrenlisten";
+inline constexpr const char* kFamilyBookGenerator = "Ortsfamilienbuch";
+
+// "utf-8" or "windows-1252" (as declared in the page head).
+const char* CharsetName(THtmlCharset charset);
+// The charset of a name ("utf-8", "UTF8", "windows-1252", "cp1252"); false
+// for any other text.
+bool CharsetOfName(const std::string& name, THtmlCharset& charset);
+
+class THtmlOutputRun {
+ public:
+  // generator: the name the list and the question use ("Karteiblätter",
+  // "Vorfahrenlisten", "Ortsfamilienbuch"). Becomes the current run.
+  THtmlOutputRun(std::string dir, std::string generator, THtmlCharset charset);
+  ~THtmlOutputRun();
+  THtmlOutputRun(const THtmlOutputRun&) = delete;
+  THtmlOutputRun& operator=(const THtmlOutputRun&) = delete;
+
+  // Makes the folder (EInOutError "Verzeichnis DIR konnte nicht erstellt
+  // werden!"). With a list of another generator there, asks "Das
+  // Verzeichnis DIR enthält die Seiten \"OTHER\". Sollen sie durch die Seiten
+  // \"THIS\" ersetzt werden?" (Yes/No). Without a list, a folder holding
+  // files that are not isOwnFile's asks as PrepareOutputDirectory does.
+  // False when the run must not go on.
+  bool Prepare(const std::function<bool(const std::string&)>& isOwnFile, IPrompter& prompter);
+
+  // Records a file written into the folder (a full path or a name).
+  void Note(const std::string& path);
+  // Ends the run: complete, the earlier run's files not written again are
+  // removed and the list names this run's files; incomplete (stopped or
+  // failed), nothing is removed and the list names both, so the next run
+  // tidies up. Returns the number of files removed.
+  int Finish(bool complete);
+
+  THtmlCharset Charset() const { return charset_; }
+  // The menu every page of the run shows: (text, file) in order, only
+  // pages the run writes. Empty: the plain links back and home.
+  using TMenu = std::vector<std::pair<std::string, std::string>>;
+  void SetMenu(TMenu menu) { menu_ = std::move(menu); }
+  const TMenu& Menu() const { return menu_; }
+  const std::set<std::string>& Written() const { return written_; }
+
+  // The run in progress, or nullptr.
+  static THtmlOutputRun* Current();
+
+ private:
+  std::string dir_, generator_;
+  THtmlCharset charset_;
+  std::set<std::string> earlier_, written_;
+  TMenu menu_;
+  THtmlOutputRun* outer_;
+  bool prepared_ = false, finished_ = false;
+};
+
+// The charset pages are written in now: the current run's, else UTF-8.
+THtmlCharset CurrentHtmlCharset();
+// Notes a written file to the current run, if there is one.
+void NoteHtmlFile(const std::string& path);
+// The generator named in a folder's list, or empty when it has none.
+std::string PageListGenerator(const std::string& dir);

@@ -1,0 +1,77 @@
+#include "html/PagedPage.h"
+
+#include "html/HtmlEscape.h"
+
+THtmlPagedPage::THtmlPagedPage(std::string fileName, std::size_t limit)
+    : fileName_(std::move(fileName)), limit_(limit) {
+  starts_.push_back(0);
+}
+
+void THtmlPagedPage::Container(std::string open, std::string close) {
+  open_ = std::move(open);
+  close_ = std::move(close);
+}
+
+void THtmlPagedPage::Unit(std::string markup, const std::vector<std::string>& ids) {
+  if (partBytes_ > 0 && partBytes_ + markup.size() > limit_) {
+    starts_.push_back(units_.size());
+    partBytes_ = 0;
+  }
+  partBytes_ += markup.size();
+  for (const std::string& id : ids) partOf_.emplace(id, Parts());
+  units_.push_back(std::move(markup));
+}
+
+std::string THtmlPagedPage::PartFile(int part) const {
+  if (part <= 1) return fileName_;
+  const std::size_t dot = fileName_.rfind('.');
+  const std::string base = dot == std::string::npos ? fileName_ : fileName_.substr(0, dot);
+  const std::string ext = dot == std::string::npos ? std::string() : fileName_.substr(dot);
+  return base + "-" + std::to_string(part) + ext;
+}
+
+std::string THtmlPagedPage::FileOf(const std::string& id) const {
+  const auto it = partOf_.find(id);
+  return PartFile(it == partOf_.end() ? 1 : it->second);
+}
+
+namespace {
+
+// Links to the previous and the next part and to every part by number.
+void PartLinks(THtmlPage& page, const THtmlPagedPage& paged, int part) {
+  const int parts = paged.Parts();
+  if (parts < 2) return;
+  page << "<nav class=\"teile\">";
+  if (part > 1) page << "<a href=\"" << UrlPath(paged.PartFile(part - 1)) << "\" rel=\"prev\">&laquo; vorige Seite</a> ";
+  for (int p = 1; p <= parts; ++p) {
+    if (p == part) page << "<b>" << p << "</b> ";
+    else page << "<a href=\"" << UrlPath(paged.PartFile(p)) << "\">" << p << "</a> ";
+  }
+  if (part < parts) page << "<a href=\"" << UrlPath(paged.PartFile(part + 1)) << "\" rel=\"next\">nächste Seite &raquo;</a>";
+  page.Line("</nav>");
+}
+
+}  // namespace
+
+int THtmlPagedPage::Save(const std::string& dir, const std::string& title, const THtmlFooter& footer) {
+  const int parts = Parts();
+  for (int part = 1; part <= parts; ++part) {
+    THtmlPage page;
+    WritePageHead(page, parts > 1 ? title + " (Seite " + std::to_string(part) + " von " + std::to_string(parts) + ")"
+                                  : title);
+    page << top_.Text();
+    if (part == 1) page << index_.Text();
+    PartLinks(page, *this, part);
+    page << open_;
+    const std::size_t end = part < parts ? starts_[part] : units_.size();
+    for (std::size_t u = starts_[part - 1]; u < end; ++u) page << units_[u];
+    page << close_;
+    PartLinks(page, *this, part);
+    page << bottom_.Text();
+    WritePageFoot(page, footer);
+    page.Save(dir + PartFile(part));
+  }
+  // The parts are on disk; only the ids' parts are kept for later links.
+  std::vector<std::string>().swap(units_);
+  return parts;
+}

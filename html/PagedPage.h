@@ -1,0 +1,60 @@
+// A page that grows with the database (a list of all persons by place, the
+// family book's indexes), written as parts of bounded size so a browser
+// opens each: "name.ext", then "name-2.ext", "name-3.ext", ... Every part
+// carries the page's top and foot and links to the previous and the next
+// part and to each part by number; the first part alone carries the index
+// (initials, decades), whose links lead to the part holding their anchor.
+// Units (a key with its persons, a table row) are never cut; a part ends
+// before the unit that would take it over the limit.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "html/HtmlFrame.h"
+#include "html/HtmlPage.h"
+
+// The bytes of markup a part holds at most (a single larger unit excepted).
+inline constexpr std::size_t kPagePartBytes = 1u << 20;
+
+class THtmlPagedPage {
+ public:
+  // fileName: the first part's name, e.g. "personenlisteNachOrt.html".
+  explicit THtmlPagedPage(std::string fileName, std::size_t limit = kPagePartBytes);
+
+  // Markup written on every part: before the units (heading, menu) and
+  // after them (menu). The container opens and closes the units on every
+  // part (e.g. "<table>" and "</table>"); empty for none.
+  THtmlPage& Top() { return top_; }
+  THtmlPage& Bottom() { return bottom_; }
+  void Container(std::string open, std::string close);
+
+  // A unit of markup that defines the ids given (anchors other pages link to).
+  void Unit(std::string markup, const std::vector<std::string>& ids = {});
+  // The first part's index, written after the top; build it after the
+  // units, with links from Target.
+  THtmlPage& Index() { return index_; }
+
+  // The part file holding an id of a unit; the first part when the id is
+  // unknown. Links are UrlPath (file) + "#" + id.
+  std::string FileOf(const std::string& id) const;
+  int Parts() const { return static_cast<int>(starts_.size()); }
+  std::string PartFile(int part) const;  // from 1
+
+  // Writes every part into dir (ending in '/'), each with the head for
+  // title (the part's number added when there are several) and the foot.
+  // Returns the number of files written; the units are freed, FileOf stays.
+  int Save(const std::string& dir, const std::string& title, const THtmlFooter& footer);
+
+ private:
+  std::string fileName_;
+  std::size_t limit_;
+  THtmlPage top_, bottom_, index_;
+  std::string open_, close_;
+  std::vector<std::string> units_;
+  std::vector<std::size_t> starts_;  // the first unit of each part
+  std::size_t partBytes_ = 0;
+  std::map<std::string, int> partOf_;  // id -> part from 1
+};

@@ -1,0 +1,131 @@
+// A run into a folder that already holds pages: the generator's own earlier
+// pages that it does not write again are removed (so no stale sheet keeps
+// linking), the user's own files stay, a folder holding another generator's
+// pages is written into only when the user agrees, and a page list edited
+// by hand can never make a run remove a file outside the folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/RunProgress.h"
+#include "core/TextFile.h"
+#include "db/AhnenDB.h"
+#include "html/FamilyBookPages.h"
+#include "html/HtmlOutputRun.h"
+#include "html/HtmlSheetGenerator.h"
+#include "tests/html/HtmlFamily.h"
+#include "tests/html/PageCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Sheet(int id) { return "karteiblatt" + std::to_string(id) + ".html"; }
+
+class HtmlRerunTest : public HtmlTest {
+ protected:
+  bool Exists(const std::string& name) const { return fs::exists(out + name); }
+  std::vector<std::string> ListLines() const { return ReadTextLines(out + kPageListName); }
+  TFamilyBookResult RunBook() {
+    TFamilyBookPages pages(*AhnenDB, Settings(), TFamilyBookOptions());
+    return pages.Run(out, prompter, UnwatchedRun());
+  }
+};
+
+TEST_F(HtmlRerunTest, SecondRunRemovesThePagesOfPersonsNoLongerThereAndKeepsTheUsersFiles) {
+  RunSheets();
+  ASSERT_TRUE(Exists(Sheet(son)));
+  ASSERT_TRUE(Exists(Sheet(daughter)));
+  dir.Write("web1/meine.html", "eigene Seite");
+  ASSERT_TRUE(AhnenDB->DeletePersonWithRelations(son));
+  ASSERT_TRUE(AhnenDB->DeletePersonWithRelations(daughter));
+  RunSheets();
+  EXPECT_FALSE(Exists(Sheet(son)));
+  EXPECT_FALSE(Exists(Sheet(daughter)));
+  EXPECT_TRUE(Exists(Sheet(father)));
+  EXPECT_TRUE(Exists("meine.html"));
+  // No page of the second run leads to the removed sheets.
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+  for (const std::string& page : Pages())
+    EXPECT_EQ(Page(page).find(Sheet(son)), std::string::npos) << page;
+  // The list names the generator and this run's files, the user's not.
+  const std::vector<std::string> list = ListLines();
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list.front(), "Karteiblätter");
+  EXPECT_NE(std::find(list.begin(), list.end(), Sheet(father)), list.end());
+  EXPECT_NE(std::find(list.begin(), list.end(), "orvelin.css"), list.end());
+  EXPECT_EQ(std::find(list.begin(), list.end(), Sheet(son)), list.end());
+  EXPECT_EQ(std::find(list.begin(), list.end(), "meine.html"), list.end());
+}
+
+TEST_F(HtmlRerunTest, AnotherGeneratorsFolderIsLeftAloneWhenTheUserSaysNo) {
+  RunSheets();
+  const std::string index = ReadFileBytes(out + "index.html");
+  prompter.answers = {PromptAnswer::No};
+  const TFamilyBookResult r = RunBook();
+  EXPECT_EQ(r.status, TFamilyBookResult::Declined);
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text, "Das Verzeichnis " + out +
+                                        " enthält die Seiten \"Karteiblätter\". Sollen sie durch die Seiten "
+                                        "\"Ortsfamilienbuch\" ersetzt werden?");
+  EXPECT_EQ(ReadFileBytes(out + "index.html"), index);
+  EXPECT_FALSE(Exists("ofb.html"));
+  EXPECT_EQ(ListLines().front(), "Karteiblätter");
+}
+
+TEST_F(HtmlRerunTest, AnotherGeneratorsPagesAreReplacedWhollyOnYes) {
+  RunSheets();
+  prompter.answers = {PromptAnswer::Yes};
+  const TFamilyBookResult r = RunBook();
+  ASSERT_EQ(r.status, TFamilyBookResult::Written);
+  EXPECT_TRUE(Exists("ofb.html"));
+  // The sheets, album and directories of the first run are gone.
+  for (const std::string& gone : {Sheet(son), std::string("fotos.html"), std::string("vornamen.html")})
+    EXPECT_FALSE(Exists(gone)) << gone;
+  EXPECT_EQ(ListLines().front(), "Ortsfamilienbuch");
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+  // The same generator again asks nothing.
+  prompter.asked.clear();
+  RunBook();
+  EXPECT_TRUE(prompter.asked.empty());
+}
+
+TEST_F(HtmlRerunTest, ListedNamesOutsideTheFolderAreNeverRemoved) {
+  fs::create_directories(out);
+  dir.Write("fremd.txt", "bleibt");
+  fs::create_directories(dir.File("web1/unter"));
+  dir.Write("web1/unter/tief.html", "bleibt");
+  dir.Write("web1/" + std::string(kPageListName),
+            "Karteiblätter\r\n../fremd.txt\r\n" + dir.File("fremd.txt") + "\r\nunter/tief.html\r\nunter\r\n..\r\n");
+  RunSheets();
+  EXPECT_EQ(dir.Read("fremd.txt"), "bleibt");
+  EXPECT_EQ(dir.Read("web1/unter/tief.html"), "bleibt");
+  EXPECT_TRUE(fs::is_directory(dir.File("web1/unter")));
+}
+
+TEST_F(HtmlRerunTest, StoppedRunRemovesNothingAndListsBothRunsForTheNext) {
+  fs::create_directories(out);
+  dir.Write("web1/alt.html", "alt");
+  dir.Write("web1/" + std::string(kPageListName), "Karteiblätter\r\nalt.html\r\n");
+  {
+    THtmlOutputRun run(out, kSheetGenerator, THtmlCharset::Utf8);
+    ASSERT_TRUE(run.Prepare([](const std::string&) { return true; }, prompter));
+    THtmlPage page;
+    page.Line("<p>neu</p>");
+    page.Save(out + "neu.html");
+    EXPECT_EQ(run.Finish(false), 0);
+  }
+  EXPECT_TRUE(Exists("alt.html"));
+  EXPECT_EQ(ListLines(), (std::vector<std::string>{"Karteiblätter", "alt.html", "neu.html"}));
+  {
+    THtmlOutputRun run(out, kSheetGenerator, THtmlCharset::Utf8);
+    ASSERT_TRUE(run.Prepare([](const std::string&) { return true; }, prompter));
+    THtmlPage page;
+    page.Save(out + "neu.html");
+    EXPECT_EQ(run.Finish(true), 1);
+  }
+  EXPECT_FALSE(Exists("alt.html"));
+  EXPECT_TRUE(Exists("neu.html"));
+}
+
+}  // namespace
