@@ -4,13 +4,15 @@
 // after the load. Prints both, wall clock and processor time, and their
 // ratios; --repeat R takes turns R times (each into new files), so that the
 // figures of a shared machine can be compared pair by pair. Never fails on
-// the figures.
-//   ged_floor_bench [--persons N] [--repeat R] [--keep DIR]
+// the figures. --file F measures the GEDCOM file F instead of the synthetic
+// one, against the floor of its own rows.
+//   ged_floor_bench [--persons N | --file F] [--repeat R] [--keep DIR]
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "bench/BenchMain.h"
@@ -18,6 +20,7 @@
 #include "bench/SqliteFloor.h"
 #include "bench/SyntheticDb.h"
 #include "bench/SyntheticGedcom.h"
+#include "core/Errors.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "exchange/gedcom/GedImport.h"
@@ -63,17 +66,26 @@ void Pair(const char* what, const TTimes& import, const TTimes& floor) {
 
 int main(int argc, char* argv[]) {
   int repeat = 1;
+  std::string given;
   const auto option = [&](const std::string& a, const char* value) {
-    if (a != "--repeat") return false;
-    repeat = std::max(1, std::atoi(value));
+    if (a == "--repeat") repeat = std::max(1, std::atoi(value));
+    else if (a == "--file") given = value;
+    else return false;
     return true;
   };
   return BenchMain(argc, argv, "orvelin-floorbench", option, [&](TBenchRun& run) {
-    TSyntheticGedcomSize size;
-    size.persons = run.size.persons;
-    const std::string file = run.dir + "synthetic.ged";
-    const TSyntheticGedcomCounts written = WriteSyntheticGedcom(file, size);
-    std::cout << written.persons << " persons, " << written.families << " families, " << written.lines << " lines\n";
+    std::string file = given;
+    if (file.empty()) {
+      TSyntheticGedcomSize size;
+      size.persons = run.size.persons;
+      file = run.dir + "synthetic.ged";
+      const TSyntheticGedcomCounts written = WriteSyntheticGedcom(file, size);
+      std::cout << written.persons << " persons, " << written.families << " families, " << written.lines
+                << " lines\n";
+    } else {
+      if (!std::filesystem::is_regular_file(file)) throw EInOutError("\"" + file + "\" ist keine Datei.");
+      std::cout << file << ", " << std::filesystem::file_size(file) << " bytes\n";
+    }
     TTimes bestImport{1e9, 1e9}, bestFloor{1e9, 1e9};
     std::vector<double> wallRatios, cpuRatios;
     for (int round = 1; round <= repeat; ++round) {

@@ -137,15 +137,18 @@ TSyntheticGedcomCounts WriteSyntheticGedcom(const std::string& path, const TSynt
       w.Line(2, "PLAC", r.Pick(kPlaces));
       if (source) w.Line(2, "SOUR", "Kirchenbuch " + std::string(r.Pick(kPlaces)));
     };
-    event("BIRT", p.year, r.Chance(0.5));
-    if (r.Chance(0.6)) event("CHR", p.year, r.Chance(0.3));
+    // The same draws in both files, only their odds differ: the rich file
+    // has the plain one's persons and families.
+    const bool rich = size.rich;
+    event("BIRT", p.year, r.Chance(rich ? 0.9 : 0.5));
+    if (r.Chance(0.6)) event("CHR", p.year, r.Chance(rich ? 0.8 : 0.3));
     if (r.Chance(0.8)) {
       const int death = p.year + 1 + r.Below(85);
-      event("DEAT", death, r.Chance(0.3));
+      event("DEAT", death, r.Chance(rich ? 0.8 : 0.3));
       if (r.Chance(0.6)) event("BURI", death, false);
     }
-    if (r.Chance(0.5)) w.Line(1, "OCCU", r.Pick(kOccupations));
-    if (r.Chance(0.2))
+    if (r.Chance(rich ? 0.9 : 0.5)) w.Line(1, "OCCU", r.Pick(kOccupations));
+    if (r.Chance(rich ? 0.8 : 0.2))
       w.Line(1, "NOTE",
              "Lebte als " + std::string(r.Pick(kOccupations)) + " in " + r.Pick(kPlaces) +
                  ".\nSpäter zog die Familie nach " + r.Pick(kPlaces) + ".\nQuelle: Gemeindearchiv");

@@ -2,6 +2,8 @@
 // names (umlauts included), all four events with qualifiers, places and
 // sources, occupations, notes with CONT lines, and families over many
 // generations. The same size and seed always give the same file (UTF-8).
+// The rich file gives most persons sources on their events, an occupation
+// and a note; its persons and families are those of the plain one.
 #pragma once
 
 #include <string>
@@ -9,6 +11,7 @@
 struct TSyntheticGedcomSize {
   int persons = 100000;
   unsigned seed = 20261211;
+  bool rich = false;
 };
 
 struct TSyntheticGedcomCounts {

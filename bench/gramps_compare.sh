@@ -4,21 +4,32 @@
 # round in turn, wall clock and processor time (user + system) of each whole
 # process. Skips, and says so, when gramps is not installed; it is never a
 # dependency of the build or the tests.
-#   bench/gramps_compare.sh [BUILD_DIR] [PERSONS] [ROUNDS]   (build 10000 3)
+# FILE "rich" takes the synthetic file with sources, occupations and notes on
+# most persons instead of the plain one.
+#   bench/gramps_compare.sh [BUILD_DIR] [PERSONS] [ROUNDS] [plain|rich]   (build 10000 3 plain)
 set -euo pipefail
 build=${1:-build}
 persons=${2:-10000}
 rounds=${3:-3}
+kind=${4:-plain}
+case "$kind" in
+  plain) richOption=() ;;
+  rich) richOption=(--rich) ;;
+  *) echo "the fourth argument is plain or rich, not $kind" >&2; exit 2 ;;
+esac
 if ! command -v gramps >/dev/null 2>&1; then
   echo "gramps is not installed: comparison skipped"
   exit 0
 fi
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-# The bench writes the synthetic file (and imports it once, which warms the cache).
-"$build/bench/ged_import_bench" --persons "$persons" --keep "$dir/gen" >/dev/null
-file="$dir/gen/synthetic.ged"
-echo "file: $persons persons, $(wc -l <"$file") lines, $(du -m "$file" | cut -f1) MB"
+file="$dir/synthetic.ged"
+"$build/bench/synthetic_gedcom" --out "$file" --persons "$persons" "${richOption[@]}" >/dev/null
+# One import not timed warms the cache for both programs.
+"$build/cli/ovtool" new "$dir/warm" >/dev/null
+"$build/cli/ovtool" import "$dir/warm/Orvelin.ov" "$file" >/dev/null
+rm -rf "$dir/warm"
+echo "file ($kind): $persons persons, $(wc -l <"$file") lines, $(du -m "$file" | cut -f1) MB"
 echo "ovtool: $build/cli/ovtool import PROJECT.ov FILE (into a new database)"
 echo "gramps: GRAMPSHOME=NEW_DIR gramps -y -C bench -i FILE (a new family tree, SQLite)"
 for round in $(seq "$rounds"); do

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <tuple>
+
+#include "core/RunProgress.h"
+#include "tests/core/CaseName.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace {
@@ -35,6 +40,20 @@ class KeywordBatchTest : public DbTest {
     std::vector<std::string> names;
     while (st.Step()) names.push_back(st.Text(0));
     return names;
+  }
+  // Every row of key.DB but its record number, by person and in the order written.
+  using KeyRow = std::tuple<int, int, int, std::string, std::string>;  // pid, eid, keytype, key, anzText
+  std::vector<KeyRow> AllKeyRows() {
+    TStatement st(db().Connection(), "SELECT pid, eid, keytype, key, anzText FROM " +
+                                         TableDef(TableId::Key).Qualified() + " ORDER BY pid, AutoInc");
+    std::vector<KeyRow> rows;
+    while (st.Step()) rows.emplace_back(st.Int(0), st.Int(1), st.Int(2), st.Text(3), st.Text(4));
+    return rows;
+  }
+  // The rows a build of the whole index from the stored persons gives.
+  std::vector<KeyRow> RebuiltFromScratch() {
+    RebuildAllKeys(db(), UnwatchedRun());
+    return AllKeyRows();
   }
   const std::vector<std::string> allIndexes = {"eid", "key", "keykeytype", "keytype", "pid"};
 };
@@ -137,6 +156,127 @@ TEST_F(KeywordBatchTest, OneBatchPerDatabase) {
   EXPECT_EQ(TKeywordBatch::Of(db()), &batch);
   batch.Finish();
   EXPECT_EQ(TKeywordBatch::Of(db()), nullptr);
+}
+
+// A run that writes keyword rows while it goes on, step by step: "a" adds a
+// person, "cN" changes person N (a new first name and place), "rN" removes
+// person N. The persons before the batch got their rows at once.
+struct TFlushCase {
+  const char* name;
+  int before;
+  int flushEvery;
+  const char* steps;
+};
+
+void PrintTo(const TFlushCase& c, std::ostream* os) { *os << c.name << ": " << c.steps; }
+
+class KeywordFlushTest : public KeywordBatchTest, public ::testing::WithParamInterface<TFlushCase> {};
+
+TEST_P(KeywordFlushTest, RowsEqualThoseOfABuildFromScratch) {
+  const TFlushCase& c = GetParam();
+  for (int i = 0; i < c.before; ++i) Add("Alt" + std::to_string(i), "Chur");
+  const std::size_t rowsBefore = AllKeyRows().size();
+  std::map<int, std::string> lastPlace;  // changed persons still there
+  int changes = 0;
+  {
+    auto tx = db().Transaction();
+    TKeywordBatch batch(db(), c.flushEvery);
+    std::istringstream steps(c.steps);
+    for (std::string step; steps >> step;) {
+      const int id = step.size() > 1 ? std::stoi(step.substr(1)) : 0;
+      if (step[0] == 'a') {
+        Add("Neu" + std::to_string(changes), "Thun");
+      } else if (step[0] == 'c') {
+        auto p = db().getPersonDetail(id);
+        ASSERT_EQ(p->Id, id);
+        p->Vorname = "Anna Maria";
+        p->Ort = "Bern" + std::to_string(++changes);
+        db().update(*p);
+        lastPlace[id] = p->Ort;
+      } else {
+        auto p = db().getPerson(id);
+        db().remove(*p);
+        lastPlace.erase(id);
+      }
+    }
+    // The case is only a case when rows were written before the end.
+    EXPECT_GT(AllKeyRows().size(), rowsBefore);
+    batch.Finish();
+    tx->Commit();
+  }
+  const std::vector<KeyRow> rows = AllKeyRows();
+  EXPECT_EQ(KeyIndexes(), allIndexes);
+  // By hand: a changed person has its last place only, and both first names.
+  for (const auto& [id, place] : lastPlace) {
+    std::vector<std::string> places, names;
+    for (const auto& [keytype, key] : KeysOf(id)) {
+      if (keytype == 5) places.push_back(key);
+      if (keytype == 2) names.push_back(key);
+    }
+    EXPECT_EQ(places, std::vector<std::string>{place}) << "person " << id;
+    EXPECT_EQ(names, (std::vector<std::string>{"Anna", "Maria"})) << "person " << id;
+  }
+  EXPECT_EQ(rows, RebuiltFromScratch());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeywordFlushTest,
+    ::testing::Values(
+        // Persons 1-4 and 5-8 written at the two flushes, then changed.
+        TFlushCase{"changed after their rows were written", 0, 4, "a a a a a a a a a a c1 c6 c9"},
+        // Changed before and after a flush, and again after the next.
+        TFlushCase{"changed across several flushes", 0, 3, "a a c1 a a c1 a a c1 c4 a a a c4"},
+        TFlushCase{"removed after their rows were written", 0, 4, "a a a a a a a a a a r2 r6 r9"},
+        TFlushCase{"changed, then removed after a flush", 0, 4, "a a a a c3 a a a a r3 c4 r4"},
+        // Few persons against the table: the indexes stay; old rows of the
+        // changed old persons go.
+        TFlushCase{"into a filled table", 30, 4, "a a a a c3 a a a a c3 c36 c5"},
+        // A good part of the table: the indexes are dropped at the first flush.
+        TFlushCase{"into a table a third as large", 6, 4, "c2 a a a a a a a a a a a a c2 r5 c12"}),
+    NameCases(&TFlushCase::name));
+
+TEST_F(KeywordBatchTest, CancelledRunWithFlushesLeavesTheTableAsItWas) {
+  for (int i = 0; i < 3; ++i) Add("Alt" + std::to_string(i), "Chur");
+  const std::vector<KeyRow> before = AllKeyRows();
+  ASSERT_FALSE(before.empty());
+  try {
+    auto tx = db().Transaction();
+    TKeywordBatch batch(db(), 4);
+    for (int i = 0; i < 10; ++i) Add("Neu", "Thun");
+    // Rows were written, and the indexes dropped for the rest of the run.
+    EXPECT_GT(AllKeyRows().size(), before.size());
+    EXPECT_TRUE(KeyIndexes().empty());
+    throw TKeyBuildStopped{};
+  } catch (const TKeyBuildStopped&) {
+  }
+  EXPECT_EQ(db().RecordCount(TableId::Person), 3);
+  EXPECT_EQ(AllKeyRows(), before);
+  EXPECT_EQ(KeyIndexes(), allIndexes);
+}
+
+TEST_F(KeywordBatchTest, StopAtTheEndAfterFlushesTakesEverythingBack) {
+  const std::vector<KeyRow> before = AllKeyRows();
+  class TStopAtOnce : public IRunProgress {
+   public:
+    void Progress(int, int) override {}
+    bool CancelRequested() override { return true; }
+  } stop;
+  try {
+    auto tx = db().Transaction();
+    TKeywordBatch batch(db(), 2);
+    const int persons = 5 + TKeywordBatch::kStopQuestionEvery;
+    for (int i = 0; i < persons; ++i) Add("Neu", "Thun");
+    // Noted again after their rows were written: rebuilt at the end, where
+    // the stop is asked.
+    for (int id = 1; id <= persons; ++id) batch.Note(id);
+    batch.Finish(stop);
+    tx->Commit();
+    FAIL() << "not stopped";
+  } catch (const TKeyBuildStopped&) {
+  }
+  EXPECT_EQ(db().RecordCount(TableId::Person), 0);
+  EXPECT_EQ(AllKeyRows(), before);
+  EXPECT_EQ(KeyIndexes(), allIndexes);
 }
 
 }  // namespace

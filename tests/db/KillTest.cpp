@@ -13,6 +13,7 @@
 #include "core/Configuration.h"
 #include "core/Paths.h"
 #include "core/Project.h"
+#include "db/KeywordBatch.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace {
@@ -165,6 +166,45 @@ TEST_F(KillTest, KilledBulkTransactionLeavesTheTablesAsBefore) {
   Config->CloseDatabase();
   Config.reset();
   for (TableId id : AllTables()) EXPECT_FALSE(FileExists(dir.File(std::string(TableDef(id).file) + "-journal")));
+}
+
+TEST_F(KillTest, KilledBatchWithWrittenKeywordsLeavesTheTablesAndIndexesAsBefore) {
+  for (int i = 0; i < 30; ++i) Insert(db(), i);
+  const int persons = db().RecordCount(TableId::Person);
+  const int keys = db().RecordCount(TableId::Key);
+  const std::string keyIndexes = std::string("SELECT COUNT(*) FROM ") + TableDef(TableId::Key).schema +
+                                 ".sqlite_master WHERE type = 'index' AND sql IS NOT NULL";
+  const int indexes = Scalar(keyIndexes);
+  ASSERT_GT(indexes, 0);
+
+  Start([this, keyIndexes](TAhnenDB& db) {
+    for (const char* schema : {"main", "kdb"})
+      db.Connection().Exec(std::string("PRAGMA ") + schema + ".cache_size = 16");
+    auto tx = db.Transaction();
+    TKeywordBatch batch(db, 100);
+    for (int i = 0; i < 3000; ++i) {
+      Insert(db, i);
+      if (i == 1500) {
+        // Keyword rows are written and key.DB's indexes dropped by now.
+        TStatement st(db.Connection(), keyIndexes);
+        Report(st.Step() ? st.Int(0) : -1);
+        Hold();
+      }
+    }
+    batch.Finish();
+    tx->Commit();
+  });
+  int midway = -1;
+  ASSERT_EQ(::read(progress_[0], &midway, sizeof midway), static_cast<ssize_t>(sizeof midway));
+  EXPECT_EQ(midway, 0);
+  EXPECT_TRUE(FileExists(dir.File("key.DB-journal")));
+  Kill();
+
+  ReopenAfterKill();
+  ExpectIntact();
+  EXPECT_EQ(db().RecordCount(TableId::Person), persons);
+  EXPECT_EQ(db().RecordCount(TableId::Key), keys);
+  EXPECT_EQ(Scalar(keyIndexes), indexes);
 }
 
 TEST_F(KillTest, KilledSingleCommitsLeaveWholePersons) {

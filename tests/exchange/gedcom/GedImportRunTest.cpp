@@ -6,6 +6,8 @@
 
 #include "core/Configuration.h"
 #include "core/TextFile.h"
+#include "core/RunProgress.h"
+#include "db/KeywordBatch.h"
 #include "db/Keywords.h"
 #include "db/PersonRows.h"
 #include "tests/exchange/gedcom/GedImportTestSupport.h"
@@ -130,6 +132,46 @@ TEST_F(GedImportRunTest, LargeImportKeepsTheIndexesAlsoWhenCancelled) {
   // The indexes serve again: children and partners are found through them.
   EXPECT_EQ(db().getPartners(*db().getPerson(1))->Count(), 1u);
   EXPECT_EQ(db().findMarriage(1, 2), 1);
+}
+
+// More persons than a keyword batch holds: their rows are written while the
+// import goes on, with key.DB's indexes dropped, and a cancel after such
+// writes takes them back.
+TEST_F(GedImportRunTest, LargeImportGivesTheKeywordsOfABuildFromScratch) {
+  const int persons = 2 * TKeywordBatch::kFlushEvery + 1500;
+  std::string body;
+  for (int i = 1; i <= persons; ++i)
+    body += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Vor" + std::to_string(i) + " /Nach" +
+            std::to_string(i % 50) + "/\n1 BIRT\n2 DATE 3 MAR " + std::to_string(1700 + i % 200) + "\n";
+  for (int f = 1; 3 * f <= persons; ++f)
+    body += "0 @F" + std::to_string(f) + "@ FAM\n1 HUSB @I" + std::to_string(3 * f - 2) + "@\n1 WIFE @I" +
+            std::to_string(3 * f - 1) + "@\n1 CHIL @I" + std::to_string(3 * f) + "@\n";
+  const std::string file = Ged(body);
+  const auto keyRows = [this] {
+    TStatement st(db().Connection(), "SELECT pid, keytype, key, anzText FROM " + TableDef(TableId::Key).Qualified() +
+                                         " ORDER BY pid, AutoInc");
+    std::vector<std::string> rows;
+    while (st.Step())
+      rows.push_back(std::to_string(st.Int(0)) + "|" + std::to_string(st.Int(1)) + "|" + st.Text(2) + "|" +
+                     st.Text(3));
+    return rows;
+  };
+
+  // Cancelled after the first rows were written: none of them stays.
+  progress.cancelAfter = persons - 100;
+  EXPECT_TRUE(Import(file).cancelled);
+  EXPECT_EQ(db().RecordCount(TableId::Key), 0);
+
+  progress = TRecordedImport{};
+  ASSERT_EQ(Import(file).counts.persons, persons);
+  const std::vector<std::string> imported = keyRows();
+  // By hand: person 12345 has its id, first name, surname and birth date
+  // (12345 % 200 = 145: 3 MAR 1845).
+  const std::string caption = db().getPersonDetail(12345)->listText();
+  for (const std::string& row : {"12345|1|12345|", "12345|2|Vor12345|", "12345|3|Nach45|", "12345|21|3.3.1845|"})
+    EXPECT_NE(std::find(imported.begin(), imported.end(), row + caption), imported.end()) << row;
+  RebuildAllKeys(db(), UnwatchedRun());
+  EXPECT_EQ(imported, keyRows());
 }
 
 TEST_F(GedImportRunTest, FailureLeavesTheDatabaseAsItWasAndSaysSo) {
