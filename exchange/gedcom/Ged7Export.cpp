@@ -194,7 +194,9 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
   const bool pointer = IsPointer(value);
   std::string changed;
   std::string_view v = value;
-  if (!pointer && NeedsText7(value)) v = changed = Text7(value);
+  // A date's or age's at signs are calendar escapes, not text.
+  const bool dateOrAge = tag == "DATE" || tag == "AGE";
+  if (!pointer && !dateOrAge && NeedsText7(value)) v = changed = Text7(value);
   if (extension_ >= 0 && level > extension_) return writer_.Line(level, tag, v, xref);
   extension_ = -1;
   if (tag.size() > 1 && tag[0] == '_') {
@@ -230,7 +232,7 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     const TGed7Value seven = tag == "DATE" ? DateTo7(v) : AgeTo7(v);
     if (seven.value.empty() && seven.phrase.empty()) return;
     writer_.Line(level, written, seven.value);
-    if (!seven.phrase.empty()) writer_.Line(level + 1, "PHRASE", seven.phrase);
+    if (!seven.phrase.empty()) writer_.Line(level + 1, "PHRASE", Text7(seven.phrase));
     return;
   }
   Pend(level, tag, v, xref);
@@ -357,7 +359,7 @@ void TGed7Writer::MapChildren(TGedLine& line) {
 
 bool TGed7Writer::Map(TGedLine& line, const TGedLine& parent) {
   const bool pointer = IsPointer(line.value);
-  if (!pointer) ToText7(line.value);
+  if (!pointer && !Is7(line, "DATE") && !Is7(line, "AGE")) ToText7(line.value);
   if (Is7(line, "SOUR") && !pointer) {
     if (Trim(line.value).empty()) return false;
     line.value = SourceRecord(line.value);
@@ -381,12 +383,12 @@ bool TGed7Writer::Map(TGedLine& line, const TGedLine& parent) {
     TGed7Value v = DateTo7(line.value);
     if (v.value.empty() && v.phrase.empty()) return false;
     line.value = std::move(v.value);
-    if (!v.phrase.empty()) line.children.insert(line.children.begin(), Made("PHRASE", std::move(v.phrase)));
+    if (!v.phrase.empty()) line.children.insert(line.children.begin(), Made("PHRASE", Text7(v.phrase)));
   } else if (Is7(line, "AGE")) {
     TGed7Value v = AgeTo7(line.value);
     if (v.value.empty() && v.phrase.empty()) return false;
     line.value = std::move(v.value);
-    if (!v.phrase.empty()) line.children.insert(line.children.begin(), Made("PHRASE", std::move(v.phrase)));
+    if (!v.phrase.empty()) line.children.insert(line.children.begin(), Made("PHRASE", Text7(v.phrase)));
   } else if (Is7(line, "ASSO")) {
     // 7.0 wants the role; the relation's text is its phrase.
     TGedLine role = Made("ROLE", "OTHER");

@@ -186,7 +186,9 @@ void TGedExportRun::Event(const char* tag, const std::string& date, int qualifie
   const bool hasCause = cause && !cause->empty();
   if (!DateSet(date) && !dateText && place.empty() && source.empty() && !hasCause) return;
   Line(1, tag);
-  if (dateText) Line(2, "DATE", *dateText);
+  // A date kept as the file wrote it goes back as it came: its calendar
+  // escapes ("@#DJULIAN@") are syntax, not text whose at signs are doubled.
+  if (dateText) writer_.Line(2, "DATE", *dateText);
   else if (DateSet(date)) Line(2, "DATE", DateToGedcom(date, qualifier));
   if (!place.empty()) Line(2, "PLAC", place);
   if (hasCause) Line(2, "CAUS", *cause);
@@ -419,7 +421,7 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
   if (row.Verheiratet || DateSet(row.Heirat) || !marriageDate.empty() || !row.HeiratOrt.empty() ||
       !row.HeiratQuelle.empty()) {
     Line(1, "MARR");
-    if (!marriageDate.empty()) Line(2, "DATE", marriageDate);
+    if (!marriageDate.empty()) writer_.Line(2, "DATE", marriageDate);
     else if (DateSet(row.Heirat)) Line(2, "DATE", DateToGedcom(row.Heirat, row.HeiratZusatz));
     if (!row.HeiratOrt.empty()) Line(2, "PLAC", row.HeiratOrt);
     if (!row.HeiratQuelle.empty()) Line(2, "SOUR", row.HeiratQuelle);
@@ -428,7 +430,7 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
   if (row.Geschieden || DateSet(row.Scheidung) || !divorceDate.empty() || !row.ScheidungOrt.empty() ||
       !row.ScheidungQuelle.empty()) {
     Line(1, "DIV");
-    if (!divorceDate.empty()) Line(2, "DATE", divorceDate);
+    if (!divorceDate.empty()) writer_.Line(2, "DATE", divorceDate);
     else if (DateSet(row.Scheidung)) Line(2, "DATE", DateToGedcom(row.Scheidung, row.ScheidungZusatz));
     if (!row.ScheidungOrt.empty()) Line(2, "PLAC", row.ScheidungOrt);
     if (!row.ScheidungQuelle.empty()) Line(2, "SOUR", row.ScheidungQuelle);

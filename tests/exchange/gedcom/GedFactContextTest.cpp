@@ -76,6 +76,9 @@ const TFactCase kFacts[] = {
      "1 RELI evangelisch\n2 NOTE Aus dem Brief\n", &TPersonDetail::Religion, "evangelisch"},
     {"nationality with a citation", "1 NATI Schweiz\n2 SOUR @S1@\n3 PAGE 12\n",
      "1 NATI Schweiz\n2 SOUR Kirchenbuch Pagan, 12\n", &TPersonDetail::Buergerort, "Schweiz"},
+    // A calendar escape is the date's syntax: its at signs are not doubled.
+    {"birth in the Julian calendar", "1 BIRT\n2 DATE @#DJULIAN@ 1401\n", "1 BIRT \n2 DATE @#DJULIAN@ 1401\n",
+     nullptr, nullptr},
     {"description with a pointed object", "1 DSCR gross\n2 OBJE @O1@\n",
      "1 DSCR gross\n2 OBJE Napkin Drawing (haus.jpg)\n", nullptr, nullptr},
 };
