@@ -40,17 +40,6 @@ void MakeDirectory(const std::string& dir, const char* label, TMadeDirectories& 
                       "\" konnte nicht erstellt werden. Bitte wählen Sie ein anderes Verzeichnis!");
 }
 
-// A symbolic link or a directory in the archive; such an entry is no file.
-bool IsLinkOrDirectory(zip_t* z, zip_uint64_t index, const std::string& name) {
-  if (!name.empty() && name.back() == '/') return true;
-  zip_uint8_t system = 0;
-  zip_uint32_t attributes = 0;
-  if (::zip_file_get_external_attributes(z, index, 0, &system, &attributes) != 0) return false;
-  if (system != ZIP_OPSYS_UNIX) return false;
-  const mode_t mode = static_cast<mode_t>(attributes >> 16);
-  return S_ISLNK(mode) || S_ISDIR(mode);
-}
-
 // Writes the entry to dir + name through a temporary file and a rename.
 // Gives the reason when the entry cannot be read (damaged, cut off), so
 // that the others are still restored; a file that cannot be written (a full
@@ -132,7 +121,7 @@ std::vector<TPlannedFile> PlannedFiles(zip_t* z, const TRestoreRequest& request)
     const auto index = static_cast<zip_uint64_t>(i);
     const char* raw = ::zip_get_name(z, index, 0);
     const std::string name = raw ? raw : "";
-    if (!IsPlainEntryName(name) || IsLinkOrDirectory(z, index, name) || IsEncrypted(z, index)) continue;
+    if (!IsPlainEntryName(name) || IsLinkOrDirectoryEntry(z, index, name) || IsEncrypted(z, index)) continue;
     const bool data = IsDatabaseFileName(name);
     if (data ? !request.withData : !request.withMedia) continue;
     zip_stat_t st;
@@ -237,7 +226,7 @@ TRestoreReport Restore(TRestoreRequest& request, TMadeDirectories& made, IRunPro
       const auto index = static_cast<zip_uint64_t>(i);
       const char* raw = ::zip_get_name(z, index, 0);
       const std::string name = raw ? raw : "";
-      if (!IsPlainEntryName(name) || IsLinkOrDirectory(z, index, name)) {
+      if (!IsPlainEntryName(name) || IsLinkOrDirectoryEntry(z, index, name)) {
         report.refused.push_back(name);
         continue;
       }

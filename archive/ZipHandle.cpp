@@ -1,5 +1,6 @@
 #include "archive/ZipHandle.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <cerrno>
@@ -47,4 +48,14 @@ std::string TZipHandle::LastError() const {
   // Only a system error's second code is an errno value (zlib's is not).
   const int system = ::zip_error_system_type(e) == ZIP_ET_SYS ? ::zip_error_code_system(e) : 0;
   return ZipEntryFailure(::zip_error_code_zip(e), system);
+}
+
+bool IsLinkOrDirectoryEntry(zip_t* z, std::uint64_t index, const std::string& name) {
+  if (!name.empty() && name.back() == '/') return true;
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (::zip_file_get_external_attributes(z, index, 0, &system, &attributes) != 0) return false;
+  if (system != ZIP_OPSYS_UNIX) return false;
+  const auto mode = static_cast<mode_t>(attributes >> 16);
+  return S_ISLNK(mode) || S_ISDIR(mode);
 }

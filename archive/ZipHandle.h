@@ -3,6 +3,7 @@
 // German reason (ZipFaults); the callers put their own message before it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct zip;
@@ -29,3 +30,7 @@ class TZipHandle {
   zip* zip_ = nullptr;
   std::string path_;
 };
+
+// A symbolic link or a directory in the archive: such an entry is no file
+// and is never written out.
+bool IsLinkOrDirectoryEntry(zip* z, std::uint64_t index, const std::string& name);

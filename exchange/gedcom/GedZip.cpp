@@ -1,6 +1,5 @@
 #include "exchange/gedcom/GedZip.h"
 
-#include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "archive/ZipHandle.h"
 #include "core/EntryNames.h"
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
@@ -18,50 +18,6 @@
 #include "exchange/gedcom/Ged7Files.h"
 
 namespace {
-
-std::string ZipReason(int code) {
-  zip_error_t error;
-  ::zip_error_init_with_code(&error, code);
-  std::string text = ::zip_error_strerror(&error);
-  ::zip_error_fini(&error);
-  return text;
-}
-
-// An open archive, closed (a written one discarded) unless committed.
-class TZip {
- public:
-  TZip(const std::string& path, int flags) : path_(path) {
-    int code = 0;
-    zip_ = ::zip_open(path.c_str(), flags, &code);
-    if (!zip_) throw EInOutError("Die GEDZIP-Datei \"" + path + "\" kann nicht geöffnet werden: " + ZipReason(code));
-  }
-  ~TZip() {
-    if (zip_) ::zip_discard(zip_);
-  }
-  TZip(const TZip&) = delete;
-  TZip& operator=(const TZip&) = delete;
-  zip_t* Get() const { return zip_; }
-  void Commit() {
-    if (::zip_close(zip_) != 0)
-      throw EInOutError("Die GEDZIP-Datei \"" + path_ + "\" kann nicht geschrieben werden: " +
-                        ::zip_strerror(zip_));
-    zip_ = nullptr;
-  }
-
- private:
-  zip_t* zip_ = nullptr;
-  std::string path_;
-};
-
-bool IsLinkOrDirectory(zip_t* z, zip_uint64_t index, const std::string& name) {
-  if (!name.empty() && name.back() == '/') return true;
-  zip_uint8_t system = 0;
-  zip_uint32_t attributes = 0;
-  if (::zip_file_get_external_attributes(z, index, 0, &system, &attributes) != 0) return false;
-  if (system != ZIP_OPSYS_UNIX) return false;
-  const auto mode = static_cast<mode_t>(attributes >> 16);
-  return S_ISLNK(mode) || S_ISDIR(mode);
-}
 
 // Writes an entry to target through a temporary file beside it.
 void Extract(zip_t* z, const std::string& entry, const std::string& target) {
@@ -136,7 +92,7 @@ TGedZipExportResult RunGedZipExport(TAhnenDB& db, const std::string& fileName, c
   if (result.gedcom.Cancelled) return result;
   progress.Status("GEDZIP-Datei wird geschrieben...");
   {
-    TZip zip(temp, ZIP_CREATE | ZIP_TRUNCATE);
+    TZipHandle zip(temp, TZipHandle::Mode::Create);
     const auto add = [&](const std::string& path, const std::string& entry) {
       zip_source_t* source = ::zip_source_file(zip.Get(), path.c_str(), 0, 0);
       if (!source || ::zip_file_add(zip.Get(), entry.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
@@ -155,7 +111,11 @@ TGedZipExportResult RunGedZipExport(TAhnenDB& db, const std::string& fileName, c
       add(path, entry);
       ++result.media;
     }
-    zip.Commit();
+    try {
+      zip.Commit();
+    } catch (const EInOutError& e) {
+      throw EInOutError("Die GEDZIP-Datei \"" + fileName + "\" kann nicht geschrieben werden. " + e.what());
+    }
   }
   if (std::rename(temp.c_str(), fileName.c_str()) != 0)
     throw EInOutError("Die GEDZIP-Datei \"" + fileName + "\" kann nicht geschrieben werden.");
@@ -166,14 +126,14 @@ TGedZipExportResult RunGedZipExport(TAhnenDB& db, const std::string& fileName, c
 
 TGedZipImport::TGedZipImport(const std::string& zipPath, const std::string& mediaDir)
     : zipPath_(zipPath), mediaDir_(IncludeTrailingSeparator(mediaDir)) {
-  TZip zip(zipPath, ZIP_RDONLY);
+  TZipHandle zip(zipPath, TZipHandle::Mode::Read);
   const zip_int64_t count = ::zip_get_num_entries(zip.Get(), 0);
   bool main = false;
   for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
     const char* raw = ::zip_get_name(zip.Get(), index, 0);
     const std::string name = raw ? raw : "";
-    if (IsLinkOrDirectory(zip.Get(), index, name)) continue;
+    if (IsLinkOrDirectoryEntry(zip.Get(), index, name)) continue;
     if (name == kGedZipMainEntry) main = true;
     else entries_.push_back(name);
   }
@@ -205,7 +165,7 @@ TGedZipImport::~TGedZipImport() {
 
 std::vector<std::string> TGedZipImport::CopyMedia() {
   std::vector<std::string> messages;
-  TZip zip(zipPath_, ZIP_RDONLY);
+  TZipHandle zip(zipPath_, TZipHandle::Mode::Read);
   std::uint64_t need = 0;
   for (const auto& [entry, refused] : wanted_) {
     zip_stat_t st;
