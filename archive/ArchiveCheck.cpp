@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "archive/ZipHandle.h"
+#include "core/ZipHandle.h"
 #include "core/Errors.h"
 
 namespace {

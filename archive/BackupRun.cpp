@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "archive/ArchiveCheck.h"
-#include "archive/ZipHandle.h"
+#include "core/ZipHandle.h"
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
 #include "core/Paths.h"

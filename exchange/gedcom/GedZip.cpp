@@ -8,7 +8,7 @@
 #include <fstream>
 #include <set>
 
-#include "archive/ZipHandle.h"
+#include "core/ZipHandle.h"
 #include "core/EntryNames.h"
 #include "core/Errors.h"
 #include "core/FileHelpers.h"

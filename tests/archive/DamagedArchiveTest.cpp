@@ -8,7 +8,7 @@
 #include <zip.h>
 
 #include "archive/RestoreRun.h"
-#include "archive/ZipFaults.h"
+#include "core/ZipFaults.h"
 #include "tests/archive/ArchiveTestSupport.h"
 #include "tests/core/CaseName.h"
 

@@ -69,6 +69,9 @@ class TDeskView : public QMainWindow, public IHost {
   void PasteCommand();
   void DeleteTextCommand();
   void SelectAllCommand();
+  void UndoCommand();
+  void RedoCommand();
+  void UpdateClipboardItems();
   // The enabling rules applied when "&Bearbeiten" opens.
   void UpdateEditMenu();
   void UpdateViewMenu();

@@ -23,6 +23,7 @@
 #include "ui/desk/AhnenView.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
+#include "ui/graphic/GraphView.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
@@ -148,7 +149,27 @@ void TDeskView::SelectAllCommand() {
   if (const TTextControl c = CommandTarget(views_)) c.SelectAll();
 }
 
+namespace {
+// The active window when it is a chart with steps to undo or redo.
+TGraphView* ActiveChart(TViewManager* views) { return dynamic_cast<TGraphView*>(views ? views->ActiveView() : nullptr); }
+}  // namespace
+
+void TDeskView::UndoCommand() {
+  if (TGraphView* chart = ActiveChart(views_); chart && chart->CanUndo()) Guarded([chart] { chart->Undo(); });
+}
+
+void TDeskView::RedoCommand() {
+  if (TGraphView* chart = ActiveChart(views_); chart && chart->CanRedo()) Guarded([chart] { chart->Redo(); });
+}
+
 void TDeskView::UpdateEditMenu() {
+  UpdateClipboardItems();
+  TGraphView* chart = ActiveChart(views_);
+  findChild<QAction*>(QStringLiteral("RueckgaengigMenuItem"))->setEnabled(chart && chart->CanUndo());
+  findChild<QAction*>(QStringLiteral("WiederholenMenuItem"))->setEnabled(chart && chart->CanRedo());
+}
+
+void TDeskView::UpdateClipboardItems() {
   const QList<QAction*> items = editMenu_->actions();
   const auto setAll = [&](bool on) {
     for (QAction* a : items) a->setEnabled(on);

@@ -107,6 +107,11 @@ void TDeskView::RebuildRecentMenu() {
 void TDeskView::BuildEditMenu() {
   QMenu* m = editMenu_ = AddMenu(nullptr, menuBar(), "&Bearbeiten", "BearbeitenMenu");
   databaseCommands_ << m->menuAction();
+  // The chart's own steps; its window holds the keys (Ctrl+Z, Ctrl+Y), so
+  // these items carry none: two owners of one key would silence both.
+  connect(AddCommand(m, "&Rückgängig", "RueckgaengigMenuItem"), &QAction::triggered, this, &TDeskView::UndoCommand);
+  connect(AddCommand(m, "W&iederholen", "WiederholenMenuItem"), &QAction::triggered, this, &TDeskView::RedoCommand);
+  m->addSeparator();
   connect(AddCommand(m, "&Ausschneiden", "AusschneidenItem", QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
           this, &TDeskView::CutCommand);
   connect(AddCommand(m, "&Kopieren", "KopierenItem", QKeySequence(Qt::CTRL | Qt::Key_C)), &QAction::triggered, this,

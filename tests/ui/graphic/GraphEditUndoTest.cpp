@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -246,6 +247,33 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     QCOMPARE(Saved(view), after);
     ClickOn(Find<QToolButton>(view, "RueckgaengigBtn"));
     QCOMPARE(Saved(view), before);
+  }
+
+  // The main window's "Bearbeiten" menu acts on the active chart.
+  void theMainMenuUndoesAndRedoesTheActiveChart() {
+    TGraphView* view = OpenGraph("Kind");
+    const QByteArray before = Saved(view);
+    Change(view, "delete box");
+    const QByteArray after = Saved(view);
+    const auto chooseInEditMenu = [this](const char* name) {
+      QMenuBar* bar = Desk().menuBar();
+      QMenu* edit = Find<QMenu>(&Desk(), "BearbeitenMenu");
+      ClickAt(bar, bar->actionGeometry(edit->menuAction()).center());
+      QTRY_VERIFY(edit->isVisible());
+      Choose(edit, name);
+    };
+    chooseInEditMenu("RueckgaengigMenuItem");
+    QCOMPARE(Saved(view), before);
+    chooseInEditMenu("WiederholenMenuItem");
+    QCOMPARE(Saved(view), after);
+    // Nothing left to redo: the item is off.
+    QMenuBar* bar = Desk().menuBar();
+    QMenu* edit = Find<QMenu>(&Desk(), "BearbeitenMenu");
+    ClickAt(bar, bar->actionGeometry(edit->menuAction()).center());
+    QTRY_VERIFY(edit->isVisible());
+    QVERIFY(!edit->findChild<QAction*>("WiederholenMenuItem")->isEnabled());
+    QVERIFY(edit->findChild<QAction*>("RueckgaengigMenuItem")->isEnabled());
+    KeyIntoFocus(Qt::Key_Escape);
   }
 
   void aHundredChangesAreUndone() {

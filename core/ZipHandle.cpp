@@ -1,11 +1,11 @@
-#include "archive/ZipHandle.h"
+#include "core/ZipHandle.h"
 
 #include <sys/stat.h>
 #include <zip.h>
 
 #include <cerrno>
 
-#include "archive/ZipFaults.h"
+#include "core/ZipFaults.h"
 #include "core/Errors.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "archive/ZipFaults.h"
+#include "core/ZipFaults.h"
 
 #include <zip.h>
 
