@@ -212,7 +212,7 @@ TGed7Value DateTo7(std::string_view text) {
     for (std::size_t at = s.find(c.escape); at != std::string::npos; at = s.find(c.escape))
       s.replace(at, std::char_traits<char>::length(c.escape), c.name);
   TWords w = Words(s);
-  bool changed = false;  // a part 7.0 cannot say was bent to the nearest one
+  bool changed = false;  // a piece 7.0 cannot say was bent to the nearest one
   for (std::size_t i = 0; i < w.size(); ++i) {
     std::string_view& word = w[i];
     if (word == "B.C." || word == "BC" || word == "B.C" || word == "BCE") {

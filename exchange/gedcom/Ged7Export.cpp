@@ -156,7 +156,7 @@ void TGed7Writer::Line(int level, std::string_view tag, std::string_view value, 
   }
   if (tag == "INDI" || tag == "FAM") {
     // Persons and families, the bulk of a file, go line by line; only the
-    // parts 7.0 says otherwise are gathered first.
+    // lines 7.0 writes differently are gathered first.
     streaming_ = true;
     record_ = TGedLine{};
     record_.tag.assign(tag);
