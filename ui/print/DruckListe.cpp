@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Errors.h"
 #include "db/AhnenDB.h"
@@ -161,6 +162,14 @@ void TDruckListe::AddPerson(int id) {
   auto* item = new QListWidgetItem(ToQ(person->listText()));
   item->setData(Qt::UserRole, person->Id);
   PersonList->addItem(item);
+}
+
+void TDruckListe::TakeActivePerson(int id) {
+  if (id <= 0) return;
+  const std::vector<int> listed = ListedIds();
+  if (std::find(listed.begin(), listed.end(), id) != listed.end()) return;
+  AddPerson(id);
+  UpdateButtons();
 }
 
 void TDruckListe::ClearList() {

@@ -43,6 +43,9 @@ class TDruckListe : public QWidget {
   // Appends an entry for the person (its list caption); a person that does
   // not exist is left out.
   void AddPerson(int id);
+  // The window asked for again from a view of the person: the person joins
+  // the list unless it is there already (0: no person).
+  virtual void TakeActivePerson(int id);
   void ClearList();
   std::vector<int> ListedIds() const;
   std::vector<int> MarkedIds() const;

@@ -25,6 +25,7 @@ class TDruckSucheListe : public TDruckListe {
   TSearchListPrinter& Printer();
 
   void AusschliessenClick() override;
+  void TakeActivePerson(int) override {}
   bool AcceptsPersons(const QMimeData* data, QWidget* source) const override;
   void DropPersons(const QMimeData* data, QWidget* source) override;
   void PersonDeleted(int id) override;

@@ -1,11 +1,13 @@
 // The main window's print commands, each opening its print window as a
 // child window (the active view's person first in the lists of persons;
-// the searching lists start empty), and "&Druckereinrichtung..." on the
-// one printer.
+// the searching lists start empty), or bringing back the one already open,
+// and "&Druckereinrichtung..." on the one printer.
 #include <QAction>
 #include <functional>
+#include <typeinfo>
 
 #include "core/Configuration.h"
+#include "ui/desk/AhnenView.h"
 #include "ui/desk/DeskCommand.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/ViewManager.h"
@@ -36,8 +38,19 @@ std::function<void(TDeskView&)> Open(const char* command) {
       const QAction* action = desk.findChild<QAction*>(command);
       ShowPrintSettings(&desk, *Config, action ? action->property("printPage").toInt() : -1);
     }
+    TViewManager* views = desk.Views();
+    // The person of the view the command came from, before another window
+    // comes to the front.
+    const TAhnenView* active = views->ActiveView();
+    const int personId = active ? active->GetPersonId() : 0;
+    // One window per list: a second one would only hide the first. The
+    // exact class, as some lists derive from others.
+    if (QWidget* open = views->ActivateOpenWhere([](const QWidget* w) { return typeid(*w) == typeid(Window); })) {
+      static_cast<Window*>(open)->TakeActivePerson(personId);
+      return;
+    }
     auto* window = new Window;
-    desk.Views()->ShowWindow(window, window->size());
+    views->ShowWindow(window, window->size());
   };
 }
 

@@ -1,6 +1,7 @@
 // The main-window commands of the helper lists and sources: "Quellen..."
 // and its tool button (show or hide the sources window), the seven entries
-// of "&Hilfslisten" (an editor on the list their menu item names), and
+// of "&Hilfslisten" (an editor on the list their menu item names, one per
+// list), and
 // "&Allgemeine Einstellungen ..." (one settings window at a time).
 #include <QAction>
 #include <QMdiArea>
@@ -33,9 +34,16 @@ void ToggleSources(TDeskView& desk) {
 void OpenHelperList(TDeskView& desk, const char* itemName) {
   const QAction* item = desk.findChild<QAction*>(QString::fromLatin1(itemName));
   if (!item || !Config) return;
+  const std::string path = FindFileNoCase(Config->DBPath, FromQ(item->property("listFile").toString()));
+  // Two editors of one list would each save over the other's entries: the
+  // open one comes back. Editors of different lists may stand side by side.
+  if (desk.Views()->ActivateOpenWhere([&path](const QWidget* w) {
+        const auto* open = qobject_cast<const THilfListeDlg*>(w);
+        return open && open->Path() == path;
+      }))
+    return;
   auto* editor = new THilfListeDlg;
-  editor->OpenHelperList(item->property("listTitle").toString(),
-                         FindFileNoCase(Config->DBPath, FromQ(item->property("listFile").toString())));
+  editor->OpenHelperList(item->property("listTitle").toString(), path);
   desk.Views()->ShowWindow(editor, QSize(520, 420));
 }
 

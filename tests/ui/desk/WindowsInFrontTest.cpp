@@ -4,14 +4,18 @@
 // already open brings that one back instead of opening a second.
 #include <QtTest>
 
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 #include "core/Configuration.h"
 #include "tests/ui/support/DeskTestFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
+#include "ui/print/DruckListe.h"
+#include "ui/tools/HilfListeDlg.h"
 #include "ui/tools/QuellenDlg.h"
 
 using namespace uitest;
@@ -28,6 +32,20 @@ QList<QWidget*> ToolWindows() {
 
 QRect OnScreen(QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
+QString Text(QRect r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The window of the topmost sub-window.
+QWidget* TopWindow(TDeskView& w) {
+  const QList<QMdiSubWindow*> stack = w.MdiArea()->subWindowList(QMdiArea::StackingOrder);
+  return stack.isEmpty() ? nullptr : stack.last()->widget();
+}
+
+// The ids listed by a print window.
+std::vector<int> Listed(QWidget* window) {
+  auto* list = qobject_cast<TDruckListe*>(window);
+  return list ? list->ListedIds() : std::vector<int>{-1};
+}
+
 }  // namespace
 
 class WindowsInFrontTest : public QObject, private TDeskFixture {
@@ -41,7 +59,7 @@ class WindowsInFrontTest : public QObject, private TDeskFixture {
     w.resize(1600, 1250);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.Startup({Project()});
+    w.Startup({Project("[Allgemein]\r\nTitel=Test\r\nShowDruckDialog=0\r\n")});
     QVERIFY(Config);
     Action(&w, "QuellenItem")->trigger();
     Action(&w, "ErweiterteSucheItem")->trigger();
@@ -78,10 +96,9 @@ class WindowsInFrontTest : public QObject, private TDeskFixture {
     QTRY_COMPARE(QApplication::activeWindow(), &w);
     QVERIFY2(sub->isAncestorOf(QApplication::focusWidget()), "the keyboard stayed elsewhere");
     for (QWidget* tool : ToolWindows()) {
-      const auto text = [](QRect r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
       QVERIFY2(!OnScreen(sub).intersects(tool->frameGeometry()),
-               qPrintable(tool->windowTitle() + " " + text(tool->frameGeometry()) + " covers " + text(OnScreen(sub)) +
-                          " area " + text(QRect(w.MdiArea()->viewport()->mapToGlobal(QPoint()), w.MdiArea()->viewport()->size()))));
+               qPrintable(tool->windowTitle() + " " + Text(tool->frameGeometry()) + " covers " + Text(OnScreen(sub)) +
+                          " area " + Text(QRect(w.MdiArea()->viewport()->mapToGlobal(QPoint()), w.MdiArea()->viewport()->size()))));
     }
     QVERIFY(w.MdiArea()->viewport()->rect().contains(sub->geometry()));
 
@@ -97,6 +114,118 @@ class WindowsInFrontTest : public QObject, private TDeskFixture {
     QCOMPARE(w.MdiArea()->activeSubWindow(), sub);
     QTRY_COMPARE(QApplication::activeWindow(), &w);
     QTRY_VERIFY(sub->isAncestorOf(QApplication::focusWidget()));
+  }
+
+  // Every print window and every helper list editor exists once: the
+  // command chosen again, with another window in front and the focus in a
+  // tool window, raises the one already open, with the keyboard, where the
+  // tool windows leave it seen.
+  void aPrintOrListWindowOpensOnce_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command :
+         {"DruckKarteiblattItem", "DruckLeeresKarteiblattItem", "DruckPersonenlisteItem", "DruckSpitzenahnenItem",
+          "DruckVorfahrenlisteItem", "DruckStammlinieItem", "DruckNachkommenlisteItem", "DruckAdresslisteItem",
+          "DruckNamenlisteItem", "DruckOrtslisteItem", "DruckOrtsfamilienbuchItem", "DruckFotoalbumItem",
+          "DruckKalenderItem", "DruckGeburtenregisterItem", "DruckEheregisterItem", "DruckSterberegisterItem",
+          "HilfslisteNamenItem", "HilfslisteVornamenItem", "HilfslisteOrteItem", "HilfslisteBerufeItem",
+          "HilfslisteReligionenItem", "HilfslisteLaenderItem", "HilfslisteQuellenItem"})
+      QTest::newRow(command) << QString(command);
+  }
+  void aPrintOrListWindowOpensOnce() {
+    QFETCH(QString, command);
+    const QByteArray name = command.toLatin1();
+    TDeskView w;
+    ShowWithToolWindows(w);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(ChooseMenuCommand(w.menuBar(), name.constData()));
+    QMdiSubWindow* sub = w.MdiArea()->activeSubWindow();
+    QVERIFY(sub);
+    QWidget* window = sub->widget();
+    const QString title = window->windowTitle();
+    // Another window in front of it, the keyboard in the sources window.
+    QVERIFY(ChooseMenuCommand(w.menuBar(), "DatenaenderungsprotokollItem"));
+    QCOMPARE(OpenWindows(w), 2);
+    QVERIFY(TopWindow(w) != window);
+    w.Quellen()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w.Quellen()));
+
+    QVERIFY(ChooseMenuCommand(w.menuBar(), name.constData()));
+    Settle();
+    QCOMPARE(OpenWindows(w), 2);
+    QCOMPARE(w.MdiArea()->activeSubWindow(), sub);
+    QCOMPARE(TopWindow(w), window);
+    QCOMPARE(window->windowTitle(), title);
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+    QTRY_VERIFY2(sub->isAncestorOf(QApplication::focusWidget()), "the keyboard stayed elsewhere");
+    for (QWidget* tool : ToolWindows())
+      QVERIFY2(!OnScreen(sub).intersects(tool->frameGeometry()),
+               qPrintable(tool->windowTitle() + " " + Text(tool->frameGeometry()) + " covers " + Text(OnScreen(sub))));
+    QVERIFY(env_->prompter.asked.empty());
+  }
+
+  // Editors of different lists stand side by side; each command brings its
+  // own to the front.
+  void editorsOfTwoListsStandSideBySide() {
+    TDeskView w;
+    ShowWithToolWindows(w);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(ChooseMenuCommand(w.menuBar(), "HilfslisteOrteItem"));
+    QVERIFY(ChooseMenuCommand(w.menuBar(), "HilfslisteBerufeItem"));
+    QCOMPARE(OpenWindows(w), 2);
+    auto* berufe = qobject_cast<THilfListeDlg*>(TopWindow(w));
+    QVERIFY(berufe);
+    QCOMPARE(berufe->windowTitle(), QStringLiteral("Berufliste"));
+    QTRY_VERIFY(berufe->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(ChooseMenuCommand(w.menuBar(), "HilfslisteOrteItem"));
+    Settle();
+    QCOMPARE(OpenWindows(w), 2);
+    auto* orte = qobject_cast<THilfListeDlg*>(TopWindow(w));
+    QVERIFY(orte && orte != berufe);
+    QCOMPARE(orte->windowTitle(), QStringLiteral("Ortsliste"));
+    QTRY_VERIFY(orte->isAncestorOf(QApplication::focusWidget()));
+  }
+
+  // A print window asked for again from a person's view takes that person
+  // into its list, once; a list that searches for its persons takes none.
+  void aPrintWindowAskedForAgainTakesThePersonShown_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("takesPersons");
+    QTest::newRow("Personenliste") << "DruckPersonenlisteItem" << true;
+    QTest::newRow("Karteiblatt") << "DruckKarteiblattItem" << true;
+    QTest::newRow("Vorfahrenliste") << "DruckVorfahrenlisteItem" << true;
+    QTest::newRow("Stammlinie") << "DruckStammlinieItem" << true;
+    QTest::newRow("Geburtenregister") << "DruckGeburtenregisterItem" << false;
+  }
+  void aPrintWindowAskedForAgainTakesThePersonShown() {
+    QFETCH(QString, command);
+    QFETCH(bool, takesPersons);
+    const QByteArray name = command.toLatin1();
+    TDeskView w;
+    ShowWithToolWindows(w);
+    if (QTest::currentTestFailed()) return;
+    const int anna = AddPerson("Anna", "Muster"), bert = AddPerson("Bert", "Muster");
+    // A view of the person in front, the main window active.
+    const auto show = [&](int id) {
+      QVERIFY(w.Views()->OpenView(vkPersonData, &w, id));
+      QTRY_COMPARE(QApplication::activeWindow(), &w);
+      QCOMPARE(w.Views()->ActiveView()->GetPersonId(), id);
+    };
+    const auto inFront = [&] { return w.MdiArea()->activeSubWindow()->widget(); };
+    show(anna);
+    QVERIFY(ChooseMenuCommand(w.menuBar(), name.constData()));
+    QWidget* window = inFront();
+    using Ids = std::vector<int>;
+    QCOMPARE(Listed(window), takesPersons ? Ids{anna} : Ids{});
+    show(bert);
+    QVERIFY(ChooseMenuCommand(w.menuBar(), name.constData()));
+    QCOMPARE(inFront(), window);
+    QCOMPARE(Listed(window), takesPersons ? (Ids{anna, bert}) : Ids{});
+    // From Anna's view again: she is listed already.
+    show(anna);
+    QVERIFY(ChooseMenuCommand(w.menuBar(), name.constData()));
+    QCOMPARE(inFront(), window);
+    QCOMPARE(Listed(window), takesPersons ? (Ids{anna, bert}) : Ids{});
+    QCOMPARE(OpenWindows(w), 3);
   }
 
   // A minimised window that is asked for again opens as it was.

@@ -1,10 +1,15 @@
 #include "tests/ui/support/UserInput.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QtTest>
+#include <functional>
+#include <vector>
 
 namespace uitest {
 
@@ -92,6 +97,41 @@ bool KeyIntoFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QWidget* receiver = KeyReceiver();
   if (!receiver) return false;
   QTest::keyClick(receiver, key, modifiers);
+  return true;
+}
+
+bool ChooseMenuCommand(QMenuBar* bar, const char* commandName) {
+  // The menus from the bar down to the one holding the command.
+  std::vector<QMenu*> path;
+  QAction* command = nullptr;
+  const std::function<bool(QMenu*)> find = [&](QMenu* menu) {
+    path.push_back(menu);
+    for (QAction* a : menu->actions()) {
+      if (a->objectName() == QLatin1String(commandName)) {
+        command = a;
+        return true;
+      }
+      if (QMenu* sub = QMenu::menuInAction(a); sub && find(sub)) return true;
+    }
+    path.pop_back();
+    return false;
+  };
+  for (QAction* top : bar->actions())
+    if (QMenu* menu = QMenu::menuInAction(top); menu && find(menu)) break;
+  const auto fail = [commandName](const char* why) {
+    QTest::qFail(qPrintable(QStringLiteral("menu command %1: %2").arg(commandName, why)), __FILE__, __LINE__);
+    return false;
+  };
+  if (!command) return fail("not in the menus");
+  if (!ClickAt(bar, bar->actionGeometry(path.front()->menuAction()).center())) return false;
+  if (!QTest::qWaitFor([&] { return path.front()->isVisible(); })) return fail("its menu did not open");
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    if (!ClickAt(path[i - 1], path[i - 1]->actionGeometry(path[i]->menuAction()).center())) return false;
+    if (!QTest::qWaitFor([&] { return path[i]->isVisible(); })) return fail("a submenu did not open");
+  }
+  if (!ClickAt(path.back(), path.back()->actionGeometry(command).center())) return false;
+  if (path.front()->isVisible() && !QTest::qWaitFor([&] { return !path.front()->isVisible(); }))
+    return fail("the menu stayed open");
   return true;
 }
 

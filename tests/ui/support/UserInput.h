@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+class QMenuBar;
 class QWidget;
 
 namespace uitest {
@@ -34,5 +35,10 @@ QWidget* DoubleClickOn(QWidget* control, QPoint at);
 // it has the focus. False (the test has failed) when no window is active.
 bool TypeIntoFocus(const QString& text);
 bool KeyIntoFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+// A menu command chosen with the mouse: a click on its menu's title in the
+// bar, on each submenu on the way, then on the command (by object name).
+// False (the test has failed) when it is not found, a menu does not open or
+// the command stays shown.
+bool ChooseMenuCommand(QMenuBar* bar, const char* commandName);
 
 }  // namespace uitest
