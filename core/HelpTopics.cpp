@@ -18,6 +18,7 @@ constexpr TTopicRange kTopics[] = {
     {kHelpFavourites, kHelpFavourites, "favoriten"},
     {kHelpSelection, kHelpSelection, "auswahl"},
     {kHelpSources, kHelpSources, "quellen"},
+    {kHelpPersonPick, kHelpPersonPick, "personwaehlen"},
     {kHelpGraphic, kHelpGraphic, "ahnengrafik"},
     {kHelpRelationship, kHelpRelationship, "verwandtschaft"},
     {kHelpDuplicates, kHelpDuplicates, "duplikate"},

@@ -16,6 +16,7 @@ inline constexpr int kHelpTrees = 12;         // ancestor and descendant tree
 inline constexpr int kHelpFavourites = 13;    // favourites and history
 inline constexpr int kHelpSelection = 14;     // the selected persons
 inline constexpr int kHelpSources = 15;       // the sources window
+inline constexpr int kHelpPersonPick = 16;    // "Person auswählen", the picker of an existing relative
 inline constexpr int kHelpGraphic = 20;       // ancestor graphic, its options, objects and printing
 inline constexpr int kHelpRelationship = 21;  // relationship calculator and its names
 inline constexpr int kHelpDuplicates = 22;    // duplicate search

@@ -35,7 +35,8 @@ TEST_P(HelpAnchorOf, ContextGivesItsSection) { EXPECT_EQ(HelpAnchor(GetParam().c
 INSTANTIATE_TEST_SUITE_P(
     Contexts, HelpAnchorOf,
     ::testing::Values(TContext{0, ""}, TContext{1, ""}, TContext{10, "personendaten"}, TContext{11, "suche"},
-                      TContext{14, "auswahl"}, TContext{15, "quellen"}, TContext{16, ""}, TContext{20, "ahnengrafik"},
+                      TContext{14, "auswahl"}, TContext{15, "quellen"}, TContext{16, "personwaehlen"},
+                      TContext{17, ""}, TContext{20, "ahnengrafik"},
                       TContext{23, "plausibilitaet"}, TContext{24, "statistik"}, TContext{31, "protokoll"},
                       TContext{44, "gedcom"}, TContext{45, "export"}, TContext{46, "export"}, TContext{47, "export"},
                       TContext{48, ""}, TContext{54, "hilfslisten"}, TContext{59, "einstellungen"},
@@ -55,7 +56,8 @@ TEST(HelpPage, HoldsEverySectionTheContextsAndItsLinksName) {
   }
   // The sections a first look needs, and every link inside the page.
   for (const char* section : {"inhalt", "start", "personendaten", "suche", "baeume", "gedcom", "drucken", "sicherung",
-                              "ahnengrafik", "html", "statistik", "plausibilitaet", "auswahl", "protokoll", "quellen"})
+                              "ahnengrafik", "html", "statistik", "plausibilitaet", "auswahl", "protokoll", "quellen",
+                              "personwaehlen"})
     EXPECT_TRUE(ids.count(section)) << section;
   for (const std::string& target : Matches(page, std::regex("href=\"#([^\"]+)\"")))
     EXPECT_TRUE(ids.count(target)) << target;

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/tools/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
 
@@ -16,6 +17,7 @@ TZusammenfuehrenDlg::TZusammenfuehrenDlg(const TPersonDetail& kept, const TPerso
     : QDialog(parent) {
   setObjectName(QStringLiteral("ZusammenfuehrenDlg"));
   setWindowTitle(ToQ("Personen zusammenführen"));
+  SetHelpContext(this, kHelpDuplicates);
   auto* layout = new QVBoxLayout(this);
   auto* info = Named(new QLabel(ToQ("\"" + gone.listText() + "\" wird mit \"" + kept.listText() +
                                     "\" zusammengeführt und danach gelöscht. Wählen Sie für jedes Feld den Wert, "

@@ -12,6 +12,7 @@
 
 #include "db/AhnenDB.h"
 #include "db/QuickSearch.h"
+#include "ui/tools/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
@@ -19,6 +20,7 @@
 TPersonWaehlenDlg::TPersonWaehlenDlg(QWidget* parent, const QString& text) : QDialog(parent) {
   setObjectName(QStringLiteral("PersonWaehlenDlg"));
   setWindowTitle(QStringLiteral("Person auswählen"));
+  SetHelpContext(this, kHelpPersonPick);
   auto* layout = new QVBoxLayout(this);
   auto* info = new QLabel(text, this);
   info->setObjectName(QStringLiteral("InfoLabel"));

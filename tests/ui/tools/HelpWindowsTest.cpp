@@ -14,6 +14,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QImage>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPrinter>
 #include <QUrl>
 #include <optional>
@@ -24,15 +27,23 @@
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
+#include "db/AhnenDB.h"
 #include "ui/analysis/VerwandtschaftBezeichnungDlg.h"
+#include "ui/analysis/ZusammenfuehrenDlg.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/exchange/AuswahlDlg.h"
 #include "ui/exchange/UserDefinedTitle.h"
 #include "ui/graphic/DruckGrafik.h"
+#include "ui/graphic/GraphObjBild.h"
+#include "ui/graphic/GraphObjPerson.h"
 #include "ui/graphic/GraphObjText.h"
 #include "ui/person/BildView.h"
 #include "ui/person/KindZuElternView.h"
 #include "ui/person/KinderZuordnenDlg.h"
+#include "ui/person/PersonStdView.h"
+#include "ui/person/PersonWaehlenDlg.h"
+#include "ui/print/DruckListe.h"
+#include "ui/print/Preview2.h"
 #include "ui/print/PrinterSetupDlg.h"
 #include "ui/tools/Tip.h"
 #include "ui/desk/DeskView.h"
@@ -290,6 +301,7 @@ class HelpWindowsTest : public QObject {
         {"ProgramminfoItem", false, "tipp"},
         {"ArchivSichernItem", false, "sicherung"},
         {"ReparaturItem", false, "datenbank"},
+        {"NeuDBItem", false, "datenbank"},
     };
     for (const auto& r : rows) QTest::newRow(r.command) << QString(r.command) << r.person << QString(r.anchor);
   }
@@ -358,6 +370,9 @@ class HelpWindowsTest : public QObject {
     QTest::newRow("Ahnengrafik drucken") << "graphicPrint" << "ahnengrafik";
     QTest::newRow("Mögliche Werte") << "values" << "export";
     QTest::newRow("Druckereinrichtung") << "printer" << "drucken";
+    QTest::newRow("Personenobjekt") << "graphicPerson" << "ahnengrafik";
+    QTest::newRow("Bildobjekt") << "graphicPicture" << "ahnengrafik";
+    QTest::newRow("Personen zusammenführen") << "merge" << "duplikate";
   }
   void f1InTheSmallDialogsOpensTheirSection() {
     QFETCH(QString, dialog);
@@ -395,6 +410,13 @@ class HelpWindowsTest : public QObject {
     if (dialog == "graphicPrint") shown = std::make_unique<TDruckGrafik>(&w, [](TDruckGrafik&, bool) {});
     if (dialog == "values") shown = std::make_unique<TAuswahlDlg>(&w, std::vector<std::string>{"a", "b"});
     if (dialog == "printer") shown = std::make_unique<TPrinterSetupDlg>(printer, &w);
+    if (dialog == "graphicPerson")
+      shown = std::make_unique<TGraphObjPerson>(&w, "Anna Muster", std::array<std::string, 10>{"", "", "Anna"}, "");
+    if (dialog == "graphicPicture") shown = std::make_unique<TGraphObjBild>(&w, "", 1.0, false);
+    if (dialog == "merge") {
+      const int kept = AddPerson("Anna", "Muster"), gone = AddPerson("Anna", "Muster");
+      shown = std::make_unique<TZusammenfuehrenDlg>(*AhnenDB->getPersonDetail(kept), *AhnenDB->getPersonDetail(gone), &w);
+    }
     QVERIFY(shown);
     shown->show();
     shown->activateWindow();
@@ -402,6 +424,67 @@ class HelpWindowsTest : public QObject {
     QVERIFY(KeyIntoFocus(Qt::Key_F1));
     QCOMPARE(OpenedAnchor(), anchor);
     shown.reset();
+    Action(&w, "SchliessenItem")->trigger();
+  }
+
+  // The dialogs that a window's button opens as a user goes: the key
+  // reaches the dialog itself while it is shown. The print preview from
+  // "&Vorschau" of a print window, "Person auswählen" from "Vorhandene
+  // Person als Kind..." of the person data view.
+  void f1InTheDialogsOfAWindowOpensTheirSection_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialogClass");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("Druckvorschau") << "VorschauBtn" << "TPreview2" << "drucken";
+    QTest::newRow("Person auswählen") << "KindWaehlenBtn" << "TPersonWaehlenDlg" << "personwaehlen";
+  }
+  void f1InTheDialogsOfAWindowOpensTheirSection() {
+    QFETCH(QString, button);
+    QFETCH(QString, dialogClass);
+    QFETCH(QString, anchor);
+    TDeskView w;
+    env_->ReclaimPrompter();
+    w.resize(1200, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Startup({Project()});
+    QVERIFY(Config);
+    const int id = AddPerson("Anna", "Muster");
+    auto* view = qobject_cast<TPersonStdView*>(w.Views()->OpenView(vkPersonData, &w, id));
+    QVERIFY(view);
+    QWidget* window = view;
+    if (button == "VorschauBtn") {
+      Action(&w, "DruckPersonenlisteItem")->trigger();
+      window = w.Views()->ActiveWindow();
+      QVERIFY(qobject_cast<TDruckListe*>(window));
+    } else {
+      // The button lies on the page "Eltern-Kinder".
+      auto* pages = view->findChild<QTabWidget*>("PageControl");
+      QVERIFY(pages);
+      ClickOn(pages->tabBar(), Qt::LeftButton, pages->tabBar()->tabRect(ppElternKinder).center());
+      QCOMPARE(pages->currentIndex(), int(ppElternKinder));
+    }
+    env_->opened.clear();
+    QString shownName;
+    bool inDialog = false;
+    SetDialogRunner([&](QDialog& dialog) {
+      shownName = dialog.metaObject()->className();
+      dialog.show();
+      dialog.activateWindow();
+      if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
+        inDialog = KeyIntoFocus(Qt::Key_F1);
+      return int(QDialog::Rejected);
+    });
+    auto* pressed = window->findChild<QPushButton*>(button);
+    QVERIFY(pressed);
+    QVERIFY(pressed->isEnabled());
+    ClickOn(pressed);
+    SetDialogRunner({});
+    QVERIFY(inDialog);
+    QCOMPARE(shownName, dialogClass);
+    QCOMPARE(OpenedAnchor(), anchor);
+    w.MdiArea()->closeAllSubWindows();
+    Settle();
     Action(&w, "SchliessenItem")->trigger();
   }
 
