@@ -333,12 +333,8 @@ class HelpWindowsTest : public QObject {
         inDialog = KeyIntoFocus(Qt::Key_F1);
       return int(QDialog::Rejected);
     });
-    // The main menu's command (a person view's own menu has the same names).
-    QAction* item = nullptr;
-    for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
-      if (!item) item = menu->findChild<QAction*>(command, Qt::FindDirectChildrenOnly);
-    QVERIFY(item);
-    item->trigger();
+    // The main menu's command, chosen with the mouse.
+    QVERIFY(ChooseMenuCommand(w.menuBar(), command.toLatin1().constData()));
     if (!inDialog) {
       // A tool window takes the focus once the window system has made it active.
       QTRY_VERIFY(QApplication::focusWidget());
@@ -454,8 +450,8 @@ class HelpWindowsTest : public QObject {
     QVERIFY(view);
     QWidget* window = view;
     if (button == "VorschauBtn") {
-      Action(&w, "DruckPersonenlisteItem")->trigger();
-      window = w.Views()->ActiveWindow();
+      QVERIFY(ChooseMenuCommand(w.menuBar(), "DruckPersonenlisteItem"));
+      window = w.MdiArea()->activeSubWindow()->widget();
       QVERIFY(qobject_cast<TDruckListe*>(window));
     } else {
       // The button lies on the page "Eltern-Kinder".
