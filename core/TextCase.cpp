@@ -129,26 +129,22 @@ namespace {
 // decoded alike (a malformed sequence never reaches past the cut, where
 // neither text continues it).
 std::size_t SameCharacters(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
+  std::size_t n = std::min(a.size(), b.size());
   std::size_t i = 0;
-  while (i + 8 <= n && bytescan::Word(a.data() + i) == bytescan::Word(b.data() + i)) i += 8;
+  for (; i + 8 <= n; i += 8) {
+    // The first differing byte is the lowest one of the word.
+    if (const std::uint64_t d = bytescan::Word(a.data() + i) ^ bytescan::Word(b.data() + i)) {
+      i += static_cast<std::size_t>(std::countr_zero(d) / 8);
+      n = i;
+      break;
+    }
+  }
   while (i < n && a[i] == b[i]) ++i;
   const auto continues = [](std::string_view s, std::size_t at) {
     return at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80;
   };
   while (i > 0 && (continues(a, i) || continues(b, i))) --i;
   return i;
-}
-
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-
-// Eight ASCII bytes with a to z in upper case. Each byte stays below 0x80
-// plus the added constant, so no carry crosses into the next byte.
-std::uint64_t UpperAsciiWord(std::uint64_t w) {
-  const std::uint64_t fromA = w + bytescan::kOnes * (0x80 - 'a');      // high bit from 'a' on
-  const std::uint64_t pastZ = w + bytescan::kOnes * (0x80 - 'z' - 1);  // high bit after 'z'
-  const std::uint64_t lower = fromA & ~pastZ & kHighBits;
-  return w - (lower >> 2);  // 0x80 >> 2 is the 0x20 between the cases
 }
 
 }  // namespace
@@ -166,15 +162,6 @@ int AnsiCompareText(std::string_view a, std::string_view b) {
   // ASCII characters decide alone. Index seeks compare names all the time;
   // this keeps most comparisons free of allocations.
   std::size_t i = 0;
-  for (; i + 8 <= a.size() && i + 8 <= b.size(); i += 8) {
-    const std::uint64_t x = bytescan::Word(a.data() + i), y = bytescan::Word(b.data() + i);
-    if ((x | y) & kHighBits) break;
-    const std::uint64_t ux = UpperAsciiWord(x), uy = UpperAsciiWord(y);
-    if (ux == uy) continue;
-    // The first byte in the text is the lowest of the word.
-    const int shift = std::countr_zero(ux ^ uy) / 8 * 8;
-    return ((ux >> shift) & 0xFF) < ((uy >> shift) & 0xFF) ? -1 : 1;
-  }
   for (; i < a.size() && i < b.size(); ++i) {
     const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
     if (x >= 0x80 || y >= 0x80) break;

@@ -99,7 +99,7 @@ TEST(TextCase, ComparisonAfterACommonStart) {
       {"X\xC3\xA4", "X\xC3\xA5", -1},                               // ä before å: the same first byte
       {"A\xC3", "A\xC3\xA4", 1},  // a lone lead byte reads as U+FFFD, after A
       {"Œuvre Ofen", "Œuvre Öfen", -1},
-      // Eight letters at a time, equal but for case up to the last one.
+      // Longer texts equal but for case up to their last character.
       {"abcdefgHIJ", "ABCDEFGhik", -1},
       {"abcdefgh`", "ABCDEFGH@", 1},  // ` and { lie just past the lower-case letters
       {"abcdefg{", "ABCDEFG[", 1},
