@@ -1,5 +1,10 @@
 #include "core/TextCase.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "core/ByteScan.h"
 #include "core/Utf8.h"
 
 namespace {
@@ -116,7 +121,42 @@ std::string AnsiLowerCase(std::string_view s) {
   return out;
 }
 
+namespace {
+
+// The length of the common start of a and b that ends between two
+// characters: equal bytes, cut back so that neither text continues there
+// with a continuation byte. Before it, both texts hold the same characters,
+// decoded alike (a malformed sequence never reaches past the cut, where
+// neither text continues it).
+std::size_t SameCharacters(std::string_view a, std::string_view b) {
+  std::size_t n = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    // The first differing byte is the lowest one of the word.
+    if (const std::uint64_t d = bytescan::Word(a.data() + i) ^ bytescan::Word(b.data() + i)) {
+      i += static_cast<std::size_t>(std::countr_zero(d) / 8);
+      n = i;
+      break;
+    }
+  }
+  while (i < n && a[i] == b[i]) ++i;
+  const auto continues = [](std::string_view s, std::size_t at) {
+    return at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80;
+  };
+  while (i > 0 && (continues(a, i) || continues(b, i))) --i;
+  return i;
+}
+
+}  // namespace
+
 int AnsiCompareText(std::string_view a, std::string_view b) {
+  // Each character maps to the same one or two elements of either sort form
+  // wherever it stands, so the same characters at the start decide nothing.
+  // Sorted keys share long starts, and equal keys are common (surnames,
+  // places): most index comparisons end here without decoding a character.
+  const std::size_t same = SameCharacters(a, b);
+  a.remove_prefix(same);
+  b.remove_prefix(same);
   // Both sort forms map an ASCII character to one element, its upper case,
   // so a common ASCII prefix equal but for case decides nothing and two
   // ASCII characters decide alone. Index seeks compare names all the time;

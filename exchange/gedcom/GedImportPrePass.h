@@ -4,7 +4,6 @@
 #pragma once
 
 #include <atomic>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,9 +22,9 @@ struct TGedParentRefs {
 
 struct TGedPrePass {
   // Keyed by the identifier with its at signs, as pointers are written.
-  std::map<std::string, std::string> sources;
-  std::map<std::string, std::string> notes;
-  std::map<std::string, std::vector<TGedMediaRef>> objects;
+  TXrefMap<std::string> sources;
+  TXrefMap<std::string> notes;
+  TXrefMap<std::vector<TGedMediaRef>> objects;
   // The husband and the wife of the family a child was born into: of the
   // families naming it (CHIL), the one its FAMC line marks "PEDI birth",
   // else the one its first FAMC names, else the first.

@@ -48,18 +48,17 @@ std::string Unresolved(const std::string& value) {
 }  // namespace
 
 std::string TGedImportRun::SourceText(const std::string& value) const {
-  const auto it = facts_.sources.find(value);
-  return it == facts_.sources.end() || it->second.empty() ? Unresolved(value) : it->second;
+  const std::string* title = facts_.sources.Find(value);
+  return !title || title->empty() ? Unresolved(value) : *title;
 }
 
 std::string TGedImportRun::NoteText(const std::string& value) const {
-  const auto it = facts_.notes.find(value);
-  return it == facts_.notes.end() ? Unresolved(value) : it->second;
+  const std::string* text = facts_.notes.Find(value);
+  return text ? *text : Unresolved(value);
 }
 
 const std::vector<TGedMediaRef>* TGedImportRun::Object(const std::string& value) const {
-  const auto it = facts_.objects.find(value);
-  return it == facts_.objects.end() ? nullptr : &it->second;
+  return facts_.objects.Find(value);
 }
 
 namespace {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <string>
+
 #include "core/CodePage.h"
 #include "core/TextCase.h"
 #include "core/Utf8.h"
@@ -74,4 +78,53 @@ TEST(TextCase, ComparisonIgnoresCaseAndSortsUmlautsWithTheirBaseLetter) {
   EXPECT_LT(AnsiCompareText("", "a"), 0);
   EXPECT_TRUE(SameText("zürich", "ZÜRICH"));
   EXPECT_FALSE(SameText("zurich", "zürich"));
+}
+
+// Index sorts compare texts that start alike; the start they share must not
+// change the order, also where it ends inside a character of one of them.
+TEST(TextCase, ComparisonAfterACommonStart) {
+  struct TCase {
+    const char* a;
+    const char* b;
+    int sign;
+  };
+  const TCase cases[] = {
+      {"Müller", "Müller", 0},
+      {"Müller", "Müllers", -1},
+      {"Friedrich-Wilhelm Müller", "FRIEDRICH-WILHELM MÜLLER", 0},
+      {"Friedrich-Wilhelm Müller", "Friedrich-Wilhelm Mueller", 1},  // MULLER > MUELLER
+      {"Müllerstraße", "MÜLLERSTRASSE", 1},                          // equal but for ß, which sorts after S
+      {"Schäfer", "Schafer", 1},                                      // the accent breaks the tie
+      {"Mäßig", "Mäsig", 1},                                          // MASSIG > MASIG
+      {"X\xC3\xA4", "X\xC3\xA5", -1},                               // ä before å: the same first byte
+      {"A\xC3", "A\xC3\xA4", 1},  // a lone lead byte reads as U+FFFD, after A
+      {"Œuvre Ofen", "Œuvre Öfen", -1},
+      // Longer texts equal but for case up to their last character.
+      {"abcdefgHIJ", "ABCDEFGhik", -1},
+      {"abcdefgh`", "ABCDEFGH@", 1},  // ` and { lie just past the lower-case letters
+      {"abcdefg{", "ABCDEFG[", 1},
+      {"abcdefg@", "ABCDEFG`", -1},
+  };
+  const auto sign = [](int c) { return (c > 0) - (c < 0); };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " | " + c.b);
+    EXPECT_EQ(sign(AnsiCompareText(c.a, c.b)), c.sign);
+    EXPECT_EQ(sign(AnsiCompareText(c.b, c.a)), -c.sign);
+  }
+  // Texts of whole characters: a start put before both changes nothing.
+  const char* const pieces[] = {"a", "A", "s", "S", "z", " ", "-", "ä", "Ä", "ß", "ss", "æ", "AE",
+                                "Œ", "å", "ı", "I", "þ", "TH", "€", "\xFF", "e", "E", "é"};
+  std::mt19937 random(7);
+  const auto text = [&](int most) {
+    std::string s;
+    for (int n = static_cast<int>(random() % static_cast<unsigned>(most + 1)); n > 0; --n)
+      s += pieces[random() % std::size(pieces)];
+    return s;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const std::string start = text(5), a = text(3), b = text(3);
+    SCOPED_TRACE(start + " | " + a + " | " + b);
+    ASSERT_EQ(sign(AnsiCompareText(start + a, start + b)), sign(AnsiCompareText(a, b)));
+    ASSERT_EQ(sign(AnsiCompareText(b, a)), -sign(AnsiCompareText(a, b)));
+  }
 }

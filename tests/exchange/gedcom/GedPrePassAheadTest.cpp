@@ -31,13 +31,16 @@ TEST(GedPrePassAhead, HandsOverTheReadingMadeAheadOrReadsAgainWhenItWouldDiffer)
     const TGedPrePass facts = ahead.Take(false);
     ASSERT_NE(facts.parents.Find("@I1@"), nullptr);
     EXPECT_EQ(facts.parents.Find("@I1@")->husband, "@I2@");
-    EXPECT_EQ(facts.notes.at("@N1@"), "B\u201Er");
+    ASSERT_TRUE(facts.notes.Contains("@N1@"));
+    EXPECT_EQ(*facts.notes.Find("@N1@"), "B\u201Er");
     EXPECT_TRUE(facts.readAsAnsi);
   }
   {
     // The option read as DOS bytes: the texts differ, so they are read again.
     TGedPrePassAhead ahead(path);
-    EXPECT_EQ(ahead.Take(true).notes.at("@N1@"), "B\u00E4r");
+    const TGedPrePass dos = ahead.Take(true);
+    ASSERT_TRUE(dos.notes.Contains("@N1@"));
+    EXPECT_EQ(*dos.notes.Find("@N1@"), "B\u00E4r");
   }
   {
     // The file changed after it was chosen: what the run reads is the file now.
