@@ -40,8 +40,7 @@ bool NotedByAnother(const TNewPersonChain& chain, const TNewRelative& made, int 
 // Clears the parent field of the stored person that holds parentId; the
 // row's change date goes back to the one it had before the link, if known
 // and no other person of the chain changed the row too.
-void LetGoOfParent(TAhnenDB& db, const TNewRelative& made, int childId, int parentId,
-                   const TNewPersonChain& chain) {
+void LetGoOfParent(TAhnenDB& db, const TNewRelative& made, int childId, int parentId, const TNewPersonChain& chain) {
   if (childId <= 0 || parentId <= 0) return;
   auto child = db.getPerson(childId);
   if (child->Id <= 0) return;

@@ -332,14 +332,15 @@ TEST_P(NewPersonChainTest, DeclinedInAnyOrderLeavesNothingAndASavedOneKeepsItsVa
   EXPECT_EQ(db().getPerson(kind)->Vater, hans);
   TStatement st(db().Connection(), "SELECT count(*) FROM " + TableName(TableId::Person) +
                                        " WHERE (\"Vater\" <> 0 AND \"Vater\" NOT IN (SELECT \"Id\" FROM " +
-                                       TableName(TableId::Person) + ")) OR (\"Mutter\" <> 0 AND \"Mutter\" NOT IN "
-                                       "(SELECT \"Id\" FROM " + TableName(TableId::Person) + "))");
+                                       TableName(TableId::Person) +
+                                       ")) OR (\"Mutter\" <> 0 AND \"Mutter\" NOT IN "
+                                       "(SELECT \"Id\" FROM " +
+                                       TableName(TableId::Person) + "))");
   ASSERT_TRUE(st.Step());
   EXPECT_EQ(st.Int(0), 0);
   EXPECT_EQ(db().RecordCount(TableId::Ehe), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, NewPersonChainTest, ::testing::ValuesIn(ChainCases()),
-                         NameCases(&ChainCase::name));
+INSTANTIATE_TEST_SUITE_P(Orders, NewPersonChainTest, ::testing::ValuesIn(ChainCases()), NameCases(&ChainCase::name));
 
 }  // namespace

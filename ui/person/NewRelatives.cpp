@@ -90,7 +90,7 @@ QList<QAction*> TPersonStdView::RelativeCommands() {
   // Asked while the view is still being built, it has none yet.
   if (!PageControl || !undoSaveItem_) return {};
   PrepareRelativeCommands();
-  return {neuerVaterItem_,  neueMutterItem_,       neuesKindItem_,     neuerPartnerItem_,
+  return {neuerVaterItem_,  neueMutterItem_,        neuesKindItem_,     neuerPartnerItem_,
           kindWaehlenItem_, elternteilWaehlenItem_, partnerWaehlenItem_};
 }
 

@@ -333,16 +333,14 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     // The view commands follow the view buttons, "&Bearbeiten" the focused
     // control of a child window; deleting and new relatives need a person
     // data view.
-    const std::set<QString> forAReason = {"PersonendatenItem",    "VorfahrenbaumItem",
-                                          "NachkommenbaumItem",   "AhnengrafikItem",
-                                          "AusschneidenItem",     "KopierenItem",
-                                          "EinfuegenItem",        "LoeschenTextItem",
-                                          "AllesAuswaehlenItem",  "LoeschenPersonItem",
-                                          "EheLoeschenItem",      "FensterDruckenItem",
-                                          "NeuerVaterPersonItem", "NeueMutterPersonItem",
-                                          "NeuesKindPersonItem",  "NeuerPartnerPersonItem",
-                                          "KindWaehlenPersonItem", "ElternteilWaehlenPersonItem",
-                                          "PartnerWaehlenPersonItem"};
+    const std::set<QString> forAReason = {
+        "PersonendatenItem",       "VorfahrenbaumItem",     "NachkommenbaumItem",
+        "AhnengrafikItem",         "AusschneidenItem",      "KopierenItem",
+        "EinfuegenItem",           "LoeschenTextItem",      "AllesAuswaehlenItem",
+        "LoeschenPersonItem",      "EheLoeschenItem",       "FensterDruckenItem",
+        "NeuerVaterPersonItem",    "NeueMutterPersonItem",  "NeuesKindPersonItem",
+        "NeuerPartnerPersonItem",  "KindWaehlenPersonItem", "ElternteilWaehlenPersonItem",
+        "PartnerWaehlenPersonItem"};
     QList<QAction*> all;
     std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
       for (QAction* a : actions) {

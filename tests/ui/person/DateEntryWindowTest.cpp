@@ -205,8 +205,10 @@ class DateEntryWindowTest : public QObject, private TDeskFixture {
                   {"Ortsfamilienbuch drucken", "GeburtNach"},
                   {"Ortsfamilienbuch drucken", "GeburtVor"}};
     for (const auto& f : fields) {
-      QTest::addRow("%s %s, Tag", f.window, f.field) << f.window << f.field << 0.7 << "3.11.1950" << "1950.11.03";
-      QTest::addRow("%s %s, Jahr", f.window, f.field) << f.window << f.field << 0.2 << "1950" << "1950.00.00";
+      QTest::addRow("%s %s, Tag", f.window, f.field) << f.window << f.field << 0.7 << "3.11.1950"
+                                                     << "1950.11.03";
+      QTest::addRow("%s %s, Jahr", f.window, f.field) << f.window << f.field << 0.2 << "1950"
+                                                      << "1950.00.00";
     }
   }
   void dateTypedIntoEveryWindow() {

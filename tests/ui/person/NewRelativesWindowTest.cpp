@@ -507,11 +507,14 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QTest::newRow("Vater auf der Seite Ehe") << int(ppEhe) << false << int(Qt::Key_V) << "NeuerVaterPersonItem"
                                              << "";
     QTest::newRow("Partner auf der Seite Eltern-Kinder")
-        << int(ppElternKinder) << false << int(Qt::Key_P) << "NeuerPartnerPersonItem" << "";
-    QTest::newRow("Kind auf der Seite Multimedia") << int(ppMedia) << false << int(Qt::Key_K)
-                                                   << "NeuesKindPersonItem" << "";
-    QTest::newRow("schreibgeschützt") << int(ppPerson) << true << int(Qt::Key_V) << "NeuerVaterPersonItem" << "";
-    QTest::newRow("ohne Personenfenster") << -1 << false << int(Qt::Key_V) << "NeuerVaterPersonItem" << "";
+        << int(ppElternKinder) << false << int(Qt::Key_P) << "NeuerPartnerPersonItem"
+        << "";
+    QTest::newRow("Kind auf der Seite Multimedia") << int(ppMedia) << false << int(Qt::Key_K) << "NeuesKindPersonItem"
+                                                   << "";
+    QTest::newRow("schreibgeschützt") << int(ppPerson) << true << int(Qt::Key_V) << "NeuerVaterPersonItem"
+                                      << "";
+    QTest::newRow("ohne Personenfenster") << -1 << false << int(Qt::Key_V) << "NeuerVaterPersonItem"
+                                          << "";
   }
   void newRelativesThroughThePersonMenuByKeys() {
     QFETCH(int, page);
@@ -560,10 +563,18 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     for (const char* order : {"nvkf", "fkvn", "vnfk", "kfnv"})
       for (const char* saved : {"", "n", "v", "k", "f"})
         QTest::addRow("%s, gespeichert: %s", order, *saved ? saved : "keine") << order << saved << "views";
-    QTest::newRow("Datenbank geschlossen") << "" << "" << "database";
-    QTest::newRow("Datenbank geschlossen, Vater gespeichert") << "" << "v" << "database";
-    QTest::newRow("Programm beendet") << "" << "" << "program";
-    QTest::newRow("Programm beendet, Frau gespeichert") << "" << "f" << "program";
+    QTest::newRow("Datenbank geschlossen") << ""
+                                           << ""
+                                           << "database";
+    QTest::newRow("Datenbank geschlossen, Vater gespeichert") << ""
+                                                              << "v"
+                                                              << "database";
+    QTest::newRow("Programm beendet") << ""
+                                      << ""
+                                      << "program";
+    QTest::newRow("Programm beendet, Frau gespeichert") << ""
+                                                        << "f"
+                                                        << "program";
   }
   void chainOfNewPersonsLeavesNothing() {
     QFETCH(QString, order);
@@ -591,10 +602,8 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QVERIFY(frau && frau != vater);
     QCOMPARE(answers_.dialogs, 1);  // the children for her: both
     const std::map<QChar, TPersonStdView*> views = {{'n', neu}, {'v', vater}, {'k', kind}, {'f', frau}};
-    const std::map<QChar, int> ids = {{'n', neu->GetPersonId()},
-                                      {'v', vater->GetPersonId()},
-                                      {'k', kind->GetPersonId()},
-                                      {'f', frau->GetPersonId()}};
+    const std::map<QChar, int> ids = {
+        {'n', neu->GetPersonId()}, {'v', vater->GetPersonId()}, {'k', kind->GetPersonId()}, {'f', frau->GetPersonId()}};
     QCOMPARE(AhnenDB->getPerson(ids.at('n'))->Vater, ids.at('v'));
     QCOMPARE(AhnenDB->getPerson(ids.at('n'))->Mutter, ids.at('f'));
     QCOMPARE(AhnenDB->getPerson(ids.at('k'))->Mutter, ids.at('f'));
@@ -635,8 +644,8 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
       QCOMPARE(QString::fromStdString(p->Vorname), QStringLiteral("Name") + saved);
       QCOMPARE(p->Vater, 0);
       QCOMPARE(p->Mutter, 0);
-      AhnenDB->Connection().Exec("DELETE FROM " + TableName(TableId::Person) + " WHERE \"Id\" = " +
-                                 std::to_string(kept));
+      AhnenDB->Connection().Exec("DELETE FROM " + TableName(TableId::Person) +
+                                 " WHERE \"Id\" = " + std::to_string(kept));
     }
     QCOMPARE(Tables(), before);
     if (saved.isEmpty()) {
