@@ -31,9 +31,16 @@ int CheckedOtherParent(TAhnenDB& db, const TPerson& shown, int otherParentId) {
   return otherParentId;
 }
 
+bool NotedByAnother(const TNewPersonChain& chain, const TNewRelative& made, int id) {
+  return std::any_of(chain.begin(), chain.end(), [&](const TNewRelative& other) {
+    return other.id != made.id && other.changedBefore.count(id) > 0;
+  });
+}
+
 // Clears the parent field of the stored person that holds parentId; the
-// row's change date goes back to the one it had before the link, if known.
-void LetGoOfParent(TAhnenDB& db, const TNewRelative& made, int childId, int parentId) {
+// row's change date goes back to the one it had before the link, if known
+// and no other person of the chain changed the row too.
+void LetGoOfParent(TAhnenDB& db, const TNewRelative& made, int childId, int parentId, const TNewPersonChain& chain) {
   if (childId <= 0 || parentId <= 0) return;
   auto child = db.getPerson(childId);
   if (child->Id <= 0) return;
@@ -45,6 +52,7 @@ void LetGoOfParent(TAhnenDB& db, const TNewRelative& made, int childId, int pare
     }
   if (!changed) return;
   db.update(*child);
+  if (NotedByAnother(chain, made, childId)) return;
   if (const auto before = made.changedBefore.find(childId); before != made.changedBefore.end()) {
     TPersonDetail dated;
     dated.Id = childId;
@@ -53,8 +61,38 @@ void LetGoOfParent(TAhnenDB& db, const TNewRelative& made, int childId, int pare
   }
 }
 
-void NoteChangeDate(TAhnenDB& db, TNewRelative& made, int id) {
+// The change date the row had before any person of the chain changed it.
+void NoteChangeDate(TAhnenDB& db, TNewRelative& made, int id, const TNewPersonChain& chain) {
+  for (const TNewRelative& other : chain)
+    if (const auto before = other.changedBefore.find(id); before != other.changedBefore.end()) {
+      made.changedBefore.emplace(id, before->second);
+      return;
+    }
   made.changedBefore.emplace(id, db.getPersonDetail(id)->Geaendert);
+}
+
+bool InChain(const TNewPersonChain& chain, int id) {
+  return id > 0 && std::any_of(chain.begin(), chain.end(), [id](const TNewRelative& o) { return o.id == id; });
+}
+
+// Cuts what ties the person to the other persons of its chain: its own
+// parents among them, its children among them, its marriages with them.
+void LetGoOfChain(TAhnenDB& db, const TNewRelative& made, const TNewPersonChain& chain) {
+  TNewPersonChain others;
+  for (const TNewRelative& o : chain)
+    if (o.id != made.id) others.push_back(o);
+  if (others.empty()) return;
+  const auto me = db.getPerson(made.id);
+  if (InChain(others, me->Vater)) LetGoOfParent(db, made, made.id, me->Vater, others);
+  if (InChain(others, me->Mutter)) LetGoOfParent(db, made, made.id, me->Mutter, others);
+  TPerson anySide = *db.getPerson(made.id);
+  anySide.Geschlecht = sexUnknown;
+  const auto children = db.getChildren(anySide);
+  for (const auto& child : *children)
+    if (InChain(others, child->Id)) LetGoOfParent(db, made, child->Id, made.id, others);
+  const auto partners = db.getPartners(anySide);
+  for (const auto& partner : *partners)
+    if (partner->Partner && InChain(others, partner->Partner->Id)) db.deleteMarriage(*partner);
 }
 
 }  // namespace
@@ -108,7 +146,7 @@ TPerson NewRelativeProposal(const TPerson& shown, TRelativeKind kind, const TPer
 }
 
 TNewRelative CreateNewRelative(TAhnenDB& db, const TPerson& shown, TRelativeKind kind, int otherParentId,
-                               const std::vector<int>& childIds) {
+                               const std::vector<int>& childIds, const TNewPersonChain& chain) {
   if (shown.Id <= 0 || !db.personExists(shown.Id))
     throw EOrvelin("Person konnte in der Datenbank nicht gefunden werden!");
   // The parents as stored decide, not those a view may still show.
@@ -136,7 +174,7 @@ TNewRelative CreateNewRelative(TAhnenDB& db, const TPerson& shown, TRelativeKind
   switch (kind) {
     case TRelativeKind::Father:
     case TRelativeKind::Mother: {
-      NoteChangeDate(db, made, shown.Id);
+      NoteChangeDate(db, made, shown.Id, chain);
       auto child = db.getPerson(shown.Id);
       (kind == TRelativeKind::Father ? child->Vater : child->Mutter) = p.Id;
       db.update(*child);
@@ -148,7 +186,7 @@ TNewRelative CreateNewRelative(TAhnenDB& db, const TPerson& shown, TRelativeKind
       std::vector<int> given;
       for (const auto& child : *offered)
         if (std::find(childIds.begin(), childIds.end(), child->Id) != childIds.end()) given.push_back(child->Id);
-      for (int id : given) NoteChangeDate(db, made, id);
+      for (int id : given) NoteChangeDate(db, made, id, chain);
       made.children = AssignChildren(db, p, given);
       break;
     }
@@ -159,26 +197,27 @@ TNewRelative CreateNewRelative(TAhnenDB& db, const TPerson& shown, TRelativeKind
   return made;
 }
 
-bool DiscardUnsavedNewRelative(TAhnenDB& db, const TNewRelative& made) {
+bool DiscardUnsavedNewRelative(TAhnenDB& db, const TNewRelative& made, const TNewPersonChain& chain) {
   if (made.id <= 0 || !db.personExists(made.id)) return false;
   const auto tx = db.Transaction();
   switch (made.kind) {
     case TRelativeKind::Father:
-    case TRelativeKind::Mother: LetGoOfParent(db, made, made.relativeOf, made.id); break;
+    case TRelativeKind::Mother: LetGoOfParent(db, made, made.relativeOf, made.id, chain); break;
     case TRelativeKind::Child:
-      LetGoOfParent(db, made, made.id, made.relativeOf);
-      LetGoOfParent(db, made, made.id, made.otherParent);
+      LetGoOfParent(db, made, made.id, made.relativeOf, chain);
+      LetGoOfParent(db, made, made.id, made.otherParent, chain);
       break;
     case TRelativeKind::Partner: {
       auto rec = db.getMarriage(made.marriage);
       const bool asMade = rec->Id > 0 && ((rec->Mann == made.id && rec->Frau == made.relativeOf) ||
                                           (rec->Frau == made.id && rec->Mann == made.relativeOf));
       if (asMade) db.deleteMarriage(*rec);
-      for (int child : made.children) LetGoOfParent(db, made, child, made.id);
+      for (int child : made.children) LetGoOfParent(db, made, child, made.id, chain);
       break;
     }
     case TRelativeKind::None: break;
   }
+  LetGoOfChain(db, made, chain);
   // Anything else that refers to the person keeps it, and its links with it.
   if (!DiscardUnsavedNewPerson(db, made.id)) return false;
   tx->Commit();

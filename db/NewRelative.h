@@ -42,16 +42,29 @@ std::string NewRelativeRefusal(const TPerson& shown, TRelativeKind kind);
 // the mother's name by marriage or her birth surname.
 TPerson NewRelativeProposal(const TPerson& shown, TRelativeKind kind, const TPerson* otherParent = nullptr);
 
+// The new persons made one from another (by "Neu" or as relatives) while
+// any of them is not saved yet, saved ones included: a chain of them.
+// Declining one of them lets go of its links to every other; the others
+// stay as they are.
+using TNewPersonChain = std::vector<TNewRelative>;
+
 // Stores the proposal with its link in one transaction: a father or mother
 // becomes shown's parent; a child gets shown (and otherParentId, a partner
 // of the other sex, when above 0) as parents; a partner is married to shown
 // and becomes the second parent of those of childIds that may have it.
+// A row a person of chain changed already keeps, as the change date to go
+// back to, the one it had before the first of them.
 // Throws EOrvelin with the refusal when the kind is not allowed.
 TNewRelative CreateNewRelative(TAhnenDB& db, const TPerson& shown, TRelativeKind kind, int otherParentId = 0,
-                               const std::vector<int>& childIds = {});
+                               const std::vector<int>& childIds = {}, const TNewPersonChain& chain = {});
 
 // Deletes the unsaved new person together with the links made with it, as
-// long as they still stand as made, in one transaction. When anything else
-// refers to the person by now (a relation made in its own view), nothing is
-// changed and the person stays with its links. True when it went.
-bool DiscardUnsavedNewRelative(TAhnenDB& db, const TNewRelative& made);
+// long as they still stand as made, and its links to the other persons of
+// chain, in one transaction: declining each of a chain in any order leaves
+// the tables as they were, and a saved one keeps what it saved and its
+// links to persons that stay. A row's change date goes back only when no
+// other person of chain changed it too (that one puts it back as it goes,
+// or keeps it, saved). When anything else refers to the person by now (a
+// relation made in its own view with a person outside the chain), nothing
+// is changed and the person stays with its links. True when it went.
+bool DiscardUnsavedNewRelative(TAhnenDB& db, const TNewRelative& made, const TNewPersonChain& chain = {});

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
 #include "core/Errors.h"
 #include "core/Sex.h"
 #include "tests/core/CaseName.h"
@@ -250,5 +255,92 @@ TEST_F(NewRelativeTest, DiscardingAnnouncesTheLinkLetGoAndThePersonGone) {
   ASSERT_TRUE(DiscardUnsavedNewRelative(db(), made));
   EXPECT_EQ(seen, (std::vector<std::string>{"person " + std::to_string(otto), "person- " + std::to_string(made.id)}));
 }
+
+// A chain of new persons made one from another, none saved: Otto's new
+// father, the father's new child, the father's new wife who takes both
+// children. Declined in any order, each with the chain still open, they
+// leave the tables as they were, Otto's change date included; one of them
+// saved stays with its links to the persons that stay.
+struct ChainCase {
+  std::string name;
+  std::array<int, 3> order;  // indexes into father, child, wife
+  int saved;                 // -1: none
+};
+
+std::vector<ChainCase> ChainCases() {
+  const char* names[] = {"Vater", "Kind", "Frau"};
+  std::vector<ChainCase> cases;
+  std::array<int, 3> order{0, 1, 2};
+  do {
+    for (int saved = -1; saved < 3; ++saved) {
+      std::string name;
+      for (int i : order) name += std::string(names[i]) + (i == saved ? "_gespeichert " : " ");
+      cases.push_back({name, order, saved});
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
+  return cases;
+}
+
+class NewPersonChainTest : public NewRelativeTest, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(NewPersonChainTest, DeclinedInAnyOrderLeavesNothingAndASavedOneKeepsItsValidLinks) {
+  const ChainCase& c = GetParam();
+  const int otto = Person("Otto", "Muster", sexMale);
+  db().Connection().Exec("UPDATE " + TableName(TableId::Person) + " SET \"Geaendert\" = '1999.01.02'");
+  const std::string before = Tables();
+  TNewPersonChain chain;
+  chain.push_back(CreateNewRelative(db(), *Shown(otto), TRelativeKind::Father, 0, {}, chain));
+  const int father = chain[0].id;
+  chain.push_back(CreateNewRelative(db(), *Shown(father), TRelativeKind::Child, 0, {}, chain));
+  const int child = chain[1].id;
+  chain.push_back(CreateNewRelative(db(), *Shown(father), TRelativeKind::Partner, 0, {otto, child}, chain));
+  const int wife = chain[2].id;
+  ASSERT_EQ(db().getPerson(otto)->Mutter, wife);
+  ASSERT_EQ(db().getPerson(child)->Mutter, wife);
+  const int ids[] = {father, child, wife};
+  const TNewPersonChain made3 = chain;
+
+  for (int i : c.order) {
+    if (i == c.saved) continue;  // its view saved it and closed
+    const TNewRelative& made = made3[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(DiscardUnsavedNewRelative(db(), made, chain)) << i;
+    chain.erase(std::find_if(chain.begin(), chain.end(), [&](const TNewRelative& m) { return m.id == made.id; }));
+  }
+
+  if (c.saved < 0) {
+    EXPECT_EQ(Tables(), before);
+    TPerson next;
+    db().insert(next);
+    EXPECT_EQ(next.Id, father);
+    return;
+  }
+  const int kept = ids[c.saved];
+  for (int id : ids) EXPECT_EQ(db().personExists(id), id == kept) << id;
+  const auto o = db().getPersonDetail(otto);
+  // Otto keeps a link only to a parent that stays; his change date goes
+  // back only when no link stays.
+  EXPECT_EQ(o->Vater, kept == father ? father : 0);
+  EXPECT_EQ(o->Mutter, kept == wife ? wife : 0);
+  if (o->Vater == 0 && o->Mutter == 0) EXPECT_EQ(o->Geaendert, "1999.01.02");
+  const auto k = db().getPerson(kept);
+  EXPECT_EQ(k->Vater, 0);
+  EXPECT_EQ(k->Mutter, 0);
+  TPerson anySide = *k;
+  anySide.Geschlecht = sexUnknown;
+  EXPECT_TRUE(db().getPartners(anySide)->Empty());
+  // Hans, Anna and their son as before, and no row names a person gone.
+  EXPECT_EQ(db().getPerson(kind)->Vater, hans);
+  TStatement st(db().Connection(), "SELECT count(*) FROM " + TableName(TableId::Person) +
+                                       " WHERE (\"Vater\" <> 0 AND \"Vater\" NOT IN (SELECT \"Id\" FROM " +
+                                       TableName(TableId::Person) +
+                                       ")) OR (\"Mutter\" <> 0 AND \"Mutter\" NOT IN "
+                                       "(SELECT \"Id\" FROM " +
+                                       TableName(TableId::Person) + "))");
+  ASSERT_TRUE(st.Step());
+  EXPECT_EQ(st.Int(0), 0);
+  EXPECT_EQ(db().RecordCount(TableId::Ehe), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, NewPersonChainTest, ::testing::ValuesIn(ChainCases()), NameCases(&ChainCase::name));
 
 }  // namespace

@@ -5,11 +5,14 @@
 // persons to pick from. These two are how windows exchange persons.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
 #include "db/Person.h"
+
+class QAction;
 
 class TAhnenView : public QWidget {
   Q_OBJECT
@@ -41,6 +44,11 @@ class TAhnenView : public QWidget {
   // True when a marriage is chosen that DeleteMarriageCommand would delete
   // (the marriages page is shown with a marriage selected).
   virtual bool CanDeleteMarriage() const { return false; }
+  // The view's own commands that make or take relatives of its person, made
+  // ready for the page shown: visible where the page offers them, enabled
+  // where editing is allowed. The "&Person" menu triggers these same
+  // actions; none in views without such commands.
+  virtual QList<QAction*> RelativeCommands() { return {}; }
 
   // Stored changes of the database (ui/ChangeSignals.h), each view
   // following those that touch what it shows. A person was deleted: a view

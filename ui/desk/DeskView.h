@@ -81,6 +81,8 @@ class TDeskView : public QMainWindow, public IHost {
   void NewPersonCommand();
   void DeletePersonCommand();
   void DeleteMarriageCommand();
+  // Triggers the active person view's relative command of that object name.
+  void RelativeCommand(const char* viewAction);
   // "&Suchen" and "&Erweiterte Suche": show or hide the search window.
   void QuickSearchCommand();
   void ExtendedSearchCommand();

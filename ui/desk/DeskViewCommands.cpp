@@ -22,6 +22,7 @@
 #include "db/AhnenDB.h"
 #include "ui/desk/AhnenView.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/MenuCommands.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/graphic/GraphView.h"
 #include "ui/person/PersonStdView.h"
@@ -202,6 +203,23 @@ void TDeskView::UpdatePersonMenu() {
   if (QAction* del = findChild<QAction*>(QStringLiteral("LoeschenPersonItem"))) del->setEnabled(writable && personView);
   if (QAction* marriage = findChild<QAction*>(QStringLiteral("EheLoeschenItem")))
     marriage->setEnabled(writable && personView && view->CanDeleteMarriage());
+  // The relative commands as the view offers them on its page.
+  const QList<QAction*> offered = personView ? view->RelativeCommands() : QList<QAction*>();
+  for (QAction* item : personMenu_ ? personMenu_->actions() : QList<QAction*>()) {
+    const QString viewAction = item->property(kRelativeCommandProperty).toString();
+    if (viewAction.isEmpty()) continue;
+    bool on = false;
+    for (const QAction* a : offered)
+      if (a->objectName() == viewAction) on = a->isVisible() && a->isEnabled();
+    item->setEnabled(writable && on);
+  }
+}
+
+void TDeskView::RelativeCommand(const char* viewAction) {
+  TAhnenView* view = views_ ? views_->ActiveView() : nullptr;
+  if (!IsPersonDataView(view) || ReadOnlyDatabase()) return;
+  for (QAction* a : view->RelativeCommands())
+    if (a->objectName() == QLatin1String(viewAction) && a->isVisible() && a->isEnabled()) a->trigger();
 }
 
 void TDeskView::NewPersonCommand() {

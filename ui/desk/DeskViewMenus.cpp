@@ -24,6 +24,23 @@ QMenu* AddMenu(QMenu* parent, QMenuBar* bar, const char* title, const char* obje
   return menu;
 }
 
+// The "&Person" menu's entries for the active view's relative commands:
+// text, object name, and the object name of the view's action.
+struct TRelativeItem {
+  const char* text;
+  const char* objectName;
+  const char* viewAction;
+};
+constexpr TRelativeItem kRelativeItems[] = {
+    {"Neuer &Vater...", "NeuerVaterPersonItem", "NeuerVaterItem"},
+    {"Neue &Mutter...", "NeueMutterPersonItem", "NeueMutterItem"},
+    {"Neues &Kind...", "NeuesKindPersonItem", "NeuesKindItem"},
+    {"Neuer &Partner...", "NeuerPartnerPersonItem", "NeuerPartnerItem"},
+    {"Vorhandene Person als K&ind...", "KindWaehlenPersonItem", "KindWaehlenItem"},
+    {"Vorhandene Person als Elte&rnteil...", "ElternteilWaehlenPersonItem", "ElternteilWaehlenItem"},
+    {"Vorhandene Person als P&artner...", "PartnerWaehlenPersonItem", "PartnerWaehlenItem"},
+};
+
 QAction* Pending(QAction* a) {
   SetPending(a, true);
   return a;
@@ -197,6 +214,14 @@ void TDeskView::BuildPersonMenu() {
   QAction* delMarriage = AddCommand(m, "&Ehe löschen", "EheLoeschenItem");
   connect(delMarriage, &QAction::triggered, this, [this] { Guarded([this] { DeleteMarriageCommand(); }); });
   writingCommands_ << neu << del << delMarriage;
+  // The active person view's commands for relatives, run as its context
+  // menu runs them.
+  m->addSeparator();
+  for (const TRelativeItem& item : kRelativeItems) {
+    QAction* a = AddCommand(m, item.text, item.objectName);
+    a->setProperty(kRelativeCommandProperty, QString::fromLatin1(item.viewAction));
+    connect(a, &QAction::triggered, this, [this, view = item.viewAction] { Guarded([&] { RelativeCommand(view); }); });
+  }
   connect(m, &QMenu::aboutToShow, this, &TDeskView::UpdatePersonMenu);
 }
 

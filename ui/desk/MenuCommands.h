@@ -9,6 +9,9 @@
 #include <QMenu>
 
 inline constexpr const char* kPendingProperty = "orvelinPending";
+// On a "&Person" menu entry: the object name of the active person view's
+// action it triggers.
+inline constexpr const char* kRelativeCommandProperty = "orvelinRelativeCommand";
 
 inline QAction* AddCommand(QMenu* menu, const char* text, const char* objectName,
                            const QKeySequence& key = QKeySequence()) {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Configuration.h"
 #include "core/Errors.h"
@@ -85,6 +86,14 @@ void TPersonStdView::PrepareRelativeCommands() {
   UpdateUndo();
 }
 
+QList<QAction*> TPersonStdView::RelativeCommands() {
+  // Asked while the view is still being built, it has none yet.
+  if (!PageControl || !undoSaveItem_) return {};
+  PrepareRelativeCommands();
+  return {neuerVaterItem_,  neueMutterItem_,        neuesKindItem_,     neuerPartnerItem_,
+          kindWaehlenItem_, elternteilWaehlenItem_, partnerWaehlenItem_};
+}
+
 void TPersonStdView::NewRelativeClick(TRelativeKind kind) {
   if (!person_ || ReadOnly() || !AhnenDB) return;
   Guarded([&] {
@@ -117,7 +126,7 @@ void TPersonStdView::NewRelativeClick(TRelativeKind kind) {
       children = ChooseChildren(me, NewRelativeProposal(shown, kind),
                                 "Wählen Sie die Kinder für den neuen (Ehe-)Partner aus:");
 
-    const TNewRelative made = CreateNewRelative(*AhnenDB, shown, kind, otherParent, children);
+    const TNewRelative made = CreateNewRelative(*AhnenDB, shown, kind, otherParent, children, Chain());
     switch (kind) {
       case TRelativeKind::Father:
       case TRelativeKind::Mother:
@@ -143,7 +152,7 @@ void TPersonStdView::NewRelativeClick(TRelativeKind kind) {
 
     // Without its view nobody could save the new person: it goes at once.
     const auto letGo = [&] {
-      DiscardUnsavedNewRelative(*AhnenDB, made);
+      DiscardUnsavedNewRelative(*AhnenDB, made, Chain());
       if (made.marriage > 0) DropMarriage(made.marriage);
       RefreshParents();
       RefreshChildren();
@@ -191,6 +200,28 @@ void TPersonStdView::ExistingRelativeClick(TRelativeKind kind) {
   });
 }
 
+TNewPersonChain& TPersonStdView::Chain() {
+  static TNewPersonChain chain;
+  return chain;
+}
+
+void TPersonStdView::JoinChain(const TNewRelative& made) {
+  if (made.id <= 0) return;
+  TNewPersonChain& chain = Chain();
+  const auto same = std::find_if(chain.begin(), chain.end(), [&](const TNewRelative& m) { return m.id == made.id; });
+  if (same != chain.end()) *same = made;
+  else chain.push_back(made);
+}
+
+void TPersonStdView::PruneChain() {
+  // A saved person of the chain stays in it while another is unsaved: that
+  // one, declined, lets go of its links to it.
+  if (ViewManager())
+    for (TAhnenView* v : ViewManager()->PersonViews())
+      if (auto* view = qobject_cast<TPersonStdView*>(v); view && view->newRelative_.id > 0) return;
+  Chain().clear();
+}
+
 bool TPersonStdView::CanUndoSave() const {
   return person_ && !lastSave_.Empty() && lastSave_.before.personId == person_->Id && !ReadOnly();
 }
@@ -217,6 +248,7 @@ void TPersonStdView::UndoSaveClick() {
     if (!refusal.empty()) return ShowWarning(refusal);
     // A new person whose first save is undone is unsaved again.
     newRelative_ = std::exchange(savedNewRelative_, {});
+    if (newRelative_.id > 0) JoinChain(newRelative_);
     MediaPlayer->Stop();
     person_ = AhnenDB->getPersonDetail(id);
     SaveBtn->setEnabled(false);

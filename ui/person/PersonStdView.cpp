@@ -357,6 +357,7 @@ bool TPersonStdView::SaveBtnClick() {
     }
     // Undoing this save makes a new person unsaved again.
     savedNewRelative_ = std::exchange(newRelative_, {});
+    PruneChain();
     TakeDiverseRowEdits(rows);
     SaveBtn->setEnabled(false);
     loaded_.fill(false);
@@ -391,8 +392,15 @@ void TPersonStdView::DropUnsavedNewPerson() {
   if (made.id <= 0 || !AhnenDB) return;
   // Its own view does not follow the deletion: it is leaving the person.
   const bool wasDeleting = std::exchange(deleting_, true);
-  Guarded([&] { DiscardUnsavedNewRelative(*AhnenDB, made); });
+  Guarded([&] {
+    if (!DiscardUnsavedNewRelative(*AhnenDB, made, Chain())) return;
+    // Its id is free again: nothing of the chain may name it any more.
+    TNewPersonChain& chain = Chain();
+    chain.erase(std::remove_if(chain.begin(), chain.end(), [&](const TNewRelative& m) { return m.id == made.id; }),
+                chain.end());
+  });
   deleting_ = wasDeleting;
+  PruneChain();
 }
 
 QSize TPersonStdView::sizeHint() const { return TAhnenView::sizeHint().expandedTo(kFirstSize); }

@@ -64,6 +64,7 @@ class TPersonStdView : public TAhnenView {
   void setPerson(std::unique_ptr<TPerson> person) override;
   void SetReadOnly(bool readOnly) override;
   void UpdateCaption() override;
+  QList<QAction*> RelativeCommands() override;
 
   // setPerson with its answer: false when the user cancelled the question
   // about unsaved changes (the old person stays) or the person is invalid.
@@ -75,11 +76,16 @@ class TPersonStdView : public TAhnenView {
   void MarkNewPerson() {
     newRelative_ = {};
     newRelative_.id = person_ ? person_->Id : 0;
+    JoinChain(newRelative_);
   }
   // The same for a new relative, which goes with the links made with it.
   void MarkNewRelative(const TNewRelative& made) {
-    if (person_ && made.id == person_->Id) newRelative_ = made;
+    if (!person_ || made.id != person_->Id) return;
+    newRelative_ = made;
+    JoinChain(newRelative_);
   }
+  // What made the shown person when it is new and not saved yet; id 0 else.
+  const TNewRelative& UnsavedNewRelative() const { return newRelative_; }
 
   // --- stored changes made elsewhere (PersonViewEvents.cpp) -------------------
   // Changes this view makes itself it follows on its own, as it makes them.
@@ -266,6 +272,12 @@ class TPersonStdView : public TAhnenView {
   int MarriageIndex(int marriageId) const;
   // Deletes the unsaved new person, when nothing refers to it yet.
   void DropUnsavedNewPerson();
+  // The new persons made one from another while any of them is unsaved
+  // (NewRelatives.cpp): one chain for all views, emptied once no view holds
+  // an unsaved new person any more.
+  static TNewPersonChain& Chain();
+  static void JoinChain(const TNewRelative& made);
+  static void PruneChain();
   bool CommitFocusedDate();
   int CurrentPage() const;
   std::string Caption() const;

@@ -154,7 +154,10 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     };
     QCOMPARE(texts("ArchivMenu"), (QStringList{"&Daten sichern...", "&Daten einlesen..."}));
     QCOMPARE(texts("GedcomMenu"), (QStringList{"&Datei schreiben...", "&Datei einlesen..."}));
-    QCOMPARE(texts("PersonMenu"), (QStringList{"&Suchen", "&Erweiterte Suche", "&Neu", "&Löschen", "&Ehe löschen"}));
+    QCOMPARE(texts("PersonMenu"),
+             (QStringList{"&Suchen", "&Erweiterte Suche", "&Neu", "&Löschen", "&Ehe löschen", "Neuer &Vater...",
+                          "Neue &Mutter...", "Neues &Kind...", "Neuer &Partner...", "Vorhandene Person als K&ind...",
+                          "Vorhandene Person als Elte&rnteil...", "Vorhandene Person als P&artner..."}));
     QCOMPARE(texts("HilfslistenMenu"),
              (QStringList{"&Namen", "Vornamen", "&Orte", "&Berufe", "&Religionen", "&Länder", "&Quellenangaben"}));
     QCOMPARE(texts("HilfeMenu"), (QStringList{"&Uebersicht", "Programminf&o ..."}));
@@ -328,11 +331,16 @@ class DeskMenusTest : public QObject, private TDeskFixture {
     w.Startup({Project()});
     QVERIFY(Config);
     // The view commands follow the view buttons, "&Bearbeiten" the focused
-    // control of a child window; deleting needs a person data view.
-    const std::set<QString> forAReason = {"PersonendatenItem",  "VorfahrenbaumItem", "NachkommenbaumItem",
-                                          "AhnengrafikItem",    "AusschneidenItem",  "KopierenItem",
-                                          "EinfuegenItem",      "LoeschenTextItem",  "AllesAuswaehlenItem",
-                                          "LoeschenPersonItem", "EheLoeschenItem",   "FensterDruckenItem"};
+    // control of a child window; deleting and new relatives need a person
+    // data view.
+    const std::set<QString> forAReason = {
+        "PersonendatenItem",       "VorfahrenbaumItem",     "NachkommenbaumItem",
+        "AhnengrafikItem",         "AusschneidenItem",      "KopierenItem",
+        "EinfuegenItem",           "LoeschenTextItem",      "AllesAuswaehlenItem",
+        "LoeschenPersonItem",      "EheLoeschenItem",       "FensterDruckenItem",
+        "NeuerVaterPersonItem",    "NeueMutterPersonItem",  "NeuesKindPersonItem",
+        "NeuerPartnerPersonItem",  "KindWaehlenPersonItem", "ElternteilWaehlenPersonItem",
+        "PartnerWaehlenPersonItem"};
     QList<QAction*> all;
     std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
       for (QAction* a : actions) {

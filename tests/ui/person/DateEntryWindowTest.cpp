@@ -7,6 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "core/Sex.h"
+#include "db/AhnenDB.h"
 
 #include "tests/ui/support/DeskTestFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
@@ -17,29 +22,95 @@
 
 using namespace uitest;
 
-namespace {}  // namespace
-
 class DateEntryWindowTest : public QObject, private TDeskFixture {
   Q_OBJECT
 
   std::unique_ptr<TDeskView> desk_;
 
-  // A new person's view, opened by Ctrl+N; the named date field of it.
-  TRDatum* NewPersonField(const char* name) {
+  // The main window with the test database open.
+  bool OpenDesk() {
     desk_ = std::make_unique<TDeskView>();
+    desk_->resize(1280, 1000);
     desk_->show();
-    if (!QTest::qWaitForWindowActive(desk_.get())) return nullptr;
+    if (!QTest::qWaitForWindowActive(desk_.get())) return false;
     desk_->Startup({Project()});
     env_->ReclaimPrompter();
-    KeyIntoFocus(Qt::Key_N, Qt::ControlModifier);
+    return true;
+  }
+  // The person view that is active, maximised.
+  TPersonStdView* ActivePersonView() {
     auto* view = qobject_cast<TPersonStdView*>(desk_->Views()->ActiveView());
     if (!view) return nullptr;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) sub->showMaximized();
     QTest::qWait(20);
-    return view->findChild<TRDatum*>(QString::fromLatin1(name));
+    return view;
   }
-  QPoint InField(TRDatum* field, double across) {
-    return field->mapTo(desk_.get(), QPoint(int(field->width() * across), field->height() / 2));
+  // A new person's view, opened by Ctrl+N; the named date field of it.
+  TRDatum* NewPersonField(const char* name) {
+    if (!OpenDesk()) return nullptr;
+    KeyIntoFocus(Qt::Key_N, Qt::ControlModifier);
+    TPersonStdView* view = ActivePersonView();
+    return view ? view->findChild<TRDatum*>(QString::fromLatin1(name)) : nullptr;
+  }
+  // The date field of that name in any window shown.
+  static TRDatum* ShownField(const QString& name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      for (TRDatum* d : top->findChildren<TRDatum*>(name))
+        if (d->isVisible()) return d;
+    return nullptr;
+  }
+  // A point in the field, as far across as asked, in its window's terms.
+  static QPoint InField(TRDatum* field, double across) {
+    return field->mapTo(field->window(), QPoint(int(field->width() * across), field->height() / 2));
+  }
+  static void ClickTab(TPersonStdView* view, int page) {
+    QTabBar* bar = view->findChild<QTabWidget*>(QStringLiteral("PageControl"))->tabBar();
+    ClickOn(bar, Qt::LeftButton, bar->tabRect(page).center());
+  }
+  // Opens the window as a user does, by keys and clicks on the main window.
+  bool OpenWindow(const QString& window) {
+    if (!OpenDesk()) return false;
+    if (window == "Person" || window == "Details") {
+      KeyIntoFocus(Qt::Key_N, Qt::ControlModifier);
+      TPersonStdView* view = ActivePersonView();
+      if (view && window == "Details") ClickTab(view, ppDetails);
+      return view != nullptr;
+    }
+    if (window == "Ehe") {
+      // A married man: his marriage's fields take dates.
+      const int mann = AddPerson("Hans", "Muster"), frau = AddPerson("Anna", "Meier");
+      auto m = AhnenDB->getPerson(mann);
+      m->Geschlecht = sexMale;
+      AhnenDB->update(*m);
+      auto f = AhnenDB->getPerson(frau);
+      f->Geschlecht = sexFemale;
+      AhnenDB->update(*f);
+      TEheRec rec;
+      rec.Mann = mann;
+      rec.Frau = frau;
+      AhnenDB->insertMarriage(rec);
+      desk_->Views()->OpenView(vkPersonData, desk_.get(), mann);
+      TPersonStdView* view = ActivePersonView();
+      if (view) ClickTab(view, ppEhe);
+      return view != nullptr;
+    }
+    if (window == "Erweiterte Suche") return KeyIntoFocus(Qt::Key_E, Qt::ControlModifier);
+    if (window == "Personenauswahl") return KeyIntoFocus(Qt::Key_W, Qt::ControlModifier);
+    if (window == "Statistik") return KeyIntoFocus(Qt::Key_A, Qt::AltModifier) && KeyIntoFocus(Qt::Key_S) && MenuGone();
+    if (window == "Ortsfamilienbuch drucken") {
+      int shown = -2;
+      AnswerPrintSettings(&shown);
+      const bool typed = KeyIntoFocus(Qt::Key_K, Qt::AltModifier) && KeyIntoFocus(Qt::Key_B);
+      AnswerPrintSettings(nullptr);
+      return typed && MenuGone();
+    }
+    return false;
+  }
+  // As the window system does when a menu closes: the main window is
+  // active again (offscreen, the menu's window keeps the activation).
+  bool MenuGone() {
+    desk_->activateWindow();
+    return QTest::qWaitForWindowActive(desk_.get());
   }
 
  private slots:
@@ -104,6 +175,63 @@ class DateEntryWindowTest : public QObject, private TDeskFixture {
     QVERIFY(QApplication::focusWidget() != date);
     QCOMPARE(QString::fromStdString(date->Datum()), datum);
     QCOMPARE(date->text(), shown);
+  }
+
+  // Every window with date fields takes them through the one date control:
+  // a click into the field of each window and the typed forms give the date
+  // meant, whatever the field held before (the statistics' bounds hold
+  // dates from the start).
+  void dateTypedIntoEveryWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("across");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("datum");
+    const struct {
+      const char* window;
+      const char* field;
+    } fields[] = {{"Person", "GeburtDat"},
+                  {"Person", "TodDat"},
+                  {"Details", "TaufDat"},
+                  {"Details", "BestattDat"},
+                  {"Ehe", "HeiratDat"},
+                  {"Ehe", "ScheidDat"},
+                  {"Erweiterte Suche", "GeburtStart"},
+                  {"Erweiterte Suche", "BestattEnd"},
+                  {"Personenauswahl", "DatumNach"},
+                  {"Personenauswahl", "DatumVor"},
+                  {"Statistik", "GeburtNach"},
+                  {"Statistik", "GeburtVor"},
+                  {"Ortsfamilienbuch drucken", "GeburtNach"},
+                  {"Ortsfamilienbuch drucken", "GeburtVor"}};
+    for (const auto& f : fields) {
+      QTest::addRow("%s %s, Tag", f.window, f.field) << f.window << f.field << 0.7 << "3.11.1950"
+                                                     << "1950.11.03";
+      QTest::addRow("%s %s, Jahr", f.window, f.field) << f.window << f.field << 0.2 << "1950"
+                                                      << "1950.00.00";
+    }
+  }
+  void dateTypedIntoEveryWindow() {
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(double, across);
+    QFETCH(QString, keys);
+    QFETCH(QString, datum);
+    QVERIFY(OpenWindow(window));
+    TRDatum* date = ShownField(field);
+    QVERIFY2(date, qPrintable(field));
+    QVERIFY(date->isEnabled());
+    // The window opened comes to the front with the focus, as it must
+    // (a tool window once the main window has passed it the activation).
+    QWidget* top = date->window();
+    QTest::qWait(100);
+    QTRY_VERIFY(top->isActiveWindow());
+    ClickAt(top, InField(date, across));
+    QCOMPARE(QApplication::focusWidget(), date);
+    TypeIntoFocus(keys);
+    KeyIntoFocus(Qt::Key_Tab);
+    QVERIFY2(env_->prompter.asked.empty(), Warning().c_str());
+    QCOMPARE(QString::fromStdString(date->Datum()), datum);
   }
 
   void doubleClickAndPasteReplaceTheDate() {

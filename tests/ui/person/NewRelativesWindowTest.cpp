@@ -18,6 +18,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <map>
+
+#include "core/Project.h"
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/PersonRows.h"
@@ -136,7 +139,8 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     desk_->resize(1280, 1000);
     desk_->show();
     QVERIFY(QTest::qWaitForWindowActive(desk_.get()));
-    desk_->Startup({Project()});
+    project_ = Project();
+    desk_->Startup({project_});
     env_->ReclaimPrompter();
     // Hans Muster and Anna Meier (by marriage Muster) are married; Hans's
     // daughter Lena has no mother yet.
@@ -481,6 +485,177 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QCOMPARE(Entries(Find<QListWidget>(view, "vater")), QStringList());
   }
 
+  // The "&Person" menu runs the active view's commands, opened and chosen
+  // by keys: a new father, mother, child (Anna as other parent) or partner
+  // (Lena given to her). Where the view's page offers no such command, in
+  // a read-only view and without a person view, the entry is disabled and
+  // its key does nothing.
+  void newRelativesThroughThePersonMenuByKeys_data() {
+    QTest::addColumn<int>("page");  // -1: no person view open
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("link");  // empty: the entry is disabled
+    QTest::newRow("Neuer Vater") << int(ppPerson) << false << int(Qt::Key_V) << "NeuerVaterPersonItem"
+                                 << "Person:Id = 1 AND Vater = new";
+    QTest::newRow("Neue Mutter") << int(ppElternKinder) << false << int(Qt::Key_M) << "NeueMutterPersonItem"
+                                 << "Person:Id = 1 AND Mutter = new";
+    QTest::newRow("Neues Kind") << int(ppDetails) << false << int(Qt::Key_K) << "NeuesKindPersonItem"
+                                << "Person:Id = new AND Vater = 1 AND Mutter = 2";
+    QTest::newRow("Neuer Partner") << int(ppEhe) << false << int(Qt::Key_P) << "NeuerPartnerPersonItem"
+                                   << "Ehe:Mann = 1 AND Frau = new";
+    QTest::newRow("Vater auf der Seite Ehe") << int(ppEhe) << false << int(Qt::Key_V) << "NeuerVaterPersonItem"
+                                             << "";
+    QTest::newRow("Partner auf der Seite Eltern-Kinder")
+        << int(ppElternKinder) << false << int(Qt::Key_P) << "NeuerPartnerPersonItem"
+        << "";
+    QTest::newRow("Kind auf der Seite Multimedia") << int(ppMedia) << false << int(Qt::Key_K) << "NeuesKindPersonItem"
+                                                   << "";
+    QTest::newRow("schreibgeschützt") << int(ppPerson) << true << int(Qt::Key_V) << "NeuerVaterPersonItem"
+                                      << "";
+    QTest::newRow("ohne Personenfenster") << -1 << false << int(Qt::Key_V) << "NeuerVaterPersonItem"
+                                          << "";
+  }
+  void newRelativesThroughThePersonMenuByKeys() {
+    QFETCH(int, page);
+    QFETCH(bool, readOnly);
+    QFETCH(int, key);
+    QFETCH(QString, item);
+    QFETCH(QString, link);
+    const QString before = Tables();
+    TPersonStdView* view = page >= 0 ? Show(hans) : nullptr;
+    if (view) {
+      view->SetReadOnly(readOnly);
+      ClickTab(view, page);
+    }
+    const int windows = OpenWindows(*desk_);
+    KeyIntoFocus(Qt::Key_P, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("PersonMenu"));
+    QCOMPARE(Enabled(*desk_, item), !link.isEmpty());
+    KeyIntoFocus(Qt::Key(key));
+    if (link.isEmpty()) {
+      if (QApplication::activePopupWidget()) KeyIntoFocus(Qt::Key_Escape);
+      QCOMPARE(OpenWindows(*desk_), windows);
+      QCOMPARE(Tables(), before);
+      QCOMPARE(answers_.dialogs, 0);
+      QVERIFY(env_->prompter.asked.empty());
+      return;
+    }
+    TPersonStdView* made = Active();
+    QVERIFY(made && made != view);
+    QVERIFY2(Linked(link, made->GetPersonId()), qPrintable(link));
+    QCOMPARE(OpenWindows(*desk_), windows + 1);
+    QVERIFY2(env_->prompter.asked.empty(), qPrintable(env_->LastPrompt()));
+  }
+
+  // A chain of new persons never saved: Ctrl+N, its new father, his new
+  // child, his new wife who takes both children. The four views closed in
+  // several orders by their buttons with "Nein" to saving, by closing the
+  // database or by ending the program, leave every table as it was and the
+  // ids free; one of them saved first stays alone, without links to those
+  // declined.
+  void chainOfNewPersonsLeavesNothing_data() {
+    QTest::addColumn<QString>("order");  // letters of the views: n (Ctrl+N), v (father), k (child), f (wife)
+    QTest::addColumn<QString>("saved");  // the letter of the one saved, or empty
+    QTest::addColumn<QString>("way");    // "views", "database", "program"
+    for (const char* order : {"nvkf", "fkvn", "vnfk", "kfnv"})
+      for (const char* saved : {"", "n", "v", "k", "f"})
+        QTest::addRow("%s, gespeichert: %s", order, *saved ? saved : "keine") << order << saved << "views";
+    QTest::newRow("Datenbank geschlossen") << ""
+                                           << ""
+                                           << "database";
+    QTest::newRow("Datenbank geschlossen, Vater gespeichert") << ""
+                                                              << "v"
+                                                              << "database";
+    QTest::newRow("Programm beendet") << ""
+                                      << ""
+                                      << "program";
+    QTest::newRow("Programm beendet, Frau gespeichert") << ""
+                                                        << "f"
+                                                        << "program";
+  }
+  void chainOfNewPersonsLeavesNothing() {
+    QFETCH(QString, order);
+    QFETCH(QString, saved);
+    QFETCH(QString, way);
+    const QString before = Tables();
+    const int first = AhnenDB->RecordCount(TableId::Person) + 1;
+    KeyIntoFocus(Qt::Key_N, Qt::ControlModifier);
+    TPersonStdView* neu = Active();
+    QVERIFY(neu);
+    Maximize(neu);
+    ClickTab(neu, ppElternKinder);
+    ClickOn(Find<QPushButton>(neu, "NeuerVaterBtn"));
+    TPersonStdView* vater = Active();
+    QVERIFY(vater && vater != neu);
+    Maximize(vater);
+    ClickTab(vater, ppElternKinder);
+    ClickOn(Find<QPushButton>(vater, "NeuesKindBtn"));
+    TPersonStdView* kind = Active();
+    QVERIFY(kind && kind != vater);
+    QCOMPARE(Show(vater->GetPersonId()), vater);
+    ClickTab(vater, ppEhe);
+    ClickOn(Find<QPushButton>(vater, "NeuerPartnerBtn"));
+    TPersonStdView* frau = Active();
+    QVERIFY(frau && frau != vater);
+    QCOMPARE(answers_.dialogs, 1);  // the children for her: both
+    const std::map<QChar, TPersonStdView*> views = {{'n', neu}, {'v', vater}, {'k', kind}, {'f', frau}};
+    const std::map<QChar, int> ids = {
+        {'n', neu->GetPersonId()}, {'v', vater->GetPersonId()}, {'k', kind->GetPersonId()}, {'f', frau->GetPersonId()}};
+    QCOMPARE(AhnenDB->getPerson(ids.at('n'))->Vater, ids.at('v'));
+    QCOMPARE(AhnenDB->getPerson(ids.at('n'))->Mutter, ids.at('f'));
+    QCOMPARE(AhnenDB->getPerson(ids.at('k'))->Mutter, ids.at('f'));
+    QVERIFY(AhnenDB->findMarriage(ids.at('v'), ids.at('f')) > 0);
+
+    // A first name in each: the one saved keeps it, the others are
+    // declined with "Nein".
+    for (const auto& [letter, view] : views) {
+      QCOMPARE(Show(view->GetPersonId()), view);
+      ClickTab(view, ppPerson);
+      ClickOn(Find<QWidget>(view, "Vorname"));
+      TypeIntoFocus(QStringLiteral("Name") + letter);
+      if (saved == QString(letter)) ClickOn(Find<QPushButton>(view, "SaveBtn"));
+    }
+    env_->prompter.answers.assign(8, PromptAnswer::No);
+    if (way == "views") {
+      for (QChar letter : order) {
+        TPersonStdView* view = views.at(letter);
+        QCOMPARE(Show(view->GetPersonId()), view);
+        ClickOn(Find<QPushButton>(view, "CloseBtn"));
+        Settle();
+      }
+      QCOMPARE(OpenWindows(*desk_), 0);
+    } else if (way == "database") {
+      Action(desk_.get(), "SchliessenItem")->trigger();
+      QVERIFY(!ProjectOpen());
+    } else {
+      desk_->close();
+      Settle();
+      QVERIFY(!ProjectOpen());
+    }
+    QCOMPARE(env_->prompter.asked.size(), std::size_t(saved.isEmpty() ? 4 : 3));
+    if (!ProjectOpen()) OpenProject(project_.toStdString());
+
+    if (!saved.isEmpty()) {
+      const int kept = ids.at(saved[0]);
+      const auto p = AhnenDB->getPerson(kept);
+      QCOMPARE(QString::fromStdString(p->Vorname), QStringLiteral("Name") + saved);
+      QCOMPARE(p->Vater, 0);
+      QCOMPARE(p->Mutter, 0);
+      AhnenDB->Connection().Exec("DELETE FROM " + TableName(TableId::Person) +
+                                 " WHERE \"Id\" = " + std::to_string(kept));
+    }
+    QCOMPARE(Tables(), before);
+    if (saved.isEmpty()) {
+      TPerson next;
+      AhnenDB->insert(next);
+      QCOMPARE(next.Id, first);
+    }
+    if (way != "views") CloseProject();
+  }
+
  private:
   TPersonStdView* Active() { return qobject_cast<TPersonStdView*>(desk_->Views()->ActiveView()); }
 
@@ -490,6 +665,11 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) sub->showMaximized();
     QTest::qWait(20);
     return view;
+  }
+
+  static void Maximize(TPersonStdView* view) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) sub->showMaximized();
+    QTest::qWait(20);
   }
 
   static void ClickTab(TPersonStdView* view, int page) {
@@ -538,6 +718,7 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
   }
 
   std::unique_ptr<TDeskView> desk_;
+  QString project_;
   TAnswers answers_;
 };
 
