@@ -369,7 +369,7 @@ void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
     st.Bind(1, p.Id);
     while (st.Step()) {
       if (!plan_.Written(st.Int(0))) continue;
-      const long pair = plan_.ParentFamily(st.Int(1), st.Int(2)).pair;
+      const long pair = plan_.FamilyOf(st.Int(0)).pair;
       if (pair >= 0 && std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) pairs.push_back(pair);
     }
   }
@@ -380,7 +380,7 @@ void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
 }
 
 void TGedExportRun::WriteParentFamily(const TPersonDetail& p) {
-  const TGedFamilyRef family = plan_.ParentFamily(p.Vater, p.Mutter);
+  const TGedFamilyRef family = plan_.FamilyOf(p.Id);
   if (family.marriage > 0) {
     Pointer(1, "FAMC", FamilyXref(family.marriage));
   } else if (family.pair >= 0) {
