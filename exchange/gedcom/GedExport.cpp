@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/ByteScan.h"
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "core/TextCase.h"
@@ -100,7 +101,8 @@ TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOp
 }
 
 void TGedExportRun::Line(int level, const char* tag, const std::string& value, const std::string& xref) {
-  if (value.find_first_of("@\r\n") == std::string::npos) return writer_.Line(level, tag, value, xref);
+  if (bytescan::FindLineEnd(value) == std::string::npos && bytescan::Find(value, '@') == std::string::npos)
+    return writer_.Line(level, tag, value, xref);
   // An at sign in a text is written twice. A text that begins with a line
   // break gets one more: the import drops an empty first line (many files
   // start a NOTE on the line below), so it reads back the same.

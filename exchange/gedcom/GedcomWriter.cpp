@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/ByteScan.h"
 #include "core/CodePage.h"
 #include "core/Errors.h"
 #include "core/Utf8.h"
@@ -37,11 +38,7 @@ std::string Hex(char32_t cp) {
 }
 
 // ASCII is the same bytes in all three sets.
-bool IsAscii(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
+bool IsAscii(std::string_view s) { return bytescan::AsciiRunEnd(s) == s.size(); }
 
 // Text of ASCII and the Latin-1 letters U+00A0..U+00FF only (umlauts, ß):
 // 1252 holds each as the byte of its number, and none is a mark to merge,
@@ -239,7 +236,7 @@ void TGedWriter::Line(int level, std::string_view tag, std::string_view value, s
     const std::size_t room = maxLine_ > used + 8 ? maxLine_ - used : 8;
     return maxValue_ == 0 ? room : std::min(maxValue_, room);
   };
-  const bool breaks = value.find_first_of("\r\n") != std::string_view::npos;
+  const bool breaks = bytescan::FindLineEnd(value) != std::string_view::npos;
   std::size_t max = maxValue_;
   if (maxLine_ > 0) {
     max = roomFor(xref.size(), tag.size());
