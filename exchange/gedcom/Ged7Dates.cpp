@@ -52,8 +52,9 @@ bool ExtTag(std::string_view s) {
   return true;
 }
 
-bool OneOf(std::string_view s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
+// The words as views, their lengths known when compiled: no strlen per word.
+bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
+  for (std::string_view item : list)
     if (s == item) return true;
   return false;
 }
@@ -173,9 +174,35 @@ bool IsDateWording(std::string_view phrase) {
   return number;
 }
 
+// The dates the export writes most: "[ABT|BEF|AFT|EST ][D ]MON YYYY" or
+// "[ABT|BEF|AFT|EST ]YYYY" of the Gregorian calendar, recognised without
+// splitting words. False means only: not of this form.
+bool IsPlainGregorian(std::string_view s) {
+  if (s.size() > 4 && s[3] == ' ' &&
+      (s.starts_with("ABT") || s.starts_with("BEF") || s.starts_with("AFT") || s.starts_with("EST")))
+    s.remove_prefix(4);
+  const auto digits = [](std::string_view d) {
+    if (d.empty()) return false;
+    for (char c : d)
+      if (c < '0' || c > '9') return false;
+    return true;
+  };
+  const std::size_t last = s.rfind(' ');
+  if (last == std::string_view::npos) return digits(s);  // the year alone
+  if (!digits(s.substr(last + 1))) return false;
+  std::string_view rest = s.substr(0, last);  // "[D ]MON"
+  const std::size_t blank = rest.find(' ');
+  if (blank != std::string_view::npos) {
+    if (!digits(rest.substr(0, blank))) return false;
+    rest.remove_prefix(blank + 1);
+  }
+  return rest.size() == 3 && MonthOf(TCalendar::Gregorian, rest);
+}
+
 }  // namespace
 
 bool IsGed7Date(std::string_view value) {
+  if (IsPlainGregorian(value)) return true;
   // Asked for every date a file holds: the words' buffer is kept.
   thread_local TWords words;
   SplitWords(value, words);

@@ -40,8 +40,9 @@ std::string Text7(std::string_view text55) {
   return text;
 }
 
-bool OneOf(std::string_view s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
+// The words as views, their lengths known when compiled: no strlen per word.
+bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
+  for (std::string_view item : list)
     if (s == item) return true;
   return false;
 }
@@ -61,8 +62,20 @@ bool IsContainerTag(std::string_view tag) {
 // "12 MAR 1900": the exact date a change date must be.
 bool IsExactDate(const std::string& value) {
   const std::size_t a = value.find(' ');
+  // Not beginning with a word (a qualifier or a month): a day comes first.
   return a != std::string::npos && value.find(' ', a + 1) != std::string::npos && IsGed7Date(value) &&
-         value.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != 0;
+         !(value[0] >= 'A' && value[0] <= 'Z');
+}
+
+// A line taken anew, its buffers kept: the lines gathered one after another
+// need no new memory.
+void Reset(TGedLine& line, int level, std::string_view tag, std::string_view value, std::string_view xref) {
+  line.level = level;
+  line.tag.assign(tag);
+  line.value.assign(value);
+  line.xref.assign(xref);
+  line.line = 0;
+  line.children.clear();
 }
 
 TGedLine Made(std::string tag, std::string value = {}) {
@@ -158,17 +171,13 @@ void TGed7Writer::Line(int level, std::string_view tag, std::string_view value, 
     // Persons and families, the bulk of a file, go line by line; only the
     // lines 7.0 writes differently are gathered first.
     streaming_ = true;
-    record_ = TGedLine{};
-    record_.tag.assign(tag);
+    Reset(record_, 0, tag, {}, {});
     std::string v(value);
     ToText7(v);
     writer_.Line(0, tag, v, xref);
     return;
   }
-  record_ = TGedLine{};
-  record_.tag.assign(tag);
-  record_.xref.assign(xref);
-  record_.value.assign(value);
+  Reset(record_, 0, tag, value, xref);
   holding_ = true;
   open_.assign(1, &record_);
 }
@@ -206,11 +215,7 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
   }
   if (Gathered(level, tag, value)) {
     sub_ = true;
-    held_ = TGedLine{};
-    held_.level = level;
-    held_.tag.assign(tag);
-    held_.xref.assign(xref);
-    held_.value.assign(value);
+    Reset(held_, level, tag, value, xref);
     heldOpen_.assign(1, &held_);
     return;
   }
@@ -264,6 +269,15 @@ void TGed7Writer::FlushPending(int nextLevel) {
 void TGed7Writer::EndGathered() {
   sub_ = false;
   TGedLine& line = held_;
+  if (Is7(line, "CHAN") && line.value.empty() && line.xref.empty() && line.children.size() == 1 &&
+      Is7(line.children[0], "DATE") && line.children[0].children.empty()) {
+    // A change date as the export writes it (the most common gathered
+    // part): written as it stands when exact, else not at all.
+    if (!IsExactDate(line.children[0].value)) return;
+    writer_.Line(line.level, "CHAN");
+    writer_.Line(line.level + 1, "DATE", line.children[0].value);
+    return;
+  }
   if (line.level == 1 && record_.tag == "INDI" && (Is7(line, "ADDR") || Is7(line, "PHON"))) {
     // The person's address and telephone belong to a residence in 7.0.
     if (!IsPointer(line.value)) ToText7(line.value);
