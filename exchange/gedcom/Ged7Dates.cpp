@@ -61,18 +61,27 @@ bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
 
 enum class TCalendar { Gregorian, Julian, French, Hebrew, Extension };
 
+// The twelve months of the Gregorian and Julian calendars, asked for every
+// date: three letters compared in place.
+bool GregorianMonth(std::string_view m) {
+  static constexpr std::string_view kMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
+  if (m.size() != 3) return false;
+  for (std::size_t i = 0; i < kMonths.size(); i += 3)
+    if (m[0] == kMonths[i] && m[1] == kMonths[i + 1] && m[2] == kMonths[i + 2]) return true;
+  return false;
+}
+
 bool MonthOf(TCalendar cal, std::string_view m) {
   switch (cal) {
     case TCalendar::Gregorian:
     case TCalendar::Julian:
-      return OneOf(m, {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"});
+      return GregorianMonth(m);
     case TCalendar::French:
       return OneOf(m, {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR", "PRAI", "MESS", "THER", "FRUC",
                        "COMP"});
     case TCalendar::Hebrew:
       return OneOf(m, {"TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS", "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"});
-    case TCalendar::Extension: return ExtTag(m) || OneOf(m, {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG",
-                                                             "SEP", "OCT", "NOV", "DEC"});
+    case TCalendar::Extension: return ExtTag(m) || GregorianMonth(m);
   }
   return false;
 }

@@ -183,9 +183,9 @@ void TGed7Writer::Line(int level, std::string_view tag, std::string_view value, 
 }
 
 bool TGed7Writer::Gathered(int level, std::string_view tag, std::string_view value) const {
-  if (level == 1 && record_.tag == "INDI" && (tag == "ADDR" || tag == "PHON")) return true;
   if (tag == "OBJE") return !IsPointer(value);
-  return tag == "ASSO" || tag == "CHAN" || tag == "ADDR";
+  if (tag == "ASSO" || tag == "CHAN" || tag == "ADDR") return true;
+  return tag == "PHON" && level == 1 && record_.tag == "INDI";
 }
 
 void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value, std::string_view xref) {
