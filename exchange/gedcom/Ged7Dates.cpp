@@ -229,7 +229,7 @@ TGed7Value DateTo7(std::string_view text) {
     }
     return true;
   };
-  if (plain(text) && IsGed7Date(text)) return {std::string(text), {}};
+  if (IsPlainGregorian(text) || (plain(text) && IsGed7Date(text))) return {std::string(text), {}};
   const std::string original = Trim(text);
   TGed7Value out;
   if (original.empty()) return out;
