@@ -189,6 +189,23 @@ bool TGed7Writer::Gathered(int level, std::string_view tag, std::string_view val
 }
 
 void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value, std::string_view xref) {
+  if (change_ >= 0) {
+    if (level == change_ + 1 && tag == "DATE" && xref.empty() && !changeHasDate_) {
+      changeDate_.assign(value);
+      changeHasDate_ = true;
+      return;
+    }
+    if (level > change_) {
+      // More than a date below the change: gathered as any other part.
+      Reset(held_, change_, "CHAN", {}, {});
+      heldOpen_.assign(1, &held_);
+      if (changeHasDate_) Append(held_, heldOpen_, change_ + 1, "DATE", changeDate_, {});
+      change_ = -1;
+      sub_ = true;
+    } else {
+      EndChange();
+    }
+  }
   if (sub_) {
     if (level > held_.level) return Append(held_, heldOpen_, level, tag, value, xref);
     EndGathered();
@@ -212,6 +229,13 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     // Lines below an extension keep their meaning of the export's own.
     extension_ = level;
     return Pend(level, tag, v, xref);
+  }
+  if (tag == "CHAN" && value.empty() && xref.empty()) {
+    // A change date, as the export writes one for every record: its date
+    // is kept until the next line shows nothing else stands below it.
+    change_ = level;
+    changeHasDate_ = false;
+    return;
   }
   if (Gathered(level, tag, value)) {
     sub_ = true;
@@ -269,15 +293,6 @@ void TGed7Writer::FlushPending(int nextLevel) {
 void TGed7Writer::EndGathered() {
   sub_ = false;
   TGedLine& line = held_;
-  if (Is7(line, "CHAN") && line.value.empty() && line.xref.empty() && line.children.size() == 1 &&
-      Is7(line.children[0], "DATE") && line.children[0].children.empty()) {
-    // A change date as the export writes it (the most common gathered
-    // part): written as it stands when exact, else not at all.
-    if (!IsExactDate(line.children[0].value)) return;
-    writer_.Line(line.level, "CHAN");
-    writer_.Line(line.level + 1, "DATE", line.children[0].value);
-    return;
-  }
   if (line.level == 1 && record_.tag == "INDI" && (Is7(line, "ADDR") || Is7(line, "PHON"))) {
     // The person's address and telephone belong to a residence in 7.0.
     if (!IsPointer(line.value)) ToText7(line.value);
@@ -292,8 +307,18 @@ void TGed7Writer::EndGathered() {
   if (Map(line, parent)) Write(line, level);
 }
 
+void TGed7Writer::EndChange() {
+  // 7.0 takes an exact date only; without one the change date goes.
+  if (changeHasDate_ && IsExactDate(changeDate_)) {
+    writer_.Line(change_, "CHAN");
+    writer_.Line(change_ + 1, "DATE", changeDate_);
+  }
+  change_ = -1;
+}
+
 void TGed7Writer::EndStreamed() {
   if (!streaming_) return;
+  if (change_ >= 0) EndChange();
   if (sub_) EndGathered();
   FlushPending(0);
   if (!residence_.empty()) {
