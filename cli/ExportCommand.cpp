@@ -16,7 +16,11 @@ namespace {
 // line for the record being written.
 class TPrintedProgress : public IGedRunReport {
  public:
-  void Progress(int done, int total) override { line_.Progress(done, total); }
+  // The export steps its bar round and round, once per record (no total is
+  // known beforehand): a percent of that says nothing on the line, and drawn
+  // at every record it would flood the terminal. The record named in the
+  // status shows how far the export is.
+  void Progress(int, int) override {}
   void Status(const std::string& text) override { line_.Status(text); }
   void AddMessage(const std::string& text) override {
     line_.ClearLine();

@@ -52,26 +52,36 @@ bool ExtTag(std::string_view s) {
   return true;
 }
 
-bool OneOf(std::string_view s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
+// The words as views, their lengths known when compiled: no strlen per word.
+bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
+  for (std::string_view item : list)
     if (s == item) return true;
   return false;
 }
 
 enum class TCalendar { Gregorian, Julian, French, Hebrew, Extension };
 
+// The twelve months of the Gregorian and Julian calendars, asked for every
+// date: three letters compared in place.
+bool GregorianMonth(std::string_view m) {
+  static constexpr std::string_view kMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
+  if (m.size() != 3) return false;
+  for (std::size_t i = 0; i < kMonths.size(); i += 3)
+    if (m[0] == kMonths[i] && m[1] == kMonths[i + 1] && m[2] == kMonths[i + 2]) return true;
+  return false;
+}
+
 bool MonthOf(TCalendar cal, std::string_view m) {
   switch (cal) {
     case TCalendar::Gregorian:
     case TCalendar::Julian:
-      return OneOf(m, {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"});
+      return GregorianMonth(m);
     case TCalendar::French:
       return OneOf(m, {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR", "PRAI", "MESS", "THER", "FRUC",
                        "COMP"});
     case TCalendar::Hebrew:
       return OneOf(m, {"TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS", "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"});
-    case TCalendar::Extension: return ExtTag(m) || OneOf(m, {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG",
-                                                             "SEP", "OCT", "NOV", "DEC"});
+    case TCalendar::Extension: return ExtTag(m) || GregorianMonth(m);
   }
   return false;
 }
@@ -173,9 +183,35 @@ bool IsDateWording(std::string_view phrase) {
   return number;
 }
 
+// The dates the export writes most: "[ABT|BEF|AFT|EST ][D ]MON YYYY" or
+// "[ABT|BEF|AFT|EST ]YYYY" of the Gregorian calendar, recognised without
+// splitting words. False means only: not of this form.
+bool IsPlainGregorian(std::string_view s) {
+  if (s.size() > 4 && s[3] == ' ' &&
+      (s.starts_with("ABT") || s.starts_with("BEF") || s.starts_with("AFT") || s.starts_with("EST")))
+    s.remove_prefix(4);
+  const auto digits = [](std::string_view d) {
+    if (d.empty()) return false;
+    for (char c : d)
+      if (c < '0' || c > '9') return false;
+    return true;
+  };
+  const std::size_t last = s.rfind(' ');
+  if (last == std::string_view::npos) return digits(s);  // the year alone
+  if (!digits(s.substr(last + 1))) return false;
+  std::string_view rest = s.substr(0, last);  // "[D ]MON"
+  const std::size_t blank = rest.find(' ');
+  if (blank != std::string_view::npos) {
+    if (!digits(rest.substr(0, blank))) return false;
+    rest.remove_prefix(blank + 1);
+  }
+  return rest.size() == 3 && MonthOf(TCalendar::Gregorian, rest);
+}
+
 }  // namespace
 
 bool IsGed7Date(std::string_view value) {
+  if (IsPlainGregorian(value)) return true;
   // Asked for every date a file holds: the words' buffer is kept.
   thread_local TWords words;
   SplitWords(value, words);
@@ -193,7 +229,7 @@ TGed7Value DateTo7(std::string_view text) {
     }
     return true;
   };
-  if (plain(text) && IsGed7Date(text)) return {std::string(text), {}};
+  if (IsPlainGregorian(text) || (plain(text) && IsGed7Date(text))) return {std::string(text), {}};
   const std::string original = Trim(text);
   TGed7Value out;
   if (original.empty()) return out;

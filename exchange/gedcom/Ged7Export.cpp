@@ -40,8 +40,9 @@ std::string Text7(std::string_view text55) {
   return text;
 }
 
-bool OneOf(std::string_view s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
+// The words as views, their lengths known when compiled: no strlen per word.
+bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
+  for (std::string_view item : list)
     if (s == item) return true;
   return false;
 }
@@ -61,8 +62,20 @@ bool IsContainerTag(std::string_view tag) {
 // "12 MAR 1900": the exact date a change date must be.
 bool IsExactDate(const std::string& value) {
   const std::size_t a = value.find(' ');
+  // Not beginning with a word (a qualifier or a month): a day comes first.
   return a != std::string::npos && value.find(' ', a + 1) != std::string::npos && IsGed7Date(value) &&
-         value.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != 0;
+         !(value[0] >= 'A' && value[0] <= 'Z');
+}
+
+// A line taken anew, its buffers kept: the lines gathered one after another
+// need no new memory.
+void Reset(TGedLine& line, int level, std::string_view tag, std::string_view value, std::string_view xref) {
+  line.level = level;
+  line.tag.assign(tag);
+  line.value.assign(value);
+  line.xref.assign(xref);
+  line.line = 0;
+  line.children.clear();
 }
 
 TGedLine Made(std::string tag, std::string value = {}) {
@@ -158,28 +171,41 @@ void TGed7Writer::Line(int level, std::string_view tag, std::string_view value, 
     // Persons and families, the bulk of a file, go line by line; only the
     // lines 7.0 writes differently are gathered first.
     streaming_ = true;
-    record_ = TGedLine{};
-    record_.tag.assign(tag);
+    Reset(record_, 0, tag, {}, {});
     std::string v(value);
     ToText7(v);
     writer_.Line(0, tag, v, xref);
     return;
   }
-  record_ = TGedLine{};
-  record_.tag.assign(tag);
-  record_.xref.assign(xref);
-  record_.value.assign(value);
+  Reset(record_, 0, tag, value, xref);
   holding_ = true;
   open_.assign(1, &record_);
 }
 
 bool TGed7Writer::Gathered(int level, std::string_view tag, std::string_view value) const {
-  if (level == 1 && record_.tag == "INDI" && (tag == "ADDR" || tag == "PHON")) return true;
   if (tag == "OBJE") return !IsPointer(value);
-  return tag == "ASSO" || tag == "CHAN" || tag == "ADDR";
+  if (tag == "ASSO" || tag == "CHAN" || tag == "ADDR") return true;
+  return tag == "PHON" && level == 1 && record_.tag == "INDI";
 }
 
 void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value, std::string_view xref) {
+  if (change_ >= 0) {
+    if (level == change_ + 1 && tag == "DATE" && xref.empty() && !changeHasDate_) {
+      changeDate_.assign(value);
+      changeHasDate_ = true;
+      return;
+    }
+    if (level > change_) {
+      // More than a date below the change: gathered as any other part.
+      Reset(held_, change_, "CHAN", {}, {});
+      heldOpen_.assign(1, &held_);
+      if (changeHasDate_) Append(held_, heldOpen_, change_ + 1, "DATE", changeDate_, {});
+      change_ = -1;
+      sub_ = true;
+    } else {
+      EndChange();
+    }
+  }
   if (sub_) {
     if (level > held_.level) return Append(held_, heldOpen_, level, tag, value, xref);
     EndGathered();
@@ -204,13 +230,16 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     extension_ = level;
     return Pend(level, tag, v, xref);
   }
+  if (tag == "CHAN" && value.empty() && xref.empty()) {
+    // A change date, as the export writes one for every record: its date
+    // is kept until the next line shows nothing else stands below it.
+    change_ = level;
+    changeHasDate_ = false;
+    return;
+  }
   if (Gathered(level, tag, value)) {
     sub_ = true;
-    held_ = TGedLine{};
-    held_.level = level;
-    held_.tag.assign(tag);
-    held_.xref.assign(xref);
-    held_.value.assign(value);
+    Reset(held_, level, tag, value, xref);
     heldOpen_.assign(1, &held_);
     return;
   }
@@ -278,8 +307,18 @@ void TGed7Writer::EndGathered() {
   if (Map(line, parent)) Write(line, level);
 }
 
+void TGed7Writer::EndChange() {
+  // 7.0 takes an exact date only; without one the change date goes.
+  if (changeHasDate_ && IsExactDate(changeDate_)) {
+    writer_.Line(change_, "CHAN");
+    writer_.Line(change_ + 1, "DATE", changeDate_);
+  }
+  change_ = -1;
+}
+
 void TGed7Writer::EndStreamed() {
   if (!streaming_) return;
+  if (change_ >= 0) EndChange();
   if (sub_) EndGathered();
   FlushPending(0);
   if (!residence_.empty()) {

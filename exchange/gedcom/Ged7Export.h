@@ -49,6 +49,8 @@ class TGed7Writer : public IGedLineSink {
   void Pend(int level, std::string_view tag, std::string_view value, std::string_view xref);
   void FlushPending(int nextLevel);
   void EndGathered();
+  // Writes the change date held (see change_).
+  void EndChange();
   void EndStreamed();
   void Flush();
   void Header(TGedLine& head);
@@ -71,6 +73,10 @@ class TGed7Writer : public IGedLineSink {
   int extension_ = -1;             // level of the open extension line, -1: none
   bool pending_ = false;
   TGedLine pendingLine_;  // an empty line waiting for what follows it
+  // A change date (CHAN with its DATE) being streamed: its level, -1: none.
+  int change_ = -1;
+  bool changeHasDate_ = false;
+  std::string changeDate_;
   bool sub_ = false;
   TGedLine held_;  // the part being gathered
   std::vector<TGedLine*> heldOpen_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/ByteScan.h"
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "core/TextCase.h"
@@ -100,7 +101,8 @@ TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOp
 }
 
 void TGedExportRun::Line(int level, const char* tag, const std::string& value, const std::string& xref) {
-  if (value.find_first_of("@\r\n") == std::string::npos) return writer_.Line(level, tag, value, xref);
+  if (bytescan::FindLineEnd(value) == std::string::npos && bytescan::Find(value, '@') == std::string::npos)
+    return writer_.Line(level, tag, value, xref);
   // An at sign in a text is written twice. A text that begins with a line
   // break gets one more: the import drops an empty first line (many files
   // start a NOTE on the line below), so it reads back the same.
@@ -369,7 +371,7 @@ void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
     st.Bind(1, p.Id);
     while (st.Step()) {
       if (!plan_.Written(st.Int(0))) continue;
-      const long pair = plan_.ParentFamily(st.Int(1), st.Int(2)).pair;
+      const long pair = plan_.FamilyOf(st.Int(0)).pair;
       if (pair >= 0 && std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) pairs.push_back(pair);
     }
   }
@@ -380,7 +382,7 @@ void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
 }
 
 void TGedExportRun::WriteParentFamily(const TPersonDetail& p) {
-  const TGedFamilyRef family = plan_.ParentFamily(p.Vater, p.Mutter);
+  const TGedFamilyRef family = plan_.FamilyOf(p.Id);
   if (family.marriage > 0) {
     Pointer(1, "FAMC", FamilyXref(family.marriage));
   } else if (family.pair >= 0) {

@@ -5,11 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "core/IdPairMap.h"
 #include "exchange/gedcom/VaterMutterList.h"
 
 class TAhnenDB;
@@ -40,11 +41,12 @@ class TGedFamilyPlan {
   // The marriage row that stands for the parents (as masked): the first row
   // with exactly these partners when it is written, else 0.
   int MarriageOf(int father, int mother) const;
-  // The family of a person with these parents (as stored, masked here).
-  TGedFamilyRef ParentFamily(int vater, int mutter) const;
+  // The family of a written person (its parents as masked), worked out
+  // beforehand; none for a person not written.
+  TGedFamilyRef FamilyOf(int id) const;
 
   // Written persons whose family is this one, in ascending id order.
-  const std::vector<int>& MarriageChildren(int marriageId) const;
+  std::span<const int> MarriageChildren(int marriageId) const;
   const std::vector<int>& PairChildren(std::size_t pairIndex) const;
   // Written marriage rows of the person as husband or as wife, in the order
   // of the table's index (marriage date, then id).
@@ -70,10 +72,15 @@ class TGedFamilyPlan {
   bool selectedOnly_;
   std::vector<bool> written_;  // by person id
   int writtenCount_ = 0;
-  std::unordered_map<std::uint64_t, int> firstMarriage_;  // (mann, frau) -> lowest id
-  std::vector<TMarriageKey> byHusband_, byWife_;          // written rows only
+  std::vector<int> marriageIds_;  // every row's id, ascending
+  TIdPairMap firstMarriage_;      // (mann, frau) -> index of the lowest id
+  std::vector<TMarriageKey> byHusband_, byWife_;  // written rows only
   TVaterMutterList pairs_;
-  std::unordered_map<int, std::vector<int>> marriageChildren_;
+  // The children of each marriage row (by index), one after another: those
+  // of row i stand from childStart_[i] to childStart_[i + 1].
+  std::vector<int> childStart_, children_;
   std::vector<std::vector<int>> pairChildren_;
   std::vector<bool> pairParent_;  // by person id
+  // By person id: the marriage row's id, -(pair index + 1), or 0 for none.
+  std::vector<int> family_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/ByteScan.h"
 #include "core/CodePage.h"
 #include "core/Errors.h"
 #include "core/Utf8.h"
@@ -37,10 +38,44 @@ std::string Hex(char32_t cp) {
 }
 
 // ASCII is the same bytes in all three sets.
-bool IsAscii(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+bool IsAscii(std::string_view s) { return bytescan::AsciiRunEnd(s) == s.size(); }
+
+// Text of ASCII and the Latin-1 letters U+00A0..U+00FF only (umlauts, ß):
+// 1252 holds each as the byte of its number, and none is a mark to merge,
+// so the bytes follow without decoding. False for anything else.
+bool Latin1Bytes(std::string_view s, std::string& out) {
+  out.clear();
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    if ((c != 0xC2 && c != 0xC3) || i + 1 == s.size()) return false;
+    const auto next = static_cast<unsigned char>(s[i + 1]);
+    if ((next & 0xC0) != 0x80) return false;
+    const unsigned cp = ((c & 0x1Fu) << 6) | (next & 0x3Fu);
+    if (cp < 0xA0) return false;  // C1 controls: 1252 puts other characters there
+    out += static_cast<char>(cp);
+    ++i;
+  }
   return true;
+}
+
+// Decimal digits of a level (never negative).
+std::size_t DigitCount(int n) {
+  std::size_t digits = 1;
+  for (; n >= 10; n /= 10) ++digits;
+  return digits;
+}
+
+void AppendNumber(std::string& out, int n) {
+  if (n >= 0 && n < 10) {
+    out += static_cast<char>('0' + n);
+    return;
+  }
+  out += std::to_string(n);
 }
 
 // The parts of a value between its line breaks (CR LF, LF or CR).
@@ -130,9 +165,11 @@ std::string TGedWriter::Encode(std::string_view s, std::vector<char32_t>& missin
     }
     case TGedEncoding::Ansi: break;
   }
+  std::string out;
+  if (Latin1Bytes(s, out)) return out;
   const auto fits = [](char32_t c) { return cp1252::ByteOf(c) >= 0; };
   const std::string text = Composed(s);
-  std::string out;
+  out.clear();
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
     const char32_t cp = utf8::Next(text, pos);
@@ -158,7 +195,7 @@ void TGedWriter::Physical(int level, std::string_view xref, std::string_view tag
   // One buffer for every line: most lines need no allocation.
   std::string& line = line_;
   line.clear();
-  line += std::to_string(level);
+  AppendNumber(line, level);
   line += ' ';
   if (!xref.empty()) {
     line.append(xref);
@@ -167,15 +204,20 @@ void TGedWriter::Physical(int level, std::string_view xref, std::string_view tag
   line.append(tag);
   if (!value.empty() || blankAfterEmpty_) line += ' ';
   line.append(value);
-  if (IsAscii(line)) {
-    line += "\r\n";
-    out_.write(line.data(), static_cast<std::streamsize>(line.size()));
-  } else {
-    const std::string bytes = Encode(line, missing, changed) + "\r\n";
-    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  if (!out_) throw EInOutError("Die GEDCOM-Datei kann nicht geschrieben werden.");
+  // UTF-8 text is written as it is, and so is ASCII in every set.
+  if (encoding_ != TGedEncoding::Utf8 && !IsAscii(line)) line = Encode(line, missing, changed);
+  line += "\r\n";
+  Put(line);
   ++lines_;
+}
+
+void TGedWriter::Put(std::string_view bytes) {
+  // Straight into the stream's buffer; a short write is a failed one.
+  const auto size = static_cast<std::streamsize>(bytes.size());
+  if (!out_ || out_.rdbuf()->sputn(bytes.data(), size) != size) {
+    out_.setstate(std::ios::badbit);
+    throw EInOutError("Die GEDCOM-Datei kann nicht geschrieben werden.");
+  }
 }
 
 void TGedWriter::Line(int level, std::string_view tag, std::string_view value, std::string_view xref) {
@@ -183,19 +225,25 @@ void TGedWriter::Line(int level, std::string_view tag, std::string_view value, s
   const long first = lines_ + 1;
   std::vector<char32_t> missing;
   TChanged changed;
-  std::size_t max = maxValue_;
-  if (maxLine_ > 0) {
-    // The same room for every part: that of the longer of the line's own
-    // beginning and a continuation's ("2 CONC "), with CR LF.
-    const std::size_t own =
-        std::to_string(level).size() + 1 + (xref.empty() ? 0 : utf8::Length(xref) + 1) + utf8::Length(tag) + 1;
-    const std::size_t continuation = std::to_string(level + 1).size() + 6;
+  // The same room for every part: that of the longer of the line's own
+  // beginning and a continuation's ("2 CONC "), with CR LF. Counted in bytes
+  // first, which are never fewer than the characters: a value that fits so
+  // fits for sure, and only a longer one needs them counted.
+  const auto roomFor = [&](std::size_t xrefChars, std::size_t tagChars) {
+    const std::size_t own = DigitCount(level) + 1 + (xref.empty() ? 0 : xrefChars + 1) + tagChars + 1;
+    const std::size_t continuation = DigitCount(level + 1) + 6;
     const std::size_t used = std::max(own, continuation) + 2;
     const std::size_t room = maxLine_ > used + 8 ? maxLine_ - used : 8;
-    max = max == 0 ? room : std::min(max, room);
+    return maxValue_ == 0 ? room : std::min(maxValue_, room);
+  };
+  const bool breaks = bytescan::FindLineEnd(value) != std::string_view::npos;
+  std::size_t max = maxValue_;
+  if (maxLine_ > 0) {
+    max = roomFor(xref.size(), tag.size());
+    if (breaks || value.size() > max) max = roomFor(utf8::Length(xref), utf8::Length(tag));
   }
   // Most values are one physical line: nothing to split.
-  if (value.find_first_of("\r\n") == std::string_view::npos && (max == 0 || value.size() <= max)) {
+  if (!breaks && (max == 0 || value.size() <= max)) {
     Physical(level, xref, tag, value, missing, changed);
   } else {
     const std::vector<std::string_view> pieces = SplitLines(value);
@@ -207,6 +255,7 @@ void TGedWriter::Line(int level, std::string_view tag, std::string_view value, s
       }
     }
   }
+  if (changed.empty() && missing.empty()) return;
   constexpr std::size_t kShown = 80;
   std::string shown = utf8::Truncate(value, kShown);
   if (shown.size() < value.size()) shown += "...";

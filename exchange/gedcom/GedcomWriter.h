@@ -68,6 +68,8 @@ class TGedWriter {
   void Physical(int level, std::string_view xref, std::string_view tag, std::string_view value,
                 std::vector<char32_t>& missing, TChanged& changed);
   std::string Encode(std::string_view utf8, std::vector<char32_t>& missing, TChanged& changed) const;
+  // Writes the bytes; throws EInOutError when the stream fails.
+  void Put(std::string_view bytes);
 
   std::ostream& out_;
   TGedEncoding encoding_;

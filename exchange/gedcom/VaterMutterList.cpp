@@ -1,9 +1,5 @@
 #include "exchange/gedcom/VaterMutterList.h"
 
-#include "db/AhnenDB.h"
-#include "db/PersonRows.h"
-#include "exchange/gedcom/GedFamilyPlan.h"
-
 std::uint64_t TVaterMutterList::Key(const TVaterMutterEntry& e) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.Vater)) << 32) | static_cast<std::uint32_t>(e.Mutter);
 }
@@ -36,15 +32,4 @@ void TVaterMutterList::atPut(std::size_t index, const TVaterMutterEntry& entry) 
   slot = entry;
   const auto now = index_.find(Key(entry));
   if (now == index_.end() || now->second > index) index_[Key(entry)] = index;
-}
-
-void TVaterMutterList::ReadFromDb(TAhnenDB& db, const TGedFamilyPlan& plan) {
-  TStatement st(db.Connection(),
-                "SELECT \"Id\", \"Vater\", \"Mutter\" FROM " + TableName(TableId::Person) + " ORDER BY \"Id\"");
-  while (st.Step()) {
-    if (!plan.Written(st.Int(0))) continue;
-    const TVaterMutterEntry pair{plan.Masked(st.Int(1)), plan.Masked(st.Int(2))};
-    if (pair.Vater == 0 && pair.Mutter == 0) continue;
-    if (plan.MarriageOf(pair.Vater, pair.Mutter) == 0 && Search(pair) < 0) Insert(pair);
-  }
 }

@@ -1,15 +1,13 @@
 // The parent pairs with common children but no written marriage row, each a
 // family @F father_mother@, in the order of first occurrence; an entry with
-// both ids 0 is never taken. Search is a hash lookup, so building stays linear.
+// both ids 0 is never taken; the family plan (GedFamilyPlan.h) fills it.
+// Search is a hash lookup, so building stays linear.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
-
-class TAhnenDB;
-class TGedFamilyPlan;
 
 struct TVaterMutterEntry {
   int Vater = 0;
@@ -18,11 +16,6 @@ struct TVaterMutterEntry {
 
 class TVaterMutterList {
  public:
-  // Walks the person table in ascending id order; for every person the plan
-  // writes, the parents as the plan masks them make a pair when at least one
-  // is known and no marriage row is written for them.
-  void ReadFromDb(TAhnenDB& db, const TGedFamilyPlan& plan);
-
   // The index of the first entry with equal father and mother, or -1; an
   // entry with both ids 0 is never found.
   long Search(const TVaterMutterEntry& entry) const;

@@ -77,6 +77,17 @@ TEST(Ged7DateGrammar, RefusesWhatSevenCannotSay) {
     EXPECT_FALSE(IsGed7Date(bad)) << bad;
 }
 
+// The forms the export writes from the date fields are taken without
+// splitting words; their neighbours still go through the whole grammar.
+TEST(Ged7DateGrammar, TheExportsOwnFormsAndTheirNeighbours) {
+  for (const char* good : {"5 MAR 1900", "MAR 1900", "1900", "ABT 5 MAR 1900", "BEF MAR 1900", "AFT 0900",
+                           "EST 31 DEC 1999", "MAR  1900", "ABT  1900", "5 MAR 1900 BCE", "JULIAN 5 MAR 1900"})
+    EXPECT_TRUE(IsGed7Date(good)) << good;
+  for (const char* bad : {"5 1900", "ABT 5 1900", "5 MAR", "ABT", "ABTX 1900", "SORT 1900", "5 MAX 1900",
+                          "5 MAR 19X0", "X5 MAR 1900", "5 5 MAR 1900", "MARCH 1900", "5 mar 1900"})
+    EXPECT_FALSE(IsGed7Date(bad)) << bad;
+}
+
 TEST(Ged7Ages, FiveWordsAndLooseFormsInSevenForm) {
   const struct {
     const char* text;

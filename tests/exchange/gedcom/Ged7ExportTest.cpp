@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "core/Utf8.h"
 #include "db/Schema.h"
@@ -227,6 +228,42 @@ TEST_F(Ged7ExportOfFilesTest, TheSampleAndTheTestFilesFollowTheGrammar) {
     EXPECT_EQ(Joined(grammar.Check(records)), "");
     EXPECT_EQ(Joined(UndeclaredExtensions(records)), "");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A change date goes into 7.0 only with an exact date; what stands below
+// its date is kept with it, and the line after it is written as before.
+TEST(Ged7ChangeDates, OnlyExactDatesWithWhatStandsBelowThem) {
+  std::ostringstream out;
+  TGed7Writer seven(out);
+  const auto line = [&](int level, const char* tag, const char* value = "", const char* xref = "") {
+    seven.Line(level, tag, value, xref);
+  };
+  line(0, "INDI", "", "@I1@");
+  line(1, "CHAN");
+  line(2, "DATE", "5 MAR 2020");
+  line(1, "SEX", "M");
+  line(0, "INDI", "", "@I2@");
+  line(1, "CHAN");
+  line(2, "DATE", "MAR 2020");  // no day: not exact
+  line(0, "INDI", "", "@I3@");
+  line(1, "CHAN");
+  line(2, "DATE", "5 MAR 2020");
+  line(3, "TIME", "12:00");
+  line(0, "FAM", "", "@F1@");
+  line(1, "CHAN");  // no date at all
+  line(1, "HUSB", "@I1@");
+  line(0, "TRLR");
+  seven.Finish();
+  EXPECT_EQ(out.str(),
+            "0 @I1@ INDI\r\n1 CHAN\r\n2 DATE 5 MAR 2020\r\n1 SEX M\r\n"
+            "0 @I2@ INDI\r\n"
+            "0 @I3@ INDI\r\n1 CHAN\r\n2 DATE 5 MAR 2020\r\n3 TIME 12:00\r\n"
+            "0 @F1@ FAM\r\n1 HUSB @I1@\r\n"
+            "0 TRLR\r\n");
 }
 
 }  // namespace
