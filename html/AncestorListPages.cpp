@@ -165,7 +165,8 @@ void TRun::Proband(int id) {
 }
 
 void TRun::WriteSheets(IRunProgress& progress) {
-  const THtmlSheetContext ctx{s_, links_, photos_, db_, StartPageFile(o_.extension)};
+  const THtmlSheetContext ctx{s_, links_, photos_, db_, StartPageFile(o_.extension),
+                              [this](int id) { return persons_.Get(id); }};
   for (int id : sheets_) {
     TPersonDetail& p = const_cast<TPersonDetail&>(*persons_.Get(id));
     std::vector<const TMedia*> media;

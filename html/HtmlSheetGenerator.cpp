@@ -1,5 +1,6 @@
 #include "html/HtmlSheetGenerator.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -206,7 +207,16 @@ class TSheetRun {
   }
 
   bool WriteSheets() {
-    const THtmlSheetContext ctx{s_, links_, photos_, db_, startPage_};
+    // Parents and grandparents come from the persons read for the indexes.
+    std::vector<const TPersonDetail*> byId;
+    for (const auto& [key, person] : ix_.allPersons) {
+      const auto id = static_cast<std::size_t>(std::max(0, person->Id));
+      if (id >= byId.size()) byId.resize(id + 1, nullptr);
+      byId[id] = person;
+    }
+    const THtmlSheetContext ctx{s_, links_, photos_, db_, startPage_, [&byId](int id) -> const TPersonDetail* {
+                                  return id > 0 && static_cast<std::size_t>(id) < byId.size() ? byId[id] : nullptr;
+                                }};
     const std::vector<const TMedia*> none;
     const int total = Persons();
     int done = 0;
