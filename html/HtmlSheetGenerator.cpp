@@ -10,6 +10,7 @@
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 #include "db/PersonSelection.h"
+#include "db/RelativesIndex.h"
 #include "html/HtmlAlbumPage.h"
 #include "html/HtmlFrame.h"
 #include "html/HtmlIndexPages.h"
@@ -221,9 +222,13 @@ class TSheetRun {
     const int total = Persons();
     int done = 0;
     progress_.Status("Karteiblätter werden geschrieben");
+    // A run over the whole database reads every partner and child at once.
+    std::unique_ptr<TRelativesIndex> relatives;
+    if (!o_.selectedOnly) relatives = std::make_unique<TRelativesIndex>(db_);
     for (const auto& [key, person] : ix_.allPersons) {
       // A copy loads the relatives for this sheet only and frees them after.
       TPersonDetail p(*person);
+      if (relatives) relatives->Fill(p);
       living_.Redact(p);
       const auto it = media_.find(p.Id);
       THtmlPage page;
