@@ -1,6 +1,7 @@
 #include "html/AncestorListPages.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "core/Configuration.h"
 #include "core/DateFormat.h"
@@ -64,6 +65,7 @@ class TRun {
     context_.sheets = o.personDoc;
     context_.photos = &photos_;
     context_.person = [this](int id) { return persons_.Get(id); };
+    context_.lines = &entryLines_;
     // Every person as proband: every partner and child is read at once.
     if (!o.selectedOnly) relatives_ = std::make_unique<TRelativesIndex>(db);
     persons_.SetFilter([this](TPersonDetail& p) {
@@ -114,6 +116,7 @@ class TRun {
   THtmlPhotoCopier photos_;
   THtmlPersonLinks links_;
   TAncestorEntryContext context_;
+  std::unordered_map<std::int64_t, std::string> entryLines_;
   std::vector<int> sheets_;
   std::vector<std::string> probandRows_;
   int n_ = 0;

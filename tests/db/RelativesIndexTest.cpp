@@ -60,9 +60,8 @@ TEST_F(RelativesIndexTest, GivesEveryPersonsPartnersAndChildrenAsTheQueriesDo) {
   Person("Irma", "Roth", sexFemale, 0, man, "1899.01.01");
 
   const TRelativesIndex index(db());
-  const int last = Person("Nach", "Zügler", sexMale, man, wife1);  // not in the index: no relatives
   int checked = 0;
-  for (int id = 1; id < last; ++id) {
+  for (int id = 1; id <= Rows(TableId::Person); ++id) {
     std::unique_ptr<TPersonDetail> p = db().getPersonDetail(id);
     ASSERT_EQ(p->Id, id);
     SCOPED_TRACE(p->Vorname);
