@@ -34,13 +34,18 @@ void RemoveStaleTemporaryFiles(const std::string& dir, const std::vector<std::st
 
 TReplacingFile::TReplacingFile(std::string path, std::string failureText, bool durable)
     : path_(std::move(path)), failureText_(std::move(failureText)), durable_(durable) {
-  // Through a symbolic link to its target, keeping the file's mode.
-  if (char* real = ::realpath(path_.c_str(), nullptr)) {
-    path_ = real;
-    std::free(real);
-  }
+  // Through a symbolic link to its target, keeping the file's mode. Only a
+  // link needs resolving: a run writes thousands of pages, and resolving
+  // every part of every path cost more than writing them.
   struct stat st {};
-  existed_ = ::stat(path_.c_str(), &st) == 0;
+  existed_ = ::lstat(path_.c_str(), &st) == 0;
+  if (existed_ && S_ISLNK(st.st_mode)) {
+    if (char* real = ::realpath(path_.c_str(), nullptr)) {
+      path_ = real;
+      std::free(real);
+    }
+    existed_ = ::stat(path_.c_str(), &st) == 0;
+  }
   temp_ = TemporaryNameOf(path_);
   if (FileFaults().createError) Fail(FileFaults().createError);
   fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, existed_ ? (st.st_mode & 07777) : 0644);

@@ -109,6 +109,10 @@ class TPersonDetail : public TPerson {
   TMediae& mediae();
   TDiverse& diverse();
   bool partnersLoaded() const { return partners_ != nullptr; }
+  bool childrenLoaded() const { return children_ != nullptr; }
+  // Relatives read ahead for many persons at once (db/RelativesIndex.h).
+  void setPartners(std::unique_ptr<TPartners> partners) { partners_ = std::move(partners); }
+  void setChildren(std::unique_ptr<TChildren> children) { children_ = std::move(children); }
   bool linksLoaded() const { return links_ != nullptr; }
   bool mediaeLoaded() const { return mediae_ != nullptr; }
   bool diverseLoaded() const { return diverse_ != nullptr; }

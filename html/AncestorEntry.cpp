@@ -121,14 +121,9 @@ std::string TAncestorEntryWriter::MarriageLine(const TPartner& r, int i, int cou
   return MarriagePart(r, i, count, "&nbsp;") + DivorcePart(r);
 }
 
-void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TVorfahren& node, bool compact) {
-  const TPersonDetail& a = *node.person;
-  const std::int64_t kekule = node.kekule;
-  const int coParent = node.coParent;
+std::string TAncestorEntryWriter::EntryText(const TPersonDetail& a, bool compact) {
   ebd_.Forget();
   const TAttributeSet& s = c_.entrySet;
-  const std::string k = std::to_string(kekule);
-  page << "<tr id=\"" << k << "\"><td class=\"kekule\">" << k << "</td><td class=\"eintrag\">";
   std::string line;
   if (!a.Nachname.empty()) {
     line += HtmlSpan("nachname", HtmlText(a.Nachname));
@@ -160,6 +155,26 @@ void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TVorfahren& node, b
     for (std::size_t j = diverse.Count(); j-- > 0;)
       line += ", " + HtmlSpan("feldname",
                               HtmlText(diverse[j].Title) + ":&nbsp;" + HtmlSpan("diverses", HtmlText(diverse[j].Text)));
+  }
+  return line;
+}
+
+void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TVorfahren& node, bool compact) {
+  const TPersonDetail& a = *node.person;
+  const std::int64_t kekule = node.kekule;
+  const int coParent = node.coParent;
+  ebd_.Forget();
+  const TAttributeSet& s = c_.entrySet;
+  const std::string k = std::to_string(kekule);
+  page << "<tr id=\"" << k << "\"><td class=\"kekule\">" << k << "</td><td class=\"eintrag\">";
+  std::string line;
+  if (c_.lines) {
+    // The form is part of the key: a compact entry leaves fields out.
+    const std::int64_t key = static_cast<std::int64_t>(a.Id) * 2 + (compact ? 1 : 0);
+    const auto it = c_.lines->find(key);
+    line = it != c_.lines->end() ? it->second : c_.lines->emplace(key, EntryText(a, compact)).first->second;
+  } else {
+    line = EntryText(a, compact);
   }
   const std::string sheet = c_.links ? c_.links->Target(a.Id) : std::string();
   if (!sheet.empty()) line += " <a href=\"" + UrlPath(sheet) + "\">&gt;Karteiblatt</a>";

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "html/AncestorTree.h"
 #include "html/EbdRule.h"
@@ -34,6 +35,9 @@ struct TAncestorEntryContext {
   std::function<const TPersonDetail*(int id)> person;
   // A partner of a partner line, read and shown.
   std::function<void(const TPersonDetail& partner)> partnerSeen;
+  // The running text of entries already written, by id and form, for the
+  // run: an ancestor stands on the page of every descendant. Empty: none kept.
+  std::unordered_map<std::int64_t, std::string>* lines = nullptr;
 };
 
 class TAncestorEntryWriter {
@@ -52,6 +56,8 @@ class TAncestorEntryWriter {
   std::string MarriagePart(const TPartner& r, int i, int count, const std::string& joint);
   std::string DivorcePart(const TPartner& r);
   std::string PersonRef(int id);
+  // The entry's text from the name to the last field, before its links.
+  std::string EntryText(const TPersonDetail& a, bool compact);
   void WriteMedia(THtmlPage& page, const TPersonDetail& a);
 
   const TAncestorEntryContext& c_;

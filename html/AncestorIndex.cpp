@@ -1,6 +1,7 @@
 #include "html/AncestorIndex.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/TextCase.h"
 #include "core/TextHelpers.h"
@@ -20,11 +21,26 @@ const std::vector<TPersonRef>* TAncestorIndex::PersonRefs(int id) const {
 }
 
 std::string TAncestorIndex::PersonRefLinks(const std::vector<TPersonRef>& refs) const {
+  // Written for every person of every list: appended in place, without a
+  // string per number and part.
+  const std::string ext = UrlPart(ext_);
   std::string out;
+  out.reserve(refs.size() * (40 + ext.size()));
+  char n[24], k[24];
   for (const TPersonRef& r : refs) {
-    const std::string n = std::to_string(r.proband);
-    const std::string k = std::to_string(r.kekule);
-    out += "<a href=\"vorfahren" + n + "." + UrlPart(ext_) + "#" + k + "\">" + n + "-" + k + "</a> ";
+    const std::size_t nl = static_cast<std::size_t>(std::to_chars(n, n + sizeof n, r.proband).ptr - n);
+    const std::size_t kl = static_cast<std::size_t>(std::to_chars(k, k + sizeof k, r.kekule).ptr - k);
+    out += "<a href=\"vorfahren";
+    out.append(n, nl);
+    out += '.';
+    out += ext;
+    out += '#';
+    out.append(k, kl);
+    out += "\">";
+    out.append(n, nl);
+    out += '-';
+    out.append(k, kl);
+    out += "</a> ";
   }
   return out;
 }

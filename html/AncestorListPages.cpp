@@ -1,6 +1,7 @@
 #include "html/AncestorListPages.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "core/Configuration.h"
 #include "core/DateFormat.h"
@@ -11,6 +12,7 @@
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 #include "db/PersonSelection.h"
+#include "db/RelativesIndex.h"
 #include "db/Schema.h"
 #include "html/AncestorEntry.h"
 #include "html/AncestorIndex.h"
@@ -63,11 +65,18 @@ class TRun {
     context_.sheets = o.personDoc;
     context_.photos = &photos_;
     context_.person = [this](int id) { return persons_.Get(id); };
-    persons_.SetFilter([this](TPersonDetail& p) { living_.Redact(p); });
+    context_.lines = &entryLines_;
+    // Every person as proband: every partner and child is read at once.
+    if (!o.selectedOnly) relatives_ = std::make_unique<TRelativesIndex>(db);
+    persons_.SetFilter([this](TPersonDetail& p) {
+      if (relatives_) relatives_->FillPartners(p);
+      living_.Redact(p);
+    });
     links_.SetLiving(&living_);
   }
 
-  void Proband(int id);
+  // The walk's record of the proband spares reading it again.
+  void Proband(std::unique_ptr<TPersonDetail> person);
   void WriteStartPage();
   void WriteProbandIndex();
   void WriteLists();
@@ -101,19 +110,21 @@ class TRun {
   const TAncestorListPages& names_;
   std::string dir_;
   TLivingPersons living_;
+  std::unique_ptr<TRelativesIndex> relatives_;
   TPersonCache persons_;
   TAncestorIndex index_;
   THtmlPhotoCopier photos_;
   THtmlPersonLinks links_;
   TAncestorEntryContext context_;
+  std::unordered_map<std::int64_t, std::string> entryLines_;
   std::vector<int> sheets_;
   std::vector<std::string> probandRows_;
   int n_ = 0;
   int pages_ = 0;
 };
 
-void TRun::Proband(int id) {
-  const TPersonDetail* p = persons_.Get(id);
+void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
+  const TPersonDetail* p = persons_.Put(std::move(person));
   if (!p) return;
   const int n = ++n_;
   const std::string file = names_.ProbandPage(n);
@@ -165,9 +176,11 @@ void TRun::Proband(int id) {
 }
 
 void TRun::WriteSheets(IRunProgress& progress) {
-  const THtmlSheetContext ctx{s_, links_, photos_, db_, StartPageFile(o_.extension)};
+  const THtmlSheetContext ctx{s_, links_, photos_, db_, StartPageFile(o_.extension),
+                              [this](int id) { return persons_.Get(id); }};
   for (int id : sheets_) {
     TPersonDetail& p = const_cast<TPersonDetail&>(*persons_.Get(id));
+    if (relatives_) relatives_->FillChildren(p);
     std::vector<const TMedia*> media;
     if (s_.fotosZeigen)
       for (const auto& m : p.mediae()) media.push_back(m.get());
@@ -349,7 +362,7 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
     if (report) progress.Progress(done, total);
     if (proband) {
       progress.Status(p->fullName());
-      run.Proband(p->Id);
+      run.Proband(std::move(p));
     }
     if (report && progress.StopWanted()) {
       result.status = TAncestorListResult::Cancelled;

@@ -14,6 +14,7 @@
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 #include "db/PersonSelection.h"
+#include "db/RelativesIndex.h"
 #include "db/Schema.h"
 #include "html/AncestorListOptions.h"
 #include "html/FamilyEntry.h"
@@ -60,7 +61,12 @@ class TBookRun {
         persons_(db),
         photos_(dir_, s.fotosKopieren),
         links_(s, o.compactEntries, kSheetPrefix, o.extension) {
-    persons_.SetFilter([this](TPersonDetail& p) { living_.Redact(p); });
+    // A book of the whole database reads every partner and child at once.
+    if (!o.selectedOnly) relatives_ = std::make_unique<TRelativesIndex>(db);
+    persons_.SetFilter([this](TPersonDetail& p) {
+      if (relatives_) relatives_->Fill(p);
+      living_.Redact(p);
+    });
     links_.SetLiving(&living_);
     for (const std::string& name : PlaceFilterNames(o.placeFilter)) filter_.insert(name);
     title_ = s.titel;
@@ -109,6 +115,7 @@ class TBookRun {
   const TFamilyBookPages& names_;
   std::string dir_;
   TLivingPersons living_;
+  std::unique_ptr<TRelativesIndex> relatives_;
   TPersonCache persons_;
   THtmlPhotoCopier photos_;
   THtmlPersonLinks links_;

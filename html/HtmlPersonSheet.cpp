@@ -104,6 +104,18 @@ namespace {
 
 // Three generations at a glance: the grandparents over the parents over the
 // person, each linked where it has a sheet; an unknown one as an empty cell.
+// A parent or grandparent as a plain record, as a read of the table gives
+// it (the links show no more of it than that): from the run's persons where
+// it holds them, else read; empty when there is no such person.
+std::unique_ptr<TPerson> Relative(int id, const THtmlSheetContext& ctx) {
+  if (id <= 0) return nullptr;
+  if (ctx.person)
+    if (const TPersonDetail* kept = ctx.person(id)) return std::make_unique<TPerson>(static_cast<const TPerson&>(*kept));
+  std::unique_ptr<TPerson> read = ctx.db.getPerson(id);
+  if (read && read->Id <= 0) read.reset();
+  return read;
+}
+
 std::string AncestorTable(const TPerson& p, const TPerson* father, const TPerson* mother,
                           const THtmlSheetContext& ctx) {
   auto cell = [&](const TPerson* who, int span) {
@@ -116,10 +128,7 @@ std::string AncestorTable(const TPerson& p, const TPerson* father, const TPerson
   for (int i = 0; i < 2; ++i) {
     if (!parents[i]) continue;
     for (int j = 0; j < 2; ++j) {
-      const int id = j == 0 ? parents[i]->Vater : parents[i]->Mutter;
-      if (id <= 0) continue;
-      grand[2 * i + j] = ctx.db.getPerson(id);
-      if (grand[2 * i + j] && grand[2 * i + j]->Id <= 0) grand[2 * i + j].reset();
+      grand[2 * i + j] = Relative(j == 0 ? parents[i]->Vater : parents[i]->Mutter, ctx);
     }
   }
   std::string t = "<table class=\"ahnentafel\"><tr>";
@@ -186,10 +195,8 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
   const bool father = s.Has("Vater") && p.Vater > 0;
   const bool mother = s.Has("Mutter") && p.Mutter > 0;
   if (father || mother) rows.Spacer();
-  std::unique_ptr<TPerson> f = father ? ctx.db.getPerson(p.Vater) : nullptr;
-  std::unique_ptr<TPerson> m = mother ? ctx.db.getPerson(p.Mutter) : nullptr;
-  if (f && f->Id <= 0) f.reset();
-  if (m && m->Id <= 0) m.reset();
+  std::unique_ptr<TPerson> f = father ? Relative(p.Vater, ctx) : nullptr;
+  std::unique_ptr<TPerson> m = mother ? Relative(p.Mutter, ctx) : nullptr;
   if (f) rows.Wide("Vater:", ctx.links.PersonRef(*f, true));
   if (m) rows.Wide("Mutter:", ctx.links.PersonRef(*m, true));
   if (f || m) rows.Wide("Vorfahren:", AncestorTable(p, f.get(), m.get(), ctx));

@@ -5,6 +5,7 @@
 // the persons themselves. Pictures and files are linked only when found.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 class TAhnenDB;
 class TMedia;
+class TPerson;
 class TPersonDetail;
 class THtmlPhotoCopier;
 
@@ -23,6 +25,9 @@ struct THtmlSheetContext {
   THtmlPhotoCopier& photos;
   TAhnenDB& db;
   std::string startPage;
+  // The run's own record of a person by id, or nullptr when the run holds
+  // none (then it is read); empty: every relative is read.
+  std::function<const TPersonDetail*(int id)> person = {};
 };
 
 // A media file that is not found, as every page names it: its file name.

@@ -1,15 +1,22 @@
 #include "html/HtmlSettings.h"
 
 #include <cstdlib>
+#include <unordered_map>
 
 #include "core/Configuration.h"
 #include "core/IniFile.h"
 #include "html/HtmlEscape.h"
 
 bool THtmlSettings::Has(const std::string& attributeName) const {
-  for (int n = 0; n < kNamedAttributes; ++n)
-    if (AttributeName(n) == attributeName) return attributes.test(static_cast<std::size_t>(n));
-  return false;
+  // Asked for every field of every sheet: the names are looked up once (the
+  // first number of a name counts).
+  static const std::unordered_map<std::string, int> numbers = [] {
+    std::unordered_map<std::string, int> m;
+    for (int n = 0; n < kNamedAttributes; ++n) m.emplace(AttributeName(n), n);
+    return m;
+  }();
+  const auto it = numbers.find(attributeName);
+  return it != numbers.end() && attributes.test(static_cast<std::size_t>(it->second));
 }
 
 THtmlSettings ReadHtmlSettings(const TConfiguration& config) {

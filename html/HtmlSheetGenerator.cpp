@@ -1,5 +1,6 @@
 #include "html/HtmlSheetGenerator.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 #include "db/PersonSelection.h"
+#include "db/RelativesIndex.h"
 #include "html/HtmlAlbumPage.h"
 #include "html/HtmlFrame.h"
 #include "html/HtmlIndexPages.h"
@@ -206,14 +208,27 @@ class TSheetRun {
   }
 
   bool WriteSheets() {
-    const THtmlSheetContext ctx{s_, links_, photos_, db_, startPage_};
+    // Parents and grandparents come from the persons read for the indexes.
+    std::vector<const TPersonDetail*> byId;
+    for (const auto& [key, person] : ix_.allPersons) {
+      const auto id = static_cast<std::size_t>(std::max(0, person->Id));
+      if (id >= byId.size()) byId.resize(id + 1, nullptr);
+      byId[id] = person;
+    }
+    const THtmlSheetContext ctx{s_, links_, photos_, db_, startPage_, [&byId](int id) -> const TPersonDetail* {
+                                  return id > 0 && static_cast<std::size_t>(id) < byId.size() ? byId[id] : nullptr;
+                                }};
     const std::vector<const TMedia*> none;
     const int total = Persons();
     int done = 0;
     progress_.Status("Karteiblätter werden geschrieben");
+    // A run over the whole database reads every partner and child at once.
+    std::unique_ptr<TRelativesIndex> relatives;
+    if (!o_.selectedOnly) relatives = std::make_unique<TRelativesIndex>(db_);
     for (const auto& [key, person] : ix_.allPersons) {
       // A copy loads the relatives for this sheet only and frees them after.
       TPersonDetail p(*person);
+      if (relatives) relatives->Fill(p);
       living_.Redact(p);
       const auto it = media_.find(p.Id);
       THtmlPage page;

@@ -1,11 +1,14 @@
 #include "html/LivingPersons.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 #include "core/Clock.h"
+#include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/Person.h"
+#include "db/PersonLifeDates.h"
 
 namespace {
 
@@ -42,24 +45,44 @@ bool DeathRecorded(const TPerson& p) {
 
 }  // namespace
 
-bool CountsAsLiving(const TPerson& p, const std::vector<const TPerson*>& parents,
-                    const std::vector<const TPerson*>& children, const std::string& today) {
-  if (DeathRecorded(p)) return false;
-  const std::string own = BirthOrBaptism(p);
+namespace {
+
+// The rule on the dates alone: own is the birth or baptism ("" when none),
+// the relatives' likewise.
+bool LivingByDates(bool deathRecorded, const std::string& own, const std::vector<std::string>& parentBirths,
+                   const std::vector<std::string>& childBirths, const std::string& today) {
+  if (deathRecorded) return false;
   if (!own.empty()) return own > YearsBack(today, kLivingOwnBirthYears);
   bool judged = false;
-  auto recent = [&](const std::vector<const TPerson*>& relatives, int years) {
-    for (const TPerson* r : relatives) {
-      const std::string birth = r ? BirthOrBaptism(*r) : std::string();
+  auto recent = [&](const std::vector<std::string>& births, int years) {
+    for (const std::string& birth : births) {
       if (birth.empty()) continue;
       judged = true;
       if (birth > YearsBack(today, years)) return true;
     }
     return false;
   };
-  if (recent(children, kLivingChildBirthYears)) return true;
-  if (recent(parents, kLivingParentBirthYears)) return true;
+  if (recent(childBirths, kLivingChildBirthYears)) return true;
+  if (recent(parentBirths, kLivingParentBirthYears)) return true;
   return !judged;
+}
+
+std::string BirthOrBaptism(const TPersonLifeDates& p) {
+  if (YearOf(p.birth) > 0) return p.birth;
+  if (YearOf(p.baptism) > 0) return p.baptism;
+  return {};
+}
+
+}  // namespace
+
+bool CountsAsLiving(const TPerson& p, const std::vector<const TPerson*>& parents,
+                    const std::vector<const TPerson*>& children, const std::string& today) {
+  auto births = [](const std::vector<const TPerson*>& relatives) {
+    std::vector<std::string> b;
+    for (const TPerson* r : relatives) b.push_back(r ? BirthOrBaptism(*r) : std::string());
+    return b;
+  };
+  return LivingByDates(DeathRecorded(p), BirthOrBaptism(p), births(parents), births(children), today);
 }
 
 std::string TodayDateString() {
@@ -112,24 +135,60 @@ void TLivingPersons::Redact(TPersonDetail& p) {
   for (TDiverse& d = p.diverse(); !d.Empty();) d.Take(0);
 }
 
+void TLivingPersons::Load() {
+  loaded_ = true;
+  std::vector<TPersonLifeDates> rows = ReadPersonLifeDates(db_);
+  int last = 0;
+  for (const TPersonLifeDates& r : rows) last = std::max(last, r.id);
+  rowOf_.assign(static_cast<std::size_t>(last) + 1, -1);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].id > 0) rowOf_[static_cast<std::size_t>(rows[i].id)] = static_cast<int>(i);
+  // The children of each person as the database's child lists find them: by
+  // the father's id for a man, the mother's for a woman, either otherwise.
+  fatherOf_.assign(rowOf_.size(), {});
+  motherOf_.assign(rowOf_.size(), {});
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TPersonLifeDates& r = rows[i];
+    if (r.father > 0 && static_cast<std::size_t>(r.father) < rowOf_.size())
+      fatherOf_[static_cast<std::size_t>(r.father)].push_back(static_cast<int>(i));
+    if (r.mother > 0 && static_cast<std::size_t>(r.mother) < rowOf_.size())
+      motherOf_[static_cast<std::size_t>(r.mother)].push_back(static_cast<int>(i));
+  }
+  rows_ = std::move(rows);
+  state_.assign(rowOf_.size(), 0);
+}
+
+bool TLivingPersons::Judge(int id) const {
+  const int row = static_cast<std::size_t>(id) < rowOf_.size() ? rowOf_[static_cast<std::size_t>(id)] : -1;
+  if (row < 0) return false;
+  const TPersonLifeDates& p = rows_[static_cast<std::size_t>(row)];
+  const bool deathRecorded = p.death != kNoDate || p.burial != kNoDate || p.deathDetails;
+  std::vector<std::string> parents, children;
+  for (int parent : {p.father, p.mother}) {
+    if (parent <= 0) continue;
+    const int r = static_cast<std::size_t>(parent) < rowOf_.size() ? rowOf_[static_cast<std::size_t>(parent)] : -1;
+    parents.push_back(r < 0 ? std::string() : BirthOrBaptism(rows_[static_cast<std::size_t>(r)]));
+  }
+  auto add = [&](const std::vector<int>& kids) {
+    for (int r : kids) children.push_back(BirthOrBaptism(rows_[static_cast<std::size_t>(r)]));
+  };
+  const auto slot = static_cast<std::size_t>(id);
+  if (p.sex != sexFemale) add(fatherOf_[slot]);
+  if (p.sex != sexMale) add(motherOf_[slot]);
+  return LivingByDates(deathRecorded, BirthOrBaptism(p), parents, children, today_);
+}
+
 bool TLivingPersons::Hidden(int id) {
   if (options_.showLiving || id <= 0) return false;
-  if (const auto it = known_.find(id); it != known_.end()) return it->second;
-  bool living = false;
-  if (std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(id); p && p->Id == id) {
-    std::vector<std::unique_ptr<TPerson>> owned;
-    std::vector<const TPerson*> parents, children;
-    for (int parent : {p->Vater, p->Mutter}) {
-      if (parent <= 0) continue;
-      owned.push_back(db_.getPerson(parent));
-      parents.push_back(owned.back().get());
-    }
-    std::unique_ptr<TChildren> kids = db_.getChildren(*p);
-    if (kids)
-      for (const auto& child : *kids) children.push_back(child.get());
-    living = CountsAsLiving(*p, parents, children, today_);
+  // The whole table is read once: a run asks about nearly every person,
+  // and a query per person and relative cost more than the pages.
+  if (!loaded_) Load();
+  if (static_cast<std::size_t>(id) >= state_.size()) return false;
+  std::int8_t& state = state_[static_cast<std::size_t>(id)];
+  if (state == 0) {
+    const bool living = Judge(id);
+    state = living ? 2 : 1;
+    if (living) ++hiddenCount_;
   }
-  known_[id] = living;
-  if (living) ++hiddenCount_;
-  return living;
+  return state == 2;
 }

@@ -7,10 +7,12 @@
 // mistake.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "db/PersonLifeDates.h"
 
 class TAhnenDB;
 class TPerson;
@@ -55,9 +57,16 @@ class TLivingPersons {
   bool MarriageHidden(const TPartner& r);
 
  private:
+  void Load();
+  bool Judge(int id) const;
+
   TAhnenDB& db_;
   TLivingOptions options_;
   std::string today_;
-  std::unordered_map<int, bool> known_;
+  bool loaded_ = false;
+  std::vector<TPersonLifeDates> rows_;
+  std::vector<int> rowOf_;                        // id -> row, -1 for none
+  std::vector<std::vector<int>> fatherOf_, motherOf_;  // id -> rows of its children
+  std::vector<std::int8_t> state_;                // id -> 0 not judged, 1 shown, 2 hidden
   int hiddenCount_ = 0;
 };

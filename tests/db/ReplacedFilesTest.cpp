@@ -160,4 +160,37 @@ TEST_F(ReplacedFilesTest, ADiskThatFillsDuringAnyWriteNamesTheReasonAndKeepsTheF
   }
 }
 
+// Where the path is a link, the file it leads to gets the new text and the
+// link stays; a file of its own, or one reached through a link, keeps its
+// mode; a link that leads nowhere is replaced by the file.
+TEST_F(ReplacedFilesTest, ALinkLeadsTheNewTextToItsTargetAndModesStay) {
+  namespace fs = std::filesystem;
+  auto write = [](const std::string& path) {
+    TReplacingFile file(path, "Datei " + path + " konnte nicht geschrieben werden!", false);
+    file.Write("neu");
+    file.Commit();
+  };
+  dir.Write("ziel.html", "alt");
+  fs::permissions(dir.File("ziel.html"), fs::perms(0600));
+  fs::create_symlink(dir.File("ziel.html"), dir.File("link.html"));
+  write(dir.File("link.html"));
+  EXPECT_TRUE(fs::is_symlink(dir.File("link.html")));
+  EXPECT_EQ(dir.Read("ziel.html"), "neu");
+  EXPECT_EQ(fs::status(dir.File("ziel.html")).permissions() & fs::perms::all, fs::perms(0600));
+  EXPECT_FALSE(fs::exists(TemporaryNameOf(dir.File("link.html"))));
+  EXPECT_FALSE(fs::exists(TemporaryNameOf(dir.File("ziel.html"))));
+
+  dir.Write("eigen.html", "alt");
+  fs::permissions(dir.File("eigen.html"), fs::perms(0640));
+  write(dir.File("eigen.html"));
+  EXPECT_EQ(dir.Read("eigen.html"), "neu");
+  EXPECT_EQ(fs::status(dir.File("eigen.html")).permissions() & fs::perms::all, fs::perms(0640));
+
+  fs::create_symlink(dir.File("fehlt.html"), dir.File("leer.html"));
+  write(dir.File("leer.html"));
+  EXPECT_FALSE(fs::is_symlink(dir.File("leer.html")));
+  EXPECT_EQ(dir.Read("leer.html"), "neu");
+  EXPECT_FALSE(fs::exists(dir.File("fehlt.html")));
+}
+
 }  // namespace

@@ -1,0 +1,41 @@
+// The marriages and the parent references of the whole database, read in
+// two passes, handing out each person's partners and children exactly as
+// TAhnenDB::getPartners and getChildren would read them (the same rows in
+// the same order). For runs that visit every person (the HTML pages), where
+// two queries per person cost more than the pages themselves.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "db/Person.h"
+
+class TAhnenDB;
+
+class TRelativesIndex {
+ public:
+  explicit TRelativesIndex(TAhnenDB& db);
+
+  std::unique_ptr<TPartners> Partners(const TPerson& person) const;
+  std::unique_ptr<TChildren> Children(const TPerson& person) const;
+  // Give the person its partners, its children, or both, where they are
+  // not loaded yet.
+  void FillPartners(TPersonDetail& person) const;
+  void FillChildren(TPersonDetail& person) const;
+  void Fill(TPersonDetail& person) const {
+    FillPartners(person);
+    FillChildren(person);
+  }
+
+ private:
+  // Rows of a person on either side, in the order of the whole table.
+  std::vector<int> Rows(const std::vector<std::vector<int>>& first, const std::vector<std::vector<int>>& second,
+                        int id, int sex) const;
+  const TPerson* PersonOf(int id) const;
+
+  std::vector<TEheRec> marriages_;              // by "Heirat", "Id"
+  std::vector<TPerson> persons_;                // by "Geburt", "Id"
+  std::vector<int> personRow_;                  // id -> row of persons_, -1 for none
+  std::vector<std::vector<int>> asMann_, asFrau_;      // id -> rows of marriages_
+  std::vector<std::vector<int>> asFather_, asMother_;  // id -> rows of persons_
+};
