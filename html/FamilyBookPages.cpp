@@ -58,7 +58,7 @@ class TBookRun {
         dir_(IncludeTrailingSeparator(dir)),
         living_(db, o.living),
         persons_(db),
-        photos_(dir_, s.fotosKopieren),
+        photos_(dir_, s.fotosKopieren, s.thumbnails),
         links_(s, o.compactEntries, kSheetPrefix, o.extension) {
     persons_.SetFilter([this](TPersonDetail& p) { living_.Redact(p); });
     links_.SetLiving(&living_);

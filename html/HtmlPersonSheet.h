@@ -11,6 +11,7 @@
 #include "html/HtmlPage.h"
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlSettings.h"
+#include "html/PictureLink.h"
 
 class TAhnenDB;
 class TMedia;
@@ -25,8 +26,6 @@ struct THtmlSheetContext {
   std::string startPage;
 };
 
-// A media file that is not found, as every page names it: its file name.
-std::string MissingMediaName(const TMedia& m);
 // The title of the person's sheet page ("Karteiblatt TITLE<br>caption").
 std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p);
 // The sheet between head and foot.

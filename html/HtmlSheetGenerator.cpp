@@ -54,7 +54,7 @@ class TSheetRun {
         progress_(progress),
         living_(db, o.living),
         links_(s, o.compactForm, kSheetPrefix, o.extension),
-        photos_(dir_, s.fotosKopieren),
+        photos_(dir_, s.fotosKopieren, s.thumbnails),
         startPage_(StartPageFile(o.extension)) {
     links_.SetLiving(&living_);
   }
@@ -81,18 +81,47 @@ class TSheetRun {
   }
 
   // Writes one page kind; false when cancelled. The lists come before the
-  // directories, which link into the lists' parts.
+  // directories, which link into the lists' parts. Every page but the
+  // sheets may grow with the database and is written in parts.
   bool WritePage(THtmlSheetPage kind) {
     if (kind == hpSheets) return WriteSheets();
-    if (IsList(kind)) {
-      auto paged = std::make_unique<THtmlPagedPage>(SheetPageFile(kind, o_.extension), o_.pageBytes);
-      WriteList(*paged, kind);
-      pages_ += paged->Save(dir_, kPageTitles[kind] + s_.titel, s_.footer);
-      lists_[kind] = std::move(paged);
-      return !progress_.StopWanted();
-    }
+    const std::size_t units = kind == hpAlbum ? AlbumRowsPerPage(s_.fotoSpalten) : 0;
+    auto paged = std::make_unique<THtmlPagedPage>(SheetPageFile(kind, o_.extension), o_.pageBytes, units);
+    if (IsList(kind)) WriteList(*paged, kind);
+    else WriteDirectoryOrAlbum(*paged, kind);
+    pages_ += paged->Save(dir_, kPageTitles[kind] + s_.titel, s_.footer);
+    if (IsList(kind)) lists_[kind] = std::move(paged);
+    return !progress_.StopWanted();
+  }
+
+  static bool IsList(THtmlSheetPage kind) { return kind >= hpListBirth && kind <= hpListPlace; }
+
+  void WriteStartPage() {
     THtmlPage page;
-    WritePageHead(page, kPageTitles[kind] + s_.titel);
+    WritePageHead(page, s_.titel);
+    std::unique_ptr<TPerson> start;
+    std::string target;
+    if (o_.showStartPerson && o_.startPerson > 0) {
+      target = links_.Target(o_.startPerson);
+      if (!target.empty()) {
+        std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(o_.startPerson);
+        living_.Redact(*p);
+        start = std::move(p);
+      }
+    }
+    WriteStartPageBody(page, s_.titel, start.get(), target, o_.pages, o_.extension);
+    WritePageFoot(page, s_.footer);
+    page.Save(dir_ + startPage_);
+    ++pages_;
+  }
+
+  int Persons() const { return static_cast<int>(ix_.allPersons.size()); }
+  int Pages() const { return pages_; }
+  int Pictures() const { return pictures_; }
+  int LivingHidden() const { return living_.HiddenCount(); }
+
+ private:
+  void WriteDirectoryOrAlbum(THtmlPagedPage& page, THtmlSheetPage kind) {
     auto list = [&](THtmlSheetPage l) -> THtmlListFile {
       const auto it = lists_.find(l);
       if (it == lists_.end()) return {};
@@ -127,39 +156,8 @@ class TSheetRun {
       case hpAlbum: pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_); break;
       default: break;
     }
-    WritePageFoot(page, s_.footer);
-    page.Save(dir_ + SheetPageFile(kind, o_.extension));
-    ++pages_;
-    return !progress_.StopWanted();
   }
 
-  static bool IsList(THtmlSheetPage kind) { return kind >= hpListBirth && kind <= hpListPlace; }
-
-  void WriteStartPage() {
-    THtmlPage page;
-    WritePageHead(page, s_.titel);
-    std::unique_ptr<TPerson> start;
-    std::string target;
-    if (o_.showStartPerson && o_.startPerson > 0) {
-      target = links_.Target(o_.startPerson);
-      if (!target.empty()) {
-        std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(o_.startPerson);
-        living_.Redact(*p);
-        start = std::move(p);
-      }
-    }
-    WriteStartPageBody(page, s_.titel, start.get(), target, o_.pages, o_.extension);
-    WritePageFoot(page, s_.footer);
-    page.Save(dir_ + startPage_);
-    ++pages_;
-  }
-
-  int Persons() const { return static_cast<int>(ix_.allPersons.size()); }
-  int Pages() const { return pages_; }
-  int Pictures() const { return pictures_; }
-  int LivingHidden() const { return living_.HiddenCount(); }
-
- private:
   void WriteList(THtmlPagedPage& page, THtmlSheetPage kind) {
     switch (kind) {
       case hpListBirth:

@@ -312,8 +312,12 @@ TEST_F(HtmlTest, ListsSplitIntoPartsAreReachedFromTheirDirectoriesAndIndexes) {
   const std::vector<std::string> pages = Pages();
   for (const char* part : {"personenlisteNachVorname-2.html", "personenlisteNachGeburt-2.html"})
     EXPECT_NE(std::find(pages.begin(), pages.end(), part), pages.end()) << part << ::testing::PrintToString(pages);
-  // A directory links each key to the part of the list that holds it.
-  const std::string firstNames = Page("vornamen.html");
+  // A directory links each key to the part of the list that holds it; the
+  // directory is in parts too at this size.
+  EXPECT_NE(std::find(pages.begin(), pages.end(), "vornamen-2.html"), pages.end());
+  std::string firstNames;
+  for (const std::string& page : pages)
+    if (page.rfind("vornamen", 0) == 0) firstNames += Page(page);
   EXPECT_TRUE(std::regex_search(firstNames, std::regex("href=\"personenlisteNachVorname-\\d+\\.html#Maria\"")))
       << firstNames;
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());

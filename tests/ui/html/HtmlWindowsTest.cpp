@@ -2,6 +2,8 @@
 // window: opened by its command, the choices it passes, a drop that sets
 // the start person, the selection filled in the selection window and used
 // by the run, the pages written and the start page handed to the browser.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -187,7 +189,12 @@ class HtmlWindowsTest : public QObject {
     w->generateBtn->click();
     Settle();
     QVERIFY(PageText(Out() + "/index.html").contains("<meta charset=\"utf-8\">"));
-    w->zeichensatz->setCurrentIndex(1);
+    // Chosen as a user does: the drop-down opened by a click, the second entry by keys.
+    ClickOn(w->zeichensatz);
+    QVERIFY(QTest::qWaitFor([&] { return w->zeichensatz->view()->isVisible(); }, 1000));
+    QVERIFY(KeyIntoFocus(Qt::Key_Down));
+    QVERIFY(KeyIntoFocus(Qt::Key_Return));
+    QVERIFY(QTest::qWaitFor([&] { return !w->zeichensatz->view()->isVisible(); }, 1000));
     QCOMPARE(w->zeichensatz->currentText(), QStringLiteral("windows-1252"));
     w->generateBtn->click();
     Settle();
