@@ -8,6 +8,8 @@
 #include <regex>
 
 #include "core/CodePage.h"
+#include "core/ConfigRecords.h"
+#include "core/Configuration.h"
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
 #include "db/PersonSelection.h"
@@ -326,6 +328,24 @@ TEST_F(HtmlTest, ListsSplitIntoPartsAreReachedFromTheirDirectoriesAndIndexes) {
   RunSheets();
   EXPECT_FALSE(std::filesystem::exists(out + "personenlisteNachVorname-2.html"));
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+TEST_F(HtmlTest, SheetsNamePartnersByDefaultWhileThePrintedFamilyBookKeepsItsList) {
+  // A new project has chosen no list for the HTML pages and the family book.
+  ASSERT_FALSE(AttributesChosen(Config->DruckOFB, "DruckOFB"));
+  EXPECT_EQ(Config->DruckOFB.Attribut, (std::vector<std::string>{"28", "26", "27", "5", "0", "101", "21"}));
+  EXPECT_EQ(HtmlAttributeNumbers(Config->DruckOFB),
+            (std::vector<std::string>{"28", "26", "27", "25", "5", "0", "101", "21"}));
+  const THtmlSettings defaults = ReadHtmlSettings(*Config);
+  EXPECT_TRUE(defaults.Has("Ehen, Partnerschaften"));
+  RunSheets(THtmlSheetOptions(), defaults);
+  const std::string sheet = Sheet(father);
+  EXPECT_TRUE(Has(Page(sheet), "Ehen/Partner:")) << Page(sheet);
+  // A list the user stored is taken as it stands, even the default one.
+  Config->DruckOFB.AttributGiven = true;
+  EXPECT_EQ(HtmlAttributeNumbers(Config->DruckOFB), Config->DruckOFB.Attribut);
+  RunSheets(THtmlSheetOptions(), ReadHtmlSettings(*Config));
+  EXPECT_FALSE(Has(Page(sheet), "Ehen/Partner:"));
 }
 
 TEST_F(HtmlTest, TidyFindsNoErrorsOrWarnings) {
