@@ -81,47 +81,19 @@ class TSheetRun {
   }
 
   // Writes one page kind; false when cancelled. The lists come before the
-  // directories, which link into the lists' parts. Every page but the
-  // sheets may grow with the database and is written in parts.
+  // directories, which link into the lists' parts.
   bool WritePage(THtmlSheetPage kind) {
     if (kind == hpSheets) return WriteSheets();
-    const std::size_t units = kind == hpAlbum ? AlbumRowsPerPage(s_.fotoSpalten) : 0;
-    auto paged = std::make_unique<THtmlPagedPage>(SheetPageFile(kind, o_.extension), o_.pageBytes, units);
-    if (IsList(kind)) WriteList(*paged, kind);
-    else WriteDirectoryOrAlbum(*paged, kind);
-    pages_ += paged->Save(dir_, kPageTitles[kind] + s_.titel, s_.footer);
-    if (IsList(kind)) lists_[kind] = std::move(paged);
-    return !progress_.StopWanted();
-  }
-
-  static bool IsList(THtmlSheetPage kind) { return kind >= hpListBirth && kind <= hpListPlace; }
-
-  void WriteStartPage() {
-    THtmlPage page;
-    WritePageHead(page, s_.titel);
-    std::unique_ptr<TPerson> start;
-    std::string target;
-    if (o_.showStartPerson && o_.startPerson > 0) {
-      target = links_.Target(o_.startPerson);
-      if (!target.empty()) {
-        std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(o_.startPerson);
-        living_.Redact(*p);
-        start = std::move(p);
-      }
+    if (IsList(kind)) {
+      auto paged = std::make_unique<THtmlPagedPage>(SheetPageFile(kind, o_.extension), o_.pageBytes);
+      WriteList(*paged, kind);
+      pages_ += paged->Save(dir_, kPageTitles[kind] + s_.titel, s_.footer);
+      lists_[kind] = std::move(paged);
+      return !progress_.StopWanted();
     }
-    WriteStartPageBody(page, s_.titel, start.get(), target, o_.pages, o_.extension);
-    WritePageFoot(page, s_.footer);
-    page.Save(dir_ + startPage_);
-    ++pages_;
-  }
-
-  int Persons() const { return static_cast<int>(ix_.allPersons.size()); }
-  int Pages() const { return pages_; }
-  int Pictures() const { return pictures_; }
-  int LivingHidden() const { return living_.HiddenCount(); }
-
- private:
-  void WriteDirectoryOrAlbum(THtmlPagedPage& page, THtmlSheetPage kind) {
+    // The directories and the album grow with the database too.
+    const std::size_t units = kind == hpAlbum ? AlbumRowsPerPage(s_.fotoSpalten) : 0;
+    THtmlPagedPage page(SheetPageFile(kind, o_.extension), o_.pageBytes, units);
     auto list = [&](THtmlSheetPage l) -> THtmlListFile {
       const auto it = lists_.find(l);
       if (it == lists_.end()) return {};
@@ -156,8 +128,37 @@ class TSheetRun {
       case hpAlbum: pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_); break;
       default: break;
     }
+    pages_ += page.Save(dir_, kPageTitles[kind] + s_.titel, s_.footer);
+    return !progress_.StopWanted();
   }
 
+  static bool IsList(THtmlSheetPage kind) { return kind >= hpListBirth && kind <= hpListPlace; }
+
+  void WriteStartPage() {
+    THtmlPage page;
+    WritePageHead(page, s_.titel);
+    std::unique_ptr<TPerson> start;
+    std::string target;
+    if (o_.showStartPerson && o_.startPerson > 0) {
+      target = links_.Target(o_.startPerson);
+      if (!target.empty()) {
+        std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(o_.startPerson);
+        living_.Redact(*p);
+        start = std::move(p);
+      }
+    }
+    WriteStartPageBody(page, s_.titel, start.get(), target, o_.pages, o_.extension);
+    WritePageFoot(page, s_.footer);
+    page.Save(dir_ + startPage_);
+    ++pages_;
+  }
+
+  int Persons() const { return static_cast<int>(ix_.allPersons.size()); }
+  int Pages() const { return pages_; }
+  int Pictures() const { return pictures_; }
+  int LivingHidden() const { return living_.HiddenCount(); }
+
+ private:
   void WriteList(THtmlPagedPage& page, THtmlSheetPage kind) {
     switch (kind) {
       case hpListBirth:
