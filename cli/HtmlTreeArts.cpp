@@ -11,6 +11,7 @@
 #include "html/AncestorListPages.h"
 #include "html/FamilyBookPages.h"
 #include "html/HtmlSheetGenerator.h"
+#include "render/QtThumbnailer.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ THtmlSettings SettingsOf(const THtmlCommandArgs& args) {
   THtmlSettings s = ReadHtmlSettings(*Config);
   if (args.charsetGiven) s.charset = args.charset;
   s.footer.homePageUrl = args.homePage;
+  s.thumbnails = &QtThumbnailer();
   return s;
 }
 

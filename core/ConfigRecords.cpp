@@ -67,12 +67,18 @@ TDruckListOptions ReadDruckListOptions(const TIniFile& ini, const std::string& s
   o.bool3 = ini.ReadBool(s, "bool3", true);
   o.bool4 = ini.ReadBool(s, "bool4", true);
   o.Attribut = ReadStringSequence(ini, s, "Attribut");
+  o.AttributGiven = ini.ValueExists(s, "Attribut0");
   if (o.Attribut.empty()) o.Attribut = DefaultAttributes(s);
   return o;
 }
 
+bool AttributesChosen(const TDruckListOptions& o, const std::string& section) {
+  return o.AttributGiven || o.Attribut != DefaultAttributes(section);
+}
+
 void WriteDruckListOptions(TIniFile& ini, const std::string& s, const TDruckListOptions& o) {
-  WriteStringSequence(ini, s, "Attribut", o.Attribut);
+  if (AttributesChosen(o, s)) WriteStringSequence(ini, s, "Attribut", o.Attribut);
+  else ini.EraseSection(s);
   ini.WriteBool(s, "numerieren", o.numerieren);
   ini.WriteBool(s, "drawBox", o.drawBox);
   ini.WriteInteger(s, "maxGen", o.maxGen);

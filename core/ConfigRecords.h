@@ -38,6 +38,10 @@ struct TDruckListOptions {
   bool bool1 = true, bool2 = true, bool3 = true, bool4 = true;
   int int1 = 1, int2 = 1, int3 = 1, int4 = 1;
   std::vector<std::string> Attribut;  // attribute numbers as decimal texts, in print order
+  // The list was read from the project file. A list never chosen (not
+  // stored and still the section's default) is not written, so that each
+  // output sharing the section keeps its own default (AttributesChosen).
+  bool AttributGiven = false;
 
   bool operator==(const TDruckListOptions&) const = default;
 };
@@ -50,6 +54,8 @@ TDruckListOptions ReadDruckListOptions(const TIniFile& ini, const std::string& s
 void WriteDruckListOptions(TIniFile& ini, const std::string& section, const TDruckListOptions& o);
 // The attribute list a section gets when its own is empty.
 std::vector<std::string> DefaultAttributes(const std::string& section);
+// Whether the user chose the section's list: stored, or changed from the default.
+bool AttributesChosen(const TDruckListOptions& o, const std::string& section);
 
 struct TDruckAllgemeinOptions {
   int AnzCopy = 1;

@@ -8,6 +8,7 @@
 #include "html/HtmlPage.h"
 #include "html/HtmlPersonLinks.h"
 #include "html/PhotoCopier.h"
+#include "html/PictureLink.h"
 
 namespace {
 
@@ -64,9 +65,8 @@ void TAncestorEntryWriter::WriteMedia(THtmlPage& page, const TPersonDetail& a) {
     if (!IsImageFile(m->File)) continue;
     const std::string path = place(*m);
     if (path.empty()) continue;
-    rows += "<tr><td class=\"mediatitel\">" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td><img src=\"" +
-            UrlPath(path) + "\" height=\"" + std::to_string(c_.settings->fotoHoehe) + "\" alt=\"" + HtmlAttr(m->Title) +
-            "\"></td></tr>\n";
+    rows += "<tr><td class=\"mediatitel\">" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td>" +
+            PictureLink(*c_.photos, *m, "height=\"" + std::to_string(c_.settings->fotoHoehe) + "\"") + "</td></tr>\n";
   }
   if (!rows.empty()) page << "<table class=\"media\">\n" << rows << "</table>\n";
 }

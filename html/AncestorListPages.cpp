@@ -55,7 +55,7 @@ class TRun {
         living_(db, o.living),
         persons_(db),
         index_(Places(o), o.extension),
-        photos_(dir_, s.fotosKopieren),
+        photos_(dir_, s.fotosKopieren, s.thumbnails),
         links_(s, true, kSheetPrefix, o.extension) {
     context_.entrySet = entrySet;
     context_.settings = &s_;

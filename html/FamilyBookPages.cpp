@@ -59,7 +59,7 @@ class TBookRun {
         dir_(IncludeTrailingSeparator(dir)),
         living_(db, o.living),
         persons_(db),
-        photos_(dir_, s.fotosKopieren),
+        photos_(dir_, s.fotosKopieren, s.thumbnails),
         links_(s, o.compactEntries, kSheetPrefix, o.extension) {
     // A book of the whole database reads every partner and child at once.
     if (!o.selectedOnly) relatives_ = std::make_unique<TRelativesIndex>(db);

@@ -11,6 +11,7 @@
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlPersonSheet.h"
 #include "html/PhotoCopier.h"
+#include "html/PictureLink.h"
 
 namespace {
 
@@ -104,12 +105,10 @@ void TFamilyEntryWriter::Media(THtmlPage& page, TPersonDetail& p) {
     }
   for (const auto& m : p.mediae()) {
     if (!IsImageFile(m->File)) continue;
-    const std::string path = place(*m);
     // A picture not found is named as on the sheet; one found links the original.
-    const std::string cell = path.empty() ? MissingMediaName(*m)
-                                          : "<a href=\"" + UrlPath(path) + "\"><img src=\"" + UrlPath(path) +
-                                                "\" height=\"" + std::to_string(c_.settings->fotoHoehe) + "\" alt=\"" +
-                                                HtmlAttr(m->Title) + "\"></a>";
+    const std::string cell =
+        c_.photos ? PictureLink(*c_.photos, *m, "height=\"" + std::to_string(c_.settings->fotoHoehe) + "\"")
+                  : MissingMediaName(*m);
     rows += "<tr><td>" + HtmlSpan("mediatitel", HtmlText(m->Title)) + "</td><td>" + cell + "</td></tr>\n";
   }
   if (rows.empty()) return;

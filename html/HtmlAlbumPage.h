@@ -1,24 +1,30 @@
 // The photo album: every picture of the listed persons, in rows of the
-// chosen number of columns, each with its title and the person linked.
-// Pictures are placed through the run's photo copier, whatever the sheets
-// do; a picture whose file is missing is left out.
+// chosen number of columns, each with its title and the person linked,
+// on pages of at most kAlbumPictures pictures (whole rows) with previous
+// and next links. Pictures are placed through the run's photo copier,
+// whatever the sheets do.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "html/HtmlPage.h"
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlSheetIndexes.h"
+#include "html/PagedPage.h"
 
 class TMedia;
 class THtmlPhotoCopier;
 
 using THtmlMediaMap = std::map<int, std::vector<const TMedia*>>;
 
-// Gives the number of pictures shown; a picture not found has a cell naming
-// its file and is not counted.
-int WriteAlbumPage(THtmlPage& page, const THtmlSettings& settings, const THtmlKeyedPersons& persons,
+inline constexpr int kAlbumPictures = 100;
+
+// The rows of columns pictures one album page holds.
+std::size_t AlbumRowsPerPage(int columns);
+// Fills the album (made with AlbumRowsPerPage as its unit limit). Gives the
+// number of pictures shown; a picture not found has a cell naming its file
+// and is not counted.
+int WriteAlbumPage(THtmlPagedPage& page, const THtmlSettings& settings, const THtmlKeyedPersons& persons,
                    const THtmlMediaMap& media, THtmlPhotoCopier& photos, const THtmlPersonLinks& links,
                    const std::string& startPage);

@@ -61,40 +61,52 @@ std::vector<std::string> Levels(const std::string& key, const std::string& sep) 
 
 }  // namespace
 
-void WriteDirectoryPage(THtmlPage& page, const THtmlIndexPageText& text, const std::string& titel, THtmlIndex& index,
-                        const THtmlListFile& listFile, const std::string& startPage) {
-  Heading(page, text.heading, titel, index.Count(), text.countText, startPage);
+void WriteDirectoryPage(THtmlPagedPage& paged, const THtmlIndexPageText& text, const std::string& titel,
+                        THtmlIndex& index, const THtmlListFile& listFile, const std::string& startPage) {
+  Heading(paged.Top(), text.heading, titel, index.Count(), text.countText, startPage);
   index.SortByInitial();
-  page.Line("<div class=\"verzeichnisindex\">");
-  std::string last;
+  if (index.Count() > 0)
+    paged.Container("<div class=\"table-scroll\"><table class=\"verzeichnis\">\n", "</table></div>\n");
+  // An initial's row is one unit; one of very many keys goes on in rows of
+  // its own, so that no unit takes a part over its limit.
+  const std::size_t rowBytes = std::max<std::size_t>(paged.Limit() / 4, 1);
+  std::string row, initialAnchor;
+  auto flush = [&] {
+    if (row.empty()) return;
+    paged.Unit(row + "</td></tr>\n", initialAnchor.empty() ? std::vector<std::string>{}
+                                                            : std::vector<std::string>{initialAnchor});
+    row.clear();
+    initialAnchor.clear();
+  };
+  std::vector<std::string> initials;
   for (int i = 0; i < index.Count(); ++i) {
-    const std::string initial = Initial(index.Key(i));
-    if (i > 0 && AnsiCompareText(initial, last) == 0) continue;
-    last = initial;
-    page << "<a href=\"#" << AnchorName(initial) << "\">" << HtmlText(initial) << "</a>\n";
-  }
-  page.Line("</div>");
-  SeparatorLine(page);
-  if (index.Count() > 0) {
-    page.Line("<div class=\"table-scroll\"><table class=\"verzeichnis\">");
-    for (int i = 0; i < index.Count(); ++i) {
-      const std::string& key = index.Key(i);
-      const std::string initial = Initial(key);
-      if (i == 0 || AnsiCompareText(initial, Initial(index.Key(i - 1))) != 0) {
-        if (i > 0) page.Line("</td></tr>");
-        page << "<tr><td><h3 class=\"verzeichnisitem\" id=\"" << AnchorName(initial) << "\">" << HtmlText(initial)
-             << "</h3></td><td>\n";
-      }
-      const std::string count = " (" + std::to_string(index.Persons(i).Count()) + ")";
-      if (!listFile) page << "<span class=\"schluessel\">" << HtmlText(key) << count << "</span>\n";
-      else
-        page << "<span class=\"schluessel\"><a href=\"" << UrlPath(listFile(AnchorName(key))) << "#"
-             << AnchorName(key) << "\">" << HtmlText(key) << "</a>" << count << "</span>\n";
+    const std::string& key = index.Key(i);
+    const std::string initial = Initial(key);
+    if (i == 0 || AnsiCompareText(initial, Initial(index.Key(i - 1))) != 0) {
+      flush();
+      initials.push_back(initial);
+      initialAnchor = AnchorName(initial);
+      row = "<tr><td><h3 class=\"verzeichnisitem\" id=\"" + initialAnchor + "\">" + HtmlText(initial) +
+            "</h3></td><td>\n";
+    } else if (row.size() > rowBytes) {
+      flush();
+      row = "<tr><td></td><td>\n";
     }
-    page.Line("</td></tr>");
-    page.Line("</table></div>");
+    const std::string count = " (" + std::to_string(index.Persons(i).Count()) + ")";
+    if (!listFile) row += "<span class=\"schluessel\">" + HtmlText(key) + count + "</span>\n";
+    else
+      row += "<span class=\"schluessel\"><a href=\"" + UrlPath(listFile(AnchorName(key))) + "#" + AnchorName(key) +
+             "\">" + HtmlText(key) + "</a>" + count + "</span>\n";
   }
-  NavigationLinks(page, startPage);
+  flush();
+  THtmlPage& ix = paged.Index();
+  ix.Line("<div class=\"verzeichnisindex\">");
+  for (const std::string& initial : initials)
+    ix << "<a href=\"" << UrlPath(paged.FileOf(AnchorName(initial))) << "#" << AnchorName(initial) << "\">"
+       << HtmlText(initial) << "</a>\n";
+  ix.Line("</div>");
+  SeparatorLine(ix);
+  NavigationLinks(paged.Bottom(), startPage);
 }
 
 void WriteKeyListPage(THtmlPagedPage& paged, const THtmlIndexPageText& text, const std::string& titel,

@@ -22,9 +22,11 @@ struct THtmlIndexPageText {
 using THtmlListFile = std::function<std::string(const std::string& anchor)>;
 
 // The directory; listFile empty when the matching list is not written.
-// Regroups the index by initial (no key may be filed afterwards).
-void WriteDirectoryPage(THtmlPage& page, const THtmlIndexPageText& text, const std::string& titel, THtmlIndex& index,
-                        const THtmlListFile& listFile, const std::string& startPage);
+// Regroups the index by initial (no key may be filed afterwards). It grows
+// with the database too: one unit per initial (a long one in several), the
+// initials on the first part.
+void WriteDirectoryPage(THtmlPagedPage& page, const THtmlIndexPageText& text, const std::string& titel,
+                        THtmlIndex& index, const THtmlListFile& listFile, const std::string& startPage);
 // The lists grow with the database: they fill a paged page, one unit per key
 // (or row), the index of initials or decades on its first part.
 void WriteKeyListPage(THtmlPagedPage& page, const THtmlIndexPageText& text, const std::string& titel,

@@ -18,13 +18,16 @@ namespace {
 
 THtmlOutputRun* current = nullptr;
 
-// Only a plain name in the folder, or one in its photo folder, may stand in
-// a list: a list edited by hand must never make a run remove other files.
+// Only a plain name in the folder, in its photo folder or in the photo
+// folder's thumbnails may stand in a list: a list edited by hand must never
+// make a run remove other files.
 bool SafeListedName(const std::string& name) {
   if (name.empty() || name == kPageListName || name.find('\\') != std::string::npos) return false;
   std::string rest = name;
   const std::string photos = std::string(kPhotoFolder) + "/";
-  if (rest.compare(0, photos.size(), photos) == 0) rest = rest.substr(photos.size());
+  const std::string thumbnails = photos + kThumbnailFolder + "/";
+  if (rest.compare(0, thumbnails.size(), thumbnails) == 0) rest = rest.substr(thumbnails.size());
+  else if (rest.compare(0, photos.size(), photos) == 0) rest = rest.substr(photos.size());
   if (rest.empty() || rest.find('/') != std::string::npos || rest == "." || rest == "..") return false;
   return true;
 }

@@ -8,6 +8,7 @@
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
 #include "html/PhotoCopier.h"
+#include "html/PictureLink.h"
 
 namespace {
 
@@ -78,12 +79,8 @@ void MediaRows(THtmlPage& page, const std::vector<const TMedia*>& media, const T
     }
   for (const TMedia* m : media) {
     if (!IsImageFile(m->File)) continue;
-    const std::string path = ctx.photos.Place(m->fullPath());
-    std::string cell;
-    if (path.empty()) cell = MissingMediaName(*m);
-    else
-      cell = "<a href=\"" + UrlPath(path) + "\"><img src=\"" + UrlPath(path) + "\" alt=\"" + HtmlAttr(m->Title) +
-             "\" style=\"height:" + std::to_string(ctx.settings.fotoHoehe) + "px\"></a>";
+    const std::string cell =
+        PictureLink(ctx.photos, *m, "style=\"height:" + std::to_string(ctx.settings.fotoHoehe) + "px\"");
     rows += "<tr><td>" + title(*m) + "</td><td>" + cell + "</td></tr>\n";
   }
   if (rows.empty()) return;
@@ -91,10 +88,6 @@ void MediaRows(THtmlPage& page, const std::vector<const TMedia*>& media, const T
 }
 
 }  // namespace
-
-std::string MissingMediaName(const TMedia& m) {
-  return HtmlSpan("filename", HtmlText(ExtractFileName(MediaFullPath(m.File))));
-}
 
 std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p) {
   return "Karteiblatt " + settings.titel + "<br>" + p.nameDatesPlace();

@@ -12,6 +12,7 @@
 #include "html/HtmlPage.h"
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlSettings.h"
+#include "html/PictureLink.h"
 
 class TAhnenDB;
 class TMedia;
@@ -30,8 +31,6 @@ struct THtmlSheetContext {
   std::function<const TPersonDetail*(int id)> person = {};
 };
 
-// A media file that is not found, as every page names it: its file name.
-std::string MissingMediaName(const TMedia& m);
 // The title of the person's sheet page ("Karteiblatt TITLE<br>caption").
 std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p);
 // The sheet between head and foot.

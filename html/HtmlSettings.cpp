@@ -1,8 +1,10 @@
 #include "html/HtmlSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 
+#include "core/ConfigRecords.h"
 #include "core/Configuration.h"
 #include "core/IniFile.h"
 #include "html/HtmlEscape.h"
@@ -19,10 +21,20 @@ bool THtmlSettings::Has(const std::string& attributeName) const {
   return it != numbers.end() && attributes.test(static_cast<std::size_t>(it->second));
 }
 
+std::vector<std::string> HtmlAttributeNumbers(const TDruckListOptions& druckOfb) {
+  if (AttributesChosen(druckOfb, "DruckOFB")) return druckOfb.Attribut;
+  // Unchosen, the sheets name a person's partners besides parents and
+  // children; the printed family book keeps the section's own default.
+  std::vector<std::string> list = DefaultAttributes("DruckOFB");
+  const auto mother = std::find(list.begin(), list.end(), "27");
+  list.insert(mother == list.end() ? list.end() : mother + 1, "25");
+  return list;
+}
+
 THtmlSettings ReadHtmlSettings(const TConfiguration& config) {
   THtmlSettings s;
   TAttributeList list;
-  for (const std::string& n : config.DruckOFB.Attribut) {
+  for (const std::string& n : HtmlAttributeNumbers(config.DruckOFB)) {
     char* end = nullptr;
     const long v = std::strtol(n.c_str(), &end, 10);
     if (end != n.c_str()) list.push_back(static_cast<int>(v));

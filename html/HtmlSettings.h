@@ -4,12 +4,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "db/LifeEvents.h"
 #include "html/HtmlFrame.h"
 #include "print/AttributeSet.h"
 
+class IHtmlThumbnailer;
 class TConfiguration;
+struct TDruckListOptions;
 
 struct THtmlSettings {
   TAttributeSet attributes;          // [DruckOFB] Attribut
@@ -27,6 +30,9 @@ struct THtmlSettings {
   std::string titel;
   THtmlFooter footer;
   THtmlCharset charset = THtmlCharset::Utf8;  // [HTML] Zeichensatz
+  // Makes the thumbnails pictures are shown by (the windows and ovtool give
+  // one); none: the pages show the originals.
+  const IHtmlThumbnailer* thumbnails = nullptr;
 
   // Whether an attribute named as in the print settings ("Datenbank-Id",
   // "Kinder", ...) is chosen; an unknown name is not.
@@ -34,6 +40,9 @@ struct THtmlSettings {
 };
 
 THtmlSettings ReadHtmlSettings(const TConfiguration& config);
+// The attribute numbers of the pages: the [DruckOFB] list the user chose,
+// else its default with "Ehen, Partnerschaften" (25) after the parents.
+std::vector<std::string> HtmlAttributeNumbers(const TDruckListOptions& druckOfb);
 // The character set of the pages as the project file keeps it ([HTML]
 // Zeichensatz); UTF-8 when missing or unknown.
 THtmlCharset ReadHtmlCharset(const std::string& projectFile);

@@ -56,7 +56,7 @@ class TSheetRun {
         progress_(progress),
         living_(db, o.living),
         links_(s, o.compactForm, kSheetPrefix, o.extension),
-        photos_(dir_, s.fotosKopieren),
+        photos_(dir_, s.fotosKopieren, s.thumbnails),
         startPage_(StartPageFile(o.extension)) {
     links_.SetLiving(&living_);
   }
@@ -93,8 +93,9 @@ class TSheetRun {
       lists_[kind] = std::move(paged);
       return !progress_.StopWanted();
     }
-    THtmlPage page;
-    WritePageHead(page, kPageTitles[kind] + s_.titel);
+    // The directories and the album grow with the database too.
+    const std::size_t units = kind == hpAlbum ? AlbumRowsPerPage(s_.fotoSpalten) : 0;
+    THtmlPagedPage page(SheetPageFile(kind, o_.extension), o_.pageBytes, units);
     auto list = [&](THtmlSheetPage l) -> THtmlListFile {
       const auto it = lists_.find(l);
       if (it == lists_.end()) return {};
@@ -129,9 +130,7 @@ class TSheetRun {
       case hpAlbum: pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_); break;
       default: break;
     }
-    WritePageFoot(page, s_.footer);
-    page.Save(dir_ + SheetPageFile(kind, o_.extension));
-    ++pages_;
+    pages_ += page.Save(dir_, kPageTitles[kind] + s_.titel, s_.footer);
     return !progress_.StopWanted();
   }
 

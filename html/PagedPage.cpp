@@ -2,8 +2,8 @@
 
 #include "html/HtmlEscape.h"
 
-THtmlPagedPage::THtmlPagedPage(std::string fileName, std::size_t limit)
-    : fileName_(std::move(fileName)), limit_(limit) {
+THtmlPagedPage::THtmlPagedPage(std::string fileName, std::size_t limit, std::size_t unitLimit)
+    : fileName_(std::move(fileName)), limit_(limit), unitLimit_(unitLimit) {
   starts_.push_back(0);
 }
 
@@ -13,7 +13,8 @@ void THtmlPagedPage::Container(std::string open, std::string close) {
 }
 
 void THtmlPagedPage::Unit(std::string markup, const std::vector<std::string>& ids) {
-  if (partBytes_ > 0 && partBytes_ + markup.size() > limit_) {
+  const bool full = unitLimit_ > 0 && units_.size() - starts_.back() >= unitLimit_;
+  if (partBytes_ > 0 && (partBytes_ + markup.size() > limit_ || full)) {
     starts_.push_back(units_.size());
     partBytes_ = 0;
   }

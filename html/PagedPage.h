@@ -5,7 +5,8 @@
 // part and to each part by number; the first part alone carries the index
 // (initials, decades), whose links lead to the part holding their anchor.
 // Units (a key with its persons, a table row) are never cut; a part ends
-// before the unit that would take it over the limit.
+// before the unit that would take it over the limit, or after the number
+// of units a part may hold (the album's rows of pictures).
 #pragma once
 
 #include <cstddef>
@@ -22,7 +23,8 @@ inline constexpr std::size_t kPagePartBytes = 1u << 20;
 class THtmlPagedPage {
  public:
   // fileName: the first part's name, e.g. "personenlisteNachOrt.html".
-  explicit THtmlPagedPage(std::string fileName, std::size_t limit = kPagePartBytes);
+  // unitLimit: the units a part holds at most; 0 for no such limit.
+  explicit THtmlPagedPage(std::string fileName, std::size_t limit = kPagePartBytes, std::size_t unitLimit = 0);
 
   // Markup written on every part: before the units (heading, menu) and
   // after them (menu). The container opens and closes the units on every
@@ -41,6 +43,7 @@ class THtmlPagedPage {
   // unknown. Links are UrlPath (file) + "#" + id.
   std::string FileOf(const std::string& id) const;
   int Parts() const { return static_cast<int>(starts_.size()); }
+  std::size_t Limit() const { return limit_; }
   std::string PartFile(int part) const;  // from 1
 
   // Writes every part into dir (ending in '/'), each with the head for
@@ -51,6 +54,7 @@ class THtmlPagedPage {
  private:
   std::string fileName_;
   std::size_t limit_;
+  std::size_t unitLimit_;
   THtmlPage top_, bottom_, index_;
   std::string open_, close_;
   std::vector<std::string> units_;

@@ -19,6 +19,19 @@ auto RecordOf(Config& c, int page) -> decltype(&c.DruckPerson) {
   }
 }
 
+// The project file's section of each list page.
+const char* SectionOf(int page) {
+  switch (page) {
+    case ppKarteiblatt: return "DruckPerson";
+    case ppPersonenlisten: return "DruckPersonList";
+    case ppBaumlisten: return "DruckBaumList";
+    case ppAllgListen: return "DruckAllgemeineList";
+    case ppRegister: return "DruckRegister";
+    case ppFotoalbum: return "DruckFotoalbum";
+    default: return "DruckOFB";
+  }
+}
+
 }  // namespace
 
 int PhotoRatioPercent(int stored) { return stored == 1 ? 100 : stored; }
@@ -47,7 +60,10 @@ void TakeOverPrintSettings(const TPrintSettings& s, const std::array<bool, kPrin
                                          ppFotoalbum,      ppHtmlOfb,    ppKarteiblatt};
   for (TPrintPage page : order) {
     if (!changed[page]) continue;
-    *RecordOf(c, page) = s.lists[page];
+    TDruckListOptions& o = *RecordOf(c, page);
+    o = s.lists[page];
+    // A list the user changed here is chosen from now on, as the file will say.
+    o.AttributGiven = AttributesChosen(o, SectionOf(page));
     if (page == ppPersonenlisten) c.DruckPersonList.Einruecken = 4;
     if (page == ppBaumlisten) c.SetOption(10, s.startNummer);
   }

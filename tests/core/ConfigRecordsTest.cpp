@@ -71,6 +71,37 @@ TEST_F(ConfigRecordsTest, PrintListIsRewrittenWholeAttributesFirst) {
   EXPECT_EQ(ReadDruckListOptions(ini, "DruckOFB"), o);
 }
 
+TEST_F(ConfigRecordsTest, ListNeverChosenIsNotWrittenAndAStoredOneStaysStored) {
+  dir.Write("p.ini", "[DruckOFB]\r\nmaxGen=3\r\n[DruckPerson]\r\nAttribut0=28\r\nAttribut1=25\r\n");
+  TIniFile ini(dir.File("p.ini"));
+  TDruckListOptions ofb = ReadDruckListOptions(ini, "DruckOFB");
+  EXPECT_FALSE(ofb.AttributGiven);
+  EXPECT_EQ(ofb.Attribut, DefaultAttributes("DruckOFB"));
+  EXPECT_FALSE(AttributesChosen(ofb, "DruckOFB"));
+  // Unchosen, the list stays out of the file: each of its users keeps its default.
+  WriteDruckListOptions(ini, "DruckOFB", ofb);
+  EXPECT_FALSE(ini.ValueExists("DruckOFB", "Attribut0"));
+  EXPECT_EQ(ReadDruckListOptions(ini, "DruckOFB"), ofb);
+  // Changed, it is chosen and written; read back, it is given.
+  ofb.Attribut = {"0", "21"};
+  EXPECT_TRUE(AttributesChosen(ofb, "DruckOFB"));
+  WriteDruckListOptions(ini, "DruckOFB", ofb);
+  EXPECT_EQ(ini.ReadString("DruckOFB", "Attribut1", ""), "21");
+  EXPECT_TRUE(ReadDruckListOptions(ini, "DruckOFB").AttributGiven);
+  // A stored list equal to the default is the user's choice all the same.
+  const std::vector<std::string> def = DefaultAttributes("DruckPerson");
+  dir.Write("q.ini", "[DruckPerson]\r\n" + [&] {
+    std::string keys;
+    for (std::size_t i = 0; i < def.size(); ++i) keys += "Attribut" + std::to_string(i) + "=" + def[i] + "\r\n";
+    return keys;
+  }());
+  TIniFile stored(dir.File("q.ini"));
+  const TDruckListOptions person = ReadDruckListOptions(stored, "DruckPerson");
+  EXPECT_TRUE(AttributesChosen(person, "DruckPerson"));
+  WriteDruckListOptions(stored, "DruckPerson", person);
+  EXPECT_TRUE(stored.ValueExists("DruckPerson", "Attribut0"));
+}
+
 TEST_F(ConfigRecordsTest, PrintDefaults) {
   const TDruckAllgemeinOptions a = ReadDruckAllgemein(TIniFile{});
   EXPECT_EQ(a.AnzCopy, 1);

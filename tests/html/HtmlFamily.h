@@ -21,6 +21,14 @@ inline constexpr const char* kEvilTitle = "Bild \"1\" <u>";
 inline constexpr const char* kEvilEntry = "<em>frei</em> & \"x\"";
 inline constexpr const char* kEvilLink = "Pate <s>";
 
+// A real picture of 2 x 1 pixels (PNG, one red and one blue), for runs
+// that read pictures; the family's own picture files hold plain text.
+inline const std::string kTinyPng(
+    "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x02\x00\x00\x00\x01\x08\x02\x00\x00\x00\x7b\x40\xe8\xdd"
+    "\x00\x00\x00\x0dIDAT\x78\x9c\x63\xf8\xcf\x00\x04\xff\x01\x07\x00\x01\xff\xe2\x23\x9e\x59"
+    "\x00\x00\x00\x00IEND\xae\x42\x60\x82",
+    70);
+
 class HtmlTest : public DbTest {
  protected:
   void SetUp() override;

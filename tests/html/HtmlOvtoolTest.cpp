@@ -28,6 +28,9 @@ class HtmlOvtoolTest : public HtmlTest {
 };
 
 TEST_F(HtmlOvtoolTest, WritesThePagesAndPrintsTheMessages) {
+  // ovtool shows pictures by thumbnails: the two must be real pictures.
+  dir.Write("a/bild1.png", kTinyPng);
+  dir.Write("b/bild1.png", kTinyPng);
   const TOvtoolResult r = Run("");
   ASSERT_EQ(r.status, 0) << r.err;
   // The family died long ago: nobody is cut to the name.
@@ -37,6 +40,10 @@ TEST_F(HtmlOvtoolTest, WritesThePagesAndPrintsTheMessages) {
                 out + "index.html\n");
   EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+  // One thumbnail a picture, however many pages show it.
+  int thumbnails = 0;
+  for (const auto& e : fs::directory_iterator(out + "fotos/klein")) thumbnails += e.path().extension() == ".jpg";
+  EXPECT_EQ(thumbnails, 2);
 }
 
 TEST_F(HtmlOvtoolTest, SelectedTakesThePersonsOfTheSelectionFile) {

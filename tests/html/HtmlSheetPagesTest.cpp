@@ -8,6 +8,8 @@
 #include <regex>
 
 #include "core/CodePage.h"
+#include "core/ConfigRecords.h"
+#include "core/Configuration.h"
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
 #include "db/PersonSelection.h"
@@ -312,8 +314,12 @@ TEST_F(HtmlTest, ListsSplitIntoPartsAreReachedFromTheirDirectoriesAndIndexes) {
   const std::vector<std::string> pages = Pages();
   for (const char* part : {"personenlisteNachVorname-2.html", "personenlisteNachGeburt-2.html"})
     EXPECT_NE(std::find(pages.begin(), pages.end(), part), pages.end()) << part << ::testing::PrintToString(pages);
-  // A directory links each key to the part of the list that holds it.
-  const std::string firstNames = Page("vornamen.html");
+  // A directory links each key to the part of the list that holds it; the
+  // directory is in parts too at this size.
+  EXPECT_NE(std::find(pages.begin(), pages.end(), "vornamen-2.html"), pages.end());
+  std::string firstNames;
+  for (const std::string& page : pages)
+    if (page.rfind("vornamen", 0) == 0) firstNames += Page(page);
   EXPECT_TRUE(std::regex_search(firstNames, std::regex("href=\"personenlisteNachVorname-\\d+\\.html#Maria\"")))
       << firstNames;
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
@@ -322,6 +328,24 @@ TEST_F(HtmlTest, ListsSplitIntoPartsAreReachedFromTheirDirectoriesAndIndexes) {
   RunSheets();
   EXPECT_FALSE(std::filesystem::exists(out + "personenlisteNachVorname-2.html"));
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+TEST_F(HtmlTest, SheetsNamePartnersByDefaultWhileThePrintedFamilyBookKeepsItsList) {
+  // A new project has chosen no list for the HTML pages and the family book.
+  ASSERT_FALSE(AttributesChosen(Config->DruckOFB, "DruckOFB"));
+  EXPECT_EQ(Config->DruckOFB.Attribut, (std::vector<std::string>{"28", "26", "27", "5", "0", "101", "21"}));
+  EXPECT_EQ(HtmlAttributeNumbers(Config->DruckOFB),
+            (std::vector<std::string>{"28", "26", "27", "25", "5", "0", "101", "21"}));
+  const THtmlSettings defaults = ReadHtmlSettings(*Config);
+  EXPECT_TRUE(defaults.Has("Ehen, Partnerschaften"));
+  RunSheets(THtmlSheetOptions(), defaults);
+  const std::string sheet = Sheet(father);
+  EXPECT_TRUE(Has(Page(sheet), "Ehen/Partner:")) << Page(sheet);
+  // A list the user stored is taken as it stands, even the default one.
+  Config->DruckOFB.AttributGiven = true;
+  EXPECT_EQ(HtmlAttributeNumbers(Config->DruckOFB), Config->DruckOFB.Attribut);
+  RunSheets(THtmlSheetOptions(), ReadHtmlSettings(*Config));
+  EXPECT_FALSE(Has(Page(sheet), "Ehen/Partner:"));
 }
 
 TEST_F(HtmlTest, TidyFindsNoErrorsOrWarnings) {

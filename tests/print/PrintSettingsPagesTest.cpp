@@ -181,6 +181,29 @@ TEST_F(PrintSettingsTest, ReadingShowsTheStoredRatioOneAsHundred) {
   }
 }
 
+TEST_F(PrintSettingsTest, FieldListIsChosenOnceChangedOnItsPage) {
+  auto c = Open("[Allgemein]\nTitel=T\n");
+  ASSERT_FALSE(AttributesChosen(c->DruckOFB, "DruckOFB"));
+  std::array<bool, kPrintPageCount> changed{};
+  changed[ppHtmlOfb] = true;
+  changed[ppKarteiblatt] = true;
+  // Another control of the page changed: the list is still nobody's choice.
+  TPrintSettings s = ReadPrintSettings(*c);
+  s.lists[ppHtmlOfb].maxGen = 5;
+  TakeOverPrintSettings(s, changed, *c);
+  EXPECT_FALSE(c->DruckOFB.AttributGiven);
+  // A list changed, even back to its default later, is the user's.
+  s.lists[ppHtmlOfb].Attribut = {"0"};
+  s.lists[ppKarteiblatt].Attribut = {"21"};
+  TakeOverPrintSettings(s, changed, *c);
+  EXPECT_TRUE(c->DruckOFB.AttributGiven);
+  EXPECT_TRUE(c->DruckPerson.AttributGiven);
+  s.lists[ppHtmlOfb] = c->DruckOFB;
+  s.lists[ppHtmlOfb].Attribut = DefaultAttributes("DruckOFB");
+  TakeOverPrintSettings(s, changed, *c);
+  EXPECT_TRUE(AttributesChosen(c->DruckOFB, "DruckOFB"));
+}
+
 TEST_F(PrintSettingsTest, OnlyFlaggedPagesAreTakenOver) {
   auto c = Open("[Allgemein]\nTitel=T\n");
   const TDruckListOptions untouched = c->DruckRegister;

@@ -19,6 +19,7 @@
 #include "html/HtmlSheetGenerator.h"
 #include "html/LivingSettings.h"
 #include "html/StyleSheet.h"
+#include "render/QtThumbnailer.h"
 #include "ui/desk/ViewManager.h"
 #include "ui/print/DruckEinstellungenDlg.h"
 #include "ui/search/SelectedPersons.h"
@@ -248,6 +249,7 @@ THtmlSettings THtmlGenerator::Settings() const {
   s.footer.homePageUrl = FromQ(HomePageURL->text().trimmed());
   s.footer.homePageText = FromQ(HomePageText->text());
   s.charset = Charset();
+  s.thumbnails = &QtThumbnailer();
   return s;
 }
 

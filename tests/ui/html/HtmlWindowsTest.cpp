@@ -2,8 +2,13 @@
 // window: opened by its command, the choices it passes, a drop that sets
 // the start person, the selection filled in the selection window and used
 // by the run, the pages written and the start page handed to the browser.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QtTest>
@@ -12,6 +17,7 @@
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "db/Person.h"
 #include "db/PersonSelection.h"
 #include "html/HtmlSheetGenerator.h"
 #include "html/HtmlSettings.h"
@@ -187,7 +193,12 @@ class HtmlWindowsTest : public QObject {
     w->generateBtn->click();
     Settle();
     QVERIFY(PageText(Out() + "/index.html").contains("<meta charset=\"utf-8\">"));
-    w->zeichensatz->setCurrentIndex(1);
+    // Chosen as a user does: the drop-down opened by a click, the second entry by keys.
+    ClickOn(w->zeichensatz);
+    QVERIFY(QTest::qWaitFor([&] { return w->zeichensatz->view()->isVisible(); }, 1000));
+    QVERIFY(KeyIntoFocus(Qt::Key_Down));
+    QVERIFY(KeyIntoFocus(Qt::Key_Return));
+    QVERIFY(QTest::qWaitFor([&] { return !w->zeichensatz->view()->isVisible(); }, 1000));
     QCOMPARE(w->zeichensatz->currentText(), QStringLiteral("windows-1252"));
     w->generateBtn->click();
     Settle();
@@ -199,6 +210,31 @@ class HtmlWindowsTest : public QObject {
     THtmlBlattListe* again = OpenGenerator();
     QVERIFY(again);
     QCOMPARE(again->zeichensatz->currentText(), QStringLiteral("windows-1252"));
+  }
+
+  void picturesAreShownByThumbnailsLinkedToTheOriginal() {
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(f_.Path("bild.jpg"), "JPEG"));
+    TMedia m;
+    m.Id = hans_;
+    m.File = FromQ(f_.Path("bild.jpg"));
+    m.Title = "Hof";
+    AhnenDB->insertMedia(m);
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    ClickOn(w->webDir);
+    QVERIFY(KeyIntoFocus(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(TypeIntoFocus(Out()));
+    ClickOn(w->generateBtn);
+    Settle();
+    // The same thumbnails as ovtool's: one a picture, 200 pixels the longest side.
+    const QStringList thumbnails = QDir(Out() + "/fotos/klein").entryList(QDir::Files);
+    QCOMPARE(thumbnails.size(), 1);
+    QCOMPARE(QImageReader(Out() + "/fotos/klein/" + thumbnails.front()).size(), QSize(200, 150));
+    const QString link = QStringLiteral("<a href=\"../bild.jpg\"><img src=\"fotos/klein/%1\"").arg(thumbnails.front());
+    QVERIFY(PageText(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)).contains(link));
+    QVERIFY(PageText(Out() + "/fotos.html").contains(link));
   }
 
   void directoryWithOtherFilesIsLeftAloneOnNo() {

@@ -1,6 +1,7 @@
 #include "tests/ui/support/HtmlDeskFixture.h"
 
 #include <QFile>
+#include <QtTest>
 
 #include "tests/ui/support/UiTestSupport.h"
 
@@ -13,6 +14,10 @@ void THtmlDeskFixture::Start(const QByteArray& projectText) {
   desk->Startup({project});
   env->opened.clear();  // the help page of the very first start
   env->ReclaimPrompter();
+  // Shown and active, so that clicks and keys reach the windows as a user's do.
+  desk->resize(1200, 900);
+  desk->show();
+  QTest::qWaitForWindowActive(desk.get());
 }
 
 void THtmlDeskFixture::Stop() {
