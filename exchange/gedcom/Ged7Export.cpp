@@ -110,8 +110,9 @@ const std::vector<TGed7Extension>& Ged7Extensions() {
   return kTags;
 }
 
-TGed7Writer::TGed7Writer(std::ostream& out, std::function<std::string(const std::string&)> mediaUri)
-    : writer_(out, TGedEncoding::Utf8), mediaUri_(std::move(mediaUri)) {
+TGed7Writer::TGed7Writer(std::ostream& out, std::function<std::string(const std::string&)> mediaUri,
+                         std::function<void(const std::string&)> report)
+    : writer_(out, TGedEncoding::Utf8), mediaUri_(std::move(mediaUri)), report_(std::move(report)) {
   writer_.SetMaxValueLength(0);
   writer_.SetMaxLineLength(0);
   writer_.SetBlankAfterEmptyTag(false);
@@ -160,6 +161,7 @@ void TGed7Writer::Line(int level, std::string_view tag, std::string_view value, 
     streaming_ = true;
     record_ = TGedLine{};
     record_.tag.assign(tag);
+    record_.xref.assign(xref);
     std::string v(value);
     ToText7(v);
     writer_.Line(0, tag, v, xref);
@@ -364,8 +366,7 @@ bool TGed7Writer::Map(TGedLine& line, const TGedLine& parent) {
     if (Trim(line.value).empty()) return false;
     line.value = SourceRecord(line.value);
   } else if (Is7(line, "OBJE") && !pointer) {
-    // 7.0 has no media without a file.
-    if (Trim(line.ChildValue("FILE")).empty()) return false;
+    if (Trim(line.ChildValue("FILE")).empty()) return MediaWithoutFile(line);
     line = Made("OBJE", MediaRecord(line));
     return true;
   } else if (Is7(line, "NAME") && Is7(parent, "INDI") && Trim(line.value) == "//") {
@@ -441,6 +442,23 @@ std::string TGed7Writer::MediaRecord(const TGedLine& link) {
   record.children.push_back(std::move(file));
   made_.push_back(std::move(record));
   return xref;
+}
+
+bool TGed7Writer::MediaWithoutFile(TGedLine& link) {
+  // A 7.0 media record must name a file; the link's title is kept as a note
+  // of the person, and the message list says so: nothing goes unseen.
+  const std::string title = Trim(Text7(link.ChildValue("TITL")));
+  const std::string who = (record_.tag == "FAM" ? "Familie " : "Person ") + record_.xref;
+  if (title.empty()) {
+    if (report_) report_(who + ": ein Medium ohne Datei und ohne Titel; GEDCOM 7 kennt kein Medium ohne Datei, "
+                               "es ist nicht in der Datei");
+    return false;
+  }
+  link = Made("NOTE", "Medium ohne Datei: " + title);
+  if (report_)
+    report_(who + ": das Medium \"" + title + "\" hat keine Datei; GEDCOM 7 kennt kein Medium ohne Datei, "
+                  "es steht als Notiz \"Medium ohne Datei: " + title + "\" in der Datei");
+  return true;
 }
 
 void TGed7Writer::WriteMadeRecords() {

@@ -485,7 +485,8 @@ TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const T
     TGedExportRun run(db, file.Stream(), used, progress);
     std::unique_ptr<TGed7Writer> seven;
     if (options.Gedcom7) {
-      seven = std::make_unique<TGed7Writer>(file.Stream(), options.MediaUri);
+      seven = std::make_unique<TGed7Writer>(file.Stream(), options.MediaUri,
+                                            [&progress](const std::string& text) { progress.AddMessage(text); });
       run.DivertLines(seven.get());
     }
     bool cancelled = false;
