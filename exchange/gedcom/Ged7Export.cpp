@@ -106,6 +106,9 @@ const std::vector<TGed7Extension>& Ged7Extensions() {
       {"_HEIRATNAME", "urn:orvelin:gedcom7:_HEIRATNAME"},
       {"_DIVERSES", "urn:orvelin:gedcom7:_DIVERSES"},
       {"_STAT", "urn:orvelin:gedcom7:_STAT"},
+      // A child's relation to father and mother, below its CHIL line.
+      {"_FREL", "urn:orvelin:gedcom7:_FREL"},
+      {"_MREL", "urn:orvelin:gedcom7:_MREL"},
   };
   return kTags;
 }
@@ -192,6 +195,8 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     return;
   }
   FlushPending(level);
+  // The identifiers a 5.5 file writes as extensions are 7.0's own.
+  if (level == 1 && (tag == "_UID" || tag == "_EXID")) tag.remove_prefix(1);
   // Most lines pass as they are: a copy is made only of a value that changes.
   const bool pointer = IsPointer(value);
   std::string changed;
