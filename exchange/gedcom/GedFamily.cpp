@@ -254,15 +254,11 @@ void TGedFamily::LinkChildren() {
 
 // In an entry of the child titled by its family, which the export writes
 // below the child's CHIL line again; that of a second family, whose CHIL
-// line the export does not write, under a title of its own. As the other
-// facts: in the comment when so chosen, or left out and named.
+// line the export does not write, under a title of its own. Without
+// entries (the choices "Kommentar" and "ignorieren": these are no tags of
+// a program's own) in the child's comment.
 void TGedFamily::KeepChildLines(const TChild& c, bool otherFamily) {
   if (c.parts.empty()) return;
-  if (run_.options.IgnoreUserDefinedTags()) {
-    run_.Message("Zeile " + std::to_string(c.line) + ": Ignoriere die Zeilen unter CHIL " + c.pointer + " in Familie " +
-                 id_ + ": " + GedFactEntryText("", c.parts));
-    return;
-  }
   const std::string title = otherFamily ? std::string(kGedOtherChildTitle) + " " + id_ : kGedChildTitle;
   const std::string text = GedFactEntryText("", c.parts);
   if (run_.options.UseUserDefinedTags() && utf8::Length(text) <= kGedEntryWidth) {

@@ -373,7 +373,12 @@ void TGedIndividual::ReadName(const TGedEntry& e) {
     parts.push_back({line.tag, std::move(text)});
   }
   if (first) {
-    if (more) Labelled(kGedNameTitle, e, GedFactEntryText(value, parts), &parts);
+    if (!more) return;
+    // A citation or a note of the name is no tag of a program's own: with
+    // the choice "ignorieren" it is kept in the comment.
+    const std::string text = GedFactEntryText(value, parts);
+    if (run_.options.IgnoreUserDefinedTags()) d_.Comment(std::string(kGedNameTitle) + ": " + text);
+    else Labelled(kGedNameTitle, e, text, &parts);
     return;
   }
   // A second name (birth name, alias) would garble the first one.

@@ -26,7 +26,11 @@ const char* const kRecords =
     "0 @N1@ NOTE Aus dem Brief\n";
 
 const char* ChoiceName(TUserDefTags choice) {
-  return choice == TUserDefTags::Kommentar ? "InTheComment" : "InEntries";
+  switch (choice) {
+    case TUserDefTags::Kommentar: return "InTheComment";
+    case TUserDefTags::Ignorieren: return "OwnTagsIgnored";
+    default: return "InEntries";
+  }
 }
 
 class GedLinkLinesTest : public GedImportTest {
@@ -90,9 +94,12 @@ TEST_P(GedNameLines, StayWithTheNameAndComeBackBelowIt) {
   EXPECT_EQ(exported.find("_DIVERSES"), std::string::npos) << exported;
 }
 
+// A name's citation or note is no tag of a program's own: with the choice
+// "ignorieren" it goes into the comment.
 INSTANTIATE_TEST_SUITE_P(Names, GedNameLines,
                          ::testing::Combine(::testing::ValuesIn(kNames),
-                                            ::testing::Values(TUserDefTags::Benutzerfelder, TUserDefTags::Kommentar)),
+                                            ::testing::Values(TUserDefTags::Benutzerfelder, TUserDefTags::Kommentar,
+                                                              TUserDefTags::Ignorieren)),
                          NameCases([](const auto& p) {
                            return std::string(std::get<0>(p).name) + " " + ChoiceName(std::get<1>(p));
                          }));
@@ -165,12 +172,19 @@ TEST_P(GedChildLines, StayWithTheChildAndComeBackBelowItsChil) {
 
 INSTANTIATE_TEST_SUITE_P(Children, GedChildLines, ::testing::ValuesIn(kChildren), NameCases(&TChildCase::name));
 
-TEST_F(GedLinkLinesTest, ChildLinesGoToTheChildsCommentWhenSoChosen) {
-  options.UserDefTags = TUserDefTags::Kommentar;
+class GedChildLinesWithoutEntries : public GedLinkLinesTest, public ::testing::WithParamInterface<TUserDefTags> {};
+
+TEST_P(GedChildLinesWithoutEntries, GoToTheChildsComment) {
+  options.UserDefTags = GetParam();
   Import(Ged(Family("2 _FREL Natural\n", true)));
   EXPECT_EQ(AllMarriages().at(0).Kommentar, std::vector<std::string>{});
   EXPECT_EQ(Person("Kind")->Kommentar, std::vector<std::string>{"Herkunftsfamilie: Beziehung zum Vater: Natural"});
+  EXPECT_EQ(DiversesOf(Person("Kind")->Id), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Choices, GedChildLinesWithoutEntries,
+                         ::testing::Values(TUserDefTags::Kommentar, TUserDefTags::Ignorieren),
+                         [](const auto& info) { return std::string(ChoiceName(info.param)); });
 
 TEST_F(GedLinkLinesTest, TheChildLinesOfASecondFamilyAreKeptUnderTheirFamily) {
   Import(Ged("0 @I3@ INDI\n1 NAME Kind /Muster/\n1 FAMC @F1@\n2 PEDI birth\n1 FAMC @F2@\n2 PEDI adopted\n"
