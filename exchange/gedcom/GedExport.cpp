@@ -367,10 +367,11 @@ std::vector<TGedExportRun::TFactEntry> TGedExportRun::FactEntries(const TPersonD
     i = last;
   }
   // A child's lines go below its CHIL line, when a family writes one.
-  const TGedFamilyRef family = plan_.ParentFamily(p.Vater, p.Mutter);
-  const bool childLine = family.marriage > 0 || family.pair >= 0;
-  for (TFactEntry& e : out)
-    if (e.child) e.written = childLine;
+  for (TFactEntry& e : out) {
+    if (!e.child) continue;
+    const TGedFamilyRef family = plan_.ParentFamily(p.Vater, p.Mutter);
+    e.written = family.marriage > 0 || family.pair >= 0;
+  }
   return out;
 }
 

@@ -248,4 +248,18 @@ INSTANTIATE_TEST_SUITE_P(Identifiers, GedIdentifiers,
                            return std::string(std::get<0>(p).name) + " " + ChoiceName(std::get<1>(p));
                          }));
 
+// A 7.0 file's identifiers, read and written as 7.0 again.
+TEST_F(GedLinkLinesTest, SevenIdentifiersComeBackInSeven) {
+  const std::string lines =
+      "1 REFN K-12\n2 TYPE Kartei\n1 UID 0F7A33C1-2B4D-4E1F-9A6B-1C2D3E4F5A6B\n"
+      "1 EXID 123\n2 TYPE https://example.com/ids\n";
+  Import("0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 NAME Anna /Muster/\n1 SEX F\n" + lines + "0 TRLR\n");
+  EXPECT_EQ(DiversesOf(Person("Anna")->Id),
+            (std::vector<std::string>{"Referenznummer (REFN): K-12; Art: Kartei",
+                                      "Kennung (UID): 0F7A33C1-2B4D-4E1F-9A6B-1C2D3E4F5A6B",
+                                      "Kennung (EXID): 123; Art: https://example.com/ids"}));
+  const std::string seven = Exported(true);
+  EXPECT_NE(seven.find(lines), std::string::npos) << seven;
+}
+
 }  // namespace
