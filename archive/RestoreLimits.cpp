@@ -26,11 +26,6 @@ std::uint64_t FreeBytes(const std::string& dir) {
   return static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
 }
 
-std::string Megabytes(std::uint64_t bytes) {
-  const std::uint64_t tenths = (bytes * 10 + (1 << 19)) >> 20;
-  return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " MB";
-}
-
 void CheckRestoreSizes(const std::vector<TPlannedFile>& files, const TRestoreLimits& limits) {
   struct Need {
     std::string dir;
@@ -38,10 +33,7 @@ void CheckRestoreSizes(const std::vector<TPlannedFile>& files, const TRestoreLim
   };
   std::map<dev_t, Need> needs;
   for (const TPlannedFile& f : files) {
-    if (f.size > limits.ratioFrom && f.size / limits.maxRatio > f.packed)
-      throw EInOutError("Die Datei " + f.name + " im Archiv würde beim Einlesen auf " + Megabytes(f.size) +
-                        " anwachsen, mehr als das " + std::to_string(limits.maxRatio) +
-                        "-fache ihrer gepackten Grösse. Ein solches Archiv wird nicht eingelesen.");
+    CheckPackingRatio(f.name, f.size, f.packed, {limits.ratioFrom, limits.maxRatio});
     Need& need = needs[DeviceOf(f.dir)];
     if (need.dir.empty()) need.dir = f.dir;
     need.bytes += f.size;

@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ZipLimits.h"
+
 // Free bytes for an unprivileged user on the file system holding dir.
 std::uint64_t FreeBytes(const std::string& dir);
 
 struct TRestoreLimits {
-  // Entries above this size may unpack to at most maxRatio times their
-  // packed size; deflate reaches about 1030:1 only on nearly empty data.
-  std::uint64_t ratioFrom = std::uint64_t{10} << 20;
-  std::uint64_t maxRatio = 1000;
+  // See TPackingLimit.
+  std::uint64_t ratioFrom = TPackingLimit{}.ratioFrom;
+  std::uint64_t maxRatio = TPackingLimit{}.maxRatio;
   std::function<std::uint64_t(const std::string& dir)> freeSpace = FreeBytes;
 };
 
@@ -32,5 +33,3 @@ struct TPlannedFile {
 // or one is packed beyond the ratio. Directories on one file system share
 // its free space.
 void CheckRestoreSizes(const std::vector<TPlannedFile>& files, const TRestoreLimits& limits);
-// bytes as "12,3 MB".
-std::string Megabytes(std::uint64_t bytes);

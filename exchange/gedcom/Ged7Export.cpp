@@ -119,12 +119,16 @@ const std::vector<TGed7Extension>& Ged7Extensions() {
       {"_HEIRATNAME", "urn:orvelin:gedcom7:_HEIRATNAME"},
       {"_DIVERSES", "urn:orvelin:gedcom7:_DIVERSES"},
       {"_STAT", "urn:orvelin:gedcom7:_STAT"},
+      // A child's relation to father and mother, below its CHIL line.
+      {"_FREL", "urn:orvelin:gedcom7:_FREL"},
+      {"_MREL", "urn:orvelin:gedcom7:_MREL"},
   };
   return kTags;
 }
 
-TGed7Writer::TGed7Writer(std::ostream& out, std::function<std::string(const std::string&)> mediaUri)
-    : writer_(out, TGedEncoding::Utf8), mediaUri_(std::move(mediaUri)) {
+TGed7Writer::TGed7Writer(std::ostream& out, std::function<std::string(const std::string&)> mediaUri,
+                         std::function<void(const std::string&)> report)
+    : writer_(out, TGedEncoding::Utf8), mediaUri_(std::move(mediaUri)), report_(std::move(report)) {
   writer_.SetMaxValueLength(0);
   writer_.SetMaxLineLength(0);
   writer_.SetBlankAfterEmptyTag(false);
@@ -171,7 +175,7 @@ void TGed7Writer::Line(int level, std::string_view tag, std::string_view value, 
     // Persons and families, the bulk of a file, go line by line; only the
     // lines 7.0 writes differently are gathered first.
     streaming_ = true;
-    Reset(record_, 0, tag, {}, {});
+    Reset(record_, 0, tag, {}, xref);
     std::string v(value);
     ToText7(v);
     writer_.Line(0, tag, v, xref);
@@ -216,6 +220,8 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     return;
   }
   FlushPending(level);
+  // The identifiers a 5.5 file writes as extensions are 7.0's own.
+  if (level == 1 && (tag == "_UID" || tag == "_EXID")) tag.remove_prefix(1);
   // Most lines pass as they are: a copy is made only of a value that changes.
   const bool pointer = IsPointer(value);
   std::string changed;
@@ -403,8 +409,7 @@ bool TGed7Writer::Map(TGedLine& line, const TGedLine& parent) {
     if (Trim(line.value).empty()) return false;
     line.value = SourceRecord(line.value);
   } else if (Is7(line, "OBJE") && !pointer) {
-    // 7.0 has no media without a file.
-    if (Trim(line.ChildValue("FILE")).empty()) return false;
+    if (Trim(line.ChildValue("FILE")).empty()) return MediaWithoutFile(line);
     line = Made("OBJE", MediaRecord(line));
     return true;
   } else if (Is7(line, "NAME") && Is7(parent, "INDI") && Trim(line.value) == "//") {
@@ -480,6 +485,23 @@ std::string TGed7Writer::MediaRecord(const TGedLine& link) {
   record.children.push_back(std::move(file));
   made_.push_back(std::move(record));
   return xref;
+}
+
+bool TGed7Writer::MediaWithoutFile(TGedLine& link) {
+  // A 7.0 media record must name a file; the link's title is kept as a note
+  // of the person, and the message list says so: nothing goes unseen.
+  const std::string title = Trim(Text7(link.ChildValue("TITL")));
+  const std::string who = (record_.tag == "FAM" ? "Familie " : "Person ") + record_.xref;
+  if (title.empty()) {
+    if (report_) report_(who + ": ein Medium ohne Datei und ohne Titel; GEDCOM 7 kennt kein Medium ohne Datei, "
+                               "es ist nicht in der Datei");
+    return false;
+  }
+  link = Made("NOTE", "Medium ohne Datei: " + title);
+  if (report_)
+    report_(who + ": das Medium \"" + title + "\" hat keine Datei; GEDCOM 7 kennt kein Medium ohne Datei, "
+                  "es steht als Notiz \"Medium ohne Datei: " + title + "\" in der Datei");
+  return true;
 }
 
 void TGed7Writer::WriteMadeRecords() {

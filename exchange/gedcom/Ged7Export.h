@@ -31,8 +31,10 @@ std::string Ged7AddressLines(const TGedLine& addr);
 
 class TGed7Writer : public IGedLineSink {
  public:
-  // mediaUri: the URI of a stored media name (unset: FileUriOf).
-  TGed7Writer(std::ostream& out, std::function<std::string(const std::string&)> mediaUri = {});
+  // mediaUri: the URI of a stored media name (unset: FileUriOf); report
+  // takes the messages about what 7.0 cannot say as the 5.5 lines do.
+  TGed7Writer(std::ostream& out, std::function<std::string(const std::string&)> mediaUri = {},
+              std::function<void(const std::string&)> report = {});
   void Line(int level, std::string_view tag, std::string_view value, std::string_view xref) override;
   // Writes the record still held (the trailer comes through Line).
   void Finish();
@@ -60,10 +62,14 @@ class TGed7Writer : public IGedLineSink {
   void Write(const TGedLine& line, int level);
   std::string SourceRecord(const std::string& title);
   std::string MediaRecord(const TGedLine& link);
+  // A media link without a file, which 7.0 has no room for: its title as a
+  // note, reported. False when there is nothing to write.
+  bool MediaWithoutFile(TGedLine& link);
   void WriteMadeRecords();
 
   TGedWriter writer_;
   std::function<std::string(const std::string&)> mediaUri_;
+  std::function<void(const std::string&)> report_;
   // A record gathered whole (of one written line by line: its tag).
   TGedLine record_;
   bool holding_ = false;

@@ -168,7 +168,7 @@ class TConverter {
         if (Is7(tag, "TAG") && !IsOwnExtension(tag.value))
           reading_.messages.push_back("Erweiterung " + tag.value +
                                       " (GEDCOM 7): ihre Zeilen werden als Einträge unter ihrem Tag gelesen");
-    writer_.Line(0, "HEAD");
+    Written(0, "HEAD", "", "", head.line);
     for (TGedLine& c : head.children) {
       if (Is7(c, "GEDC") || Is7(c, "SCHMA") || Is7(c, "CHAR")) continue;
       MapValue(c);
@@ -177,16 +177,22 @@ class TConverter {
       c.children = std::move(kids);
       Write(c, 1);
     }
-    writer_.Line(1, "GEDC");
+    Written(1, "GEDC", "", "", 0);
     // The version as the file gives it, for the page "Datei-Info".
-    writer_.Line(2, "VERS", reading_.version);
-    writer_.Line(2, "FORM", "LINEAGE-LINKED");
-    writer_.Line(1, "CHAR", "UTF-8");
+    Written(2, "VERS", reading_.version, "", 0);
+    Written(2, "FORM", "LINEAGE-LINKED", "", 0);
+    Written(1, "CHAR", "UTF-8", "", 0);
   }
 
   void Write(const TGedLine& line, int level) {
-    writer_.Line(level, line.tag, line.value, line.xref);
+    Written(level, line.tag, line.value, line.xref, line.line);
     for (const TGedLine& c : line.children) Write(c, level + 1);
+  }
+
+  // A line written, its CONT lines included, remembered as the original's.
+  void Written(int level, std::string_view tag, std::string_view value, std::string_view xref, long original) {
+    writer_.Line(level, tag, value, xref);
+    reading_.lines.Extend(writer_.LinesWritten(), original);
   }
 
   // The value as 5.5 holds it: pointers as they are, texts escaped.

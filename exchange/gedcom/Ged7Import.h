@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/gedcom/GedLineMap.h"
+
 // "7.0" (what the header's GEDC VERS says) when the file's header declares
 // a version 7, otherwise empty. Reads the header only; throws EInOutError
 // when the file cannot be opened.
@@ -23,6 +25,8 @@ struct TGed7Reading {
   std::string version;                // the header's GEDC VERS
   std::vector<std::string> messages;  // for the import's message list
   std::vector<std::string> files;     // every FILE named, decoded, in order
+  // The original line of each 5.5 line, for the messages of the 5.5 import.
+  TGedLineMap lines;
 };
 
 // Reads the 7.0 file and writes its 5.5 form (UTF-8, CONT, no CONC) to out.

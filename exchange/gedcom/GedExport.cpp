@@ -80,8 +80,26 @@ bool TakeDateLine(const std::string& line, const char* eventTag, std::string& da
   return true;
 }
 
+// A comment line the import wrote for a fact with its lines ("Beruf: Bauer; Ort: Berlin").
+bool FactLine(const std::string& line) {
+  const std::size_t colon = line.find(": ");
+  if (colon == std::string::npos || colon > 40) return false;
+  const std::string_view title = std::string_view(line).substr(0, colon);
+  return GedIdentifierTag(title) || title == kGedNameTitle || GedFactTag(title);
+}
+
 bool Has(const std::vector<bool>& ids, int id) {
   return id > 0 && static_cast<std::size_t>(id) < ids.size() && ids[static_cast<std::size_t>(id)];
+}
+
+// The texts of the entries of one title, by person: few persons have them.
+std::unordered_map<int, std::vector<std::string>> EntriesTitled(TAhnenDB& db, const char* title) {
+  std::unordered_map<int, std::vector<std::string>> texts;
+  TStatement st(db.Connection(), "SELECT \"Id\", \"Text\" FROM " + TableName(TableId::Divers) +
+                                     " WHERE \"Title\" = ?1 ORDER BY \"AutoInc\"");
+  st.Bind(1, std::string(title));
+  while (st.Step()) texts[st.Int(0)].push_back(st.Text(1));
+  return texts;
 }
 
 }  // namespace
@@ -94,7 +112,8 @@ TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOp
       plan_(db, options.SelectedOnly),
       hasLinks_(IdsWithRows(db, TableId::Link, "Id1")),
       hasMedia_(IdsWithRows(db, TableId::Media, "Id")),
-      hasDiverses_(IdsWithRows(db, TableId::Divers, "Id")) {
+      hasDiverses_(IdsWithRows(db, TableId::Divers, "Id")),
+      childLines_(EntriesTitled(db, kGedChildTitle)) {
   // Long values go on CONC lines, so that no line is longer than GEDCOM allows.
   writer_.SetMaxValueLength(0);
   writer_.SetMaxLineLength(TGedWriter::kMaxLine);
@@ -213,14 +232,16 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   const std::string name = p.Vorname + " /" + p.Nachname + "/";
   Entry("Person: " + name, "Person: " + name + " (" + xref + ")");
   Line(0, "INDI", "", xref);
+  std::vector<TFactEntry> entries = FactEntries(p);
   Line(1, "NAME", name);
-  if (p.Vorname.find('/') != std::string::npos || p.Nachname.find('/') != std::string::npos) {
+  const bool slash = p.Vorname.find('/') != std::string::npos || p.Nachname.find('/') != std::string::npos;
+  if (slash) {
     // A slash in a name would move the surname's bounds: the parts say it.
     Line(2, "GIVN", p.Vorname);
     Line(2, "SURN", p.Nachname);
   }
+  WriteNameLines(entries, slash);
   Line(1, "SEX", SexLetter(p.Geschlecht));
-  std::vector<TFactEntry> entries = FactEntries(p);
   for (const TLifeEventDef& e : LifeEvents()) {
     const std::string* cause = e.event == TLifeEvent::Tod ? &p.Todesursache : nullptr;
     Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, p.*e.source, cause, DateText(e.gedcomTag, entries));
@@ -251,7 +272,7 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
     if (!p.Famname.empty()) Line(1, "NOTE", "Name durch Heirat (Familienname): " + p.Famname);
   }
   WriteDiverses(entries);
-  Lines(1, "NOTE", p.Kommentar);
+  WriteComment(p.Kommentar, entries);
   WriteSpouseFamilies(p);
   WriteParentFamily(p);
   Changed(p.Geaendert);
@@ -292,20 +313,96 @@ void TGedExportRun::WriteMedia(const TPersonDetail& p) {
   }
 }
 
+TGedExportRun::TFactEntry TGedExportRun::MadeEntry(const std::string& title, const std::string& text) {
+  TFactEntry e;
+  e.title = title;
+  e.text = text;
+  if ((e.tag = GedIdentifierTag(title))) {
+    // An identifier is one, with or without its TYPE.
+    ParseGedFactEntry(text, e.value, e.parts);
+    return e;
+  }
+  e.name = title == kGedNameTitle;
+  e.child = title == kGedChildTitle;
+  if (!e.name && !e.child) e.tag = GedFactTag(title);
+  // Only an entry that holds the lines below its fact is written as the fact.
+  if ((e.tag || e.name || e.child) && !ParseGedFactEntry(text, e.value, e.parts)) {
+    e.tag = nullptr;
+    e.name = e.child = false;
+  }
+  return e;
+}
+
 std::vector<TGedExportRun::TFactEntry> TGedExportRun::FactEntries(const TPersonDetail& p) {
   std::vector<TFactEntry> out;
-  if (!Has(hasDiverses_, p.Id)) return out;
-  const auto entries = db_.getDiverse(p);
-  for (const auto& d : *entries) {
-    TFactEntry e;
-    e.title = d->Title;
-    e.text = d->Text;
-    e.tag = GedFactTag(d->Title);
-    // Only an entry that holds the lines below its fact is written as the fact.
-    if (e.tag && !ParseGedFactEntry(d->Text, e.value, e.parts)) e.tag = nullptr;
+  if (Has(hasDiverses_, p.Id)) {
+    const auto entries = db_.getDiverse(p);
+    for (const auto& d : *entries) out.push_back(MadeEntry(d->Title, d->Text));
+  }
+  // The import's choice "Kommentar" put such facts into comment lines
+  // ("Beruf: Bauer; Ort: Berlin"): they come back as facts, as from entries.
+  const std::vector<std::string>& comment = p.Kommentar;
+  for (std::size_t i = 0; i < comment.size(); ++i) {
+    if (!FactLine(comment[i])) continue;
+    const std::size_t colon = comment[i].find(": ");
+    std::string text = comment[i].substr(colon + 2);
+    // A fact too long for an entry came here with its line breaks: the lines
+    // up to the one that made it too long are its own. Whatever of it stays
+    // behind follows it as a note, and comes back into the same lines.
+    std::size_t last = i;
+    if (utf8::Length(text) <= kGedEntryWidth) {
+      std::string joined = text;
+      for (std::size_t j = i + 1; j < comment.size() && !FactLine(comment[j]); ++j) {
+        joined += "\r\n" + comment[j];
+        if (utf8::Length(joined) > kGedEntryWidth) {
+          text = std::move(joined);
+          last = j;
+          break;
+        }
+      }
+    }
+    TFactEntry e = MadeEntry(comment[i].substr(0, colon), text);
+    if (!e.tag && !e.name) continue;
+    e.commentLine = static_cast<long>(i);
+    e.commentLines = static_cast<long>(last - i + 1);
     out.push_back(std::move(e));
+    i = last;
+  }
+  // A child's lines go below its CHIL line, when a family writes one.
+  for (TFactEntry& e : out) {
+    if (!e.child) continue;
+    const TGedFamilyRef family = plan_.ParentFamily(p.Vater, p.Mutter);
+    e.written = family.marriage > 0 || family.pair >= 0;
   }
   return out;
+}
+
+// The lines below the name, as the file had them; GIVN and SURN only when
+// the export has not written them already.
+void TGedExportRun::WriteNameLines(std::vector<TFactEntry>& entries, bool partsWritten) {
+  for (TFactEntry& e : entries) {
+    if (!e.name || e.written) continue;
+    for (const TGedFactPart& part : e.parts) {
+      if (partsWritten && (part.tag == "GIVN" || part.tag == "SURN")) continue;
+      Line(2, part.tag.c_str(), part.value);
+    }
+    e.written = true;
+    return;
+  }
+}
+
+// A child's CHIL line, with the lines that stood below it.
+void TGedExportRun::Child(int childId) {
+  Pointer(1, "CHIL", IndividualXref(childId));
+  if (childLines_.empty()) return;
+  const auto found = childLines_.find(childId);
+  if (found == childLines_.end()) return;
+  for (const std::string& text : found->second) {
+    std::string value;
+    std::vector<TGedFactPart> parts;
+    ParseGedFactEntry(text, value, parts);
+    for (const TGedFactPart& part : parts) Line(2, part.tag.c_str(), part.value);
+  }
 }
 
 void TGedExportRun::Fact(TFactEntry& e) {
@@ -333,10 +430,36 @@ void TGedExportRun::FieldFact(const char* tag, const std::string& field, const s
   if (!rest.empty()) Line(1, tag, rest);
 }
 
+// Read back, the lines and the facts come into the comment in this order again.
+void TGedExportRun::WriteComment(const std::vector<std::string>& comment, std::vector<TFactEntry>& entries) {
+  std::vector<TFactEntry*> facts;
+  for (TFactEntry& e : entries)
+    if (e.commentLine >= 0) facts.push_back(&e);
+  if (facts.empty()) return Lines(1, "NOTE", comment);
+  std::vector<std::string> lines;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < comment.size(); ++i) {
+    if (next < facts.size() && facts[next]->commentLine == static_cast<long>(i)) {
+      TFactEntry& e = *facts[next++];
+      i += static_cast<std::size_t>(e.commentLines - 1);
+      if (e.written) continue;  // the name's lines, written below the name
+      Lines(1, "NOTE", lines);
+      lines.clear();
+      if (e.name) e.tag = "NAME";
+      Fact(e);
+      continue;
+    }
+    lines.push_back(comment[i]);
+  }
+  Lines(1, "NOTE", lines);
+}
+
 void TGedExportRun::WriteDiverses(std::vector<TFactEntry>& entries) {
   for (TFactEntry& d : entries) {
-    if (d.written) continue;
-    if (d.tag) {
+    if (d.written || d.commentLine >= 0) continue;
+    if (d.tag || d.name) {
+      // The lines of a name that is no longer there stand below a name of their own.
+      if (d.name) d.tag = "NAME";
       Fact(d);
     } else if (options_.UserDefinedTags) {
       Line(1, "_DIVERSES");
@@ -411,7 +534,7 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
   // Children of a second row of the same couple belong to the first one,
   // which their FAMC names.
   if (plan_.MarriageOf(plan_.Masked(row.Mann), plan_.Masked(row.Frau)) == row.Id)
-    for (int child : plan_.MarriageChildren(row.Id)) Pointer(1, "CHIL", IndividualXref(child));
+    for (int child : plan_.MarriageChildren(row.Id)) Child(child);
   // Dates the fields could not hold stand in the comment as written.
   std::vector<std::string> comment;
   std::string marriageDate, divorceDate;
@@ -451,7 +574,7 @@ void TGedExportRun::WriteParentPairFamilies() {
     Line(0, "FAM", "", xref);
     if (e.Vater > 0) Pointer(1, "HUSB", IndividualXref(e.Vater));
     if (e.Mutter > 0) Pointer(1, "WIFE", IndividualXref(e.Mutter));
-    for (int child : plan_.PairChildren(i)) Pointer(1, "CHIL", IndividualXref(child));
+    for (int child : plan_.PairChildren(i)) Child(child);
     ++result_.ParentPairFamilies;
     Step();
   }
@@ -487,7 +610,8 @@ TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const T
     TGedExportRun run(db, file.Stream(), used, progress);
     std::unique_ptr<TGed7Writer> seven;
     if (options.Gedcom7) {
-      seven = std::make_unique<TGed7Writer>(file.Stream(), options.MediaUri);
+      seven = std::make_unique<TGed7Writer>(file.Stream(), options.MediaUri,
+                                            [&progress](const std::string& text) { progress.AddMessage(text); });
       run.DivertLines(seven.get());
     }
     bool cancelled = false;

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <unordered_map>
 
 #include "exchange/gedcom/GedExportOptions.h"
 #include "exchange/gedcom/GedFactEntry.h"
@@ -85,15 +86,27 @@ class TGedExportRun {
   void Report(const TGedProblem& problem);
   void WriteAssociations(const TPersonDetail& p);
   void WriteMedia(const TPersonDetail& p);
-  // A free-form entry; tag is set for one that keeps a fact with its lines.
+  // A free-form entry; tag is set for one that keeps a fact with its lines
+  // or an identifier, name for the lines below the name, child for those
+  // below the person's CHIL line.
   struct TFactEntry {
     std::string title, text;
     const char* tag = nullptr;
+    bool name = false, child = false;
+    long commentLine = -1;  // the comment line it came from, or -1
+    long commentLines = 0;  // how many lines it took there
     std::string value;
     std::vector<TGedFactPart> parts;
     bool written = false;
   };
+  static TFactEntry MadeEntry(const std::string& title, const std::string& text);
+  // The person's entries, and the facts of the comment lines that the
+  // import wrote there as it writes entries.
   std::vector<TFactEntry> FactEntries(const TPersonDetail& p);
+  // The comment, its facts in their places among its lines.
+  void WriteComment(const std::vector<std::string>& comment, std::vector<TFactEntry>& entries);
+  void WriteNameLines(std::vector<TFactEntry>& entries, bool partsWritten);
+  void Child(int childId);
   void Fact(TFactEntry& e);
   const std::string* DateText(const char* eventTag, std::vector<TFactEntry>& entries);
   void FieldFact(const char* tag, const std::string& field, const std::vector<TFactEntry>& entries);
@@ -108,6 +121,8 @@ class TGedExportRun {
   TGedFamilyPlan plan_;
   TGedExportResult result_;
   std::vector<bool> hasLinks_, hasMedia_, hasDiverses_;  // by person id
+  // The entries that keep the lines below a child's CHIL line, by child.
+  std::unordered_map<int, std::vector<std::string>> childLines_;
   std::string context_;                                  // the record being written, for messages
   int position_ = 0;
   long steps_ = 0;

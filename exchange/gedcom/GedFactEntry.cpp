@@ -23,6 +23,7 @@ constexpr TNamed kFacts[] = {
     {"NCHI", "Anzahl Kinder"},
     {"NATI", "Nationalität"},
     {"CAST", "Gesellschaftl. Stellung"},
+    {"NAME", "Weiterer Name"},
 };
 
 // The labels of the lines below a fact; other tags are their own label.
@@ -30,6 +31,7 @@ constexpr TNamed kParts[] = {
     {"DATE", "Datum"},   {"PLAC", "Ort"},       {"ADDR", "Adresse"}, {"AGE", "Alter"},
     {"CAUS", "Ursache"}, {"TYPE", "Art"},       {"SOUR", "Quelle"},  {"NOTE", "Notiz"},
     {"PHON", "Telefon"}, {"OBJE", "Medium"},    {"AGNC", "Behörde"},
+    {"_FREL", "Beziehung zum Vater"}, {"_MREL", "Beziehung zur Mutter"},
 };
 
 constexpr const char* kSeparator = "; ";
@@ -70,6 +72,34 @@ const char* GedFactTitle(std::string_view tag) {
 const char* GedFactTag(std::string_view title) {
   for (const TNamed& f : kFacts)
     if (title == f.name) return f.tag;
+  return nullptr;
+}
+
+namespace {
+
+struct TIdentifier {
+  const char* tag;      // as 7.0 writes it
+  const char* tag55;    // as a 5.5 file of the export writes it
+  const char* title;
+};
+
+constexpr TIdentifier kIdentifiers[] = {
+    {"REFN", "REFN", "Referenznummer (REFN)"},
+    {"UID", "_UID", "Kennung (UID)"},
+    {"EXID", "_EXID", "Kennung (EXID)"},
+};
+
+}  // namespace
+
+const char* GedIdentifierTitle(std::string_view tag) {
+  for (const TIdentifier& i : kIdentifiers)
+    if (tag == i.tag || tag == i.tag55) return i.title;
+  return nullptr;
+}
+
+const char* GedIdentifierTag(std::string_view title) {
+  for (const TIdentifier& i : kIdentifiers)
+    if (title == i.title) return i.tag55;
   return nullptr;
 }
 

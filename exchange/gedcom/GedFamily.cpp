@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/TextHelpers.h"
+#include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedImportDate.h"
@@ -77,7 +78,9 @@ void TGedFamily::Handle() {
     else same = ref;
   } else if (tag == "CHIL") {
     const std::string value = ReadTextValue(run_.in);
-    if (TGedPersonRef* child = run_.PersonFor(value)) children_.push_back({child, value, e.number});
+    // "2 _FREL Natural": what stands below the link belongs to the child's link.
+    std::vector<TGedFactPart> parts = ReadFactParts(run_, e.level);
+    if (TGedPersonRef* child = run_.PersonFor(value)) children_.push_back({child, value, e.number, std::move(parts)});
     else run_.Message("Person mit Kartei-Nr " + value + " nicht gefunden!");
   } else if (tag == "MARR") {
     if (read_[0]) return ReadFurtherMarriage(false, e.number);
@@ -232,10 +235,12 @@ void TGedFamily::LinkChildren() {
     if (!birth.empty()) {
       const std::string* family = birth.Find(c.pointer);
       if (family && *family != "@" + id_ + "@") {
+        KeepChildLines(c, true);
         LinkToOtherFamily(c.pointer, ref->id, c.line);
         continue;
       }
     }
+    KeepChildLines(c, false);
     // Most children were stored with these parents already.
     if ((!mann || ref->vater == mann) && (!frau || ref->mutter == frau)) continue;
     const auto child = run_.db.getPersonDetail(ref->id);
@@ -245,6 +250,30 @@ void TGedFamily::LinkChildren() {
     ref->vater = child->Vater;
     ref->mutter = child->Mutter;
   }
+}
+
+// In an entry of the child titled by its family, which the export writes
+// below the child's CHIL line again; that of a second family, whose CHIL
+// line the export does not write, under a title of its own. Without
+// entries (the choices "Kommentar" and "ignorieren": these are no tags of
+// a program's own) in the child's comment.
+void TGedFamily::KeepChildLines(const TChild& c, bool otherFamily) {
+  if (c.parts.empty()) return;
+  const std::string title = otherFamily ? std::string(kGedOtherChildTitle) + " " + id_ : kGedChildTitle;
+  const std::string text = GedFactEntryText("", c.parts);
+  if (run_.options.UseUserDefinedTags() && utf8::Length(text) <= kGedEntryWidth) {
+    TDiverses entry;
+    entry.Id = c.ref->id;
+    entry.Title = CutToField(title, 40);
+    entry.Text = text;
+    run_.db.insertDiverses(entry);
+    ++run_.counts.diverses;
+    return;
+  }
+  // Too long for an entry, or so chosen: a line of the child's comment.
+  const auto child = run_.db.getPersonDetail(c.ref->id);
+  AddCommentText(child->Kommentar, title + ": " + text);
+  UpdateKeepingChangeDate(run_, *child);
 }
 
 // A child born into another family keeps the parents of that one; this

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/gedcom/GedFactEntry.h"
+
 #include "db/Person.h"
 #include "exchange/gedcom/GedFullTexts.h"
 
@@ -49,7 +51,10 @@ class TGedFamily {
     TGedPersonRef* ref;
     std::string pointer;
     long line;
+    std::vector<TGedFactPart> parts;  // the lines below CHIL
   };
+  // Keeps the lines below a child's CHIL line with the child.
+  void KeepChildLines(const TChild& c, bool otherFamily);
   std::vector<TChild> children_;
 };
 

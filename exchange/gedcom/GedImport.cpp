@@ -130,11 +130,15 @@ class TGedImport::TRecorder : public IGedRunReport {
   void LetEventsRun() override { to_.LetEventsRun(); }
   bool CancelRequested() override { return to_.CancelRequested(); }
   void AddMessage(const std::string& text) override {
-    messages_.push_back(text);
-    to_.AddMessage(text);
+    messages_.push_back(lines_ ? lines_->InMessage(text) : text);
+    to_.AddMessage(messages_.back());
   }
+  // From now on, "Zeile N" names the line of the file the user chose, not
+  // that of the 5.5 lines read in its place.
+  void MapLines(const TGedLineMap* lines) { lines_ = lines; }
 
  private:
+  const TGedLineMap* lines_ = nullptr;
   std::deque<std::string>& messages_;
   IGedRunReport& to_;
 };
@@ -168,6 +172,7 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
     out.Status("Verweise werden gelesen...");
     auto facts = std::make_unique<TGedPrePass>(ahead_->Take(options_.ConvertDosToAnsi));
     for (const std::string& message : source_.Reading().messages) out.AddMessage(message);
+    if (source_.IsGedcom7()) out.MapLines(&source_.Reading().lines);
     std::ifstream file(source_.ReadPath(), std::ios::binary);
     if (!file) throw EInOutError("Die GEDCOM-Datei \"" + fileName_ + "\" kann nicht geöffnet werden.");
     TGedLineCursor in(

@@ -57,7 +57,8 @@ enum class TTag {
   Even,
   Mrel,
   Frel,
-  Resi
+  Resi,
+  Identifier
 };
 
 const std::unordered_map<std::string, TTag>& Tags() {
@@ -118,6 +119,10 @@ const std::unordered_map<std::string, TTag>& Tags() {
       {"_MREL", TTag::Mrel},
       {"_FREL", TTag::Frel},
       {"RESI", TTag::Resi},
+      {"UID", TTag::Identifier},
+      {"_UID", TTag::Identifier},
+      {"EXID", TTag::Identifier},
+      {"_EXID", TTag::Identifier},
   };
   return tags;
 }
@@ -272,20 +277,10 @@ void TGedIndividual::Other(bool even) {
   else d_.Comment(fact.title + ": " + fact.text);
 }
 
-void TGedIndividual::Name(const TGedEntry& e, const std::string& value) {
+void TGedIndividual::Name(const std::string& value) {
   TPersonDetail& p = d_.person;
   TGedFullTexts& t = d_.texts;
   run_.Status("Person: " + value);
-  if (++names_ > 1) {
-    // A second name (birth name, alias) would garble the first one.
-    std::string plain;
-    for (char c : value) {
-      if (c == '/') c = ' ';
-      if (c != ' ' || (!plain.empty() && plain.back() != ' ')) plain += c;
-    }
-    Labelled("Weiterer Name", e, Trim(plain));
-    return;
-  }
   nameValue_ = value;
   const std::size_t slash = value.find('/');
   if (slash == std::string::npos) {
@@ -305,27 +300,116 @@ void TGedIndividual::Name(const TGedEntry& e, const std::string& value) {
 }
 
 // GIVN, SURN and the prefixes and suffixes repeat what NAME says; they are
-// taken only where NAME left the field empty, and read as facts of their
-// own when they say something else. A NAME with more than two slashes
-// cannot be split: the GIVN and SURN below it give both names instead
-// (the export writes names with a slash so).
-void TGedIndividual::NamePart(const TGedEntry& e) {
-  const std::string v = Trim(e.value);
+// taken only where NAME left the field empty. A NAME with more than two
+// slashes cannot be split: the GIVN and SURN below it give both names
+// instead (the export writes names with a slash so). False when the part
+// says something else, which only the name's entry keeps.
+bool TGedIndividual::TakeNamePart(const std::string& tag, const std::string& text, bool belowFirstName) {
+  const std::string v = Trim(text);
   TPersonDetail& p = d_.person;
-  const bool given = e.tag == "GIVN", surname = e.tag == "SURN";
-  if ((given || surname) && underFirstName_ && SlashesIn(nameValue_) > 2) {
+  const bool given = tag == "GIVN", surname = tag == "SURN";
+  if ((given || surname) && belowFirstName && SlashesIn(nameValue_) > 2) {
     if (!partsTaken_) p.Vorname.clear(), p.Nachname.clear();
     partsTaken_ = true;
-    d_.texts.Replace(given ? p.Vorname : p.Nachname, ReadTextValue(run_.in));
+    d_.texts.Replace(given ? p.Vorname : p.Nachname, text);
   } else if (v.empty() || nameValue_.find(v) != std::string::npos) {
-    ReadTextValue(run_.in);
   } else if (given && p.Vorname.empty()) {
-    d_.texts.Replace(p.Vorname, ReadTextValue(run_.in));
+    d_.texts.Replace(p.Vorname, text);
   } else if (surname && p.Nachname.empty()) {
-    d_.texts.Replace(p.Nachname, ReadTextValue(run_.in));
+    d_.texts.Replace(p.Nachname, text);
   } else {
-    Other(false);
+    return false;
   }
+  return true;
+}
+
+// A name part outside a NAME (some programs write GIVN at level 1) is read
+// as the parts below the first name are, or as a fact of its own.
+void TGedIndividual::NamePart(const TGedEntry& e) {
+  if (!TakeNamePart(e.tag, e.value, false)) return Other(false);
+  ReadTextValue(run_.in);
+}
+
+namespace {
+
+bool IsNamePart(const std::string& tag) {
+  return tag == "GIVN" || tag == "SURN" || tag == "NPFX" || tag == "NSFX" || tag == "SPFX";
+}
+
+// The name as the person view lists a further name: without its slashes.
+std::string PlainName(const std::string& value) {
+  std::string plain;
+  for (char c : value) {
+    if (c == '/') c = ' ';
+    if (c != ' ' || (!plain.empty() && plain.back() != ' ')) plain += c;
+  }
+  return Trim(plain);
+}
+
+}  // namespace
+
+// A NAME with what stands below it. The first fills the name fields; lines
+// below it that say more than the fields hold (a nickname, a citation, a
+// note) stay together with the name in one entry titled "Name", which the
+// export writes back below the name. A further name is an entry of its
+// own, with its lines when it has any.
+void TGedIndividual::ReadName(const TGedEntry& e) {
+  const std::string value = ReadTextValue(run_.in);
+  const bool first = ++names_ == 1;
+  if (first) Name(value);
+  std::vector<TGedFactPart> parts;
+  bool more = false;  // a line says what the fields do not hold
+  while (!run_.Cur().AtEnd() && run_.Cur().level > e.level) {
+    const TGedEntry line = run_.Cur();
+    d_.texts.line = line.number;
+    if (first && line.level == e.level + 1 && Tags().count(line.tag) &&
+        Tags().at(line.tag) == TTag::Heiratname) {
+      Handle();  // the married name has its field
+      continue;
+    }
+    std::string text = ReadNestedText(run_);
+    const bool part = first && line.level == e.level + 1 && IsNamePart(line.tag);
+    if (!part || !TakeNamePart(line.tag, text, true)) more = true;
+    parts.push_back({line.tag, std::move(text)});
+  }
+  if (first) {
+    if (!more) return;
+    // A citation or a note of the name is no tag of a program's own: with
+    // the choice "ignorieren" it is kept in the comment.
+    const std::string text = GedFactEntryText(value, parts);
+    if (run_.options.IgnoreUserDefinedTags()) d_.Comment(std::string(kGedNameTitle) + ": " + text);
+    else Labelled(kGedNameTitle, e, text, &parts);
+    return;
+  }
+  // A second name (birth name, alias) would garble the first one.
+  if (parts.empty()) Labelled(kGedFurtherNameTitle, e, PlainName(value));
+  else Labelled(kGedFurtherNameTitle, e, GedFactEntryText(value, parts), &parts);
+}
+
+// The first REFN is the card number; one with a TYPE or other lines below
+// it, and every further one, is an identifier entry of its own: appended to
+// the card number, "12" and "A7" would become "12A7".
+void TGedIndividual::Refn(const TGedEntry& e) {
+  if (!run_.options.ReadRefnTags) {
+    SkipSubordinates(run_.in);
+    return;
+  }
+  const TFact f = ReadFact();
+  if (f.parts.empty() && d_.person.KarteiNr.empty()) return d_.texts.Replace(d_.person.KarteiNr, f.value);
+  Labelled(GedIdentifierTitle(e.tag), e, GedFactEntryText(f.value, f.parts), &f.parts);
+}
+
+// UID, EXID (and the _UID of 5.5 files): one entry per identifier with its
+// TYPE, which the export writes back. The list counts them rather than
+// naming each.
+void TGedIndividual::Identifier(const TGedEntry& e) {
+  run_.Counted(e);
+  if (run_.options.IgnoreUserDefinedTags()) {
+    SkipSubordinates(run_.in);
+    return;
+  }
+  const TFact f = ReadFact();
+  Labelled(GedIdentifierTitle(e.tag), e, GedFactEntryText(f.value, f.parts), &f.parts);
 }
 
 namespace {
@@ -342,7 +426,6 @@ const char* FieldTitle(TTag tag) {
     case TTag::Educ: return "Ausbildung";
     case TTag::Occu: return "Beruf";
     case TTag::Nati: return "Nationalität";
-    case TTag::Refn: return "Kartei-Nr";
     case TTag::Site: return "Strasse";
     case TTag::Mrel: return "Beziehung zur Mutter";
     case TTag::Frel: return "Beziehung zum Vater";
@@ -373,7 +456,6 @@ void TGedIndividual::Handle() {
   const auto found = Tags().find(e.tag);
   if (found == Tags().end()) return Other(false);
   const TTag tag = found->second;
-  if (e.level == 1) underFirstName_ = tag == TTag::Name && names_ == 0;
   if (const char* label = LabelOf(tag); label && !(tag == TTag::Nati && run_.options.NationalityToBuergerort)) {
     const TFact f = ReadFact();
     return Labelled(label, e, GedFactEntryText(f.value, f.parts), &f.parts);
@@ -389,9 +471,6 @@ void TGedIndividual::Handle() {
       case TTag::Educ: d_.texts.Join(p.Ausbildung, f.value); break;
       case TTag::Occu: d_.texts.Join(p.Beruf, f.value); break;
       case TTag::Nati: d_.texts.Replace(p.Buergerort, f.value); break;
-      case TTag::Refn:
-        if (run_.options.ReadRefnTags) d_.texts.Replace(p.KarteiNr, p.KarteiNr + f.value);
-        break;
       case TTag::Site: d_.texts.Join(p.Strasse, f.value); break;
       case TTag::Mrel: d_.Comment("Beziehung zur Mutter: " + f.value); break;
       case TTag::Frel: d_.Comment("Beziehung zum Vater: " + f.value); break;
@@ -408,8 +487,10 @@ void TGedIndividual::Handle() {
       d_.Comment(below.empty() ? text : JoinBlank(text, "(" + below + ")"));
       return;
     }
-    case TTag::Name: return Name(e, ReadTextValue(run_.in));
+    case TTag::Name: return ReadName(e);
     case TTag::NamePart: return NamePart(e);
+    case TTag::Refn: return Refn(e);
+    case TTag::Identifier: return Identifier(e);
     case TTag::Bort: {
       run_.in.Advance();
       const TGedEntry next = run_.Cur();

@@ -24,8 +24,12 @@ class TGedIndividual {
   void Load();
   void TakeParents();
   void Handle();
-  void Name(const TGedEntry& e, const std::string& value);
+  void ReadName(const TGedEntry& e);
+  void Name(const std::string& value);
+  bool TakeNamePart(const std::string& tag, const std::string& text, bool belowFirstName);
   void NamePart(const TGedEntry& e);
+  void Refn(const TGedEntry& e);
+  void Identifier(const TGedEntry& e);
   // parts: the lines below the fact, whose date also dates the entry.
   void Labelled(const std::string& label, const TGedEntry& e, const std::string& value,
                 const std::vector<TGedFactPart>* parts = nullptr);
@@ -47,6 +51,5 @@ class TGedIndividual {
   std::string key_;
   std::string nameValue_;  // the first NAME as written
   int names_ = 0;
-  bool underFirstName_ = false;  // the lines below the first NAME are read
   bool partsTaken_ = false;      // GIVN or SURN gave the names
 };

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/ZipHandle.h"
+#include "core/ZipLimits.h"
 #include "core/EntryNames.h"
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
@@ -134,6 +135,13 @@ TGedZipImport::TGedZipImport(const std::string& zipPath, const std::string& medi
     const char* raw = ::zip_get_name(zip.Get(), index, 0);
     const std::string name = raw ? raw : "";
     if (IsLinkOrDirectoryEntry(zip.Get(), index, name)) continue;
+    // An archive made to fill the disk is refused before anything is written,
+    // by the rule the restore of a backup follows.
+    zip_stat_t st;
+    ::zip_stat_init(&st);
+    if (::zip_stat_index(zip.Get(), index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
+        (st.valid & ZIP_STAT_COMP_SIZE))
+      CheckPackingRatio(name, st.size, st.comp_size);
     if (name == kGedZipMainEntry) main = true;
     else entries_.push_back(name);
   }

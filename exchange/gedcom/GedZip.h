@@ -35,8 +35,9 @@ TGedZipExportResult RunGedZipExport(TAhnenDB& db, const std::string& fileName, c
 // media directory is refused and reported.
 class TGedZipImport {
  public:
-  // Throws EInOutError when the archive cannot be read or holds no
-  // "gedcom.ged".
+  // Throws EInOutError when the archive cannot be read, holds no
+  // "gedcom.ged", or an entry would unpack beyond the packing limit
+  // (CheckPackingRatio).
   TGedZipImport(const std::string& zipPath, const std::string& mediaDir);
   ~TGedZipImport();
   TGedZipImport(const TGedZipImport&) = delete;

@@ -4,6 +4,7 @@
 // into the same rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -12,6 +13,7 @@
 #include "core/Utf8.h"
 #include "db/Schema.h"
 #include "exchange/gedcom/Ged7Export.h"
+#include "exchange/gedcom/GedXref.h"
 #include "exchange/gedcom/GedImport.h"
 #include "tests/exchange/gedcom/ExchangeTestSupport.h"
 #include "tests/exchange/gedcom/Ged7Grammar.h"
@@ -161,6 +163,33 @@ TEST_F(Ged7ExportTest, TheFileIsSevenLineByLine) {
             std::string::npos)
       << bytes;
   EXPECT_NE(bytes.find("2 ROLE OTHER\r\n3 PHRASE Pate\r\n"), std::string::npos) << bytes;
+}
+
+// 7.0 has no media record without a file: the link is never lost unseen.
+TEST_F(Ged7ExportTest, AMediaLinkWithoutFileIsANoteAndReported) {
+  TMedia titled;
+  titled.Id = annaId;
+  titled.Title = "Hochzeitsbild (verschollen)";
+  db().insertMedia(titled);
+  TMedia bare;
+  bare.Id = annaId;
+  db().insertMedia(bare);
+  const std::string bytes = Seven();
+  const std::vector<std::string> anna = RecordLines(FileLines(bytes), IndividualXref(annaId));
+  EXPECT_NE(std::find(anna.begin(), anna.end(), "1 NOTE Medium ohne Datei: Hochzeitsbild (verschollen)"), anna.end())
+      << Joined(anna);
+  std::string said;
+  for (const std::string& m : progress.messages) said += m + "\n";
+  EXPECT_NE(said.find("Person " + IndividualXref(annaId) +
+                      ": das Medium \"Hochzeitsbild (verschollen)\" hat keine Datei; GEDCOM 7 kennt kein Medium "
+                      "ohne Datei, es steht als Notiz"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("Person " + IndividualXref(annaId) + ": ein Medium ohne Datei und ohne Titel"), std::string::npos)
+      << said;
+  if (fs::exists(GrammarFile())) {
+    EXPECT_EQ(Joined(TGed7Grammar(GrammarFile()).Check(Records7(bytes))), "");
+  }
 }
 
 TEST_F(Ged7ExportTest, EveryRecordFollowsTheGrammar) {

@@ -9,6 +9,7 @@
 
 #include "db/Schema.h"
 #include "exchange/gedcom/Ged7Import.h"
+#include "exchange/gedcom/GedLineMap.h"
 #include "exchange/gedcom/GedExport.h"
 #include "tests/exchange/gedcom/ExchangeTestSupport.h"
 #include "tests/exchange/gedcom/GedImportTestSupport.h"
@@ -120,6 +121,46 @@ TEST_F(Ged7ImportTest, SevenFormsArriveInTheirFields) {
   const auto media = db().getMediae(*zeichen);
   ASSERT_EQ(media->Count(), 1u);
   EXPECT_EQ((*media)[0].File, "fotos/Anna Berg.jpg");
+}
+
+// The 5.5 lines read in place of a 7.0 file number differently (the header
+// is made anew, CONT lines follow a note): the messages name the lines of
+// the file the user chose.
+TEST_F(Ged7ImportTest, MessagesNameTheLinesOfTheOriginalFile) {
+  Import("0 HEAD\n"                        // 1
+         "1 GEDC\n"                        // 2
+         "2 VERS 7.0\n"                    // 3
+         "1 SCHMA\n"                       // 4
+         "2 TAG _A https://a.example/a\n"  // 5
+         "2 TAG _B https://a.example/b\n"  // 6
+         "2 TAG _C https://a.example/c\n"  // 7
+         "0 @I1@ INDI\n"                   // 8
+         "1 NAME Anna /Muster/\n"          // 9
+         "1 NOTE eins\n"                   // 10
+         "2 CONT zwei\n"                   // 11
+         "2 CONT drei\n"                   // 12
+         "1 BIRT\n"                        // 13
+         "2 DATE BET 1900 AND 1910\n"      // 14
+         "2 _A unbekannt\n"                // 15
+         "0 TRLR\n");
+  EXPECT_TRUE(Said("Zeile 14: Das Datum \"BET 1900 AND 1910\"")) << AllMessages();
+  EXPECT_TRUE(Said("Zeile 15: level=2, xRefId=, tag=_A")) << AllMessages();
+  // Where the 5.5 lines have them.
+  EXPECT_FALSE(Said("Zeile 12: Das Datum")) << AllMessages();
+  EXPECT_FALSE(Said("Zeile 13: level=2")) << AllMessages();
+}
+
+TEST(GedLineMap, NamesTheOriginalLineInEveryMention) {
+  TGedLineMap map;
+  map.Extend(1, 1);
+  map.Extend(3, 0);  // made anew: keeps its own number
+  map.Extend(5, 9);  // a note with its CONT line
+  map.Extend(6, 12);
+  EXPECT_EQ(map.InMessage("Zeile 6: x"), "Zeile 12: x");
+  EXPECT_EQ(map.InMessage("Zeile 5: Zeile 4 und Zeile 2"), "Zeile 9: Zeile 9 und Zeile 2");
+  EXPECT_EQ(map.InMessage("Fehler in Eintrag beginnend auf Zeile 1: x"), "Fehler in Eintrag beginnend auf Zeile 1: x");
+  EXPECT_EQ(map.InMessage("Zeile 40: jenseits"), "Zeile 40: jenseits");
+  EXPECT_EQ(map.InMessage("Zeile ohne Nummer, Zeile"), "Zeile ohne Nummer, Zeile");
 }
 
 TEST_F(Ged7ImportTest, OnlyAVersionSevenHeaderIsReadAsSeven) {

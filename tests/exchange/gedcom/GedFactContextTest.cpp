@@ -96,6 +96,38 @@ TEST_P(GedFactLines, ComeBackWithTheirFact) {
 
 INSTANTIATE_TEST_SUITE_P(Facts, GedFactLines, ::testing::ValuesIn(kFacts), NameCases(&TFactCase::name));
 
+// Put into the comment by the import's choice, the facts come back as facts
+// with their lines, as they do from entries, and leave the comment.
+class GedFactLinesInTheComment : public GedFactLines {
+ protected:
+  void SetUp() override {
+    GedFactLines::SetUp();
+    options.UserDefTags = TUserDefTags::Kommentar;
+  }
+};
+
+TEST_P(GedFactLinesInTheComment, ComeBackAsFacts) {
+  const TFactCase& c = GetParam();
+  const std::string exported = RoundTrip(c.lines);
+  EXPECT_NE(exported.find(c.exported ? c.exported : c.lines), std::string::npos) << exported;
+  EXPECT_EQ(exported.find("1 NOTE"), std::string::npos) << exported;
+  if (c.field) {
+    EXPECT_EQ((*Person("Anna")).*c.field, c.value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Facts, GedFactLinesInTheComment, ::testing::ValuesIn(kFacts), NameCases(&TFactCase::name));
+
+TEST_F(GedFactContextTest, CommentLinesAroundAFactStayInTheirOrder) {
+  options.UserDefTags = TUserDefTags::Kommentar;
+  const std::string exported =
+      RoundTrip("1 NOTE erste Zeile\n1 OCCU Bauer\n2 PLAC Berlin\n1 NOTE zweite Zeile\n1 TITL Dr.\n");
+  EXPECT_NE(exported.find("1 NOTE erste Zeile\n1 OCCU Bauer\n2 PLAC Berlin\n1 NOTE zweite Zeile\n"),
+            std::string::npos)
+      << exported;
+  EXPECT_NE(exported.find("Titel: Dr."), std::string::npos) << "a fact without lines stays a line of the comment";
+}
+
 TEST_F(GedFactContextTest, TheFactsFieldIsNotWrittenASecondTime) {
   const std::string exported = RoundTrip("1 OCCU Bauer\n2 PLAC Berlin\n");
   EXPECT_EQ(exported.find("1 OCCU Bauer\n1"), std::string::npos) << exported;

@@ -165,7 +165,7 @@ TEST_F(GedImportNothingLostTest, IdentifiersOfOtherProgramsAreCountedOncePerTag)
   EXPECT_TRUE(Said("Kennung RIN eines anderen Programms: 2 Zeilen"));
   EXPECT_TRUE(Said("Kennung _APID eines anderen Programms: 1 Zeile,"));
   // Kept where any other fact is kept.
-  EXPECT_EQ(DiversesOf(Person("A")->Id), Lines{"_UID: AAA"});
+  EXPECT_EQ(DiversesOf(Person("A")->Id), Lines{"Kennung (UID): AAA"});
   EXPECT_EQ(AllMarriages()[0].Kommentar, (Lines{"_UID: CCC", "RIN: 7"}));
 }
 

@@ -81,7 +81,9 @@ TEST_F(GedImportPersonTest, NamePartsFillGapsAndFurtherNamesAreKept) {
   EXPECT_EQ(DiversesOf(karl->Id), Lines{"Weiterer Name: Charles Hoover"});
   const auto hans = Person("Hans");
   EXPECT_EQ(hans->Nachname, "Muster");
-  EXPECT_EQ(DiversesOf(hans->Id), Lines{"NSFX: jun."}) << "GIVN and SURN repeat the name and add nothing";
+  // The suffix says more than the fields: the name's lines stay together,
+  // for the export to write them below the name again.
+  EXPECT_EQ(DiversesOf(hans->Id), Lines{"Name: Hans /Muster/; GIVN: Hans; SURN: Muster; NSFX: jun."});
 }
 
 TEST_F(GedImportPersonTest, FourEventsWithQualifiersPlacesAndSources) {
@@ -173,7 +175,6 @@ class GedImportUserTags : public GedImportTest, public ::testing::WithParamInter
 
 TEST_P(GedImportUserTags, GoWhereTheChoiceSays) {
   options.UserDefTags = GetParam().choice;
-  namer.names["_UID"] = "Kennung";
   Import(
       Ged("0 @I1@ INDI\n1 NAME Hans\n1 TITL Dr. med.\n1 SSN 123\n1 _UID abc\n"
           "1 EVEN Militärdienst\n2 TYPE Dienst\n2 DATE 1920\n2 PLAC Thun\n"));
@@ -194,14 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, GedImportUserTags,
     ::testing::Values(TUserTagsCase{"Benutzerfelder",
                                     TUserDefTags::Benutzerfelder,
-                                    {"Titel: Dr. med.", "Sozialversicherungsnummer: 123", "Kennung: abc",
+                                    {"Titel: Dr. med.", "Sozialversicherungsnummer: 123", "Kennung (UID): abc",
                                      "Dienst: Militärdienst, Datum 1920, Ort Thun"},
                                     {},
                                     true},
                       TUserTagsCase{"Kommentar",
                                     TUserDefTags::Kommentar,
                                     {},
-                                    {"Titel: Dr. med.", "Sozialversicherungsnummer: 123", "Kennung: abc",
+                                    {"Titel: Dr. med.", "Sozialversicherungsnummer: 123", "Kennung (UID): abc",
                                      "Dienst: Militärdienst, Datum 1920, Ort Thun"},
                                     true},
                       TUserTagsCase{"Ignorieren", TUserDefTags::Ignorieren, {}, {}, false}),
@@ -218,30 +219,33 @@ TEST_F(GedImportPersonTest, UnknownTagKeepsItsValueAndLinesBelow) {
 }
 
 TEST_F(GedImportPersonTest, TagNamesAreAskedOncePerProgramRun) {
-  namer.names["_UID"] = "Kennung";
-  const std::string file = Ged("0 @I1@ INDI\n1 NAME A\n1 _UID 1\n0 @I2@ INDI\n1 NAME B\n1 _UID 2\n");
+  namer.names["_MILT"] = "Militär";
+  const std::string file = Ged("0 @I1@ INDI\n1 NAME A\n1 _MILT 1\n0 @I2@ INDI\n1 NAME B\n1 _MILT 2\n");
   Import(file);
   prompter.answers.push_back(PromptAnswer::Yes);
   Import(file);
-  EXPECT_EQ(namer.asked, Lines{"_UID|1"});
+  EXPECT_EQ(namer.asked, Lines{"_MILT|1"});
   EXPECT_EQ(AllPersons().size(), 4u) << "a second import adds every person again";
-  for (const auto& p : AllPersons()) EXPECT_EQ(DiversesOf(p->Id).at(0).rfind("Kennung: ", 0), 0u);
+  for (const auto& p : AllPersons()) EXPECT_EQ(DiversesOf(p->Id).at(0).rfind("Militär: ", 0), 0u);
 
   ForgetTagNames();
   options.AskTagTranslation = false;
   namer.asked.clear();
   prompter.answers.push_back(PromptAnswer::Yes);
-  Import(Ged("0 @I1@ INDI\n1 NAME C\n1 _UID 3\n"));
+  Import(Ged("0 @I1@ INDI\n1 NAME C\n1 _MILT 3\n"));
   EXPECT_TRUE(namer.asked.empty());
-  EXPECT_EQ(DiversesOf(Person("C")->Id), Lines{"_UID: 3"});
+  EXPECT_EQ(DiversesOf(Person("C")->Id), Lines{"_MILT: 3"});
 }
 
+// The first REFN is the card number; a further one is an identifier of its
+// own (appended, "12" and "a" would be the number "12a").
 TEST_F(GedImportPersonTest, RefnBecomesTheCardNumber) {
   const std::string file =
       Ged("0 @I1@ INDI\n1 NAME A\n1 REFN 12\n1 REFN a\n0 @I2@ INDI\n1 NAME B\n"
           "1 REFN 1234567890123456789012345\n");
   Import(file);
-  EXPECT_EQ(Person("A")->KarteiNr, "12a");
+  EXPECT_EQ(Person("A")->KarteiNr, "12");
+  EXPECT_EQ(DiversesOf(Person("A")->Id), Lines{"Referenznummer (REFN): a"});
   EXPECT_EQ(Person("B")->KarteiNr, "12345678901234567890");
 }
 

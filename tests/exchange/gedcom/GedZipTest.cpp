@@ -172,4 +172,55 @@ TEST_F(GedZipTest, AnArchiveWithoutGedcomFileIsRefused) {
   }
 }
 
+// An archive made to fill the disk: the sizes of entry, as both headers
+// declare them, raised to 2 GB while its packed bytes stay a few.
+void DeclareHuge(const std::string& zipPath, const std::string& entry) {
+  std::string bytes = Bytes(zipPath);
+  const auto put32 = [&bytes](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  const auto get16 = [&bytes](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+  };
+  int patched = 0;
+  for (std::size_t at = 0; at + 46 < bytes.size(); ++at) {
+    if (bytes.compare(at, 4, "PK\3\4") == 0 && bytes.compare(at + 30, entry.size(), entry) == 0 &&
+        get16(at + 26) == entry.size()) {
+      put32(at + 22, 0x7FFFFFFF);
+      ++patched;
+    } else if (bytes.compare(at, 4, "PK\1\2") == 0 && bytes.compare(at + 46, entry.size(), entry) == 0 &&
+               get16(at + 28) == entry.size()) {
+      put32(at + 24, 0x7FFFFFFF);
+      ++patched;
+    }
+  }
+  ASSERT_EQ(patched, 2) << entry;
+  Put(zipPath, bytes);
+}
+
+class GedZipBomb : public GedZipTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GedZipBomb, IsRefusedBeforeAnythingIsWritten) {
+  const std::string entry = GetParam();
+  const std::string ged = "0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 NAME Eve /Bomb/\n1 OBJE @O1@\n"
+                          "0 @O1@ OBJE\n1 FILE bild.jpg\n2 FORM image/jpeg\n0 TRLR\n";
+  WriteZip(dir.File("bombe.gdz"), {{"gedcom.ged", ged}, {"bild.jpg", "BILD"}});
+  DeclareHuge(dir.File("bombe.gdz"), entry);
+  try {
+    TGedZipImport import(dir.File("bombe.gdz"), dir.File("media/"));
+    FAIL() << "no error";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find("Die Datei " + entry + " im Archiv würde beim Einlesen auf 2048,0 MB anwachsen, "
+                                         "mehr als das 1000-fache ihrer gepackten Grösse"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_FALSE(fs::exists(dir.File("media/bild.jpg")));
+  EXPECT_TRUE(AllPersons().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, GedZipBomb, ::testing::Values("gedcom.ged", "bild.jpg"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 4); });
+
 }  // namespace
