@@ -193,6 +193,7 @@ bool TGed7Writer::Gathered(int level, std::string_view tag, std::string_view val
 }
 
 void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value, std::string_view xref) {
+  if (LiftedFromChild(level, tag, value)) return;
   if (change_ >= 0) {
     if (level == change_ + 1 && tag == "DATE" && xref.empty() && !changeHasDate_) {
       changeDate_.assign(value);
@@ -322,8 +323,46 @@ void TGed7Writer::EndChange() {
   change_ = -1;
 }
 
+bool TGed7Writer::LiftedFromChild(int level, std::string_view tag, std::string_view value) {
+  if (level <= 1) {
+    EndLifted();
+    child_.clear();
+    if (level == 1 && tag == "CHIL" && record_.tag == "FAM") child_.assign(value);
+    return false;
+  }
+  if (child_.empty()) return false;
+  if (liftedText_.empty()) {
+    if (level != 2 || tag == "PHRASE" || (tag.size() > 1 && tag[0] == '_')) return false;
+    FlushPending(1);
+    liftedText_ = "Unter CHIL " + child_ + ":";
+  }
+  if (tag == "CONC") {
+    liftedText_.append(value);
+    return true;
+  }
+  // One line of text per line, indented by its depth below the CHIL line;
+  // a continued value goes on below its line.
+  const bool cont = tag == "CONT";
+  liftedText_ += '\n';
+  liftedText_.append(static_cast<std::size_t>(2 * (level - (cont ? 3 : 2))), ' ');
+  if (!cont) liftedText_.append(tag);
+  if (!value.empty()) (cont ? liftedText_ : liftedText_ += ' ').append(value);
+  return true;
+}
+
+void TGed7Writer::EndLifted() {
+  if (liftedText_.empty()) return;
+  writer_.Line(1, "NOTE", Text7(liftedText_));
+  if (report_)
+    report_("Familie " + record_.xref + ": Zeilen unter CHIL " + child_ +
+            " stehen als Notiz der Familie in der Datei (GEDCOM 7 erlaubt unter CHIL nur PHRASE)");
+  liftedText_.clear();
+}
+
 void TGed7Writer::EndStreamed() {
   if (!streaming_) return;
+  EndLifted();
+  child_.clear();
   if (change_ >= 0) EndChange();
   if (sub_) EndGathered();
   FlushPending(0);

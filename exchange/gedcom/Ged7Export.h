@@ -66,6 +66,10 @@ class TGed7Writer : public IGedLineSink {
   // note, reported. False when there is nothing to write.
   bool MediaWithoutFile(TGedLine& link);
   void WriteMadeRecords();
+  // Lines below a family's CHIL line other than PHRASE and extensions, which
+  // 7.0 allows nowhere there: kept as the text of a note of the family.
+  bool LiftedFromChild(int level, std::string_view tag, std::string_view value);
+  void EndLifted();
 
   TGedWriter writer_;
   std::function<std::string(const std::string&)> mediaUri_;
@@ -90,4 +94,6 @@ class TGed7Writer : public IGedLineSink {
   std::unordered_map<std::string, std::string> sources_;  // title -> xref
   std::vector<TGedLine> made_;                  // records the links point to
   int mediaCount_ = 0;
+  std::string child_;       // the child of the open CHIL line of a family
+  std::string liftedText_;  // the lines below it gathered for the note
 };

@@ -371,8 +371,7 @@ std::vector<TGedExportRun::TFactEntry> TGedExportRun::FactEntries(const TPersonD
   // A child's lines go below its CHIL line, when a family writes one.
   for (TFactEntry& e : out) {
     if (!e.child) continue;
-    const TGedFamilyRef family = plan_.ParentFamily(p.Vater, p.Mutter);
-    e.written = family.marriage > 0 || family.pair >= 0;
+    e.written = !plan_.FamilyOf(p.Id).None();
   }
   return out;
 }

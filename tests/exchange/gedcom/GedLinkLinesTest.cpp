@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <tuple>
 
 #include "exchange/gedcom/GedExport.h"
@@ -168,6 +169,25 @@ TEST_P(GedChildLines, StayWithTheChildAndComeBackBelowItsChil) {
       "1 CHIL " + IndividualXref(kind->Id) + "\n" + std::string(c.exported ? c.exported : c.lines);
   EXPECT_NE(exported.find(expected), std::string::npos) << expected << "---\n" << exported;
   EXPECT_EQ(exported.find("Herkunftsfamilie"), std::string::npos) << exported;
+}
+
+// 7.0 allows only PHRASE and extensions below CHIL: anything else goes into a
+// note of the family, so the file keeps to the grammar and loses no value.
+TEST_P(GedChildLines, SevenKeepsEveryValueWithinTheGrammar) {
+  const TChildCase& c = GetParam();
+  Import(Ged(Family(c.lines, c.married)));
+  const std::string seven = Exported(true);
+  std::istringstream lines(c.exported ? c.exported : c.lines);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string value = line.substr(line.find(' ', 2) + 1);
+    EXPECT_NE(seven.find(value), std::string::npos) << value << "---\n" << seven;
+  }
+  const std::string grammar = Gedcom7Dir() + "/standard/grammar.gedstruct";
+  if (!std::filesystem::exists(grammar)) GTEST_SKIP() << "no GEDCOM 7 grammar at " << grammar;
+  TProblems problems;
+  std::string faults;
+  for (const std::string& f : TGed7Grammar(grammar).Check(ReadAll(seven, problems))) faults += f + "\n";
+  EXPECT_EQ(faults, "") << seven;
 }
 
 INSTANTIATE_TEST_SUITE_P(Children, GedChildLines, ::testing::ValuesIn(kChildren), NameCases(&TChildCase::name));
