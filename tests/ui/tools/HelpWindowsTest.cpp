@@ -107,6 +107,17 @@ class HelpWindowsTest : public QObject {
       return "<anderswo: " + url.toString() + ">";
     return url.fragment();
   }
+  // The main window shown, active and started on the project, with one person.
+  bool StartedWithAnna(TDeskView& w, int& id) {
+    env_->ReclaimPrompter();
+    w.resize(1200, 900);
+    w.show();
+    if (!QTest::qWaitForWindowActive(&w)) return false;
+    w.Startup({Project()});
+    if (!Config) return false;
+    id = AddPerson("Anna", "Muster");
+    return true;
+  }
 
  private slots:
   void init() { env_.emplace(); }
@@ -310,13 +321,8 @@ class HelpWindowsTest : public QObject {
     QFETCH(bool, personShown);
     QFETCH(QString, anchor);
     TDeskView w;
-    env_->ReclaimPrompter();
-    w.resize(1200, 900);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.Startup({Project()});
-    QVERIFY(Config);
-    const int id = AddPerson("Anna", "Muster");
+    int id = 0;
+    QVERIFY(StartedWithAnna(w, id));
     if (personShown) QVERIFY(w.Views()->OpenView(vkPersonData, &w, id));
     env_->opened.clear();  // the very first start opened the contents already
     SetFileChooser([this](const FileRequest&) { return std::optional<QString>(env_->Path("aus.ged")); });
@@ -439,13 +445,8 @@ class HelpWindowsTest : public QObject {
     QFETCH(QString, dialogClass);
     QFETCH(QString, anchor);
     TDeskView w;
-    env_->ReclaimPrompter();
-    w.resize(1200, 900);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.Startup({Project()});
-    QVERIFY(Config);
-    const int id = AddPerson("Anna", "Muster");
+    int id = 0;
+    QVERIFY(StartedWithAnna(w, id));
     auto* view = qobject_cast<TPersonStdView*>(w.Views()->OpenView(vkPersonData, &w, id));
     QVERIFY(view);
     QWidget* window = view;
