@@ -8,6 +8,7 @@
 #include "core/Media.h"
 #include "db/LifeEvents.h"
 #include "db/Person.h"
+#include "print/MissingPicture.h"
 #include "print/PrintArea.h"
 #include "print/PrintHost.h"
 #include "print/PrintTextFile.h"
@@ -298,15 +299,7 @@ void TAttrPrinterKartei::PrintPhotos() {
     } else if (!a.ToTextFile()) {
       // A picture that cannot be loaded keeps its place and its caption, and
       // says why it is missing.
-      const TCanvasRect frame{cell.left + mm1, cell.top + mm1y, cell.right - mm1, cell.bottom - mm1y};
-      c.SetPen(TCanvasPen{});
-      c.SetBrush(TCanvasBrush{});
-      c.Rectangle(frame);
-      const std::string missing = kPictureNotFound;
-      const int width = c.TextWidth(missing);
-      const int y = frame.top + (frame.Height() - lineHeight_) / 2;
-      c.TextClipped({frame.left, y, frame.right, y + lineHeight_},
-                    width < frame.Width() ? frame.left + (frame.Width() - width) / 2 : frame.left, y, missing);
+      DrawMissingPicture(c, {cell.left + mm1, cell.top + mm1y, cell.right - mm1, cell.bottom - mm1y}, lineHeight_);
     }
     {
       std::vector<std::string> captions{photos[k]->Title};

@@ -8,6 +8,7 @@
 #include "core/RunProgress.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
+#include "print/MissingPicture.h"
 #include "print/PagePrinter.h"
 #include "print/PrintTextFile.h"
 
@@ -82,6 +83,7 @@ void TPhotoAlbumPrinter::PrintBody() {
       if (!c.PictureSize(path, w, h) || w <= 0 || h <= 0) {
         unreadable_.push_back(m.File);
         if (progress_) progress_->Status("Bild \"" + m.File + "\" kann nicht geladen werden.");
+        if (pictureArea.Width() > 0 && pictureArea.Height() > 0) DrawMissingPicture(c, pictureArea, lineHeight_);
       } else if (pictureArea.Width() > 0 && pictureArea.Height() > 0) {
         // the largest size that keeps the proportions, centred
         const double scale = std::min(double(pictureArea.Width()) / w, double(pictureArea.Height()) / h);

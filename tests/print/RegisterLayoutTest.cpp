@@ -232,7 +232,7 @@ TEST_F(RegisterLayout, FivePhotosInTwoByTwoFillTwoPagesKeepingTheirProportions) 
                                        std::to_string(r.right + 10) + "," + std::to_string(r.bottom + 10)));
 }
 
-TEST_F(RegisterLayout, AnUnreadablePictureKeepsItsCaptions) {
+TEST_F(RegisterLayout, AnUnreadablePictureKeepsItsCaptionsAndSaysSo) {
   const int p = Person("Foto", "1900.01.01");
   Medium(p, "fehlt.jpg", 0);
   TPhotoAlbumPrinter album;
@@ -240,6 +240,7 @@ TEST_F(RegisterLayout, AnUnreadablePictureKeepsItsCaptions) {
   PrintList(album);
   EXPECT_TRUE(Ops(1, "picture ").empty());
   EXPECT_TRUE(Has(Texts(1), "Bild fehlt.jpg"));
+  EXPECT_TRUE(Has(Texts(1), "Bild nicht gefunden"));
   EXPECT_EQ(album.Unreadable(), std::vector<std::string>{"fehlt.jpg"});
 }
 
