@@ -166,7 +166,7 @@ int main(int argc, char* argv[]) {
               << large.persons << "     big / small\n";
     Row("import, wall clock", small.importWall, large.importWall, "s", "<= 12 at 10 x the persons");
     Row("import, processor time", small.importCpu, large.importCpu, "s", "-");
-    Row("peak memory of the import (VmHWM)", small.peakMb, large.peakMb, "MB", "<= 300 / 1024 MB");
+    Row("peak memory of the import (VmHWM)", small.peakMb, large.peakMb, "MB", "<= 300 / 500 MB");
     Row("opening the project (best of 5)", small.openMs, large.openMs, "ms", "about 1");
     Row("quick search surname \"Mü\", first 30", small.searchFirstMs, large.searchFirstMs, "ms", "about 1");
     Row("  the same, up to 1000", small.searchAllMs, large.searchAllMs, "ms", "about 1");
