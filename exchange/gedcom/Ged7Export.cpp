@@ -415,11 +415,14 @@ bool TGed7Writer::LiftedFromFact(int level, std::string_view& tag, std::string_v
   }
   if (factNote_.empty()) {
     if (level != 2 || tag == "CONT" || tag == "CONC" || (tag.size() > 1 && tag[0] == '_')) return false;
+    // Most lines are allowed: that is asked first, what they stand below after.
     const bool name = fact_ == "NAME";
-    if (!name && !IsFactTag(fact_)) return false;
-    if (!name && tag == "EMAI") tag = "EMAIL";
-    if (!name && tag == "URL") tag = "WWW";
     if (name ? AllowedBelowName(tag) : AllowedBelowFact(tag)) return false;
+    if (!name && !IsFactTag(fact_)) return false;
+    if (!name && (tag == "EMAI" || tag == "URL")) {
+      tag = tag == "EMAI" ? "EMAIL" : "WWW";  // 7.0's own, spelled as 5.5 did
+      return false;
+    }
     const std::string kind = std::string(tag) + " unter " + fact_;
     if (factNoteKinds_.find(kind) == std::string::npos)
       factNoteKinds_ += (factNoteKinds_.empty() ? "" : ", ") + kind;
