@@ -59,6 +59,44 @@ bool IsContainerTag(std::string_view tag) {
   return OneOf(tag, {"HEAD", "GEDC", "SCHMA", "CHAN", "CREA", "DATA", "MAP", "HUSB", "WIFE", "TRLR", "OBJE"});
 }
 
+// Facts whose value 7.0 requires, and which the 5.5 export may write empty
+// with only date, place or address below them.
+bool IsTextAttribute(std::string_view tag) {
+  return OneOf(tag, {"CAST", "DSCR", "EDUC", "NATI", "OCCU", "PROP", "RELI", "RESI", "TITL", "FACT"});
+}
+
+bool IsFactTag(std::string_view tag) {
+  return IsEventTag(tag) || IsTextAttribute(tag) || OneOf(tag, {"EVEN", "IDNO", "SSN", "NCHI", "NMR"});
+}
+
+// What 7.0 allows below a personal name.
+bool AllowedBelowName(std::string_view tag) {
+  return OneOf(tag, {"TYPE", "NPFX", "GIVN", "NICK", "SPFX", "SURN", "NSFX", "TRAN", "NOTE", "SNOTE", "SOUR"});
+}
+
+// What 7.0 allows below a fact (its detail; a family event's partners, a
+// birth's family).
+bool AllowedBelowFact(std::string_view tag) {
+  return OneOf(tag, {"TYPE", "DATE", "SDATE", "PLAC", "ADDR", "PHON", "EMAIL", "FAX", "WWW", "AGNC", "RELI", "CAUS",
+                     "RESN", "ASSO", "NOTE", "SNOTE", "SOUR", "OBJE", "UID", "AGE", "HUSB", "WIFE", "FAMC"});
+}
+
+// The kinds of name 7.0 knows, by the words 5.5 files write for them.
+std::string_view NameType7(std::string_view value) {
+  std::string word;
+  for (char c : value)
+    if (c != ' ' && c != '_' && c != '-') word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (word.rfind("name", 0) == 0) word.erase(0, 4);
+  if (word.size() > 4 && word.compare(word.size() - 4, 4, "name") == 0) word.resize(word.size() - 4);
+  if (word == "aka" || word == "alsoknownas") return "AKA";
+  if (word == "birth") return "BIRTH";
+  if (word == "immigrant") return "IMMIGRANT";
+  if (word == "maiden") return "MAIDEN";
+  if (word == "married") return "MARRIED";
+  if (word == "professional") return "PROFESSIONAL";
+  return "OTHER";
+}
+
 // "12 MAR 1900": the exact date a change date must be.
 bool IsExactDate(const std::string& value) {
   const std::size_t a = value.find(' ');
@@ -220,6 +258,7 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     pendingLine_.value.append(value);
     return;
   }
+  if (LiftedFromFact(level, tag, value)) return;
   FlushPending(level);
   // The identifiers a 5.5 file writes as extensions are 7.0's own.
   if (level == 1 && (tag == "_UID" || tag == "_EXID")) tag.remove_prefix(1);
@@ -255,9 +294,15 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     changed = SourceRecord(std::string(v));
     v = changed;
   } else if (tag == "NAME" && level == 1 && Trim(v) == "//") {
-    return;  // no name at all
+    // No name at all: written only for what stands below it.
+    return Pend(level, tag, {}, xref);
   } else if (tag == "NOTE" && pointer) {
     tag = "SNOTE";
+  } else if (tag == "TYPE" && level == 2 && fact_ == "NAME") {
+    const std::string_view type = NameType7(v);
+    writer_.Line(level, tag, type);
+    if (type == "OTHER" && !Trim(v).empty()) writer_.Line(level + 1, "PHRASE", v);
+    return;
   } else if (tag == "DATE" || tag == "AGE") {
     std::string_view written = tag;
     if (tag == "DATE" && v.rfind("SORT ", 0) == 0) {
@@ -289,6 +334,9 @@ void TGed7Writer::FlushPending(int nextLevel) {
   if (!pending_) return;
   pending_ = false;
   TGedLine& p = pendingLine_;
+  // 7.0 wants the fact's value; the lines below it say what is known.
+  if (nextLevel > p.level && p.value.empty() && p.level == 1 && IsTextAttribute(p.tag)) p.value = "unbekannt";
+  if (nextLevel > p.level && p.value.empty() && p.level == 1 && p.tag == "NAME") p.value = "//";
   if (nextLevel <= p.level && p.value.empty()) {
     // An empty line says nothing, except that an event happened.
     if (IsEventTag(p.tag)) p.value = "Y";
@@ -359,9 +407,63 @@ void TGed7Writer::EndLifted() {
   liftedText_.clear();
 }
 
+bool TGed7Writer::LiftedFromFact(int level, std::string_view& tag, std::string_view value) {
+  if (level <= 1) {
+    EndFactNote();
+    fact_.assign(level == 1 ? tag : std::string_view());
+    return false;
+  }
+  if (factNote_.empty()) {
+    if (level != 2 || tag == "CONT" || tag == "CONC" || (tag.size() > 1 && tag[0] == '_')) return false;
+    // Most lines are allowed: that is asked first, what they stand below after.
+    const bool name = fact_ == "NAME";
+    if (name ? AllowedBelowName(tag) : AllowedBelowFact(tag)) return false;
+    if (!name && !IsFactTag(fact_)) return false;
+    if (!name && (tag == "EMAI" || tag == "URL")) {
+      tag = tag == "EMAI" ? "EMAIL" : "WWW";  // 7.0's own, spelled as 5.5 did
+      return false;
+    }
+    const std::string kind = std::string(tag) + " unter " + fact_;
+    if (factNoteKinds_.find(kind) == std::string::npos)
+      factNoteKinds_ += (factNoteKinds_.empty() ? "" : ", ") + kind;
+    FlushPending(2);
+  } else if (level == 2 && tag != "CONT" && tag != "CONC") {
+    EndFactNote();
+    return LiftedFromFact(level, tag, value);
+  }
+  if (tag == "CONC") {
+    factNote_.append(value);
+    return true;
+  }
+  // One line of text per line, indented by its depth below the fact.
+  const bool cont = tag == "CONT";
+  if (!factNote_.empty()) factNote_ += '\n';
+  factNote_.append(static_cast<std::size_t>(2 * (level - (cont ? 3 : 2))), ' ');
+  if (!cont) factNote_.append(tag);
+  if (!value.empty()) (cont ? factNote_ : factNote_ += ' ').append(value);
+  return true;
+}
+
+void TGed7Writer::EndFactNote() {
+  if (factNote_.empty()) return;
+  writer_.Line(2, "NOTE", Text7(factNote_));
+  factNote_.clear();
+}
+
+void TGed7Writer::ReportFactNotes() {
+  if (factNoteKinds_.empty()) return;
+  if (report_)
+    report_((record_.tag == "FAM" ? "Familie " : "Person ") + record_.xref + ": Zeilen, die GEDCOM 7 dort nicht erlaubt (" +
+            factNoteKinds_ + "), stehen als Notiz darüber in der Datei");
+  factNoteKinds_.clear();
+}
+
 void TGed7Writer::EndStreamed() {
   if (!streaming_) return;
   EndLifted();
+  EndFactNote();
+  fact_.clear();
+  ReportFactNotes();
   child_.clear();
   if (change_ >= 0) EndChange();
   if (sub_) EndGathered();

@@ -70,6 +70,12 @@ class TGed7Writer : public IGedLineSink {
   // 7.0 allows nowhere there: kept as the text of a note of the family.
   bool LiftedFromChild(int level, std::string_view tag, std::string_view value);
   void EndLifted();
+  // Lines below a name or a fact that 7.0 does not allow there: kept as the
+  // text of a note of that name or fact, named once per record; the 5.5
+  // spellings of 7.0's own lines are renamed in tag.
+  bool LiftedFromFact(int level, std::string_view& tag, std::string_view value);
+  void EndFactNote();
+  void ReportFactNotes();
 
   TGedWriter writer_;
   std::function<std::string(const std::string&)> mediaUri_;
@@ -96,4 +102,7 @@ class TGed7Writer : public IGedLineSink {
   int mediaCount_ = 0;
   std::string child_;       // the child of the open CHIL line of a family
   std::string liftedText_;  // the lines below it gathered for the note
+  std::string fact_;        // the tag of the open line right below the record
+  std::string factNote_;    // the lines below it 7.0 does not allow, as text
+  std::string factNoteKinds_;  // "RESN unter NAME, ..." of the record
 };

@@ -259,6 +259,39 @@ TEST_F(Ged7ExportOfFilesTest, TheSampleAndTheTestFilesFollowTheGrammar) {
   }
 }
 
+// Every file of the public 5.5 corpus, read and written as 7.0: what 7.0
+// does not allow where the file had it is moved where 7.0 allows it.
+TEST_F(Ged7ExportOfFilesTest, EveryCorpusFileFollowsTheGrammar) {
+  if (!fs::is_directory(CorpusDir())) GTEST_SKIP() << "the GEDCOM corpus is not at " << CorpusDir();
+  if (!fs::exists(GrammarFile())) GTEST_SKIP() << "the GEDCOM 7 grammar is not at " << GrammarFile();
+  const TGed7Grammar grammar(GrammarFile());
+  std::vector<std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(CorpusDir())) {
+    std::string ext = e.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".ged") files.push_back(fs::relative(e.path(), CorpusDir()).string());
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_GT(files.size(), 100u);
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    for (TableId id : AllTables()) db().Connection().Exec("DELETE FROM " + TableDef(id).Qualified());
+    ASSERT_TRUE(ImportFile(file).started);
+    TGedExportOptions seven;
+    seven.Gedcom7 = true;
+    TRecordedImport exported;
+    RunGedExport(db(), dir.File("out.ged"), seven, exported);
+    std::ifstream in(dir.File("out.ged"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(Joined(LineFaults(bytes)), "");
+    const std::vector<std::string> faults = grammar.Check(Records7(bytes));
+    // The first few name the kind; a big file repeats them thousands of times.
+    EXPECT_EQ(Joined(std::vector<std::string>(faults.begin(), faults.begin() + std::min<std::size_t>(faults.size(), 5))),
+              "")
+        << faults.size() << " faults";
+  }
+}
+
 }  // namespace
 
 namespace {
