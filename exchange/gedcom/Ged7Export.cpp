@@ -1,5 +1,8 @@
 #include "exchange/gedcom/Ged7Export.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "core/TextHelpers.h"
 #include "exchange/gedcom/Ged7Dates.h"
 #include "exchange/gedcom/Ged7Files.h"
@@ -40,8 +43,25 @@ std::string Text7(std::string_view text55) {
   return text;
 }
 
+// Most tags have four letters and most lines pass several of these tests:
+// a four-letter tag is compared as one word, not through memcmp.
+std::uint32_t Word4(std::string_view s) {
+  std::uint32_t w;
+  std::memcpy(&w, s.data(), 4);
+  return w;
+}
+
+// A four-letter literal folds to a constant word.
+inline bool Is4(std::string_view s, const char (&four)[5]) { return s.size() == 4 && Word4(s) == Word4(four); }
+
 // The words as views, their lengths known when compiled: no strlen per word.
 bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
+  if (s.size() == 4) {
+    const std::uint32_t w = Word4(s);
+    for (std::string_view item : list)
+      if (item.size() == 4 && Word4(item) == w) return true;
+    return false;
+  }
   for (std::string_view item : list)
     if (s == item) return true;
   return false;
@@ -177,8 +197,8 @@ void TGed7Writer::Append(TGedLine& root, std::vector<TGedLine*>& open, int level
   const int depth = level - root.level;  // 1: a line right below the root
   if (depth < 1 || depth > static_cast<int>(open.size())) return;
   TGedLine* parent = open[static_cast<std::size_t>(depth - 1)];
-  if (tag == "CONT" || tag == "CONC") {
-    if (tag == "CONT") parent->value += '\n';
+  if (Is4(tag, "CONT") || Is4(tag, "CONC")) {
+    if (Is4(tag, "CONT")) parent->value += '\n';
     parent->value.append(value);
     return;
   }
@@ -204,12 +224,12 @@ void TGed7Writer::Line(int level, std::string_view tag, std::string_view value, 
   }
   Flush();
   EndStreamed();
-  if (tag == "TRLR") {
+  if (Is4(tag, "TRLR")) {
     WriteMadeRecords();
     writer_.Line(0, "TRLR");
     return;
   }
-  if (tag == "INDI" || tag == "FAM") {
+  if (Is4(tag, "INDI") || tag == "FAM") {
     // Persons and families, the bulk of a file, go line by line; only the
     // lines 7.0 writes differently are gathered first.
     streaming_ = true;
@@ -225,15 +245,15 @@ void TGed7Writer::Line(int level, std::string_view tag, std::string_view value, 
 }
 
 bool TGed7Writer::Gathered(int level, std::string_view tag, std::string_view value) const {
-  if (tag == "OBJE") return !IsPointer(value);
-  if (tag == "ASSO" || tag == "CHAN" || tag == "ADDR") return true;
-  return tag == "PHON" && level == 1 && record_.tag == "INDI";
+  if (Is4(tag, "OBJE")) return !IsPointer(value);
+  if (Is4(tag, "ASSO") || Is4(tag, "CHAN") || Is4(tag, "ADDR")) return true;
+  return Is4(tag, "PHON") && level == 1 && Is4(record_.tag, "INDI");
 }
 
 void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value, std::string_view xref) {
   if (LiftedFromChild(level, tag, value)) return;
   if (change_ >= 0) {
-    if (level == change_ + 1 && tag == "DATE" && xref.empty() && !changeHasDate_) {
+    if (level == change_ + 1 && Is4(tag, "DATE") && xref.empty() && !changeHasDate_) {
       changeDate_.assign(value);
       changeHasDate_ = true;
       return;
@@ -253,21 +273,21 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     if (level > held_.level) return Append(held_, heldOpen_, level, tag, value, xref);
     EndGathered();
   }
-  if ((tag == "CONT" || tag == "CONC") && pending_ && level == pendingLine_.level + 1) {
-    if (tag == "CONT") pendingLine_.value += '\n';
+  if ((Is4(tag, "CONT") || Is4(tag, "CONC")) && pending_ && level == pendingLine_.level + 1) {
+    if (Is4(tag, "CONT")) pendingLine_.value += '\n';
     pendingLine_.value.append(value);
     return;
   }
   if (LiftedFromFact(level, tag, value)) return;
   FlushPending(level);
   // The identifiers a 5.5 file writes as extensions are 7.0's own.
-  if (level == 1 && (tag == "_UID" || tag == "_EXID")) tag.remove_prefix(1);
+  if (level == 1 && (Is4(tag, "_UID") || tag == "_EXID")) tag.remove_prefix(1);
   // Most lines pass as they are: a copy is made only of a value that changes.
   const bool pointer = IsPointer(value);
   std::string changed;
   std::string_view v = value;
   // A date's or age's at signs are calendar escapes, not text.
-  const bool dateOrAge = tag == "DATE" || tag == "AGE";
+  const bool dateOrAge = Is4(tag, "DATE") || tag == "AGE";
   if (!pointer && !dateOrAge && NeedsText7(value)) v = changed = Text7(value);
   if (extension_ >= 0 && level > extension_) return writer_.Line(level, tag, v, xref);
   extension_ = -1;
@@ -276,7 +296,7 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     extension_ = level;
     return Pend(level, tag, v, xref);
   }
-  if (tag == "CHAN" && value.empty() && xref.empty()) {
+  if (Is4(tag, "CHAN") && value.empty() && xref.empty()) {
     // A change date, as the export writes one for every record: its date
     // is kept until the next line shows nothing else stands below it.
     change_ = level;
@@ -289,28 +309,28 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     heldOpen_.assign(1, &held_);
     return;
   }
-  if (tag == "SOUR" && !pointer) {
+  if (Is4(tag, "SOUR") && !pointer) {
     if (Trim(v).empty()) return;
     changed = SourceRecord(std::string(v));
     v = changed;
-  } else if (tag == "NAME" && level == 1 && Trim(v) == "//") {
+  } else if (Is4(tag, "NAME") && level == 1 && Trim(v) == "//") {
     // No name at all: written only for what stands below it.
     return Pend(level, tag, {}, xref);
-  } else if (tag == "NOTE" && pointer) {
+  } else if (Is4(tag, "NOTE") && pointer) {
     tag = "SNOTE";
-  } else if (tag == "TYPE" && level == 2 && fact_ == "NAME") {
+  } else if (Is4(tag, "TYPE") && level == 2 && fact_ == "NAME") {
     const std::string_view type = NameType7(v);
     writer_.Line(level, tag, type);
     if (type == "OTHER" && !Trim(v).empty()) writer_.Line(level + 1, "PHRASE", v);
     return;
-  } else if (tag == "DATE" || tag == "AGE") {
+  } else if (Is4(tag, "DATE") || tag == "AGE") {
     std::string_view written = tag;
-    if (tag == "DATE" && v.rfind("SORT ", 0) == 0) {
+    if (Is4(tag, "DATE") && v.rfind("SORT ", 0) == 0) {
       // Sorting only: 7.0's sort date.
       written = "SDATE";
       v.remove_prefix(5);
     }
-    const TGed7Value seven = tag == "DATE" ? DateTo7(v) : AgeTo7(v);
+    const TGed7Value seven = Is4(tag, "DATE") ? DateTo7(v) : AgeTo7(v);
     if (seven.value.empty() && seven.phrase.empty()) return;
     writer_.Line(level, written, seven.value);
     if (!seven.phrase.empty()) writer_.Line(level + 1, "PHRASE", Text7(seven.phrase));
@@ -336,7 +356,7 @@ void TGed7Writer::FlushPending(int nextLevel) {
   TGedLine& p = pendingLine_;
   // 7.0 wants the fact's value; the lines below it say what is known.
   if (nextLevel > p.level && p.value.empty() && p.level == 1 && IsTextAttribute(p.tag)) p.value = "unbekannt";
-  if (nextLevel > p.level && p.value.empty() && p.level == 1 && p.tag == "NAME") p.value = "//";
+  if (nextLevel > p.level && p.value.empty() && p.level == 1 && Is4(p.tag, "NAME")) p.value = "//";
   if (nextLevel <= p.level && p.value.empty()) {
     // An empty line says nothing, except that an event happened.
     if (IsEventTag(p.tag)) p.value = "Y";
@@ -348,7 +368,7 @@ void TGed7Writer::FlushPending(int nextLevel) {
 void TGed7Writer::EndGathered() {
   sub_ = false;
   TGedLine& line = held_;
-  if (line.level == 1 && record_.tag == "INDI" && (Is7(line, "ADDR") || Is7(line, "PHON"))) {
+  if (line.level == 1 && Is4(record_.tag, "INDI") && (Is7(line, "ADDR") || Is7(line, "PHON"))) {
     // The person's address and telephone belong to a residence in 7.0.
     if (!IsPointer(line.value)) ToText7(line.value);
     for (TGedLine& a : line.children) ToText7(a.value);
@@ -375,7 +395,7 @@ bool TGed7Writer::LiftedFromChild(int level, std::string_view tag, std::string_v
   if (level <= 1) {
     EndLifted();
     child_.clear();
-    if (level == 1 && tag == "CHIL" && record_.tag == "FAM") child_.assign(value);
+    if (level == 1 && Is4(tag, "CHIL") && record_.tag == "FAM") child_.assign(value);
     return false;
   }
   if (child_.empty()) return false;
@@ -384,13 +404,13 @@ bool TGed7Writer::LiftedFromChild(int level, std::string_view tag, std::string_v
     FlushPending(1);
     liftedText_ = "Unter CHIL " + child_ + ":";
   }
-  if (tag == "CONC") {
+  if (Is4(tag, "CONC")) {
     liftedText_.append(value);
     return true;
   }
   // One line of text per line, indented by its depth below the CHIL line;
   // a continued value goes on below its line.
-  const bool cont = tag == "CONT";
+  const bool cont = Is4(tag, "CONT");
   liftedText_ += '\n';
   liftedText_.append(static_cast<std::size_t>(2 * (level - (cont ? 3 : 2))), ' ');
   if (!cont) liftedText_.append(tag);
@@ -414,29 +434,29 @@ bool TGed7Writer::LiftedFromFact(int level, std::string_view& tag, std::string_v
     return false;
   }
   if (factNote_.empty()) {
-    if (level != 2 || tag == "CONT" || tag == "CONC" || (tag.size() > 1 && tag[0] == '_')) return false;
+    if (level != 2 || Is4(tag, "CONT") || Is4(tag, "CONC") || (tag.size() > 1 && tag[0] == '_')) return false;
     // Most lines are allowed: that is asked first, what they stand below after.
     const bool name = fact_ == "NAME";
     if (name ? AllowedBelowName(tag) : AllowedBelowFact(tag)) return false;
     if (!name && !IsFactTag(fact_)) return false;
-    if (!name && (tag == "EMAI" || tag == "URL")) {
-      tag = tag == "EMAI" ? "EMAIL" : "WWW";  // 7.0's own, spelled as 5.5 did
+    if (!name && (Is4(tag, "EMAI") || tag == "URL")) {
+      tag = Is4(tag, "EMAI") ? "EMAIL" : "WWW";  // 7.0's own, spelled as 5.5 did
       return false;
     }
     const std::string kind = std::string(tag) + " unter " + fact_;
     if (factNoteKinds_.find(kind) == std::string::npos)
       factNoteKinds_ += (factNoteKinds_.empty() ? "" : ", ") + kind;
     FlushPending(2);
-  } else if (level == 2 && tag != "CONT" && tag != "CONC") {
+  } else if (level == 2 && !Is4(tag, "CONT") && !Is4(tag, "CONC")) {
     EndFactNote();
     return LiftedFromFact(level, tag, value);
   }
-  if (tag == "CONC") {
+  if (Is4(tag, "CONC")) {
     factNote_.append(value);
     return true;
   }
   // One line of text per line, indented by its depth below the fact.
-  const bool cont = tag == "CONT";
+  const bool cont = Is4(tag, "CONT");
   if (!factNote_.empty()) factNote_ += '\n';
   factNote_.append(static_cast<std::size_t>(2 * (level - (cont ? 3 : 2))), ' ');
   if (!cont) factNote_.append(tag);
