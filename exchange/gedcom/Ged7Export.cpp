@@ -54,6 +54,21 @@ std::uint32_t Word4(std::string_view s) {
 // A four-letter literal folds to a constant word.
 inline bool Is4(std::string_view s, const char (&four)[5]) { return s.size() == 4 && Word4(s) == Word4(four); }
 
+// A line below a level-1 line kept as a note's text: a line of text each,
+// indented by its depth below that line; a continued value goes on below
+// its line.
+void AppendAsText(std::string& text, int level, std::string_view tag, std::string_view value) {
+  if (Is4(tag, "CONC")) {
+    text.append(value);
+    return;
+  }
+  const bool cont = Is4(tag, "CONT");
+  if (!text.empty()) text += '\n';
+  text.append(static_cast<std::size_t>(2 * (level - (cont ? 3 : 2))), ' ');
+  if (!cont) text.append(tag);
+  if (!value.empty()) (cont ? text : text += ' ').append(value);
+}
+
 // The words as views, their lengths known when compiled: no strlen per word.
 bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
   if (s.size() == 4) {
@@ -404,17 +419,7 @@ bool TGed7Writer::LiftedFromChild(int level, std::string_view tag, std::string_v
     FlushPending(1);
     liftedText_ = "Unter CHIL " + child_ + ":";
   }
-  if (Is4(tag, "CONC")) {
-    liftedText_.append(value);
-    return true;
-  }
-  // One line of text per line, indented by its depth below the CHIL line;
-  // a continued value goes on below its line.
-  const bool cont = Is4(tag, "CONT");
-  liftedText_ += '\n';
-  liftedText_.append(static_cast<std::size_t>(2 * (level - (cont ? 3 : 2))), ' ');
-  if (!cont) liftedText_.append(tag);
-  if (!value.empty()) (cont ? liftedText_ : liftedText_ += ' ').append(value);
+  AppendAsText(liftedText_, level, tag, value);
   return true;
 }
 
@@ -451,16 +456,7 @@ bool TGed7Writer::LiftedFromFact(int level, std::string_view& tag, std::string_v
     EndFactNote();
     return LiftedFromFact(level, tag, value);
   }
-  if (Is4(tag, "CONC")) {
-    factNote_.append(value);
-    return true;
-  }
-  // One line of text per line, indented by its depth below the fact.
-  const bool cont = Is4(tag, "CONT");
-  if (!factNote_.empty()) factNote_ += '\n';
-  factNote_.append(static_cast<std::size_t>(2 * (level - (cont ? 3 : 2))), ' ');
-  if (!cont) factNote_.append(tag);
-  if (!value.empty()) (cont ? factNote_ : factNote_ += ' ').append(value);
+  AppendAsText(factNote_, level, tag, value);
   return true;
 }
 

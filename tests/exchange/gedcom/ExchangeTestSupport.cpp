@@ -1,5 +1,6 @@
 #include "tests/exchange/gedcom/ExchangeTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <stdlib.h>
@@ -15,6 +16,18 @@ std::string CorpusDir() {
   // A work tree elsewhere than beside the corpus names it.
   if (const char* dir = std::getenv("ORVELIN_GEDCOM_CORPUS"); dir && *dir) return dir;
   return ORVELIN_SOURCE_DIR "/../shared/gedcom";
+}
+
+std::vector<std::string> CorpusFiles() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(CorpusDir())) {
+    std::string ext = e.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".ged") files.push_back(fs::relative(e.path(), CorpusDir()).string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 std::string Gedcom7Dir() {

@@ -11,6 +11,8 @@
 
 // ../shared/gedcom relative to the repository, or $ORVELIN_GEDCOM_CORPUS.
 std::string CorpusDir();
+// The corpus's ".ged" files (any case), relative to CorpusDir(), sorted.
+std::vector<std::string> CorpusFiles();
 // The GEDCOM 7 test files and standard: ../shared/gedcom7, or $ORVELIN_GEDCOM7_DIR.
 std::string Gedcom7Dir();
 

@@ -265,13 +265,7 @@ TEST_F(Ged7ExportOfFilesTest, EveryCorpusFileFollowsTheGrammar) {
   if (!fs::is_directory(CorpusDir())) GTEST_SKIP() << "the GEDCOM corpus is not at " << CorpusDir();
   if (!fs::exists(GrammarFile())) GTEST_SKIP() << "the GEDCOM 7 grammar is not at " << GrammarFile();
   const TGed7Grammar grammar(GrammarFile());
-  std::vector<std::string> files;
-  for (const auto& e : fs::recursive_directory_iterator(CorpusDir())) {
-    std::string ext = e.path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".ged") files.push_back(fs::relative(e.path(), CorpusDir()).string());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<std::string> files = CorpusFiles();
   ASSERT_GT(files.size(), 100u);
   for (const std::string& file : files) {
     SCOPED_TRACE(file);

@@ -55,13 +55,7 @@ class GedImportCorpusTest : public GedImportTest {
 };
 
 TEST_F(GedImportCorpusTest, EveryFileIsReadToItsEnd) {
-  std::vector<std::string> files;
-  for (const auto& e : fs::recursive_directory_iterator(CorpusDir())) {
-    std::string ext = e.path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".ged") files.push_back(fs::relative(e.path(), CorpusDir()).string());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<std::string> files = CorpusFiles();
   ASSERT_GT(files.size(), 100u);
   for (const std::string& file : files) {
     SCOPED_TRACE(file);

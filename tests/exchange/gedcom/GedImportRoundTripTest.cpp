@@ -249,12 +249,7 @@ namespace {
 TEST_F(GedImportRoundTripTest, EveryCorpusFileExportsTheSameTwice) {
   if (!std::filesystem::is_directory(CorpusDir())) GTEST_SKIP() << "the GEDCOM corpus is not at " << CorpusDir();
   std::vector<std::string> files;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(CorpusDir())) {
-    std::string ext = e.path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".ged") files.push_back(e.path().string());
-  }
-  std::sort(files.begin(), files.end());
+  for (const std::string& file : CorpusFiles()) files.push_back(CorpusDir() + "/" + file);
   ASSERT_GT(files.size(), 100u);
   int n = 0;
   for (const std::string& file : files) {
