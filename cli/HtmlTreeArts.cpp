@@ -41,20 +41,34 @@ void PrintLivingHidden(std::ostream& out, const TLivingOptions& living, int hidd
   if (!living.showLiving) out << LivingHiddenReport(hidden) << '\n';
 }
 
-int SheetArt(const THtmlCommandArgs& args) {
-  THtmlSheetOptions options;
+// What every generator takes from the command line alike.
+template <class TOptions>
+void TakeCommonOptions(TOptions& options, const THtmlCommandArgs& args) {
   options.selectedOnly = args.selected;
-  options.startPerson = Config->StartPerson;
   options.living = args.living;
   options.extension = args.extension;
-  options.homePageUrl = args.homePage;
   if (args.style >= 0) options.style = args.style;
-  THtmlSheetGenerator generator(*AhnenDB, SettingsOf(args), options);
+}
+
+// A run with progress on the terminal; a folder of another generator is
+// replaced only with --ersetzen.
+template <class TGenerator>
+auto RunOnTerminal(TGenerator& generator, const THtmlCommandArgs& args) {
   TTerminalProgress progress;
   const TReplacePrompter prompter(args.replace);
-  const THtmlSheetResult result = generator.Run(args.dir, Prompter(), progress);
+  const auto result = generator.Run(args.dir, Prompter(), progress);
   progress.ClearLine();
   Refused(result);
+  return result;
+}
+
+int SheetArt(const THtmlCommandArgs& args) {
+  THtmlSheetOptions options;
+  TakeCommonOptions(options, args);
+  options.startPerson = Config->StartPerson;
+  options.homePageUrl = args.homePage;
+  THtmlSheetGenerator generator(*AhnenDB, SettingsOf(args), options);
+  const THtmlSheetResult result = RunOnTerminal(generator, args);
   std::cout << result.persons << " Personen, " << result.pages << " Seiten, " << result.pictures
             << " Fotos im Fotoalbum.\n";
   PrintEnd(args, result);
@@ -63,16 +77,9 @@ int SheetArt(const THtmlCommandArgs& args) {
 
 int AncestorListArt(const THtmlCommandArgs& args) {
   TAncestorListOptions options = AncestorListOptionsOf(*Config);
-  options.selectedOnly = args.selected;
-  options.living = args.living;
-  options.extension = args.extension;
-  if (args.style >= 0) options.style = args.style;
+  TakeCommonOptions(options, args);
   TAncestorListPages pages(*AhnenDB, SettingsOf(args), TreeListAttributes(), options);
-  TTerminalProgress progress;
-  const TReplacePrompter prompter(args.replace);
-  const TAncestorListResult result = pages.Run(args.dir, Prompter(), progress);
-  progress.ClearLine();
-  Refused(result);
+  const TAncestorListResult result = RunOnTerminal(pages, args);
   std::cout << result.probands << " Probanden, " << result.pages << " Seiten.\n";
   PrintEnd(args, result);
   return 0;
@@ -80,17 +87,10 @@ int AncestorListArt(const THtmlCommandArgs& args) {
 
 int FamilyBookArt(const THtmlCommandArgs& args) {
   TFamilyBookOptions options;
-  options.selectedOnly = args.selected;
-  options.living = args.living;
-  options.extension = args.extension;
+  TakeCommonOptions(options, args);
   options.placeFilter = args.placeFilter;
-  if (args.style >= 0) options.style = args.style;
   TFamilyBookPages pages(*AhnenDB, SettingsOf(args), options);
-  TTerminalProgress progress;
-  const TReplacePrompter prompter(args.replace);
-  const TFamilyBookResult result = pages.Run(args.dir, Prompter(), progress);
-  progress.ClearLine();
-  Refused(result);
+  const TFamilyBookResult result = RunOnTerminal(pages, args);
   std::cout << result.persons << " Personen, " << result.families << " Familien, " << result.pages << " Seiten.\n";
   PrintEnd(args, result);
   return 0;

@@ -233,7 +233,21 @@ TEST_F(Ged7ExportTest, ReadBackGivesTheSameRows) {
 }
 
 // The sample family and each GEDCOM 7 test file, read and written as 7.0.
-class Ged7ExportOfFilesTest : public GedImportTest {};
+class Ged7ExportOfFilesTest : public GedImportTest {
+ protected:
+  void EmptyTables() {
+    for (TableId id : AllTables()) db().Connection().Exec("DELETE FROM " + TableDef(id).Qualified());
+  }
+  // The database written as 7.0, its bytes.
+  std::string ExportedSeven() {
+    TGedExportOptions seven;
+    seven.Gedcom7 = true;
+    TRecordedImport exported;
+    RunGedExport(db(), dir.File("out.ged"), seven, exported);
+    std::ifstream in(dir.File("out.ged"), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+};
 
 TEST_F(Ged7ExportOfFilesTest, TheSampleAndTheTestFilesFollowTheGrammar) {
   if (!fs::exists(GrammarFile())) GTEST_SKIP() << "the GEDCOM 7 grammar is not at " << GrammarFile();
@@ -243,15 +257,10 @@ TEST_F(Ged7ExportOfFilesTest, TheSampleAndTheTestFilesFollowTheGrammar) {
     if (e.path().extension() == ".ged") files.push_back(e.path().string());
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    for (TableId id : AllTables()) db().Connection().Exec("DELETE FROM " + TableDef(id).Qualified());
+    EmptyTables();
     TGedImport import(file);
     ASSERT_TRUE(import.Run(progress, &namer).started);
-    TGedExportOptions seven;
-    seven.Gedcom7 = true;
-    TRecordedImport exported;
-    RunGedExport(db(), dir.File("out.ged"), seven, exported);
-    std::ifstream in(dir.File("out.ged"), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = ExportedSeven();
     EXPECT_EQ(Joined(LineFaults(bytes)), "");
     const std::vector<TGedRecord> records = Records7(bytes);
     EXPECT_EQ(Joined(grammar.Check(records)), "");
@@ -269,14 +278,9 @@ TEST_F(Ged7ExportOfFilesTest, EveryCorpusFileFollowsTheGrammar) {
   ASSERT_GT(files.size(), 100u);
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    for (TableId id : AllTables()) db().Connection().Exec("DELETE FROM " + TableDef(id).Qualified());
+    EmptyTables();
     ASSERT_TRUE(ImportFile(file).started);
-    TGedExportOptions seven;
-    seven.Gedcom7 = true;
-    TRecordedImport exported;
-    RunGedExport(db(), dir.File("out.ged"), seven, exported);
-    std::ifstream in(dir.File("out.ged"), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = ExportedSeven();
     EXPECT_EQ(Joined(LineFaults(bytes)), "");
     const std::vector<std::string> faults = grammar.Check(Records7(bytes));
     // The first few name the kind; a big file repeats them thousands of times.
