@@ -54,6 +54,8 @@ bool ExportCommand(const std::vector<std::string>& args, int& status) {
         return true;
       }
     } else {
+      // Name the word before the usage: the HTML command's "--zeichensatz" is an easy slip here.
+      std::cerr << "Unbekannte oder unvollständige Angabe \"" << args[i] << "\".\n";
       return false;
     }
   }

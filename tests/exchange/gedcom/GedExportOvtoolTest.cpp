@@ -1,6 +1,7 @@
 // "ovtool export", run as the built program: what it prints, the file it
 // writes with each option, and its status when it cannot.
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "core/Configuration.h"
 #include "tests/exchange/gedcom/GedExportTestSupport.h"
@@ -88,6 +89,16 @@ TEST_F(GedExportOvtoolTest, FailuresGiveAGermanMessageAndAStatus) {
   const TRun charset = Run("export '" + project + "' '" + dir.File("a.ged") + "' --charset EBCDIC");
   EXPECT_EQ(charset.status, 2);
   EXPECT_EQ(charset.err, "Unbekannter Zeichensatz \"EBCDIC\": möglich sind ANSI, ANSEL und UTF-8.\n");
+
+  // A word of another command, and a known option without its value: named, then the usage.
+  for (const char* slip : {"--zeichensatz utf-8", "--charset"}) {
+    const TRun wrong = Run("export '" + project + "' '" + dir.File("a.ged") + "' " + slip);
+    const std::string word = std::string(slip).substr(0, std::string(slip).find(' '));
+    EXPECT_EQ(wrong.status, 2) << slip;
+    EXPECT_EQ(wrong.err.rfind("Unbekannte oder unvollständige Angabe \"" + word + "\".\n", 0), 0u) << wrong.err;
+    EXPECT_NE(wrong.err.find("ovtool export PROJEKTDATEI DATEI.ged"), std::string::npos) << wrong.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("a.ged"))) << slip;
+  }
 
   const TRun usage = Run("export '" + project + "'");
   EXPECT_EQ(usage.status, 2);
