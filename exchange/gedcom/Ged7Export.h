@@ -40,6 +40,27 @@ class TGed7Writer : public IGedLineSink {
   void Finish();
   long LinesWritten() const { return writer_.LinesWritten(); }
 
+  // The common lines of persons and families, which the export gives in
+  // their 7.0 form itself: written straight, without the questions Line
+  // asks of any 5.5 line. Each returns false, having written nothing, where
+  // the line needs those questions after all (a text with an at sign, a CR
+  // or a line break in front; a line below one held open): the caller then
+  // gives the 5.5 line to Line.
+  // A line whose 7.0 form is its 5.5 form, of a tag Line takes as it is
+  // (not a name, source, date, change date, address, telephone, media link,
+  // association or extension); an empty text waits for what follows it.
+  bool Plain(int level, std::string_view tag, std::string_view text);
+  // A pointer to a record (FAMS, FAMC, HUSB, WIFE, CHIL).
+  bool Pointer(int level, std::string_view tag, std::string_view xref);
+  // The person's first name ("Hans /Meier/").
+  bool Name(std::string_view name);
+  // A date as the 5.5 export writes it.
+  bool Date(int level, std::string_view date);
+  // A source by its title: a pointer to its record.
+  bool Source(int level, std::string_view title);
+  // The record's change date as the 5.5 export writes it, its last line.
+  bool Change(std::string_view date);
+
  private:
   // Persons and families are written line by line (Stream); the lines
   // below an address, a media link, an association or a change date, and
@@ -47,6 +68,11 @@ class TGed7Writer : public IGedLineSink {
   void Append(TGedLine& root, std::vector<TGedLine*>& open, int level, std::string_view tag, std::string_view value,
               std::string_view xref);
   void Stream(int level, std::string_view tag, std::string_view value, std::string_view xref);
+  // What Stream does before a line of a person or family that needs no
+  // question of its own: ends what the lines before it held open. False,
+  // having changed nothing, where the line stands below one held open.
+  bool Settle(int level, std::string_view tag, std::string_view value);
+  void WriteDate(int level, std::string_view tag, std::string_view value);
   bool Gathered(int level, std::string_view tag, std::string_view value) const;
   void Pend(int level, std::string_view tag, std::string_view value, std::string_view xref);
   void FlushPending(int nextLevel);
