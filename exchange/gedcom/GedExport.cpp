@@ -134,9 +134,9 @@ void TGedExportRun::Line(int level, const char* tag, const std::string& value, c
   writer_.Line(level, tag, text, xref);
 }
 
-void TGedExportRun::WriteAs7(TGed7Writer* seven) {
+void TGedExportRun::WriteAs7(TGed7Writer* seven, bool direct) {
   writer_.DivertTo(seven);
-  seven_ = seven;
+  seven_ = direct ? seven : nullptr;
 }
 
 void TGedExportRun::Pointer(int level, const char* tag, const std::string& xref) {

@@ -63,8 +63,9 @@ class TGedExportRun {
 
   // The lines go to seven instead of the stream (the GEDCOM 7.0 form); the
   // common lines of persons and families in their 7.0 form where it takes
-  // them so.
-  void WriteAs7(TGed7Writer* seven);
+  // them so, unless direct is false: then every line goes as 5.5 and is
+  // converted, which must give the same file (the tests compare the two).
+  void WriteAs7(TGed7Writer* seven, bool direct = true);
 
   const TGedFamilyPlan& Plan() const { return plan_; }
   // The counts so far.
