@@ -30,8 +30,18 @@ bool NeedsText7(std::string_view value) {
 // (doubled in 5.5, escaped only in front in 7.0), no CR and no line break
 // in front (the 5.5 export puts one more there).
 bool SameIn55And7(std::string_view text) {
-  return (text.empty() || text.front() != '\n') && bytescan::Find(text, '@') == std::string_view::npos &&
-         bytescan::Find(text, '\r') == std::string_view::npos;
+  if (!text.empty() && text.front() == '\n') return false;
+  // Both signs searched in one pass, eight bytes at a time.
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t w = bytescan::Word(p + i);
+    if (bytescan::ByteMarks(w, '@') | bytescan::ByteMarks(w, '\r')) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i] == '@' || p[i] == '\r') return false;
+  return true;
 }
 
 void ToText7(std::string& value) {
@@ -410,10 +420,11 @@ bool TGed7Writer::Name(std::string_view name) {
   return true;
 }
 
-bool TGed7Writer::Date(int level, std::string_view date) {
-  if (!SameIn55And7(date) || bytescan::FindLineEnd(date) != std::string_view::npos || !Settle(level, "DATE", date))
-    return false;
-  WriteDate(level, "DATE", date);
+bool TGed7Writer::Date(int level, std::string_view date, bool sameIn7) {
+  if (!sameIn7 && (!SameIn55And7(date) || bytescan::FindLineEnd(date) != std::string_view::npos)) return false;
+  if (!Settle(level, "DATE", date)) return false;
+  if (sameIn7) writer_.Line(level, "DATE", date);
+  else WriteDate(level, "DATE", date);
   return true;
 }
 

@@ -54,8 +54,9 @@ class TGed7Writer : public IGedLineSink {
   bool Pointer(int level, std::string_view tag, std::string_view xref);
   // The person's first name ("Hans /Meier/").
   bool Name(std::string_view name);
-  // A date as the 5.5 export writes it.
-  bool Date(int level, std::string_view date);
+  // A date as the 5.5 export writes it; sameIn7: in words 7.0 has as well
+  // (GedDateSameIn7).
+  bool Date(int level, std::string_view date, bool sameIn7 = false);
   // A source by its title: a pointer to its record.
   bool Source(int level, std::string_view title);
   // The record's change date as the 5.5 export writes it, its last line.

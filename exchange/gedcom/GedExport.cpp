@@ -148,7 +148,11 @@ bool TGedExportRun::Text7(int level, const char* tag, const std::string& text) {
   return seven_->Plain(level, tag, text);
 }
 
-bool TGedExportRun::Date7(int level, const std::string& date) { return seven_->Date(level, date); }
+void TGedExportRun::Date(int level, const std::string& date, int qualifier) {
+  const std::string written = DateToGedcom(date, qualifier);
+  if (seven_ && seven_->Date(level, written, GedDateSameIn7(date, qualifier))) return;
+  Line(level, "DATE", written);
+}
 
 bool TGedExportRun::Source7(int level, const std::string& title) { return seven_->Source(level, title); }
 
@@ -228,7 +232,7 @@ void TGedExportRun::Event(const char* tag, const std::string& date, int qualifie
   // A date kept as the file wrote it goes back as it came: its calendar
   // escapes ("@#DJULIAN@") are syntax, not text whose at signs are doubled.
   if (dateText) writer_.Line(2, "DATE", *dateText);
-  else if (DateSet(date)) Date(2, DateToGedcom(date, qualifier));
+  else if (DateSet(date)) Date(2, date, qualifier);
   if (!place.empty()) Text(2, "PLAC", place);
   if (hasCause) Text(2, "CAUS", *cause);
   if (!source.empty()) Source(2, source);
@@ -564,7 +568,7 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
       !row.HeiratQuelle.empty()) {
     Text(1, "MARR", {});
     if (!marriageDate.empty()) writer_.Line(2, "DATE", marriageDate);
-    else if (DateSet(row.Heirat)) Date(2, DateToGedcom(row.Heirat, row.HeiratZusatz));
+    else if (DateSet(row.Heirat)) Date(2, row.Heirat, row.HeiratZusatz);
     if (!row.HeiratOrt.empty()) Text(2, "PLAC", row.HeiratOrt);
     if (!row.HeiratQuelle.empty()) Source(2, row.HeiratQuelle);
     if (!row.Verheiratet) Line(1, "_STAT", "PARTNER");
@@ -573,7 +577,7 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
       !row.ScheidungQuelle.empty()) {
     Text(1, "DIV", {});
     if (!divorceDate.empty()) writer_.Line(2, "DATE", divorceDate);
-    else if (DateSet(row.Scheidung)) Date(2, DateToGedcom(row.Scheidung, row.ScheidungZusatz));
+    else if (DateSet(row.Scheidung)) Date(2, row.Scheidung, row.ScheidungZusatz);
     if (!row.ScheidungOrt.empty()) Text(2, "PLAC", row.ScheidungOrt);
     if (!row.ScheidungQuelle.empty()) Source(2, row.ScheidungQuelle);
   }

@@ -85,14 +85,12 @@ class TGedExportRun {
   void Text(int level, const char* tag, const std::string& text) {
     if (!seven_ || !Text7(level, tag, text)) Line(level, tag, text);
   }
-  void Date(int level, const std::string& date) {
-    if (!seven_ || !Date7(level, date)) Line(level, "DATE", date);
-  }
+  // A stored date ("yyyy.mm.dd") with its qualifier.
+  void Date(int level, const std::string& date, int qualifier);
   void Source(int level, const std::string& title) {
     if (!seven_ || !Source7(level, title)) Line(level, "SOUR", title);
   }
   bool Text7(int level, const char* tag, const std::string& text);
-  bool Date7(int level, const std::string& date);
   bool Source7(int level, const std::string& title);
   // CHAN with the stored change date, when there is one.
   void Changed(const std::string& date);
