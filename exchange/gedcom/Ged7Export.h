@@ -1,10 +1,11 @@
-// The GEDCOM 7.0 form of the export: the 5.5 export's lines, diverted from
-// its writer (TGedWriter::DivertTo), gathered record by record and written
-// as 7.0 says them: UTF-8, "2 VERS 7.0", no CHAR and no CONC lines, every
-// extension tag declared under SCHMA, dates and ages in 7.0 forms (what 7.0
-// cannot say as a PHRASE), sources and media as records the lines point
-// to, FILE as a URI with its media type, an association's role, the address
-// as the residence's.
+// The GEDCOM 7.0 form of the export: the common lines of persons and
+// families as the export gives them in 7.0 form, every other line as the
+// 5.5 export's line, diverted from its writer (TGedWriter::DivertTo),
+// gathered where needed and written as 7.0 says it: UTF-8, "2 VERS 7.0",
+// no CHAR and no CONC lines, every extension tag declared under SCHMA,
+// dates and ages in 7.0 forms (what 7.0 cannot say as a PHRASE), sources
+// and media as records the lines point to, FILE as a URI with its media
+// type, an association's role, the address as the residence's.
 #pragma once
 
 #include <functional>
@@ -47,8 +48,9 @@ class TGed7Writer : public IGedLineSink {
   // or a line break in front; a line below one held open): the caller then
   // gives the 5.5 line to Line.
   // A line whose 7.0 form is its 5.5 form, of a tag Line takes as it is
-  // (not a name, source, date, change date, address, telephone, media link,
-  // association or extension); an empty text waits for what follows it.
+  // (not a name or its kind, source, date, age, change date, address,
+  // telephone, media link, association or extension); an empty text waits
+  // for what follows it.
   bool Plain(int level, std::string_view tag, std::string_view text);
   // A pointer to a record (FAMS, FAMC, HUSB, WIFE, CHIL).
   bool Pointer(int level, std::string_view tag, std::string_view xref);
