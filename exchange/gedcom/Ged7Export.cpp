@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/ByteScan.h"
 #include "core/TextHelpers.h"
 #include "exchange/gedcom/Ged7Dates.h"
 #include "exchange/gedcom/Ged7Files.h"
@@ -23,6 +24,24 @@ std::string Text7(std::string_view text55);
 // The same in place; most values have nothing to change.
 bool NeedsText7(std::string_view value) {
   return value.find('@') != std::string_view::npos || value.find('\r') != std::string_view::npos;
+}
+
+// A text the 5.5 export writes as it is and 7.0 takes as it is: no at sign
+// (doubled in 5.5, escaped only in front in 7.0), no CR and no line break
+// in front (the 5.5 export puts one more there).
+bool SameIn55And7(std::string_view text) {
+  if (!text.empty() && text.front() == '\n') return false;
+  // Both signs searched in one pass, eight bytes at a time.
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t w = bytescan::Word(p + i);
+    if (bytescan::ByteMarks(w, '@') | bytescan::ByteMarks(w, '\r')) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i] == '@' || p[i] == '\r') return false;
+  return true;
 }
 
 void ToText7(std::string& value) {
@@ -133,7 +152,7 @@ std::string_view NameType7(std::string_view value) {
 }
 
 // "12 MAR 1900": the exact date a change date must be.
-bool IsExactDate(const std::string& value) {
+bool IsExactDate(std::string_view value) {
   const std::size_t a = value.find(' ');
   // Not beginning with a word (a qualifier or a month): a day comes first.
   return a != std::string::npos && value.find(' ', a + 1) != std::string::npos && IsGed7Date(value) &&
@@ -338,20 +357,91 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     writer_.Line(level, tag, type);
     if (type == "OTHER" && !Trim(v).empty()) writer_.Line(level + 1, "PHRASE", v);
     return;
-  } else if (Is4(tag, "DATE") || tag == "AGE") {
-    std::string_view written = tag;
-    if (Is4(tag, "DATE") && v.rfind("SORT ", 0) == 0) {
-      // Sorting only: 7.0's sort date.
-      written = "SDATE";
-      v.remove_prefix(5);
-    }
-    const TGed7Value seven = Is4(tag, "DATE") ? DateTo7(v) : AgeTo7(v);
-    if (seven.value.empty() && seven.phrase.empty()) return;
-    writer_.Line(level, written, seven.value);
-    if (!seven.phrase.empty()) writer_.Line(level + 1, "PHRASE", Text7(seven.phrase));
-    return;
+  } else if (dateOrAge) {
+    return WriteDate(level, tag, v);
   }
   Pend(level, tag, v, xref);
+}
+
+void TGed7Writer::WriteDate(int level, std::string_view tag, std::string_view value) {
+  std::string_view written = tag;
+  if (Is4(tag, "DATE") && value.rfind("SORT ", 0) == 0) {
+    // Sorting only: 7.0's sort date.
+    written = "SDATE";
+    value.remove_prefix(5);
+  }
+  const TGed7Value seven = Is4(tag, "DATE") ? DateTo7(value) : AgeTo7(value);
+  if (seven.value.empty() && seven.phrase.empty()) return;
+  writer_.Line(level, written, seven.value);
+  if (!seven.phrase.empty()) writer_.Line(level + 1, "PHRASE", Text7(seven.phrase));
+}
+
+bool TGed7Writer::Settle(int level, std::string_view tag, std::string_view value) {
+  // Below a line held open (a child's, a change date's, one gathered, an
+  // extension's, a note made of lines 7.0 does not allow) Stream decides.
+  if (!streaming_ || level < 1 || level > 2 || (level > 1 && (!child_.empty() || !factNote_.empty())) ||
+      (change_ >= 0 && level > change_) || (sub_ && level > held_.level) || (extension_ >= 0 && level > extension_))
+    return false;
+  // The same steps as Stream's, in its order.
+  if (level == 1) {
+    EndLifted();
+    child_.clear();
+    if (Is4(tag, "CHIL") && record_.tag == "FAM") child_.assign(value);
+  }
+  if (change_ >= 0) EndChange();
+  if (sub_) EndGathered();
+  if (level == 1) {
+    EndFactNote();
+    fact_.assign(tag);
+  }
+  FlushPending(level);
+  extension_ = -1;
+  return true;
+}
+
+bool TGed7Writer::Plain(int level, std::string_view tag, std::string_view text) {
+  if (!SameIn55And7(text) || !Settle(level, tag, text)) return false;
+  Pend(level, tag, text, {});
+  return true;
+}
+
+bool TGed7Writer::Pointer(int level, std::string_view tag, std::string_view xref) {
+  // An association is gathered: 7.0 wants its role.
+  if (Is4(tag, "ASSO") || !Settle(level, tag, xref)) return false;
+  writer_.Line(level, tag, xref);
+  return true;
+}
+
+bool TGed7Writer::Name(std::string_view name) {
+  if (!SameIn55And7(name) || !Settle(1, "NAME", name)) return false;
+  // No name at all: written only for what stands below it.
+  if (Trim(name) == "//") Pend(1, "NAME", {}, {});
+  else writer_.Line(1, "NAME", name);
+  return true;
+}
+
+bool TGed7Writer::Date(int level, std::string_view date, bool sameIn7) {
+  if (!sameIn7 && (!SameIn55And7(date) || bytescan::FindLineEnd(date) != std::string_view::npos)) return false;
+  if (!Settle(level, "DATE", date)) return false;
+  if (sameIn7) writer_.Line(level, "DATE", date);
+  else WriteDate(level, "DATE", date);
+  return true;
+}
+
+bool TGed7Writer::Source(int level, std::string_view title) {
+  if (!SameIn55And7(title) || !Settle(level, "SOUR", title)) return false;
+  if (!Trim(title).empty()) writer_.Line(level, "SOUR", SourceRecord(std::string(title)));
+  return true;
+}
+
+bool TGed7Writer::Change(std::string_view date) {
+  if (!Settle(1, "CHAN", {})) return false;
+  // 7.0 takes an exact date only; without one the change date goes.
+  if (IsExactDate(date)) {
+    writer_.Line(1, "CHAN");
+    writer_.Line(2, "DATE", date);
+  }
+  return true;
 }
 
 void TGed7Writer::Pend(int level, std::string_view tag, std::string_view value, std::string_view xref) {

@@ -1,10 +1,11 @@
-// The GEDCOM 7.0 form of the export: the 5.5 export's lines, diverted from
-// its writer (TGedWriter::DivertTo), gathered record by record and written
-// as 7.0 says them: UTF-8, "2 VERS 7.0", no CHAR and no CONC lines, every
-// extension tag declared under SCHMA, dates and ages in 7.0 forms (what 7.0
-// cannot say as a PHRASE), sources and media as records the lines point
-// to, FILE as a URI with its media type, an association's role, the address
-// as the residence's.
+// The GEDCOM 7.0 form of the export: the common lines of persons and
+// families as the export gives them in 7.0 form, every other line as the
+// 5.5 export's line, diverted from its writer (TGedWriter::DivertTo),
+// gathered where needed and written as 7.0 says it: UTF-8, "2 VERS 7.0",
+// no CHAR and no CONC lines, every extension tag declared under SCHMA,
+// dates and ages in 7.0 forms (what 7.0 cannot say as a PHRASE), sources
+// and media as records the lines point to, FILE as a URI with its media
+// type, an association's role, the address as the residence's.
 #pragma once
 
 #include <functional>
@@ -40,6 +41,29 @@ class TGed7Writer : public IGedLineSink {
   void Finish();
   long LinesWritten() const { return writer_.LinesWritten(); }
 
+  // The common lines of persons and families, which the export gives in
+  // their 7.0 form itself: written straight, without the questions Line
+  // asks of any 5.5 line. Each returns false, having written nothing, where
+  // the line needs those questions after all (a text with an at sign, a CR
+  // or a line break in front; a line below one held open): the caller then
+  // gives the 5.5 line to Line.
+  // A line whose 7.0 form is its 5.5 form, of a tag Line takes as it is
+  // (not a name or its kind, source, date, age, change date, address,
+  // telephone, media link, association or extension); an empty text waits
+  // for what follows it.
+  bool Plain(int level, std::string_view tag, std::string_view text);
+  // A pointer to a record (FAMS, FAMC, HUSB, WIFE, CHIL).
+  bool Pointer(int level, std::string_view tag, std::string_view xref);
+  // The person's first name ("Hans /Meier/").
+  bool Name(std::string_view name);
+  // A date as the 5.5 export writes it; sameIn7: in words 7.0 has as well
+  // (GedDateSameIn7).
+  bool Date(int level, std::string_view date, bool sameIn7 = false);
+  // A source by its title: a pointer to its record.
+  bool Source(int level, std::string_view title);
+  // The record's change date as the 5.5 export writes it, its last line.
+  bool Change(std::string_view date);
+
  private:
   // Persons and families are written line by line (Stream); the lines
   // below an address, a media link, an association or a change date, and
@@ -47,6 +71,11 @@ class TGed7Writer : public IGedLineSink {
   void Append(TGedLine& root, std::vector<TGedLine*>& open, int level, std::string_view tag, std::string_view value,
               std::string_view xref);
   void Stream(int level, std::string_view tag, std::string_view value, std::string_view xref);
+  // What Stream does before a line of a person or family that needs no
+  // question of its own: ends what the lines before it held open. False,
+  // having changed nothing, where the line stands below one held open.
+  bool Settle(int level, std::string_view tag, std::string_view value);
+  void WriteDate(int level, std::string_view tag, std::string_view value);
   bool Gathered(int level, std::string_view tag, std::string_view value) const;
   void Pend(int level, std::string_view tag, std::string_view value, std::string_view xref);
   void FlushPending(int nextLevel);

@@ -30,13 +30,23 @@ int Number(std::string_view s) {
   return n;
 }
 
+bool WellFormed(std::string_view date) {
+  return date.size() == 10 && date[4] == '.' && date[7] == '.' && Digits(date.substr(0, 4)) &&
+         Digits(date.substr(5, 2)) && Digits(date.substr(8, 2));
+}
+
 }  // namespace
+
+bool GedDateSameIn7(std::string_view date, int qualifier) {
+  if (qualifier == 5 || !WellFormed(date)) return false;
+  const int month = Number(date.substr(5, 2)), day = Number(date.substr(8, 2));
+  return month <= 12 && day <= 31 && date.substr(0, 4) != "0000" && (day == 0 || month > 0);
+}
 
 std::string DateToGedcom(std::string_view date, int qualifier) {
   const std::string prefix = QualifierPrefix(qualifier);
   if (date.empty()) return prefix;
-  const bool wellFormed = date.size() == 10 && date[4] == '.' && date[7] == '.' && Digits(date.substr(0, 4)) &&
-                          Digits(date.substr(5, 2)) && Digits(date.substr(8, 2));
+  const bool wellFormed = WellFormed(date);
   const int month = wellFormed ? Number(date.substr(5, 2)) : 0;
   const int day = wellFormed ? Number(date.substr(8, 2)) : 0;
   // A phrase cannot carry a qualifier in GEDCOM, so it stands alone.

@@ -9,3 +9,7 @@
 // date: "yyyy.mm.dd" with 0000/00 for unknown parts; empty counts as no date.
 // qualifier: 0 none, 1 Vor, 2 Nach, 3 Um, 4 Geschätzt, 5 Sortieren&Ignorieren.
 std::string DateToGedcom(std::string_view date, int qualifier);
+// Whether DateToGedcom writes the date in words GEDCOM 7.0 has as well
+// ("ABT 12 MAR 1900", "MAR 1900", "1900"): a known year with a month or
+// none, a day only with its month; no sort date and no phrase.
+bool GedDateSameIn7(std::string_view date, int qualifier);

@@ -134,16 +134,38 @@ void TGedExportRun::Line(int level, const char* tag, const std::string& value, c
   writer_.Line(level, tag, text, xref);
 }
 
-void TGedExportRun::Pointer(int level, const char* tag, const std::string& xref) { writer_.Line(level, tag, xref); }
+void TGedExportRun::WriteAs7(TGed7Writer* seven, bool direct) {
+  writer_.DivertTo(seven);
+  seven_ = direct ? seven : nullptr;
+}
+
+void TGedExportRun::Pointer(int level, const char* tag, const std::string& xref) {
+  if (seven_ && seven_->Pointer(level, tag, xref)) return;
+  writer_.Line(level, tag, xref);
+}
+
+bool TGedExportRun::Text7(int level, const char* tag, const std::string& text) {
+  return seven_->Plain(level, tag, text);
+}
+
+void TGedExportRun::Date(int level, const std::string& date, int qualifier) {
+  const std::string written = DateToGedcom(date, qualifier);
+  if (seven_ && seven_->Date(level, written, GedDateSameIn7(date, qualifier))) return;
+  Line(level, "DATE", written);
+}
+
+bool TGedExportRun::Source7(int level, const std::string& title) { return seven_->Source(level, title); }
 
 void TGedExportRun::Changed(const std::string& date) {
   if (!DateSet(date)) return;
+  const std::string written = DateToGedcom(date, 0);
+  if (seven_ && seven_->Change(written)) return;
   writer_.Line(1, "CHAN");
-  writer_.Line(2, "DATE", DateToGedcom(date, 0));
+  writer_.Line(2, "DATE", written);
 }
 
 void TGedExportRun::Lines(int level, const char* tag, const std::vector<std::string>& lines) {
-  if (!lines.empty()) Line(level, tag, Joined(lines));
+  if (!lines.empty()) Text(level, tag, Joined(lines));
 }
 
 void TGedExportRun::Report(const TGedProblem& problem) {
@@ -180,7 +202,7 @@ void TGedExportRun::WriteHeader(const std::string& fileName) {
   context_ = std::string("Ersteller-Info (") + kSubmitterXref + ")";
   Line(0, "SUBM", "", kSubmitterXref);
   Line(1, "NAME", s.Name);
-  Lines(1, "ADDR", s.Adresse);
+  if (!s.Adresse.empty()) Line(1, "ADDR", Joined(s.Adresse));
   Line(1, "PHON", s.Telefon);
   Lines(1, "NOTE", s.Kommentar);
 }
@@ -206,14 +228,14 @@ void TGedExportRun::Event(const char* tag, const std::string& date, int qualifie
                           const std::string& source, const std::string* cause, const std::string* dateText) {
   const bool hasCause = cause && !cause->empty();
   if (!DateSet(date) && !dateText && place.empty() && source.empty() && !hasCause) return;
-  Line(1, tag);
+  Text(1, tag, {});
   // A date kept as the file wrote it goes back as it came: its calendar
   // escapes ("@#DJULIAN@") are syntax, not text whose at signs are doubled.
   if (dateText) writer_.Line(2, "DATE", *dateText);
-  else if (DateSet(date)) Line(2, "DATE", DateToGedcom(date, qualifier));
-  if (!place.empty()) Line(2, "PLAC", place);
-  if (hasCause) Line(2, "CAUS", *cause);
-  if (!source.empty()) Line(2, "SOUR", source);
+  else if (DateSet(date)) Date(2, date, qualifier);
+  if (!place.empty()) Text(2, "PLAC", place);
+  if (hasCause) Text(2, "CAUS", *cause);
+  if (!source.empty()) Source(2, source);
 }
 
 void TGedExportRun::WriteIndividuals() {
@@ -233,7 +255,7 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   Entry("Person: " + name, "Person: " + name + " (" + xref + ")");
   Line(0, "INDI", "", xref);
   std::vector<TFactEntry> entries = FactEntries(p);
-  Line(1, "NAME", name);
+  if (!seven_ || !seven_->Name(name)) Line(1, "NAME", name);
   const bool slash = p.Vorname.find('/') != std::string::npos || p.Nachname.find('/') != std::string::npos;
   if (slash) {
     // A slash in a name would move the surname's bounds: the parts say it.
@@ -241,7 +263,7 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
     Line(2, "SURN", p.Nachname);
   }
   WriteNameLines(entries, slash);
-  Line(1, "SEX", SexLetter(p.Geschlecht));
+  Text(1, "SEX", SexLetter(p.Geschlecht));
   for (const TLifeEventDef& e : LifeEvents()) {
     const std::string* cause = e.event == TLifeEvent::Tod ? &p.Todesursache : nullptr;
     Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, p.*e.source, cause, DateText(e.gedcomTag, entries));
@@ -249,7 +271,7 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   FieldFact("RELI", p.Religion, entries);
   FieldFact("EDUC", p.Ausbildung, entries);
   FieldFact("OCCU", p.Beruf, entries);
-  if (!p.KarteiNr.empty()) Line(1, "REFN", p.KarteiNr);
+  if (!p.KarteiNr.empty()) Text(1, "REFN", p.KarteiNr);
   if (!p.AdressOrt.empty() || !p.Strasse.empty() || !p.PLZ.empty() || !p.Land.empty()) {
     Line(1, "ADDR");
     if (p.Korrespondenz) Line(2, "CONT", "Korrespondenz: Ja");
@@ -261,15 +283,15 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   if (!p.Telefon.empty()) Line(1, "PHON", p.Telefon);
   WriteAssociations(p);
   WriteMedia(p);
-  if (!p.Quelle.empty()) Line(1, "SOUR", p.Quelle);
+  if (!p.Quelle.empty()) Source(1, p.Quelle);
   if (options_.UserDefinedTags) {
     if (!p.Ort.empty()) Line(1, "_LEBENSORT", p.Ort);
     if (!p.Buergerort.empty()) Line(1, "_BUERGERORT", p.Buergerort);
     if (!p.Famname.empty()) Line(1, "_HEIRATNAME", p.Famname);
   } else {
-    if (!p.Ort.empty()) Line(1, "NOTE", "Lebensort: " + p.Ort);
-    if (!p.Buergerort.empty()) Line(1, "NOTE", "Bürgerort: " + p.Buergerort);
-    if (!p.Famname.empty()) Line(1, "NOTE", "Name durch Heirat (Familienname): " + p.Famname);
+    if (!p.Ort.empty()) Text(1, "NOTE", "Lebensort: " + p.Ort);
+    if (!p.Buergerort.empty()) Text(1, "NOTE", "Bürgerort: " + p.Buergerort);
+    if (!p.Famname.empty()) Text(1, "NOTE", "Name durch Heirat (Familienname): " + p.Famname);
   }
   WriteDiverses(entries);
   WriteComment(p.Kommentar, entries);
@@ -426,7 +448,7 @@ void TGedExportRun::FieldFact(const char* tag, const std::string& field, const s
     rest.erase(from, end - from);
   }
   while (!rest.empty() && rest.back() == ' ') rest.pop_back();
-  if (!rest.empty()) Line(1, tag, rest);
+  if (!rest.empty()) Text(1, tag, rest);
 }
 
 // Read back, the lines and the facts come into the comment in this order again.
@@ -465,7 +487,7 @@ void TGedExportRun::WriteDiverses(std::vector<TFactEntry>& entries) {
       Line(2, "TITL", d.title);
       Line(2, "NOTE", d.text);
     } else {
-      Line(1, "NOTE", d.title + ": " + d.text);
+      Text(1, "NOTE", d.title + ": " + d.text);
     }
   }
 }
@@ -544,20 +566,20 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
   Lines(1, "NOTE", comment);
   if (row.Verheiratet || DateSet(row.Heirat) || !marriageDate.empty() || !row.HeiratOrt.empty() ||
       !row.HeiratQuelle.empty()) {
-    Line(1, "MARR");
+    Text(1, "MARR", {});
     if (!marriageDate.empty()) writer_.Line(2, "DATE", marriageDate);
-    else if (DateSet(row.Heirat)) Line(2, "DATE", DateToGedcom(row.Heirat, row.HeiratZusatz));
-    if (!row.HeiratOrt.empty()) Line(2, "PLAC", row.HeiratOrt);
-    if (!row.HeiratQuelle.empty()) Line(2, "SOUR", row.HeiratQuelle);
+    else if (DateSet(row.Heirat)) Date(2, row.Heirat, row.HeiratZusatz);
+    if (!row.HeiratOrt.empty()) Text(2, "PLAC", row.HeiratOrt);
+    if (!row.HeiratQuelle.empty()) Source(2, row.HeiratQuelle);
     if (!row.Verheiratet) Line(1, "_STAT", "PARTNER");
   }
   if (row.Geschieden || DateSet(row.Scheidung) || !divorceDate.empty() || !row.ScheidungOrt.empty() ||
       !row.ScheidungQuelle.empty()) {
-    Line(1, "DIV");
+    Text(1, "DIV", {});
     if (!divorceDate.empty()) writer_.Line(2, "DATE", divorceDate);
-    else if (DateSet(row.Scheidung)) Line(2, "DATE", DateToGedcom(row.Scheidung, row.ScheidungZusatz));
-    if (!row.ScheidungOrt.empty()) Line(2, "PLAC", row.ScheidungOrt);
-    if (!row.ScheidungQuelle.empty()) Line(2, "SOUR", row.ScheidungQuelle);
+    else if (DateSet(row.Scheidung)) Date(2, row.Scheidung, row.ScheidungZusatz);
+    if (!row.ScheidungOrt.empty()) Text(2, "PLAC", row.ScheidungOrt);
+    if (!row.ScheidungQuelle.empty()) Source(2, row.ScheidungQuelle);
   }
   Changed(row.Geaendert);
   ++result_.Families;
@@ -611,7 +633,7 @@ TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const T
     if (options.Gedcom7) {
       seven = std::make_unique<TGed7Writer>(file.Stream(), options.MediaUri,
                                             [&progress](const std::string& text) { progress.AddMessage(text); });
-      run.DivertLines(seven.get());
+      run.WriteAs7(seven.get());
     }
     bool cancelled = false;
     try {

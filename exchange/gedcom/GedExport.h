@@ -15,6 +15,7 @@
 #include "exchange/gedcom/GedcomWriter.h"
 
 class TAhnenDB;
+class TGed7Writer;
 class TPersonDetail;
 struct TEheRec;
 
@@ -60,8 +61,11 @@ class TGedExportRun {
   // A marriage row the plan writes.
   void WriteFamily(const TEheRec& row);
 
-  // The lines go to sink instead of the stream (the GEDCOM 7.0 form).
-  void DivertLines(IGedLineSink* sink) { writer_.DivertTo(sink); }
+  // The lines go to seven instead of the stream (the GEDCOM 7.0 form); the
+  // common lines of persons and families in their 7.0 form where it takes
+  // them so, unless direct is false: then every line goes as 5.5 and is
+  // converted, which must give the same file (the tests compare the two).
+  void WriteAs7(TGed7Writer* seven, bool direct = true);
 
   const TGedFamilyPlan& Plan() const { return plan_; }
   // The counts so far.
@@ -76,6 +80,18 @@ class TGedExportRun {
   // A text value ("@" doubled); Pointer writes a cross-reference as it is.
   void Line(int level, const char* tag, const std::string& value = {}, const std::string& xref = {});
   void Pointer(int level, const char* tag, const std::string& xref);
+  // Lines of persons and families that 7.0 writes alike, or of a date or a
+  // source: as 7.0 lines where its writer takes them so, else as 5.5 lines.
+  void Text(int level, const char* tag, const std::string& text) {
+    if (!seven_ || !Text7(level, tag, text)) Line(level, tag, text);
+  }
+  // A stored date ("yyyy.mm.dd") with its qualifier.
+  void Date(int level, const std::string& date, int qualifier);
+  void Source(int level, const std::string& title) {
+    if (!seven_ || !Source7(level, title)) Line(level, "SOUR", title);
+  }
+  bool Text7(int level, const char* tag, const std::string& text);
+  bool Source7(int level, const std::string& title);
   // CHAN with the stored change date, when there is one.
   void Changed(const std::string& date);
   void Lines(int level, const char* tag, const std::vector<std::string>& lines);
@@ -118,6 +134,7 @@ class TGedExportRun {
   const TGedExportOptions& options_;
   IGedRunReport& progress_;
   TGedWriter writer_;
+  TGed7Writer* seven_ = nullptr;  // set when the lines are written as 7.0
   TGedFamilyPlan plan_;
   TGedExportResult result_;
   std::vector<bool> hasLinks_, hasMedia_, hasDiverses_;  // by person id

@@ -1,8 +1,12 @@
 // Dates, ages and file names between their GEDCOM 5.5 and 7.0 forms.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <tuple>
+
 #include "exchange/gedcom/Ged7Dates.h"
 #include "exchange/gedcom/Ged7Files.h"
+#include "exchange/gedcom/GedDates.h"
 #include "tests/core/CaseName.h"
 
 namespace {
@@ -79,6 +83,30 @@ TEST(Ged7DateGrammar, RefusesWhatSevenCannotSay) {
 
 // The forms the export writes from the date fields are taken without
 // splitting words; their neighbours still go through the whole grammar.
+// The export writes a stored date straight into 7.0 where GedDateSameIn7
+// says its 5.5 words are 7.0's too: they must be what the conversion gives.
+TEST(Ged7DateGrammar, StoredDatesSaidAlikeInBothAreWrittenAsTheConversionGivesThem) {
+  for (const auto& [date, qualifier, same] :
+       {std::tuple{"1900.03.05", 0, true}, {"1900.03.05", 3, true}, {"1900.03.00", 1, true}, {"1900.00.00", 4, true},
+        {"0001.12.31", 2, true}, {"1900.03.05", 5, false}, {"1900.00.05", 0, false}, {"0000.03.05", 0, false},
+        {"0000.00.00", 0, false}, {"1900.13.01", 0, false}, {"1900.01.32", 0, false}, {"1900-03-05", 0, false},
+        {"ca. 1900", 3, false}})
+    EXPECT_EQ(GedDateSameIn7(date, qualifier), same) << date << ", " << qualifier;
+  // Every day, month and year known or not, with every qualifier.
+  for (const char* year : {"0000", "0800", "1900"})
+    for (int month = 0; month <= 13; ++month)
+      for (int day : {0, 1, 9, 10, 31, 32})
+        for (int qualifier = -1; qualifier <= 6; ++qualifier) {
+          char date[16];
+          std::snprintf(date, sizeof date, "%s.%02d.%02d", year, month, day);
+          if (!GedDateSameIn7(date, qualifier)) continue;
+          const std::string written = DateToGedcom(date, qualifier);
+          const TGed7Value seven = DateTo7(written);
+          EXPECT_EQ(seven.value, written) << date << ", " << qualifier;
+          EXPECT_EQ(seven.phrase, "") << date << ", " << qualifier;
+        }
+}
+
 TEST(Ged7DateGrammar, TheExportsOwnFormsAndTheirNeighbours) {
   for (const char* good : {"5 MAR 1900", "MAR 1900", "1900", "ABT 5 MAR 1900", "BEF MAR 1900", "AFT 0900",
                            "EST 31 DEC 1999", "MAR  1900", "ABT  1900", "5 MAR 1900 BCE", "JULIAN 5 MAR 1900"})
