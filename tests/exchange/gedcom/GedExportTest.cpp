@@ -587,8 +587,9 @@ TEST_F(GedExportTest, NoLineIsLongerThanTheStandardAllows) {
     }
     const std::vector<TGedRecord> records = ReadRecords(bytes);
     ASSERT_EQ(records.size(), 4u);
-    if (charset == TGedEncoding::Utf8)
+    if (charset == TGedEncoding::Utf8) {
       EXPECT_EQ(records[2].ChildValue("NOTE"), longLine + "\nkurz\n" + std::string(300, 'x'));
+    }
   }
 }
 

@@ -90,7 +90,9 @@ TEST_P(GedFactLines, ComeBackWithTheirFact) {
   const std::string exported = RoundTrip(c.lines);
   EXPECT_NE(exported.find(c.exported ? c.exported : c.lines), std::string::npos) << exported;
   EXPECT_EQ(LooseEntries(), std::vector<std::string>{});
-  if (c.field) EXPECT_EQ((*Person("Anna")).*c.field, c.value);
+  if (c.field) {
+    EXPECT_EQ((*Person("Anna")).*c.field, c.value);
+  }
   EXPECT_EQ(exported.find("@@"), std::string::npos) << exported;
 }
 
