@@ -26,12 +26,19 @@ struct TGedEntry {
 // "Zeile n: level=l, xRefId=x, tag=t, value=v": a line quoted in the message list.
 std::string DumpText(const TGedEntry& entry);
 
+// Handed each readable line of a reading: its physical number, its parts and
+// whether it ended in a line end.
+using TGedLineWatch = std::function<void(long number, const TGedLineParts& parts, bool terminated)>;
+
 class TGedLineCursor {
  public:
   // dosBytes: bytes read as Windows code page 1252 are taken as DOS code
   // page 437 instead (the "DOS nach ANSI" option); other charsets are left
   // alone, so nothing is converted twice. in must outlive the cursor.
-  TGedLineCursor(std::istream& in, TGedProblemSink sink, bool dosBytes);
+  // With a watch, the problems go to sink under the file's physical line
+  // numbers, as the pre-scan reports them, and the watch is handed every
+  // line: one reading serves both (see TGedFileScan).
+  TGedLineCursor(std::istream& in, TGedProblemSink sink, bool dosBytes, TGedLineWatch watch = {});
   TGedLineCursor(const TGedLineCursor&) = delete;
   TGedLineCursor& operator=(const TGedLineCursor&) = delete;
 
@@ -47,6 +54,8 @@ class TGedLineCursor {
   void Complete();
 
   long Lines() const { return count_; }
+  // The physical lines read so far, empty ones included.
+  long PhysicalLines() const { return source_.LineNumber(); }
   const TGedDecoder& Decoder() const { return source_.Decoder(); }
 
  private:
@@ -59,6 +68,7 @@ class TGedLineCursor {
   void Take();
 
   TGedProblemSink sink_;
+  TGedLineWatch watch_;
   TGedLineSource source_;
   bool dosBytes_;
   TGedLineParts parts_;
