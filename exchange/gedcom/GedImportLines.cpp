@@ -69,7 +69,7 @@ bool TGedLineCursor::ReadParts() {
       sink_(GedProblem(number, "Die letzte Zeile hat kein Zeilenende; die Datei ist vielleicht abgeschnitten"));
     current_.number = number;
     current_.level = parts_.level;
-    raw_ = TrimmedView(text);
+    raw_ = text;
     return true;
   }
   current_ = TGedEntry{};
@@ -78,6 +78,8 @@ bool TGedLineCursor::ReadParts() {
   skimmed_ = false;
   return false;
 }
+
+std::string_view TGedLineCursor::Raw() const { return TrimmedView(raw_); }
 
 void TGedLineCursor::Advance() {
   if (ReadParts()) Take();

@@ -44,7 +44,7 @@ class TGedLineCursor {
 
   const TGedEntry& Current() const { return current_; }
   // The current line as read, blanks around it cut; valid until Advance.
-  std::string_view Raw() const { return raw_; }
+  std::string_view Raw() const;
   // Reads the next line that can be read into Current().
   void Advance();
   // The same, but takes only the line's number, level and tag; identifier,
@@ -73,7 +73,7 @@ class TGedLineCursor {
   bool dosBytes_;
   TGedLineParts parts_;
   TGedEntry current_;
-  std::string_view raw_;
+  std::string_view raw_;  // cut when asked for: a line in a message
   bool skimmed_ = false;
   long count_ = 0;
 };

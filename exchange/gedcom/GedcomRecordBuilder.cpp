@@ -8,7 +8,13 @@ namespace {
 // file can make the tree (and its destruction) arbitrarily deep.
 constexpr int kMaxDepth = 120;
 
-bool IsContinuation(std::string_view tag) { return SameTag(tag, "CONT") || SameTag(tag, "CONC"); }
+// CONT or CONC in any case, without a call per line: or-ing 0x20 makes a
+// letter small and no other byte one of these letters.
+bool IsContinuation(std::string_view tag) {
+  if (tag.size() != 4) return false;
+  const auto small = [&tag](std::size_t i) { return static_cast<char>(tag[i] | 0x20); };
+  return small(0) == 'c' && small(1) == 'o' && small(2) == 'n' && (small(3) == 't' || small(3) == 'c');
+}
 
 }  // namespace
 
@@ -104,12 +110,9 @@ void TGedRecordBuilder::Attach(long number, const TGedLineParts& parts) {
     path_.push_back({stated, &slot});
     return;
   }
-  if (SameTag(parts.tag, "CONT")) {
-    parent->value += '\n';
-    parent->value += parts.value;
-    return;
-  }
-  if (SameTag(parts.tag, "CONC")) {
+  if (IsContinuation(parts.tag)) {
+    // CONT starts a new line, CONC goes on.
+    if ((parts.tag[3] | 0x20) == 't') parent->value += '\n';
     parent->value += parts.value;
     return;
   }
