@@ -116,6 +116,7 @@ TSqliteFloor LoadLikeTheImport(const std::string& from, const std::string& to) {
   // The program's page caches, so that both write through the same memory.
   db.Exec("PRAGMA main.cache_size = -65536");
   db.Exec("PRAGMA " + std::string(TableDef(TableId::Ehe).schema) + ".cache_size = -16384");
+  db.Exec("PRAGMA " + std::string(TableDef(TableId::Key).schema) + ".cache_size = -16384");
   db.Exec("BEGIN IMMEDIATE");
   for (const TTableCopy& t : tables) {
     // "CREATE TABLE Name (...)" of the source, made in the table's own file.

@@ -111,6 +111,10 @@ void TAhnenDB::Open() {
   // row. The cache grows only as far as the files need.
   db_->Exec("PRAGMA " + std::string(TableDef(TableId::Person).schema) + ".cache_size = -65536");
   db_->Exec("PRAGMA " + std::string(TableDef(TableId::Ehe).schema) + ".cache_size = -16384");
+  // A transaction that writes more keyword pages than the cache holds writes
+  // them out early, and must first make its journal safe on disk: with 2 MB
+  // that happened in every import of a few thousand persons.
+  db_->Exec("PRAGMA " + std::string(TableDef(TableId::Key).schema) + ".cache_size = -16384");
 }
 
 void TAhnenDB::Close() {

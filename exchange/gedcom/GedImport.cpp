@@ -146,8 +146,7 @@ class TGedImport::TRecorder : public IGedRunReport {
 TGedImport::TGedImport(const std::string& fileName, const TGed7FileMap& fileMap)
     : fileName_(fileName),
       source_(fileName, fileMap),
-      ahead_(std::make_unique<TGedPrePassAhead>(source_.ReadPath())),
-      info_(ScanGedcomFile(source_.ReadPath())) {
+      ahead_(std::make_unique<TGedPrePassAhead>(source_.ReadPath(), info_)) {
   if (source_.IsGedcom7()) info_.GedcomVersion = source_.Reading().version;
   dateiInfo_ = DateiInfoLines(info_);
   const TGedCharset declared = info_.ZeichensatzAngegeben, read = info_.ZeichensatzGelesen;

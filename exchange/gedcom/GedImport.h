@@ -32,8 +32,8 @@ struct TGedImportResult {
 
 class TGedImport {
  public:
-  // The pre-scan of the file (header, submitter, counts), while the first
-  // reading of the run starts on a thread of its own; sets
+  // The pre-scan of the file (header, submitter, counts), made by the first
+  // reading of the run, which the run then finds done; sets
   // ConvertDosToAnsi unless the header declares ANSI or ANSEL or the bytes
   // are Unicode. Throws EInOutError when the file cannot be read.
   // A GEDCOM 7 file is read in its 5.5 form (see Ged7Import.h); fileMap
@@ -63,9 +63,9 @@ class TGedImport {
 
   std::string fileName_;
   TGed7Source source_;
-  // Made before info_: the first reading runs beside the pre-scan.
-  std::unique_ptr<TGedPrePassAhead> ahead_;
   TGedDateiInfo info_;
+  // The first reading, which also makes info_.
+  std::unique_ptr<TGedPrePassAhead> ahead_;
   std::vector<std::string> dateiInfo_;
   TGedImportOptions options_;
   std::deque<std::string> messages_;

@@ -33,8 +33,8 @@ std::string DumpText(const TGedEntry& e) {
          ", tag=" + e.tag + ", value=" + e.value;
 }
 
-TGedLineCursor::TGedLineCursor(std::istream& in, TGedProblemSink sink, bool dosBytes)
-    : sink_(std::move(sink)), source_(in, sink_), dosBytes_(dosBytes) {
+TGedLineCursor::TGedLineCursor(std::istream& in, TGedProblemSink sink, bool dosBytes, TGedLineWatch watch)
+    : sink_(std::move(sink)), watch_(std::move(watch)), source_(in, sink_), dosBytes_(dosBytes) {
   Advance();
 }
 
@@ -59,16 +59,17 @@ bool TGedLineCursor::ReadParts() {
   std::string_view text;
   while (source_.Next(text)) {
     const long number = count_ + 1;
-    const TGedLineKind kind = ParseGedLine(text, number, parts_, sink_);
+    const TGedLineKind kind = ParseGedLine(text, watch_ ? source_.LineNumber() : number, parts_, sink_);
     if (kind == TGedLineKind::Empty) continue;
     count_ = number;
     // The parser has reported the line; it is skipped, whatever follows.
     if (kind != TGedLineKind::Line) continue;
-    if (!source_.Terminated() && sink_)
+    if (watch_) watch_(source_.LineNumber(), parts_, source_.Terminated());
+    else if (!source_.Terminated() && sink_)
       sink_(GedProblem(number, "Die letzte Zeile hat kein Zeilenende; die Datei ist vielleicht abgeschnitten"));
     current_.number = number;
     current_.level = parts_.level;
-    raw_ = TrimmedView(text);
+    raw_ = text;
     return true;
   }
   current_ = TGedEntry{};
@@ -77,6 +78,8 @@ bool TGedLineCursor::ReadParts() {
   skimmed_ = false;
   return false;
 }
+
+std::string_view TGedLineCursor::Raw() const { return TrimmedView(raw_); }
 
 void TGedLineCursor::Advance() {
   if (ReadParts()) Take();

@@ -26,18 +26,25 @@ struct TGedEntry {
 // "Zeile n: level=l, xRefId=x, tag=t, value=v": a line quoted in the message list.
 std::string DumpText(const TGedEntry& entry);
 
+// Handed each readable line of a reading: its physical number, its parts and
+// whether it ended in a line end.
+using TGedLineWatch = std::function<void(long number, const TGedLineParts& parts, bool terminated)>;
+
 class TGedLineCursor {
  public:
   // dosBytes: bytes read as Windows code page 1252 are taken as DOS code
   // page 437 instead (the "DOS nach ANSI" option); other charsets are left
   // alone, so nothing is converted twice. in must outlive the cursor.
-  TGedLineCursor(std::istream& in, TGedProblemSink sink, bool dosBytes);
+  // With a watch, the problems go to sink under the file's physical line
+  // numbers, as the pre-scan reports them, and the watch is handed every
+  // line: one reading serves both (see TGedFileScan).
+  TGedLineCursor(std::istream& in, TGedProblemSink sink, bool dosBytes, TGedLineWatch watch = {});
   TGedLineCursor(const TGedLineCursor&) = delete;
   TGedLineCursor& operator=(const TGedLineCursor&) = delete;
 
   const TGedEntry& Current() const { return current_; }
   // The current line as read, blanks around it cut; valid until Advance.
-  std::string_view Raw() const { return raw_; }
+  std::string_view Raw() const;
   // Reads the next line that can be read into Current().
   void Advance();
   // The same, but takes only the line's number, level and tag; identifier,
@@ -47,6 +54,8 @@ class TGedLineCursor {
   void Complete();
 
   long Lines() const { return count_; }
+  // The physical lines read so far, empty ones included.
+  long PhysicalLines() const { return source_.LineNumber(); }
   const TGedDecoder& Decoder() const { return source_.Decoder(); }
 
  private:
@@ -59,11 +68,12 @@ class TGedLineCursor {
   void Take();
 
   TGedProblemSink sink_;
+  TGedLineWatch watch_;
   TGedLineSource source_;
   bool dosBytes_;
   TGedLineParts parts_;
   TGedEntry current_;
-  std::string_view raw_;
+  std::string_view raw_;  // cut when asked for: a line in a message
   bool skimmed_ = false;
   long count_ = 0;
 };

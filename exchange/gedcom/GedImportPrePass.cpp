@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "core/Errors.h"
 #include "exchange/gedcom/GedImportLines.h"
@@ -155,15 +156,20 @@ void ChooseBirthFamilies(const TFamilies& families, TGedPrePass& facts) {
 
 }  // namespace
 
-TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, const std::atomic<bool>* stop) {
+TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, TGedDateiInfo* info) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw EInOutError("Die GEDCOM-Datei \"" + path + "\" kann nicht geöffnet werden.");
   TGedPrePass texts;
   TFamilies families;
-  TGedLineCursor in(file, {}, dosBytes);
+  std::optional<TGedFileScan> scan;
+  TGedLineWatch watch;
+  if (info) {
+    scan.emplace();
+    watch = [&scan](long number, const TGedLineParts& parts, bool terminated) { scan->Line(number, parts, terminated); };
+  }
+  TGedLineCursor in(file, scan ? scan->Sink() : TGedProblemSink{}, dosBytes, std::move(watch));
   while (!in.Current().AtEnd()) {
     const TGedEntry& e = in.Current();
-    if (e.level == 0 && stop && stop->load(std::memory_order_relaxed)) return texts;
     if (e.level == 0 && e.Is("FAM")) {
       ReadFamily(in, texts, families);
       continue;
@@ -190,5 +196,6 @@ TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, const std::atomi
   }
   ChooseBirthFamilies(families, texts);
   texts.readAsAnsi = in.Decoder().Used() == TGedCharset::Ansi;
+  if (scan) *info = scan->Finish(in.PhysicalLines(), in.Decoder());
   return texts;
 }

@@ -3,12 +3,12 @@
 // wife, so that a person is complete when first stored. The families still decide.
 #pragma once
 
-#include <atomic>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "exchange/gedcom/GedXrefMap.h"
+#include "exchange/gedcom/GedcomPreScan.h"
 
 struct TGedMediaRef {
   std::string file;
@@ -41,8 +41,8 @@ struct TGedPrePass {
 };
 
 // Reads the file once, its lines as the import reads them (dosBytes as its
-// option). Problems are not reported here: the import meets them again.
+// option). Problems are not reported to the import here: it meets them
+// again. With info, the same reading makes the pre-scan (ScanGedcomFile,
+// with its problems) into it, so that the file is read once before the run.
 // Throws EInOutError when the file cannot be read.
-// When stop becomes true the reading ends early; what it returns then is
-// incomplete and good for nothing.
-TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, const std::atomic<bool>* stop = nullptr);
+TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, TGedDateiInfo* info = nullptr);

@@ -11,23 +11,14 @@ TGedPrePassAhead::TStamp TGedPrePassAhead::StampOf(const std::string& path) {
   return ec ? TStamp{} : stamp;
 }
 
-TGedPrePassAhead::TGedPrePassAhead(const std::string& path) : path_(path), stamp_(StampOf(path)) {
-  ahead_ = std::async(std::launch::async, [this] { return ReadPrePass(path_, false, &stop_); });
-}
-
-TGedPrePassAhead::~TGedPrePassAhead() {
-  stop_ = true;
-  if (ahead_.valid()) ahead_.wait();
-}
+TGedPrePassAhead::TGedPrePassAhead(const std::string& path, TGedDateiInfo& info)
+    : path_(path), stamp_(StampOf(path)), ahead_(ReadPrePass(path, false, &info)) {}
 
 TGedPrePass TGedPrePassAhead::Take(bool dosBytes) {
-  if (ahead_.valid()) {
-    // get() passes on what the reading threw; a failed reading is read again below.
-    try {
-      TGedPrePass facts = ahead_.get();
-      if (StampOf(path_) == stamp_ && (!dosBytes || !facts.readAsAnsi)) return facts;
-    } catch (const std::exception&) {
-    }
+  if (ahead_) {
+    TGedPrePass facts = std::move(*ahead_);
+    ahead_.reset();
+    if (StampOf(path_) == stamp_ && (!dosBytes || !facts.readAsAnsi)) return facts;
   }
   return ReadPrePass(path_, dosBytes);
 }

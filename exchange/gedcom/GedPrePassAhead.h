@@ -1,22 +1,22 @@
-// The first reading of a GEDCOM file, started on a thread of its own as soon
-// as the file is chosen: it runs beside the pre-scan and while the user
-// looks at the options, so that the import finds it done.
+// The first reading of a GEDCOM file, made as soon as the file is chosen:
+// one reading for the pre-scan the window shows and for what the run needs
+// to know before it starts (see GedImportPrePass.h), so that the run finds
+// it done and the file is read only once more.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <future>
+#include <optional>
 #include <string>
 
 #include "exchange/gedcom/GedImportPrePass.h"
+#include "exchange/gedcom/GedcomPreScan.h"
 
 class TGedPrePassAhead {
  public:
-  // Starts reading path as without the option "DOS nach ANSI".
-  explicit TGedPrePassAhead(const std::string& path);
-  // Stops a reading still running and waits for its thread.
-  ~TGedPrePassAhead();
+  // Reads path as without the option "DOS nach ANSI", the pre-scan into info.
+  // Throws EInOutError when the file cannot be read.
+  TGedPrePassAhead(const std::string& path, TGedDateiInfo& info);
   TGedPrePassAhead(const TGedPrePassAhead&) = delete;
   TGedPrePassAhead& operator=(const TGedPrePassAhead&) = delete;
 
@@ -36,6 +36,5 @@ class TGedPrePassAhead {
 
   std::string path_;
   TStamp stamp_;
-  std::atomic<bool> stop_{false};
-  std::future<TGedPrePass> ahead_;
+  std::optional<TGedPrePass> ahead_;
 };

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "exchange/gedcom/GedcomCharset.h"
+#include "exchange/gedcom/GedcomDecoder.h"
 #include "exchange/gedcom/GedcomLine.h"
+#include "exchange/gedcom/GedcomLineParser.h"
 #include "exchange/gedcom/GedcomProblem.h"
+#include "exchange/gedcom/GedcomRecordBuilder.h"
 
 inline constexpr std::size_t kMaxProblemTexte = 1000;
 
@@ -46,3 +49,30 @@ struct TGedDateiInfo {
 // and are kept in ProblemTexte.
 TGedDateiInfo ScanGedcomFile(const std::string& path, TGedProblemSink sink = {});
 TGedDateiInfo ScanGedcom(std::istream& in, TGedProblemSink sink = {});
+
+// The pre-scan of a reading made by someone else, who hands in each line:
+// one reading of the file can serve the pre-scan and more.
+class TGedFileScan {
+ public:
+  explicit TGedFileScan(TGedProblemSink sink = {});
+  TGedFileScan(const TGedFileScan&) = delete;
+  TGedFileScan& operator=(const TGedFileScan&) = delete;
+
+  // Counts the problem and keeps its text: for the decoder and the line
+  // parser of the reading.
+  const TGedProblemSink& Sink() const { return counted_; }
+  // A readable line: its physical number and parts, and whether it ended in a
+  // line end.
+  void Line(long number, const TGedLineParts& parts, bool terminated);
+  // At the end of the file: its physical lines and the decoder that read them.
+  TGedDateiInfo Finish(long lines, const TGedDecoder& decoder);
+
+ private:
+  void Take(TGedRecord& record);
+  void Report(const TGedProblem& p);
+
+  TGedProblemSink sink_;
+  TGedProblemSink counted_;
+  TGedDateiInfo info_;
+  TGedRecordBuilder records_;
+};

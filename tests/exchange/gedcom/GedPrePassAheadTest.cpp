@@ -1,13 +1,17 @@
-// The first reading made ahead on its own thread: handed over when it fits,
-// read again when the file changed or the DOS option changes its texts.
+// The first reading, made when the file is chosen: handed over when it fits,
+// read again when the file changed or the DOS option changes its texts; the
+// same reading makes the pre-scan, with the pre-scan's counts and problems.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "core/Errors.h"
 #include "exchange/gedcom/GedPrePassAhead.h"
+#include "exchange/gedcom/GedcomReader.h"
 #include "tests/core/TestSupport.h"
+#include "tests/exchange/gedcom/ExchangeTestSupport.h"
 
 namespace {
 
@@ -26,8 +30,9 @@ TEST(GedPrePassAhead, HandsOverTheReadingMadeAheadOrReadsAgainWhenItWouldDiffer)
   TTempDir dir;
   const std::string path = dir.File("a.ged");
   Write(path, File("@I1@"));
+  TGedDateiInfo info;
   {
-    TGedPrePassAhead ahead(path);
+    TGedPrePassAhead ahead(path, info);
     const TGedPrePass facts = ahead.Take(false);
     ASSERT_NE(facts.parents.Find("@I1@"), nullptr);
     EXPECT_EQ(facts.parents.Find("@I1@")->husband, "@I2@");
@@ -37,14 +42,14 @@ TEST(GedPrePassAhead, HandsOverTheReadingMadeAheadOrReadsAgainWhenItWouldDiffer)
   }
   {
     // The option read as DOS bytes: the texts differ, so they are read again.
-    TGedPrePassAhead ahead(path);
+    TGedPrePassAhead ahead(path, info);
     const TGedPrePass dos = ahead.Take(true);
     ASSERT_TRUE(dos.notes.Contains("@N1@"));
     EXPECT_EQ(*dos.notes.Find("@N1@"), "B\u00E4r");
   }
   {
     // The file changed after it was chosen: what the run reads is the file now.
-    TGedPrePassAhead ahead(path);
+    TGedPrePassAhead ahead(path, info);
     std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
     Write(path, File("@I7@"));
     const TGedPrePass facts = ahead.Take(false);
@@ -53,14 +58,74 @@ TEST(GedPrePassAhead, HandsOverTheReadingMadeAheadOrReadsAgainWhenItWouldDiffer)
   }
 }
 
-TEST(GedPrePassAhead, AMissingFileThrowsWhenTakenAndNothingWaitsForever) {
+TEST(GedPrePassAhead, AMissingFileThrowsWhenChosen) {
   TTempDir dir;
-  TGedPrePassAhead missing(dir.File("nicht-da.ged"));
-  EXPECT_THROW(missing.Take(false), EInOutError);
-  // Chosen and given up at once: the destructor stops the reading.
-  std::string big = "0 HEAD\r\n";
-  for (int i = 1; i <= 20000; ++i) big += "0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME A /B/\r\n1 FAMC @F1@\r\n";
-  Write(dir.File("big.ged"), big);
-  TGedPrePassAhead given(dir.File("big.ged"));
-  SUCCEED();
+  TGedDateiInfo info;
+  EXPECT_THROW(TGedPrePassAhead(dir.File("nicht-da.ged"), info), EInOutError);
+}
+
+// Problems of every kind the pre-scan reports, each where the cursor of the
+// first reading counts lines otherwise (empty lines, unreadable ones): the
+// pre-scan names the file's own line numbers.
+TEST(GedPrePassAhead, MakesThePreScanOfItsReadingWithTheSameCountsAndProblems) {
+  TTempDir dir;
+  const std::string path = dir.File("p.ged");
+  Write(path,
+        "1 NOTE vor dem Kopf\r\n0 HEAD\r\n1 SOUR Prog\r\n2 VERS 3\r\n1 CHAR UTF-8\r\n\r\n"
+        "0 @S1@ SUBM\r\n1 NAME Anna\r\n0 @I1@ INDI\r\nx kaputt\r\n1 BIRT\r\n3 DATE 1900\r\n"
+        "0 @F1@ FAM\r\n1 CHIL @I1@\r\n2\r\n0 TRLR\r\n0 @I2@ INDI\r\n1 NAME B \xFF/C/");
+  TGedDateiInfo info;
+  const TGedPrePassAhead ahead(path, info);
+  const TGedDateiInfo scanned = ScanGedcomFile(path);
+  EXPECT_EQ(info.Datensaetze, scanned.Datensaetze);
+  EXPECT_EQ(info.Personen, 2);
+  EXPECT_EQ(info.Familien, 1);
+  EXPECT_EQ(info.Zeilen, 18);
+  EXPECT_EQ(info.Quelle, "Prog");
+  EXPECT_EQ(info.QuelleVersion, "3");
+  EXPECT_TRUE(info.HatErsteller);
+  EXPECT_EQ(info.Ersteller.ChildValue("NAME"), "Anna");
+  EXPECT_EQ(info.ZeichensatzAngegeben, scanned.ZeichensatzAngegeben);
+  EXPECT_EQ(info.ZeichensatzGelesen, scanned.ZeichensatzGelesen);
+  EXPECT_EQ(info.ProblemTexte, scanned.ProblemTexte);
+  EXPECT_EQ(info.Probleme, static_cast<long>(info.ProblemTexte.size()));
+  const std::vector<std::string> lines = {
+      "Zeile 1: Zeile der Stufe 1 (NOTE) außerhalb eines Datensatzes übersprungen",
+      "Zeile 10 beginnnt nicht mit einer Zahl: \"x kaputt\"",
+      "Zeile 12: Stufe 3 folgt auf Stufe 1; die Zeile wird BIRT (Zeile 11) untergeordnet",
+      "Zeile 15: Zeile ohne Tag übersprungen: \"2\"",
+      "Zeile 18: Die letzte Zeile hat kein Zeilenende; die Datei ist vielleicht abgeschnitten",
+  };
+  for (const std::string& line : lines)
+    EXPECT_NE(std::find(info.ProblemTexte.begin(), info.ProblemTexte.end(), line), info.ProblemTexte.end()) << line;
+  // Said when the record after the trailer ends, at the end of the file.
+  EXPECT_EQ(info.ProblemTexte.back(),
+            "Zeile 17: Nach der Schlusszeile TRLR folgen weitere Datensätze; sie werden auch gelesen");
+}
+
+// On the corpus: the first reading's pre-scan is the record reader's, to
+// the last problem text.
+TEST(GedPrePassAhead, MakesTheRecordReadersPreScanOnEveryCorpusFile) {
+  if (!std::filesystem::is_directory(CorpusDir())) GTEST_SKIP() << "no GEDCOM corpus at " << CorpusDir();
+  for (const std::string& file : CorpusFiles()) {
+    SCOPED_TRACE(file);
+    const std::string path = CorpusDir() + "/" + file;
+    std::vector<std::string> problems;
+    TGedReader reader(path, [&problems](const TGedProblem& p) { problems.push_back(p.text); });
+    long records = 0, persons = 0;
+    TGedRecord record;
+    while (reader.Next(record)) {
+      ++records;
+      if (record.Is("INDI")) ++persons;
+    }
+    TGedDateiInfo info;
+    const TGedPrePassAhead ahead(path, info);
+    EXPECT_EQ(info.Datensaetze, records);
+    EXPECT_EQ(info.Personen, persons);
+    EXPECT_EQ(info.Zeilen, reader.Lines());
+    EXPECT_EQ(info.Probleme, static_cast<long>(problems.size()));
+    if (problems.size() > kMaxProblemTexte) problems.resize(kMaxProblemTexte);
+    EXPECT_EQ(info.ProblemTexte, problems);
+    EXPECT_EQ(info.ZeichensatzGelesen, reader.Decoder().Used());
+  }
 }

@@ -5,6 +5,7 @@
 
 #include "core/Errors.h"
 #include "exchange/gedcom/GedcomReader.h"
+#include "exchange/gedcom/GedcomRecordBuilder.h"
 #include "tests/exchange/gedcom/ExchangeTestSupport.h"
 
 namespace {
@@ -177,15 +178,24 @@ TEST(ReaderTest, RecordsNotKeptAreCheckedAndCountedButNotHeld) {
       "0 @I2@ INDI\n2 NAME X\n0 TRLR\n";
   std::istringstream in(bytes);
   TProblems problems;
-  TGedReader reader(in, problems.Sink());
-  const auto onlyHead = [](const TGedLine& first) { return first.Is("HEAD"); };
+  // The lines handed in as a reading does that serves more than the records.
+  TGedRecordBuilder builder(problems.Sink(), [](const TGedLine& first) { return first.Is("HEAD"); });
+  TGedLineSource source(in, problems.Sink());
+  TGedLineParts parts;
   std::vector<TGedRecord> records;
-  for (TGedRecord r; reader.Next(r, onlyHead);) records.push_back(r);
+  std::string_view text;
+  while (source.Next(text)) {
+    ASSERT_EQ(ParseGedLine(text, source.LineNumber(), parts, problems.Sink()), TGedLineKind::Line);
+    if (builder.Line(source.LineNumber(), parts, source.Terminated())) records.push_back(builder.Completed());
+  }
+  if (builder.End(source.LineNumber())) records.push_back(builder.Completed());
+  EXPECT_FALSE(builder.End(source.LineNumber()));
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(Dump({records[0]}), "0 HEAD\n  1 SOUR X\n    2 VERS 1\n");
   EXPECT_EQ(Dump({records[1]}), "0 @I1@ INDI\n");
   EXPECT_EQ(Dump({records[2]}), "0 @I2@ INDI\n");
-  EXPECT_EQ(reader.Lines(), 12);
+  EXPECT_EQ(Dump({records[3]}), "0 TRLR\n");
+  EXPECT_EQ(source.LineNumber(), 12);
   // The same reports as when every record is kept, with the lines they name.
   std::vector<std::string> texts;
   for (const TGedProblem& p : problems.list) texts.push_back(p.text);
