@@ -1,6 +1,8 @@
 #include "html/HtmlPage.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "core/ByteScan.h"
 #include "core/CodePage.h"
@@ -55,9 +57,26 @@ THtmlPage& THtmlPage::PlainSpan(std::string_view cssClass, std::string_view text
 }
 
 void AppendEncodedHtmlPage(std::string& out, std::string_view text, THtmlCharset charset) {
+  out.reserve(out.size() + text.size() + text.size() / 24);
+  // UTF-8 without a carriage return, as nearly every page: only the line
+  // ends change, found by the library's search.
+  if (charset == THtmlCharset::Utf8 && std::memchr(text.data(), '\r', text.size()) == nullptr) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+      const auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      if (!nl) {
+        out.append(p, end);
+        break;
+      }
+      out.append(p, nl);
+      out += "\r\n";
+      p = nl + 1;
+    }
+    return;
+  }
   // Runs of plain bytes are copied whole: most of a page is ASCII, and in
   // UTF-8 everything but the line ends stays as it is.
-  out.reserve(out.size() + text.size() + text.size() / 24);
   std::size_t pos = 0;
   const bool utf8 = charset == THtmlCharset::Utf8;
   while (pos < text.size()) {
