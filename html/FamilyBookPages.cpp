@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "core/Configuration.h"
 #include "core/DateFormat.h"
@@ -39,15 +40,43 @@ namespace {
 struct TNoCaseLess {
   bool operator()(const std::string& a, const std::string& b) const { return AnsiCompareText(a, b) < 0; }
 };
-// A key with the distinct persons filed under it, in filing order.
-using TKeyIndex = std::map<std::string, std::vector<int>, TNoCaseLess>;
 
-void File(TKeyIndex& index, const std::string& key, int id) {
-  if (key.empty()) return;
-  std::vector<int>& ids = index[key];
-  // Each person is filed in one go, so a repeat can only be the last one.
-  if (ids.empty() || ids.back() != id) ids.push_back(id);
-}
+// A key with the distinct persons filed under it, in filing order; keys
+// equal but for letter case are one, spelled as first filed.
+class TKeyIndex {
+ public:
+  using TKeys = std::map<std::string, std::vector<int>, TNoCaseLess>;
+
+  void File(const std::string& key, int id) {
+    if (key.empty()) return;
+    // Most filings repeat a spelling seen before: found by its bytes, the
+    // comparisons without regard to case are left to new spellings.
+    std::vector<int>*& ids = spelled_[key];
+    if (!ids) ids = &keys_[key];
+    // Each person is filed in one go, so a repeat can only be the last one.
+    if (ids->empty() || ids->back() != id) ids->push_back(id);
+  }
+  const TKeys& Keys() const { return keys_; }
+
+ private:
+  TKeys keys_;
+  std::unordered_map<std::string, std::vector<int>*> spelled_;
+};
+
+// Dates with one person each (the key ends in the id), sorted once when
+// all are filed.
+class TDateIndex {
+ public:
+  void File(std::string key, int id) { rows_.emplace_back(std::move(key), id); }
+  const std::vector<std::pair<std::string, int>>& Sorted() {
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const auto& a, const auto& b) { return AnsiCompareText(a.first, b.first) < 0; });
+    return rows_;
+  }
+
+ private:
+  std::vector<std::pair<std::string, int>> rows_;
+};
 
 class TBookRun {
  public:
@@ -107,8 +136,8 @@ class TBookRun {
     std::sort(merged.begin(), merged.end());
     return merged;
   }
-  void WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading, const std::string& count);
-  void WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading);
+  void WriteKeyPage(const TKeyIndex& keys, THtmlSheetPage list, const std::string& heading, const std::string& count);
+  void WriteDatePage(TDateIndex& dates, THtmlSheetPage list, const std::string& heading);
 
   const THtmlSettings& s_;
   const TFamilyBookOptions& o_;
@@ -124,7 +153,8 @@ class TBookRun {
   std::vector<std::pair<std::string, const TPersonDetail*>> book_;  // key, person
   std::unique_ptr<TFamilyNumbers> numbers_;
   int families_ = 0;
-  TKeyIndex places_, citizenship_, occupations_, firstNames_, familyNames_, births_, deaths_;
+  TKeyIndex places_, citizenship_, occupations_, firstNames_, familyNames_;
+  TDateIndex births_, deaths_;
   std::unique_ptr<TFamilyEntryContext> context_;
   int pages_ = 0;
 };
@@ -132,7 +162,7 @@ class TBookRun {
 void TBookRun::Collect(std::unique_ptr<TPersonDetail> person) {
   const TPersonDetail& p = *persons_.Put(std::move(person));
   auto place = [&](bool on, const std::string& value) {
-    if (on && !value.empty() && Accepted(value)) File(places_, value, p.Id);
+    if (on && !value.empty() && Accepted(value)) places_.File(value, p.Id);
   };
   place(o_.placeOrt, p.Ort);
   place(o_.placeGeburt, p.GeburtOrt);
@@ -140,19 +170,19 @@ void TBookRun::Collect(std::unique_ptr<TPersonDetail> person) {
   place(o_.placeTod, p.TodOrt);
   place(o_.placeBestattung, p.BestattungOrt);
   place(o_.placeBuergerort, p.Buergerort);
-  if (!p.Buergerort.empty() && Accepted(p.Buergerort)) File(citizenship_, p.Buergerort, p.Id);
-  for (const std::string& k : SplitKeys(p.Beruf)) File(occupations_, k, p.Id);
-  for (const std::string& k : SplitKeys(p.Ausbildung)) File(occupations_, k, p.Id);
+  if (!p.Buergerort.empty() && Accepted(p.Buergerort)) citizenship_.File(p.Buergerort, p.Id);
+  for (const std::string& k : SplitKeys(p.Beruf)) occupations_.File(k, p.Id);
+  for (const std::string& k : SplitKeys(p.Ausbildung)) occupations_.File(k, p.Id);
   // "Lebende Person" in place of a name is no name of the indexes.
   if (!(living_.Hidden(p.Id) && living_.NameAsLiving())) {
-    for (const std::string& k : SplitKeys(p.Vorname)) File(firstNames_, k, p.Id);
-    for (const std::string& k : SplitKeys(p.Nachname)) File(familyNames_, k, p.Id);
+    for (const std::string& k : SplitKeys(p.Vorname)) firstNames_.File(k, p.Id);
+    for (const std::string& k : SplitKeys(p.Nachname)) familyNames_.File(k, p.Id);
   }
   // Date keys end in the id, so each person stands on a row of its own.
   const std::string birth = p.birthOrBaptismDate();
-  if (!birth.empty()) File(births_, birth + "$" + std::to_string(p.Id), p.Id);
+  if (!birth.empty()) births_.File(birth + "$" + std::to_string(p.Id), p.Id);
   const std::string death = p.deathOrBurialDate();
-  if (!death.empty()) File(deaths_, death + "$" + std::to_string(p.Id), p.Id);
+  if (!death.empty()) deaths_.File(death + "$" + std::to_string(p.Id), p.Id);
   book_.emplace_back(p.Nachname + p.birthSortDate(), &p);
 }
 
@@ -250,8 +280,9 @@ int TBookRun::WriteBook() {
   return n - 1;
 }
 
-void TBookRun::WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading,
+void TBookRun::WriteKeyPage(const TKeyIndex& keys, THtmlSheetPage list, const std::string& heading,
                             const std::string& count) {
+  const TKeyIndex::TKeys& index = keys.Keys();
   TFamilyEntryWriter writer(*context_);
   THtmlPagedPage paged(SheetPageFile(list, o_.extension), o_.pageBytes);
   THtmlPage& top = paged.Top();
@@ -268,7 +299,8 @@ void TBookRun::WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const s
   pages_ += paged.Save(dir_, heading + title_, s_.footer);
 }
 
-void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading) {
+void TBookRun::WriteDatePage(TDateIndex& dates, THtmlSheetPage list, const std::string& heading) {
+  const std::vector<std::pair<std::string, int>>& index = dates.Sorted();
   TFamilyEntryWriter writer(*context_);
   THtmlPagedPage paged(SheetPageFile(list, o_.extension), o_.pageBytes);
   THtmlPage& top = paged.Top();
@@ -280,7 +312,7 @@ void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const 
     paged.Container("<table class=\"datumliste\">\n", "</table>\n");
     std::string previous;
     std::vector<std::string> years;
-    for (const auto& [key, ids] : index) {
+    for (const auto& [key, id] : index) {
       const std::string decade = key.substr(0, 3);
       const bool newDecade = decade != "000" && decade != previous.substr(0, std::min<std::size_t>(3, previous.size()));
       previous = key;
@@ -294,7 +326,7 @@ void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const 
                "</td></tr>\n";
       }
       if (key.compare(0, 10, kNoDate) != 0) {
-        const std::vector<int> numbers = NumbersOf(ids);
+        const std::vector<int> numbers = NumbersOf({id});
         if (!numbers.empty())
           row += "<tr><td class=\"datum\">" + HtmlText(FormatDate(key.substr(0, 10))) + "</td><td>" +
                  writer.FamilyLinks(numbers) + "</td></tr>\n";
