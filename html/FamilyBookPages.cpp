@@ -69,8 +69,19 @@ class TDateIndex {
  public:
   void File(std::string key, int id) { rows_.emplace_back(std::move(key), id); }
   const std::vector<std::pair<std::string, int>>& Sorted() {
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [](const auto& a, const auto& b) { return AnsiCompareText(a.first, b.first) < 0; });
+    // Keys of ASCII without small letters (digits, dots, the id) compare
+    // without regard to case as their bytes compare.
+    const bool plain = std::all_of(rows_.begin(), rows_.end(), [](const auto& row) {
+      return std::none_of(row.first.begin(), row.first.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || (u >= 'a' && u <= 'z');
+      });
+    });
+    if (plain)
+      std::stable_sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    else
+      std::stable_sort(rows_.begin(), rows_.end(),
+                       [](const auto& a, const auto& b) { return AnsiCompareText(a.first, b.first) < 0; });
     return rows_;
   }
 
