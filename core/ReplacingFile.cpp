@@ -96,6 +96,14 @@ void TReplacingFile::Write(std::string_view bytes) {
 }
 
 void TReplacingFile::Commit() {
+  if (int& n = FileFaults().killAtFile; n > 0 && --n == 0) {
+    // What a kill in the middle of the last write leaves of a file made in place.
+    if (inPlace_) {
+      const off_t size = ::lseek(fd_, 0, SEEK_END);
+      if (size > 0 && ::ftruncate(fd_, size / 2) != 0) ::_exit(3);
+    }
+    ::raise(SIGKILL);
+  }
   if (durable_ && ::fsync(fd_) != 0) Fail(errno);
   if (::close(std::exchange(fd_, -1)) != 0) Fail(errno);
   if (FileFaults().killBeforeRename) ::raise(SIGKILL);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <exception>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include "core/Configuration.h"
@@ -124,11 +126,14 @@ class TBookRun {
     for (const TPersonDetail* p : persons)
       families_ += std::max<int>(1, static_cast<int>(const_cast<TPersonDetail*>(p)->partners().Count()));
   }
+  // The entries' context, once the book is numbered.
+  void MakeContext();
   int WriteBook();
+  // Reads only the numbers and the keys: may run beside WriteBook.
   void WriteIndexPages();
   void WriteStartPage();
   int Persons() const { return static_cast<int>(book_.size()); }
-  int Pages() const { return pages_; }
+  int Pages() const { return pages_ + indexPages_; }
   int LivingHidden() const { return living_.HiddenCount(); }
 
  private:
@@ -168,6 +173,7 @@ class TBookRun {
   TDateIndex births_, deaths_;
   std::unique_ptr<TFamilyEntryContext> context_;
   int pages_ = 0;
+  int indexPages_ = 0;  // counted apart: written beside the book
 };
 
 void TBookRun::Collect(std::unique_ptr<TPersonDetail> person) {
@@ -197,7 +203,7 @@ void TBookRun::Collect(std::unique_ptr<TPersonDetail> person) {
   book_.emplace_back(p.Nachname + p.birthSortDate(), &p);
 }
 
-int TBookRun::WriteBook() {
+void TBookRun::MakeContext() {
   context_ = std::make_unique<TFamilyEntryContext>();
   TFamilyEntryContext& c = *context_;
   c.settings = &s_;
@@ -205,11 +211,16 @@ int TBookRun::WriteBook() {
   c.book = names_.BookPage();
   // A book of more families than a page holds is split by family numbers.
   const int perPage = std::max(1, o_.familiesPerPage);
-  const bool split = families_ > perPage;
-  c.familiesPerPage = split ? perPage : 0;
+  c.familiesPerPage = families_ > perPage ? perPage : 0;
   c.photos = &photos_;
   c.numbers = numbers_.get();
   c.person = [this](int id) { return persons_.Get(id); };
+}
+
+int TBookRun::WriteBook() {
+  TFamilyEntryContext& c = *context_;
+  const int perPage = std::max(1, o_.familiesPerPage);
+  const bool split = c.familiesPerPage > 0;
   TFamilyEntryWriter writer(c);
 
   const int parts = split ? (families_ + perPage - 1) / perPage : 1;
@@ -307,7 +318,7 @@ void TBookRun::WriteKeyPage(const TKeyIndex& keys, THtmlSheetPage list, const st
                    writer.FamilyLinks(NumbersOf(ids)) + "</p>\n",
                {anchor});
   }
-  pages_ += paged.Save(dir_, heading + title_, s_.footer);
+  indexPages_ += paged.Save(dir_, heading + title_, s_.footer);
 }
 
 void TBookRun::WriteDatePage(TDateIndex& dates, THtmlSheetPage list, const std::string& heading) {
@@ -353,7 +364,7 @@ void TBookRun::WriteDatePage(TDateIndex& dates, THtmlSheetPage list, const std::
     SeparatorLine(ix);
     NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
   }
-  pages_ += paged.Save(dir_, heading + title_, s_.footer);
+  indexPages_ += paged.Save(dir_, heading + title_, s_.footer);
 }
 
 void TBookRun::WriteIndexPages() {
@@ -459,8 +470,27 @@ TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& pr
   }
   progress.Status("Ortsfamilienbuch");
   run.Number();
-  result.families = run.WriteBook();
-  run.WriteIndexPages();
+  run.MakeContext();
+  {
+    // The index pages need only the numbers: on the second core they are
+    // written while the book is.
+    std::exception_ptr indexFailure;
+    std::thread indexes([&] {
+      try {
+        run.WriteIndexPages();
+      } catch (...) {
+        indexFailure = std::current_exception();
+      }
+    });
+    try {
+      result.families = run.WriteBook();
+    } catch (...) {
+      indexes.join();
+      throw;
+    }
+    indexes.join();
+    if (indexFailure) std::rethrow_exception(indexFailure);
+  }
   run.WriteStartPage();
   progress.Status("");
   result.persons = run.Persons();

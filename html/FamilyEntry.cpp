@@ -127,7 +127,7 @@ const std::string& TFamilyEntryWriter::PersonRef(int id, bool withSurname) const
   static const std::string none;
   const TPersonDetail* p = c_.person ? c_.person(id) : nullptr;
   if (!p || id <= 0) return none;
-  std::vector<std::string>& refs = refs_[withSurname ? 1 : 0];
+  std::deque<std::string>& refs = refs_[withSurname ? 1 : 0];
   if (static_cast<std::size_t>(id) >= refs.size()) refs.resize(static_cast<std::size_t>(id) + 1);
   std::string& ref = refs[static_cast<std::size_t>(id)];
   if (!ref.empty()) return ref;

@@ -6,6 +6,7 @@
 // text is escaped here.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ class TFamilyEntryWriter {
   void AppendFamilyLink(std::string& out, int n) const;
 
   const TFamilyEntryContext& c_;
-  mutable std::vector<std::string> refs_[2];
-  std::string signs_[4];  // ", " and the event's sign and a blank, by event  // by id, without and with the surname
+  // By id, without and with the surname; deques, so an entry given out stays put.
+  mutable std::deque<std::string> refs_[2];
+  std::string signs_[4];  // ", " and the event's sign and a blank, by event
 };

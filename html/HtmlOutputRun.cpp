@@ -140,7 +140,9 @@ void THtmlOutputRun::WriteList(const std::set<std::string>& names, bool running)
 void THtmlOutputRun::Note(const std::string& path) {
   std::string name = path;
   if (name.compare(0, dir_.size(), dir_) == 0) name = name.substr(dir_.size());
-  if (SafeListedName(name)) written_.insert(name);
+  if (!SafeListedName(name)) return;
+  const std::lock_guard<std::mutex> lock(noting_);
+  written_.insert(name);
 }
 
 int THtmlOutputRun::Finish(bool complete) {

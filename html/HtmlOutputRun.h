@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -50,7 +51,8 @@ class THtmlOutputRun {
   // False when the run must not go on.
   bool Prepare(const std::function<bool(const std::string&)>& isOwnFile, IPrompter& prompter);
 
-  // Records a file written into the folder (a full path or a name).
+  // Records a file written into the folder (a full path or a name); pages
+  // may be written on two threads at once.
   void Note(const std::string& path);
   // Ends the run: complete, the earlier run's files not written again are
   // removed and the list names this run's files; incomplete (stopped or
@@ -79,6 +81,7 @@ class THtmlOutputRun {
   std::string dir_, generator_;
   THtmlCharset charset_;
   std::set<std::string> earlier_, written_;
+  std::mutex noting_;
   TMenu menu_;
   std::string menuMarkup_;
   THtmlOutputRun* outer_;

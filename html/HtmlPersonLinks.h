@@ -4,6 +4,7 @@
 // without one is shown as text. All database texts are escaped here.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,8 @@ class THtmlPersonLinks {
   // The settings asked for every entry, looked up once.
   bool withId_, withKarteiNr_, withOccupation_;
   std::string eventSigns_[4];
-  mutable std::vector<std::string> listRefs_;  // by id; empty: not made yet
+  // By id; empty: not made yet. A deque, so a caption given out stays put.
+  mutable std::deque<std::string> listRefs_;
 
   bool Hidden(int id) const;
   void AppendNameOnly(std::string& out, const TPerson& p, bool withSurname) const;

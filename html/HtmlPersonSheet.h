@@ -5,6 +5,7 @@
 // the persons themselves. Pictures and files are linked only when found.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ struct THtmlSheetContext {
     int father = 0, mother = 0;
     std::string ref;  // the entry as PersonRef gives it, with the surname
   };
-  mutable std::vector<TRelativeEntry> relatives = {};
+  // A deque: an entry stays where it is while later ones are added.
+  mutable std::deque<TRelativeEntry> relatives = {};
 };
 
 // The title of the person's sheet page ("Karteiblatt TITLE<br>caption").
