@@ -137,7 +137,10 @@ class TBookRun {
   int LivingHidden() const { return living_.HiddenCount(); }
 
  private:
-  bool Accepted(const std::string& place) const { return !filter_.count(AnsiUpperCase(Trim(place))); }
+  // Without places to leave out (as mostly), no place needs its upper case.
+  bool Accepted(const std::string& place) const {
+    return filter_.empty() || !filter_.count(AnsiUpperCase(Trim(place)));
+  }
   void Save(THtmlPage& page, const std::string& name) {
     WritePageFoot(page, s_.footer);
     page.Save(dir_ + name);

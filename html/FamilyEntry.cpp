@@ -73,8 +73,18 @@ std::string TFamilyEntryContext::BookFile(int n) const {
 }
 
 void TFamilyEntryWriter::AppendFamilyLink(std::string& out, int n) const {
+  // The book's page of a number as a link's path, made once per page: the
+  // index pages link every family.
   out += "<a href=\"";
-  AppendUrlPath(out, c_.BookFile(n));
+  if (n <= 0) {
+    AppendUrlPath(out, c_.BookFile(n));
+  } else {
+    const std::size_t page = c_.familiesPerPage > 0 ? static_cast<std::size_t>((n - 1) / c_.familiesPerPage) : 0;
+    if (page >= bookPaths_.size()) bookPaths_.resize(page + 1);
+    std::string& path = bookPaths_[page];
+    if (path.empty()) AppendUrlPath(path, c_.BookFile(n));
+    out += path;
+  }
   out += '#';
   out += std::to_string(n);
   out += "\">";

@@ -64,5 +64,6 @@ class TFamilyEntryWriter {
   const TFamilyEntryContext& c_;
   // By id, without and with the surname; deques, so an entry given out stays put.
   mutable std::deque<std::string> refs_[2];
+  mutable std::vector<std::string> bookPaths_;  // by the book's page from 0
   std::string signs_[4];  // ", " and the event's sign and a blank, by event
 };
