@@ -11,6 +11,10 @@ struct TFileFaults {
   // name, before the rename: what a power cut or a kill at the worst moment
   // leaves behind.
   bool killBeforeRename = false;
+  // The same at a later file: killed when the n-th file from now is
+  // complete (1: the next), a file made in place (see TReplacingFile)
+  // cut short before its last bytes. 0: never.
+  int killAtFile = 0;
 };
 
 TFileFaults& FileFaults();

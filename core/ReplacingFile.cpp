@@ -32,8 +32,18 @@ void RemoveStaleTemporaryFiles(const std::string& dir, const std::vector<std::st
   }
 }
 
-TReplacingFile::TReplacingFile(std::string path, std::string failureText, bool durable)
+TReplacingFile::TReplacingFile(std::string path, std::string failureText, bool durable, bool newInPlace)
     : path_(std::move(path)), failureText_(std::move(failureText)), durable_(durable) {
+  if (newInPlace) {
+    if (FileFaults().createError) Fail(FileFaults().createError);
+    // O_EXCL: made only where nothing is, not even a dangling link.
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_ >= 0) {
+      inPlace_ = true;
+      return;
+    }
+    if (errno != EEXIST) Fail(errno);
+  }
   // Through a symbolic link to its target, keeping the file's mode. Only a
   // link needs resolving: a run writes thousands of pages, and resolving
   // every part of every path cost more than writing them.
@@ -55,13 +65,14 @@ TReplacingFile::TReplacingFile(std::string path, std::string failureText, bool d
 TReplacingFile::~TReplacingFile() {
   if (fd_ < 0) return;
   ::close(fd_);
-  ::unlink(temp_.c_str());
+  ::unlink((inPlace_ ? path_ : temp_).c_str());
 }
 
 void TReplacingFile::Fail(int err) {
-  // The temporary file goes whatever step failed; the old file was never touched.
+  // The temporary file goes whatever step failed; the old file was never
+  // touched. A file made in place had no earlier one and goes as well.
   if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-  ::unlink(temp_.c_str());
+  ::unlink((inPlace_ ? path_ : temp_).c_str());
   throw EInOutError(failureText_ + " " + SystemReason(err) +
                     (existed_ ? " Die bisherige Datei bleibt unverändert." : ""));
 }
@@ -85,9 +96,21 @@ void TReplacingFile::Write(std::string_view bytes) {
 }
 
 void TReplacingFile::Commit() {
+  if (int& n = FileFaults().killAtFile; n > 0 && --n == 0) {
+    // What a kill in the middle of the last write leaves of a file made in place.
+    if (inPlace_) {
+      const off_t size = ::lseek(fd_, 0, SEEK_END);
+      if (size > 0 && ::ftruncate(fd_, size / 2) != 0) ::_exit(3);
+    }
+    ::raise(SIGKILL);
+  }
   if (durable_ && ::fsync(fd_) != 0) Fail(errno);
   if (::close(std::exchange(fd_, -1)) != 0) Fail(errno);
   if (FileFaults().killBeforeRename) ::raise(SIGKILL);
+  if (inPlace_) {
+    if (durable_) SyncDirectoryOf(path_);
+    return;
+  }
   int err = FileFaults().renameError;
   if (err == 0 && ::rename(temp_.c_str(), path_.c_str()) != 0) err = errno;
   if (err != 0) Fail(err);

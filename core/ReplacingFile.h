@@ -23,7 +23,12 @@ class TReplacingFile {
   // lists); otherwise only the rename protects (thousands of pages a run).
   // A failure throws EInOutError: failureText + " " + the German reason,
   // and that the earlier file is kept where there was one.
-  TReplacingFile(std::string path, std::string failureText, bool durable);
+  // newInPlace: where no file (nor link) is at path yet, the file is made
+  // there at once, without a temporary name and a rename: nothing earlier
+  // can be lost. A failure removes it again; a kill leaves it cut short, so
+  // only a writer that tells a killed run by other means (the page list of
+  // an HTML run) may ask for it.
+  TReplacingFile(std::string path, std::string failureText, bool durable, bool newInPlace = false);
   ~TReplacingFile();
   TReplacingFile(const TReplacingFile&) = delete;
   TReplacingFile& operator=(const TReplacingFile&) = delete;
@@ -36,6 +41,6 @@ class TReplacingFile {
   [[noreturn]] void Fail(int err);
 
   std::string path_, temp_, failureText_;
-  bool durable_, existed_ = false;
+  bool durable_, existed_ = false, inPlace_ = false;
   int fd_ = -1;
 };

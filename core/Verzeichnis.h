@@ -115,6 +115,13 @@ class TVerzeichnis {
   // exchange order decides the order inside a group.
   void SortByInitial() {
     sorted_ = false;
+    // Keys filed in order mostly have their initials in order already (and
+    // a second call always): the exchanges would change nothing, and their
+    // comparisons grow with the square of the keys.
+    bool grouped = true;
+    for (std::size_t a = 0; a + 1 < entries_.size() && grouped; ++a)
+      grouped = AnsiCompareText(Initial(entries_[a].key), Initial(entries_[a + 1].key)) <= 0;
+    if (grouped) return;
     for (std::size_t a = 0; a + 1 < entries_.size(); ++a)
       for (std::size_t d = a + 1; d < entries_.size(); ++d)
         if (AnsiCompareText(Initial(entries_[a].key), Initial(entries_[d].key)) > 0)

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <exception>
 #include <set>
+#include <thread>
+#include <unordered_map>
 
 #include "core/Configuration.h"
 #include "core/DateFormat.h"
@@ -39,15 +42,54 @@ namespace {
 struct TNoCaseLess {
   bool operator()(const std::string& a, const std::string& b) const { return AnsiCompareText(a, b) < 0; }
 };
-// A key with the distinct persons filed under it, in filing order.
-using TKeyIndex = std::map<std::string, std::vector<int>, TNoCaseLess>;
 
-void File(TKeyIndex& index, const std::string& key, int id) {
-  if (key.empty()) return;
-  std::vector<int>& ids = index[key];
-  // Each person is filed in one go, so a repeat can only be the last one.
-  if (ids.empty() || ids.back() != id) ids.push_back(id);
-}
+// A key with the distinct persons filed under it, in filing order; keys
+// equal but for letter case are one, spelled as first filed.
+class TKeyIndex {
+ public:
+  using TKeys = std::map<std::string, std::vector<int>, TNoCaseLess>;
+
+  void File(const std::string& key, int id) {
+    if (key.empty()) return;
+    // Most filings repeat a spelling seen before: found by its bytes, the
+    // comparisons without regard to case are left to new spellings.
+    std::vector<int>*& ids = spelled_[key];
+    if (!ids) ids = &keys_[key];
+    // Each person is filed in one go, so a repeat can only be the last one.
+    if (ids->empty() || ids->back() != id) ids->push_back(id);
+  }
+  const TKeys& Keys() const { return keys_; }
+
+ private:
+  TKeys keys_;
+  std::unordered_map<std::string, std::vector<int>*> spelled_;
+};
+
+// Dates with one person each (the key ends in the id), sorted once when
+// all are filed.
+class TDateIndex {
+ public:
+  void File(std::string key, int id) { rows_.emplace_back(std::move(key), id); }
+  const std::vector<std::pair<std::string, int>>& Sorted() {
+    // Keys of ASCII without small letters (digits, dots, the id) compare
+    // without regard to case as their bytes compare.
+    const bool plain = std::all_of(rows_.begin(), rows_.end(), [](const auto& row) {
+      return std::none_of(row.first.begin(), row.first.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || (u >= 'a' && u <= 'z');
+      });
+    });
+    if (plain)
+      std::stable_sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    else
+      std::stable_sort(rows_.begin(), rows_.end(),
+                       [](const auto& a, const auto& b) { return AnsiCompareText(a.first, b.first) < 0; });
+    return rows_;
+  }
+
+ private:
+  std::vector<std::pair<std::string, int>> rows_;
+};
 
 class TBookRun {
  public:
@@ -84,15 +126,21 @@ class TBookRun {
     for (const TPersonDetail* p : persons)
       families_ += std::max<int>(1, static_cast<int>(const_cast<TPersonDetail*>(p)->partners().Count()));
   }
+  // The entries' context, once the book is numbered.
+  void MakeContext();
   int WriteBook();
+  // Reads only the numbers and the keys: may run beside WriteBook.
   void WriteIndexPages();
   void WriteStartPage();
   int Persons() const { return static_cast<int>(book_.size()); }
-  int Pages() const { return pages_; }
+  int Pages() const { return pages_ + indexPages_; }
   int LivingHidden() const { return living_.HiddenCount(); }
 
  private:
-  bool Accepted(const std::string& place) const { return !filter_.count(AnsiUpperCase(Trim(place))); }
+  // Without places to leave out (as mostly), no place needs its upper case.
+  bool Accepted(const std::string& place) const {
+    return filter_.empty() || !filter_.count(AnsiUpperCase(Trim(place)));
+  }
   void Save(THtmlPage& page, const std::string& name) {
     WritePageFoot(page, s_.footer);
     page.Save(dir_ + name);
@@ -107,8 +155,8 @@ class TBookRun {
     std::sort(merged.begin(), merged.end());
     return merged;
   }
-  void WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading, const std::string& count);
-  void WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading);
+  void WriteKeyPage(const TKeyIndex& keys, THtmlSheetPage list, const std::string& heading, const std::string& count);
+  void WriteDatePage(TDateIndex& dates, THtmlSheetPage list, const std::string& heading);
 
   const THtmlSettings& s_;
   const TFamilyBookOptions& o_;
@@ -124,15 +172,17 @@ class TBookRun {
   std::vector<std::pair<std::string, const TPersonDetail*>> book_;  // key, person
   std::unique_ptr<TFamilyNumbers> numbers_;
   int families_ = 0;
-  TKeyIndex places_, citizenship_, occupations_, firstNames_, familyNames_, births_, deaths_;
+  TKeyIndex places_, citizenship_, occupations_, firstNames_, familyNames_;
+  TDateIndex births_, deaths_;
   std::unique_ptr<TFamilyEntryContext> context_;
   int pages_ = 0;
+  int indexPages_ = 0;  // counted apart: written beside the book
 };
 
 void TBookRun::Collect(std::unique_ptr<TPersonDetail> person) {
   const TPersonDetail& p = *persons_.Put(std::move(person));
   auto place = [&](bool on, const std::string& value) {
-    if (on && !value.empty() && Accepted(value)) File(places_, value, p.Id);
+    if (on && !value.empty() && Accepted(value)) places_.File(value, p.Id);
   };
   place(o_.placeOrt, p.Ort);
   place(o_.placeGeburt, p.GeburtOrt);
@@ -140,23 +190,23 @@ void TBookRun::Collect(std::unique_ptr<TPersonDetail> person) {
   place(o_.placeTod, p.TodOrt);
   place(o_.placeBestattung, p.BestattungOrt);
   place(o_.placeBuergerort, p.Buergerort);
-  if (!p.Buergerort.empty() && Accepted(p.Buergerort)) File(citizenship_, p.Buergerort, p.Id);
-  for (const std::string& k : SplitKeys(p.Beruf)) File(occupations_, k, p.Id);
-  for (const std::string& k : SplitKeys(p.Ausbildung)) File(occupations_, k, p.Id);
+  if (!p.Buergerort.empty() && Accepted(p.Buergerort)) citizenship_.File(p.Buergerort, p.Id);
+  for (const std::string& k : SplitKeys(p.Beruf)) occupations_.File(k, p.Id);
+  for (const std::string& k : SplitKeys(p.Ausbildung)) occupations_.File(k, p.Id);
   // "Lebende Person" in place of a name is no name of the indexes.
   if (!(living_.Hidden(p.Id) && living_.NameAsLiving())) {
-    for (const std::string& k : SplitKeys(p.Vorname)) File(firstNames_, k, p.Id);
-    for (const std::string& k : SplitKeys(p.Nachname)) File(familyNames_, k, p.Id);
+    for (const std::string& k : SplitKeys(p.Vorname)) firstNames_.File(k, p.Id);
+    for (const std::string& k : SplitKeys(p.Nachname)) familyNames_.File(k, p.Id);
   }
   // Date keys end in the id, so each person stands on a row of its own.
   const std::string birth = p.birthOrBaptismDate();
-  if (!birth.empty()) File(births_, birth + "$" + std::to_string(p.Id), p.Id);
+  if (!birth.empty()) births_.File(birth + "$" + std::to_string(p.Id), p.Id);
   const std::string death = p.deathOrBurialDate();
-  if (!death.empty()) File(deaths_, death + "$" + std::to_string(p.Id), p.Id);
+  if (!death.empty()) deaths_.File(death + "$" + std::to_string(p.Id), p.Id);
   book_.emplace_back(p.Nachname + p.birthSortDate(), &p);
 }
 
-int TBookRun::WriteBook() {
+void TBookRun::MakeContext() {
   context_ = std::make_unique<TFamilyEntryContext>();
   TFamilyEntryContext& c = *context_;
   c.settings = &s_;
@@ -164,11 +214,16 @@ int TBookRun::WriteBook() {
   c.book = names_.BookPage();
   // A book of more families than a page holds is split by family numbers.
   const int perPage = std::max(1, o_.familiesPerPage);
-  const bool split = families_ > perPage;
-  c.familiesPerPage = split ? perPage : 0;
+  c.familiesPerPage = families_ > perPage ? perPage : 0;
   c.photos = &photos_;
   c.numbers = numbers_.get();
   c.person = [this](int id) { return persons_.Get(id); };
+}
+
+int TBookRun::WriteBook() {
+  TFamilyEntryContext& c = *context_;
+  const int perPage = std::max(1, o_.familiesPerPage);
+  const bool split = c.familiesPerPage > 0;
   TFamilyEntryWriter writer(c);
 
   const int parts = split ? (families_ + perPage - 1) / perPage : 1;
@@ -250,8 +305,9 @@ int TBookRun::WriteBook() {
   return n - 1;
 }
 
-void TBookRun::WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading,
+void TBookRun::WriteKeyPage(const TKeyIndex& keys, THtmlSheetPage list, const std::string& heading,
                             const std::string& count) {
+  const TKeyIndex::TKeys& index = keys.Keys();
   TFamilyEntryWriter writer(*context_);
   THtmlPagedPage paged(SheetPageFile(list, o_.extension), o_.pageBytes);
   THtmlPage& top = paged.Top();
@@ -265,10 +321,11 @@ void TBookRun::WriteKeyPage(const TKeyIndex& index, THtmlSheetPage list, const s
                    writer.FamilyLinks(NumbersOf(ids)) + "</p>\n",
                {anchor});
   }
-  pages_ += paged.Save(dir_, heading + title_, s_.footer);
+  indexPages_ += paged.Save(dir_, heading + title_, s_.footer);
 }
 
-void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const std::string& heading) {
+void TBookRun::WriteDatePage(TDateIndex& dates, THtmlSheetPage list, const std::string& heading) {
+  const std::vector<std::pair<std::string, int>>& index = dates.Sorted();
   TFamilyEntryWriter writer(*context_);
   THtmlPagedPage paged(SheetPageFile(list, o_.extension), o_.pageBytes);
   THtmlPage& top = paged.Top();
@@ -280,7 +337,7 @@ void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const 
     paged.Container("<table class=\"datumliste\">\n", "</table>\n");
     std::string previous;
     std::vector<std::string> years;
-    for (const auto& [key, ids] : index) {
+    for (const auto& [key, id] : index) {
       const std::string decade = key.substr(0, 3);
       const bool newDecade = decade != "000" && decade != previous.substr(0, std::min<std::size_t>(3, previous.size()));
       previous = key;
@@ -294,7 +351,7 @@ void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const 
                "</td></tr>\n";
       }
       if (key.compare(0, 10, kNoDate) != 0) {
-        const std::vector<int> numbers = NumbersOf(ids);
+        const std::vector<int> numbers = NumbersOf({id});
         if (!numbers.empty())
           row += "<tr><td class=\"datum\">" + HtmlText(FormatDate(key.substr(0, 10))) + "</td><td>" +
                  writer.FamilyLinks(numbers) + "</td></tr>\n";
@@ -310,7 +367,7 @@ void TBookRun::WriteDatePage(const TKeyIndex& index, THtmlSheetPage list, const 
     SeparatorLine(ix);
     NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
   }
-  pages_ += paged.Save(dir_, heading + title_, s_.footer);
+  indexPages_ += paged.Save(dir_, heading + title_, s_.footer);
 }
 
 void TBookRun::WriteIndexPages() {
@@ -416,8 +473,27 @@ TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& pr
   }
   progress.Status("Ortsfamilienbuch");
   run.Number();
-  result.families = run.WriteBook();
-  run.WriteIndexPages();
+  run.MakeContext();
+  {
+    // The index pages need only the numbers: on the second core they are
+    // written while the book is.
+    std::exception_ptr indexFailure;
+    std::thread indexes([&] {
+      try {
+        run.WriteIndexPages();
+      } catch (...) {
+        indexFailure = std::current_exception();
+      }
+    });
+    try {
+      result.families = run.WriteBook();
+    } catch (...) {
+      indexes.join();
+      throw;
+    }
+    indexes.join();
+    if (indexFailure) std::rethrow_exception(indexFailure);
+  }
   run.WriteStartPage();
   progress.Status("");
   result.persons = run.Persons();

@@ -25,21 +25,44 @@ std::string Piece(const std::string& lead, const char* cssClass, const std::stri
   return value.empty() ? std::string() : lead + HtmlSpan(cssClass, HtmlText(value));
 }
 
+// lead and the value in a span, nothing for an empty value.
+void AppendPiece(std::string& out, std::string_view lead, const char* cssClass, const std::string& value) {
+  if (value.empty()) return;
+  out += lead;
+  const std::size_t start = out.size();
+  out += "<span class=\"";
+  out += cssClass;
+  out += "\">";
+  const std::size_t content = out.size();
+  AppendHtmlText(out, value);
+  if (out.size() == content) out.resize(start);
+  else out += "</span>";
+}
+
 }  // namespace
 
-std::string TFamilyEntryWriter::Events(const TPersonDetail& p) const {
-  std::string out;
+TFamilyEntryWriter::TFamilyEntryWriter(const TFamilyEntryContext& context) : c_(context) {
+  if (c_.settings)
+    for (const TLifeEventDef& e : LifeEvents())
+      signs_[static_cast<int>(e.event)] = ", " + HtmlEventSign(*c_.settings, e.event) + " ";
+}
+
+void TFamilyEntryWriter::AppendEvents(std::string& out, const TPersonDetail& p) const {
   const bool church = Has(c_.settings->attributes, 102);
   for (const TLifeEventDef& e : LifeEvents()) {
     if (e.church && !church) continue;
     const std::string text = EventText(p.*e.qualifier, p.*e.date, p.*e.place);
-    if (!text.empty())
-      out += ", " + HtmlEventSign(*c_.settings, e.event) + " " + HtmlSpan(HtmlEventClass(e.event), HtmlText(text));
+    AppendPiece(out, signs_[static_cast<int>(e.event)], HtmlEventClass(e.event), text);
   }
   if (Has(c_.settings->attributes, 101)) {
-    out += Piece(", ", "ausbildung", p.Ausbildung);
-    out += Piece(", ", "beruf", p.Beruf);
+    AppendPiece(out, ", ", "ausbildung", p.Ausbildung);
+    AppendPiece(out, ", ", "beruf", p.Beruf);
   }
+}
+
+std::string TFamilyEntryWriter::Events(const TPersonDetail& p) const {
+  std::string out;
+  AppendEvents(out, p);
   return out;
 }
 
@@ -49,22 +72,52 @@ std::string TFamilyEntryContext::BookFile(int n) const {
   return book.substr(0, dot) + std::to_string((n - 1) / familiesPerPage + 1) + book.substr(dot);
 }
 
+void TFamilyEntryWriter::AppendFamilyLink(std::string& out, int n) const {
+  // The book's page of a number as a link's path, made once per page: the
+  // index pages link every family.
+  out += "<a href=\"";
+  if (n <= 0) {
+    AppendUrlPath(out, c_.BookFile(n));
+  } else {
+    const std::size_t page = c_.familiesPerPage > 0 ? static_cast<std::size_t>((n - 1) / c_.familiesPerPage) : 0;
+    if (page >= bookPaths_.size()) bookPaths_.resize(page + 1);
+    std::string& path = bookPaths_[page];
+    if (path.empty()) AppendUrlPath(path, c_.BookFile(n));
+    out += path;
+  }
+  out += '#';
+  out += std::to_string(n);
+  out += "\">";
+}
+
+void TFamilyEntryWriter::AppendFamilyMarks(std::string& out, const std::vector<int>& numbers) const {
+  bool first = true;
+  for (int n : numbers) {
+    if (!first) out += ' ';
+    first = false;
+    AppendFamilyLink(out, n);
+    out += "<span class=\"personref\">«";
+    out += std::to_string(n);
+    out += "»</span></a>";
+  }
+}
+
 std::string TFamilyEntryWriter::FamilyMarks(const std::vector<int>& numbers) const {
   std::string out;
-  for (int n : numbers) {
-    if (!out.empty()) out += " ";
-    out += "<a href=\"" + UrlPath(c_.BookFile(n)) + "#" + std::to_string(n) + "\">" +
-           HtmlSpan("personref", "«" + std::to_string(n) + "»") + "</a>";
-  }
+  AppendFamilyMarks(out, numbers);
   return out;
 }
 
 std::string TFamilyEntryWriter::FamilyLinks(const std::vector<int>& numbers) const {
   std::string out;
+  bool first = true;
   for (int n : numbers) {
-    if (!out.empty()) out += ", ";
-    out += "<a href=\"" + UrlPath(c_.BookFile(n)) + "#" + std::to_string(n) + "\">" +
-           HtmlSpan("personref", std::to_string(n)) + "</a>";
+    if (!first) out += ", ";
+    first = false;
+    AppendFamilyLink(out, n);
+    out += "<span class=\"personref\">";
+    out += std::to_string(n);
+    out += "</span></a>";
   }
   return out;
 }
@@ -72,24 +125,45 @@ std::string TFamilyEntryWriter::FamilyLinks(const std::vector<int>& numbers) con
 std::string TFamilyEntryWriter::ParentFamilyLink(int id) const {
   const int n = c_.numbers ? c_.numbers->ParentFamily(id) : -1;
   if (n <= 0) return {};
-  return " <a href=\"" + UrlPath(c_.BookFile(n)) + "#" + std::to_string(n) + "\">" +
-         HtmlSpan("personref", "«aus " + std::to_string(n) + "»") + "</a>";
+  std::string out = " ";
+  AppendFamilyLink(out, n);
+  out += "<span class=\"personref\">«aus ";
+  out += std::to_string(n);
+  out += "»</span></a>";
+  return out;
 }
 
-std::string TFamilyEntryWriter::PersonRef(int id, bool withSurname) const {
+const std::string& TFamilyEntryWriter::PersonRef(int id, bool withSurname) const {
+  static const std::string none;
   const TPersonDetail* p = c_.person ? c_.person(id) : nullptr;
-  if (!p) return {};
+  if (!p || id <= 0) return none;
+  std::deque<std::string>& refs = refs_[withSurname ? 1 : 0];
+  if (static_cast<std::size_t>(id) >= refs.size()) refs.resize(static_cast<std::size_t>(id) + 1);
+  std::string& ref = refs[static_cast<std::size_t>(id)];
+  if (!ref.empty()) return ref;
   const std::vector<int>* numbers = c_.numbers ? c_.numbers->Families(id) : nullptr;
-  if (numbers) return HtmlSpan("personref", c_.links->EntryText(*p, true, withSurname) + " " + FamilyMarks(*numbers));
-  return HtmlSpan("personref", c_.links->EntryText(*p, false, withSurname));
+  if (numbers) {
+    std::string inner = c_.links->EntryText(*p, true, withSurname);
+    inner += ' ';
+    AppendFamilyMarks(inner, *numbers);
+    ref = HtmlSpan("personref", inner);
+  } else {
+    ref = HtmlSpan("personref", c_.links->EntryText(*p, false, withSurname));
+  }
+  return ref;
 }
 
 std::string TFamilyEntryWriter::Children(TPersonDetail& p, int partnerId, int n) {
   const std::vector<int> children = TFamilyNumbers::CommonChildren(p, partnerId);
   if (children.empty() || !Has(c_.settings->attributes, 28)) return {};
-  std::string out = "<tr><td></td><td>" + HtmlSpan("feldname", "Kinder") + ":<ol class=\"kinder\">\n";
-  for (int child : children) out += "<li>" + PersonRef(child, false) + "</li>\n";
-  return out + "</ol></td></tr>\n";
+  std::string out = "<tr><td></td><td><span class=\"feldname\">Kinder</span>:<ol class=\"kinder\">\n";
+  for (int child : children) {
+    out += "<li>";
+    out += PersonRef(child, false);
+    out += "</li>\n";
+  }
+  out += "</ol></td></tr>\n";
+  return out;
 }
 
 void TFamilyEntryWriter::Media(THtmlPage& page, TPersonDetail& p) {
@@ -120,15 +194,16 @@ void TFamilyEntryWriter::Write(THtmlPage& page, TPersonDetail& p, int i, const T
   const TAttributeSet& s = c_.settings->attributes;
   const bool first = i == 1;
   const std::string nr = std::to_string(n);
-  page << "<table class=\"familie\" id=\"" << nr << "\">\n";
-  page << "<tr><td></td><td class=\"famkopf\">" << HtmlSpan("nachname", HtmlText(p.surnameText())) << "</td></tr>\n";
-  page << "<tr><td class=\"nr\">" << nr << "</td><td>" << HtmlSpan("vorname", HtmlText(p.Vorname))
-       << ParentFamilyLink(p.Id) << Events(p);
+  std::string& out = page.Markup();
+  page << "<table class=\"familie\" id=\"" << nr << "\">\n<tr><td></td><td class=\"famkopf\">";
+  page.PlainSpan("nachname", p.surnameText()) << "</td></tr>\n<tr><td class=\"nr\">" << nr << "</td><td>";
+  page.PlainSpan("vorname", p.Vorname) << ParentFamilyLink(p.Id);
+  AppendEvents(out, p);
   if (first && Has(s, 21))
     for (std::size_t j = 0; j < p.Kommentar.size(); ++j)
       page << (j == 0 ? ", " : "<br>") << HtmlSpan("kommentar", HtmlText(p.Kommentar[j]));
   if (Has(s, 0)) page << ", " << HtmlSpan("id", "[" + std::to_string(p.Id) + "]");
-  page << Piece(", Ort ", "ort", p.Ort);
+  AppendPiece(out, ", Ort ", "ort", p.Ort);
   if (first) {
     if (Has(s, 5)) page << Piece(", Bürgerort ", "buergerort", p.Buergerort);
     if (Has(s, 3)) page << Piece(", Familienname ", "famname", p.Famname);
@@ -152,9 +227,10 @@ void TFamilyEntryWriter::Write(THtmlPage& page, TPersonDetail& p, int i, const T
   if (first) page << Children(p, 0, n);
   if (r) {
     const std::string marriage = EventText(r->HeiratZusatz, r->Heirat, r->HeiratOrt);
-    if (!marriage.empty())
-      page << "<tr><td></td><td>" << HtmlMarriageSign(*c_.settings) << " " << HtmlSpan("heirat", HtmlText(marriage))
-           << "</td></tr>\n";
+    if (!marriage.empty()) {
+      page << "<tr><td></td><td>" << HtmlMarriageSign(*c_.settings) << " ";
+      page.PlainSpan("heirat", marriage) << "</td></tr>\n";
+    }
     const std::string divorce = EventText(r->ScheidungZusatz, r->Scheidung, r->ScheidungOrt);
     if (!divorce.empty())
       page << "<tr><td></td><td>" << HtmlDivorceSign(*c_.settings) << " " << HtmlSpan("scheidung", HtmlText(divorce))
@@ -165,22 +241,25 @@ void TFamilyEntryWriter::Write(THtmlPage& page, TPersonDetail& p, int i, const T
     if (!q) {
       page << HtmlSpan("feldname", HtmlText(kUnknownPartner));
     } else {
-      page << HtmlSpan("nachname", HtmlText(q->surnameText())) << " " << HtmlSpan("vorname", HtmlText(q->Vorname))
-           << ParentFamilyLink(q->Id) << Events(*q);
+      page.PlainSpan("nachname", q->surnameText()) << " ";
+      page.PlainSpan("vorname", q->Vorname) << ParentFamilyLink(q->Id);
+      AppendEvents(out, *q);
       if (first && Has(s, 21))
         for (std::size_t j = 0; j < q->Kommentar.size(); ++j)
           page << (j == 0 ? ", " : "<br>") << HtmlSpan("kommentar", HtmlText(q->Kommentar[j]));
       if (Has(s, 0)) page << ", " << HtmlSpan("id", "[" + std::to_string(q->Id) + "]");
       if (Has(s, 3)) page << Piece(", ", "famname", q->Famname);
       if (Has(s, 6)) page << Piece(", ", "karteinr", q->KarteiNr);
-      page << Piece(", ", "ort", q->Ort);
+      AppendPiece(out, ", ", "ort", q->Ort);
       if (Has(s, 5)) page << Piece(", ", "buergerort", q->Buergerort);
       if (Has(s, 19)) page << Piece(", ", "quelle", q->Quelle);
       if (Has(s, 18)) page << Piece(", ", "religion", q->Religion);
       if (Has(s, 20)) page << Piece(", ", "todesursache", q->Todesursache);
       // Q's own families, where it is in the book.
-      if (const std::vector<int>* own = c_.numbers ? c_.numbers->Families(q->Id) : nullptr)
-        page << " " << FamilyMarks(*own);
+      if (const std::vector<int>* own = c_.numbers ? c_.numbers->Families(q->Id) : nullptr) {
+        out += ' ';
+        AppendFamilyMarks(out, *own);
+      }
     }
     page.Line("</td></tr>");
     if (partnerId > 0) page << Children(p, partnerId, n);

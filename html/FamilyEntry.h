@@ -6,8 +6,10 @@
 // text is escaped here.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "html/HtmlSettings.h"
 #include "print/AttributeSet.h"
@@ -37,22 +39,31 @@ struct TFamilyEntryContext {
 
 class TFamilyEntryWriter {
  public:
-  explicit TFamilyEntryWriter(const TFamilyEntryContext& context) : c_(context) {}
+  explicit TFamilyEntryWriter(const TFamilyEntryContext& context);
 
   // Entry i (from 1) of p, number n, with partnership r or none.
   void Write(THtmlPage& page, TPersonDetail& p, int i, const TPartner* r, int n);
 
   // The person as text with its family marks, or in the full form without
-  // marks when it is not in the book.
-  std::string PersonRef(int id, bool withSurname) const;
+  // marks when it is not in the book. Made once per writer and person: a
+  // child stands in the entries of both its parents.
+  const std::string& PersonRef(int id, bool withSurname) const;
   std::string FamilyMarks(const std::vector<int>& numbers) const;
   std::string FamilyLinks(const std::vector<int>& numbers) const;
   std::string ParentFamilyLink(int id) const;
 
  private:
   std::string Events(const TPersonDetail& p) const;
+  void AppendEvents(std::string& out, const TPersonDetail& p) const;
   std::string Children(TPersonDetail& p, int partnerId, int n);
   void Media(THtmlPage& page, TPersonDetail& p);
 
+  void AppendFamilyMarks(std::string& out, const std::vector<int>& numbers) const;
+  void AppendFamilyLink(std::string& out, int n) const;
+
   const TFamilyEntryContext& c_;
+  // By id, without and with the surname; deques, so an entry given out stays put.
+  mutable std::deque<std::string> refs_[2];
+  mutable std::vector<std::string> bookPaths_;  // by the book's page from 0
+  std::string signs_[4];  // ", " and the event's sign and a blank, by event
 };

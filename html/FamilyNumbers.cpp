@@ -16,11 +16,21 @@ std::vector<int> TFamilyNumbers::CommonChildren(TPersonDetail& p, int partnerId)
 
 TFamilyNumbers::TFamilyNumbers(const std::vector<const TPersonDetail*>& book) {
   int c = 1;
+  auto grow = [](auto& byId, int id) {
+    if (static_cast<std::size_t>(id) >= byId.size()) byId.resize(static_cast<std::size_t>(id) + 1);
+  };
   for (const TPersonDetail* cp : book) {
     TPersonDetail& p = const_cast<TPersonDetail&>(*cp);
-    std::vector<int>& numbers = families_[p.Id];
-    auto listed = [this](const std::vector<int>& children, int n) {
-      for (int child : children) parentFamily_.try_emplace(child, n);
+    std::vector<int> unnumbered;  // a record without an id is numbered, never found
+    if (p.Id > 0) grow(families_, p.Id);
+    std::vector<int>& numbers = p.Id > 0 ? families_[static_cast<std::size_t>(p.Id)] : unnumbered;
+    auto listed = [&](const std::vector<int>& children, int n) {
+      for (int child : children) {
+        if (child <= 0) continue;
+        grow(parentFamily_, child);
+        int& family = parentFamily_[static_cast<std::size_t>(child)];
+        if (family == 0) family = n;
+      }
     };
     TPartners& partners = p.partners();
     if (partners.Empty()) {
@@ -41,11 +51,13 @@ TFamilyNumbers::TFamilyNumbers(const std::vector<const TPersonDetail*>& book) {
 }
 
 const std::vector<int>* TFamilyNumbers::Families(int id) const {
-  auto it = families_.find(id);
-  return it == families_.end() ? nullptr : &it->second;
+  if (id <= 0 || static_cast<std::size_t>(id) >= families_.size()) return nullptr;
+  const std::vector<int>& numbers = families_[static_cast<std::size_t>(id)];
+  return numbers.empty() ? nullptr : &numbers;
 }
 
 int TFamilyNumbers::ParentFamily(int id) const {
-  auto it = parentFamily_.find(id);
-  return it == parentFamily_.end() ? -1 : it->second;
+  if (id <= 0 || static_cast<std::size_t>(id) >= parentFamily_.size()) return -1;
+  const int family = parentFamily_[static_cast<std::size_t>(id)];
+  return family == 0 ? -1 : family;
 }

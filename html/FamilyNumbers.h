@@ -6,7 +6,6 @@
 // earlier run.
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 class TPersonDetail;
@@ -27,6 +26,8 @@ class TFamilyNumbers {
   static std::vector<int> CommonChildren(TPersonDetail& p, int partnerId);
 
  private:
-  std::unordered_map<int, std::vector<int>> families_;
-  std::unordered_map<int, int> parentFamily_;
+  // By id (ids are dense): a person's numbers, empty when not in the book;
+  // the family it comes from, 0 when unknown.
+  std::vector<std::vector<int>> families_;
+  std::vector<int> parentFamily_;
 };

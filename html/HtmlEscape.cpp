@@ -1,33 +1,41 @@
 #include "html/HtmlEscape.h"
 
+#include <array>
+
 namespace {
 
 // C0 controls other than tab, line feed and carriage return, and DEL, are
 // not allowed in HTML text.
-bool Forbidden(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F; }
+constexpr bool Forbidden(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F; }
 
-std::string Escaped(std::string_view text, bool quotes) {
-  std::string out;
-  out.reserve(text.size() + 8);
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (Forbidden(c)) continue;
-    switch (ch) {
+// Bytes an escape changes or drops: most texts have none and are copied whole.
+constexpr std::array<bool, 256> SpecialBytes(bool quotes) {
+  std::array<bool, 256> special{};
+  for (int c = 0; c < 256; ++c)
+    special[c] = Forbidden(static_cast<unsigned char>(c)) || c == '&' || c == '<' || c == '>' ||
+                 (quotes && (c == '"' || c == '\''));
+  return special;
+}
+constexpr std::array<bool, 256> kTextSpecial = SpecialBytes(false);
+constexpr std::array<bool, 256> kAttrSpecial = SpecialBytes(true);
+
+void AppendEscaped(std::string& out, std::string_view text, const std::array<bool, 256>& special) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (!special[c]) continue;
+    out.append(text.data() + run, i - run);
+    run = i + 1;
+    switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
-      case '"':
-        if (quotes) out += "&quot;";
-        else out += ch;
-        break;
-      case '\'':
-        if (quotes) out += "&#39;";
-        else out += ch;
-        break;
-      default: out += ch;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: break;  // a forbidden control character is dropped
     }
   }
-  return out;
+  out.append(text.data() + run, text.size() - run);
 }
 
 bool Unreserved(unsigned char c) {
@@ -35,39 +43,63 @@ bool Unreserved(unsigned char c) {
          c == '_' || c == '~';
 }
 
+void AppendUrlPart(std::string& out, std::string_view text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (Unreserved(c)) continue;
+    out.append(text.data() + run, i - run);
+    run = i + 1;
+    out += '%';
+    out += hex[c >> 4];
+    out += hex[c & 15];
+  }
+  out.append(text.data() + run, text.size() - run);
+}
+
 }  // namespace
 
-std::string HtmlText(std::string_view text) { return Escaped(text, false); }
+void AppendHtmlText(std::string& out, std::string_view text) { AppendEscaped(out, text, kTextSpecial); }
 
-std::string HtmlAttr(std::string_view text) { return Escaped(text, true); }
+void AppendHtmlAttr(std::string& out, std::string_view text) { AppendEscaped(out, text, kAttrSpecial); }
 
-std::string UrlPart(std::string_view text) {
-  static const char* hex = "0123456789ABCDEF";
+std::string HtmlText(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (Unreserved(c)) {
-      out += ch;
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
+  out.reserve(text.size() + 8);
+  AppendHtmlText(out, text);
   return out;
 }
 
-std::string UrlPath(std::string_view path) {
+std::string HtmlAttr(std::string_view text) {
   std::string out;
+  out.reserve(text.size() + 8);
+  AppendHtmlAttr(out, text);
+  return out;
+}
+
+std::string UrlPart(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendUrlPart(out, text);
+  return out;
+}
+
+void AppendUrlPath(std::string& out, std::string_view path) {
   std::size_t start = 0;
   while (true) {
     const std::size_t slash = path.find('/', start);
-    out += UrlPart(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    AppendUrlPart(out, path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
     if (slash == std::string_view::npos) break;
     out += '/';
     start = slash + 1;
   }
+}
+
+std::string UrlPath(std::string_view path) {
+  std::string out;
+  out.reserve(path.size() + 8);
+  AppendUrlPath(out, path);
   return out;
 }
 

@@ -12,11 +12,16 @@
 std::string HtmlText(std::string_view text);
 // Attribute value inside double quotes: & < > " ' become references.
 std::string HtmlAttr(std::string_view text);
+// The same appended to out: a page is built in one string, without a string
+// per escaped text.
+void AppendHtmlText(std::string& out, std::string_view text);
+void AppendHtmlAttr(std::string& out, std::string_view text);
 // One part of a URL (a file name, a fragment): every byte outside the
 // unreserved characters A-Z a-z 0-9 - . _ ~ becomes %XX of its UTF-8 bytes.
 std::string UrlPart(std::string_view text);
 // A relative path with '/' between its parts, each part as UrlPart.
 std::string UrlPath(std::string_view path);
+void AppendUrlPath(std::string& out, std::string_view path);
 // The id of an anchor for a key: the same text as the fragment of a link
 // to it (UrlPart), so both sides match byte for byte and are plain ASCII.
 // An empty key gets "_" so that an anchor never has an empty id.

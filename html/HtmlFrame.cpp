@@ -28,46 +28,40 @@ std::string PlainTitle(std::string_view title) {
 
 void WritePageHead(THtmlPage& page, std::string_view title, std::string_view extraHeadMarkup) {
   const std::string plain = PlainTitle(title);
-  page.Line("<!DOCTYPE html>");
-  page.Line("<html lang=\"de\">");
-  page.Line("<head>");
-  page << "<meta charset=\"" << CharsetName(CurrentHtmlCharset()) << "\">\n";
-  page.Line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
-  page << "<title>" << HtmlText(plain) << "</title>\n";
-  page << "<meta name=\"description\" content=\"" << HtmlAttr(plain) << "\">\n";
-  page << "<meta name=\"keywords\" content=\"Genealogie, " << HtmlAttr(plain) << "\">\n";
-  page << "<meta name=\"generator\" content=\"Orvelin\">\n";
-  page << "<link rel=\"stylesheet\" href=\"" << kStyleSheetName << "\">\n";
+  page << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"" << CharsetName(CurrentHtmlCharset())
+       << "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+  page.Plain(plain) << "</title>\n<meta name=\"description\" content=\"";
+  page.Attr(plain) << "\">\n<meta name=\"keywords\" content=\"Genealogie, ";
+  page.Attr(plain) << "\">\n<meta name=\"generator\" content=\"Orvelin\">\n<link rel=\"stylesheet\" href=\""
+                   << kStyleSheetName << "\">\n";
   if (!extraHeadMarkup.empty()) page.Line(extraHeadMarkup);
-  page.Line("</head>");
-  page.Line("<body>");
+  page << "</head>\n<body>\n";
 }
 
 void WritePageFoot(THtmlPage& page, const THtmlFooter& footer) {
   SeparatorLine(page);
   page.Line("<footer class=\"impressum\">");
   if (!footer.homePageUrl.empty()) {
-    page << "<p><a href=\"" << HtmlAttr(footer.homePageUrl) << "\">"
-         << HtmlText(footer.homePageText.empty() ? footer.homePageUrl : footer.homePageText) << "</a></p>\n";
+    page << "<p><a href=\"";
+    page.Attr(footer.homePageUrl) << "\">";
+    page.Plain(footer.homePageText.empty() ? footer.homePageUrl : footer.homePageText) << "</a></p>\n";
   }
-  std::string who = footer.author;
-  if (!footer.place.empty()) who += (who.empty() ? "" : ", ") + footer.place;
   page << "<p>Diese Seite und sämtliche darauf enthaltene Information dürfen ohne Einverständnis des Autors";
-  if (!who.empty()) page << "<br>" << HtmlText(who);
+  if (!footer.author.empty() || !footer.place.empty()) {
+    page << "<br>";
+    page.Plain(footer.author);
+    if (!footer.author.empty() && !footer.place.empty()) page << ", ";
+    page.Plain(footer.place);
+  }
   page.Line(" nicht anderweitig verwendet oder weitergegeben werden.</p>");
-  page << "<p class=\"erzeugt\"><i>Erzeugt am " << HtmlText(footer.date) << " mit Orvelin</i></p>\n";
-  page.Line("</footer>");
-  page.Line("</body>");
-  page.Line("</html>");
+  page << "<p class=\"erzeugt\"><i>Erzeugt am ";
+  page.Plain(footer.date) << " mit Orvelin</i></p>\n</footer>\n</body>\n</html>\n";
 }
 
 void NavigationLinks(THtmlPage& page, std::string_view startPage) {
   const THtmlOutputRun* run = THtmlOutputRun::Current();
   if (run && !run->Menu().empty()) {
-    page << "<nav class=\"menu\">";
-    for (const auto& [text, file] : run->Menu())
-      page << "<a href=\"" << UrlPath(file) << "\">" << HtmlText(text) << "</a> ";
-    page.Line("</nav>");
+    page << run->MenuMarkup();
     return;
   }
   page << "<nav class=\"backHome\"><a href=\"javascript:history.back()\" class=\"backHome\">Zurück</a> <a href=\""
@@ -82,8 +76,10 @@ void SpacerRow(THtmlPage& page, int columns) {
 
 std::string HtmlSpan(std::string_view cssClass, std::string_view markup) {
   if (markup.empty()) return {};
-  std::string out = "<span class=\"";
-  out += HtmlAttr(cssClass);
+  std::string out;
+  out.reserve(cssClass.size() + markup.size() + 22);
+  out += "<span class=\"";
+  AppendHtmlAttr(out, cssClass);
   out += "\">";
   out += markup;
   out += "</span>";

@@ -43,7 +43,10 @@ void KeyInitials(THtmlPagedPage& paged, const THtmlIndex& index) {
 
 std::string PersonLines(const THtmlIndex::TInnerList& persons, const THtmlPersonLinks& links) {
   std::string out;
-  for (int j = 0; j < persons.Count(); ++j) out += links.PersonListRef(*persons.Person(j)) + "<br>\n";
+  for (int j = 0; j < persons.Count(); ++j) {
+    out += links.PersonListRef(*persons.Person(j));
+    out += "<br>\n";
+  }
   return out;
 }
 
@@ -155,9 +158,12 @@ void WriteSourceListPage(THtmlPagedPage& paged, const std::string& titel, THtmlI
     }
     unit += "</tr>\n";
     const auto& persons = index.Persons(i);
-    for (int j = 0; j < persons.Count(); ++j)
-      unit += "<tr><td colspan=\"" + std::to_string(width) + "\" class=\"verzeichnisEntry\">" +
-              links.PersonListRef(*persons.Person(j)) + "</td></tr>\n";
+    const std::string cell = "<tr><td colspan=\"" + std::to_string(width) + "\" class=\"verzeichnisEntry\">";
+    for (int j = 0; j < persons.Count(); ++j) {
+      unit += cell;
+      unit += links.PersonListRef(*persons.Person(j));
+      unit += "</td></tr>\n";
+    }
     paged.Unit(std::move(unit), {anchor});
     previous = levels;
   }
@@ -191,8 +197,11 @@ void WriteDateListPage(THtmlPagedPage& paged, const std::string& heading, const 
       unit += "<tr><td class=\"dekade\" colspan=\"2\" id=\"" + AnchorName(year) + "\">" + HtmlText(year) +
               "</td></tr>\n";
     }
-    unit += "<tr><td class=\"datum\">" + HtmlText(FormatDate(list[i].first)) + "</td><td>" +
-            links.PersonListRef(*list[i].second) + "</td></tr>\n";
+    unit += "<tr><td class=\"datum\">";
+    AppendHtmlText(unit, FormatDate(list[i].first));
+    unit += "</td><td>";
+    unit += links.PersonListRef(*list[i].second);
+    unit += "</td></tr>\n";
     paged.Unit(std::move(unit), anchors);
   }
   THtmlPage& ix = paged.Index();

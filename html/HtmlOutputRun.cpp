@@ -9,6 +9,7 @@
 #include "core/TextCase.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
+#include "html/HtmlEscape.h"
 #include "html/OutputDirectory.h"
 #include "html/PhotoCopier.h"
 
@@ -17,6 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 THtmlOutputRun* current = nullptr;
+
+// The list's second line while a run writes: no page is called so.
+constexpr const char* kRunningMark = "<Seiten werden geschrieben>";
 
 // Only a plain name in the folder, in its photo folder or in the photo
 // folder's thumbnails may stand in a list: a list edited by hand must never
@@ -35,6 +39,7 @@ bool SafeListedName(const std::string& name) {
 struct TPageList {
   std::string generator;
   std::vector<std::string> files;
+  bool killed = false;  // the run that wrote the list never ended
 };
 
 TPageList ReadPageList(const std::string& dir) {
@@ -44,8 +49,11 @@ TPageList ReadPageList(const std::string& dir) {
   std::vector<std::string> lines = ReadTextLines(dir + kPageListName);
   if (lines.empty()) return list;
   list.generator = Trim(lines.front());
-  for (std::size_t i = 1; i < lines.size(); ++i)
-    if (SafeListedName(Trim(lines[i]))) list.files.push_back(Trim(lines[i]));
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string name = Trim(lines[i]);
+    if (name == kRunningMark) list.killed = true;
+    else if (SafeListedName(name)) list.files.push_back(name);
+  }
   return list;
 }
 
@@ -79,6 +87,21 @@ THtmlOutputRun::~THtmlOutputRun() {
 
 THtmlOutputRun* THtmlOutputRun::Current() { return current; }
 
+void THtmlOutputRun::SetMenu(TMenu menu) {
+  menu_ = std::move(menu);
+  menuMarkup_.clear();
+  if (menu_.empty()) return;
+  menuMarkup_ = "<nav class=\"menu\">";
+  for (const auto& [text, file] : menu_) {
+    menuMarkup_ += "<a href=\"";
+    AppendUrlPath(menuMarkup_, file);
+    menuMarkup_ += "\">";
+    AppendHtmlText(menuMarkup_, text);
+    menuMarkup_ += "</a> ";
+  }
+  menuMarkup_ += "</nav>\n";
+}
+
 bool THtmlOutputRun::Prepare(const std::function<bool(const std::string&)>& isOwnFile, IPrompter& prompter) {
   const TPageList list = ReadPageList(dir_);
   if (list.generator.empty()) {
@@ -93,14 +116,33 @@ bool THtmlOutputRun::Prepare(const std::function<bool(const std::string&)>& isOw
     }
   }
   earlier_.insert(list.files.begin(), list.files.end());
+  if (list.killed) {
+    // The killed run's pages are in no list, and the one it was writing may
+    // be cut short: each is rewritten or goes at the end of this run.
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(dir_), ec)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file(ec) && isOwnFile(name) && SafeListedName(name)) earlier_.insert(name);
+    }
+  }
+  WriteList(earlier_, true);
   prepared_ = true;
   return true;
+}
+
+void THtmlOutputRun::WriteList(const std::set<std::string>& names, bool running) {
+  std::vector<std::string> lines{generator_};
+  if (running) lines.push_back(kRunningMark);
+  lines.insert(lines.end(), names.begin(), names.end());
+  WriteTextLines(dir_ + kPageListName, lines);
 }
 
 void THtmlOutputRun::Note(const std::string& path) {
   std::string name = path;
   if (name.compare(0, dir_.size(), dir_) == 0) name = name.substr(dir_.size());
-  if (SafeListedName(name)) written_.insert(name);
+  if (!SafeListedName(name)) return;
+  const std::lock_guard<std::mutex> lock(noting_);
+  written_.insert(name);
 }
 
 int THtmlOutputRun::Finish(bool complete) {
@@ -120,14 +162,14 @@ int THtmlOutputRun::Finish(bool complete) {
     // Only files: a folder or link of the same name is the user's.
     if (fs::is_regular_file(fs::symlink_status(p, ec)) && fs::remove(p, ec)) ++removed;
   }
-  std::vector<std::string> lines{generator_};
-  lines.insert(lines.end(), listed.begin(), listed.end());
-  WriteTextLines(dir_ + kPageListName, lines);
+  WriteList(listed, false);
   if (current == this) current = outer_;
   return removed;
 }
 
 THtmlCharset CurrentHtmlCharset() { return current ? current->Charset() : THtmlCharset::Utf8; }
+
+bool HtmlPagesInPlace() { return current && current->InProgress(); }
 
 void NoteHtmlFile(const std::string& path) {
   if (current) current->Note(path);

@@ -5,9 +5,14 @@
 // again, so no stale page keeps linking; a run into a folder holding another
 // generator's pages asks first. While a run is current, every page saved and
 // every photo copied is noted here; without one pages are UTF-8.
+// While a run writes, its list carries a mark: pages new to the folder are
+// made in place, without a temporary name, and a run killed meanwhile is
+// told by the mark; the next run then counts every page of its kind in the
+// folder as the earlier run's, rewriting or removing each.
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -39,14 +44,15 @@ class THtmlOutputRun {
   THtmlOutputRun& operator=(const THtmlOutputRun&) = delete;
 
   // Makes the folder (EInOutError "Verzeichnis DIR konnte nicht erstellt
-  // werden!"). With a list of another generator there, asks "Das
+  // werden!") and marks the list as of a run in progress. With a list of another generator there, asks "Das
   // Verzeichnis DIR enthält die Seiten \"OTHER\". Sollen sie durch die Seiten
   // \"THIS\" ersetzt werden?" (Yes/No). Without a list, a folder holding
   // files that are not isOwnFile's asks as PrepareOutputDirectory does.
   // False when the run must not go on.
   bool Prepare(const std::function<bool(const std::string&)>& isOwnFile, IPrompter& prompter);
 
-  // Records a file written into the folder (a full path or a name).
+  // Records a file written into the folder (a full path or a name); pages
+  // may be written on two threads at once.
   void Note(const std::string& path);
   // Ends the run: complete, the earlier run's files not written again are
   // removed and the list names this run's files; incomplete (stopped or
@@ -58,24 +64,35 @@ class THtmlOutputRun {
   // The menu every page of the run shows: (text, file) in order, only
   // pages the run writes. Empty: the plain links back and home.
   using TMenu = std::vector<std::pair<std::string, std::string>>;
-  void SetMenu(TMenu menu) { menu_ = std::move(menu); }
+  void SetMenu(TMenu menu);
   const TMenu& Menu() const { return menu_; }
+  // The menu as markup, made once for every page of the run.
+  const std::string& MenuMarkup() const { return menuMarkup_; }
   const std::set<std::string>& Written() const { return written_; }
+  // Prepared and not yet finished: the list carries the mark.
+  bool InProgress() const { return prepared_ && !finished_; }
 
   // The run in progress, or nullptr.
   static THtmlOutputRun* Current();
 
  private:
+  void WriteList(const std::set<std::string>& names, bool running);
+
   std::string dir_, generator_;
   THtmlCharset charset_;
   std::set<std::string> earlier_, written_;
+  std::mutex noting_;
   TMenu menu_;
+  std::string menuMarkup_;
   THtmlOutputRun* outer_;
   bool prepared_ = false, finished_ = false;
 };
 
 // The charset pages are written in now: the current run's, else UTF-8.
 THtmlCharset CurrentHtmlCharset();
+// Whether a page new to the folder may be made in place: only while a
+// prepared run, whose list is marked, is current.
+bool HtmlPagesInPlace();
 // Notes a written file to the current run, if there is one.
 void NoteHtmlFile(const std::string& path);
 // The generator named in a folder's list, or empty when it has none.

@@ -16,16 +16,29 @@ class THtmlPage {
     text_ += markup;
     return *this;
   }
-  THtmlPage& operator<<(int number) {
-    text_ += std::to_string(number);
-    return *this;
-  }
+  THtmlPage& operator<<(int number);
   // Appends markup and ends the line.
   void Line(std::string_view markup) {
     text_ += markup;
     text_ += '\n';
   }
+  // Appends a plain text escaped as element text (HtmlText), an attribute
+  // value (HtmlAttr) or a relative path of a link (UrlPath), without a
+  // string of its own.
+  THtmlPage& Plain(std::string_view text);
+  THtmlPage& Attr(std::string_view text);
+  THtmlPage& Url(std::string_view path);
+  // "<span class=\"cssClass\">" markup "</span>", nothing for empty markup
+  // (HtmlSpan); cssClass is a fixed class name.
+  THtmlPage& Span(std::string_view cssClass, std::string_view markup);
+  // The same around a plain text, escaped in place.
+  THtmlPage& PlainSpan(std::string_view cssClass, std::string_view text);
+
   const std::string& Text() const { return text_; }
+  // The markup itself, for helpers that append to it.
+  std::string& Markup() { return text_; }
+  // Empties the page, keeping its memory for the next.
+  void Clear() { text_.clear(); }
 
   // Writes the page to path, replacing a file there, and notes it to the
   // current run; EInOutError with "Datei PATH konnte nicht geschrieben
@@ -38,3 +51,5 @@ class THtmlPage {
 
 // The bytes of a page in the character set with CR LF line ends.
 std::string EncodeHtmlPage(std::string_view utf8, THtmlCharset charset);
+// The same appended to out.
+void AppendEncodedHtmlPage(std::string& out, std::string_view utf8, THtmlCharset charset);

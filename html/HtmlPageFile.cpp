@@ -4,14 +4,17 @@
 #include "html/HtmlPage.h"
 
 THtmlPageFile::THtmlPageFile(std::string path)
-    : path_(path), file_(std::make_unique<TReplacingFile>(path, "Datei " + path + " konnte nicht geschrieben werden!", false)) {}
+    : path_(path),
+      file_(std::make_unique<TReplacingFile>(path, "Datei " + path + " konnte nicht geschrieben werden!", false,
+                                             HtmlPagesInPlace())) {}
 
 THtmlPageFile::~THtmlPageFile() = default;
 
 void THtmlPageFile::Append(THtmlPage& page) {
-  const std::string bytes = EncodeHtmlPage(page.Text(), CurrentHtmlCharset());
-  page = THtmlPage();
-  file_->Write(bytes);
+  bytes_.clear();
+  AppendEncodedHtmlPage(bytes_, page.Text(), CurrentHtmlCharset());
+  page.Clear();
+  file_->Write(bytes_);
 }
 
 void THtmlPageFile::Close() {

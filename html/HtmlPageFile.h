@@ -27,4 +27,5 @@ class THtmlPageFile {
  private:
   std::string path_;
   std::unique_ptr<TReplacingFile> file_;
+  std::string bytes_;  // the encoded piece, its memory kept for the next
 };

@@ -1,5 +1,7 @@
 #include "html/HtmlPersonLinks.h"
 
+#include <charconv>
+
 #include "core/DateFormat.h"
 #include "core/TextHelpers.h"
 #include "db/Person.h"
@@ -10,14 +12,50 @@
 namespace {
 constexpr int kSortOnly = 5;
 
-std::string Link(const std::string& target, const std::string& markup) {
-  return "<a href=\"" + UrlPath(target) + "\">" + markup + "</a>";
+void AppendNumber(std::string& out, int n) {
+  char buf[16];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
+}
+
+// A span around what is appended while it lives; one left empty goes
+// again, as HtmlSpan writes no span around nothing.
+class TSpan {
+ public:
+  TSpan(std::string& out, const char* cls) : out_(out), start_(out.size()) {
+    out_ += "<span class=\"";
+    out_ += cls;
+    out_ += "\">";
+    content_ = out_.size();
+  }
+  ~TSpan() {
+    if (out_.size() == content_) out_.resize(start_);
+    else out_ += "</span>";
+  }
+  TSpan(const TSpan&) = delete;
+  TSpan& operator=(const TSpan&) = delete;
+
+ private:
+  std::string& out_;
+  std::size_t start_, content_;
+};
+
+void AppendSpanText(std::string& out, const char* cls, std::string_view text) {
+  TSpan span(out, cls);
+  AppendHtmlText(out, text);
 }
 }  // namespace
 
 THtmlPersonLinks::THtmlPersonLinks(const THtmlSettings& settings, bool compact, std::string prefix,
                                    std::string extension)
-    : settings_(settings), compact_(compact), prefix_(std::move(prefix)), extension_(std::move(extension)) {}
+    : settings_(settings),
+      compact_(compact),
+      prefix_(std::move(prefix)),
+      extension_(std::move(extension)),
+      withId_(settings.Has("Datenbank-Id")),
+      withKarteiNr_(settings.Has("Kartei-Nr.")),
+      withOccupation_(settings.Has("Beruf & Ausbildung")) {
+  for (const TLifeEventDef& e : LifeEvents()) eventSigns_[static_cast<int>(e.event)] = HtmlEventSign(settings, e.event);
+}
 
 void THtmlPersonLinks::AddSheet(int id) {
   if (id <= 0) return;
@@ -30,6 +68,14 @@ std::string THtmlPersonLinks::Target(int id) const {
   return prefix_ + std::to_string(id) + "." + extension_;
 }
 
+void THtmlPersonLinks::AppendTarget(std::string& out, int id) const {
+  std::string target = prefix_;
+  AppendNumber(target, id);
+  target += '.';
+  target += extension_;
+  AppendUrlPath(out, target);
+}
+
 std::string THtmlPersonLinks::EventText(int qualifier, const std::string& date, const std::string& place) {
   std::string s;
   if (qualifier != kSortOnly && date != kNoDate && !date.empty()) s = FormatQualifiedDate(qualifier, date);
@@ -39,54 +85,125 @@ std::string THtmlPersonLinks::EventText(int qualifier, const std::string& date, 
 
 bool THtmlPersonLinks::Hidden(int id) const { return living_ && living_->Hidden(id); }
 
-std::string THtmlPersonLinks::NameOnly(const TPerson& p, bool withSurname) const {
-  if (living_->NameAsLiving()) return kLivingPersonName;
-  std::string s = HtmlText(p.Vorname);
-  if (withSurname && !p.Nachname.empty()) s += (s.empty() ? "" : " ") + HtmlText(p.Nachname);
-  return s;
+void THtmlPersonLinks::AppendNameOnly(std::string& out, const TPerson& p, bool withSurname) const {
+  if (living_->NameAsLiving()) {
+    out += kLivingPersonName;
+    return;
+  }
+  const std::size_t start = out.size();
+  AppendHtmlText(out, p.Vorname);
+  if (withSurname && !p.Nachname.empty()) {
+    if (out.size() > start) out += ' ';
+    AppendHtmlText(out, p.Nachname);
+  }
 }
 
-std::string THtmlPersonLinks::EntryText(const TPerson& p, bool linkForm, bool withSurname) const {
-  if (Hidden(p.Id)) return NameOnly(p, withSurname);
-  std::string s = HtmlText(p.Vorname);
-  if (withSurname && !p.Nachname.empty()) s += (s.empty() ? "" : " ") + HtmlText(p.Nachname);
-  const bool withId = settings_.Has("Datenbank-Id");
+void THtmlPersonLinks::AppendEntryText(std::string& out, const TPerson& p, bool linkForm, bool withSurname) const {
+  if (Hidden(p.Id)) {
+    AppendNameOnly(out, p, withSurname);
+    return;
+  }
+  const std::size_t start = out.size();
+  AppendHtmlText(out, p.Vorname);
+  if (withSurname && !p.Nachname.empty()) {
+    if (out.size() > start) out += ' ';
+    AppendHtmlText(out, p.Nachname);
+  }
   if (compact_) {
-    s += " (" + HtmlText(p.birthText()) + "-" + HtmlText(p.deathText()) + ")";
-    if (!p.Ort.empty()) s += ", " + HtmlText(p.Ort);
-    if (withId) s += " [" + std::to_string(p.Id) + "]";
-    return s;
+    out += " (";
+    AppendHtmlText(out, p.birthText());
+    out += '-';
+    AppendHtmlText(out, p.deathText());
+    out += ')';
+    if (!p.Ort.empty()) {
+      out += ", ";
+      AppendHtmlText(out, p.Ort);
+    }
+    if (withId_) {
+      out += " [";
+      AppendNumber(out, p.Id);
+      out += ']';
+    }
+    return;
   }
   const auto* d = dynamic_cast<const TPersonDetail*>(&p);
   const std::string none;
   for (const TLifeEventDef& e : LifeEvents()) {
     const std::string text = EventText(p.*e.qualifier, p.*e.date, d ? d->*e.place : none);
-    if (!text.empty())
-      s += ", " + HtmlEventSign(settings_, e.event) + " " + HtmlSpan(HtmlEventClass(e.event), HtmlText(text));
+    if (text.empty()) continue;
+    out += ", ";
+    out += eventSigns_[static_cast<int>(e.event)];
+    out += ' ';
+    AppendSpanText(out, HtmlEventClass(e.event), text);
   }
-  if (withId) s += ", " + HtmlSpan("id", "[" + std::to_string(p.Id) + "]");
+  if (withId_) {
+    out += ", <span class=\"id\">[";
+    AppendNumber(out, p.Id);
+    out += "]</span>";
+  }
   if (!linkForm && d) {
-    if (settings_.Has("Kartei-Nr.") && !d->KarteiNr.empty()) s += ", Nr." + HtmlSpan("karteinr", HtmlText(d->KarteiNr));
-    if (settings_.Has("Beruf & Ausbildung")) {
-      if (!d->Ausbildung.empty()) s += ", " + HtmlSpan("ausbildung", HtmlText(d->Ausbildung));
-      if (!d->Beruf.empty()) s += ", " + HtmlSpan("beruf", HtmlText(d->Beruf));
+    auto piece = [&](const char* lead, const char* cls, const std::string& value) {
+      if (value.empty()) return;
+      out += lead;
+      AppendSpanText(out, cls, value);
+    };
+    if (withKarteiNr_) piece(", Nr.", "karteinr", d->KarteiNr);
+    if (withOccupation_) {
+      piece(", ", "ausbildung", d->Ausbildung);
+      piece(", ", "beruf", d->Beruf);
     }
   }
+}
+
+std::string THtmlPersonLinks::EntryText(const TPerson& p, bool linkForm, bool withSurname) const {
+  std::string s;
+  AppendEntryText(s, p, linkForm, withSurname);
   return s;
 }
 
 std::string THtmlPersonLinks::PersonRef(const TPerson& p, bool withSurname) const {
-  const std::string target = Target(p.Id);
-  if (target.empty()) return HtmlSpan("personref", EntryText(p, false, withSurname));
-  return Link(target, HtmlSpan("personref", EntryText(p, true, withSurname)));
+  std::string out;
+  const bool linked = HasSheet(p.Id);
+  if (linked) {
+    out += "<a href=\"";
+    AppendTarget(out, p.Id);
+    out += "\">";
+  }
+  {
+    TSpan span(out, "personref");
+    AppendEntryText(out, p, linked, withSurname);
+  }
+  if (linked) out += "</a>";
+  return out;
 }
 
-std::string THtmlPersonLinks::PersonListRef(const TPerson& p) const {
-  const std::string text =
-      HtmlSpan("personref", Hidden(p.Id) ? NameOnly(p, true)
-                                         : HtmlText(settings_.Has("Datenbank-Id") ? p.listText() : p.nameDatesPlace()));
-  const std::string target = Target(p.Id);
-  return target.empty() ? text : Link(target, text);
+void THtmlPersonLinks::AppendListRef(std::string& out, const TPerson& p) const {
+  const bool linked = HasSheet(p.Id);
+  if (linked) {
+    out += "<a href=\"";
+    AppendTarget(out, p.Id);
+    out += "\">";
+  }
+  {
+    TSpan span(out, "personref");
+    if (Hidden(p.Id)) AppendNameOnly(out, p, true);
+    else AppendHtmlText(out, withId_ ? p.listText() : p.nameDatesPlace());
+  }
+  if (linked) out += "</a>";
+}
+
+const std::string& THtmlPersonLinks::PersonListRef(const TPerson& p) const {
+  if (p.Id <= 0) {
+    thread_local std::string unnumbered;
+    unnumbered.clear();
+    AppendListRef(unnumbered, p);
+    return unnumbered;
+  }
+  const auto id = static_cast<std::size_t>(p.Id);
+  if (id >= listRefs_.size()) listRefs_.resize(id + 1);
+  std::string& out = listRefs_[id];
+  if (out.empty()) AppendListRef(out, p);
+  return out;
 }
 
 std::string THtmlPersonLinks::PartnerRef(const TPartner& partner) const {
@@ -94,9 +211,28 @@ std::string THtmlPersonLinks::PartnerRef(const TPartner& partner) const {
   if (partner.Heirat != kNoDate && partner.HeiratZusatz != kSortOnly && !(living_ && living_->MarriageHidden(partner)))
     date = FormatQualifiedDate(partner.HeiratZusatz, partner.Heirat);
   const std::string sign = partner.Verheiratet ? HtmlMarriageSign(settings_) : HtmlPartnershipSign(settings_);
-  const std::string prefix = HtmlSpan("heirat", HtmlText(Trim(sign + " " + date)) + " ");
-  if (!partner.Partner || partner.Partner->Id == 0) return prefix + HtmlSpan("personref", kUnknownPartner);
-  const std::string target = Target(partner.Partner->Id);
-  if (target.empty()) return prefix + HtmlSpan("personref", EntryText(*partner.Partner, false, true));
-  return prefix + Link(target, HtmlSpan("personref", EntryText(*partner.Partner, true, true)));
+  std::string out;
+  {
+    TSpan span(out, "heirat");
+    AppendHtmlText(out, Trim(sign + " " + date));
+    out += ' ';
+  }
+  if (!partner.Partner || partner.Partner->Id == 0) {
+    out += "<span class=\"personref\">";
+    out += kUnknownPartner;
+    out += "</span>";
+    return out;
+  }
+  const bool linked = HasSheet(partner.Partner->Id);
+  if (linked) {
+    out += "<a href=\"";
+    AppendTarget(out, partner.Partner->Id);
+    out += "\">";
+  }
+  {
+    TSpan span(out, "personref");
+    AppendEntryText(out, *partner.Partner, linked, true);
+  }
+  if (linked) out += "</a>";
+  return out;
 }

@@ -4,6 +4,7 @@
 // without one is shown as text. All database texts are escaped here.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ class THtmlPersonLinks {
   // The entry, linked to the sheet when there is one.
   std::string PersonRef(const TPerson& p, bool withSurname) const;
   // The list caption (with the id when "Datenbank-Id" is chosen), linked.
-  std::string PersonListRef(const TPerson& p) const;
+  // Made once per person: every list of a run names a person alike, so
+  // later calls for the same id give the first one's caption.
+  const std::string& PersonListRef(const TPerson& p) const;
   // The marriage date and the partner, linked; an unknown partner as text.
   std::string PartnerRef(const TPartner& partner) const;
 
@@ -40,10 +43,17 @@ class THtmlPersonLinks {
   const THtmlSettings& settings_;
   bool compact_;
   std::string prefix_, extension_;
-  std::vector<bool> sheets_;
+  std::vector<bool> sheets_;  // by id: ids are dense, and lists ask for every person
   TLivingPersons* living_ = nullptr;
+  // The settings asked for every entry, looked up once.
+  bool withId_, withKarteiNr_, withOccupation_;
+  std::string eventSigns_[4];
+  // By id; empty: not made yet. A deque, so a caption given out stays put.
+  mutable std::deque<std::string> listRefs_;
 
   bool Hidden(int id) const;
-  std::string NameOnly(const TPerson& p,
-                       bool withSurname) const;  // by id: ids are dense, and lists ask for every person
+  void AppendNameOnly(std::string& out, const TPerson& p, bool withSurname) const;
+  void AppendEntryText(std::string& out, const TPerson& p, bool linkForm, bool withSurname) const;
+  void AppendTarget(std::string& out, int id) const;
+  void AppendListRef(std::string& out, const TPerson& p) const;
 };

@@ -19,18 +19,24 @@ class TSheetRows {
   int Columns() const { return perRow_ * 2; }
 
   // value is markup; an empty value leaves the field out.
-  void Field(const std::string& label, const std::string& cssClass, const std::string& value) {
+  void Field(std::string_view label, const char* cssClass, std::string_view value) {
     if (value.empty()) return;
-    if (inRow_ == 0) page_ << "<tr>";
-    page_ << "<td class=\"label\">" << HtmlSpan("feldname", HtmlText(label)) << "</td><td class=\"wert\">"
-          << HtmlSpan(cssClass, value) << "</td>";
+    Open(label);
+    page_.Span(cssClass, value) << "</td>";
     if (++inRow_ == perRow_) EndRow();
   }
+  // The same for a plain text, escaped on the page.
+  void FieldText(std::string_view label, const char* cssClass, std::string_view text) {
+    scratch_.clear();
+    AppendHtmlText(scratch_, text);
+    Field(label, cssClass, scratch_);
+  }
   // A field over the whole width.
-  void Wide(const std::string& label, const std::string& markup) {
+  void Wide(std::string_view label, std::string_view markup) {
     EndRow();
-    page_ << "<tr><td class=\"label\">" << HtmlSpan("feldname", HtmlText(label)) << "</td><td class=\"wert\" colspan=\""
-          << (Columns() - 1) << "\">" << markup << "</td></tr>\n";
+    page_ << "<tr><td class=\"label\">";
+    page_.PlainSpan("feldname", label) << "</td><td class=\"wert\" colspan=\"" << (Columns() - 1) << "\">" << markup
+                                      << "</td></tr>\n";
   }
   void Spacer() {
     EndRow();
@@ -44,20 +50,45 @@ class TSheetRows {
   }
 
  private:
+  void Open(std::string_view label) {
+    if (inRow_ == 0) page_ << "<tr>";
+    page_ << "<td class=\"label\">";
+    page_.PlainSpan("feldname", label) << "</td><td class=\"wert\">";
+  }
+
   THtmlPage& page_;
   int perRow_;
   int inRow_ = 0;
+  std::string scratch_;
 };
 
-std::string EventValue(const std::string& cls, int qualifier, const std::string& date, const std::string& place,
-                       const std::string& source) {
-  std::string s;
-  if (date != kNoDate) s = HtmlSpan(cls, HtmlText(FormatQualifiedDate(qualifier, date)));
-  if (!place.empty()) s += (s.empty() ? "" : HtmlSpan("feldname", " in ")) + HtmlSpan(cls, HtmlText(place));
-  if (s.empty()) return {};
-  if (!source.empty())
-    s += " " + HtmlSpan("feldname", "(Quelle: ") + HtmlSpan("quelle", HtmlText(source)) + HtmlSpan("feldname", ")");
-  return s;
+// An event's date and place with its source, as markup; empty without both.
+void EventValue(std::string& s, const char* cls, int qualifier, const std::string& date, const std::string& place,
+                const std::string& source) {
+  s.clear();
+  auto span = [&](const char* c, std::string_view text, bool escape) {
+    const std::size_t start = s.size();
+    s += "<span class=\"";
+    s += c;
+    s += "\">";
+    const std::size_t content = s.size();
+    if (escape) AppendHtmlText(s, text);
+    else s += text;
+    if (s.size() == content) s.resize(start);
+    else s += "</span>";
+  };
+  if (date != kNoDate) span(cls, FormatQualifiedDate(qualifier, date), true);
+  if (!place.empty()) {
+    if (!s.empty()) span("feldname", " in ", false);
+    span(cls, place, true);
+  }
+  if (s.empty()) return;
+  if (!source.empty()) {
+    s += ' ';
+    span("feldname", "(Quelle: ", false);
+    span("quelle", source, true);
+    span("feldname", ")", false);
+  }
 }
 
 void RelativesTable(THtmlPage& page, const std::vector<std::string>& rows) {
@@ -99,35 +130,49 @@ namespace {
 // person, each linked where it has a sheet; an unknown one as an empty cell.
 // A parent or grandparent as a plain record, as a read of the table gives
 // it (the links show no more of it than that): from the run's persons where
-// it holds them, else read; empty when there is no such person.
-std::unique_ptr<TPerson> Relative(int id, const THtmlSheetContext& ctx) {
+// it holds them, else read; nullptr when there is no such person. Its entry
+// is made on the first sheet that names it.
+const THtmlSheetContext::TRelativeEntry* Relative(int id, const THtmlSheetContext& ctx) {
   if (id <= 0) return nullptr;
-  if (ctx.person)
-    if (const TPersonDetail* kept = ctx.person(id)) return std::make_unique<TPerson>(static_cast<const TPerson&>(*kept));
-  std::unique_ptr<TPerson> read = ctx.db.getPerson(id);
-  if (read && read->Id <= 0) read.reset();
-  return read;
-}
-
-std::string AncestorTable(const TPerson& p, const TPerson* father, const TPerson* mother,
-                          const THtmlSheetContext& ctx) {
-  auto cell = [&](const TPerson* who, int span) {
-    std::string c = "<td colspan=\"" + std::to_string(span) + "\">";
-    c += who ? ctx.links.PersonRef(*who, true) : "&nbsp;";
-    return c + "</td>";
-  };
-  std::unique_ptr<TPerson> grand[4];
-  const TPerson* parents[2] = {father, mother};
-  for (int i = 0; i < 2; ++i) {
-    if (!parents[i]) continue;
-    for (int j = 0; j < 2; ++j) {
-      grand[2 * i + j] = Relative(j == 0 ? parents[i]->Vater : parents[i]->Mutter, ctx);
+  const auto slot = static_cast<std::size_t>(id);
+  if (slot >= ctx.relatives.size()) ctx.relatives.resize(slot + 1);
+  THtmlSheetContext::TRelativeEntry& e = ctx.relatives[slot];
+  if (!e.looked) {
+    e.looked = true;
+    std::unique_ptr<TPerson> record;
+    if (ctx.person)
+      if (const TPersonDetail* kept = ctx.person(id)) record = std::make_unique<TPerson>(static_cast<const TPerson&>(*kept));
+    if (!record) {
+      record = ctx.db.getPerson(id);
+      if (record && record->Id <= 0) record.reset();
+    }
+    if (record) {
+      e.exists = true;
+      e.father = record->Vater;
+      e.mother = record->Mutter;
+      e.ref = ctx.links.PersonRef(*record, true);
     }
   }
+  return e.exists ? &e : nullptr;
+}
+
+std::string AncestorTable(const TPerson& p, const THtmlSheetContext::TRelativeEntry* father,
+                          const THtmlSheetContext::TRelativeEntry* mother, const THtmlSheetContext& ctx) {
   std::string t = "<table class=\"ahnentafel\"><tr>";
-  for (const auto& g : grand) t += cell(g.get(), 1);
-  t += "</tr><tr>" + cell(father, 2) + cell(mother, 2) + "</tr><tr>";
-  t += "<td colspan=\"4\" class=\"proband\">" + HtmlText(p.fullName()) + "</td></tr></table>";
+  auto cell = [&](const THtmlSheetContext::TRelativeEntry* who, int span) {
+    t += span == 1 ? "<td colspan=\"1\">" : "<td colspan=\"2\">";
+    t += who ? who->ref : std::string("&nbsp;");
+    t += "</td>";
+  };
+  const THtmlSheetContext::TRelativeEntry* parents[2] = {father, mother};
+  for (const auto* parent : parents)
+    for (int j = 0; j < 2; ++j) cell(parent ? Relative(j == 0 ? parent->father : parent->mother, ctx) : nullptr, 1);
+  t += "</tr><tr>";
+  cell(father, 2);
+  cell(mother, 2);
+  t += "</tr><tr><td colspan=\"4\" class=\"proband\">";
+  AppendHtmlText(t, p.fullName());
+  t += "</td></tr></table>";
   return t;
 }
 
@@ -136,39 +181,45 @@ std::string AncestorTable(const TPerson& p, const TPerson* father, const TPerson
 void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const TMedia*>& media,
                       const THtmlSheetContext& ctx) {
   const THtmlSettings& s = ctx.settings;
-  page << "<h2 class=\"karteiblatttitle\">" << HtmlText(p.fullName()) << "</h2>\n";
+  page << "<h2 class=\"karteiblatttitle\">";
+  page.Plain(p.fullName()) << "</h2>\n";
   // A person without dates (a living one shown by name) gets no line of a lone dash.
-  if (!p.birthText().empty() || !p.deathText().empty())
-    page << "<h3 class=\"karteiblattsubtitle\"><i>" << HtmlText(p.birthText()) << " - " << HtmlText(p.deathText())
-         << "</i></h3>\n";
+  const std::string birth = p.birthText(), death = p.deathText();
+  if (!birth.empty() || !death.empty()) {
+    page << "<h3 class=\"karteiblattsubtitle\"><i>";
+    page.Plain(birth) << " - ";
+    page.Plain(death) << "</i></h3>\n";
+  }
   NavigationLinks(page, ctx.startPage);
   SeparatorLine(page);
   page.Line("<table class=\"karteiblatt\">");
   TSheetRows rows(page, s.zweispaltig);
-  rows.Field("Name:", "nachname", HtmlText(p.Nachname));
-  rows.Field("Vorname:", "vorname", HtmlText(p.Vorname));
-  if (s.Has("Name durch Heirat")) rows.Field("Name durch Heirat:", "famname", HtmlText(p.Famname));
+  rows.FieldText("Name:", "nachname", p.Nachname);
+  rows.FieldText("Vorname:", "vorname", p.Vorname);
+  if (s.Has("Name durch Heirat")) rows.FieldText("Name durch Heirat:", "famname", p.Famname);
   if (s.Has("Datenbank-Id")) rows.Field("Datenbank-Nr:", "id", std::to_string(p.Id));
-  if (s.Has("Kartei-Nr.")) rows.Field("Kartei-Nr:", "karteinr", HtmlText(p.KarteiNr));
-  rows.Field("Lebensort:", "ort", HtmlText(p.Ort));
-  if (s.Has("Bürgerort")) rows.Field("Bürgerort:", "buergerort", HtmlText(p.Buergerort));
+  if (s.Has("Kartei-Nr.")) rows.FieldText("Kartei-Nr:", "karteinr", p.KarteiNr);
+  rows.FieldText("Lebensort:", "ort", p.Ort);
+  if (s.Has("Bürgerort")) rows.FieldText("Bürgerort:", "buergerort", p.Buergerort);
   if (s.Has("Beruf & Ausbildung")) {
-    rows.Field("Ausbildung:", "ausbildung", HtmlText(p.Ausbildung));
-    rows.Field("Beruf:", "beruf", HtmlText(p.Beruf));
+    rows.FieldText("Ausbildung:", "ausbildung", p.Ausbildung);
+    rows.FieldText("Beruf:", "beruf", p.Beruf);
   }
   rows.Spacer();
   const bool churchEvents = s.Has("Taufe & Bestattung");
+  std::string label, value;
   for (const TLifeEventDef& e : LifeEvents()) {
     if (e.church && !churchEvents) continue;
     const char* cls = HtmlEventClass(e.event);
-    rows.Field(std::string(e.name) + ":", cls, EventValue(cls, p.*e.qualifier, p.*e.date, p.*e.place, p.*e.source));
+    EventValue(value, cls, p.*e.qualifier, p.*e.date, p.*e.place, p.*e.source);
+    rows.Field(label.assign(e.name).append(":"), cls, value);
   }
   rows.Spacer();
-  if (s.Has("Quellenangaben")) rows.Field("Quelle:", "quelle", HtmlText(p.Quelle));
-  if (s.Has("Religion")) rows.Field("Religion:", "religion", HtmlText(p.Religion));
-  if (s.Has("Todesursache")) rows.Field("Todesursache:", "todesursache", HtmlText(p.Todesursache));
+  if (s.Has("Quellenangaben")) rows.FieldText("Quelle:", "quelle", p.Quelle);
+  if (s.Has("Religion")) rows.FieldText("Religion:", "religion", p.Religion);
+  if (s.Has("Todesursache")) rows.FieldText("Todesursache:", "todesursache", p.Todesursache);
   if (s.Has("Diverse Einträge"))
-    for (const auto& d : p.diverse()) rows.Field(d->Title + ":", "diverses", HtmlText(d->Text));
+    for (const auto& d : p.diverse()) rows.FieldText(d->Title + ":", "diverses", d->Text);
   if (s.Has("Adresse")) {
     std::string a;
     if (!p.Strasse.empty()) a += HtmlSpan("strasse", HtmlText(p.Strasse)) + "<br>";
@@ -188,31 +239,40 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
   const bool father = s.Has("Vater") && p.Vater > 0;
   const bool mother = s.Has("Mutter") && p.Mutter > 0;
   if (father || mother) rows.Spacer();
-  std::unique_ptr<TPerson> f = father ? Relative(p.Vater, ctx) : nullptr;
-  std::unique_ptr<TPerson> m = mother ? Relative(p.Mutter, ctx) : nullptr;
-  if (f) rows.Wide("Vater:", ctx.links.PersonRef(*f, true));
-  if (m) rows.Wide("Mutter:", ctx.links.PersonRef(*m, true));
-  if (f || m) rows.Wide("Vorfahren:", AncestorTable(p, f.get(), m.get(), ctx));
+  const auto* f = father ? Relative(p.Vater, ctx) : nullptr;
+  const auto* m = mother ? Relative(p.Mutter, ctx) : nullptr;
+  if (f) rows.Wide("Vater:", f->ref);
+  if (m) rows.Wide("Mutter:", m->ref);
+  if (f || m) rows.Wide("Vorfahren:", AncestorTable(p, f, m, ctx));
+  // The partners' and children's rows, each numbered, in a table of their own.
+  std::string table;
+  auto row = [&](int i) {
+    table += "<tr><td class=\"nummer\"><i><span class=\"feldname\">";
+    table += std::to_string(i);
+    table += "</span></i></td><td>";
+  };
   if (s.Has("Ehen, Partnerschaften") && !p.partners().Empty()) {
     rows.Spacer();
-    std::vector<std::string> list;
+    table = "<table class=\"verwandte\">";
     int i = 0;
-    for (const auto& partner : p.partners())
-      list.push_back("<tr><td class=\"nummer\"><i>" + HtmlSpan("feldname", std::to_string(++i)) + "</i></td><td>" +
-                     ctx.links.PartnerRef(*partner) + "</td></tr>");
-    THtmlPage cell;
-    RelativesTable(cell, list);
-    rows.Wide("Ehen/Partner:", cell.Text());
+    for (const auto& partner : p.partners()) {
+      row(++i);
+      table += ctx.links.PartnerRef(*partner);
+      table += "</td></tr>";
+    }
+    table += "</table>";
+    rows.Wide("Ehen/Partner:", table);
   }
   if (s.Has("Kinder") && !p.children().Empty()) {
-    std::vector<std::string> list;
+    table = "<table class=\"verwandte\">";
     int i = 0;
-    for (const auto& child : p.children())
-      list.push_back("<tr><td class=\"nummer\"><i>" + HtmlSpan("feldname", std::to_string(++i)) + "</i></td><td>" +
-                     ctx.links.PersonRef(*child, false) + "</td></tr>");
-    THtmlPage cell;
-    RelativesTable(cell, list);
-    rows.Wide("Kinder:", cell.Text());
+    for (const auto& child : p.children()) {
+      row(++i);
+      table += ctx.links.PersonRef(*child, false);
+      table += "</td></tr>";
+    }
+    table += "</table>";
+    rows.Wide("Kinder:", table);
   }
   if (s.Has("Weitere Beziehungen") && !p.links().Empty()) {
     std::vector<std::string> list;

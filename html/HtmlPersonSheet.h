@@ -5,6 +5,7 @@
 // the persons themselves. Pictures and files are linked only when found.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,16 @@ struct THtmlSheetContext {
   // The run's own record of a person by id, or nullptr when the run holds
   // none (then it is read); empty: every relative is read.
   std::function<const TPersonDetail*(int id)> person = {};
+
+  // A parent's or grandparent's entry, made once per run: siblings and
+  // cousins name the same ones. By id; filled as the sheets ask.
+  struct TRelativeEntry {
+    bool looked = false, exists = false;
+    int father = 0, mother = 0;
+    std::string ref;  // the entry as PersonRef gives it, with the surname
+  };
+  // A deque: an entry stays where it is while later ones are added.
+  mutable std::deque<TRelativeEntry> relatives = {};
 };
 
 // The title of the person's sheet page ("Karteiblatt TITLE<br>caption").

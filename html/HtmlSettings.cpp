@@ -9,12 +9,17 @@
 #include "core/IniFile.h"
 #include "html/HtmlEscape.h"
 
-bool THtmlSettings::Has(const std::string& attributeName) const {
+bool THtmlSettings::Has(std::string_view attributeName) const {
   // Asked for every field of every sheet: the names are looked up once (the
-  // first number of a name counts).
-  static const std::unordered_map<std::string, int> numbers = [] {
-    std::unordered_map<std::string, int> m;
-    for (int n = 0; n < kNamedAttributes; ++n) m.emplace(AttributeName(n), n);
+  // first number of a name counts), and asked without a string of their own.
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v;
+    for (int n = 0; n < kNamedAttributes; ++n) v.push_back(AttributeName(n));
+    return v;
+  }();
+  static const std::unordered_map<std::string_view, int> numbers = [] {
+    std::unordered_map<std::string_view, int> m;
+    for (int n = 0; n < kNamedAttributes; ++n) m.emplace(names[static_cast<std::size_t>(n)], n);
     return m;
   }();
   const auto it = numbers.find(attributeName);

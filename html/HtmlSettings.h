@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/LifeEvents.h"
@@ -36,7 +37,7 @@ struct THtmlSettings {
 
   // Whether an attribute named as in the print settings ("Datenbank-Id",
   // "Kinder", ...) is chosen; an unknown name is not.
-  bool Has(const std::string& attributeName) const;
+  bool Has(std::string_view attributeName) const;
 };
 
 THtmlSettings ReadHtmlSettings(const TConfiguration& config);

@@ -221,6 +221,8 @@ class TSheetRun {
     const int total = Persons();
     int done = 0;
     progress_.Status("Karteiblätter werden geschrieben");
+    // One page's memory serves every sheet.
+    THtmlPage page;
     // A run over the whole database reads every partner and child at once.
     std::unique_ptr<TRelativesIndex> relatives;
     if (!o_.selectedOnly) relatives = std::make_unique<TRelativesIndex>(db_);
@@ -230,7 +232,7 @@ class TSheetRun {
       if (relatives) relatives->Fill(p);
       living_.Redact(p);
       const auto it = media_.find(p.Id);
-      THtmlPage page;
+      page.Clear();
       WritePageHead(page, SheetTitle(s_, p));
       WritePersonSheet(page, p, it == media_.end() ? none : it->second, ctx);
       WritePageFoot(page, s_.footer);

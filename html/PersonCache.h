@@ -5,7 +5,7 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 class TAhnenDB;
 class TPersonDetail;
@@ -17,12 +17,18 @@ class TPersonCache {
   const TPersonDetail* Get(int id);
   // Keeps a person already read (by a walk of the table); returns it.
   const TPersonDetail* Put(std::unique_ptr<TPersonDetail> person);
-  std::size_t Size() const { return persons_.size(); }
+  std::size_t Size() const { return size_; }
   // Applied to every person as it is kept (living persons cut to the name).
   void SetFilter(std::function<void(TPersonDetail&)> filter) { filter_ = std::move(filter); }
 
  private:
   TAhnenDB& db_;
-  std::unordered_map<int, std::unique_ptr<TPersonDetail>> persons_;
+  // By id: ids are dense, and a run asks for nearly every person, often.
+  std::vector<std::unique_ptr<TPersonDetail>> persons_;
+  std::vector<std::unique_ptr<TPersonDetail>> unnumbered_;
+  std::vector<bool> looked_;  // an id asked or kept, found or not
+  std::size_t size_ = 0;      // ids looked at
   std::function<void(TPersonDetail&)> filter_;
+
+  bool Slot(int id);  // true when the id was looked at before
 };

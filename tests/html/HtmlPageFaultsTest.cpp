@@ -6,6 +6,8 @@
 
 #include "core/Errors.h"
 #include "core/FileFaults.h"
+#include "core/Prompter.h"
+#include "html/HtmlOutputRun.h"
 #include "html/HtmlPage.h"
 #include "html/HtmlPageFile.h"
 #include "tests/core/TestSupport.h"
@@ -48,6 +50,30 @@ TEST(HtmlPageFaultsTest, AFullDiskKeepsTheEarlierPageWhole) {
   int files = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
   EXPECT_EQ(files, 1);
+}
+
+TEST(HtmlPageFaultsTest, APageNewToTheFolderThatCannotBeWrittenWholeLeavesNothing) {
+  TTempDir dir;
+  TScriptedPrompter yes;
+  THtmlOutputRun run(dir.Path(), kSheetGenerator, THtmlCharset::Utf8);
+  ASSERT_TRUE(run.Prepare([](const std::string&) { return true; }, yes));
+  const std::string path = dir.File("p2.html");
+  {
+    const TFileFaultScope full({0, 8, 0});
+    try {
+      Page("1941 Zürich, eine längere Seite").Save(path);
+      ADD_FAILURE() << "no failure";
+    } catch (const EInOutError& e) {
+      // No earlier page, so no word of one kept.
+      EXPECT_EQ(e.what(), "Datei " + path + " konnte nicht geschrieben werden! Der Datenträger ist voll.");
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp~"));
+  // Written whole, it is there at once under its name.
+  Page("1941 Zürich").Save(path);
+  EXPECT_EQ(dir.Read("p2.html"), "<p>1941 Zürich</p>\r\n");
+  run.Finish(true);
 }
 
 }  // namespace

@@ -2,11 +2,21 @@
 // pages that it does not write again are removed (so no stale sheet keeps
 // linking), the user's own files stay, a folder holding another generator's
 // pages is written into only when the user agrees, and a page list edited
-// by hand can never make a run remove a file outside the folder.
+// by hand can never make a run remove a file outside the folder. Pages new
+// to a folder are made in place, without a temporary file; a run killed
+// meanwhile is told by the mark of its list, and the next run rewrites or
+// removes every page the killed one may have left cut short.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 #include <filesystem>
+#include <map>
 
+#include "core/Configuration.h"
+#include "core/FileFaults.h"
+#include "core/ReplacingFile.h"
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
@@ -26,6 +36,35 @@ class HtmlRerunTest : public HtmlTest {
  protected:
   bool Exists(const std::string& name) const { return fs::exists(out + name); }
   std::vector<std::string> ListLines() const { return ReadTextLines(out + kPageListName); }
+  std::vector<std::string> TemporaryFiles() const {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(out))
+      if (IsTemporaryFileName(e.path().filename().string())) found.push_back(e.path().filename().string());
+    return found;
+  }
+  // Runs the sheets in a child process that is killed when the given file
+  // of the run is complete but for its last bytes; false when it ended in
+  // any other way. The database is closed here meanwhile.
+  bool SheetsKilledAtFile(int file) {
+    Reopen();
+    Config->CloseDatabase();
+    Config.reset();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      // Only what the child does until its end: no test code runs here.
+      try {
+        Config = std::make_unique<TConfiguration>(project);
+        FileFaults().killAtFile = file;
+        RunSheets();
+      } catch (...) {
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    Config = std::make_unique<TConfiguration>(project);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
   TFamilyBookResult RunBook() {
     TFamilyBookPages pages(*AhnenDB, Settings(), TFamilyBookOptions());
     return pages.Run(out, prompter, UnwatchedRun());
@@ -126,6 +165,60 @@ TEST_F(HtmlRerunTest, StoppedRunRemovesNothingAndListsBothRunsForTheNext) {
   }
   EXPECT_FALSE(Exists("alt.html"));
   EXPECT_TRUE(Exists("neu.html"));
+}
+
+TEST_F(HtmlRerunTest, PagesNewToTheFolderAreMadeInPlaceAndTheListIsMarkedWhileTheRunWrites) {
+  // The database as the child process of the kill opens it.
+  Reopen();
+  RunSheets();
+  const std::string whole = Page(Sheet(father));
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+  // A complete run leaves its list without the mark.
+  for (const std::string& line : ListLines()) EXPECT_EQ(line.find("<"), std::string::npos) << line;
+  // Killed at the fifth file, after the style sheet and the list that
+  // marks the run: the pages written so far are in place, the one in
+  // hand cut short, nothing lies under a temporary name.
+  fs::remove_all(out);
+  ASSERT_TRUE(SheetsKilledAtFile(5));
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+  const std::vector<std::string> marked = ListLines();
+  ASSERT_GE(marked.size(), 2u);
+  EXPECT_EQ(marked[0], "Karteiblätter");
+  EXPECT_EQ(marked[1], "<Seiten werden geschrieben>");
+  int cut = 0;
+  for (const std::string& page : Pages())
+    if (Page(page).find("</html>") == std::string::npos) ++cut;
+  EXPECT_EQ(cut, 1);
+  // A page of the killed run for a person gone since, in no list.
+  dir.Write("web1/" + Sheet(9999), "<html><body>halb");
+  dir.Write("web1/meine.txt", "eigene Datei");
+  RunSheets();
+  EXPECT_FALSE(Exists(Sheet(9999)));
+  EXPECT_TRUE(Exists("meine.txt"));
+  for (const std::string& page : Pages()) EXPECT_NE(Page(page).find("</html>"), std::string::npos) << page;
+  EXPECT_EQ(Page(Sheet(father)), whole);
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+  const std::vector<std::string> list = ListLines();
+  EXPECT_EQ(std::find(list.begin(), list.end(), "<Seiten werden geschrieben>"), list.end());
+  EXPECT_EQ(std::find(list.begin(), list.end(), Sheet(9999)), list.end());
+}
+
+TEST_F(HtmlRerunTest, ARunKilledWhileReplacingPagesKeepsEachEarlierPageWhole) {
+  Reopen();
+  RunSheets();
+  std::map<std::string, std::string> earlier;
+  for (const std::string& page : Pages()) earlier[page] = Page(page);
+  ASSERT_TRUE(SheetsKilledAtFile(6));
+  // Every page there was before is replaced through a temporary file: each
+  // is the earlier one or the new one, never cut short.
+  for (const auto& [page, text] : earlier) {
+    ASSERT_TRUE(Exists(page)) << page;
+    EXPECT_NE(Page(page).find("</html>"), std::string::npos) << page;
+  }
+  EXPECT_LE(TemporaryFiles().size(), 1u);
+  RunSheets();
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+  for (const auto& [page, text] : earlier) EXPECT_EQ(Page(page), text) << page;
 }
 
 }  // namespace
