@@ -13,36 +13,28 @@ namespace {
 const std::string kKeyJoint = "$£";
 }  // namespace
 
-void TAncestorIndex::AddPersonRef(int id, int proband, std::int64_t kekule) { refs_[id].push_back({proband, kekule}); }
-
-const std::vector<TPersonRef>* TAncestorIndex::PersonRefs(int id) const {
-  auto it = refs_.find(id);
-  return it == refs_.end() ? nullptr : &it->second;
+void TAncestorIndex::StartProband(int proband) {
+  const std::string n = std::to_string(proband);
+  pageHref_ = "<a href=\"vorfahren" + n + "." + UrlPart(ext_) + "#";
+  pageNumber_ = n + "-";
 }
 
-std::string TAncestorIndex::PersonRefLinks(const std::vector<TPersonRef>& refs) const {
-  // Written for every person of every list: appended in place, without a
-  // string per number and part.
-  const std::string ext = UrlPart(ext_);
-  std::string out;
-  out.reserve(refs.size() * (40 + ext.size()));
-  char n[24], k[24];
-  for (const TPersonRef& r : refs) {
-    const std::size_t nl = static_cast<std::size_t>(std::to_chars(n, n + sizeof n, r.proband).ptr - n);
-    const std::size_t kl = static_cast<std::size_t>(std::to_chars(k, k + sizeof k, r.kekule).ptr - k);
-    out += "<a href=\"vorfahren";
-    out.append(n, nl);
-    out += '.';
-    out += ext;
-    out += '#';
-    out.append(k, kl);
-    out += "\">";
-    out.append(n, nl);
-    out += '-';
-    out.append(k, kl);
-    out += "</a> ";
-  }
-  return out;
+void TAncestorIndex::AddPersonRef(int id, std::int64_t kekule) {
+  if (id < 0) return;
+  char k[24];
+  const std::size_t kl = static_cast<std::size_t>(std::to_chars(k, k + sizeof k, kekule).ptr - k);
+  std::string& out = refs_[id];
+  out += pageHref_;
+  out.append(k, kl);
+  out += "\">";
+  out += pageNumber_;
+  out.append(k, kl);
+  out += "</a> ";
+}
+
+const std::string* TAncestorIndex::PersonRefLinks(int id) const {
+  const std::string* links = refs_.Find(id);
+  return links && !links->empty() ? links : nullptr;
 }
 
 void TAncestorIndex::Add(TList list, const std::string& display, const std::string& suffix, const TPersonDetail& p) {
@@ -54,10 +46,12 @@ void TAncestorIndex::AddSplit(TList list, const std::string& text, const std::st
 }
 
 void TAncestorIndex::File(const TPersonDetail& p, bool withOccupations, bool withDates, bool withNames) {
-  auto it = filed_.find(p.Id);
-  const bool names = it == filed_.end();
-  const bool occupations = withOccupations && (names || !it->second);
-  filed_[p.Id] = (it != filed_.end() && it->second) || withOccupations;
+  if (p.Id < 0) return;
+  TFiled& filed = filed_[p.Id];
+  const bool names = filed == NotFiled;
+  const bool occupations = withOccupations && filed != FiledWithOccupations;
+  if (withOccupations) filed = FiledWithOccupations;
+  else if (filed == NotFiled) filed = Filed;
   const std::string id = std::to_string(p.Id);
   if (occupations) {
     const std::string suffix = p.Nachname + p.Vorname + p.Geburt + id;

@@ -65,7 +65,7 @@ class TRun {
     context_.sheets = o.personDoc;
     context_.photos = &photos_;
     context_.person = [this](int id) { return persons_.Get(id); };
-    context_.lines = &entryLines_;
+    context_.cache = &entries_;
     // Every person as proband: every partner and child is read at once.
     if (!o.selectedOnly) relatives_ = std::make_unique<TRelativesIndex>(db);
     persons_.SetFilter([this](TPersonDetail& p) {
@@ -116,7 +116,9 @@ class TRun {
   THtmlPhotoCopier photos_;
   THtmlPersonLinks links_;
   TAncestorEntryContext context_;
-  std::unordered_map<std::int64_t, std::string> entryLines_;
+  TAncestorEntryCache entries_;
+  TPersonsById byId_{persons_};
+  TAncestorTree tree_;
   std::vector<int> sheets_;
   std::vector<std::string> probandRows_;
   int n_ = 0;
@@ -149,26 +151,27 @@ void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
   NavigationLinks(page, StartPageFile(o_.extension));
   page.Line("<table class=\"vorfahren\">");
 
-  std::unique_ptr<TVorfahren> root = BuildAncestorTree(persons_, *p, o_.maximumGenerations);
+  tree_.Build(byId_, *p, o_.maximumGenerations);
   TAncestorEntryWriter writer(context_, o_.ebd);
-  const int depth = TreeDepth(*root);
-  for (int g = 0; g <= depth; ++g) {
-    if (g > 0) page << "<tr class=\"generation\"><td colspan=\"2\">" << g << ". Generation</td></tr>\n";
-    ForEachInGeneration(*root, g, [&](const TVorfahren& node) {
-      const TPersonDetail& a = *node.person;
-      const bool compact = o_.compactGenerations != 0 && o_.compactGenerations >= node.generation;
-      index_.File(a, true, !living_.Hidden(a.Id), !(living_.Hidden(a.Id) && living_.NameAsLiving()));
-      Sheet(a.Id);
-      // A partner's references lead to the entry of the ancestor whose line it stands on.
-      context_.partnerSeen = [&](const TPersonDetail& partner) {
-        index_.File(partner, false, !living_.Hidden(partner.Id),
-                    !(living_.Hidden(partner.Id) && living_.NameAsLiving()));
-        index_.AddPersonRef(partner.Id, n, node.kekule);
-        Sheet(partner.Id);
-      };
-      writer.WriteEntry(page, node, compact);
-      index_.AddPersonRef(a.Id, n, node.kekule);
-    });
+  index_.StartProband(n);
+  int generation = 0;
+  for (const TAncestorNode& node : tree_.Nodes()) {
+    if (node.generation != generation) {
+      generation = node.generation;
+      page << "<tr class=\"generation\"><td colspan=\"2\">" << generation << ". Generation</td></tr>\n";
+    }
+    const TPersonDetail& a = *node.person;
+    const bool compact = o_.compactGenerations != 0 && o_.compactGenerations >= node.generation;
+    index_.File(a, true, !living_.Hidden(a.Id), !(living_.Hidden(a.Id) && living_.NameAsLiving()));
+    Sheet(a.Id);
+    // A partner's references lead to the entry of the ancestor whose line it stands on.
+    context_.partnerSeen = [&](const TPersonDetail& partner) {
+      index_.File(partner, false, !living_.Hidden(partner.Id), !(living_.Hidden(partner.Id) && living_.NameAsLiving()));
+      index_.AddPersonRef(partner.Id, node.kekule);
+      Sheet(partner.Id);
+    };
+    writer.WriteEntry(page, node, compact);
+    index_.AddPersonRef(a.Id, node.kekule);
   }
   page.Line("</table>");
   NavigationLinks(page, StartPageFile(o_.extension));
@@ -241,10 +244,10 @@ void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const s
                  "</span></td></tr>\n");
       any = true;
     }
-    const std::vector<TPersonRef>* refs = index_.PersonRefs(e.person->Id);
+    const std::string* refs = index_.PersonRefLinks(e.person->Id);
     if (!refs) continue;
     const TPersonDetail& p = *e.person;
-    std::string row = "<tr><td class=\"refs\">" + index_.PersonRefLinks(*refs) + "</td>";
+    std::string row = "<tr><td class=\"refs\">" + *refs + "</td>";
     if (cells == 0) row += "<td>" + HtmlText(e.display) + "</td><td>" + NameComma(p) + "</td>";
     else if (cells == 1)
       row += "<td>" + HtmlText(p.Vorname) + " " + HtmlText(p.Nachname) + "</td><td>" + HtmlText(p.Buergerort) + "</td>";
@@ -282,9 +285,9 @@ void TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const 
                    {y});
         ++next;
       }
-      const std::vector<TPersonRef>* refs = index_.PersonRefs(e.person->Id);
+      const std::string* refs = index_.PersonRefLinks(e.person->Id);
       if (!refs) continue;
-      paged.Unit("<tr><td class=\"refs\">" + index_.PersonRefLinks(*refs) + "</td><td class=\"datum\">" +
+      paged.Unit("<tr><td class=\"refs\">" + *refs + "</td><td class=\"datum\">" +
                  HtmlText(FormatDate(e.display.substr(0, 10))) + "</td><td>" + NameComma(*e.person) + "</td></tr>\n");
     }
     THtmlPage& ix = paged.Index();
