@@ -16,6 +16,7 @@
 #include "db/Schema.h"
 #include "html/AncestorEntry.h"
 #include "html/AncestorIndex.h"
+#include "html/AncestorPageWriter.h"
 #include "html/AncestorTree.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
@@ -81,6 +82,8 @@ class TRun {
   void WriteProbandIndex();
   void WriteLists();
   void WriteSheets(IRunProgress& progress);
+  // Returns once every page is on the disk.
+  void Finish() { writer_.Finish(); }
   int Probands() const { return n_; }
   int Pages() const { return pages_; }
   int LivingHidden() const { return living_.HiddenCount(); }
@@ -91,8 +94,17 @@ class TRun {
   }
   void Save(THtmlPage& page, const std::string& name) {
     WritePageFoot(page, s_.footer);
-    page.Save(dir_ + name);
+    writer_.Save(std::move(page), dir_ + name);
     ++pages_;
+  }
+  // The menu as every proband's page shows it twice, made once.
+  const std::string& Navigation() {
+    if (navigation_.empty()) {
+      THtmlPage links;
+      NavigationLinks(links, StartPageFile(o_.extension));
+      navigation_ = links.Text();
+    }
+    return navigation_;
   }
   // A person of the pages gets a sheet when sheets are asked for.
   void Sheet(int id) {
@@ -121,8 +133,11 @@ class TRun {
   TAncestorTree tree_;
   std::vector<int> sheets_;
   std::vector<std::string> probandRows_;
+  std::string navigation_;
   int n_ = 0;
   int pages_ = 0;
+  // Last: its thread ends before the rest of the run goes.
+  TAncestorPageWriter writer_;
 };
 
 void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
@@ -148,7 +163,7 @@ void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
   WritePageHead(page, title);
   page << "<table class=\"probandtitel\"><tr><td class=\"inverseNumber\">" << n << "</td><td><h1>" << HtmlText(title)
        << "</h1></td></tr></table>\n";
-  NavigationLinks(page, StartPageFile(o_.extension));
+  page << Navigation();
   page.Line("<table class=\"vorfahren\">");
 
   tree_.Build(byId_, *p, o_.maximumGenerations);
@@ -174,7 +189,7 @@ void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
     index_.AddPersonRef(a.Id, node.kekule);
   }
   page.Line("</table>");
-  NavigationLinks(page, StartPageFile(o_.extension));
+  page << Navigation();
   Save(page, file);
 }
 
@@ -377,6 +392,7 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   run.WriteProbandIndex();
   run.WriteLists();
   run.WriteSheets(progress);
+  run.Finish();
   progress.Status("");
   result.probands = run.Probands();
   result.pages = run.Pages();

@@ -100,7 +100,9 @@ bool THtmlOutputRun::Prepare(const std::function<bool(const std::string&)>& isOw
 void THtmlOutputRun::Note(const std::string& path) {
   std::string name = path;
   if (name.compare(0, dir_.size(), dir_) == 0) name = name.substr(dir_.size());
-  if (SafeListedName(name)) written_.insert(name);
+  if (!SafeListedName(name)) return;
+  std::lock_guard lock(noteMutex_);
+  written_.insert(name);
 }
 
 int THtmlOutputRun::Finish(bool complete) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -46,7 +47,8 @@ class THtmlOutputRun {
   // False when the run must not go on.
   bool Prepare(const std::function<bool(const std::string&)>& isOwnFile, IPrompter& prompter);
 
-  // Records a file written into the folder (a full path or a name).
+  // Records a file written into the folder (a full path or a name); pages
+  // may be saved on another thread than the one that copies the photos.
   void Note(const std::string& path);
   // Ends the run: complete, the earlier run's files not written again are
   // removed and the list names this run's files; incomplete (stopped or
@@ -69,6 +71,7 @@ class THtmlOutputRun {
   std::string dir_, generator_;
   THtmlCharset charset_;
   std::set<std::string> earlier_, written_;
+  std::mutex noteMutex_;
   TMenu menu_;
   THtmlOutputRun* outer_;
   bool prepared_ = false, finished_ = false;
