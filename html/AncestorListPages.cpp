@@ -389,6 +389,8 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   }
   progress.Status("Personenlisten");
   run.WriteStartPage();
+  // The lists are saved here: no page is saved on two threads at once.
+  run.Finish();
   run.WriteProbandIndex();
   run.WriteLists();
   run.WriteSheets(progress);
