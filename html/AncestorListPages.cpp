@@ -1,6 +1,8 @@
 #include "html/AncestorListPages.h"
 
+#include <exception>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 
 #include "core/Configuration.h"
@@ -113,8 +115,11 @@ class TRun {
       sheets_.push_back(id);
     }
   }
-  void WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells);
-  void WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading);
+  // The lists return the number of files they wrote. They only read the
+  // run, so that two can be written at once.
+  int WriteList(THtmlSheetPage kind) const;
+  int WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells) const;
+  int WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading) const;
 
   TAhnenDB& db_;
   const THtmlSettings& s_;
@@ -241,7 +246,7 @@ void TRun::WriteStartPage() {
   Save(page, StartPageFile(o_.extension));
 }
 
-void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells) {
+int TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells) const {
   THtmlPagedPage paged(SheetPageFile(file, o_.extension), o_.pageBytes);
   paged.Top() << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
   NavigationLinks(paged.Top(), StartPageFile(o_.extension));
@@ -270,10 +275,10 @@ void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const s
     row += "</tr>\n";
     paged.Unit(std::move(row));
   }
-  pages_ += paged.Save(dir_, heading + s_.titel, s_.footer);
+  return paged.Save(dir_, heading + s_.titel, s_.footer);
 }
 
-void TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading) {
+int TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading) const {
   THtmlPagedPage paged(SheetPageFile(file, o_.extension), o_.pageBytes);
   THtmlPage& top = paged.Top();
   top << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
@@ -314,23 +319,48 @@ void TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const 
     ix.Line("</div>");
     SeparatorLine(ix);
   }
-  pages_ += paged.Save(dir_, heading + s_.titel, s_.footer);
+  return paged.Save(dir_, heading + s_.titel, s_.footer);
+}
+
+int TRun::WriteList(THtmlSheetPage kind) const {
+  switch (kind) {
+    case hpListBirth: return WriteDateList(TAncestorIndex::Births, kind, "Geburts- und Taufdatumverzeichnis ");
+    case hpListFirstName: return WriteKeyList(TAncestorIndex::FirstNames, kind, "Vornamenverzeichnis ", 1);
+    case hpListLastName: return WriteKeyList(TAncestorIndex::FamilyNames, kind, "Familiennamenverzeichnis ", 2);
+    case hpListDeath: return WriteDateList(TAncestorIndex::Deaths, kind, "Sterbe- bzw. Bestattungsdatumverzeichnis ");
+    case hpListBuergerort: return WriteKeyList(TAncestorIndex::Citizenship, kind, "Bürgerortsverzeichnis ", 0);
+    case hpListOccupation: return WriteKeyList(TAncestorIndex::Occupations, kind, "Berufsverzeichnis ", 0);
+    case hpListPlace: return WriteKeyList(TAncestorIndex::Places, kind, "Ortsverzeichnis ", 0);
+    default: return 0;
+  }
 }
 
 void TRun::WriteLists() {
-  for (THtmlSheetPage kind : kPersonLists) {
-    if (!o_.pages[kind]) continue;
-    switch (kind) {
-      case hpListBirth: WriteDateList(TAncestorIndex::Births, kind, "Geburts- und Taufdatumverzeichnis "); break;
-      case hpListFirstName: WriteKeyList(TAncestorIndex::FirstNames, kind, "Vornamenverzeichnis ", 1); break;
-      case hpListLastName: WriteKeyList(TAncestorIndex::FamilyNames, kind, "Familiennamenverzeichnis ", 2); break;
-      case hpListDeath: WriteDateList(TAncestorIndex::Deaths, kind, "Sterbe- bzw. Bestattungsdatumverzeichnis "); break;
-      case hpListBuergerort: WriteKeyList(TAncestorIndex::Citizenship, kind, "Bürgerortsverzeichnis ", 0); break;
-      case hpListOccupation: WriteKeyList(TAncestorIndex::Occupations, kind, "Berufsverzeichnis ", 0); break;
-      case hpListPlace: WriteKeyList(TAncestorIndex::Places, kind, "Ortsverzeichnis ", 0); break;
-      default: break;
+  // Every person's row names every page it stands on: the lists are as
+  // large as the pages together. The place list, the largest, and the
+  // occupations are written on a second thread while the others are written
+  // here.
+  std::vector<THtmlSheetPage> here, there;
+  for (THtmlSheetPage kind : kPersonLists)
+    if (o_.pages[kind]) (kind == hpListPlace || kind == hpListOccupation ? there : here).push_back(kind);
+  int therePages = 0;
+  std::exception_ptr thereFailed;
+  std::thread other([&] {
+    try {
+      for (THtmlSheetPage kind : there) therePages += WriteList(kind);
+    } catch (...) {
+      thereFailed = std::current_exception();
     }
+  });
+  try {
+    for (THtmlSheetPage kind : here) pages_ += WriteList(kind);
+  } catch (...) {
+    other.join();
+    throw;
   }
+  other.join();
+  if (thereFailed) std::rethrow_exception(thereFailed);
+  pages_ += therePages;
 }
 
 }  // namespace

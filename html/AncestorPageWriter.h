@@ -37,6 +37,7 @@ class TAncestorPageWriter {
   std::condition_variable changed_;
   std::deque<std::pair<THtmlPage, std::string>> waiting_;
   bool busy_ = false;  // a page taken from the queue is being saved
+  bool flush_ = false;  // Finish waits: every page is saved at once
   bool stop_ = false;
   std::exception_ptr failure_;
   std::thread thread_;
