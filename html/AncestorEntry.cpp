@@ -17,6 +17,14 @@ bool Known(const std::string& date) { return !date.empty() && date != kNoDate; }
 
 }  // namespace
 
+TAncestorEntryCache::TParts& TAncestorEntryCache::Of(int id, bool compact, int coParent) {
+  std::vector<TForm>& forms = forms_[std::max(id, 0)];
+  for (TForm& f : forms)
+    if (f.compact == compact && f.coParent == coParent) return *f.parts;
+  forms.push_back({compact, coParent, std::make_unique<TParts>()});
+  return *forms.back().parts;
+}
+
 std::string MarriageNumeral(int i) { return std::string(static_cast<std::size_t>(std::max(i, 0)), 'I'); }
 
 std::string TAncestorEntryWriter::Event(const TLifeEventDef& e, const TPersonDetail& p, const TAttributeSet& set) {

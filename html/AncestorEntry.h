@@ -6,10 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "html/AncestorIdTable.h"
 #include "html/AncestorTree.h"
 #include "html/EbdRule.h"
 #include "html/HtmlSettings.h"
@@ -80,22 +81,17 @@ class TAncestorEntryCache {
     std::string tail;  // see WriteTail
     std::vector<const TPersonDetail*> partners;  // shown in the tail's lines
   };
-  TParts& Of(int id, bool compact, int coParent) {
-    return parts_[TKey{static_cast<std::int64_t>(id) * 2 + (compact ? 1 : 0), coParent}];
-  }
+  // Stays in place while the cache lives.
+  TParts& Of(int id, bool compact, int coParent);
 
  private:
-  struct TKey {
-    std::int64_t person;
+  struct TForm {
+    bool compact;
     int coParent;
-    bool operator==(const TKey&) const = default;
+    std::unique_ptr<TParts> parts;
   };
-  struct THash {
-    std::size_t operator()(const TKey& k) const {
-      return std::hash<std::int64_t>()(k.person * 1000003 + k.coParent);
-    }
-  };
-  std::unordered_map<TKey, TParts, THash> parts_;
+  // A person has one or two forms as a rule: a short search by id.
+  TAncestorIdTable<std::vector<TForm>> forms_;
 };
 
 // "I" repeated i times, the number of a marriage among several.

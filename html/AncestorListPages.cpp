@@ -45,6 +45,18 @@ std::string NameComma(const TPersonDetail& p) {
   return HtmlText(p.Nachname) + (p.Vorname.empty() ? "" : ", " + HtmlText(p.Vorname));
 }
 
+// A list row up to its references: made at its full size at once, since the
+// references of a person far up the tree run to many kilobytes.
+std::string RefsCell(const std::string& refs) {
+  static constexpr std::string_view kOpen = "<tr><td class=\"refs\">", kClose = "</td>";
+  std::string row;
+  row.reserve(kOpen.size() + refs.size() + kClose.size() + 160);
+  row += kOpen;
+  row += refs;
+  row += kClose;
+  return row;
+}
+
 // One run: the persons read, the indexes and references, the sheets to write.
 class TRun {
  public:
@@ -267,7 +279,7 @@ int TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const st
     const std::string* refs = index_.PersonRefLinks(e.person->Id);
     if (!refs) continue;
     const TPersonDetail& p = *e.person;
-    std::string row = "<tr><td class=\"refs\">" + *refs + "</td>";
+    std::string row = RefsCell(*refs);
     if (cells == 0) row += "<td>" + HtmlText(e.display) + "</td><td>" + NameComma(p) + "</td>";
     else if (cells == 1)
       row += "<td>" + HtmlText(p.Vorname) + " " + HtmlText(p.Nachname) + "</td><td>" + HtmlText(p.Buergerort) + "</td>";
@@ -307,8 +319,10 @@ int TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const s
       }
       const std::string* refs = index_.PersonRefLinks(e.person->Id);
       if (!refs) continue;
-      paged.Unit("<tr><td class=\"refs\">" + *refs + "</td><td class=\"datum\">" +
-                 HtmlText(FormatDate(e.display.substr(0, 10))) + "</td><td>" + NameComma(*e.person) + "</td></tr>\n");
+      std::string row = RefsCell(*refs);
+      row += "<td class=\"datum\">" + HtmlText(FormatDate(e.display.substr(0, 10))) + "</td><td>" +
+             NameComma(*e.person) + "</td></tr>\n";
+      paged.Unit(std::move(row));
     }
     THtmlPage& ix = paged.Index();
     ix << "<div class=\"verzeichnisindex\">";
