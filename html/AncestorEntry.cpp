@@ -18,11 +18,17 @@ bool Known(const std::string& date) { return !date.empty() && date != kNoDate; }
 }  // namespace
 
 TAncestorEntryCache::TParts& TAncestorEntryCache::Of(int id, bool compact, int coParent) {
-  std::vector<TForm>& forms = forms_[std::max(id, 0)];
-  for (TForm& f : forms)
-    if (f.compact == compact && f.coParent == coParent) return *f.parts;
-  forms.push_back({compact, coParent, std::make_unique<TParts>()});
-  return *forms.back().parts;
+  TSlot& slot = slots_[std::max(id, 0)];
+  if (!slot.used) {
+    slot.used = true;
+    slot.first.compact = compact;
+    slot.first.coParent = coParent;
+  }
+  if (slot.first.compact == compact && slot.first.coParent == coParent) return slot.first.parts;
+  for (TForm& f : slot.more)
+    if (f.compact == compact && f.coParent == coParent) return f.parts;
+  slot.more.push_back({compact, coParent, {}});
+  return slot.more.back().parts;
 }
 
 std::string MarriageNumeral(int i) { return std::string(static_cast<std::size_t>(std::max(i, 0)), 'I'); }
@@ -175,7 +181,9 @@ void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TAncestorNode& node
   const std::string k = std::to_string(kekule);
   page << "<tr id=\"" << k << "\"><td class=\"kekule\">" << k << "</td><td class=\"eintrag\">";
   TAncestorEntryCache::TParts local;
-  TAncestorEntryCache::TParts& parts = c_.cache ? c_.cache->Of(a.Id, compact, node.coParent) : local;
+  // The proband's own entry stands on its page alone.
+  TAncestorEntryCache::TParts& parts =
+      c_.cache && node.generation > 0 ? c_.cache->Of(a.Id, compact, node.coParent) : local;
   if (!parts.headMade) {
     // The form is part of the key: a compact entry leaves fields out.
     parts.head = EntryText(a, compact);

@@ -81,17 +81,23 @@ class TAncestorEntryCache {
     std::string tail;  // see WriteTail
     std::vector<const TPersonDetail*> partners;  // shown in the tail's lines
   };
-  // Stays in place while the cache lives.
+  // Valid until the next call.
   TParts& Of(int id, bool compact, int coParent);
 
  private:
   struct TForm {
-    bool compact;
-    int coParent;
-    std::unique_ptr<TParts> parts;
+    bool compact = false;
+    int coParent = 0;
+    TParts parts;
   };
-  // A person has one or two forms as a rule: a short search by id.
-  TAncestorIdTable<std::vector<TForm>> forms_;
+  // An ancestor has one form as a rule (full, and the same other parent on
+  // every line): that one lies in the array by id itself, the others beside it.
+  struct TSlot {
+    bool used = false;
+    TForm first;
+    std::vector<TForm> more;
+  };
+  TAncestorIdTable<TSlot> slots_;
 };
 
 // "I" repeated i times, the number of a marriage among several.

@@ -78,13 +78,15 @@ void TAncestorIndex::File(const TPersonDetail& p, bool withOccupations, bool wit
   if (!death.empty()) Add(Deaths, death, p.Nachname + id, p);
 }
 
-std::vector<TAncestorIndex::TEntry> TAncestorIndex::Sorted(TList list) const {
-  std::vector<TEntry> out = lists_[list];
+std::vector<const TAncestorIndex::TEntry*> TAncestorIndex::Sorted(TList list) const {
+  std::vector<const TEntry*> out;
+  out.reserve(lists_[list].size());
+  for (const TEntry& e : lists_[list]) out.push_back(&e);
   std::stable_sort(out.begin(), out.end(),
-                   [](const TEntry& a, const TEntry& b) { return AnsiCompareText(a.sortKey, b.sortKey) < 0; });
+                   [](const TEntry* a, const TEntry* b) { return AnsiCompareText(a->sortKey, b->sortKey) < 0; });
   // The same key twice (a place named in two fields) holds the person once.
   out.erase(std::unique(out.begin(), out.end(),
-                        [](const TEntry& a, const TEntry& b) { return AnsiCompareText(a.sortKey, b.sortKey) == 0; }),
+                        [](const TEntry* a, const TEntry* b) { return AnsiCompareText(a->sortKey, b->sortKey) == 0; }),
             out.end());
   return out;
 }

@@ -46,8 +46,9 @@ class TAncestorIndex {
     std::string display;  // the key as the list shows it
     const TPersonDetail* person;
   };
-  // The entries of a list in key order (letter case ignored).
-  std::vector<TEntry> Sorted(TList list) const;
+  // The entries of a list in key order (letter case ignored), pointing into
+  // the index: every list of a large run holds hundreds of thousands.
+  std::vector<const TEntry*> Sorted(TList list) const;
 
  private:
   void Add(TList list, const std::string& display, const std::string& suffix, const TPersonDetail& p);

@@ -266,7 +266,8 @@ int TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const st
   paged.Container("<div class=\"table-scroll\"><table class=\"personenliste\">\n", "</table></div>\n");
   std::string initial;
   bool any = false;
-  for (const TAncestorIndex::TEntry& e : index_.Sorted(list)) {
+  for (const TAncestorIndex::TEntry* entry : index_.Sorted(list)) {
+    const TAncestorIndex::TEntry& e = *entry;
     const std::string first = FirstChar(e.display);
     // A lower-case initial never matches the group's capital, so a surname
     // such as "von ..." opens a letter of its own.
@@ -294,22 +295,22 @@ int TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const s
   THtmlPagedPage paged(SheetPageFile(file, o_.extension), o_.pageBytes);
   THtmlPage& top = paged.Top();
   top << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
-  const std::vector<TAncestorIndex::TEntry> entries = index_.Sorted(list);
+  const std::vector<const TAncestorIndex::TEntry*> entries = index_.Sorted(list);
   if (!entries.empty()) {
-    top << "<div class=\"center\">" << HtmlText(FormatDate(entries.front().display)) << " bis "
-        << HtmlText(FormatDate(entries.back().display)) << "</div>\n";
+    top << "<div class=\"center\">" << HtmlText(FormatDate(entries.front()->display)) << " bis "
+        << HtmlText(FormatDate(entries.back()->display)) << "</div>\n";
     NavigationLinks(top, StartPageFile(o_.extension));
     NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
     // The decades: a new one where the first three digits change.
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      const std::string decade = entries[i].display.substr(0, 3);
-      if (decade != "000" && (i == 0 || decade != entries[i - 1].display.substr(0, 3))) starts.push_back(i);
+      const std::string decade = entries[i]->display.substr(0, 3);
+      if (decade != "000" && (i == 0 || decade != entries[i - 1]->display.substr(0, 3))) starts.push_back(i);
     }
     paged.Container("<div class=\"table-scroll\"><table class=\"personenliste\">\n", "</table></div>\n");
     std::size_t next = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      const TAncestorIndex::TEntry& e = entries[i];
+      const TAncestorIndex::TEntry& e = *entries[i];
       if (next < starts.size() && starts[next] == i) {
         const std::string y = HtmlText(e.display.substr(0, 4));
         paged.Unit("<tr class=\"initiale\"><td colspan=\"3\"><span class=\"inverseNumber\" id=\"" + y + "\">" + y +
@@ -327,7 +328,7 @@ int TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const s
     THtmlPage& ix = paged.Index();
     ix << "<div class=\"verzeichnisindex\">";
     for (std::size_t i : starts) {
-      const std::string y = HtmlText(entries[i].display.substr(0, 4));
+      const std::string y = HtmlText(entries[i]->display.substr(0, 4));
       ix << "<a href=\"" << UrlPath(paged.FileOf(y)) << "#" << y << "\">" << y << "</a> ";
     }
     ix.Line("</div>");
