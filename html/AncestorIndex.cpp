@@ -79,14 +79,23 @@ void TAncestorIndex::File(const TPersonDetail& p, bool withOccupations, bool wit
 }
 
 std::vector<const TAncestorIndex::TEntry*> TAncestorIndex::Sorted(TList list) const {
-  std::vector<const TEntry*> out;
-  out.reserve(lists_[list].size());
-  for (const TEntry& e : lists_[list]) out.push_back(&e);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const TEntry* a, const TEntry* b) { return AnsiCompareText(a->sortKey, b->sortKey) < 0; });
+  // Sorted as the keys' views beside the entries: no key is copied, and a
+  // comparison reads the two keys alone.
+  struct TKeyed {
+    std::string_view key;
+    const TEntry* entry;
+  };
+  std::vector<TKeyed> keyed;
+  keyed.reserve(lists_[list].size());
+  for (const TEntry& e : lists_[list]) keyed.push_back({e.sortKey, &e});
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const TKeyed& a, const TKeyed& b) { return AnsiCompareText(a.key, b.key) < 0; });
   // The same key twice (a place named in two fields) holds the person once.
-  out.erase(std::unique(out.begin(), out.end(),
-                        [](const TEntry* a, const TEntry* b) { return AnsiCompareText(a->sortKey, b->sortKey) == 0; }),
-            out.end());
+  keyed.erase(std::unique(keyed.begin(), keyed.end(),
+                          [](const TKeyed& a, const TKeyed& b) { return AnsiCompareText(a.key, b.key) == 0; }),
+              keyed.end());
+  std::vector<const TEntry*> out;
+  out.reserve(keyed.size());
+  for (const TKeyed& k : keyed) out.push_back(k.entry);
   return out;
 }
