@@ -3,7 +3,6 @@
 #include <exception>
 #include <memory>
 #include <thread>
-#include <unordered_map>
 
 #include "core/Configuration.h"
 #include "core/DateFormat.h"
