@@ -4,7 +4,8 @@
 // local family book and the ancestor pages of every person as proband, each
 // as a ratio to the import; and the largest page file each wrote (a browser
 // must open every page). Run on demand; it prints figures and never fails
-// on them. The machine's load at the start is printed too.
+// on them. The machine's load at the start is printed too, and the peak
+// memory at the end.
 //   html_publish_bench [--persons N] [--keep DIR]
 #include <filesystem>
 #include <fstream>
@@ -117,6 +118,8 @@ int main(int argc, char* argv[]) {
     TAncestorListPages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), ancestors)
         .Run(treeDir, yes, UnwatchedRun());
     Report("ancestor pages of every person as proband", since(started, cpu), import, treeDir, "<= 2 x");
+    // The ancestor pages hold the most: every person's entry and references.
+    Line("peak memory of the whole run (ru_maxrss)", PeakRssMb(), "MB", "-", 64);
     std::cout << "load average at the end: " << Load() << "\n";
     CloseProject();
   });

@@ -17,6 +17,20 @@ bool Known(const std::string& date) { return !date.empty() && date != kNoDate; }
 
 }  // namespace
 
+TAncestorEntryCache::TParts& TAncestorEntryCache::Of(int id, bool compact, int coParent) {
+  TSlot& slot = slots_[std::max(id, 0)];
+  if (!slot.used) {
+    slot.used = true;
+    slot.first.compact = compact;
+    slot.first.coParent = coParent;
+  }
+  if (slot.first.compact == compact && slot.first.coParent == coParent) return slot.first.parts;
+  for (TForm& f : slot.more)
+    if (f.compact == compact && f.coParent == coParent) return f.parts;
+  slot.more.push_back({compact, coParent, {}});
+  return slot.more.back().parts;
+}
+
 std::string MarriageNumeral(int i) { return std::string(static_cast<std::size_t>(std::max(i, 0)), 'I'); }
 
 std::string TAncestorEntryWriter::Event(const TLifeEventDef& e, const TPersonDetail& p, const TAttributeSet& set) {
@@ -100,6 +114,7 @@ std::string TAncestorEntryWriter::PartnerLine(const TPartner& r, int i, int coun
   if (!q) return l + " " + HtmlText(kUnknownPartner);
   if (!q->Vorname.empty()) l += " " + HtmlText(q->Vorname);
   if (!q->Nachname.empty()) l += " " + HtmlSpan("nachname", HtmlText(q->Nachname));
+  if (shownPartners_) shownPartners_->push_back(q);
   if (c_.partnerSeen) c_.partnerSeen(*q);
   const TAttributeSet& s = c_.entrySet;
   if (Has(s, 0)) l += " [" + HtmlSpan("id", std::to_string(q->Id)) + "]";
@@ -159,35 +174,60 @@ std::string TAncestorEntryWriter::EntryText(const TPersonDetail& a, bool compact
   return line;
 }
 
-void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TVorfahren& node, bool compact) {
+void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TAncestorNode& node, bool compact) {
   const TPersonDetail& a = *node.person;
   const std::int64_t kekule = node.kekule;
-  const int coParent = node.coParent;
   ebd_.Forget();
-  const TAttributeSet& s = c_.entrySet;
   const std::string k = std::to_string(kekule);
   page << "<tr id=\"" << k << "\"><td class=\"kekule\">" << k << "</td><td class=\"eintrag\">";
-  std::string line;
-  if (c_.lines) {
+  TAncestorEntryCache::TParts local;
+  // The proband's own entry stands on its page alone.
+  TAncestorEntryCache::TParts& parts =
+      c_.cache && node.generation > 0 ? c_.cache->Of(a.Id, compact, node.coParent) : local;
+  if (!parts.headMade) {
     // The form is part of the key: a compact entry leaves fields out.
-    const std::int64_t key = static_cast<std::int64_t>(a.Id) * 2 + (compact ? 1 : 0);
-    const auto it = c_.lines->find(key);
-    line = it != c_.lines->end() ? it->second : c_.lines->emplace(key, EntryText(a, compact)).first->second;
-  } else {
-    line = EntryText(a, compact);
+    parts.head = EntryText(a, compact);
+    const std::string sheet = c_.links ? c_.links->Target(a.Id) : std::string();
+    if (!sheet.empty()) parts.head += " <a href=\"" + UrlPath(sheet) + "\">&gt;Karteiblatt</a>";
+    parts.headMade = true;
   }
-  const std::string sheet = c_.links ? c_.links->Target(a.Id) : std::string();
-  if (!sheet.empty()) line += " <a href=\"" + UrlPath(sheet) + "\">&gt;Karteiblatt</a>";
+  page << parts.head;
   if (c_.parentLink) {
     // Only parents that have a node: a line stopped at the generation limit
     // or at a repeated person has no entry to link to.
     if (node.father)
-      line += " <a href=\"#" + std::to_string(2 * kekule) + "\">&gt;Vater " + std::to_string(2 * kekule) + "</a>";
+      page << " <a href=\"#" << std::to_string(2 * kekule) << "\">&gt;Vater " << std::to_string(2 * kekule) << "</a>";
     if (node.mother)
-      line +=
-          " <a href=\"#" + std::to_string(2 * kekule + 1) + "\">&gt;Mutter " + std::to_string(2 * kekule + 1) + "</a>";
+      page << " <a href=\"#" << std::to_string(2 * kekule + 1) << "\">&gt;Mutter " << std::to_string(2 * kekule + 1)
+           << "</a>";
   }
-  page << line << ".<br>\n";
+  if (parts.tailMade) {
+    page << parts.tail;
+    // The partners' lines were written before: they are on this page too.
+    if (c_.partnerSeen)
+      for (const TPersonDetail* q : parts.partners) c_.partnerSeen(*q);
+    return;
+  }
+  THtmlPage tail;
+  std::vector<const TPersonDetail*> partners;
+  shownPartners_ = &partners;
+  WriteTail(tail, a, node.coParent, compact);
+  shownPartners_ = nullptr;
+  page << tail.Text();
+  // Links to other persons link only to sheets written so far when sheets
+  // are written: such a tail is made again each time.
+  const bool linksToSheets =
+      c_.sheets && !compact && Has(c_.entrySet, 24) && !const_cast<TPersonDetail&>(a).links().Empty();
+  if (c_.cache && !linksToSheets) {
+    parts.tail = tail.Text();
+    parts.partners = std::move(partners);
+    parts.tailMade = true;
+  }
+}
+
+void TAncestorEntryWriter::WriteTail(THtmlPage& page, const TPersonDetail& a, int coParent, bool compact) {
+  const TAttributeSet& s = c_.entrySet;
+  page << ".<br>\n";
   if (!compact && Has(s, 21))
     for (const std::string& c : a.Kommentar) page << HtmlSpan("kommentar", HtmlText(c)) << "<br>\n";
   if (!compact && Has(s, 103) &&

@@ -6,15 +6,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
+#include "html/AncestorIdTable.h"
 #include "html/AncestorTree.h"
 #include "html/EbdRule.h"
 #include "html/HtmlSettings.h"
 #include "print/AttributeSet.h"
 
 class TPartner;
+class TAncestorEntryCache;
 class TPersonDetail;
 class THtmlPage;
 class THtmlPhotoCopier;
@@ -35,9 +38,9 @@ struct TAncestorEntryContext {
   std::function<const TPersonDetail*(int id)> person;
   // A partner of a partner line, read and shown.
   std::function<void(const TPersonDetail& partner)> partnerSeen;
-  // The running text of entries already written, by id and form, for the
-  // run: an ancestor stands on the page of every descendant. Empty: none kept.
-  std::unordered_map<std::int64_t, std::string>* lines = nullptr;
+  // The entries already written, for the run: an ancestor stands on the
+  // page of every descendant. nullptr: none kept.
+  TAncestorEntryCache* cache = nullptr;
 };
 
 class TAncestorEntryWriter {
@@ -46,7 +49,7 @@ class TAncestorEntryWriter {
 
   // The entry of a tree node; its parent links lead to the parent nodes
   // that exist (with the context's parentLink).
-  void WriteEntry(THtmlPage& page, const TVorfahren& node, bool compact);
+  void WriteEntry(THtmlPage& page, const TAncestorNode& node, bool compact);
   std::string PartnerLine(const TPartner& r, int i, int count);
   std::string MarriageLine(const TPartner& r, int i, int count);
 
@@ -58,10 +61,43 @@ class TAncestorEntryWriter {
   std::string PersonRef(int id);
   // The entry's text from the name to the last field, before its links.
   std::string EntryText(const TPersonDetail& a, bool compact);
+  // The entry after its links: the line's end, comments, address, links to
+  // other persons, media, partner and marriage lines, the row's end.
+  void WriteTail(THtmlPage& page, const TPersonDetail& a, int coParent, bool compact);
   void WriteMedia(THtmlPage& page, const TPersonDetail& a);
 
   const TAncestorEntryContext& c_;
   TEbdRule ebd_;
+  // While a tail is made for the cache: the partners its lines show.
+  std::vector<const TPersonDetail*>* shownPartners_ = nullptr;
+};
+
+// The parts of entries a run has written, by person, form and co-parent.
+class TAncestorEntryCache {
+ public:
+  struct TParts {
+    bool headMade = false, tailMade = false;
+    std::string head;  // the text and the sheet link
+    std::string tail;  // see WriteTail
+    std::vector<const TPersonDetail*> partners;  // shown in the tail's lines
+  };
+  // Valid until the next call.
+  TParts& Of(int id, bool compact, int coParent);
+
+ private:
+  struct TForm {
+    bool compact = false;
+    int coParent = 0;
+    TParts parts;
+  };
+  // An ancestor has one form as a rule (full, and the same other parent on
+  // every line): that one lies in the array by id itself, the others beside it.
+  struct TSlot {
+    bool used = false;
+    TForm first;
+    std::vector<TForm> more;
+  };
+  TAncestorIdTable<TSlot> slots_;
 };
 
 // "I" repeated i times, the number of a marriage among several.

@@ -13,36 +13,28 @@ namespace {
 const std::string kKeyJoint = "$£";
 }  // namespace
 
-void TAncestorIndex::AddPersonRef(int id, int proband, std::int64_t kekule) { refs_[id].push_back({proband, kekule}); }
-
-const std::vector<TPersonRef>* TAncestorIndex::PersonRefs(int id) const {
-  auto it = refs_.find(id);
-  return it == refs_.end() ? nullptr : &it->second;
+void TAncestorIndex::StartProband(int proband) {
+  const std::string n = std::to_string(proband);
+  pageHref_ = "<a href=\"vorfahren" + n + "." + UrlPart(ext_) + "#";
+  pageNumber_ = n + "-";
 }
 
-std::string TAncestorIndex::PersonRefLinks(const std::vector<TPersonRef>& refs) const {
-  // Written for every person of every list: appended in place, without a
-  // string per number and part.
-  const std::string ext = UrlPart(ext_);
-  std::string out;
-  out.reserve(refs.size() * (40 + ext.size()));
-  char n[24], k[24];
-  for (const TPersonRef& r : refs) {
-    const std::size_t nl = static_cast<std::size_t>(std::to_chars(n, n + sizeof n, r.proband).ptr - n);
-    const std::size_t kl = static_cast<std::size_t>(std::to_chars(k, k + sizeof k, r.kekule).ptr - k);
-    out += "<a href=\"vorfahren";
-    out.append(n, nl);
-    out += '.';
-    out += ext;
-    out += '#';
-    out.append(k, kl);
-    out += "\">";
-    out.append(n, nl);
-    out += '-';
-    out.append(k, kl);
-    out += "</a> ";
-  }
-  return out;
+void TAncestorIndex::AddPersonRef(int id, std::int64_t kekule) {
+  if (id < 0) return;
+  char k[24];
+  const std::size_t kl = static_cast<std::size_t>(std::to_chars(k, k + sizeof k, kekule).ptr - k);
+  std::string& out = refs_[id];
+  out += pageHref_;
+  out.append(k, kl);
+  out += "\">";
+  out += pageNumber_;
+  out.append(k, kl);
+  out += "</a> ";
+}
+
+const std::string* TAncestorIndex::PersonRefLinks(int id) const {
+  const std::string* links = refs_.Find(id);
+  return links && !links->empty() ? links : nullptr;
 }
 
 void TAncestorIndex::Add(TList list, const std::string& display, const std::string& suffix, const TPersonDetail& p) {
@@ -54,10 +46,12 @@ void TAncestorIndex::AddSplit(TList list, const std::string& text, const std::st
 }
 
 void TAncestorIndex::File(const TPersonDetail& p, bool withOccupations, bool withDates, bool withNames) {
-  auto it = filed_.find(p.Id);
-  const bool names = it == filed_.end();
-  const bool occupations = withOccupations && (names || !it->second);
-  filed_[p.Id] = (it != filed_.end() && it->second) || withOccupations;
+  if (p.Id < 0) return;
+  TFiled& filed = filed_[p.Id];
+  const bool names = filed == NotFiled;
+  const bool occupations = withOccupations && filed != FiledWithOccupations;
+  if (withOccupations) filed = FiledWithOccupations;
+  else if (filed == NotFiled) filed = Filed;
   const std::string id = std::to_string(p.Id);
   if (occupations) {
     const std::string suffix = p.Nachname + p.Vorname + p.Geburt + id;
@@ -84,13 +78,24 @@ void TAncestorIndex::File(const TPersonDetail& p, bool withOccupations, bool wit
   if (!death.empty()) Add(Deaths, death, p.Nachname + id, p);
 }
 
-std::vector<TAncestorIndex::TEntry> TAncestorIndex::Sorted(TList list) const {
-  std::vector<TEntry> out = lists_[list];
-  std::stable_sort(out.begin(), out.end(),
-                   [](const TEntry& a, const TEntry& b) { return AnsiCompareText(a.sortKey, b.sortKey) < 0; });
+std::vector<const TAncestorIndex::TEntry*> TAncestorIndex::Sorted(TList list) const {
+  // Sorted as the keys' views beside the entries: no key is copied, and a
+  // comparison reads the two keys alone.
+  struct TKeyed {
+    std::string_view key;
+    const TEntry* entry;
+  };
+  std::vector<TKeyed> keyed;
+  keyed.reserve(lists_[list].size());
+  for (const TEntry& e : lists_[list]) keyed.push_back({e.sortKey, &e});
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const TKeyed& a, const TKeyed& b) { return AnsiCompareText(a.key, b.key) < 0; });
   // The same key twice (a place named in two fields) holds the person once.
-  out.erase(std::unique(out.begin(), out.end(),
-                        [](const TEntry& a, const TEntry& b) { return AnsiCompareText(a.sortKey, b.sortKey) == 0; }),
-            out.end());
+  keyed.erase(std::unique(keyed.begin(), keyed.end(),
+                          [](const TKeyed& a, const TKeyed& b) { return AnsiCompareText(a.key, b.key) == 0; }),
+              keyed.end());
+  std::vector<const TEntry*> out;
+  out.reserve(keyed.size());
+  for (const TKeyed& k : keyed) out.push_back(k.entry);
   return out;
 }

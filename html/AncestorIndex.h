@@ -7,8 +7,9 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "html/AncestorIdTable.h"
 
 class TPersonDetail;
 
@@ -17,22 +18,21 @@ struct THtmlPlaceFields {
   bool ort = true, buergerort = false, geburt = true, taufe = true, tod = true, bestattung = true;
 };
 
-struct TPersonRef {
-  int proband = 0;
-  std::int64_t kekule = 0;
-};
-
 class TAncestorIndex {
  public:
   enum TList { Places, Citizenship, Occupations, FirstNames, FamilyNames, Births, Deaths, ListCount };
 
   TAncestorIndex(const THtmlPlaceFields& places, std::string ext) : places_(places), ext_(std::move(ext)) {}
 
-  void AddPersonRef(int id, int proband, std::int64_t kekule);
-  // The references of id in the order they were added; nullptr when none.
-  const std::vector<TPersonRef>* PersonRefs(int id) const;
-  // "<a href="vorfahrenP.ext#K">P-K</a> " for each reference.
-  std::string PersonRefLinks(const std::vector<TPersonRef>& refs) const;
+  // The references go onto a proband's page: AddPersonRef then names it.
+  void StartProband(int proband);
+  // A reference of id to entry kekule of the current proband's page.
+  void AddPersonRef(int id, std::int64_t kekule);
+  // The links of id's references in the order they were added,
+  // "<a href="vorfahrenP.ext#K">P-K</a> " each; nullptr when it has none.
+  // Every person's row in every list shows them: they are written as the
+  // references come, not again for every row.
+  const std::string* PersonRefLinks(int id) const;
 
   // Files an ancestor (with occupations) or a partner (without) under its
   // keys; a person already filed is not filed again. withDates false keeps
@@ -46,8 +46,9 @@ class TAncestorIndex {
     std::string display;  // the key as the list shows it
     const TPersonDetail* person;
   };
-  // The entries of a list in key order (letter case ignored).
-  std::vector<TEntry> Sorted(TList list) const;
+  // The entries of a list in key order (letter case ignored), pointing into
+  // the index: every list of a large run holds hundreds of thousands.
+  std::vector<const TEntry*> Sorted(TList list) const;
 
  private:
   void Add(TList list, const std::string& display, const std::string& suffix, const TPersonDetail& p);
@@ -55,7 +56,10 @@ class TAncestorIndex {
 
   THtmlPlaceFields places_;
   std::string ext_;
-  std::unordered_map<int, std::vector<TPersonRef>> refs_;
-  std::unordered_map<int, bool> filed_;  // id -> filed with occupations
+  TAncestorIdTable<std::string> refs_;
+  enum TFiled : unsigned char { NotFiled, Filed, FiledWithOccupations };
+  TAncestorIdTable<TFiled> filed_;
+  // The current proband's link up to the anchor, and its number with "-".
+  std::string pageHref_, pageNumber_;
   std::vector<TEntry> lists_[ListCount];
 };

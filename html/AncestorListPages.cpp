@@ -1,7 +1,8 @@
 #include "html/AncestorListPages.h"
 
+#include <exception>
 #include <memory>
-#include <unordered_map>
+#include <thread>
 
 #include "core/Configuration.h"
 #include "core/DateFormat.h"
@@ -16,6 +17,7 @@
 #include "db/Schema.h"
 #include "html/AncestorEntry.h"
 #include "html/AncestorIndex.h"
+#include "html/AncestorPageWriter.h"
 #include "html/AncestorTree.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
@@ -42,6 +44,18 @@ std::string NameComma(const TPersonDetail& p) {
   return HtmlText(p.Nachname) + (p.Vorname.empty() ? "" : ", " + HtmlText(p.Vorname));
 }
 
+// A list row up to its references: made at its full size at once, since the
+// references of a person far up the tree run to many kilobytes.
+std::string RefsCell(const std::string& refs) {
+  static constexpr std::string_view kOpen = "<tr><td class=\"refs\">", kClose = "</td>";
+  std::string row;
+  row.reserve(kOpen.size() + refs.size() + kClose.size() + 160);
+  row += kOpen;
+  row += refs;
+  row += kClose;
+  return row;
+}
+
 // One run: the persons read, the indexes and references, the sheets to write.
 class TRun {
  public:
@@ -65,7 +79,7 @@ class TRun {
     context_.sheets = o.personDoc;
     context_.photos = &photos_;
     context_.person = [this](int id) { return persons_.Get(id); };
-    context_.lines = &entryLines_;
+    context_.cache = &entries_;
     // Every person as proband: every partner and child is read at once.
     if (!o.selectedOnly) relatives_ = std::make_unique<TRelativesIndex>(db);
     persons_.SetFilter([this](TPersonDetail& p) {
@@ -81,6 +95,8 @@ class TRun {
   void WriteProbandIndex();
   void WriteLists();
   void WriteSheets(IRunProgress& progress);
+  // Returns once every page is on the disk.
+  void Finish() { writer_.Finish(); }
   int Probands() const { return n_; }
   int Pages() const { return pages_; }
   int LivingHidden() const { return living_.HiddenCount(); }
@@ -91,8 +107,17 @@ class TRun {
   }
   void Save(THtmlPage& page, const std::string& name) {
     WritePageFoot(page, s_.footer);
-    page.Save(dir_ + name);
+    writer_.Save(std::move(page), dir_ + name);
     ++pages_;
+  }
+  // The menu as every proband's page shows it twice, made once.
+  const std::string& Navigation() {
+    if (navigation_.empty()) {
+      THtmlPage links;
+      NavigationLinks(links, StartPageFile(o_.extension));
+      navigation_ = links.Text();
+    }
+    return navigation_;
   }
   // A person of the pages gets a sheet when sheets are asked for.
   void Sheet(int id) {
@@ -101,8 +126,11 @@ class TRun {
       sheets_.push_back(id);
     }
   }
-  void WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells);
-  void WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading);
+  // The lists return the number of files they wrote. They only read the
+  // run, so that two can be written at once.
+  int WriteList(THtmlSheetPage kind) const;
+  int WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells) const;
+  int WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading) const;
 
   TAhnenDB& db_;
   const THtmlSettings& s_;
@@ -116,11 +144,16 @@ class TRun {
   THtmlPhotoCopier photos_;
   THtmlPersonLinks links_;
   TAncestorEntryContext context_;
-  std::unordered_map<std::int64_t, std::string> entryLines_;
+  TAncestorEntryCache entries_;
+  TPersonsById byId_{persons_};
+  TAncestorTree tree_;
   std::vector<int> sheets_;
   std::vector<std::string> probandRows_;
+  std::string navigation_;
   int n_ = 0;
   int pages_ = 0;
+  // Last: its thread ends before the rest of the run goes.
+  TAncestorPageWriter writer_;
 };
 
 void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
@@ -146,32 +179,33 @@ void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
   WritePageHead(page, title);
   page << "<table class=\"probandtitel\"><tr><td class=\"inverseNumber\">" << n << "</td><td><h1>" << HtmlText(title)
        << "</h1></td></tr></table>\n";
-  NavigationLinks(page, StartPageFile(o_.extension));
+  page << Navigation();
   page.Line("<table class=\"vorfahren\">");
 
-  std::unique_ptr<TVorfahren> root = BuildAncestorTree(persons_, *p, o_.maximumGenerations);
+  tree_.Build(byId_, *p, o_.maximumGenerations);
   TAncestorEntryWriter writer(context_, o_.ebd);
-  const int depth = TreeDepth(*root);
-  for (int g = 0; g <= depth; ++g) {
-    if (g > 0) page << "<tr class=\"generation\"><td colspan=\"2\">" << g << ". Generation</td></tr>\n";
-    ForEachInGeneration(*root, g, [&](const TVorfahren& node) {
-      const TPersonDetail& a = *node.person;
-      const bool compact = o_.compactGenerations != 0 && o_.compactGenerations >= node.generation;
-      index_.File(a, true, !living_.Hidden(a.Id), !(living_.Hidden(a.Id) && living_.NameAsLiving()));
-      Sheet(a.Id);
-      // A partner's references lead to the entry of the ancestor whose line it stands on.
-      context_.partnerSeen = [&](const TPersonDetail& partner) {
-        index_.File(partner, false, !living_.Hidden(partner.Id),
-                    !(living_.Hidden(partner.Id) && living_.NameAsLiving()));
-        index_.AddPersonRef(partner.Id, n, node.kekule);
-        Sheet(partner.Id);
-      };
-      writer.WriteEntry(page, node, compact);
-      index_.AddPersonRef(a.Id, n, node.kekule);
-    });
+  index_.StartProband(n);
+  int generation = 0;
+  for (const TAncestorNode& node : tree_.Nodes()) {
+    if (node.generation != generation) {
+      generation = node.generation;
+      page << "<tr class=\"generation\"><td colspan=\"2\">" << generation << ". Generation</td></tr>\n";
+    }
+    const TPersonDetail& a = *node.person;
+    const bool compact = o_.compactGenerations != 0 && o_.compactGenerations >= node.generation;
+    index_.File(a, true, !living_.Hidden(a.Id), !(living_.Hidden(a.Id) && living_.NameAsLiving()));
+    Sheet(a.Id);
+    // A partner's references lead to the entry of the ancestor whose line it stands on.
+    context_.partnerSeen = [&](const TPersonDetail& partner) {
+      index_.File(partner, false, !living_.Hidden(partner.Id), !(living_.Hidden(partner.Id) && living_.NameAsLiving()));
+      index_.AddPersonRef(partner.Id, node.kekule);
+      Sheet(partner.Id);
+    };
+    writer.WriteEntry(page, node, compact);
+    index_.AddPersonRef(a.Id, node.kekule);
   }
   page.Line("</table>");
-  NavigationLinks(page, StartPageFile(o_.extension));
+  page << Navigation();
   Save(page, file);
 }
 
@@ -223,7 +257,7 @@ void TRun::WriteStartPage() {
   Save(page, StartPageFile(o_.extension));
 }
 
-void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells) {
+int TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading, int cells) const {
   THtmlPagedPage paged(SheetPageFile(file, o_.extension), o_.pageBytes);
   paged.Top() << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
   NavigationLinks(paged.Top(), StartPageFile(o_.extension));
@@ -231,7 +265,8 @@ void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const s
   paged.Container("<div class=\"table-scroll\"><table class=\"personenliste\">\n", "</table></div>\n");
   std::string initial;
   bool any = false;
-  for (const TAncestorIndex::TEntry& e : index_.Sorted(list)) {
+  for (const TAncestorIndex::TEntry* entry : index_.Sorted(list)) {
+    const TAncestorIndex::TEntry& e = *entry;
     const std::string first = FirstChar(e.display);
     // A lower-case initial never matches the group's capital, so a surname
     // such as "von ..." opens a letter of its own.
@@ -241,10 +276,10 @@ void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const s
                  "</span></td></tr>\n");
       any = true;
     }
-    const std::vector<TPersonRef>* refs = index_.PersonRefs(e.person->Id);
+    const std::string* refs = index_.PersonRefLinks(e.person->Id);
     if (!refs) continue;
     const TPersonDetail& p = *e.person;
-    std::string row = "<tr><td class=\"refs\">" + index_.PersonRefLinks(*refs) + "</td>";
+    std::string row = RefsCell(*refs);
     if (cells == 0) row += "<td>" + HtmlText(e.display) + "</td><td>" + NameComma(p) + "</td>";
     else if (cells == 1)
       row += "<td>" + HtmlText(p.Vorname) + " " + HtmlText(p.Nachname) + "</td><td>" + HtmlText(p.Buergerort) + "</td>";
@@ -252,29 +287,29 @@ void TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const s
     row += "</tr>\n";
     paged.Unit(std::move(row));
   }
-  pages_ += paged.Save(dir_, heading + s_.titel, s_.footer);
+  return paged.Save(dir_, heading + s_.titel, s_.footer);
 }
 
-void TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading) {
+int TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const std::string& heading) const {
   THtmlPagedPage paged(SheetPageFile(file, o_.extension), o_.pageBytes);
   THtmlPage& top = paged.Top();
   top << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
-  const std::vector<TAncestorIndex::TEntry> entries = index_.Sorted(list);
+  const std::vector<const TAncestorIndex::TEntry*> entries = index_.Sorted(list);
   if (!entries.empty()) {
-    top << "<div class=\"center\">" << HtmlText(FormatDate(entries.front().display)) << " bis "
-        << HtmlText(FormatDate(entries.back().display)) << "</div>\n";
+    top << "<div class=\"center\">" << HtmlText(FormatDate(entries.front()->display)) << " bis "
+        << HtmlText(FormatDate(entries.back()->display)) << "</div>\n";
     NavigationLinks(top, StartPageFile(o_.extension));
     NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
     // The decades: a new one where the first three digits change.
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      const std::string decade = entries[i].display.substr(0, 3);
-      if (decade != "000" && (i == 0 || decade != entries[i - 1].display.substr(0, 3))) starts.push_back(i);
+      const std::string decade = entries[i]->display.substr(0, 3);
+      if (decade != "000" && (i == 0 || decade != entries[i - 1]->display.substr(0, 3))) starts.push_back(i);
     }
     paged.Container("<div class=\"table-scroll\"><table class=\"personenliste\">\n", "</table></div>\n");
     std::size_t next = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      const TAncestorIndex::TEntry& e = entries[i];
+      const TAncestorIndex::TEntry& e = *entries[i];
       if (next < starts.size() && starts[next] == i) {
         const std::string y = HtmlText(e.display.substr(0, 4));
         paged.Unit("<tr class=\"initiale\"><td colspan=\"3\"><span class=\"inverseNumber\" id=\"" + y + "\">" + y +
@@ -282,37 +317,64 @@ void TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const 
                    {y});
         ++next;
       }
-      const std::vector<TPersonRef>* refs = index_.PersonRefs(e.person->Id);
+      const std::string* refs = index_.PersonRefLinks(e.person->Id);
       if (!refs) continue;
-      paged.Unit("<tr><td class=\"refs\">" + index_.PersonRefLinks(*refs) + "</td><td class=\"datum\">" +
-                 HtmlText(FormatDate(e.display.substr(0, 10))) + "</td><td>" + NameComma(*e.person) + "</td></tr>\n");
+      std::string row = RefsCell(*refs);
+      row += "<td class=\"datum\">" + HtmlText(FormatDate(e.display.substr(0, 10))) + "</td><td>" +
+             NameComma(*e.person) + "</td></tr>\n";
+      paged.Unit(std::move(row));
     }
     THtmlPage& ix = paged.Index();
     ix << "<div class=\"verzeichnisindex\">";
     for (std::size_t i : starts) {
-      const std::string y = HtmlText(entries[i].display.substr(0, 4));
+      const std::string y = HtmlText(entries[i]->display.substr(0, 4));
       ix << "<a href=\"" << UrlPath(paged.FileOf(y)) << "#" << y << "\">" << y << "</a> ";
     }
     ix.Line("</div>");
     SeparatorLine(ix);
   }
-  pages_ += paged.Save(dir_, heading + s_.titel, s_.footer);
+  return paged.Save(dir_, heading + s_.titel, s_.footer);
+}
+
+int TRun::WriteList(THtmlSheetPage kind) const {
+  switch (kind) {
+    case hpListBirth: return WriteDateList(TAncestorIndex::Births, kind, "Geburts- und Taufdatumverzeichnis ");
+    case hpListFirstName: return WriteKeyList(TAncestorIndex::FirstNames, kind, "Vornamenverzeichnis ", 1);
+    case hpListLastName: return WriteKeyList(TAncestorIndex::FamilyNames, kind, "Familiennamenverzeichnis ", 2);
+    case hpListDeath: return WriteDateList(TAncestorIndex::Deaths, kind, "Sterbe- bzw. Bestattungsdatumverzeichnis ");
+    case hpListBuergerort: return WriteKeyList(TAncestorIndex::Citizenship, kind, "Bürgerortsverzeichnis ", 0);
+    case hpListOccupation: return WriteKeyList(TAncestorIndex::Occupations, kind, "Berufsverzeichnis ", 0);
+    case hpListPlace: return WriteKeyList(TAncestorIndex::Places, kind, "Ortsverzeichnis ", 0);
+    default: return 0;
+  }
 }
 
 void TRun::WriteLists() {
-  for (THtmlSheetPage kind : kPersonLists) {
-    if (!o_.pages[kind]) continue;
-    switch (kind) {
-      case hpListBirth: WriteDateList(TAncestorIndex::Births, kind, "Geburts- und Taufdatumverzeichnis "); break;
-      case hpListFirstName: WriteKeyList(TAncestorIndex::FirstNames, kind, "Vornamenverzeichnis ", 1); break;
-      case hpListLastName: WriteKeyList(TAncestorIndex::FamilyNames, kind, "Familiennamenverzeichnis ", 2); break;
-      case hpListDeath: WriteDateList(TAncestorIndex::Deaths, kind, "Sterbe- bzw. Bestattungsdatumverzeichnis "); break;
-      case hpListBuergerort: WriteKeyList(TAncestorIndex::Citizenship, kind, "Bürgerortsverzeichnis ", 0); break;
-      case hpListOccupation: WriteKeyList(TAncestorIndex::Occupations, kind, "Berufsverzeichnis ", 0); break;
-      case hpListPlace: WriteKeyList(TAncestorIndex::Places, kind, "Ortsverzeichnis ", 0); break;
-      default: break;
+  // Every person's row names every page it stands on: the lists are as
+  // large as the pages together. The place list, the largest, and the
+  // occupations are written on a second thread while the others are written
+  // here.
+  std::vector<THtmlSheetPage> here, there;
+  for (THtmlSheetPage kind : kPersonLists)
+    if (o_.pages[kind]) (kind == hpListPlace || kind == hpListOccupation ? there : here).push_back(kind);
+  int therePages = 0;
+  std::exception_ptr thereFailed;
+  std::thread other([&] {
+    try {
+      for (THtmlSheetPage kind : there) therePages += WriteList(kind);
+    } catch (...) {
+      thereFailed = std::current_exception();
     }
+  });
+  try {
+    for (THtmlSheetPage kind : here) pages_ += WriteList(kind);
+  } catch (...) {
+    other.join();
+    throw;
   }
+  other.join();
+  if (thereFailed) std::rethrow_exception(thereFailed);
+  pages_ += therePages;
 }
 
 }  // namespace
@@ -371,9 +433,12 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   }
   progress.Status("Personenlisten");
   run.WriteStartPage();
+  // The lists are saved here: no page is saved on two threads at once.
+  run.Finish();
   run.WriteProbandIndex();
   run.WriteLists();
   run.WriteSheets(progress);
+  run.Finish();
   progress.Status("");
   result.probands = run.Probands();
   result.pages = run.Pages();

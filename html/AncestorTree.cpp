@@ -1,58 +1,46 @@
 #include "html/AncestorTree.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "db/Person.h"
 #include "html/PersonCache.h"
 
-namespace {
-
-// path: the ids from the proband to the node's child, so that a parent
-// already on them ends the line.
-void Build(TPersonCache& persons, TVorfahren& node, int maxGenerations, std::vector<int>& path) {
-  if (node.generation >= maxGenerations) return;
-  const TPersonDetail& p = *node.person;
-  path.push_back(p.Id);
-  auto grow = [&](int parentId, int coParent, std::int64_t kekule, std::unique_ptr<TVorfahren>& slot) {
-    if (parentId < 1 || std::find(path.begin(), path.end(), parentId) != path.end()) return;
-    const TPersonDetail* parent = persons.Get(parentId);
-    if (!parent) return;
-    slot = std::make_unique<TVorfahren>();
-    slot->person = parent;
-    slot->coParent = coParent;
-    slot->kekule = kekule;
-    slot->generation = node.generation + 1;
-    Build(persons, *slot, maxGenerations, path);
-  };
-  grow(p.Vater, p.Mutter, 2 * node.kekule, node.father);
-  grow(p.Mutter, p.Vater, 2 * node.kekule + 1, node.mother);
-  path.pop_back();
-}
-
-}  // namespace
-
-std::unique_ptr<TVorfahren> BuildAncestorTree(TPersonCache& persons, const TPersonDetail& proband, int maxGenerations) {
-  auto root = std::make_unique<TVorfahren>();
-  root->person = &proband;
-  std::vector<int> path;
-  Build(persons, *root, std::clamp(maxGenerations, 0, kMaxAncestorGenerations), path);
-  return root;
-}
-
-int TreeDepth(const TVorfahren& root) {
-  int depth = root.generation;
-  if (root.father) depth = std::max(depth, TreeDepth(*root.father));
-  if (root.mother) depth = std::max(depth, TreeDepth(*root.mother));
-  return depth;
-}
-
-void ForEachInGeneration(const TVorfahren& node, int g, const std::function<void(const TVorfahren&)>& visit) {
-  if (node.generation == g) {
-    visit(node);
-    return;
+const TPersonDetail* TPersonsById::Get(int id) {
+  if (id < 1) return nullptr;
+  TSlot& slot = byId_[id];
+  if (!slot.asked) {
+    slot.person = cache_.Get(id);
+    slot.asked = true;
   }
-  if (node.generation > g) return;
-  if (node.father) ForEachInGeneration(*node.father, g, visit);
-  if (node.mother) ForEachInGeneration(*node.mother, g, visit);
+  return slot.person;
+}
+
+bool TAncestorTree::OnLine(int node, int id) const {
+  for (int n = node; n >= 0; n = nodes_[static_cast<std::size_t>(n)].child)
+    if (nodes_[static_cast<std::size_t>(n)].person->Id == id) return true;
+  return false;
+}
+
+void TAncestorTree::Build(TPersonsById& persons, const TPersonDetail& proband, int maxGenerations) {
+  nodes_.clear();
+  nodes_.push_back(TAncestorNode{&proband});
+  const int limit = std::clamp(maxGenerations, 0, kMaxAncestorGenerations);
+  // Generation by generation: the parents of a generation's nodes, taken in
+  // ascending order, come in ascending order themselves.
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const TAncestorNode node = nodes_[i];  // a copy: the array grows below
+    if (node.generation >= limit) break;
+    const int at = static_cast<int>(i);
+    auto grow = [&](int parentId, int coParent, std::int64_t kekule) {
+      if (parentId < 1 || OnLine(at, parentId)) return false;
+      const TPersonDetail* parent = persons.Get(parentId);
+      if (!parent) return false;
+      nodes_.push_back(TAncestorNode{parent, coParent, node.generation + 1, kekule, at});
+      return true;
+    };
+    const bool father = grow(node.person->Vater, node.person->Mutter, 2 * node.kekule);
+    const bool mother = grow(node.person->Mutter, node.person->Vater, 2 * node.kekule + 1);
+    nodes_[i].father = father;
+    nodes_[i].mother = mother;
+  }
 }

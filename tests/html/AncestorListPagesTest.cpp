@@ -3,10 +3,20 @@
 // in the references of the lists, and the options of the window.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <regex>
+#include <sstream>
 
 #include "core/Configuration.h"
+#include "core/Errors.h"
+#include "core/FileFaults.h"
+#include "core/ReplacingFile.h"
 #include "core/RunProgress.h"
 #include "db/PersonSelection.h"
 #include "html/AncestorListPages.h"
@@ -32,6 +42,17 @@ class AncestorListPagesTest : public HtmlFamilyTest {
     return o;
   }
   std::string Page(const std::string& name) { return PageText(Out(), name); }
+  // Every file of the output folder by name, as it lies on the disk.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(Out())) {
+      std::ifstream in(e.path(), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      files[e.path().filename().string()] = bytes.str();
+    }
+    return files;
+  }
   static int Count(const std::string& text, const std::string& part) {
     int n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -298,6 +319,85 @@ TEST(EbdRule, RepeatedPlacesBecomeEbdAndShortOnesNeverDo) {
   EXPECT_EQ(EventPhrase("*", "1.1.1900", "Köln", false), "*&nbsp;1.1.1900&nbsp;Köln");
   EXPECT_EQ(EventPhrase("*", "1.1.1900", "Köln", true), "*&nbsp;Köln&nbsp;1.1.1900");
   EXPECT_EQ(EventPhrase("*", "", "Köln", false), "*&nbsp;Köln");
+}
+
+}  // namespace
+
+namespace {
+
+// The proband pages are saved on a thread of their own: what goes wrong
+// there must still end the run with its message and leave the pages of the
+// earlier run as they were.
+TEST_F(AncestorListPagesTest, AFullDiskEndsTheRunWithItsMessageAndKeepsEveryEarlierPageWhole) {
+  Run();
+  const std::map<std::string, std::string> earlier = Files();
+  long long probandBytes = 0;
+  for (const auto& [name, bytes] : earlier)
+    if (name.starts_with("vorfahren")) probandBytes += static_cast<long long>(bytes.size());
+  // The disk is full at the first proband page, among the proband pages, or
+  // in the lists after them; the message names the page that did not fit.
+  const struct {
+    long long space;
+    const char* file;
+  } cases[] = {{0, "web/vorfahren1.html "}, {probandBytes / 2, "web/vorfahren"}, {probandBytes + 2000, "web/p"}};
+  // Before any page the run marks its list as in progress (one line more).
+  const long long markedList =
+      static_cast<long long>(earlier.at("orvelin-seiten.txt").size() + std::string("<Seiten werden geschrieben>\r\n").size());
+  const auto pagesOf = [](std::map<std::string, std::string> files) {
+    files.erase("orvelin-seiten.txt");
+    return files;
+  };
+  for (const auto& c : cases) {
+    {
+      const TFileFaultScope full({0, markedList + c.space, 0});
+      try {
+        Run();
+        ADD_FAILURE() << c.space << ": no failure";
+      } catch (const EInOutError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(c.file), std::string::npos) << c.space << ": " << message;
+        EXPECT_NE(message.find(" konnte nicht geschrieben werden! Der Datenträger ist voll."), std::string::npos)
+            << c.space << ": " << message;
+      }
+    }
+    // Pages saved again before the disk was full are the same pages; none is cut short.
+    EXPECT_EQ(pagesOf(Files()), pagesOf(earlier)) << c.space;
+    // The list still tells the failed run, so the next one redoes every page.
+    EXPECT_NE(Files().at("orvelin-seiten.txt").find("<Seiten werden geschrieben>"), std::string::npos) << c.space;
+  }
+  Run();
+  EXPECT_EQ(Files(), earlier);
+}
+
+TEST_F(AncestorListPagesTest, ARunKilledWhileSavingAPageLeavesEveryEarlierPageWhole) {
+  Run();
+  const std::map<std::string, std::string> earlier = Files();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Only the run until the kill: no test code runs here.
+    try {
+      FileFaults().killBeforeRename = true;
+      Run();
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run was not killed before a rename";
+  std::map<std::string, std::string> after = Files();
+  // The page complete at the kill lies beside its file under its temporary name only.
+  int temporary = 0;
+  for (auto it = after.begin(); it != after.end();)
+    if (IsTemporaryFileName(it->first)) {
+      ++temporary;
+      EXPECT_FALSE(it->second.empty()) << it->first;
+      it = after.erase(it);
+    } else {
+      ++it;
+    }
+  EXPECT_EQ(temporary, 1);
+  EXPECT_EQ(after, earlier);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "html/AncestorTree.h"
@@ -24,30 +25,49 @@ class AncestorTreeTest : public OpsTest {
       father = ids[static_cast<std::size_t>(i)] = Person("P", std::to_string(i), 0, father);
     return ids;
   }
-  std::vector<std::int64_t> Numbers(const TVorfahren& root, int g) {
+  // The numbers of generation g in page order.
+  static std::vector<std::int64_t> Numbers(const TAncestorTree& tree, int g) {
     std::vector<std::int64_t> out;
-    ForEachInGeneration(root, g, [&](const TVorfahren& n) { out.push_back(n.kekule); });
+    for (const TAncestorNode& n : tree.Nodes())
+      if (n.generation == g) out.push_back(n.kekule);
     return out;
   }
+  static const TAncestorNode* Node(const TAncestorTree& tree, std::int64_t kekule) {
+    for (const TAncestorNode& n : tree.Nodes())
+      if (n.kekule == kekule) return &n;
+    return nullptr;
+  }
+  // Builds the tree of id into tree_ from a cache of its own.
+  const TAncestorTree& Tree(int id, int limit) {
+    cache_ = std::make_unique<TPersonCache>(db());
+    persons_ = std::make_unique<TPersonsById>(*cache_);
+    tree_.Build(*persons_, *cache_->Get(id), limit);
+    return tree_;
+  }
+  std::unique_ptr<TPersonCache> cache_;
+  std::unique_ptr<TPersonsById> persons_;
+  TAncestorTree tree_;
 };
 
 TEST_F(AncestorTreeTest, DeepChainStopsAtGeneration62WithTheLargestNumberThatFits) {
   const std::vector<int> ids = Chain(100);
-  TPersonCache persons(db());
-  const auto root = BuildAncestorTree(persons, *persons.Get(ids[0]), 999999);
-  EXPECT_EQ(TreeDepth(*root), 62);
-  EXPECT_EQ(Numbers(*root, 62), std::vector<std::int64_t>{std::int64_t{1} << 62});
-  EXPECT_TRUE(Numbers(*root, 63).empty());
+  const TAncestorTree& tree = Tree(ids[0], 999999);
+  EXPECT_EQ(tree.Depth(), 62);
+  EXPECT_EQ(tree.Nodes().size(), 63u);
+  EXPECT_EQ(Numbers(tree, 62), std::vector<std::int64_t>{std::int64_t{1} << 62});
+  EXPECT_TRUE(Numbers(tree, 63).empty());
   // 63 persons of the chain were read, not all 100.
-  EXPECT_EQ(persons.Size(), 63u);
+  EXPECT_EQ(cache_->Size(), 63u);
 }
 
 TEST_F(AncestorTreeTest, GenerationLimitOfTheWindowHolds) {
   const std::vector<int> ids = Chain(10);
-  TPersonCache persons(db());
   for (int limit : {0, 1, 2, 5}) {
-    const auto root = BuildAncestorTree(persons, *persons.Get(ids[0]), limit);
-    EXPECT_EQ(TreeDepth(*root), limit) << limit;
+    const TAncestorTree& tree = Tree(ids[0], limit);
+    EXPECT_EQ(tree.Depth(), limit) << limit;
+    EXPECT_EQ(tree.Nodes().size(), static_cast<std::size_t>(limit + 1)) << limit;
+    // The last of the chain has no father's node: the limit stopped it.
+    EXPECT_FALSE(tree.Nodes().back().father) << limit;
   }
 }
 
@@ -64,14 +84,16 @@ TEST_F(AncestorTreeTest, CircularParentageStopsTheLineAtThePersonAlreadyOnIt) {
   pb.Vater = c;
   db().update(pb);
 
-  TPersonCache persons(db());
-  const auto root = BuildAncestorTree(persons, *persons.Get(a), 99);
+  const TAncestorTree& tree = Tree(a, 99);
   // a(1) - b(2) - c(4) - c's mother d(9); c's father a is on the line.
-  EXPECT_EQ(TreeDepth(*root), 3);
-  EXPECT_EQ(Numbers(*root, 3), std::vector<std::int64_t>{9});
-  ASSERT_TRUE(root->father && root->father->father);
-  EXPECT_EQ(root->father->father->person->Id, c);
-  EXPECT_FALSE(root->father->father->father);
+  EXPECT_EQ(tree.Depth(), 3);
+  EXPECT_EQ(Numbers(tree, 3), std::vector<std::int64_t>{9});
+  const TAncestorNode* four = Node(tree, 4);
+  ASSERT_TRUE(four);
+  EXPECT_EQ(four->person->Id, c);
+  EXPECT_FALSE(four->father);
+  EXPECT_TRUE(four->mother);
+  EXPECT_FALSE(Node(tree, 8));
 }
 
 TEST_F(AncestorTreeTest, PedigreeCollapseGivesANodeForEveryLine) {
@@ -85,16 +107,18 @@ TEST_F(AncestorTreeTest, PedigreeCollapseGivesANodeForEveryLine) {
   const int father = Person("Vater", "Alt", 0, s1, w);
   const int mother = Person("Mutter", "Neu", 1, h, s2);
   const int child = Person("Kind", "Alt", 0, father, mother);
-  TPersonCache persons(db());
-  const auto root = BuildAncestorTree(persons, *persons.Get(child), 99);
+  const TAncestorTree& tree = Tree(child, 99);
   std::vector<std::int64_t> opa;
-  ForEachInGeneration(*root, 3, [&](const TVorfahren& n) {
+  for (const TAncestorNode& n : tree.Nodes())
     if (n.person->Id == gf) opa.push_back(n.kekule);
-  });
   EXPECT_EQ(opa, (std::vector<std::int64_t>{8, 14}));
+  // Page order: generation by generation, ascending within each.
+  EXPECT_EQ(Numbers(tree, 2), (std::vector<std::int64_t>{4, 5, 6, 7}));
+  EXPECT_EQ(Numbers(tree, 3), (std::vector<std::int64_t>{8, 9, 14, 15}));
   // The co-parent of an ancestor is the other parent of the child it is reached through.
-  EXPECT_EQ(root->father->father->coParent, w);
-  EXPECT_EQ(root->coParent, -1);
+  EXPECT_EQ(Node(tree, 4)->coParent, w);
+  EXPECT_EQ(Node(tree, 4)->child, 1);  // the father's node
+  EXPECT_EQ(tree.Nodes().front().coParent, -1);
 }
 
 }  // namespace
