@@ -150,10 +150,8 @@ class TConverter {
     if (Is7(record, "SNOTE")) record.tag = "NOTE";
     MapValue(record);
     if (Is7(record, "NOTE")) FoldNote(record);
-    std::vector<TGedLine> kids;
-    MapChildren(record, kids);
-    record.children = std::move(kids);
-    Write(record, 0);
+    Written(0, record.tag, record.value, record.xref, record.line);
+    MapChildren(record, 1);
   }
 
  private:
@@ -172,21 +170,14 @@ class TConverter {
     for (TGedLine& c : head.children) {
       if (Is7(c, "GEDC") || Is7(c, "SCHMA") || Is7(c, "CHAR")) continue;
       MapValue(c);
-      std::vector<TGedLine> kids;
-      MapChildren(c, kids);
-      c.children = std::move(kids);
-      Write(c, 1);
+      Written(1, c.tag, c.value, c.xref, c.line);
+      MapChildren(c, 2);
     }
     Written(1, "GEDC", "", "", 0);
     // The version as the file gives it, for the page "Datei-Info".
     Written(2, "VERS", reading_.version, "", 0);
     Written(2, "FORM", "LINEAGE-LINKED", "", 0);
     Written(1, "CHAR", "UTF-8", "", 0);
-  }
-
-  void Write(const TGedLine& line, int level) {
-    Written(level, line.tag, line.value, line.xref, line.line);
-    for (const TGedLine& c : line.children) Write(c, level + 1);
   }
 
   // A line written, its CONT lines included, remembered as the original's.
@@ -217,7 +208,9 @@ class TConverter {
     Drop(note, "TRAN");
   }
 
-  void MapChildren(TGedLine& parent, std::vector<TGedLine>& into) {
+  // The lines below parent, mapped and written as they come: no tree of
+  // the 5.5 lines is built.
+  void MapChildren(TGedLine& parent, int level) {
     const bool hasDate = parent.Child("DATE") != nullptr;
     int names = 0;
     const bool person = parent.level == 0 && Is7(parent, "INDI");
@@ -226,10 +219,10 @@ class TConverter {
       if (person && IsAddressOnly(c)) {
         // A residence that only gives address and telephone is the
         // person's address, as 5.5 writes it.
-        for (TGedLine& a : c.children) Map(a, c, false, into);
+        for (TGedLine& a : c.children) Map(a, c, false, level);
         continue;
       }
-      Map(c, parent, hasDate, into);
+      Map(c, parent, hasDate, level);
     }
   }
 
@@ -243,18 +236,18 @@ class TConverter {
     Drop(name, "TYPE");
   }
 
-  void Map(TGedLine& line, const TGedLine& parent, bool parentHasDate, std::vector<TGedLine>& into) {
-    if (line.value == "@VOID@") return Void(line, into);
+  void Map(TGedLine& line, const TGedLine& parent, bool parentHasDate, int level) {
+    if (line.value == "@VOID@") return Void(line, level);
     MapValue(line);
     if (Is7(line, "SNOTE")) line.tag = "NOTE";
     if (Is7(line, "NOTE")) FoldNote(line);
-    std::vector<TGedLine> after;
+    std::string after;  // a note written after the line and its own lines
     if (Is7(line, "DATE") || Is7(line, "SDATE")) DateLine(line, parentHasDate);
     else if (Is7(line, "AGE")) AgeLine(line);
     if ((Is7(line, "DATE") || Is7(line, "AGE")) && line.Child("PHRASE")) {
       // The wording 5.5 cannot put beside the value: a note of the event.
       const std::string label = Is7(line, "DATE") ? "Datum im Wortlaut: " : "Alter im Wortlaut: ";
-      after.push_back(Made("NOTE", label + Text55(line.ChildValue("PHRASE")), line.line));
+      after = label + Text55(line.ChildValue("PHRASE"));
       Drop(line, "PHRASE");
     }
     if (Is7(line, "ASSO")) Association(line);
@@ -265,28 +258,21 @@ class TConverter {
     else if (Is7(line, "SEX") && AnsiUpperCase(Trim(line.value)) == "X") {
       line.value = "U";
       Message(line.line, "Geschlecht X (weder männlich noch weiblich) als unbekannt gelesen; im Kommentar vermerkt");
-      into.push_back(Made("NOTE", "Geschlecht: X", line.line));
+      Written(level, "NOTE", "Geschlecht: X", "", line.line);
     }
-    if (!line.children.empty()) {
-      std::vector<TGedLine> kids;
-      kids.reserve(line.children.size());
-      MapChildren(line, kids);
-      line.children = std::move(kids);
-    }
-    into.push_back(std::move(line));
-    for (TGedLine& a : after) into.push_back(std::move(a));
+    Written(level, line.tag, line.value, line.xref, line.line);
+    MapChildren(line, level + 1);
+    if (!after.empty()) Written(level, "NOTE", after, "", line.line);
   }
 
-  void Void(TGedLine& line, std::vector<TGedLine>& into) {
+  void Void(TGedLine& line, int level) {
     if (Is7(line, "SOUR")) {
       if (TGedLine* page = ChildOf(line, "PAGE")) {
         // A citation of no source record: its page is all that names it.
         line.value = Text55(page->value);
         Drop(line, "PAGE");
-        std::vector<TGedLine> kids;
-        MapChildren(line, kids);
-        line.children = std::move(kids);
-        into.push_back(std::move(line));
+        Written(level, line.tag, line.value, line.xref, line.line);
+        MapChildren(line, level + 1);
         return;
       }
     }
@@ -300,7 +286,7 @@ class TConverter {
         text += " (" + (rolePhrase ? Text55(rolePhrase->value) : word ? std::string(word) : role->value) + ")";
       }
       Message(line.line, line.tag + " @VOID@ nennt niemanden; \"" + phrase->value + "\" als Notiz gelesen");
-      into.push_back(Made("NOTE", text, line.line));
+      Written(level, "NOTE", text, "", line.line);
       return;
     }
     Message(line.line, line.tag + " @VOID@ nennt niemanden; die Zeile wird übergangen");
