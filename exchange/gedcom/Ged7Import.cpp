@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
@@ -10,6 +11,7 @@
 #include "exchange/gedcom/Ged7Dates.h"
 #include "exchange/gedcom/Ged7Export.h"
 #include "exchange/gedcom/Ged7Files.h"
+#include "exchange/gedcom/Ged7Reader.h"
 #include "exchange/gedcom/GedcomReader.h"
 #include "exchange/gedcom/GedcomWriter.h"
 
@@ -368,10 +370,26 @@ std::string Gedcom7Version(const std::string& path) {
 
 TGed7Reading ConvertGedcom7(const std::string& path, std::ostream& out, const TGed7FileMap& fileMap) {
   TGed7Reading reading;
-  TGedReader reader(path, [&reading](const TGedProblem& p) {
-    // 7.0 has no CHAR line: it is always UTF-8.
+  // 7.0 has no CHAR line: it is always UTF-8.
+  const auto sink = [&reading](const TGedProblem& p) {
     if (p.text.find("keinen Zeichensatz an") == std::string::npos) reading.messages.push_back(p.text);
-  });
+  };
+  {
+    // Most files hold nothing the reader must repair: read quickly, into
+    // one buffer, which is given up when the quick reading fails.
+    std::ostringstream text;
+    TGed7Reader reader(path, sink);
+    TConverter converter(text, fileMap, reading);
+    TGedRecord record;
+    while (reader.Next(record)) converter.Record(record);
+    if (!reader.Failed()) {
+      const std::string_view written = text.view();
+      out.write(written.data(), static_cast<std::streamsize>(written.size()));
+      return reading;
+    }
+  }
+  reading = TGed7Reading{};
+  TGedReader reader(path, sink);
   TConverter converter(out, fileMap, reading);
   TGedRecord record;
   while (reader.Next(record)) converter.Record(record);
