@@ -190,7 +190,9 @@ class TConverter {
 
   // The value as 5.5 holds it: pointers as they are, texts escaped.
   static void MapValue(TGedLine& line) {
-    if (!IsPointer(line.value)) line.value = Text55(line.value);
+    // Most values hold no at sign and stay as they are, without a copy.
+    if (line.value.find('@') == std::string::npos || IsPointer(line.value)) return;
+    line.value = Text55(line.value);
   }
 
   // A note's MIME, LANG and translations folded into its text.

@@ -59,7 +59,7 @@ bool TGed7Reader::Fail() {
   return false;
 }
 
-bool TGed7Reader::ReadLine(TGedLine& line) {
+bool TGed7Reader::ReadParts() {
   std::string_view text;
   while (source_.Next(text)) {
     if (!CutPlain(text, parts_)) {
@@ -70,47 +70,51 @@ bool TGed7Reader::ReadLine(TGedLine& line) {
       if (kind != TGedLineKind::Line) continue;  // a blank line, skipped without a word
     }
     if (!source_.Terminated()) return Fail();
-    line.children.clear();
-    line.level = parts_.level;
-    line.line = source_.LineNumber();
-    line.tag.assign(parts_.tag);
-    line.xref.assign(parts_.xref);
-    line.value.assign(parts_.value);
     return true;
   }
   return false;
 }
 
-bool TGed7Reader::Attach(TGedLine&& line) {
-  const int stated = line.level;
+void TGed7Reader::Assign(TGedLine& line, int level) const {
+  line.level = level;
+  line.line = source_.LineNumber();
+  line.tag.assign(parts_.tag);
+  line.xref.assign(parts_.xref);
+  line.value.assign(parts_.value);
+}
+
+bool TGed7Reader::Attach() {
+  const int stated = parts_.level;
   while (open_.size() > 1 && open_.back().stated >= stated) open_.pop_back();
   if (static_cast<int>(open_.size()) > kMaxDepth || stated > open_.back().stated + 1) return Fail();
   TGedLine* parent = open_.back().node;
-  line.level = parent->level + 1;
-  if (line.Is("CONT")) {
+  // CONT and CONC go straight into their parent's value.
+  if (SameTag(parts_.tag, "CONT")) {
     parent->value += '\n';
-    parent->value += line.value;
+    parent->value.append(parts_.value);
     return true;
   }
-  if (line.Is("CONC")) {
-    parent->value += line.value;
+  if (SameTag(parts_.tag, "CONC")) {
+    parent->value.append(parts_.value);
     return true;
   }
-  parent->children.push_back(std::move(line));
-  open_.push_back({stated, &parent->children.back()});
+  TGedLine& line = parent->children.emplace_back();
+  Assign(line, parent->level + 1);
+  open_.push_back({stated, &line});
   return true;
 }
 
 bool TGed7Reader::Next(TGedRecord& record) {
   if (ended_ || failed_) return false;
   if (!havePending_) {
-    if (!ReadLine(pending_)) {
+    if (!ReadParts()) {
       ended_ = true;
-      // No record at all, or no TRLR: TGedReader says so.
+      // No record at all: TGedReader says so.
       if (!failed_) Fail();
       return false;
     }
-    if (pending_.level != 0) return Fail();
+    if (parts_.level != 0) return Fail();
+    Assign(pending_, 0);
   }
   havePending_ = false;
   static_cast<TGedLine&>(record) = std::move(pending_);
@@ -118,18 +122,17 @@ bool TGed7Reader::Next(TGedRecord& record) {
   open_.assign(1, TOpen{0, &record});
   bool atEnd = false;
   for (;;) {
-    if (!ReadLine(line_)) {
+    if (!ReadParts()) {
       if (failed_) return false;
       atEnd = true;
       break;
     }
-    if (line_.level == 0) {
-      pending_ = std::move(line_);
+    if (parts_.level == 0) {
+      Assign(pending_, 0);
       havePending_ = true;
       break;
     }
-    if (!Attach(std::move(line_))) return false;
-    line_ = TGedLine{};
+    if (!Attach()) return false;
   }
   // Records after TRLR are reported.
   if (sawTrailer_) return Fail();

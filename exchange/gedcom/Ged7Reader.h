@@ -32,16 +32,18 @@ class TGed7Reader {
     TGedLine* node;
   };
 
-  bool ReadLine(TGedLine& line);
-  bool Attach(TGedLine&& line);
+  // The next line into parts_; false at the end and when reading failed.
+  bool ReadParts();
+  void Assign(TGedLine& line, int level) const;
+  // parts_ below the open lines, or into the value of the last one.
+  bool Attach();
   bool Fail();
 
   std::ifstream file_;
   TGedLineSource source_;
   TGedLineParts parts_;
   std::vector<TOpen> open_;
-  TGedLine line_;
-  TGedLine pending_;
+  TGedLine pending_;  // the level-0 line that ended the last record
   bool havePending_ = false;
   bool ended_ = false;
   bool failed_ = false;
