@@ -278,9 +278,14 @@ bool SameIn55(std::string_view value) {
   while (from < value.size()) {
     const std::size_t end = std::min(value.find(' ', from), value.size());
     const std::string_view word = value.substr(from, end - from);
-    if (word.empty() || word.find('\t') != std::string_view::npos || word == "BCE") return false;
-    for (const TCalendarName& c : kCalendars)
-      if (word == c.name) return false;
+    if (word.empty() || word.find('\t') != std::string_view::npos) return false;
+    // Numbers and months pass at their first letter.
+    if (word.front() == 'B' || word.front() == 'G' || word.front() == 'J' || word.front() == 'H' ||
+        word.front() == 'F') {
+      if (word == "BCE") return false;
+      for (const TCalendarName& c : kCalendars)
+        if (word == c.name) return false;
+    }
     if (end == value.size()) return true;
     from = end + 1;
     if (from == value.size()) return false;  // a blank at the end

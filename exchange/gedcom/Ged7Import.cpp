@@ -299,7 +299,7 @@ class TConverter {
   void DateLine(TGedLine& line, bool parentHasDate) {
     const TGedLine* phrase = line.Child("PHRASE");
     bool kept = true;
-    const std::string value = DateFrom7(line.value, phrase ? phrase->value : std::string(), kept);
+    std::string value = DateFrom7(line.value, phrase ? std::string_view(phrase->value) : std::string_view(), kept);
     if (Is7(line, "SDATE")) {
       // A sort date alone is the event's date marked for sorting only.
       if (parentHasDate || !kept || value.empty()) return;
@@ -308,7 +308,7 @@ class TConverter {
       Drop(line, "PHRASE");
       return;
     }
-    line.value = value;
+    line.value = std::move(value);
     if (kept) Drop(line, "PHRASE");
   }
 
