@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
+#include "core/ByteScan.h"
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
 #include "core/TextCase.h"
@@ -13,7 +13,6 @@
 #include "exchange/gedcom/Ged7Files.h"
 #include "exchange/gedcom/Ged7Reader.h"
 #include "exchange/gedcom/GedcomReader.h"
-#include "exchange/gedcom/GedcomWriter.h"
 
 namespace {
 
@@ -141,11 +140,8 @@ TGedLine Made(std::string tag, std::string value, long at) {
 
 class TConverter {
  public:
-  TConverter(std::ostream& out, const TGed7FileMap& fileMap, TGed7Reading& reading)
-      : writer_(out, TGedEncoding::Utf8), fileMap_(fileMap), reading_(reading) {
-    writer_.SetMaxValueLength(0);
-    writer_.SetMaxLineLength(0);
-  }
+  TConverter(std::string& text, const TGed7FileMap& fileMap, TGed7Reading& reading)
+      : text_(text), fileMap_(fileMap), reading_(reading) {}
 
   void Record(TGedRecord& record) {
     if (Is7(record, "HEAD")) return Header(record);
@@ -184,8 +180,33 @@ class TConverter {
 
   // A line written, its CONT lines included, remembered as the original's.
   void Written(int level, std::string_view tag, std::string_view value, std::string_view xref, long original) {
-    writer_.Line(level, tag, value, xref);
-    reading_.lines.Extend(writer_.LinesWritten(), original);
+    // The lines as TGedWriter writes them in UTF-8 without a length limit
+    // ("0 HEAD " with its blank, CR LF, a line break of the value as a CONT
+    // line), straight into the one buffer: none of its character sets or
+    // limits is needed here.
+    Physical(level, xref, tag, value.substr(0, bytescan::FindLineEnd(value)));
+    for (std::size_t at = bytescan::FindLineEnd(value); at != std::string_view::npos;) {
+      at += value[at] == '\r' && at + 1 < value.size() && value[at + 1] == '\n' ? 2 : 1;
+      const std::size_t end = bytescan::FindLineEnd(value, at);
+      Physical(level + 1, {}, "CONT", value.substr(at, end == std::string_view::npos ? end : end - at));
+      at = end;
+    }
+    reading_.lines.Extend(lines_, original);
+  }
+
+  void Physical(int level, std::string_view xref, std::string_view tag, std::string_view value) {
+    if (level < 10) text_ += static_cast<char>('0' + level);
+    else text_ += std::to_string(level);
+    text_ += ' ';
+    if (!xref.empty()) {
+      text_.append(xref);
+      text_ += ' ';
+    }
+    text_.append(tag);
+    text_ += ' ';
+    text_.append(value);
+    text_ += "\r\n";
+    ++lines_;
   }
 
   // The value as 5.5 holds it: pointers as they are, texts escaped.
@@ -354,7 +375,8 @@ class TConverter {
       if (Is7(c, "MEDI")) c.tag = "TYPE", c.value = AnsiLowerCase(c.value);
   }
 
-  TGedWriter writer_;
+  std::string& text_;
+  long lines_ = 0;  // written so far
   const TGed7FileMap& fileMap_;
   TGed7Reading& reading_;
 };
@@ -376,25 +398,27 @@ TGed7Reading ConvertGedcom7(const std::string& path, std::ostream& out, const TG
   const auto sink = [&reading](const TGedProblem& p) {
     if (p.text.find("keinen Zeichensatz an") == std::string::npos) reading.messages.push_back(p.text);
   };
+  // The 5.5 text in one buffer, written out at the end.
+  std::string text;
+  bool quick = false;
   {
-    // Most files hold nothing the reader must repair: read quickly, into
-    // one buffer, which is given up when the quick reading fails.
-    std::ostringstream text;
+    // Most files hold nothing the reader must repair: read quickly; what
+    // was written is given up when the quick reading fails.
     TGed7Reader reader(path, sink);
     TConverter converter(text, fileMap, reading);
     TGedRecord record;
     while (reader.Next(record)) converter.Record(record);
-    if (!reader.Failed()) {
-      const std::string_view written = text.view();
-      out.write(written.data(), static_cast<std::streamsize>(written.size()));
-      return reading;
-    }
+    quick = !reader.Failed();
   }
-  reading = TGed7Reading{};
-  TGedReader reader(path, sink);
-  TConverter converter(out, fileMap, reading);
-  TGedRecord record;
-  while (reader.Next(record)) converter.Record(record);
+  if (!quick) {
+    text.clear();
+    reading = TGed7Reading{};
+    TGedReader reader(path, sink);
+    TConverter converter(text, fileMap, reading);
+    TGedRecord record;
+    while (reader.Next(record)) converter.Record(record);
+  }
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
   return reading;
 }
 
