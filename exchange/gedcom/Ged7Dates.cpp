@@ -1,5 +1,6 @@
 #include "exchange/gedcom/Ged7Dates.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -268,7 +269,37 @@ TGed7Value DateTo7(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// A 7.0 date 5.5 writes alike: single blanks between words, none of them
+// a calendar's name or "BCE" (most dates of a file: "12 MAR 1850", "ABT 1850").
+bool SameIn55(std::string_view value) {
+  std::size_t from = 0;
+  while (from < value.size()) {
+    const std::size_t end = std::min(value.find(' ', from), value.size());
+    const std::string_view word = value.substr(from, end - from);
+    if (word.empty() || word.find('\t') != std::string_view::npos) return false;
+    // Numbers and months pass at their first letter.
+    if (word.front() == 'B' || word.front() == 'G' || word.front() == 'J' || word.front() == 'H' ||
+        word.front() == 'F') {
+      if (word == "BCE") return false;
+      for (const TCalendarName& c : kCalendars)
+        if (word == c.name) return false;
+    }
+    if (end == value.size()) return true;
+    from = end + 1;
+    if (from == value.size()) return false;  // a blank at the end
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string DateFrom7(std::string_view value, std::string_view phrase, bool& phraseKept) {
+  if (phrase.empty() && SameIn55(value)) {
+    phraseKept = true;
+    return std::string(value);
+  }
   TWords w = Words(value);
   for (std::string_view& word : w) {
     if (word == "BCE") word = "B.C.";

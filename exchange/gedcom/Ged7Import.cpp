@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "core/ByteScan.h"
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
 #include "core/TextCase.h"
@@ -10,8 +11,8 @@
 #include "exchange/gedcom/Ged7Dates.h"
 #include "exchange/gedcom/Ged7Export.h"
 #include "exchange/gedcom/Ged7Files.h"
+#include "exchange/gedcom/Ged7Reader.h"
 #include "exchange/gedcom/GedcomReader.h"
-#include "exchange/gedcom/GedcomWriter.h"
 
 namespace {
 
@@ -139,21 +140,16 @@ TGedLine Made(std::string tag, std::string value, long at) {
 
 class TConverter {
  public:
-  TConverter(std::ostream& out, const TGed7FileMap& fileMap, TGed7Reading& reading)
-      : writer_(out, TGedEncoding::Utf8), fileMap_(fileMap), reading_(reading) {
-    writer_.SetMaxValueLength(0);
-    writer_.SetMaxLineLength(0);
-  }
+  TConverter(std::string& text, const TGed7FileMap& fileMap, TGed7Reading& reading)
+      : text_(text), fileMap_(fileMap), reading_(reading) {}
 
   void Record(TGedRecord& record) {
     if (Is7(record, "HEAD")) return Header(record);
     if (Is7(record, "SNOTE")) record.tag = "NOTE";
     MapValue(record);
     if (Is7(record, "NOTE")) FoldNote(record);
-    std::vector<TGedLine> kids;
-    MapChildren(record, kids);
-    record.children = std::move(kids);
-    Write(record, 0);
+    Written(0, record.tag, record.value, record.xref, record.line);
+    MapChildren(record, 1);
   }
 
  private:
@@ -172,10 +168,8 @@ class TConverter {
     for (TGedLine& c : head.children) {
       if (Is7(c, "GEDC") || Is7(c, "SCHMA") || Is7(c, "CHAR")) continue;
       MapValue(c);
-      std::vector<TGedLine> kids;
-      MapChildren(c, kids);
-      c.children = std::move(kids);
-      Write(c, 1);
+      Written(1, c.tag, c.value, c.xref, c.line);
+      MapChildren(c, 2);
     }
     Written(1, "GEDC", "", "", 0);
     // The version as the file gives it, for the page "Datei-Info".
@@ -184,20 +178,42 @@ class TConverter {
     Written(1, "CHAR", "UTF-8", "", 0);
   }
 
-  void Write(const TGedLine& line, int level) {
-    Written(level, line.tag, line.value, line.xref, line.line);
-    for (const TGedLine& c : line.children) Write(c, level + 1);
-  }
-
   // A line written, its CONT lines included, remembered as the original's.
   void Written(int level, std::string_view tag, std::string_view value, std::string_view xref, long original) {
-    writer_.Line(level, tag, value, xref);
-    reading_.lines.Extend(writer_.LinesWritten(), original);
+    // The lines as TGedWriter writes them in UTF-8 without a length limit
+    // ("0 HEAD " with its blank, CR LF, a line break of the value as a CONT
+    // line), straight into the one buffer: none of its character sets or
+    // limits is needed here.
+    Physical(level, xref, tag, value.substr(0, bytescan::FindLineEnd(value)));
+    for (std::size_t at = bytescan::FindLineEnd(value); at != std::string_view::npos;) {
+      at += value[at] == '\r' && at + 1 < value.size() && value[at + 1] == '\n' ? 2 : 1;
+      const std::size_t end = bytescan::FindLineEnd(value, at);
+      Physical(level + 1, {}, "CONT", value.substr(at, end == std::string_view::npos ? end : end - at));
+      at = end;
+    }
+    reading_.lines.Extend(lines_, original);
+  }
+
+  void Physical(int level, std::string_view xref, std::string_view tag, std::string_view value) {
+    if (level < 10) text_ += static_cast<char>('0' + level);
+    else text_ += std::to_string(level);
+    text_ += ' ';
+    if (!xref.empty()) {
+      text_.append(xref);
+      text_ += ' ';
+    }
+    text_.append(tag);
+    text_ += ' ';
+    text_.append(value);
+    text_ += "\r\n";
+    ++lines_;
   }
 
   // The value as 5.5 holds it: pointers as they are, texts escaped.
   static void MapValue(TGedLine& line) {
-    if (!IsPointer(line.value)) line.value = Text55(line.value);
+    // Most values hold no at sign and stay as they are, without a copy.
+    if (line.value.find('@') == std::string::npos || IsPointer(line.value)) return;
+    line.value = Text55(line.value);
   }
 
   // A note's MIME, LANG and translations folded into its text.
@@ -217,7 +233,9 @@ class TConverter {
     Drop(note, "TRAN");
   }
 
-  void MapChildren(TGedLine& parent, std::vector<TGedLine>& into) {
+  // The lines below parent, mapped and written as they come: no tree of
+  // the 5.5 lines is built.
+  void MapChildren(TGedLine& parent, int level) {
     const bool hasDate = parent.Child("DATE") != nullptr;
     int names = 0;
     const bool person = parent.level == 0 && Is7(parent, "INDI");
@@ -226,10 +244,10 @@ class TConverter {
       if (person && IsAddressOnly(c)) {
         // A residence that only gives address and telephone is the
         // person's address, as 5.5 writes it.
-        for (TGedLine& a : c.children) Map(a, c, false, into);
+        for (TGedLine& a : c.children) Map(a, c, false, level);
         continue;
       }
-      Map(c, parent, hasDate, into);
+      Map(c, parent, hasDate, level);
     }
   }
 
@@ -243,18 +261,18 @@ class TConverter {
     Drop(name, "TYPE");
   }
 
-  void Map(TGedLine& line, const TGedLine& parent, bool parentHasDate, std::vector<TGedLine>& into) {
-    if (line.value == "@VOID@") return Void(line, into);
+  void Map(TGedLine& line, const TGedLine& parent, bool parentHasDate, int level) {
+    if (line.value == "@VOID@") return Void(line, level);
     MapValue(line);
     if (Is7(line, "SNOTE")) line.tag = "NOTE";
     if (Is7(line, "NOTE")) FoldNote(line);
-    std::vector<TGedLine> after;
+    std::string after;  // a note written after the line and its own lines
     if (Is7(line, "DATE") || Is7(line, "SDATE")) DateLine(line, parentHasDate);
     else if (Is7(line, "AGE")) AgeLine(line);
     if ((Is7(line, "DATE") || Is7(line, "AGE")) && line.Child("PHRASE")) {
       // The wording 5.5 cannot put beside the value: a note of the event.
       const std::string label = Is7(line, "DATE") ? "Datum im Wortlaut: " : "Alter im Wortlaut: ";
-      after.push_back(Made("NOTE", label + Text55(line.ChildValue("PHRASE")), line.line));
+      after = label + Text55(line.ChildValue("PHRASE"));
       Drop(line, "PHRASE");
     }
     if (Is7(line, "ASSO")) Association(line);
@@ -265,28 +283,21 @@ class TConverter {
     else if (Is7(line, "SEX") && AnsiUpperCase(Trim(line.value)) == "X") {
       line.value = "U";
       Message(line.line, "Geschlecht X (weder männlich noch weiblich) als unbekannt gelesen; im Kommentar vermerkt");
-      into.push_back(Made("NOTE", "Geschlecht: X", line.line));
+      Written(level, "NOTE", "Geschlecht: X", "", line.line);
     }
-    if (!line.children.empty()) {
-      std::vector<TGedLine> kids;
-      kids.reserve(line.children.size());
-      MapChildren(line, kids);
-      line.children = std::move(kids);
-    }
-    into.push_back(std::move(line));
-    for (TGedLine& a : after) into.push_back(std::move(a));
+    Written(level, line.tag, line.value, line.xref, line.line);
+    MapChildren(line, level + 1);
+    if (!after.empty()) Written(level, "NOTE", after, "", line.line);
   }
 
-  void Void(TGedLine& line, std::vector<TGedLine>& into) {
+  void Void(TGedLine& line, int level) {
     if (Is7(line, "SOUR")) {
       if (TGedLine* page = ChildOf(line, "PAGE")) {
         // A citation of no source record: its page is all that names it.
         line.value = Text55(page->value);
         Drop(line, "PAGE");
-        std::vector<TGedLine> kids;
-        MapChildren(line, kids);
-        line.children = std::move(kids);
-        into.push_back(std::move(line));
+        Written(level, line.tag, line.value, line.xref, line.line);
+        MapChildren(line, level + 1);
         return;
       }
     }
@@ -300,7 +311,7 @@ class TConverter {
         text += " (" + (rolePhrase ? Text55(rolePhrase->value) : word ? std::string(word) : role->value) + ")";
       }
       Message(line.line, line.tag + " @VOID@ nennt niemanden; \"" + phrase->value + "\" als Notiz gelesen");
-      into.push_back(Made("NOTE", text, line.line));
+      Written(level, "NOTE", text, "", line.line);
       return;
     }
     Message(line.line, line.tag + " @VOID@ nennt niemanden; die Zeile wird übergangen");
@@ -309,7 +320,7 @@ class TConverter {
   void DateLine(TGedLine& line, bool parentHasDate) {
     const TGedLine* phrase = line.Child("PHRASE");
     bool kept = true;
-    const std::string value = DateFrom7(line.value, phrase ? phrase->value : std::string(), kept);
+    std::string value = DateFrom7(line.value, phrase ? std::string_view(phrase->value) : std::string_view(), kept);
     if (Is7(line, "SDATE")) {
       // A sort date alone is the event's date marked for sorting only.
       if (parentHasDate || !kept || value.empty()) return;
@@ -318,7 +329,7 @@ class TConverter {
       Drop(line, "PHRASE");
       return;
     }
-    line.value = value;
+    line.value = std::move(value);
     if (kept) Drop(line, "PHRASE");
   }
 
@@ -364,7 +375,8 @@ class TConverter {
       if (Is7(c, "MEDI")) c.tag = "TYPE", c.value = AnsiLowerCase(c.value);
   }
 
-  TGedWriter writer_;
+  std::string& text_;
+  long lines_ = 0;  // written so far
   const TGed7FileMap& fileMap_;
   TGed7Reading& reading_;
 };
@@ -382,13 +394,31 @@ std::string Gedcom7Version(const std::string& path) {
 
 TGed7Reading ConvertGedcom7(const std::string& path, std::ostream& out, const TGed7FileMap& fileMap) {
   TGed7Reading reading;
-  TGedReader reader(path, [&reading](const TGedProblem& p) {
-    // 7.0 has no CHAR line: it is always UTF-8.
+  // 7.0 has no CHAR line: it is always UTF-8.
+  const auto sink = [&reading](const TGedProblem& p) {
     if (p.text.find("keinen Zeichensatz an") == std::string::npos) reading.messages.push_back(p.text);
-  });
-  TConverter converter(out, fileMap, reading);
-  TGedRecord record;
-  while (reader.Next(record)) converter.Record(record);
+  };
+  // The 5.5 text in one buffer, written out at the end.
+  std::string text;
+  bool quick = false;
+  {
+    // Most files hold nothing the reader must repair: read quickly; what
+    // was written is given up when the quick reading fails.
+    TGed7Reader reader(path, sink);
+    TConverter converter(text, fileMap, reading);
+    TGedRecord record;
+    while (reader.Next(record)) converter.Record(record);
+    quick = !reader.Failed();
+  }
+  if (!quick) {
+    text.clear();
+    reading = TGed7Reading{};
+    TGedReader reader(path, sink);
+    TConverter converter(text, fileMap, reading);
+    TGedRecord record;
+    while (reader.Next(record)) converter.Record(record);
+  }
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
   return reading;
 }
 

@@ -18,7 +18,8 @@
 std::string Gedcom7Version(const std::string& path);
 
 // Maps the file a FILE line names (decoded, as FileOfUri gives it) to the
-// name the 5.5 lines carry; unset keeps it.
+// name the 5.5 lines carry; unset keeps it. May be asked twice for a file
+// (when the quick reading gives up and the file is read again).
 using TGed7FileMap = std::function<std::string(const std::string& file)>;
 
 struct TGed7Reading {
@@ -29,7 +30,8 @@ struct TGed7Reading {
   TGedLineMap lines;
 };
 
-// Reads the 7.0 file and writes its 5.5 form (UTF-8, CONT, no CONC) to out.
+// Reads the 7.0 file and writes its 5.5 form (UTF-8, CONT, no CONC) to out,
+// mapping each line as it is read.
 TGed7Reading ConvertGedcom7(const std::string& path, std::ostream& out, const TGed7FileMap& fileMap = {});
 
 // The 5.5 form of a 7.0 file in a temporary file, removed with the object.

@@ -3,6 +3,7 @@
 // of the GEDCOM 7 test files comes back the same after a 7.0 export.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,6 +149,29 @@ TEST_F(Ged7ImportTest, MessagesNameTheLinesOfTheOriginalFile) {
   // Where the 5.5 lines have them.
   EXPECT_FALSE(Said("Zeile 12: Das Datum")) << AllMessages();
   EXPECT_FALSE(Said("Zeile 13: level=2")) << AllMessages();
+}
+
+// A file the quick reading gives up on (here at a level jump) is read
+// again whole: everything arrives, the reader's message once.
+TEST_F(Ged7ImportTest, AFileWithLinesToRepairIsReadWhole) {
+  Import("0 HEAD\n"              // 1
+         "1 GEDC\n"              // 2
+         "2 VERS 7.0\n"          // 3
+         "0 @I1@ INDI\n"         // 4
+         "1 NAME Anna /Berg/\n"  // 5
+         "1 BIRT\n"              // 6
+         "3 DATE 1900\n"         // 7
+         "0 @I2@ INDI\n"         // 8
+         "1 NAME Karl /Berg/\n"  // 9
+         "1 SEX M\n"             // 10
+         "0 TRLR\n");
+  ASSERT_EQ(AllPersons().size(), 2u) << AllMessages();
+  EXPECT_EQ(Person("Anna", "Berg")->Geburt, "1900.00.00");
+  const auto count = [&](const std::string& part) {
+    return std::count_if(progress.messages.begin(), progress.messages.end(),
+                         [&](const std::string& m) { return m.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(count("Zeile 7: Stufe 3 folgt auf Stufe 1"), 1) << AllMessages();
 }
 
 TEST(GedLineMap, NamesTheOriginalLineInEveryMention) {
