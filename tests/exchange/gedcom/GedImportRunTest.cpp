@@ -168,7 +168,7 @@ TEST_F(GedImportRunTest, LargeImportGivesTheKeywordsOfABuildFromScratch) {
   // By hand: person 12345 has its id, first name, surname and birth date
   // (12345 % 200 = 145: 3 MAR 1845).
   const std::string caption = db().getPersonDetail(12345)->listText();
-  for (const std::string& row : {"12345|1|12345|", "12345|2|Vor12345|", "12345|3|Nach45|", "12345|21|3.3.1845|"})
+  for (const char* row : {"12345|1|12345|", "12345|2|Vor12345|", "12345|3|Nach45|", "12345|21|3.3.1845|"})
     EXPECT_NE(std::find(imported.begin(), imported.end(), row + caption), imported.end()) << row;
   RebuildAllKeys(db(), UnwatchedRun());
   EXPECT_EQ(imported, keyRows());
