@@ -104,7 +104,10 @@ class TBookRun {
         photos_(dir_, s.fotosKopieren, s.thumbnails),
         links_(s, o.compactEntries, kSheetPrefix, o.extension) {
     // A book of the whole database reads every partner and child at once.
-    if (!o.selectedOnly) relatives_ = std::make_unique<TRelativesIndex>(db);
+    if (!o.selectedOnly) {
+      relatives_ = std::make_unique<TRelativesIndex>(db);
+      if (!o.living.showLiving) living_.UseLifeDates(relatives_->LifeDates());
+    }
     persons_.SetFilter([this](TPersonDetail& p) {
       if (relatives_) relatives_->Fill(p);
       living_.Redact(p);

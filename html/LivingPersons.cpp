@@ -127,9 +127,13 @@ void TLivingPersons::Redact(TPersonDetail& p) {
   for (TDiverse& d = p.diverse(); !d.Empty();) d.Take(0);
 }
 
-void TLivingPersons::Load() {
+void TLivingPersons::UseLifeDates(const std::vector<TPersonLifeDates>& rows) {
+  if (options_.showLiving || loaded_) return;
+  Load(rows);
+}
+
+void TLivingPersons::Load(const std::vector<TPersonLifeDates>& rows) {
   loaded_ = true;
-  const std::vector<TPersonLifeDates> rows = ReadPersonLifeDates(db_);
   int last = 0;
   for (const TPersonLifeDates& r : rows) last = std::max(last, r.id);
   const auto slots = static_cast<std::size_t>(last) + 1;
@@ -148,17 +152,18 @@ void TLivingPersons::Load() {
   // The children of each person as the database's child lists find them: by
   // the father's id for a man, the mother's for a woman, either otherwise;
   // each side's children lie together in one flat list.
-  auto group = [&](auto parentOf, std::vector<int>& first, std::vector<int>& children) {
+  auto group = [&](auto parentOf, std::vector<int>& first, std::vector<TLivingBirth>& children) {
     first.assign(slots + 1, 0);
     for (const TPersonLifeDates& r : rows)
       if (const int parent = parentOf(r); parent > 0 && static_cast<std::size_t>(parent) < slots)
         ++first[static_cast<std::size_t>(parent) + 1];
     for (std::size_t i = 1; i <= slots; ++i) first[i] += first[i - 1];
-    children.assign(static_cast<std::size_t>(first[slots]), 0);
+    children.assign(static_cast<std::size_t>(first[slots]), {});
     std::vector<int> next(first.begin(), first.end() - 1);
     for (const TPersonLifeDates& r : rows)
       if (const int parent = parentOf(r); parent > 0 && static_cast<std::size_t>(parent) < slots)
-        children[static_cast<std::size_t>(next[static_cast<std::size_t>(parent)]++)] = r.id;
+        children[static_cast<std::size_t>(next[static_cast<std::size_t>(parent)]++)] =
+            BirthOf(r.birth, r.baptism, today_);
   };
   group([](const TPersonLifeDates& r) { return r.father; }, fatherFirst_, fatherChildren_);
   group([](const TPersonLifeDates& r) { return r.mother; }, motherFirst_, motherChildren_);
@@ -177,9 +182,9 @@ bool TLivingPersons::Judge(int id) {
   const std::array<TLivingBirth, 2> parents{birthOf(p.father), birthOf(p.mother)};
   std::vector<TLivingBirth>& children = childBirths_;
   children.clear();
-  auto add = [&](const std::vector<int>& first, const std::vector<int>& ids) {
+  auto add = [&](const std::vector<int>& first, const std::vector<TLivingBirth>& births) {
     const auto slot = static_cast<std::size_t>(id);
-    for (int i = first[slot]; i < first[slot + 1]; ++i) children.push_back(birthOf(ids[static_cast<std::size_t>(i)]));
+    children.insert(children.end(), births.begin() + first[slot], births.begin() + first[slot + 1]);
   };
   if (p.sex != sexFemale) add(fatherFirst_, fatherChildren_);
   if (p.sex != sexMale) add(motherFirst_, motherChildren_);
@@ -190,7 +195,7 @@ bool TLivingPersons::Hidden(int id) {
   if (options_.showLiving || id <= 0) return false;
   // The whole table is read once: a run asks about nearly every person,
   // and a query per person and relative cost more than the pages.
-  if (!loaded_) Load();
+  if (!loaded_) Load(ReadPersonLifeDates(db_));
   if (static_cast<std::size_t>(id) >= state_.size()) return false;
   std::int8_t& state = state_[static_cast<std::size_t>(id)];
   if (state == 0) {

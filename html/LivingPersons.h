@@ -51,6 +51,10 @@ struct TLivingBirth {
 class TLivingPersons {
  public:
   TLivingPersons(TAhnenDB& db, TLivingOptions options);
+  // The persons' life dates where the caller read them already (every
+  // person, as ReadPersonLifeDates gives them); else they are read on the
+  // first question.
+  void UseLifeDates(const std::vector<TPersonLifeDates>& rows);
   // True when the person's data beyond the name stay off the pages.
   bool Hidden(int id);
   // The number of distinct persons Hidden was true for.
@@ -64,7 +68,7 @@ class TLivingPersons {
   bool MarriageHidden(const TPartner& r);
 
  private:
-  void Load();
+  void Load(const std::vector<TPersonLifeDates>& rows);
   bool Judge(int id);
 
   // What the rule needs of one person, by id.
@@ -82,8 +86,9 @@ class TLivingPersons {
   int todayYear_;
   bool loaded_ = false;
   std::vector<TLifeRow> persons_;
-  // Children by parent id: those of id are ids [first[id], first[id + 1]).
-  std::vector<int> fatherFirst_, fatherChildren_, motherFirst_, motherChildren_;
+  // The children's births by parent id: those of id are [first[id], first[id + 1]).
+  std::vector<int> fatherFirst_, motherFirst_;
+  std::vector<TLivingBirth> fatherChildren_, motherChildren_;
   std::vector<TLivingBirth> childBirths_;  // scratch of Judge
   std::vector<std::int8_t> state_;   // id -> 0 not judged, 1 shown, 2 hidden
   int hiddenCount_ = 0;
