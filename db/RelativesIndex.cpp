@@ -100,17 +100,18 @@ TRelativesIndex::TRelativesIndex(TAhnenDB& db) {
   }
 }
 
-std::vector<int> TRelativesIndex::Rows(const std::vector<std::vector<int>>& first,
-                                       const std::vector<std::vector<int>>& second, int id, int sex) const {
+std::span<const int> TRelativesIndex::Rows(const std::vector<std::vector<int>>& first,
+                                         const std::vector<std::vector<int>>& second, int id, int sex,
+                                         std::vector<int>& both) const {
   if (sex == sexMale) return ListOf(first, id);
   if (sex == sexFemale) return ListOf(second, id);
   // Unknown sex: either side, each row once, in table order.
-  std::vector<int> rows = ListOf(first, id);
+  both = ListOf(first, id);
   const std::vector<int>& more = ListOf(second, id);
-  rows.insert(rows.end(), more.begin(), more.end());
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  return rows;
+  both.insert(both.end(), more.begin(), more.end());
+  std::sort(both.begin(), both.end());
+  both.erase(std::unique(both.begin(), both.end()), both.end());
+  return both;
 }
 
 const TPerson* TRelativesIndex::PersonOf(int id) const {
@@ -122,7 +123,8 @@ const TPerson* TRelativesIndex::PersonOf(int id) const {
 std::unique_ptr<TPartners> TRelativesIndex::Partners(const TPerson& person) const {
   auto partners = std::make_unique<TPartners>();
   if (person.Id <= 0) return partners;
-  for (int row : Rows(asMann_, asFrau_, person.Id, person.Geschlecht)) {
+  std::vector<int> both;
+  for (int row : Rows(asMann_, asFrau_, person.Id, person.Geschlecht, both)) {
     const TEheRec& rec = marriages_[static_cast<std::size_t>(row)];
     int other = rec.Frau;
     if (person.Geschlecht == sexFemale || (person.Geschlecht != sexMale && rec.Mann != person.Id)) other = rec.Mann;
@@ -137,7 +139,8 @@ std::unique_ptr<TPartners> TRelativesIndex::Partners(const TPerson& person) cons
 std::unique_ptr<TChildren> TRelativesIndex::Children(const TPerson& person) const {
   auto children = std::make_unique<TChildren>();
   if (person.Id <= 0) return children;
-  for (int row : Rows(asFather_, asMother_, person.Id, person.Geschlecht))
+  std::vector<int> both;
+  for (int row : Rows(asFather_, asMother_, person.Id, person.Geschlecht, both))
     children->InsertByBirth(std::make_unique<TPerson>(persons_[static_cast<std::size_t>(row)]));
   return children;
 }

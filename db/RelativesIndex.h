@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "db/Person.h"
@@ -32,9 +33,10 @@ class TRelativesIndex {
   std::vector<TPersonLifeDates> LifeDates() const;
 
  private:
-  // Rows of a person on either side, in the order of the whole table.
-  std::vector<int> Rows(const std::vector<std::vector<int>>& first, const std::vector<std::vector<int>>& second,
-                        int id, int sex) const;
+  // Rows of a person on either side, in the order of the whole table; both
+  // holds them for a person of unknown sex (found on both sides).
+  std::span<const int> Rows(const std::vector<std::vector<int>>& first, const std::vector<std::vector<int>>& second,
+                            int id, int sex, std::vector<int>& both) const;
   const TPerson* PersonOf(int id) const;
 
   std::vector<TEheRec> marriages_;              // by "Heirat", "Id"
