@@ -110,9 +110,11 @@ class TPersonDetail : public TPerson {
   TDiverse& diverse();
   bool partnersLoaded() const { return partners_ != nullptr; }
   bool childrenLoaded() const { return children_ != nullptr; }
-  // Relatives read ahead for many persons at once (db/RelativesIndex.h).
+  // Relatives and media read ahead for many persons at once
+  // (db/RelativesIndex.h, db/MediaIndex.h).
   void setPartners(std::unique_ptr<TPartners> partners) { partners_ = std::move(partners); }
   void setChildren(std::unique_ptr<TChildren> children) { children_ = std::move(children); }
+  void setMediae(std::unique_ptr<TMediae> mediae) { mediae_ = std::move(mediae); }
   bool linksLoaded() const { return links_ != nullptr; }
   bool mediaeLoaded() const { return mediae_ != nullptr; }
   bool diverseLoaded() const { return diverse_ != nullptr; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Sex.h"
+#include "core/TextCase.h"
 #include "db/AhnenDB.h"
 #include "db/PersonRows.h"
 #include "db/Sqlite.h"
@@ -22,27 +23,74 @@ const std::vector<int>& ListOf(const std::vector<std::vector<int>>& lists, int i
 
 }  // namespace
 
+namespace {
+
+// A date column's value as the database orders it: NULL first, then the
+// text by the column's collation (the dates' columns ignore case).
+struct TSortDate {
+  bool null = false;
+  std::string text;
+};
+
+bool DateBefore(const TSortDate& a, const TSortDate& b) {
+  if (a.null != b.null) return a.null;
+  return AnsiCompareText(a.text, b.text) < 0;
+}
+
+// Reads the rows in id order (the table's own order, no sorting by the
+// database) with the raw date after the columns, then puts them in the order
+// of "ORDER BY date, Id": a stable sort of id order by the date.
+// extra, when given, is one more column of numbers, kept in extraValues.
+template <typename TRow>
+std::vector<TRow> ReadByDate(TAhnenDB& db, const std::string& columns, TableId table, const std::string& date,
+                             void (*read)(const TStatement&, TRow&), const std::string& extra = "",
+                             std::vector<int>* extraValues = nullptr) {
+  std::vector<TRow> rows;
+  std::vector<TSortDate> dates;
+  const auto count = static_cast<std::size_t>(db.RecordCount(table));
+  rows.reserve(count);
+  dates.reserve(count);
+  TStatement st(db.Connection(), "SELECT " + columns + (extra.empty() ? "" : ", " + extra) + ", \"" + date + "\" IS NULL, \"" + date + "\" FROM " +
+                                     TableName(table) + " ORDER BY \"Id\"");
+  const int last = st.ColumnCount() - 2;
+  std::vector<int> values;
+  while (st.Step()) {
+    read(st, rows.emplace_back());
+    if (!extra.empty()) values.push_back(st.Int(last - 1));
+    dates.push_back({st.Bool(last), st.Text(last + 1)});
+  }
+  std::vector<int> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return DateBefore(dates[static_cast<std::size_t>(a)], dates[static_cast<std::size_t>(b)]);
+  });
+  std::vector<TRow> sorted;
+  sorted.reserve(rows.size());
+  for (int i : order) sorted.push_back(std::move(rows[static_cast<std::size_t>(i)]));
+  if (extraValues) {
+    extraValues->clear();
+    for (int i : order) extraValues->push_back(values[static_cast<std::size_t>(i)]);
+  }
+  return sorted;
+}
+
+}  // namespace
+
 TRelativesIndex::TRelativesIndex(TAhnenDB& db) {
   // The orders of the single queries, so that every person's share of the
   // table comes out in the order its own query gives.
-  {
-    TStatement st(db.Connection(),
-                  "SELECT " + MarriageColumns() + " FROM " + TableName(TableId::Ehe) + " ORDER BY \"Heirat\", \"Id\"");
-    while (st.Step()) {
-      const int row = static_cast<int>(marriages_.size());
-      TEheRec& rec = marriages_.emplace_back();
-      readMarriage(st, rec);
-      File(asMann_, rec.Mann, row);
-      File(asFrau_, rec.Frau, row);
-    }
+  marriages_ = ReadByDate<TEheRec>(db, MarriageColumns(), TableId::Ehe, "Heirat", readMarriage);
+  for (std::size_t i = 0; i < marriages_.size(); ++i) {
+    File(asMann_, marriages_[i].Mann, static_cast<int>(i));
+    File(asFrau_, marriages_[i].Frau, static_cast<int>(i));
   }
-  TStatement st(db.Connection(),
-                "SELECT " + PersonColumns() + " FROM " + TableName(TableId::Person) + " ORDER BY \"Geburt\", \"Id\"");
-  persons_.reserve(static_cast<std::size_t>(db.RecordCount(TableId::Person)));
-  while (st.Step()) {
-    const int row = static_cast<int>(persons_.size());
-    TPerson& p = persons_.emplace_back();
-    readPerson(st, p);
+  // Whether a death is told by a place or a cause, for the life dates.
+  persons_ = ReadByDate<TPerson>(db, PersonColumns(), TableId::Person, "Geburt", readPerson,
+                                 "\"TodOrt\" <> '' OR \"BestattungOrt\" <> '' OR \"Todesursache\" <> ''",
+                                 &deathDetails_);
+  for (std::size_t i = 0; i < persons_.size(); ++i) {
+    const TPerson& p = persons_[i];
+    const int row = static_cast<int>(i);
     File(asFather_, p.Vater, row);
     File(asMother_, p.Mutter, row);
     if (p.Id > 0) {
@@ -52,17 +100,18 @@ TRelativesIndex::TRelativesIndex(TAhnenDB& db) {
   }
 }
 
-std::vector<int> TRelativesIndex::Rows(const std::vector<std::vector<int>>& first,
-                                       const std::vector<std::vector<int>>& second, int id, int sex) const {
+std::span<const int> TRelativesIndex::Rows(const std::vector<std::vector<int>>& first,
+                                         const std::vector<std::vector<int>>& second, int id, int sex,
+                                         std::vector<int>& both) const {
   if (sex == sexMale) return ListOf(first, id);
   if (sex == sexFemale) return ListOf(second, id);
   // Unknown sex: either side, each row once, in table order.
-  std::vector<int> rows = ListOf(first, id);
+  both = ListOf(first, id);
   const std::vector<int>& more = ListOf(second, id);
-  rows.insert(rows.end(), more.begin(), more.end());
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  return rows;
+  both.insert(both.end(), more.begin(), more.end());
+  std::sort(both.begin(), both.end());
+  both.erase(std::unique(both.begin(), both.end()), both.end());
+  return both;
 }
 
 const TPerson* TRelativesIndex::PersonOf(int id) const {
@@ -74,7 +123,8 @@ const TPerson* TRelativesIndex::PersonOf(int id) const {
 std::unique_ptr<TPartners> TRelativesIndex::Partners(const TPerson& person) const {
   auto partners = std::make_unique<TPartners>();
   if (person.Id <= 0) return partners;
-  for (int row : Rows(asMann_, asFrau_, person.Id, person.Geschlecht)) {
+  std::vector<int> both;
+  for (int row : Rows(asMann_, asFrau_, person.Id, person.Geschlecht, both)) {
     const TEheRec& rec = marriages_[static_cast<std::size_t>(row)];
     int other = rec.Frau;
     if (person.Geschlecht == sexFemale || (person.Geschlecht != sexMale && rec.Mann != person.Id)) other = rec.Mann;
@@ -89,7 +139,8 @@ std::unique_ptr<TPartners> TRelativesIndex::Partners(const TPerson& person) cons
 std::unique_ptr<TChildren> TRelativesIndex::Children(const TPerson& person) const {
   auto children = std::make_unique<TChildren>();
   if (person.Id <= 0) return children;
-  for (int row : Rows(asFather_, asMother_, person.Id, person.Geschlecht))
+  std::vector<int> both;
+  for (int row : Rows(asFather_, asMother_, person.Id, person.Geschlecht, both))
     children->InsertByBirth(std::make_unique<TPerson>(persons_[static_cast<std::size_t>(row)]));
   return children;
 }
@@ -100,4 +151,16 @@ void TRelativesIndex::FillPartners(TPersonDetail& person) const {
 
 void TRelativesIndex::FillChildren(TPersonDetail& person) const {
   if (!person.childrenLoaded()) person.setChildren(Children(person));
+}
+
+std::vector<TPersonLifeDates> TRelativesIndex::LifeDates() const {
+  std::vector<TPersonLifeDates> rows;
+  rows.reserve(persons_.size());
+  for (const int row : personRow_)
+    if (row >= 0) {
+      const TPerson& p = persons_[static_cast<std::size_t>(row)];
+      rows.push_back({p.Id, p.Vater, p.Mutter, p.Geschlecht, p.Geburt, p.Taufe, p.Tod, p.Bestattung,
+                      deathDetails_[static_cast<std::size_t>(row)] != 0});
+    }
+  return rows;
 }

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "db/Person.h"
+#include "db/PersonLifeDates.h"
 
 class TAhnenDB;
 
@@ -26,15 +28,20 @@ class TRelativesIndex {
     FillPartners(person);
     FillChildren(person);
   }
+  // The life dates of every person, as ReadPersonLifeDates reads them: the
+  // table read once serves both.
+  std::vector<TPersonLifeDates> LifeDates() const;
 
  private:
-  // Rows of a person on either side, in the order of the whole table.
-  std::vector<int> Rows(const std::vector<std::vector<int>>& first, const std::vector<std::vector<int>>& second,
-                        int id, int sex) const;
+  // Rows of a person on either side, in the order of the whole table; both
+  // holds them for a person of unknown sex (found on both sides).
+  std::span<const int> Rows(const std::vector<std::vector<int>>& first, const std::vector<std::vector<int>>& second,
+                            int id, int sex, std::vector<int>& both) const;
   const TPerson* PersonOf(int id) const;
 
   std::vector<TEheRec> marriages_;              // by "Heirat", "Id"
   std::vector<TPerson> persons_;                // by "Geburt", "Id"
+  std::vector<int> deathDetails_;               // by row of persons_: 1 when a death place or cause is told
   std::vector<int> personRow_;                  // id -> row of persons_, -1 for none
   std::vector<std::vector<int>> asMann_, asFrau_;      // id -> rows of marriages_
   std::vector<std::vector<int>> asFather_, asMother_;  // id -> rows of persons_

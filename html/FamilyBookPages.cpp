@@ -16,6 +16,7 @@
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
+#include "db/MediaIndex.h"
 #include "db/PersonSelection.h"
 #include "db/RelativesIndex.h"
 #include "db/Schema.h"
@@ -103,10 +104,15 @@ class TBookRun {
         persons_(db),
         photos_(dir_, s.fotosKopieren, s.thumbnails),
         links_(s, o.compactEntries, kSheetPrefix, o.extension) {
-    // A book of the whole database reads every partner and child at once.
-    if (!o.selectedOnly) relatives_ = std::make_unique<TRelativesIndex>(db);
+    // A book of the whole database reads every partner, child and medium at once.
+    if (!o.selectedOnly) {
+      relatives_ = std::make_unique<TRelativesIndex>(db);
+      media_ = std::make_unique<TMediaIndex>(db);
+      if (!o.living.showLiving) living_.UseLifeDates(relatives_->LifeDates());
+    }
     persons_.SetFilter([this](TPersonDetail& p) {
       if (relatives_) relatives_->Fill(p);
+      if (media_) media_->Fill(p);
       living_.Redact(p);
     });
     links_.SetLiving(&living_);
@@ -164,6 +170,7 @@ class TBookRun {
   std::string dir_;
   TLivingPersons living_;
   std::unique_ptr<TRelativesIndex> relatives_;
+  std::unique_ptr<TMediaIndex> media_;
   TPersonCache persons_;
   THtmlPhotoCopier photos_;
   THtmlPersonLinks links_;

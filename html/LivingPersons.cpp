@@ -1,6 +1,8 @@
 #include "html/LivingPersons.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <cstdio>
 #include <ctime>
 
@@ -23,42 +25,37 @@ int YearOf(const std::string& date) {
   return year;
 }
 
-// The date the given number of years before today; a date after it lies
-// less than that many years back.
-std::string YearsBack(const std::string& today, int years) {
-  char year[16];
-  std::snprintf(year, sizeof year, "%04d", YearOf(today) - years);
-  return year + today.substr(4);
-}
-
-std::string BirthOrBaptism(const TPerson& p) {
-  if (YearOf(p.Geburt) > 0) return p.Geburt;
-  if (YearOf(p.Taufe) > 0) return p.Taufe;
-  return {};
-}
-
 bool DeathRecorded(const TPerson& p) {
   if (p.Tod != kNoDate || p.Bestattung != kNoDate) return true;
   const auto* d = dynamic_cast<const TPersonDetail*>(&p);
   return d && (!d->TodOrt.empty() || !d->BestattungOrt.empty() || !d->Todesursache.empty());
 }
 
-}  // namespace
+TLivingBirth BirthOf(const std::string& birth, const std::string& baptism, const std::string& today) {
+  const std::string& date = YearOf(birth) > 0 ? birth : baptism;
+  const int year = YearOf(date);
+  if (year == 0) return {};
+  return {year, date.compare(4, std::string::npos, today, 4, std::string::npos) > 0};
+}
 
-namespace {
+// A date lies less than n years back when it comes after the date n years
+// before today, as the date strings compare: by the year, then by the rest.
+bool LessThanYearsBack(TLivingBirth b, int todayYear, int years) {
+  const int since = todayYear - years;
+  return b.year > since || (b.year == since && b.laterInYear);
+}
 
-// The rule on the dates alone: own is the birth or baptism ("" when none),
-// the relatives' likewise.
-bool LivingByDates(bool deathRecorded, const std::string& own, const std::vector<std::string>& parentBirths,
-                   const std::vector<std::string>& childBirths, const std::string& today) {
+// The rule on the dates alone; a relative without a year tells nothing.
+bool LivingByDates(bool deathRecorded, TLivingBirth own, std::span<const TLivingBirth> parentBirths,
+                   std::span<const TLivingBirth> childBirths, int todayYear) {
   if (deathRecorded) return false;
-  if (!own.empty()) return own > YearsBack(today, kLivingOwnBirthYears);
+  if (own.year > 0) return LessThanYearsBack(own, todayYear, kLivingOwnBirthYears);
   bool judged = false;
-  auto recent = [&](const std::vector<std::string>& births, int years) {
-    for (const std::string& birth : births) {
-      if (birth.empty()) continue;
+  auto recent = [&](std::span<const TLivingBirth> births, int years) {
+    for (const TLivingBirth birth : births) {
+      if (birth.year == 0) continue;
       judged = true;
-      if (birth > YearsBack(today, years)) return true;
+      if (LessThanYearsBack(birth, todayYear, years)) return true;
     }
     return false;
   };
@@ -67,22 +64,17 @@ bool LivingByDates(bool deathRecorded, const std::string& own, const std::vector
   return !judged;
 }
 
-std::string BirthOrBaptism(const TPersonLifeDates& p) {
-  if (YearOf(p.birth) > 0) return p.birth;
-  if (YearOf(p.baptism) > 0) return p.baptism;
-  return {};
-}
-
 }  // namespace
 
 bool CountsAsLiving(const TPerson& p, const std::vector<const TPerson*>& parents,
                     const std::vector<const TPerson*>& children, const std::string& today) {
-  auto births = [](const std::vector<const TPerson*>& relatives) {
-    std::vector<std::string> b;
-    for (const TPerson* r : relatives) b.push_back(r ? BirthOrBaptism(*r) : std::string());
+  auto births = [&](const std::vector<const TPerson*>& relatives) {
+    std::vector<TLivingBirth> b;
+    for (const TPerson* r : relatives) b.push_back(r ? BirthOf(r->Geburt, r->Taufe, today) : TLivingBirth{});
     return b;
   };
-  return LivingByDates(DeathRecorded(p), BirthOrBaptism(p), births(parents), births(children), today);
+  return LivingByDates(DeathRecorded(p), BirthOf(p.Geburt, p.Taufe, today), births(parents), births(children),
+                       YearOf(today));
 }
 
 std::string TodayDateString() {
@@ -97,7 +89,7 @@ std::string TodayDateString() {
 std::string LivingHiddenReport(int count) { return "Lebende Personen nur mit Namen: " + std::to_string(count); }
 
 TLivingPersons::TLivingPersons(TAhnenDB& db, TLivingOptions options)
-    : db_(db), options_(options), today_(TodayDateString()) {}
+    : db_(db), options_(options), today_(TodayDateString()), todayYear_(YearOf(today_)) {}
 
 bool TLivingPersons::MarriageHidden(const TPartner& r) {
   return Hidden(r.Mann) || Hidden(r.Frau) || (r.Partner && Hidden(r.Partner->Id));
@@ -135,54 +127,75 @@ void TLivingPersons::Redact(TPersonDetail& p) {
   for (TDiverse& d = p.diverse(); !d.Empty();) d.Take(0);
 }
 
-void TLivingPersons::Load() {
-  loaded_ = true;
-  std::vector<TPersonLifeDates> rows = ReadPersonLifeDates(db_);
-  int last = 0;
-  for (const TPersonLifeDates& r : rows) last = std::max(last, r.id);
-  rowOf_.assign(static_cast<std::size_t>(last) + 1, -1);
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].id > 0) rowOf_[static_cast<std::size_t>(rows[i].id)] = static_cast<int>(i);
-  // The children of each person as the database's child lists find them: by
-  // the father's id for a man, the mother's for a woman, either otherwise.
-  fatherOf_.assign(rowOf_.size(), {});
-  motherOf_.assign(rowOf_.size(), {});
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const TPersonLifeDates& r = rows[i];
-    if (r.father > 0 && static_cast<std::size_t>(r.father) < rowOf_.size())
-      fatherOf_[static_cast<std::size_t>(r.father)].push_back(static_cast<int>(i));
-    if (r.mother > 0 && static_cast<std::size_t>(r.mother) < rowOf_.size())
-      motherOf_[static_cast<std::size_t>(r.mother)].push_back(static_cast<int>(i));
-  }
-  rows_ = std::move(rows);
-  state_.assign(rowOf_.size(), 0);
+void TLivingPersons::UseLifeDates(const std::vector<TPersonLifeDates>& rows) {
+  if (options_.showLiving || loaded_) return;
+  Load(rows);
 }
 
-bool TLivingPersons::Judge(int id) const {
-  const int row = static_cast<std::size_t>(id) < rowOf_.size() ? rowOf_[static_cast<std::size_t>(id)] : -1;
-  if (row < 0) return false;
-  const TPersonLifeDates& p = rows_[static_cast<std::size_t>(row)];
-  const bool deathRecorded = p.death != kNoDate || p.burial != kNoDate || p.deathDetails;
-  std::vector<std::string> parents, children;
-  for (int parent : {p.father, p.mother}) {
-    if (parent <= 0) continue;
-    const int r = static_cast<std::size_t>(parent) < rowOf_.size() ? rowOf_[static_cast<std::size_t>(parent)] : -1;
-    parents.push_back(r < 0 ? std::string() : BirthOrBaptism(rows_[static_cast<std::size_t>(r)]));
+void TLivingPersons::Load(const std::vector<TPersonLifeDates>& rows) {
+  loaded_ = true;
+  int last = 0;
+  for (const TPersonLifeDates& r : rows) last = std::max(last, r.id);
+  const auto slots = static_cast<std::size_t>(last) + 1;
+  // Each person's birth as the rule compares it, worked out once.
+  persons_.assign(slots, {});
+  for (const TPersonLifeDates& r : rows) {
+    if (r.id <= 0) continue;
+    TLifeRow& row = persons_[static_cast<std::size_t>(r.id)];
+    row.known = true;
+    row.father = r.father;
+    row.mother = r.mother;
+    row.sex = static_cast<std::int8_t>(r.sex);
+    row.dead = r.death != kNoDate || r.burial != kNoDate || r.deathDetails;
+    row.birth = BirthOf(r.birth, r.baptism, today_);
   }
-  auto add = [&](const std::vector<int>& kids) {
-    for (int r : kids) children.push_back(BirthOrBaptism(rows_[static_cast<std::size_t>(r)]));
+  // The children of each person as the database's child lists find them: by
+  // the father's id for a man, the mother's for a woman, either otherwise;
+  // each side's children lie together in one flat list.
+  auto group = [&](auto parentOf, std::vector<int>& first, std::vector<TLivingBirth>& children) {
+    first.assign(slots + 1, 0);
+    for (const TPersonLifeDates& r : rows)
+      if (const int parent = parentOf(r); parent > 0 && static_cast<std::size_t>(parent) < slots)
+        ++first[static_cast<std::size_t>(parent) + 1];
+    for (std::size_t i = 1; i <= slots; ++i) first[i] += first[i - 1];
+    children.assign(static_cast<std::size_t>(first[slots]), {});
+    std::vector<int> next(first.begin(), first.end() - 1);
+    for (const TPersonLifeDates& r : rows)
+      if (const int parent = parentOf(r); parent > 0 && static_cast<std::size_t>(parent) < slots)
+        children[static_cast<std::size_t>(next[static_cast<std::size_t>(parent)]++)] =
+            BirthOf(r.birth, r.baptism, today_);
   };
-  const auto slot = static_cast<std::size_t>(id);
-  if (p.sex != sexFemale) add(fatherOf_[slot]);
-  if (p.sex != sexMale) add(motherOf_[slot]);
-  return LivingByDates(deathRecorded, BirthOrBaptism(p), parents, children, today_);
+  group([](const TPersonLifeDates& r) { return r.father; }, fatherFirst_, fatherChildren_);
+  group([](const TPersonLifeDates& r) { return r.mother; }, motherFirst_, motherChildren_);
+  state_.assign(slots, 0);
+}
+
+bool TLivingPersons::Judge(int id) {
+  if (static_cast<std::size_t>(id) >= persons_.size()) return false;
+  const TLifeRow& p = persons_[static_cast<std::size_t>(id)];
+  if (!p.known) return false;
+  auto birthOf = [&](int other) {
+    if (other <= 0 || static_cast<std::size_t>(other) >= persons_.size()) return TLivingBirth{};
+    const TLifeRow& r = persons_[static_cast<std::size_t>(other)];
+    return r.known ? r.birth : TLivingBirth{};
+  };
+  const std::array<TLivingBirth, 2> parents{birthOf(p.father), birthOf(p.mother)};
+  std::vector<TLivingBirth>& children = childBirths_;
+  children.clear();
+  auto add = [&](const std::vector<int>& first, const std::vector<TLivingBirth>& births) {
+    const auto slot = static_cast<std::size_t>(id);
+    children.insert(children.end(), births.begin() + first[slot], births.begin() + first[slot + 1]);
+  };
+  if (p.sex != sexFemale) add(fatherFirst_, fatherChildren_);
+  if (p.sex != sexMale) add(motherFirst_, motherChildren_);
+  return LivingByDates(p.dead, p.birth, parents, children, todayYear_);
 }
 
 bool TLivingPersons::Hidden(int id) {
   if (options_.showLiving || id <= 0) return false;
   // The whole table is read once: a run asks about nearly every person,
   // and a query per person and relative cost more than the pages.
-  if (!loaded_) Load();
+  if (!loaded_) Load(ReadPersonLifeDates(db_));
   if (static_cast<std::size_t>(id) >= state_.size()) return false;
   std::int8_t& state = state_[static_cast<std::size_t>(id)];
   if (state == 0) {

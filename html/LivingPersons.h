@@ -39,11 +39,22 @@ bool CountsAsLiving(const TPerson& p, const std::vector<const TPerson*>& parents
 // Today's date from the program's clock, as a date string.
 std::string TodayDateString();
 
+// A birth, else a baptism, reduced to what the rule compares: its year (0
+// when none) and whether its month and day come after today's.
+struct TLivingBirth {
+  int year = 0;
+  bool laterInYear = false;
+};
+
 // The rule over the database, asked by id and remembered for the run. With
 // showLiving nobody is hidden.
 class TLivingPersons {
  public:
   TLivingPersons(TAhnenDB& db, TLivingOptions options);
+  // The persons' life dates where the caller read them already (every
+  // person, as ReadPersonLifeDates gives them); else they are read on the
+  // first question.
+  void UseLifeDates(const std::vector<TPersonLifeDates>& rows);
   // True when the person's data beyond the name stay off the pages.
   bool Hidden(int id);
   // The number of distinct persons Hidden was true for.
@@ -57,16 +68,28 @@ class TLivingPersons {
   bool MarriageHidden(const TPartner& r);
 
  private:
-  void Load();
-  bool Judge(int id) const;
+  void Load(const std::vector<TPersonLifeDates>& rows);
+  bool Judge(int id);
+
+  // What the rule needs of one person, by id.
+  struct TLifeRow {
+    int father = 0, mother = 0;
+    TLivingBirth birth;
+    bool dead = false;         // a death or burial recorded
+    bool known = false;        // a stored person has the id
+    std::int8_t sex = 0;
+  };
 
   TAhnenDB& db_;
   TLivingOptions options_;
   std::string today_;
+  int todayYear_;
   bool loaded_ = false;
-  std::vector<TPersonLifeDates> rows_;
-  std::vector<int> rowOf_;                        // id -> row, -1 for none
-  std::vector<std::vector<int>> fatherOf_, motherOf_;  // id -> rows of its children
-  std::vector<std::int8_t> state_;                // id -> 0 not judged, 1 shown, 2 hidden
+  std::vector<TLifeRow> persons_;
+  // The children's births by parent id: those of id are [first[id], first[id + 1]).
+  std::vector<int> fatherFirst_, motherFirst_;
+  std::vector<TLivingBirth> fatherChildren_, motherChildren_;
+  std::vector<TLivingBirth> childBirths_;  // scratch of Judge
+  std::vector<std::int8_t> state_;   // id -> 0 not judged, 1 shown, 2 hidden
   int hiddenCount_ = 0;
 };

@@ -5,6 +5,8 @@
 // same order as the queries of one person give.
 #include <gtest/gtest.h>
 
+#include "db/MediaIndex.h"
+#include "db/PersonLifeDates.h"
 #include "db/RelativesIndex.h"
 #include "tests/db/OpsTestSupport.h"
 
@@ -97,6 +99,91 @@ TEST_F(RelativesIndexTest, FillsOnlyWhatIsNotLoaded) {
   EXPECT_TRUE(p->partners().Empty());
   ASSERT_EQ(p->children().Count(), 1u);
   EXPECT_EQ(p->children()[0].Vorname, "Carl");
+}
+
+// The index puts the marriages in date order itself: dates compare without
+// regard to case, as the database's own order does ("A", "b", "C", where
+// their bytes would give "A", "C", "b").
+TEST_F(RelativesIndexTest, OrdersDatesWithoutRegardToCase) {
+  const int man = Person("Hans", "Roth", sexMale);
+  const int b = Person("Berta", "Blau", sexFemale);
+  const int a = Person("Anna", "Blau", sexFemale);
+  const int c = Person("Clara", "Blau", sexFemale);
+  Marriage(man, b, "b");
+  Marriage(man, a, "A");
+  Marriage(man, c, "C");
+  const TRelativesIndex index(db());
+  std::unique_ptr<TPersonDetail> hans = db().getPersonDetail(man);
+  const std::vector<std::string> partners = PartnerLines(*index.Partners(*hans));
+  EXPECT_EQ(partners, PartnerLines(*db().getPartners(*hans)));
+  ASSERT_EQ(partners.size(), 3u);
+  EXPECT_NE(partners[0].find("Anna"), std::string::npos);
+  EXPECT_NE(partners[1].find("Berta"), std::string::npos);
+  EXPECT_NE(partners[2].find("Clara"), std::string::npos);
+}
+
+// The life dates the index hands on are those a read of their own gives:
+// the living are judged from either alike.
+TEST_F(RelativesIndexTest, GivesTheLifeDatesOfEveryPerson) {
+  const int man = Person("Hans", "Roth", sexMale, 0, 0, "1850.01.01");
+  TPersonDetail dead;
+  dead.Vorname = "Anna";
+  dead.Geschlecht = sexFemale;
+  dead.Taufe = "1852.03.03";
+  dead.Bestattung = "1920.04.04";
+  dead.TodOrt = "Bern";
+  db().insert(dead);
+  const int wife = dead.Id;
+  Person("Carl", "Roth", sexMale, man, wife, "1881.01.01");
+  auto lines = [](const std::vector<TPersonLifeDates>& rows) {
+    std::vector<std::string> out;
+    for (const TPersonLifeDates& r : rows)
+      out.push_back(std::to_string(r.id) + " " + std::to_string(r.father) + " " + std::to_string(r.mother) + " " +
+                    std::to_string(r.sex) + " " + r.birth + " " + r.baptism + " " + r.death + " " + r.burial + " " +
+                    (r.deathDetails ? "details" : "-"));
+    return out;
+  };
+  const std::vector<std::string> fromIndex = lines(TRelativesIndex(db()).LifeDates());
+  EXPECT_EQ(fromIndex, lines(ReadPersonLifeDates(db())));
+  ASSERT_EQ(fromIndex.size(), 3u);
+  EXPECT_EQ(fromIndex[1], std::to_string(wife) + " 0 0 " + std::to_string(sexFemale) +
+                              " 0000.00.00 1852.03.03 0000.00.00 1920.04.04 details");
+}
+
+// Each person's media as the query of one person gives them: in the order
+// they were added, none for a person without.
+TEST_F(RelativesIndexTest, MediaIndexGivesEveryPersonsMediaAsTheQueryDoes) {
+  const int first = Person("Hans", "Roth", sexMale);
+  const int second = Person("Anna", "Blau", sexFemale);
+  const int none = Person("Carl", "Roth", sexMale);
+  auto add = [&](int id, const std::string& file) {
+    TMedia m;
+    m.Id = id;
+    m.File = file;
+    m.Title = "Bild " + file;
+    db().insertMedia(m);
+  };
+  add(second, "b1.png");
+  add(first, "a1.jpg");
+  add(second, "b2.pdf");
+  const TMediaIndex index(db());
+  auto files = [](const TMediae& mediae) {
+    std::vector<std::string> out;
+    for (const auto& m : mediae) out.push_back(std::to_string(m->Id) + " " + m->File + " " + m->Title);
+    return out;
+  };
+  for (int id : {first, second, none}) {
+    std::unique_ptr<TPersonDetail> p = db().getPersonDetail(id);
+    EXPECT_EQ(files(*index.Mediae(id)), files(*db().getMediae(*p)));
+  }
+  EXPECT_EQ(files(*index.Mediae(second)),
+            (std::vector<std::string>{std::to_string(second) + " b1.png Bild b1.png",
+                                      std::to_string(second) + " b2.pdf Bild b2.pdf"}));
+  EXPECT_TRUE(index.Mediae(none)->Empty());
+  std::unique_ptr<TPersonDetail> p = db().getPersonDetail(first);
+  index.Fill(*p);
+  ASSERT_EQ(p->mediae().Count(), 1u);
+  EXPECT_EQ(p->mediae()[0].File, "a1.jpg");
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ const TLivingCase kCases[] = {
     // The hundred years are counted to the day.
     {"born 100 years and a day ago", Born("1926.12.12"), {}, {}, false},
     {"born 100 years less a day ago", Born("1926.12.14"), {}, {}, true},
+    {"born 100 years ago today", Born("1926.12.13"), {}, {}, false},
     {"year only 100 years back", Born("1926.00.00"), {}, {}, false},
     {"no dates at all", TPersonDetail(), {}, {}, true},
     {"living child of a dead parent", Born("1996.06.01"), {Born("1960.01.01", "2010.01.01")}, {}, true},
@@ -74,6 +75,8 @@ const TLivingCase kCases[] = {
     {"one old and one recent child", TPersonDetail(), {}, {Born("1900.01.01"), Born("1990.01.01")}, true},
     {"parent born 110 years ago", TPersonDetail(), {Born("1916.01.01")}, {}, true},
     {"parent born 130 years ago", TPersonDetail(), {Born("1896.01.01")}, {}, false},
+    {"parent born 120 years ago today", TPersonDetail(), {Born("1906.12.13")}, {}, false},
+    {"parent born 120 years less a day ago", TPersonDetail(), {Born("1906.12.14")}, {}, true},
     {"relatives without dates", TPersonDetail(), {TPersonDetail()}, {TPersonDetail()}, true},
 };
 
