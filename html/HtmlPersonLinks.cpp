@@ -161,35 +161,32 @@ std::string THtmlPersonLinks::EntryText(const TPerson& p, bool linkForm, bool wi
   return s;
 }
 
-std::string THtmlPersonLinks::PersonRef(const TPerson& p, bool withSurname) const {
-  std::string out;
-  const bool linked = HasSheet(p.Id);
+template <typename AppendText>
+void THtmlPersonLinks::AppendRef(std::string& out, int id, AppendText appendText) const {
+  const bool linked = HasSheet(id);
   if (linked) {
     out += "<a href=\"";
-    AppendTarget(out, p.Id);
+    AppendTarget(out, id);
     out += "\">";
   }
   {
     TSpan span(out, "personref");
-    AppendEntryText(out, p, linked, withSurname);
+    appendText(linked);
   }
   if (linked) out += "</a>";
+}
+
+std::string THtmlPersonLinks::PersonRef(const TPerson& p, bool withSurname) const {
+  std::string out;
+  AppendRef(out, p.Id, [&](bool linked) { AppendEntryText(out, p, linked, withSurname); });
   return out;
 }
 
 void THtmlPersonLinks::AppendListRef(std::string& out, const TPerson& p) const {
-  const bool linked = HasSheet(p.Id);
-  if (linked) {
-    out += "<a href=\"";
-    AppendTarget(out, p.Id);
-    out += "\">";
-  }
-  {
-    TSpan span(out, "personref");
+  AppendRef(out, p.Id, [&](bool) {
     if (Hidden(p.Id)) AppendNameOnly(out, p, true);
     else AppendHtmlText(out, withId_ ? p.listText() : p.nameDatesPlace());
-  }
-  if (linked) out += "</a>";
+  });
 }
 
 const std::string& THtmlPersonLinks::PersonListRef(const TPerson& p) const {

@@ -56,4 +56,8 @@ class THtmlPersonLinks {
   void AppendEntryText(std::string& out, const TPerson& p, bool linkForm, bool withSurname) const;
   void AppendTarget(std::string& out, int id) const;
   void AppendListRef(std::string& out, const TPerson& p) const;
+  // A person's reference in its span, a link where the person has a sheet;
+  // appendText(linked) writes the text.
+  template <typename AppendText>
+  void AppendRef(std::string& out, int id, AppendText appendText) const;
 };

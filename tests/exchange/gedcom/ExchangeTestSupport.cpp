@@ -35,6 +35,15 @@ std::string Gedcom7Dir() {
   return ORVELIN_SOURCE_DIR "/../shared/gedcom7";
 }
 
+std::vector<std::string> SampleAndGedcom7Files() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files = {ORVELIN_SOURCE_DIR "/sample/Beispiel.ged"};
+  if (fs::is_directory(Gedcom7Dir()))
+    for (const auto& e : fs::directory_iterator(Gedcom7Dir()))
+      if (e.path().extension() == ".ged") files.push_back(e.path().string());
+  return files;
+}
+
 bool TProblems::Has(const std::string& part) const {
   for (const TGedProblem& p : list)
     if (p.text.find(part) != std::string::npos) return true;

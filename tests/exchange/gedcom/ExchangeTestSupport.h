@@ -15,6 +15,8 @@ std::string CorpusDir();
 std::vector<std::string> CorpusFiles();
 // The GEDCOM 7 test files and standard: ../shared/gedcom7, or $ORVELIN_GEDCOM7_DIR.
 std::string Gedcom7Dir();
+// The sample family and the ".ged" files of Gedcom7Dir() (those only where it exists).
+std::vector<std::string> SampleAndGedcom7Files();
 
 struct TProblems {
   std::vector<TGedProblem> list;

@@ -147,11 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Ged7DirectLines, ::testing::ValuesIn(kCases), Na
 // The sample family, the GEDCOM 7 test files and every file of the 5.5
 // corpus, each read and written both ways.
 TEST_F(Ged7DirectLinesTest, EveryFileIsWrittenAlikeBothWays) {
-  std::vector<std::string> files = {ORVELIN_SOURCE_DIR "/sample/Beispiel.ged"};
-  if (fs::is_directory(Gedcom7Dir()))
-    for (const auto& e : fs::directory_iterator(Gedcom7Dir()))
-      if (e.path().extension() == ".ged") files.push_back(e.path().string());
-  for (const std::string& file : files) {
+  for (const std::string& file : SampleAndGedcom7Files()) {
     SCOPED_TRACE(file);
     EmptyTables();
     TGedImport import(file);

@@ -252,10 +252,7 @@ class Ged7ExportOfFilesTest : public GedImportTest {
 TEST_F(Ged7ExportOfFilesTest, TheSampleAndTheTestFilesFollowTheGrammar) {
   if (!fs::exists(GrammarFile())) GTEST_SKIP() << "the GEDCOM 7 grammar is not at " << GrammarFile();
   const TGed7Grammar grammar(GrammarFile());
-  std::vector<std::string> files = {ORVELIN_SOURCE_DIR "/sample/Beispiel.ged"};
-  for (const auto& e : fs::directory_iterator(Gedcom7Dir()))
-    if (e.path().extension() == ".ged") files.push_back(e.path().string());
-  for (const std::string& file : files) {
+  for (const std::string& file : SampleAndGedcom7Files()) {
     SCOPED_TRACE(file);
     EmptyTables();
     TGedImport import(file);
