@@ -36,7 +36,11 @@ for round in $(seq "$rounds"); do
   rm -rf "$dir/ov" "$dir/gh"
   mkdir -p "$dir/gh"
   "$build/cli/ovtool" new "$dir/ov" >/dev/null
+  # Each program starts with the other's writing on disk, so neither waits
+  # for the other's pages being flushed while it syncs its own.
+  sync
   /usr/bin/time -f "%e %U %S %M" -o "$dir/ov.time" "$build/cli/ovtool" import "$dir/ov/Orvelin.ov" "$file" >/dev/null
+  sync
   GRAMPSHOME="$dir/gh" /usr/bin/time -f "%e %U %S %M" -o "$dir/gr.time" \
     gramps -y -C bench -i "$file" >"$dir/gr.out" 2>&1
   if ! grep -q "Cleaning up" "$dir/gr.out"; then
