@@ -85,11 +85,9 @@ std::string THtmlPersonLinks::EventText(int qualifier, const std::string& date, 
 
 bool THtmlPersonLinks::Hidden(int id) const { return living_ && living_->Hidden(id); }
 
-void THtmlPersonLinks::AppendNameOnly(std::string& out, const TPerson& p, bool withSurname) const {
-  if (living_->NameAsLiving()) {
-    out += kLivingPersonName;
-    return;
-  }
+namespace {
+
+void AppendName(std::string& out, const TPerson& p, bool withSurname) {
   const std::size_t start = out.size();
   AppendHtmlText(out, p.Vorname);
   if (withSurname && !p.Nachname.empty()) {
@@ -98,17 +96,19 @@ void THtmlPersonLinks::AppendNameOnly(std::string& out, const TPerson& p, bool w
   }
 }
 
+}  // namespace
+
+void THtmlPersonLinks::AppendNameOnly(std::string& out, const TPerson& p, bool withSurname) const {
+  if (living_->NameAsLiving()) out += kLivingPersonName;
+  else AppendName(out, p, withSurname);
+}
+
 void THtmlPersonLinks::AppendEntryText(std::string& out, const TPerson& p, bool linkForm, bool withSurname) const {
   if (Hidden(p.Id)) {
     AppendNameOnly(out, p, withSurname);
     return;
   }
-  const std::size_t start = out.size();
-  AppendHtmlText(out, p.Vorname);
-  if (withSurname && !p.Nachname.empty()) {
-    if (out.size() > start) out += ' ';
-    AppendHtmlText(out, p.Nachname);
-  }
+  AppendName(out, p, withSurname);
   if (compact_) {
     out += " (";
     AppendHtmlText(out, p.birthText());

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -14,6 +15,20 @@
 #include "core/Paths.h"
 #include "core/UserStore.h"
 #include "db/Schema.h"
+
+bool KilledInChild(const std::function<void()>& run) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    try {
+      run();
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
 
 TTempDir::TTempDir() {
   std::string templ = (std::filesystem::temp_directory_path() / "orvelin-test-XXXXXX").string();

@@ -27,6 +27,11 @@ class TTempDir {
   std::string path_;
 };
 
+// Runs run in a forked child process (what it throws ends the child
+// quietly; no test code runs there) and waits for it: true when the child
+// was killed by SIGKILL, as a file fault's kill does.
+bool KilledInChild(const std::function<void()>& run);
+
 class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -321,7 +321,9 @@ TEST_P(NewPersonChainTest, DeclinedInAnyOrderLeavesNothingAndASavedOneKeepsItsVa
   // back only when no link stays.
   EXPECT_EQ(o->Vater, kept == father ? father : 0);
   EXPECT_EQ(o->Mutter, kept == wife ? wife : 0);
-  if (o->Vater == 0 && o->Mutter == 0) EXPECT_EQ(o->Geaendert, "1999.01.02");
+  if (o->Vater == 0 && o->Mutter == 0) {
+    EXPECT_EQ(o->Geaendert, "1999.01.02");
+  }
   const auto k = db().getPerson(kept);
   EXPECT_EQ(k->Vater, 0);
   EXPECT_EQ(k->Mutter, 0);

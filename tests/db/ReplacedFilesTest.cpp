@@ -6,9 +6,6 @@
 // next write or opening clears it. A full disk names its reason in German.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -22,6 +19,7 @@
 #include "exchange/gedcom/GedExport.h"
 #include "graphic/GraphicDoc.h"
 #include "html/HtmlPage.h"
+#include "tests/core/TestSupport.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace {
@@ -79,21 +77,13 @@ class ReplacedFilesTest : public DbTest {
   // then opens the database here again; false when the child ended in any
   // other way.
   bool KilledWhileWriting(const Writer& w, const std::string& path) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      // Only what the child does until its end: no test code runs here.
-      try {
-        Config = std::make_unique<TConfiguration>(project);
-        FileFaults().killBeforeRename = true;
-        w.write(path);
-      } catch (...) {
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const bool killed = KilledInChild([&] {
+      Config = std::make_unique<TConfiguration>(project);
+      FileFaults().killBeforeRename = true;
+      w.write(path);
+    });
     Config = std::make_unique<TConfiguration>(project);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return killed;
   }
 };
 

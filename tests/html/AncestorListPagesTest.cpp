@@ -3,10 +3,7 @@
 // in the references of the lists, and the options of the window.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +19,7 @@
 #include "html/AncestorListPages.h"
 #include "html/EbdRule.h"
 #include "html/HtmlSettings.h"
+#include "tests/core/TestSupport.h"
 #include "tests/html/HtmlFamilyFixture.h"
 #include "tests/html/PageCheck.h"
 
@@ -372,19 +370,10 @@ TEST_F(AncestorListPagesTest, AFullDiskEndsTheRunWithItsMessageAndKeepsEveryEarl
 TEST_F(AncestorListPagesTest, ARunKilledWhileSavingAPageLeavesEveryEarlierPageWhole) {
   Run();
   const std::map<std::string, std::string> earlier = Files();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    // Only the run until the kill: no test code runs here.
-    try {
-      FileFaults().killBeforeRename = true;
-      Run();
-    } catch (...) {
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run was not killed before a rename";
+  ASSERT_TRUE(KilledInChild([&] {
+    FileFaults().killBeforeRename = true;
+    Run();
+  })) << "the run was not killed before a rename";
   std::map<std::string, std::string> after = Files();
   // The page complete at the kill lies beside its file under its temporary name only.
   int temporary = 0;

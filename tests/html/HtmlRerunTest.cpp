@@ -8,9 +8,6 @@
 // removes every page the killed one may have left cut short.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
 #include <filesystem>
 #include <map>
 
@@ -23,6 +20,7 @@
 #include "html/FamilyBookPages.h"
 #include "html/HtmlOutputRun.h"
 #include "html/HtmlSheetGenerator.h"
+#include "tests/core/TestSupport.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
 
@@ -49,21 +47,13 @@ class HtmlRerunTest : public HtmlTest {
     Reopen();
     Config->CloseDatabase();
     Config.reset();
-    const pid_t child = ::fork();
-    if (child == 0) {
-      // Only what the child does until its end: no test code runs here.
-      try {
-        Config = std::make_unique<TConfiguration>(project);
-        FileFaults().killAtFile = file;
-        RunSheets();
-      } catch (...) {
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const bool killed = KilledInChild([&] {
+      Config = std::make_unique<TConfiguration>(project);
+      FileFaults().killAtFile = file;
+      RunSheets();
+    });
     Config = std::make_unique<TConfiguration>(project);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return killed;
   }
   TFamilyBookResult RunBook() {
     TFamilyBookPages pages(*AhnenDB, Settings(), TFamilyBookOptions());
