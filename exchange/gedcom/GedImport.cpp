@@ -144,10 +144,15 @@ class TGedImport::TRecorder : public IGedRunReport {
 };
 
 TGedImport::TGedImport(const std::string& fileName, const TGed7FileMap& fileMap)
-    : fileName_(fileName),
-      source_(fileName, fileMap),
-      ahead_(std::make_unique<TGedPrePassAhead>(source_.ReadPath(), info_)) {
-  if (source_.IsGedcom7()) info_.GedcomVersion = source_.Reading().version;
+    : fileName_(fileName), ahead_(std::make_unique<TGedFirstReading>(fileName, fileMap)) {}
+
+void TGedImport::PreScan() {
+  if (scanned_) return;
+  ahead_->Wait();
+  scanned_ = true;
+  info_ = ahead_->Info();
+  const TGed7Source& source = ahead_->Source();
+  if (source.IsGedcom7()) info_.GedcomVersion = source.Reading().version;
   dateiInfo_ = DateiInfoLines(info_);
   const TGedCharset declared = info_.ZeichensatzAngegeben, read = info_.ZeichensatzGelesen;
   const bool unicode = read == TGedCharset::Utf8 || read == TGedCharset::Utf16LE || read == TGedCharset::Utf16BE ||
@@ -155,10 +160,26 @@ TGedImport::TGedImport(const std::string& fileName, const TGed7FileMap& fileMap)
   options_.ConvertDosToAnsi = declared != TGedCharset::Ansi && declared != TGedCharset::Ansel && !unicode;
 }
 
+const TGedDateiInfo& TGedImport::Info() {
+  PreScan();
+  return info_;
+}
+
+const std::vector<std::string>& TGedImport::DateiInfo() {
+  PreScan();
+  return dateiInfo_;
+}
+
+TGedImportOptions& TGedImport::Options() {
+  PreScan();
+  return options_;
+}
+
 TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
   TGedImportResult result;
   if (!AhnenDB || !AhnenDB->IsOpen()) throw EGedImportError("Es ist keine Datenbank geöffnet.");
   TAhnenDB& db = *AhnenDB;
+  PreScan();
   if (db.RecordCount(TableId::Person) > 0 || db.RecordCount(TableId::Ehe) > 0) {
     if (Prompter().Ask(PromptKind::Warning, kGedMergeQuestion, PromptButtons::YesCancel) != PromptAnswer::Yes)
       return result;
@@ -170,9 +191,10 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
   try {
     out.Status("Verweise werden gelesen...");
     auto facts = std::make_unique<TGedPrePass>(ahead_->Take(options_.ConvertDosToAnsi));
-    for (const std::string& message : source_.Reading().messages) out.AddMessage(message);
-    if (source_.IsGedcom7()) out.MapLines(&source_.Reading().lines);
-    std::ifstream file(source_.ReadPath(), std::ios::binary);
+    const TGed7Source& source = ahead_->Source();
+    for (const std::string& message : source.Reading().messages) out.AddMessage(message);
+    if (source.IsGedcom7()) out.MapLines(&source.Reading().lines);
+    std::ifstream file(source.ReadPath(), std::ios::binary);
     if (!file) throw EInOutError("Die GEDCOM-Datei \"" + fileName_ + "\" kann nicht geöffnet werden.");
     TGedLineCursor in(
         file, [&out](const TGedProblem& p) { out.AddMessage(p.text); }, options_.ConvertDosToAnsi);

@@ -14,7 +14,7 @@
 #include "exchange/gedcom/GedImportHost.h"
 #include "exchange/gedcom/GedImportOptions.h"
 #include "exchange/gedcom/GedImportRun.h"
-#include "exchange/gedcom/GedPrePassAhead.h"
+#include "exchange/gedcom/GedFirstReading.h"
 #include "exchange/gedcom/GedcomPreScan.h"
 
 // The import failed; the message says why and that nothing was stored.
@@ -32,19 +32,27 @@ struct TGedImportResult {
 
 class TGedImport {
  public:
-  // The pre-scan of the file (header, submitter, counts), made by the first
-  // reading of the run, which the run then finds done; sets
-  // ConvertDosToAnsi unless the header declares ANSI or ANSEL or the bytes
-  // are Unicode. Throws EInOutError when the file cannot be read.
-  // A GEDCOM 7 file is read in its 5.5 form (see Ged7Import.h); fileMap
-  // renames the files its FILE lines name.
+  // Starts the first reading of the file on a thread of its own: the
+  // pre-scan (header, submitter, counts) and what the run needs beforehand.
+  // Throws EInOutError when the file cannot be opened. A GEDCOM 7 file is
+  // read in its 5.5 form (see Ged7Import.h); fileMap renames the files its
+  // FILE lines name.
   explicit TGedImport(const std::string& fileName, const TGed7FileMap& fileMap = {});
 
   const std::string& FileName() const { return fileName_; }
-  const TGedDateiInfo& Info() const { return info_; }
+  // The first reading has ended; ReadPercent tells how far it got.
+  bool PreScanDone() const { return ahead_->Done(); }
+  int ReadPercent() const { return ahead_->Percent(); }
+  // Ends the first reading early: the import is not wanted any more.
+  void StopReading() { ahead_->Stop(); }
+  // Each of the following waits for the first reading and throws what it
+  // threw (EInOutError when the file cannot be read).
+  const TGedDateiInfo& Info();
   // The lines of the page "Datei-Info".
-  const std::vector<std::string>& DateiInfo() const { return dateiInfo_; }
-  TGedImportOptions& Options() { return options_; }
+  const std::vector<std::string>& DateiInfo();
+  // ConvertDosToAnsi is set unless the header declares ANSI or ANSEL or the
+  // bytes are Unicode.
+  TGedImportOptions& Options();
 
   // Reads the file into AhnenDB. When the person or the marriage table holds
   // rows, the prompter asks first; an answer other than Yes ends here.
@@ -61,11 +69,13 @@ class TGedImport {
  private:
   class TRecorder;
 
+  // Waits for the first reading and takes its pre-scan, once.
+  void PreScan();
+
   std::string fileName_;
-  TGed7Source source_;
+  std::unique_ptr<TGedFirstReading> ahead_;
+  bool scanned_ = false;
   TGedDateiInfo info_;
-  // The first reading, which also makes info_.
-  std::unique_ptr<TGedPrePassAhead> ahead_;
   std::vector<std::string> dateiInfo_;
   TGedImportOptions options_;
   std::deque<std::string> messages_;

@@ -156,9 +156,17 @@ void ChooseBirthFamilies(const TFamilies& families, TGedPrePass& facts) {
 
 }  // namespace
 
-TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, TGedDateiInfo* info) {
+TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, TGedDateiInfo* info, TGedReadingState* state) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw EInOutError("Die GEDCOM-Datei \"" + path + "\" kann nicht geöffnet werden.");
+  std::streamoff size = 0;
+  if (state) {
+    file.seekg(0, std::ios::end);
+    size = std::max<std::streamoff>(1, file.tellg());
+    file.seekg(0);
+  }
+  long records = 0;
+  if (state && state->stop) return {};
   TGedPrePass texts;
   TFamilies families;
   std::optional<TGedFileScan> scan;
@@ -169,6 +177,12 @@ TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, TGedDateiInfo* i
   }
   TGedLineCursor in(file, scan ? scan->Sink() : TGedProblemSink{}, dosBytes, std::move(watch));
   while (!in.Current().AtEnd()) {
+    // Asking the stream where it stands costs a system call: not per record.
+    if (state && ++records % 1024 == 0) {
+      if (state->stop) return texts;
+      const std::streamoff at = file.tellg();
+      if (at > 0) state->percent = static_cast<int>(std::min<std::streamoff>(99, at * 100 / size));
+    }
     const TGedEntry& e = in.Current();
     if (e.level == 0 && e.Is("FAM")) {
       ReadFamily(in, texts, families);
@@ -197,5 +211,6 @@ TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, TGedDateiInfo* i
   ChooseBirthFamilies(families, texts);
   texts.readAsAnsi = in.Decoder().Used() == TGedCharset::Ansi;
   if (scan) *info = scan->Finish(in.PhysicalLines(), in.Decoder());
+  if (state) state->percent = 100;
   return texts;
 }

@@ -3,6 +3,7 @@
 // wife, so that a person is complete when first stored. The families still decide.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,9 +41,18 @@ struct TGedPrePass {
   bool readAsAnsi = false;
 };
 
+// Shared with a reading that runs on a thread of its own.
+struct TGedReadingState {
+  std::atomic<bool> stop{false};  // set: the reading ends early, its result unwanted
+  std::atomic<int> percent{0};    // of the file's bytes read
+};
+
 // Reads the file once, its lines as the import reads them (dosBytes as its
 // option). Problems are not reported to the import here: it meets them
 // again. With info, the same reading makes the pre-scan (ScanGedcomFile,
 // with its problems) into it, so that the file is read once before the run.
-// Throws EInOutError when the file cannot be read.
-TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, TGedDateiInfo* info = nullptr);
+// With state, the reading tells how far it got and ends early when asked
+// (what it returns then is incomplete). Throws EInOutError when the file
+// cannot be read.
+TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, TGedDateiInfo* info = nullptr,
+                        TGedReadingState* state = nullptr);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/Configuration.h"
@@ -63,9 +64,6 @@ void TGedImportForm::Build() {
   DateiInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
   // The labels are padded with blanks to line up.
   DateiInfo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  QStringList info;
-  for (const std::string& line : import_->DateiInfo()) info << ToQ(line);
-  DateiInfo->setPlainText(info.join('\n'));
   pages_->addTab(DateiInfo, QStringLiteral("Datei-Info"));
 
   auto* options = new QWidget(pages_);
@@ -88,7 +86,8 @@ void TGedImportForm::Build() {
   optionsLayout->addWidget(tagsBox);
 
   auto* checks = new QVBoxLayout;
-  const TGedImportOptions& o = import_->Options();
+  // The defaults; the one the file decides is set when it is read.
+  const TGedImportOptions o;
   UserDefTags->button(o.UserDefTags == TUserDefTags::Kommentar ? 1
                       : o.IgnoreUserDefinedTags()              ? 2
                                                                : 0)
@@ -125,6 +124,42 @@ void TGedImportForm::Build() {
   connect(StartBtn, &QPushButton::clicked, this, &TGedImportForm::StartBtnClick);
   connect(SaveListBtn, &QPushButton::clicked, this, &TGedImportForm::SaveListBtnClick);
   resize(700, 700);
+
+  // The window is there at once; the file is read meanwhile, and the
+  // import can start once that reading has ended.
+  StartBtn->setEnabled(false);
+  DosAnsi->setEnabled(false);
+  DateiInfo->setPlainText(QStringLiteral("Die GEDCOM-Datei wird gelesen..."));
+  readingTimer_ = new QTimer(this);
+  connect(readingTimer_, &QTimer::timeout, this, &TGedImportForm::WatchReading);
+  readingTimer_->start(50);
+  WatchReading();
+}
+
+void TGedImportForm::WatchReading() {
+  if (!import_->PreScanDone()) {
+    Status("Die GEDCOM-Datei wird gelesen...");
+    Progress(import_->ReadPercent(), 100);
+    return;
+  }
+  readingTimer_->stop();
+  Status("");
+  Progress(0, 100);
+  // A file that could not be read is said once; the window has nothing to offer then.
+  if (!Guarded([this] { ShowPreScan(); })) {
+    DateiInfo->clear();
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+}
+
+void TGedImportForm::ShowPreScan() {
+  QStringList info;
+  for (const std::string& line : import_->DateiInfo()) info << ToQ(line);
+  DateiInfo->setPlainText(info.join('\n'));
+  DosAnsi->setChecked(import_->Options().ConvertDosToAnsi);
+  DosAnsi->setEnabled(true);
+  StartBtn->setEnabled(!imported_);
+  readDone_ = true;
 }
 
 QCheckBox* TGedImportForm::AddCheck(QWidget* page, const char* text, const char* name, bool checked) {
@@ -145,7 +180,7 @@ TGedImportOptions TGedImportForm::Options() const {
 }
 
 void TGedImportForm::StartBtnClick() {
-  if (Running()) return;
+  if (Running() || !readDone_) return;
   import_->Options() = Options();
   const bool startPersonWasMissing = !StartPersonPresent();
   TUserDefinedTitleNamer namer(this);
@@ -200,6 +235,12 @@ void TGedImportForm::SaveListBtnClick() {
   const auto path = ChooseSaveFile(this, request);
   if (!path) return;
   Guarded([&] { import_->SaveMessageList(FromQ(*path)); });
+}
+
+void TGedImportForm::closeEvent(QCloseEvent* event) {
+  // The reading of a large file need not go on until the window is gone.
+  import_->StopReading();
+  TGedForm::closeEvent(event);
 }
 
 void TGedImportForm::SetOptionsEnabled(bool enabled) {

@@ -1,5 +1,6 @@
-// TGedImportForm: the window "GEDCOM-Datei Import" for one file, made after
-// the pre-scan, whose header and submitter it shows on "Datei-Info". Its
+// TGedImportForm: the window "GEDCOM-Datei Import" for one file, opened
+// while the file's first reading goes on; "Datei-Info" shows the pre-scan's
+// header, submitter and counts once it has ended, and "&Start" waits for it. Its
 // options make the core's TGedImportOptions; "&Start" reads the file into
 // the open database (asking first when it holds data, naming unknown tags
 // through TUserDefinedTitle), "&Abbrechen" stops with the database as it
@@ -17,6 +18,7 @@ class QButtonGroup;
 class QCheckBox;
 class QPlainTextEdit;
 class QTabWidget;
+class QTimer;
 
 class TGedImportForm : public TGedForm {
   Q_OBJECT
@@ -29,12 +31,15 @@ class TGedImportForm : public TGedForm {
   TGedImportOptions Options() const;
   void StartBtnClick();
   void SaveListBtnClick();
-  const TGedImport& Import() const { return *import_; }
+  TGedImport& Import() { return *import_; }
+  // The file's first reading has ended and the window shows it.
+  bool ReadDone() const { return readDone_; }
   // True once a run stored the file.
   bool Imported() const { return imported_; }
 
  protected:
   void SetOptionsEnabled(bool enabled) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QCheckBox* AddCheck(QWidget* page, const char* text, const char* name, bool checked);
@@ -42,6 +47,9 @@ class TGedImportForm : public TGedForm {
   void ShowImportedData(bool startPersonWasMissing);
 
   void Build();
+  // Shows how far the first reading got, and its pre-scan when it has ended.
+  void WatchReading();
+  void ShowPreScan();
 
   std::unique_ptr<TGedImport> plain_;
   std::unique_ptr<TGedZipImport> archive_;
@@ -56,6 +64,8 @@ class TGedImportForm : public TGedForm {
   QCheckBox* Nationality = nullptr;
   QCheckBox* EheAdresse = nullptr;
   QPushButton* SaveListBtn = nullptr;
+  QTimer* readingTimer_ = nullptr;
+  bool readDone_ = false;
   bool imported_ = false;
   bool listReady_ = false;  // a run left messages to save
 };

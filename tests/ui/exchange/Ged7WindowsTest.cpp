@@ -110,7 +110,9 @@ class Ged7WindowsTest : public QObject {
     });
     Action(desk_.get(), "GedcomEinlesenItem")->trigger();
     SetFileChooser(UnexpectedFileChoice);
-    return OpenForm<TGedImportForm>(*desk_);
+    TGedImportForm* form = OpenForm<TGedImportForm>(*desk_);
+    if (form) QTest::qWaitFor([form] { return form->ReadDone(); }, 20000);
+    return form;
   }
 
  private slots:

@@ -5,7 +5,12 @@
 // in read-only mode and while a run goes on.
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QButtonGroup>
+#include <QDir>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -30,6 +35,7 @@
 #include "exchange/gedcom/GedcomReader.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/MenuCommands.h"
 #include "ui/desk/ViewManager.h"
@@ -152,15 +158,18 @@ class GedcomWindowsTest : public QObject {
     return *desk_;
   }
 
-  // "&Datei einlesen..." on the file; the import window it opens.
-  TGedImportForm* OpenImport(const QString& file) {
+  // "&Datei einlesen..." on the file; the import window it opens, once it
+  // has read the file unless told not to wait.
+  TGedImportForm* OpenImport(const QString& file, bool waitForReading = true) {
     SetFileChooser([file](const FileRequest& r) -> std::optional<QString> {
       if (r.kind != FileRequestKind::Open || r.title != QStringLiteral("GEDCOM-Datei einlesen")) return std::nullopt;
       return file;
     });
     Action(desk_.get(), "GedcomEinlesenItem")->trigger();
     SetFileChooser(UnexpectedFileChoice);
-    return OpenForm<TGedImportForm>(*desk_);
+    TGedImportForm* form = OpenForm<TGedImportForm>(*desk_);
+    if (form && waitForReading) QTest::qWaitFor([form] { return form->ReadDone(); }, 20000);
+    return form;
   }
 
   TGedExportForm* OpenExport(const QString& file) {
@@ -451,6 +460,45 @@ class GedcomWindowsTest : public QObject {
     QVERIFY(!OpenImport(Path("fehlt.ged")));
     QCOMPARE(int(env_->prompter.asked.size()), 1);
     QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Error);
+    // One that opens but fails while it is read: said once, and its window goes.
+    QVERIFY(QDir().mkpath(Path("ordner.ged")));
+    QPointer<TGedImportForm> form = OpenImport(Path("ordner.ged"), false);
+    QVERIFY(form);
+    QTRY_VERIFY(!form || form->isHidden());
+    QCOMPARE(int(env_->prompter.asked.size()), 2);
+    QCOMPARE(env_->prompter.asked[1].kind, PromptKind::Error);
+    QCOMPARE(AhnenDB->RecordCount(TableId::Person), 0);
+  }
+
+  // The window is there before the file is read (a large file takes
+  // seconds): "Datei-Info" says it is being read and "&Start" waits. The
+  // file is a pipe that stays empty while the test looks; closing the window
+  // ends the reading, without waiting for the rest of the file.
+  void windowOpensBeforeTheFileIsRead() {
+    Desk().show();
+    const QString path = Path("spaet.ged");
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    // Held open for reading too, so that neither side waits for the other to open.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    QPointer<TGedImportForm> form = OpenImport(path, false);
+    QVERIFY(form);
+    QVERIFY(!form->ReadDone());
+    QCOMPARE(Child<QPlainTextEdit>(form, "DateiInfo")->toPlainText(), QStringLiteral("Die GEDCOM-Datei wird gelesen..."));
+    QCOMPARE(Child<QLineEdit>(form, "Entry")->text(), QStringLiteral("Die GEDCOM-Datei wird gelesen..."));
+    QPushButton* start = Child<QPushButton>(form, "StartBtn");
+    QVERIFY(!start->isEnabled());
+    QVERIFY(!Child<QCheckBox>(form, "DosAnsi")->isEnabled());
+    ClickOn(start);
+    QVERIFY(env_->prompter.asked.empty());
+    QCOMPARE(AhnenDB->RecordCount(TableId::Person), 0);
+
+    ClickOn(Child<QPushButton>(form, "RButton1"));
+    // The end of the pipe: the reading, told to stop, reads no further.
+    ::close(fd);
+    Settle();
+    QVERIFY(!form);
+    QVERIFY(env_->prompter.asked.empty());
   }
 
   // --- export --------------------------------------------------------------------------------

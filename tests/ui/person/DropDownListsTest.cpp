@@ -102,6 +102,7 @@ class DropDownListsTest : public QObject, private TDeskFixture {
     SetFileChooser(UnexpectedFileChoice);
     auto* form = w.findChild<TGedImportForm*>();
     QVERIFY(form);
+    QTRY_VERIFY(form->ReadDone());
     ClickOn(Field<QPushButton>(form, "StartBtn"));
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), 2);
     w.MdiArea()->closeAllSubWindows();

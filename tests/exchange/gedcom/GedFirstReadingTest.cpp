@@ -1,6 +1,7 @@
-// The first reading, made when the file is chosen: handed over when it fits,
-// read again when the file changed or the DOS option changes its texts; the
-// same reading makes the pre-scan, with the pre-scan's counts and problems.
+// The first reading, started on a thread when the file is chosen: handed
+// over when it fits, read again when the file changed or the DOS option
+// changes its texts; the same reading makes the pre-scan, with the
+// pre-scan's counts and problems.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include <fstream>
 
 #include "core/Errors.h"
-#include "exchange/gedcom/GedPrePassAhead.h"
+#include "exchange/gedcom/GedFirstReading.h"
 #include "exchange/gedcom/GedcomReader.h"
 #include "tests/core/TestSupport.h"
 #include "tests/exchange/gedcom/ExchangeTestSupport.h"
@@ -26,13 +27,12 @@ std::string File(const std::string& child) {
 
 }  // namespace
 
-TEST(GedPrePassAhead, HandsOverTheReadingMadeAheadOrReadsAgainWhenItWouldDiffer) {
+TEST(GedFirstReading, HandsOverTheReadingMadeAheadOrReadsAgainWhenItWouldDiffer) {
   TTempDir dir;
   const std::string path = dir.File("a.ged");
   Write(path, File("@I1@"));
-  TGedDateiInfo info;
   {
-    TGedPrePassAhead ahead(path, info);
+    TGedFirstReading ahead(path);
     const TGedPrePass facts = ahead.Take(false);
     ASSERT_NE(facts.parents.Find("@I1@"), nullptr);
     EXPECT_EQ(facts.parents.Find("@I1@")->husband, "@I2@");
@@ -42,14 +42,15 @@ TEST(GedPrePassAhead, HandsOverTheReadingMadeAheadOrReadsAgainWhenItWouldDiffer)
   }
   {
     // The option read as DOS bytes: the texts differ, so they are read again.
-    TGedPrePassAhead ahead(path, info);
+    TGedFirstReading ahead(path);
     const TGedPrePass dos = ahead.Take(true);
     ASSERT_TRUE(dos.notes.Contains("@N1@"));
     EXPECT_EQ(*dos.notes.Find("@N1@"), "B\u00E4r");
   }
   {
     // The file changed after it was chosen: what the run reads is the file now.
-    TGedPrePassAhead ahead(path, info);
+    TGedFirstReading ahead(path);
+    ahead.Wait();
     std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
     Write(path, File("@I7@"));
     const TGedPrePass facts = ahead.Take(false);
@@ -58,24 +59,26 @@ TEST(GedPrePassAhead, HandsOverTheReadingMadeAheadOrReadsAgainWhenItWouldDiffer)
   }
 }
 
-TEST(GedPrePassAhead, AMissingFileThrowsWhenChosen) {
+TEST(GedFirstReading, AMissingFileThrowsWhenChosen) {
   TTempDir dir;
-  TGedDateiInfo info;
-  EXPECT_THROW(TGedPrePassAhead(dir.File("nicht-da.ged"), info), EInOutError);
+  EXPECT_THROW(TGedFirstReading(dir.File("nicht-da.ged")), EInOutError);
 }
 
 // Problems of every kind the pre-scan reports, each where the cursor of the
 // first reading counts lines otherwise (empty lines, unreadable ones): the
 // pre-scan names the file's own line numbers.
-TEST(GedPrePassAhead, MakesThePreScanOfItsReadingWithTheSameCountsAndProblems) {
+TEST(GedFirstReading, MakesThePreScanOfItsReadingWithTheSameCountsAndProblems) {
   TTempDir dir;
   const std::string path = dir.File("p.ged");
   Write(path,
         "1 NOTE vor dem Kopf\r\n0 HEAD\r\n1 SOUR Prog\r\n2 VERS 3\r\n1 CHAR UTF-8\r\n\r\n"
         "0 @S1@ SUBM\r\n1 NAME Anna\r\n0 @I1@ INDI\r\nx kaputt\r\n1 BIRT\r\n3 DATE 1900\r\n"
         "0 @F1@ FAM\r\n1 CHIL @I1@\r\n2\r\n0 TRLR\r\n0 @I2@ INDI\r\n1 NAME B \xFF/C/");
-  TGedDateiInfo info;
-  const TGedPrePassAhead ahead(path, info);
+  TGedFirstReading ahead(path);
+  ahead.Wait();
+  EXPECT_TRUE(ahead.Done());
+  EXPECT_EQ(ahead.Percent(), 100);
+  const TGedDateiInfo& info = ahead.Info();
   const TGedDateiInfo scanned = ScanGedcomFile(path);
   EXPECT_EQ(info.Datensaetze, scanned.Datensaetze);
   EXPECT_EQ(info.Personen, 2);
@@ -105,7 +108,7 @@ TEST(GedPrePassAhead, MakesThePreScanOfItsReadingWithTheSameCountsAndProblems) {
 
 // On the corpus: the first reading's pre-scan is the record reader's, to
 // the last problem text.
-TEST(GedPrePassAhead, MakesTheRecordReadersPreScanOnEveryCorpusFile) {
+TEST(GedFirstReading, MakesTheRecordReadersPreScanOnEveryCorpusFile) {
   if (!std::filesystem::is_directory(CorpusDir())) GTEST_SKIP() << "no GEDCOM corpus at " << CorpusDir();
   for (const std::string& file : CorpusFiles()) {
     SCOPED_TRACE(file);
@@ -118,8 +121,9 @@ TEST(GedPrePassAhead, MakesTheRecordReadersPreScanOnEveryCorpusFile) {
       ++records;
       if (record.Is("INDI")) ++persons;
     }
-    TGedDateiInfo info;
-    const TGedPrePassAhead ahead(path, info);
+    TGedFirstReading ahead(path);
+    ahead.Wait();
+    const TGedDateiInfo& info = ahead.Info();
     EXPECT_EQ(info.Datensaetze, records);
     EXPECT_EQ(info.Personen, persons);
     EXPECT_EQ(info.Zeilen, reader.Lines());
@@ -128,4 +132,34 @@ TEST(GedPrePassAhead, MakesTheRecordReadersPreScanOnEveryCorpusFile) {
     EXPECT_EQ(info.ProblemTexte, problems);
     EXPECT_EQ(info.ZeichensatzGelesen, reader.Decoder().Used());
   }
+}
+
+// Asked to stop (the window closed before it read), a reading reads
+// nothing; else it reads to the end and says so.
+TEST(GedFirstReading, AReadingAskedToStopEndsEarly) {
+  TTempDir dir;
+  const std::string path = dir.File("n.ged");
+  std::string bytes = "0 HEAD\r\n";
+  for (int i = 1; i <= 5000; ++i) bytes += "0 @N" + std::to_string(i) + "@ NOTE t\r\n";
+  Write(path, bytes + "0 TRLR\r\n");
+  TGedReadingState state;
+  state.stop = true;
+  const TGedPrePass facts = ReadPrePass(path, false, nullptr, &state);
+  EXPECT_FALSE(facts.notes.Contains("@N1@"));
+  EXPECT_EQ(state.percent, 0);
+  TGedReadingState whole;
+  EXPECT_TRUE(ReadPrePass(path, false, nullptr, &whole).notes.Contains("@N5000@"));
+  EXPECT_EQ(whole.percent, 100);
+}
+
+// A file that opens but cannot be read fails when the reading is waited
+// for, and says so again to every later question.
+TEST(GedFirstReading, AFailedReadingThrowsWhenWaitedFor) {
+  TTempDir dir;
+  const std::string path = dir.File("ordner.ged");
+  std::filesystem::create_directory(path);
+  TGedFirstReading ahead(path);
+  EXPECT_THROW(ahead.Wait(), EInOutError);
+  EXPECT_TRUE(ahead.Done());
+  EXPECT_THROW(ahead.Take(false), EInOutError);
 }
