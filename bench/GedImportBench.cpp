@@ -65,6 +65,10 @@ int main(int argc, char* argv[]) {
 
     started = Clock::now();
     TGedImport import(file);
+    // The first reading runs on its own thread: the window is open
+    // meanwhile; it has ended once its pre-scan is there.
+    const double opened = Seconds(started);
+    import.Info();
     const double scan = Seconds(started);
     TQuiet quiet;
     const auto importStarted = Clock::now();
@@ -74,6 +78,7 @@ int main(int argc, char* argv[]) {
     const double peak = PeakMemoryMb();
     std::cout << r.counts.persons << " persons, " << r.counts.marriages << " marriages, "
               << AhnenDB->RecordCount(TableId::Key) << " keywords, " << quiet.messages << " messages\n";
+    Line("import window open", opened, "s", "-");
     Line("pre-scan (Datei-Info)", scan, "s", "-");
     Line("  records into the tables", std::chrono::duration<double>(quiet.keywordsFrom - importStarted).count(), "s",
          "-");

@@ -111,7 +111,8 @@ class Ged7WindowsTest : public QObject {
     Action(desk_.get(), "GedcomEinlesenItem")->trigger();
     SetFileChooser(UnexpectedFileChoice);
     TGedImportForm* form = OpenForm<TGedImportForm>(*desk_);
-    if (form) QTest::qWaitFor([form] { return form->ReadDone(); }, 20000);
+    if (form && !QTest::qWaitFor([form] { return form->ReadDone(); }, 20000))
+      qWarning("the import window did not finish reading its file");
     return form;
   }
 

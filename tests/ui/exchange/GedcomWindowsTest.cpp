@@ -168,7 +168,8 @@ class GedcomWindowsTest : public QObject {
     Action(desk_.get(), "GedcomEinlesenItem")->trigger();
     SetFileChooser(UnexpectedFileChoice);
     TGedImportForm* form = OpenForm<TGedImportForm>(*desk_);
-    if (form && waitForReading) QTest::qWaitFor([form] { return form->ReadDone(); }, 20000);
+    if (form && waitForReading && !QTest::qWaitFor([form] { return form->ReadDone(); }, 20000))
+      qWarning("the import window did not finish reading its file");
     return form;
   }
 
