@@ -69,9 +69,14 @@ std::vector<std::vector<std::string>> ValuesOf(TAhnenDB& db, const std::vector<c
     int col = 0;
     for (std::size_t i = 0; i < lists.size(); ++i)
       for (std::size_t f = 0; f < lists[i]->fields.size(); ++f) {
-        std::string value = Trim(st.Text(col++));
-        if (value.empty() || !seen[i].insert(value).second) continue;
-        values[i].push_back(std::move(value));
+        std::string value = st.Text(col++);
+        // Most values need no trimming: only then is a second copy made.
+        if (!value.empty() && (static_cast<unsigned char>(value.front()) <= ' ' ||
+                               static_cast<unsigned char>(value.back()) <= ' '))
+          value = Trim(value);
+        if (value.empty()) continue;
+        const auto [at, fresh] = seen[i].insert(std::move(value));
+        if (fresh) values[i].push_back(*at);
       }
   }
   // Texts equal but for letter case stay in the order they were met.

@@ -121,12 +121,16 @@ std::string ReadTextValue(TGedLineCursor& in, const TGedPieceFilter& filter) {
   const int level = in.Current().level;
   // CONC continues a line as written (writers split inside words and keep
   // the blanks at either side of a split); CONT starts a new line.
-  const std::string value = in.Current().value;
   std::string written = in.Current().text;
   in.Advance();
   auto continues = [&](const TGedEntry& e) { return !e.AtEnd() && e.level > level && (e.Is("CONT") || e.Is("CONC")); };
-  // Most values are one line.
-  if (!continues(in.Current())) return filter && filter(value) ? std::string() : value;
+  // Most values are one line: the value is the text trimmed, made from the
+  // one copy.
+  if (!continues(in.Current())) {
+    const std::string_view trimmed = TrimmedView(written);
+    if (trimmed.size() != written.size()) written = std::string(trimmed);
+    return filter && filter(written) ? std::string() : written;
+  }
   std::vector<std::string> lines{std::move(written)};
   for (;;) {
     const TGedEntry& e = in.Current();
