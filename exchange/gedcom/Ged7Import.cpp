@@ -145,6 +145,7 @@ class TConverter {
 
   void Record(TGedRecord& record) {
     if (Is7(record, "HEAD")) return Header(record);
+    if (Is7(record, "TRLR")) reading_.trailer = true;
     if (Is7(record, "SNOTE")) record.tag = "NOTE";
     MapValue(record);
     if (Is7(record, "NOTE")) FoldNote(record);

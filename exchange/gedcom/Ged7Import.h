@@ -28,6 +28,8 @@ struct TGed7Reading {
   std::vector<std::string> files;     // every FILE named, decoded, in order
   // The original line of each 5.5 line, for the messages of the 5.5 import.
   TGedLineMap lines;
+  // The file has its trailer; when not, the reading has said so.
+  bool trailer = false;
 };
 
 // Reads the 7.0 file and writes its 5.5 form (UTF-8, CONT, no CONC) to out,

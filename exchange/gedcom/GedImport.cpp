@@ -86,7 +86,9 @@ void ReadRecord(TGedImportRun& run) {
   SkipRecord(run, {}, false, false);
 }
 
-void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected) {
+// trailerSaid: the missing trailer was reported already (by the reading of
+// a 7.0 file, whose 5.5 form lacks it too).
+void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, bool trailerSaid) {
   long done = 0;
   int shown = -1;
   bool trailer = false, saidAfterTrailer = false;
@@ -113,7 +115,7 @@ void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected) {
   }
   run.StoreLinks();
   run.ReportCountedTags();
-  if (!trailer)
+  if (!trailer && !trailerSaid)
     run.Message("Zeile " + std::to_string(run.Cur().number - 1) +
                 ": Die Datei endet ohne Schlusszeile TRLR; sie ist vielleicht unvollständig");
 }
@@ -206,7 +208,7 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
       const auto read = [&] {
         {
           TGedImportRun run(db, options_, in, out, namer, *facts);
-          ReadRecords(run, out, info_.Datensaetze);
+          ReadRecords(run, out, info_.Datensaetze, source.IsGedcom7() && !source.Reading().trailer);
           result.counts = run.counts;
         }
         // What the records needed goes back before the indexes are sorted.

@@ -174,6 +174,17 @@ TEST_F(Ged7ImportTest, AFileWithLinesToRepairIsReadWhole) {
   EXPECT_EQ(count("Zeile 7: Stufe 3 folgt auf Stufe 1"), 1) << AllMessages();
 }
 
+// Said once, by the reading of the 7.0 file, not again by the import of
+// its 5.5 form, which lacks the trailer too.
+TEST_F(Ged7ImportTest, AMissingTrailerIsReportedOnce) {
+  Import("0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 NAME Anna /Berg/\n");
+  ASSERT_EQ(AllPersons().size(), 1u) << AllMessages();
+  const long said = std::count_if(progress.messages.begin(), progress.messages.end(), [](const std::string& m) {
+    return m.find("Die Datei endet ohne Schlusszeile TRLR") != std::string::npos;
+  });
+  EXPECT_EQ(said, 1) << AllMessages();
+}
+
 TEST(GedLineMap, NamesTheOriginalLineInEveryMention) {
   TGedLineMap map;
   map.Extend(1, 1);

@@ -45,7 +45,7 @@ QStringList Offered(QComboBox* combo) {
   QStringList items;
   for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
   KeyIntoFocus(Qt::Key_Escape);
-  QTest::qWaitFor([&] { return !combo->view()->isVisible(); });
+  if (!QTest::qWaitFor([&] { return !combo->view()->isVisible(); })) qWarning("the list stayed open");
   return items;
 }
 
