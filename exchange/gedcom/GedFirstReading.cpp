@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/Errors.h"
+#include "core/FreedMemory.h"
 
 TGedFirstReading::TStamp TGedFirstReading::StampOf(const std::string& path) {
   std::error_code ec;
@@ -26,6 +27,8 @@ TGedFirstReading::TGedFirstReading(const std::string& path, const TGed7FileMap& 
     const std::string& readPath = read->source->ReadPath();
     read->stamp = StampOf(readPath);
     read->facts = ReadPrePass(readPath, false, &read->info, &state_);
+    // What the reading needed only for itself would stay in this thread's pool.
+    ReturnFreedMemory();
     return read;
   });
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/Configuration.h"
+#include "core/FreedMemory.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
@@ -213,6 +214,8 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
         }
         // What the records needed goes back before the indexes are sorted.
         facts.reset();
+        // Made on the first reading's thread: freed into its pool.
+        ReturnFreedMemory();
       };
       // Worth it when the file brings a good part of the persons.
       const int present = db.RecordCount(TableId::Person);
