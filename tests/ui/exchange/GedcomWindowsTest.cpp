@@ -463,9 +463,12 @@ class GedcomWindowsTest : public QObject {
     QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Error);
     // One that opens but fails while it is read: said once, and its window goes.
     QVERIFY(QDir().mkpath(Path("ordner.ged")));
+    const int before = OpenWindows(*desk_);
     QPointer<TGedImportForm> form = OpenImport(Path("ordner.ged"), false);
     QVERIFY(form);
-    QTRY_VERIFY(!form || form->isHidden());
+    QTRY_VERIFY(!form);
+    // No empty frame stays behind.
+    QTRY_COMPARE(OpenWindows(*desk_), before);
     QCOMPARE(int(env_->prompter.asked.size()), 2);
     QCOMPARE(env_->prompter.asked[1].kind, PromptKind::Error);
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), 0);
