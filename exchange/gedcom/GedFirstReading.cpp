@@ -27,6 +27,8 @@ TGedFirstReading::TGedFirstReading(const std::string& path, const TGed7FileMap& 
     const std::string& readPath = read->source->ReadPath();
     read->stamp = StampOf(readPath);
     read->facts = ReadPrePass(readPath, false, &read->info, &state_);
+    // Cut short: a run after all must not take it for the file's.
+    if (state_.stop) read->facts.reset();
     // What the reading needed only for itself would stay in this thread's pool.
     ReturnFreedMemory();
     return read;

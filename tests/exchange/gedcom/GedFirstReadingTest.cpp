@@ -163,3 +163,17 @@ TEST(GedFirstReading, AFailedReadingThrowsWhenWaitedFor) {
   EXPECT_TRUE(ahead.Done());
   EXPECT_THROW(ahead.Take(false), EInOutError);
 }
+
+// However far a stopped reading got (here mostly before it began, else
+// somewhere inside the file), what the run takes afterwards is the whole file's.
+TEST(GedFirstReading, ARunAfterAStopGetsTheWholeFile) {
+  TTempDir dir;
+  const std::string path = dir.File("n.ged");
+  std::string bytes = "0 HEAD\r\n";
+  for (int i = 1; i <= 20000; ++i) bytes += "0 @N" + std::to_string(i) + "@ NOTE t\r\n";
+  Write(path, bytes + "0 TRLR\r\n");
+  TGedFirstReading ahead(path);
+  ahead.Stop();
+  ahead.Wait();
+  EXPECT_TRUE(ahead.Take(false).notes.Contains("@N20000@"));
+}
