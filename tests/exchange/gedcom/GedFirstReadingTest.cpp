@@ -25,6 +25,15 @@ std::string File(const std::string& child) {
          child + "\r\n0 @N1@ NOTE B\x84r\r\n0 TRLR\r\n";
 }
 
+// A file of count notes, @N1@ to @Ncount@, in dir.
+std::string NotesFile(TTempDir& dir, int count) {
+  const std::string path = dir.File("n.ged");
+  std::string bytes = "0 HEAD\r\n";
+  for (int i = 1; i <= count; ++i) bytes += "0 @N" + std::to_string(i) + "@ NOTE t\r\n";
+  Write(path, bytes + "0 TRLR\r\n");
+  return path;
+}
+
 }  // namespace
 
 TEST(GedFirstReading, HandsOverTheReadingMadeAheadOrReadsAgainWhenItWouldDiffer) {
@@ -138,10 +147,7 @@ TEST(GedFirstReading, MakesTheRecordReadersPreScanOnEveryCorpusFile) {
 // nothing; else it reads to the end and says so.
 TEST(GedFirstReading, AReadingAskedToStopEndsEarly) {
   TTempDir dir;
-  const std::string path = dir.File("n.ged");
-  std::string bytes = "0 HEAD\r\n";
-  for (int i = 1; i <= 5000; ++i) bytes += "0 @N" + std::to_string(i) + "@ NOTE t\r\n";
-  Write(path, bytes + "0 TRLR\r\n");
+  const std::string path = NotesFile(dir, 5000);
   TGedReadingState state;
   state.stop = true;
   const TGedPrePass facts = ReadPrePass(path, false, nullptr, &state);
@@ -168,11 +174,7 @@ TEST(GedFirstReading, AFailedReadingThrowsWhenWaitedFor) {
 // somewhere inside the file), what the run takes afterwards is the whole file's.
 TEST(GedFirstReading, ARunAfterAStopGetsTheWholeFile) {
   TTempDir dir;
-  const std::string path = dir.File("n.ged");
-  std::string bytes = "0 HEAD\r\n";
-  for (int i = 1; i <= 20000; ++i) bytes += "0 @N" + std::to_string(i) + "@ NOTE t\r\n";
-  Write(path, bytes + "0 TRLR\r\n");
-  TGedFirstReading ahead(path);
+  TGedFirstReading ahead(NotesFile(dir, 20000));
   ahead.Stop();
   ahead.Wait();
   EXPECT_TRUE(ahead.Take(false).notes.Contains("@N20000@"));
