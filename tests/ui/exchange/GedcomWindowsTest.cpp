@@ -5,9 +5,7 @@
 // in read-only mode and while a run goes on.
 #include <QtTest>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <future>
 
 #include <QButtonGroup>
 #include <QDir>
@@ -62,6 +60,38 @@ const char* const kFamilyFile =
     "0 @I2@ INDI\r\n1 NAME Anna /Meier/\r\n1 SEX F\r\n1 BIRT\r\n2 DATE ABT 1905\r\n"
     "0 @I3@ INDI\r\n1 NAME Karl /Muster/\r\n1 SEX M\r\n1 DEAT\r\n2 DATE BEF 1990\r\n"
     "0 TRLR\r\n";
+
+// A 7.0 file with a picture, whose FILE line the reading hands on.
+const char* const kSevenWithPicture =
+    "0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @O1@ OBJE\n1 FILE bild.jpg\n2 FORM image/jpeg\n"
+    "0 @I1@ INDI\n1 NAME Anna /Berg/\n1 OBJE @O1@\n0 TRLR\n";
+
+// Holds a reading at a point until the test opens it; opened at the latest
+// when it goes, so that no reading waits for ever.
+class TGate {
+ public:
+  TGate() { Reset(); }
+  ~TGate() { Open(); }
+  TGate(const TGate&) = delete;
+  TGate& operator=(const TGate&) = delete;
+  std::shared_future<void> Wait() const { return wait_; }
+  void Open() {
+    if (!opened_) promise_.set_value();
+    opened_ = true;
+  }
+  // Shut again for the next reading.
+  void Reset() {
+    Open();
+    promise_ = std::promise<void>();
+    wait_ = promise_.get_future().share();
+    opened_ = false;
+  }
+
+ private:
+  std::promise<void> promise_;
+  std::shared_future<void> wait_;
+  bool opened_ = true;
+};
 
 // Persons with a tag of another program, each with its own value.
 const char* const kCustomTagFile =
@@ -475,17 +505,25 @@ class GedcomWindowsTest : public QObject {
   }
 
   // The window is there before the file is read (a large file takes
-  // seconds): "Datei-Info" says it is being read and "&Start" waits. The
-  // file is a pipe that stays empty while the test looks; closing the window
-  // ends the reading, without waiting for the rest of the file.
+  // seconds): "Datei-Info" says it is being read and "&Start" waits; the
+  // pre-scan and the option the file decides come when the reading ends.
+  // The reading of this 7.0 file hands its FILE line to a renaming that
+  // waits until the test lets it go on.
   void windowOpensBeforeTheFileIsRead() {
-    Desk().show();
-    const QString path = Path("spaet.ged");
-    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-    // Held open for reading too, so that neither side waits for the other to open.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
-    QVERIFY(fd >= 0);
-    QPointer<TGedImportForm> form = OpenImport(path, false);
+    TDeskView& desk = Desk();
+    desk.show();
+    TGate gate;
+    const auto open = [&desk, &gate](const QString& file) {
+      auto import = std::make_unique<TGedImport>(FromQ(file), [wait = gate.Wait()](const std::string& name) {
+        wait.wait();
+        return name;
+      });
+      auto* form = new TGedImportForm(std::move(import));
+      desk.Views()->ShowWindow(form, form->size());
+      return QPointer<TGedImportForm>(form);
+    };
+    const QString file = WriteFile(Path("spaet.ged"), kSevenWithPicture);
+    QPointer<TGedImportForm> form = open(file);
     QVERIFY(form);
     QVERIFY(!form->ReadDone());
     QCOMPARE(Child<QPlainTextEdit>(form, "DateiInfo")->toPlainText(), QStringLiteral("Die GEDCOM-Datei wird gelesen..."));
@@ -497,11 +535,29 @@ class GedcomWindowsTest : public QObject {
     QVERIFY(env_->prompter.asked.empty());
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), 0);
 
-    ClickOn(Child<QPushButton>(form, "RButton1"));
-    // The end of the pipe: the reading, told to stop, reads no further.
-    ::close(fd);
+    gate.Open();
+    QTRY_VERIFY(form->ReadDone());
+    const QStringList info = Child<QPlainTextEdit>(form, "DateiInfo")->toPlainText().split('\n');
+    QVERIFY(info.contains("   Personen: 1"));
+    QVERIFY(info.contains("   Version: 7.0"));
+    QVERIFY(Child<QLineEdit>(form, "Entry")->text().isEmpty());
+    QVERIFY(start->isEnabled());
+    QVERIFY(Child<QCheckBox>(form, "DosAnsi")->isEnabled());
+    // UTF-8, as every 7.0 file: no DOS conversion.
+    QVERIFY(!Child<QCheckBox>(form, "DosAnsi")->isChecked());
+    ClickOn(start);
+    QCOMPARE(AhnenDB->RecordCount(TableId::Person), 1);
+    form->close();
     Settle();
-    QVERIFY(!form);
+
+    // Closed while it reads: the window goes, and the reading with it.
+    gate.Reset();
+    form = open(file);
+    QVERIFY(form && !form->ReadDone());
+    ClickOn(Child<QPushButton>(form, "RButton1"));
+    gate.Open();
+    Settle();
+    QTRY_VERIFY(!form);
     QVERIFY(env_->prompter.asked.empty());
   }
 
