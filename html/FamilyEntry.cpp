@@ -29,14 +29,7 @@ std::string Piece(const std::string& lead, const char* cssClass, const std::stri
 void AppendPiece(std::string& out, std::string_view lead, const char* cssClass, const std::string& value) {
   if (value.empty()) return;
   out += lead;
-  const std::size_t start = out.size();
-  out += "<span class=\"";
-  out += cssClass;
-  out += "\">";
-  const std::size_t content = out.size();
-  AppendHtmlText(out, value);
-  if (out.size() == content) out.resize(start);
-  else out += "</span>";
+  AppendHtmlTextSpan(out, cssClass, value);
 }
 
 }  // namespace
@@ -90,16 +83,24 @@ void TFamilyEntryWriter::AppendFamilyLink(std::string& out, int n) const {
   out += "\">";
 }
 
-void TFamilyEntryWriter::AppendFamilyMarks(std::string& out, const std::vector<int>& numbers) const {
+void TFamilyEntryWriter::AppendFamilyNumbers(std::string& out, const std::vector<int>& numbers,
+                                             std::string_view separator, std::string_view before,
+                                             std::string_view after) const {
   bool first = true;
   for (int n : numbers) {
-    if (!first) out += ' ';
+    if (!first) out += separator;
     first = false;
     AppendFamilyLink(out, n);
-    out += "<span class=\"personref\">«";
+    out += "<span class=\"personref\">";
+    out += before;
     out += std::to_string(n);
-    out += "»</span></a>";
+    out += after;
+    out += "</span></a>";
   }
+}
+
+void TFamilyEntryWriter::AppendFamilyMarks(std::string& out, const std::vector<int>& numbers) const {
+  AppendFamilyNumbers(out, numbers, " ", "«", "»");
 }
 
 std::string TFamilyEntryWriter::FamilyMarks(const std::vector<int>& numbers) const {
@@ -110,15 +111,7 @@ std::string TFamilyEntryWriter::FamilyMarks(const std::vector<int>& numbers) con
 
 std::string TFamilyEntryWriter::FamilyLinks(const std::vector<int>& numbers) const {
   std::string out;
-  bool first = true;
-  for (int n : numbers) {
-    if (!first) out += ", ";
-    first = false;
-    AppendFamilyLink(out, n);
-    out += "<span class=\"personref\">";
-    out += std::to_string(n);
-    out += "</span></a>";
-  }
+  AppendFamilyNumbers(out, numbers, ", ", "", "");
   return out;
 }
 

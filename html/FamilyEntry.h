@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "html/HtmlSettings.h"
@@ -59,6 +60,9 @@ class TFamilyEntryWriter {
   void Media(THtmlPage& page, TPersonDetail& p);
 
   void AppendFamilyMarks(std::string& out, const std::vector<int>& numbers) const;
+  // Each number as a link to its family, separated, written before and after it.
+  void AppendFamilyNumbers(std::string& out, const std::vector<int>& numbers, std::string_view separator,
+                           std::string_view before, std::string_view after) const;
   void AppendFamilyLink(std::string& out, int n) const;
 
   const TFamilyEntryContext& c_;

@@ -64,6 +64,17 @@ void AppendHtmlText(std::string& out, std::string_view text) { AppendEscaped(out
 
 void AppendHtmlAttr(std::string& out, std::string_view text) { AppendEscaped(out, text, kAttrSpecial); }
 
+void AppendHtmlTextSpan(std::string& out, std::string_view cssClass, std::string_view text) {
+  const std::size_t start = out.size();
+  out += "<span class=\"";
+  out += cssClass;
+  out += "\">";
+  const std::size_t content = out.size();
+  AppendHtmlText(out, text);
+  if (out.size() == content) out.resize(start);
+  else out += "</span>";
+}
+
 std::string HtmlText(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);

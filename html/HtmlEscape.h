@@ -16,6 +16,9 @@ std::string HtmlAttr(std::string_view text);
 // per escaped text.
 void AppendHtmlText(std::string& out, std::string_view text);
 void AppendHtmlAttr(std::string& out, std::string_view text);
+// text escaped in a span of the class cssClass (a name of the style sheet);
+// nothing at all when the text escapes to nothing.
+void AppendHtmlTextSpan(std::string& out, std::string_view cssClass, std::string_view text);
 // One part of a URL (a file name, a fragment): every byte outside the
 // unreserved characters A-Z a-z 0-9 - . _ ~ becomes %XX of its UTF-8 bytes.
 std::string UrlPart(std::string_view text);

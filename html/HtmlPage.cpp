@@ -44,15 +44,7 @@ THtmlPage& THtmlPage::Span(std::string_view cssClass, std::string_view markup) {
 }
 
 THtmlPage& THtmlPage::PlainSpan(std::string_view cssClass, std::string_view text) {
-  const std::size_t start = text_.size();
-  text_ += "<span class=\"";
-  text_ += cssClass;
-  text_ += "\">";
-  const std::size_t before = text_.size();
-  AppendHtmlText(text_, text);
-  // A text that escapes to nothing gets no span, as HtmlSpan gives none.
-  if (text_.size() == before) text_.resize(start);
-  else text_ += "</span>";
+  AppendHtmlTextSpan(text_, cssClass, text);
   return *this;
 }
 
