@@ -14,10 +14,11 @@
 
 void UpdateKeepingChangeDate(TGedImportRun& run, TPersonDetail& person) {
   const std::string remembered = person.Geaendert;
-  run.db.update(person);
+  TAhnenDB& db = run.Db();
+  db.update(person);
   if (remembered != kNoDate && remembered != person.Geaendert) {
     person.Geaendert = remembered;
-    run.db.updateChangeDate(person);
+    db.updateChangeDate(person);
   }
 }
 
@@ -243,7 +244,7 @@ void TGedFamily::LinkChildren() {
     KeepChildLines(c, false);
     // Most children were stored with these parents already.
     if ((!mann || ref->vater == mann) && (!frau || ref->mutter == frau)) continue;
-    const auto child = run_.db.getPersonDetail(ref->id);
+    const auto child = run_.Db().getPersonDetail(ref->id);
     if (mann) child->Vater = mann;
     if (frau) child->Mutter = frau;
     UpdateKeepingChangeDate(run_, *child);
@@ -266,12 +267,12 @@ void TGedFamily::KeepChildLines(const TChild& c, bool otherFamily) {
     entry.Id = c.ref->id;
     entry.Title = CutToField(title, 40);
     entry.Text = text;
-    run_.db.insertDiverses(entry);
+    run_.Db().insertDiverses(entry);
     ++run_.counts.diverses;
     return;
   }
   // Too long for an entry, or so chosen: a line of the child's comment.
-  const auto child = run_.db.getPersonDetail(c.ref->id);
+  const auto child = run_.Db().getPersonDetail(c.ref->id);
   AddCommentText(child->Kommentar, title + ": " + text);
   UpdateKeepingChangeDate(run_, *child);
 }
@@ -294,11 +295,11 @@ void TGedFamily::LinkToOtherFamily(const std::string& child, int childId, long l
     link.Id1 = childId;
     link.Id2 = parent->id;
     link.Text = CutToField(text(parent == wife_), 40);
-    run_.db.insertLink(link);
+    run_.Db().insertLink(link);
     ++run_.counts.links;
     names += (names.empty() ? "" : ", ") + link.Text;
   }
-  const auto person = run_.db.getPersonDetail(childId);
+  const auto person = run_.Db().getPersonDetail(childId);
   const std::string name = person->Vorname + (person->Nachname.empty() ? "" : " " + person->Nachname);
   run_.Message("Zeile " + std::to_string(line) + ": " + name + " (" + child +
                ") ist Kind zweier Familien; die Eltern kommen aus " + *run_.Facts().birthFamily.Find(child) +
@@ -306,7 +307,7 @@ void TGedFamily::LinkToOtherFamily(const std::string& child, int childId, long l
 }
 
 void TGedFamily::MakeFemale(TGedPersonRef& wife) {
-  const auto person = run_.db.getPersonDetail(wife.id);
+  const auto person = run_.Db().getPersonDetail(wife.id);
   person->Geschlecht = 1;
   UpdateKeepingChangeDate(run_, *person);
   wife.sex = 1;
@@ -345,15 +346,17 @@ void TGedFamily::Finish() {
   if (rowWanted) {
     if (!(mann && frau)) run_.Message(id_ + ": Heiratsdaten vorhanden, aber Mann oder Frau nicht gesetzt.");
     FitFields();
-    const std::string changed = rec_.Geaendert;
     rec_.Mann = mann;
     rec_.Frau = frau;
-    run_.db.insertMarriage(rec_, TPartnerRule::OneMayBeUnknown);
     ++run_.counts.marriages;
-    if (!changed.empty() && changed != kNoDate && changed != rec_.Geaendert) {
-      rec_.Geaendert = changed;
-      run_.db.updateMarriageChangeDate(rec_);
-    }
+    run_.Write([rec = std::move(rec_)](TAhnenDB& db) mutable {
+      const std::string changed = rec.Geaendert;
+      db.insertMarriage(rec, TPartnerRule::OneMayBeUnknown);
+      if (!changed.empty() && changed != kNoDate && changed != rec.Geaendert) {
+        rec.Geaendert = changed;
+        db.updateMarriageChangeDate(rec);
+      }
+    });
   } else if (!mann && !frau) {
     run_.Message(id_ + ": Weder Mann noch Frau bekannt. -> Eintrag wird nicht importiert");
   }

@@ -114,6 +114,7 @@ void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, boo
     const int percent = static_cast<int>(std::min<long>(100, ++done * 100 / std::max(1L, expected)));
     if (percent != shown) progress.Progress(shown = percent, 100);
   }
+  run.WriteAll();
   run.StoreLinks();
   run.ReportCountedTags();
   if (!trailer && !trailerSaid)
@@ -206,9 +207,11 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
       // Windows read everything anew once, after the commit.
       const TWholeChange whole(db);
       TKeywordBatch keywords(db);
+      // Worth a thread when the file brings many persons.
+      const bool behind = writeBehind_.value_or(info_.Personen >= kWriteBehindPersons);
       const auto read = [&] {
         {
-          TGedImportRun run(db, options_, in, out, namer, *facts);
+          TGedImportRun run(db, options_, in, out, namer, *facts, behind);
           ReadRecords(run, out, info_.Datensaetze, source.IsGedcom7() && !source.Reading().trailer);
           result.counts = run.counts;
         }

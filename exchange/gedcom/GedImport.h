@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ class TGedImport {
   // fails; the database is then unchanged.
   TGedImportResult Run(IGedRunReport& progress, IGedTagNamer* namer);
 
+  // A file of kWriteBehindPersons persons or more is written on a thread of
+  // its own while it is read (TGedWriteBehind); on or off, the database
+  // written is the same. For comparing the two.
+  static constexpr int kWriteBehindPersons = 1000;
+  void WriteBehind(bool on) { writeBehind_ = on; }
+
   const std::deque<std::string>& Messages() const { return messages_; }
   // Writes the whole message list, one line per message, in UTF-8 with a
   // byte-order mark and CR LF ("GedImport.txt").
@@ -78,6 +85,7 @@ class TGedImport {
   TGedDateiInfo info_;
   std::vector<std::string> dateiInfo_;
   TGedImportOptions options_;
+  std::optional<bool> writeBehind_;
   std::deque<std::string> messages_;
 };
 

@@ -1,11 +1,45 @@
 #include "exchange/gedcom/GedImportRun.h"
 
 #include "db/AhnenDB.h"
+#include "db/PersonRows.h"
+#include "db/Sqlite.h"
 #include "exchange/gedcom/GedTagNames.h"
 
 TGedImportRun::TGedImportRun(TAhnenDB& db, const TGedImportOptions& options, TGedLineCursor& in,
-                             IGedRunReport& progress, IGedTagNamer* namer, const TGedPrePass& facts)
-    : db(db), options(options), in(in), progress_(progress), namer_(namer), facts_(facts) {}
+                             IGedRunReport& progress, IGedTagNamer* namer, const TGedPrePass& facts,
+                             bool writeBehind)
+    : options(options),
+      in(in),
+      db_(db),
+      behind_(writeBehind ? std::make_unique<TGedWriteBehind>(db) : nullptr),
+      progress_(progress),
+      namer_(namer),
+      facts_(facts) {}
+
+TAhnenDB& TGedImportRun::Db() {
+  if (behind_) behind_->Drain();
+  // Whoever uses the database directly may store persons of its own.
+  nextId_.reset();
+  return db_;
+}
+
+void TGedImportRun::Write(TGedWriteBehind::TWrite write) {
+  if (behind_) behind_->Post(std::move(write));
+  else write(db_);
+}
+
+int TGedImportRun::NextPersonId() {
+  if (!nextId_) {
+    // As TAhnenDB::insert numbers: the highest id and one.
+    TStatement st(Db().Connection(), "SELECT max(\"Id\") FROM " + TableName(TableId::Person));
+    nextId_ = st.Step() ? st.Int(0) + 1 : 1;
+  }
+  return (*nextId_)++;
+}
+
+void TGedImportRun::WriteAll() {
+  if (behind_) behind_->Drain();
+}
 
 std::string TGedImportRun::Translate(const std::string& tag, const std::string& sample) {
   return TranslateTag(tag, sample, options.AskTagTranslation, namer_);
@@ -26,7 +60,7 @@ TGedPersonRef* TGedImportRun::PersonFor(const std::string& value, TGedRole role)
     TPersonDetail person;
     // Known as husband or wife even when its own record never comes.
     if (role != TGedRole::Other) person.Geschlecht = role == TGedRole::Wife ? 1 : 0;
-    db.insert(person);
+    Db().insert(person);
     ++counts.persons;
     ref = &Bind(value, person.Id);
     ref->sex = person.Geschlecht;
@@ -103,7 +137,7 @@ void TGedImportRun::StoreLinks() {
     link.Id1 = later.id1;
     link.Id2 = other->id;
     link.Text = later.text;
-    db.insertLink(link);
+    Db().insertLink(link);
     ++counts.links;
   }
   links_.clear();

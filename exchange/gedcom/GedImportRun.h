@@ -3,7 +3,10 @@
 // count) from identifiers to the persons this import made.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "exchange/gedcom/GedImportLines.h"
 #include "exchange/gedcom/GedImportOptions.h"
 #include "exchange/gedcom/GedImportPrePass.h"
+#include "exchange/gedcom/GedWriteBehind.h"
 #include "exchange/gedcom/GedXrefMap.h"
 
 class TAhnenDB;
@@ -38,12 +42,24 @@ struct TGedImportCounts {
 
 class TGedImportRun {
  public:
+  // writeBehind: the writes of stored persons and marriages are made on a
+  // thread of their own (TGedWriteBehind); the result is the same.
   TGedImportRun(TAhnenDB& db, const TGedImportOptions& options, TGedLineCursor& in, IGedRunReport& progress,
-                IGedTagNamer* namer, const TGedPrePass& facts);
+                IGedTagNamer* namer, const TGedPrePass& facts, bool writeBehind = false);
   TGedImportRun(const TGedImportRun&) = delete;
   TGedImportRun& operator=(const TGedImportRun&) = delete;
 
-  TAhnenDB& db;
+  // The database, once every write handed to Write is made.
+  TAhnenDB& Db();
+  // A write that needs nothing back but the id NextPersonId gave: made now,
+  // or queued when the run writes behind. Writes keep their order.
+  void Write(TGedWriteBehind::TWrite write);
+  // The id the next person stored gets (the highest so far and one); counted
+  // on, so that writes queued before need not be made to know it.
+  int NextPersonId();
+  // Every write made; at the end of the records.
+  void WriteAll();
+
   const TGedImportOptions& options;
   TGedLineCursor& in;
   TGedImportCounts counts;
@@ -88,6 +104,9 @@ class TGedImportRun {
   const TGedPrePass& Facts() const { return facts_; }
 
  private:
+  TAhnenDB& db_;
+  std::unique_ptr<TGedWriteBehind> behind_;
+  std::optional<int> nextId_;
   IGedRunReport& progress_;
   IGedTagNamer* namer_;
   const TGedPrePass& facts_;

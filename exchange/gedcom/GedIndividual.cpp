@@ -6,6 +6,7 @@
 #include "core/TextHelpers.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
+#include "db/Sqlite.h"
 #include "exchange/gedcom/GedImportRun.h"
 #include "exchange/gedcom/GedLabelledLines.h"
 #include "exchange/gedcom/GedNestedText.h"
@@ -181,7 +182,7 @@ void TGedIndividual::Load() {
     key_.clear();
   }
   if (ref_) {
-    d_.person = *run_.db.getPersonDetail(ref_->id);
+    d_.person = *run_.Db().getPersonDetail(ref_->id);
     d_.isNew = false;
   }
   // A person whose record has no SEX line is of unknown sex, unless a family
@@ -548,7 +549,6 @@ void TGedIndividual::Handle() {
 }
 
 void TGedIndividual::Save() {
-  TAhnenDB& db = run_.db;
   TPersonDetail& p = d_.person;
   for (const TGedPendingLink& pending : d_.links) {
     d_.texts.line = pending.line;
@@ -556,18 +556,11 @@ void TGedIndividual::Save() {
   }
   KeepLongTexts(d_.FitFields());
   d_.diverses.insert(d_.diverses.end(), d_.dateEntries.begin(), d_.dateEntries.end());
-  const std::string remembered = p.Geaendert;
   if (d_.isNew) {
     TakeParents();
-    db.insert(p);
+    p.Id = run_.NextPersonId();
     ++run_.counts.persons;
     if (!key_.empty()) ref_ = &run_.Bind(key_, p.Id);
-  } else {
-    db.update(p);
-  }
-  if (remembered != kNoDate && remembered != p.Geaendert) {
-    p.Geaendert = remembered;
-    db.updateChangeDate(p);
   }
   if (ref_) {
     ref_->filled = true;
@@ -579,14 +572,33 @@ void TGedIndividual::Save() {
   for (std::size_t i = 0; i < d_.links.size(); ++i) run_.AddLink(p.Id, d_.links[i].pointer, d_.linkTexts[i]);
   for (TMedia& m : d_.media) {
     m.Id = p.Id;
-    db.insertMedia(m);
     ++run_.counts.media;
   }
   for (TDiverses& entry : d_.diverses) {
     entry.Id = p.Id;
-    db.insertDiverses(entry);
     ++run_.counts.diverses;
   }
+  // The record is read whole: what is stored of it goes as one write.
+  run_.Write([person = std::move(p), isNew = d_.isNew, media = std::move(d_.media),
+              diverses = std::move(d_.diverses)](TAhnenDB& db) mutable {
+    const int id = person.Id;
+    const std::string remembered = person.Geaendert;
+    if (isNew) {
+      db.insert(person);
+      // Links, families and media were given this id already.
+      if (person.Id != id)
+        throw EDatabaseError("Die Person " + std::to_string(id) + " wurde unter der Nummer " +
+                             std::to_string(person.Id) + " gespeichert.");
+    } else {
+      db.update(person);
+    }
+    if (remembered != kNoDate && remembered != person.Geaendert) {
+      person.Geaendert = remembered;
+      db.updateChangeDate(person);
+    }
+    for (TMedia& m : media) db.insertMedia(m);
+    for (TDiverses& entry : diverses) db.insertDiverses(entry);
+  });
 }
 
 // Nothing is cut without a word: the whole text goes into an entry named

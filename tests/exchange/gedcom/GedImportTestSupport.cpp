@@ -20,6 +20,7 @@ TGedImportResult GedImportTest::Import(const std::string& bytes) {
   const bool dos = last_->Options().ConvertDosToAnsi;
   last_->Options() = options;
   if (keepDosDefault) last_->Options().ConvertDosToAnsi = dos;
+  if (writeBehind) last_->WriteBehind(*writeBehind);
   return last_->Run(progress, &namer);
 }
 
@@ -37,6 +38,7 @@ TGedImportResult GedImportTest::ImportFile(const std::string& path) {
   const bool dos = last_->Options().ConvertDosToAnsi;
   last_->Options() = options;
   if (keepDosDefault) last_->Options().ConvertDosToAnsi = dos;
+  if (writeBehind) last_->WriteBehind(*writeBehind);
   return last_->Run(progress, &namer);
 }
 

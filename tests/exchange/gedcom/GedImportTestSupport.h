@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ class GedImportTest : public DbTest {
   std::string AllMessages() const;
 
   TGedImportOptions options;
+  std::optional<bool> writeBehind;  // TGedImport::WriteBehind, when set
   bool keepDosDefault = true;  // take ConvertDosToAnsi from the pre-scan
   TRecordedImport progress;
   TScriptedNamer namer;
