@@ -37,20 +37,25 @@ void TGedWriteBehind::Post(TWrite write) {
 }
 
 void TGedWriteBehind::Hand() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return failure_ || batches_.size() < kWaiting; });
-  if (failure_) ThrowFailure();
-  if (gathering_.empty()) return;
-  batches_.push_back(std::move(gathering_));
-  gathering_.clear();
-  lock.unlock();
+  std::deque<std::vector<TWrite>> made;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return failure_ || batches_.size() < kWaiting; });
+    made.swap(made_);
+    if (failure_) ThrowFailure();
+    if (gathering_.empty()) return;
+    batches_.push_back(std::move(gathering_));
+    gathering_.clear();
+  }
   changed_.notify_all();
 }
 
 void TGedWriteBehind::Drain() {
   Hand();
+  std::deque<std::vector<TWrite>> made;
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [this] { return failure_ || (batches_.empty() && !writing_); });
+  made.swap(made_);
   if (failure_) ThrowFailure();
 }
 
@@ -70,8 +75,10 @@ void TGedWriteBehind::Work() {
     } catch (...) {
       failed = std::current_exception();
     }
-    batch.clear();
     lock.lock();
+    // Freed by the reading thread, which made them: a free into another
+    // thread's memory pool waits for that pool's lock.
+    made_.push_back(std::move(batch));
     writing_ = false;
     if (failed) {
       // Nothing after a failed write is made: the run ends with the next Post.

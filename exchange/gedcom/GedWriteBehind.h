@@ -46,6 +46,7 @@ class TGedWriteBehind {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::vector<TWrite>> batches_;
+  std::deque<std::vector<TWrite>> made_;  // written, to be freed by the reading thread
   bool writing_ = false, stop_ = false;
   std::exception_ptr failure_;
   std::atomic<bool> failed_ = false;  // failure_ is set: asked without the lock at each Post

@@ -4,6 +4,8 @@
 // leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -153,6 +155,40 @@ TEST_F(GedWriteBehindTest, CancelledRunLeavesTheDatabaseEmpty) {
   EXPECT_EQ(db().RecordCount(TableId::Person), 0);
   EXPECT_EQ(db().RecordCount(TableId::Ehe), 0);
   EXPECT_EQ(db().RecordCount(TableId::Key), 0);
+}
+
+// Stops the process without a word, as a power cut would, once it has been
+// asked this many times whether to stop.
+struct TKillAfter : IGedRunReport {
+  explicit TKillAfter(int asked) : left(asked) {}
+  void AddMessage(const std::string&) override {}
+  bool CancelRequested() override {
+    if (--left == 0) ::raise(SIGKILL);
+    return false;
+  }
+  int left;
+};
+
+TEST_F(GedWriteBehindTest, KilledWhileWritingLeavesTheDatabaseAsItWas) {
+  dir.Write("large.ged", LargeFile(2500));
+  Config->CloseDatabase();
+  Config.reset();
+  // Killed in the middle of the persons, with writes handed to the thread.
+  ASSERT_TRUE(KilledInChild([&] {
+    Config = std::make_unique<TConfiguration>(project);
+    TGedImport import(dir.File("large.ged"));
+    import.WriteBehind(true);
+    TKillAfter kill(1500);
+    import.Run(kill, nullptr);
+  }));
+  Config = std::make_unique<TConfiguration>(project);
+  for (TableId table : AllTables()) {
+    SCOPED_TRACE(TableDef(table).file);
+    TStatement st(db().Connection(), std::string("PRAGMA ") + TableDef(table).schema + ".integrity_check");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Text(0), "ok");
+    EXPECT_EQ(db().RecordCount(table), 0);
+  }
 }
 
 TEST_F(GedWriteBehindTest, WritesInOrderAndStopsAtTheFirstFailure) {
