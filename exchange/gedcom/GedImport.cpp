@@ -87,6 +87,10 @@ void ReadRecord(TGedImportRun& run) {
   SkipRecord(run, {}, false, false);
 }
 
+// Records between two turns of the events when the writes are made behind:
+// a few milliseconds of reading, so that a window still answers at once.
+constexpr long kEventsEvery = 4096;
+
 // trailerSaid: the missing trailer was reported already (by the reading of
 // a 7.0 file, whose 5.5 form lacks it too).
 void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, bool trailerSaid) {
@@ -110,7 +114,7 @@ void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, boo
       run.Message(error.what());
     }
     if (!run.Cur().AtEnd() && run.Cur().number == first) run.in.Advance();
-    if (progress.StopWanted()) throw TCancelled{};
+    if (run.StopWanted(done)) throw TCancelled{};
     const int percent = static_cast<int>(std::min<long>(100, ++done * 100 / std::max(1L, expected)));
     if (percent != shown) progress.Progress(shown = percent, 100);
   }

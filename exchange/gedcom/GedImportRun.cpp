@@ -37,6 +37,18 @@ int TGedImportRun::NextPersonId() {
   return (*nextId_)++;
 }
 
+bool TGedImportRun::StopWanted(long nth) {
+  // About 15 ms of reading at 100,000 persons: a window still answers at once.
+  constexpr long kEventsEvery = 1024;
+  if (!behind_) {
+    progress_.LetEventsRun();
+  } else if (nth % kEventsEvery == 0) {
+    const TGedWriteBehind::THold hold(*behind_);
+    progress_.LetEventsRun();
+  }
+  return progress_.CancelRequested();
+}
+
 void TGedImportRun::WriteAll() {
   if (behind_) behind_->Drain();
 }

@@ -57,8 +57,14 @@ class TGedImportRun {
   // The id the next person stored gets (the highest so far and one); counted
   // on, so that writes queued before need not be made to know it.
   int NextPersonId();
-  // Every write made; at the end of the records.
+  // Every write made: at the end of the records, and before anything else
+  // may use the database.
   void WriteAll();
+  // Lets pending events run and asks whether to stop, before the record
+  // read as the nth. Events may read the database (a window painting): with
+  // the writes made behind, they run before every 1024th record only, the
+  // writing held meanwhile.
+  bool StopWanted(long nth);
 
   const TGedImportOptions& options;
   TGedLineCursor& in;

@@ -59,10 +59,26 @@ void TGedWriteBehind::Drain() {
   if (failure_) ThrowFailure();
 }
 
+TGedWriteBehind::THold::THold(TGedWriteBehind& behind) : behind_(behind) {
+  std::unique_lock<std::mutex> lock(behind_.mutex_);
+  behind_.hold_ = true;
+  behind_.holdWanted_ = true;
+  behind_.changed_.wait(lock, [this] { return !behind_.writing_ || behind_.held_; });
+}
+
+TGedWriteBehind::THold::~THold() {
+  {
+    std::lock_guard<std::mutex> lock(behind_.mutex_);
+    behind_.hold_ = false;
+    behind_.holdWanted_ = false;
+  }
+  behind_.changed_.notify_all();
+}
+
 void TGedWriteBehind::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stop_ || !batches_.empty(); });
+    changed_.wait(lock, [this] { return stop_ || (!hold_ && !batches_.empty()); });
     if (stop_) return;
     std::vector<TWrite> batch = std::move(batches_.front());
     batches_.pop_front();
@@ -71,7 +87,19 @@ void TGedWriteBehind::Work() {
     changed_.notify_all();
     std::exception_ptr failed;
     try {
-      for (TWrite& write : batch) write(db_);
+      for (TWrite& write : batch) {
+        if (holdWanted_.load(std::memory_order_relaxed)) {
+          lock.lock();
+          held_ = true;
+          changed_.notify_all();
+          changed_.wait(lock, [this] { return stop_ || !hold_; });
+          held_ = false;
+          const bool stopped = stop_;
+          lock.unlock();
+          if (stopped) break;
+        }
+        write(db_);
+      }
     } catch (...) {
       failed = std::current_exception();
     }

@@ -35,6 +35,19 @@ class TGedWriteBehind {
   // Returns when every posted write is made; throws as Post.
   void Drain();
 
+  // Holds the writing between two writes while it lives, so that the
+  // database may be used meanwhile; the writes posted are not all made.
+  class THold {
+   public:
+    explicit THold(TGedWriteBehind& behind);
+    ~THold();
+    THold(const THold&) = delete;
+    THold& operator=(const THold&) = delete;
+
+   private:
+    TGedWriteBehind& behind_;
+  };
+
  private:
   // Hands the writes gathered so far to the thread.
   void Hand();
@@ -48,6 +61,8 @@ class TGedWriteBehind {
   std::deque<std::vector<TWrite>> batches_;
   std::deque<std::vector<TWrite>> made_;  // written, to be freed by the reading thread
   bool writing_ = false, stop_ = false;
+  bool hold_ = false, held_ = false;  // a hold is wanted; the thread waits in it
+  std::atomic<bool> holdWanted_ = false;  // hold_, asked without the lock before each write
   std::exception_ptr failure_;
   std::atomic<bool> failed_ = false;  // failure_ is set: asked without the lock at each Post
   std::thread thread_;

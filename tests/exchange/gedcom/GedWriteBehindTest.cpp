@@ -157,14 +157,12 @@ TEST_F(GedWriteBehindTest, CancelledRunLeavesTheDatabaseEmpty) {
   EXPECT_EQ(db().RecordCount(TableId::Key), 0);
 }
 
-// Stops the process without a word, as a power cut would, once it has been
-// asked this many times whether to stop.
-struct TKillAfter : IGedRunReport {
-  explicit TKillAfter(int asked) : left(asked) {}
-  void AddMessage(const std::string&) override {}
-  bool CancelRequested() override {
+// Stops the process without a word, as a power cut would, at its nth
+// message: in the middle of the records, with writes handed to the thread.
+struct TKillAt : IGedRunReport {
+  explicit TKillAt(int message) : left(message) {}
+  void AddMessage(const std::string&) override {
     if (--left == 0) ::raise(SIGKILL);
-    return false;
   }
   int left;
 };
@@ -173,12 +171,13 @@ TEST_F(GedWriteBehindTest, KilledWhileWritingLeavesTheDatabaseAsItWas) {
   dir.Write("large.ged", LargeFile(2500));
   Config->CloseDatabase();
   Config.reset();
-  // Killed in the middle of the persons, with writes handed to the thread.
+  // Every 17th person's occupation is too long for its field, which a
+  // message says: the 60th is of person 1,020.
   ASSERT_TRUE(KilledInChild([&] {
     Config = std::make_unique<TConfiguration>(project);
     TGedImport import(dir.File("large.ged"));
     import.WriteBehind(true);
-    TKillAfter kill(1500);
+    TKillAt kill(60);
     import.Run(kill, nullptr);
   }));
   Config = std::make_unique<TConfiguration>(project);
