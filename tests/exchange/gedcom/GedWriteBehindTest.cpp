@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 
 #include "core/Configuration.h"
@@ -207,6 +208,37 @@ TEST_F(GedWriteBehindTest, WritesInOrderAndStopsAtTheFirstFailure) {
     EXPECT_THROW(behind.Post([](TAhnenDB&) {}), EDatabaseError);
   }
   EXPECT_EQ(made.size(), 200u);
+}
+
+TEST_F(GedWriteBehindTest, AHoldWaitsForTheWriteUnderWayAndLetsNoFurtherWriteBeMade) {
+  std::promise<void> entered, gate;
+  std::shared_future<void> open = gate.get_future().share();
+  std::atomic<int> made = 0;
+  TGedWriteBehind behind(db());
+  behind.Post([&](TAhnenDB&) {
+    entered.set_value();
+    open.wait();
+  });
+  // A batch full: handed to the thread without waiting for it.
+  for (int i = 1; i < 64; ++i) behind.Post([&made](TAhnenDB&) { ++made; });
+  entered.get_future().wait();
+  std::promise<void> holding, release;
+  auto holder = std::async(std::launch::async, [&] {
+    const TGedWriteBehind::THold hold(behind);
+    holding.set_value();
+    release.get_future().wait();
+  });
+  auto held = holding.get_future();
+  // The first write is still under way: the hold waits for it.
+  EXPECT_EQ(held.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  gate.set_value();
+  held.wait();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(made, 0);
+  release.set_value();
+  holder.wait();
+  behind.Drain();
+  EXPECT_EQ(made, 63);
 }
 
 TEST_F(GedWriteBehindTest, WritesNotMadeAreDroppedWhenTheRunEnds) {
