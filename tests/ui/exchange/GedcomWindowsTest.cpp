@@ -392,14 +392,19 @@ class GedcomWindowsTest : public QObject {
 
   void stoppingTheImportLeavesTheDatabaseUnchanged_data() {
     QTest::addColumn<bool>("byClosing");
-    QTest::newRow("Abbrechen") << false;
-    QTest::newRow("Fenster schliessen") << true;
+    QTest::addColumn<int>("persons");
+    QTest::newRow("Abbrechen") << false << 40;
+    QTest::newRow("Fenster schliessen") << true << 40;
+    // Enough persons to be written on a thread of their own.
+    QTest::newRow("Abbrechen, 1500 Personen") << false << 1500;
+    QTest::newRow("Fenster schliessen, 1500 Personen") << true << 1500;
   }
   void stoppingTheImportLeavesTheDatabaseUnchanged() {
     QFETCH(bool, byClosing);
+    QFETCH(int, persons);
     Desk();
     const int present = AddPerson("Alt", "Bestand");
-    TGedImportForm* form = OpenImport(WriteFile(Path("viele.ged"), ManyPersons(40)));
+    TGedImportForm* form = OpenImport(WriteFile(Path("viele.ged"), ManyPersons(persons)));
     QVERIFY(form);
     QPointer<TGedImportForm> alive(form);
     env_->prompter.answers = {PromptAnswer::Yes};
@@ -425,7 +430,14 @@ class GedcomWindowsTest : public QObject {
     }
   }
 
+  void importIsOneWholeChangeAndAStoppedOneNone_data() {
+    QTest::addColumn<int>("persons");
+    QTest::newRow("40 Personen") << 40;
+    // Written on a thread of their own.
+    QTest::newRow("1500 Personen") << 1500;
+  }
   void importIsOneWholeChangeAndAStoppedOneNone() {
+    QFETCH(int, persons);
     Desk();
     int whole = 0, single = 0;
     QObject context;
@@ -433,7 +445,7 @@ class GedcomWindowsTest : public QObject {
     connect(changes, &TChangeSignals::databaseChanged, &context, [&] { ++whole; });
     connect(changes, &TChangeSignals::personInserted, &context, [&] { ++single; });
     connect(changes, &TChangeSignals::marriageChanged, &context, [&] { ++single; });
-    TGedImportForm* form = OpenImport(WriteFile(Path("viele.ged"), ManyPersons(40)));
+    TGedImportForm* form = OpenImport(WriteFile(Path("viele.ged"), ManyPersons(persons)));
     QVERIFY(form);
     QMetaObject::invokeMethod(Child<QPushButton>(form, "AbbrechenBtn"), "click", Qt::QueuedConnection);
     Click(form, "StartBtn");
@@ -443,7 +455,7 @@ class GedcomWindowsTest : public QObject {
     // Run to its end, the import is one change for the windows.
     Click(form, "StartBtn");
     QVERIFY(form->Imported());
-    QCOMPARE(AhnenDB->RecordCount(TableId::Person), 40);
+    QCOMPARE(AhnenDB->RecordCount(TableId::Person), persons);
     QCOMPARE(whole, 1);
     QCOMPARE(single, 0);
   }
