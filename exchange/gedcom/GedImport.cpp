@@ -87,10 +87,6 @@ void ReadRecord(TGedImportRun& run) {
   SkipRecord(run, {}, false, false);
 }
 
-// Records between two turns of the events when the writes are made behind:
-// a few milliseconds of reading, so that a window still answers at once.
-constexpr long kEventsEvery = 4096;
-
 // trailerSaid: the missing trailer was reported already (by the reading of
 // a 7.0 file, whose 5.5 form lacks it too).
 void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, bool trailerSaid) {

@@ -53,8 +53,29 @@ void TGedImportRun::WriteAll() {
   if (behind_) behind_->Drain();
 }
 
+namespace {
+
+// Asking shows a window, which may read the database while it is open: the
+// writing behind holds meanwhile. Names known already are not asked for.
+class THoldingNamer : public IGedTagNamer {
+ public:
+  THoldingNamer(TGedWriteBehind& behind, IGedTagNamer& to) : behind_(behind), to_(to) {}
+  std::string NameTag(const std::string& tag, const std::string& sample) override {
+    const TGedWriteBehind::THold hold(behind_);
+    return to_.NameTag(tag, sample);
+  }
+
+ private:
+  TGedWriteBehind& behind_;
+  IGedTagNamer& to_;
+};
+
+}  // namespace
+
 std::string TGedImportRun::Translate(const std::string& tag, const std::string& sample) {
-  return TranslateTag(tag, sample, options.AskTagTranslation, namer_);
+  if (!behind_ || !namer_) return TranslateTag(tag, sample, options.AskTagTranslation, namer_);
+  THoldingNamer holding(*behind_, *namer_);
+  return TranslateTag(tag, sample, options.AskTagTranslation, &holding);
 }
 
 TGedPersonRef* TGedImportRun::Known(const std::string& key) { return persons_.Find(key); }

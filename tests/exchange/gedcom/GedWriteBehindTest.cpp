@@ -191,6 +191,34 @@ TEST_F(GedWriteBehindTest, KilledWhileWritingLeavesTheDatabaseAsItWas) {
   }
 }
 
+// A name asked for shows a window, which may read the database: the
+// writing holds while it is open.
+TEST_F(GedWriteBehindTest, AskingForATagNameHoldsTheWriting) {
+  struct TCountingNamer : IGedTagNamer {
+    std::string NameTag(const std::string& tag, const std::string&) override {
+      if (tag == "_SPAET") {
+        const int before = AhnenDB->RecordCount(TableId::Person);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        counted.emplace_back(before, AhnenDB->RecordCount(TableId::Person));
+      }
+      return "Name";
+    }
+    std::vector<std::pair<int, int>> counted;
+  } namer;
+  std::string file = LargeFile(2500);
+  // Late in the file, when writes are waiting for the thread.
+  const std::string late = "0 @I2000@ INDI\n";
+  file.insert(file.find(late) + late.size(), "1 _SPAET ja\n");
+  dir.Write("late.ged", file);
+  TGedImport import(dir.File("late.ged"));
+  import.WriteBehind(true);
+  import.Options().AskTagTranslation = true;
+  import.Run(progress, &namer);
+  ASSERT_EQ(namer.counted.size(), 1u);
+  EXPECT_EQ(namer.counted[0].first, namer.counted[0].second);
+  EXPECT_EQ(db().RecordCount(TableId::Person), 2500 + 1 + 2);
+}
+
 TEST_F(GedWriteBehindTest, WritesInOrderAndStopsAtTheFirstFailure) {
   Lines made;
   {
