@@ -32,7 +32,8 @@ class TGedWriteBehind {
   // when it failed with EConvertError, which the record readers take for a
   // fault of the record they read and go on.
   void Post(TWrite write);
-  // Returns when every posted write is made; throws as Post.
+  // Returns when every posted write is made; throws as Post. Not while a
+  // THold lives: the writes would wait for the hold, the hold for them.
   void Drain();
 
   // Holds the writing between two writes while it lives, so that the
