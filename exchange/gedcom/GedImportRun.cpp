@@ -43,7 +43,7 @@ bool TGedImportRun::StopWanted(long nth) {
   if (!behind_) {
     progress_.LetEventsRun();
   } else if (nth % kEventsEvery == 0) {
-    const TGedWriteBehind::THold hold(*behind_);
+    const TGedWriteBehind::THold hold(behind_->Work());
     progress_.LetEventsRun();
   }
   return progress_.CancelRequested();
@@ -61,7 +61,7 @@ class THoldingNamer : public IGedTagNamer {
  public:
   THoldingNamer(TGedWriteBehind& behind, IGedTagNamer& to) : behind_(behind), to_(to) {}
   std::string NameTag(const std::string& tag, const std::string& sample) override {
-    const TGedWriteBehind::THold hold(behind_);
+    const TGedWriteBehind::THold hold(behind_.Work());
     return to_.NameTag(tag, sample);
   }
 

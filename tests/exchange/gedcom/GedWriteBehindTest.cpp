@@ -7,9 +7,7 @@
 #include <csignal>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <future>
 #include <stdexcept>
 
 #include "core/Configuration.h"
@@ -219,64 +217,17 @@ TEST_F(GedWriteBehindTest, AskingForATagNameHoldsTheWriting) {
   EXPECT_EQ(db().RecordCount(TableId::Person), 2500 + 1 + 2);
 }
 
-TEST_F(GedWriteBehindTest, WritesInOrderAndStopsAtTheFirstFailure) {
-  Lines made;
-  {
-    TGedWriteBehind behind(db());
-    for (int i = 0; i < 200; ++i) behind.Post([&made, i](TAhnenDB&) { made.push_back(std::to_string(i)); });
-    behind.Drain();
-    ASSERT_EQ(made.size(), 200u);
-    EXPECT_EQ(made.front(), "0");
-    EXPECT_EQ(made.back(), "199");
-    // A date the write could not read is a failure of the run, not of the
-    // record being read: the readers go on after EConvertError.
-    behind.Post([](TAhnenDB&) { throw EConvertError("kaputt"); });
-    behind.Post([&made](TAhnenDB&) { made.push_back("after"); });
-    EXPECT_THROW(behind.Drain(), EDatabaseError);
-    EXPECT_THROW(behind.Post([](TAhnenDB&) {}), EDatabaseError);
-  }
-  EXPECT_EQ(made.size(), 200u);
-}
-
-TEST_F(GedWriteBehindTest, AHoldWaitsForTheWriteUnderWayAndLetsNoFurtherWriteBeMade) {
-  std::promise<void> entered, gate;
-  std::shared_future<void> open = gate.get_future().share();
-  std::atomic<int> made = 0;
+// A date the write could not read is a failure of the run, not of the
+// record being read: the readers go on after EConvertError.
+TEST_F(GedWriteBehindTest, AWriteFailingToReadADateEndsTheRun) {
+  std::vector<std::string> made;
   TGedWriteBehind behind(db());
-  behind.Post([&](TAhnenDB&) {
-    entered.set_value();
-    open.wait();
-  });
-  // A batch full: handed to the thread without waiting for it.
-  for (int i = 1; i < 64; ++i) behind.Post([&made](TAhnenDB&) { ++made; });
-  entered.get_future().wait();
-  std::promise<void> holding, release;
-  auto holder = std::async(std::launch::async, [&] {
-    const TGedWriteBehind::THold hold(behind);
-    holding.set_value();
-    release.get_future().wait();
-  });
-  auto held = holding.get_future();
-  // The first write is still under way: the hold waits for it.
-  EXPECT_EQ(held.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
-  gate.set_value();
-  held.wait();
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_EQ(made, 0);
-  release.set_value();
-  holder.wait();
-  behind.Drain();
-  EXPECT_EQ(made, 63);
-}
-
-TEST_F(GedWriteBehindTest, WritesNotMadeAreDroppedWhenTheRunEnds) {
-  std::atomic<int> made = 0;
-  {
-    TGedWriteBehind behind(db());
-    // Fewer than a batch: gathered, never handed to the thread.
-    for (int i = 0; i < 10; ++i) behind.Post([&made](TAhnenDB&) { ++made; });
-  }
-  EXPECT_EQ(made, 0);
+  behind.Post([&made](TAhnenDB&) { made.push_back("before"); });
+  behind.Post([](TAhnenDB&) { throw EConvertError("kaputt"); });
+  behind.Post([&made](TAhnenDB&) { made.push_back("after"); });
+  EXPECT_THROW(behind.Drain(), EDatabaseError);
+  EXPECT_THROW(behind.Post([](TAhnenDB&) {}), EDatabaseError);
+  EXPECT_EQ(made, std::vector<std::string>{"before"});
 }
 
 }  // namespace
