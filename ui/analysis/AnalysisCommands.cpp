@@ -2,15 +2,15 @@
 // (menu item and tool button) and the plausibility check.
 #include "ui/analysis/DuplikatSuche.h"
 #include "ui/analysis/PlausibilitaetDlg.h"
-#include "ui/desk/DeskCommand.h"
-#include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/Desk.h"
+#include "ui/base/DeskCommand.h"
+#include "ui/base/ViewManager.h"
 
 void RegisterAnalysisCommands() {
   RegisterDeskCommand(
-      {{"DuplikatesucheItem", "SpeedButtonDuplikateAction"}, TCommandNeed::Database, false, [](TDeskView& d) {
+      {{"DuplikatesucheItem", "SpeedButtonDuplikateAction"}, TCommandNeed::Database, false, [](IDesk& d) {
          ShowDuplicateSearch(*d.Views());
        }});
   RegisterDeskCommand(
-      {{"PlausibilitaetItem"}, TCommandNeed::Database, false, [](TDeskView& d) { ShowPlausibilityCheck(*d.Views()); }});
+      {{"PlausibilitaetItem"}, TCommandNeed::Database, false, [](IDesk& d) { ShowPlausibilityCheck(*d.Views()); }});
 }

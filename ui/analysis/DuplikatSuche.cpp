@@ -31,7 +31,8 @@
 #include "db/PersonMerge.h"
 #include "ui/analysis/DuplikatTree.h"
 #include "ui/analysis/ZusammenfuehrenDlg.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/Help.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/DialogRunner.h"
@@ -40,7 +41,6 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/tools/Help.h"
 
 namespace {
 

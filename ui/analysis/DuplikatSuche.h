@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "analysis/DuplicateSearch.h"
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,7 +4,8 @@
 #include <QMimeData>
 #include <algorithm>
 
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
+#include "ui/widgets/PersonMime.h"
 
 TDuplikatTree::TDuplikatTree(QWidget* parent) : QTreeWidget(parent) {
   setHeaderHidden(true);
@@ -43,5 +44,5 @@ QStringList TDuplikatTree::mimeTypes() const { return {QString::fromLatin1(kPers
 
 QMimeData* TDuplikatTree::mimeData(const QList<QTreeWidgetItem*>& items) const {
   const std::vector<int> ids = PersonsOf(items);
-  return ids.empty() ? nullptr : TViewManager::PersonMime(ids).release();
+  return ids.empty() ? nullptr : PersonMime(ids).release();
 }

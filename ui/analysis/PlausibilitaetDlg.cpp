@@ -18,14 +18,14 @@
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/Help.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/tools/Help.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The main window's command "&Statistik...": a new statistics window with
 // each use, while a database is open.
 #include "ui/analysis/StatisticView.h"
-#include "ui/desk/DeskCommand.h"
-#include "ui/desk/DeskView.h"
+#include "ui/base/Desk.h"
+#include "ui/base/DeskCommand.h"
 
 void RegisterStatisticCommands() {
   RegisterDeskCommand(
-      {{"StatistikItem"}, TCommandNeed::Database, false, [](TDeskView& desk) { ShowStatisticView(*desk.Views()); }});
+      {{"StatistikItem"}, TCommandNeed::Database, false, [](IDesk& desk) { ShowStatisticView(*desk.Views()); }});
 }

@@ -18,15 +18,16 @@
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
 #include "ui/analysis/StatisticQtChart.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/search/SelectionControls.h"
+#include "ui/base/Help.h"
+#include "ui/base/PersonDrop.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/tools/Help.h"
+#include "ui/widgets/SelectionControls.h"
 
 namespace {
 
@@ -91,9 +92,7 @@ void TStatisticView::BuildControls() {
   StartPerson = Named(new TStartPersonEdit(persons), "StartPerson");
   StartPerson->setText(QString::fromUtf8(kNoStartPerson));
   StartPerson->setToolTip(QStringLiteral("Startperson für Nachkommen/Vorfahren mit Ziehen&Ablegen auf Feld ziehen"));
-  StartPerson->accepts = [](const QMimeData* data, QWidget* source) {
-    return AhnenDB && TViewManager::CarriesPerson(data, source);
-  };
+  StartPerson->accepts = [](const QMimeData* data, QWidget* source) { return AhnenDB && CarriesPerson(data, source); };
   StartPerson->dropped = [this](const QMimeData* data, QWidget* source) { Guarded([&] { DropOn(data, source); }); };
   for (QWidget* w : std::initializer_list<QWidget*>{GesamtRadio, VorfahrenRadio, NachkommenRadio, StartPerson})
     personsLayout->addWidget(w);
@@ -168,8 +167,8 @@ void TStatisticView::SetStartPerson(int id) {
 }
 
 void TStatisticView::DropOn(const QMimeData* data, QWidget* source) {
-  if (!AhnenDB || !TViewManager::CarriesPerson(data, source)) return;
-  SetStartPerson(TViewManager::DroppedPerson(data, source));
+  if (!AhnenDB || !CarriesPerson(data, source)) return;
+  SetStartPerson(DroppedPerson(data, source));
 }
 
 void TStatisticView::PersonDeleted(int id) {

@@ -25,15 +25,16 @@
 #include "analysis/RelationshipText.h"
 #include "db/AhnenDB.h"
 #include "ui/analysis/VerwandtschaftBezeichnungDlg.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/search/SelectionControls.h"
+#include "ui/base/Help.h"
+#include "ui/base/PersonDrop.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/tools/Help.h"
+#include "ui/widgets/SelectionControls.h"
 
 namespace {
 
@@ -96,9 +97,7 @@ void TVerwandtschaft::BuildControls() {
     auto* edit = Named(new TStartPersonEdit(this), field == 0 ? "selPerson1" : "selPerson2");
     edit->setText(QString::fromUtf8(kNoPerson));
     edit->setToolTip(QStringLiteral("Startperson für Nachkommen/Vorfahren mit Ziehen&Ablegen auf Feld ziehen"));
-    edit->accepts = [](const QMimeData* data, QWidget* source) {
-      return AhnenDB && TViewManager::CarriesPerson(data, source);
-    };
+    edit->accepts = [](const QMimeData* data, QWidget* source) { return AhnenDB && CarriesPerson(data, source); };
     edit->dropped = [this, field](const QMimeData* data, QWidget* source) {
       Guarded([&] { DropOn(field, data, source); });
     };
@@ -226,8 +225,8 @@ void TVerwandtschaft::IdEntered(int field) {
 }
 
 void TVerwandtschaft::DropOn(int field, const QMimeData* data, QWidget* source) {
-  if (!AhnenDB || !TViewManager::CarriesPerson(data, source)) return;
-  SetPerson(field, TViewManager::DroppedPerson(data, source));
+  if (!AhnenDB || !CarriesPerson(data, source)) return;
+  SetPerson(field, DroppedPerson(data, source));
 }
 
 void TVerwandtschaft::OpenView(int field, int kind) {

@@ -8,10 +8,10 @@
 
 #include "analysis/RelationRulesFile.h"
 #include "ui/analysis/Verwandtschaft.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 TVerwandtschaftBezeichnungDlg::TVerwandtschaftBezeichnungDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("VerwandtschaftBezeichnungDlg"));

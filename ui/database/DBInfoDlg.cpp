@@ -8,8 +8,8 @@
 
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "core/Paths.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 TDBLogView::TDBLogView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("DBLogView"));

@@ -9,12 +9,12 @@
 
 #include "core/Prompter.h"
 #include "db/NewDatabase.h"
-#include "ui/desk/DeskView.h"
+#include "ui/base/Desk.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ QWidget* Page(QWidget* parent, const QString& text, QWidget* field, QWidget* bes
 
 }  // namespace
 
-TNewDbDlg2::TNewDbDlg2(TDeskView* desk) : QDialog(desk), desk_(desk) {
+TNewDbDlg2::TNewDbDlg2(IDesk* desk) : QDialog(desk ? desk->Window() : nullptr), desk_(desk) {
   setObjectName(QStringLiteral("NewDbDlg2"));
   setWindowTitle(QStringLiteral("Neue Datenbank erstellen"));
   SetHelpContext(this, kHelpDatabase);

@@ -8,13 +8,13 @@
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class TDeskView;
+class IDesk;
 
 class TNewDbDlg2 : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TNewDbDlg2(TDeskView* desk);
+  explicit TNewDbDlg2(IDesk* desk);
 
   // The step shown, 0 to 2.
   int Step() const;
@@ -28,7 +28,7 @@ class TNewDbDlg2 : public QDialog {
   void ChooseDirectory();
   void Finish();
 
-  TDeskView* desk_;
+  IDesk* desk_;
   QStackedWidget* steps_ = nullptr;
   QLineEdit* name_ = nullptr;
   QLineEdit* directory_ = nullptr;

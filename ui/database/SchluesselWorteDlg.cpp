@@ -12,10 +12,10 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/Keywords.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/tools/Help.h"
 
 namespace {
 

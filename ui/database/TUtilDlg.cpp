@@ -9,12 +9,12 @@
 
 #include "core/Prompter.h"
 #include "db/Repair.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/tools/Help.h"
 
 namespace {}  // namespace
 

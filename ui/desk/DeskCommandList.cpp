@@ -1,5 +1,7 @@
-// The command files of the main window: each registers its commands here
-// once. A new window with commands adds its file and one line below.
+// The features' registrations: their commands, view kinds, tool windows
+// and hooks (ui/base), each made once before any registry is read. A new
+// window with commands adds its file and one line below; the main window
+// knows the features through nothing else.
 
 void RegisterDatabaseCommands();
 void RegisterGedcomCommands();
@@ -17,6 +19,9 @@ void RegisterHtmlCommands();
 void RegisterHelpCommands();
 void RegisterGraphicCommands();
 void RegisterHtmlTreeCommands();
+void RegisterPersonViews();
+void RegisterTreeViews();
+void RegisterSearchWindows();
 
 void RegisterCommandFiles() {
   RegisterDatabaseCommands();
@@ -35,4 +40,7 @@ void RegisterCommandFiles() {
   RegisterHelpCommands();
   RegisterGraphicCommands();
   RegisterHtmlTreeCommands();
+  RegisterPersonViews();
+  RegisterTreeViews();
+  RegisterSearchWindows();
 }

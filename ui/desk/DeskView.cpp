@@ -18,10 +18,8 @@
 #include "core/Paths.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
-#include "ui/database/NeueDatenbankDlg.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/tools/Help.h"
-#include "ui/tools/QuellenDlg.h"
+#include "ui/base/FrameHooks.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
@@ -87,11 +85,9 @@ TDeskView::TDeskView(QWidget* parent) : QMainWindow(parent), prompter_(this) {
   qApp->installEventFilter(this);
 
   SetHost(this);
-  views_ = new TViewManager(this);
+  views_ = new TMdiViewManager(this);
   SetViewManager(views_);
-  CreateSearchWindows();
-  quellen_ = new TQuellenDlg(this);
-  CreateFavouritesWindow();
+  CreateToolWindows();
   SetPrompter(&prompter_);
   SetCaption(kProgramCaption);
   EnableDatabaseCommands(false, false);
@@ -245,9 +241,14 @@ void TDeskView::NewDatabaseCommand() {
     ShowWarning("Da geöffnete Datenbank nicht geschlossen wurde, konnte keine neue Datenbank erstellt werden.");
     return;
   }
-  TNewDbDlg2 dialog(this);
-  ExecDialog(dialog);
+  if (FrameHooks().newDatabase) FrameHooks().newDatabase(*this);
 }
+
+QAction* TDeskView::Command(const char* objectName) const {
+  return findChild<QAction*>(QString::fromLatin1(objectName));
+}
+
+IToolWindow* TDeskView::ToolWindow(TToolWindowRole role) const { return toolWindows_[static_cast<std::size_t>(role)]; }
 
 void TDeskView::OpenCreatedDatabase(const std::string& projectFile) {
   if (Config && !CloseDatabaseSteps()) return;

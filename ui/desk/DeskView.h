@@ -2,9 +2,11 @@
 // databases through the project file, keeps the recent files, carries the
 // menus, the tool bar "Panel1", the status line and the hidden log window
 // of 200 lines, and is the host of the core (window steps of opening and
-// closing, person views affected by changes). Commands whose windows do not
-// exist yet are in the menus, disabled, under their object names, until a
-// file registers them (DeskCommand.h).
+// closing, person views affected by changes). It knows the features' windows
+// only through the registries of ui/base: their commands (DeskCommand.h),
+// view kinds (ViewManager.h), tool windows (ToolWindow.h) and the steps
+// they take for it (FrameHooks.h). Commands nobody registers are in the
+// menus, disabled, under their object names.
 // Closing the window is refused while a database stays open.
 #pragma once
 
@@ -16,6 +18,8 @@
 
 #include "core/Host.h"
 #include "core/RecentFiles.h"
+#include "ui/base/Desk.h"
+#include "ui/desk/MdiViewManager.h"
 #include "ui/widgets/QtPrompter.h"
 
 class QAction;
@@ -24,14 +28,9 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 class QToolBar;
-class TViewManager;
 struct TDeskCommand;
-class TSuchenComplexDlg;
-class TSuchenSimpleDlg;
-class TFavoritenDlg;
-class TQuellenDlg;
 
-class TDeskView : public QMainWindow, public IHost {
+class TDeskView : public QMainWindow, public IHost, public IDesk {
   Q_OBJECT
 
  public:
@@ -53,15 +52,15 @@ class TDeskView : public QMainWindow, public IHost {
   void ExitCommand();
   // "&Neu...": closes the open database, then the new-database dialog.
   void NewDatabaseCommand();
-  // Before archives and the repair: asks with message + "Wollen Sie
-  // fortfahren?" and closes the database; true when none is open after.
-  bool CloseForMaintenance(const std::string& message);
-  // The new-database dialog created projectFile: its configuration is made
-  // (without the steps after opening) and it heads the recent files.
-  void OpenCreatedDatabase(const std::string& projectFile);
-  // Opens a project file as "&Oeffnen..." does (archives open the database
-  // they wrote or restored); an error of the file is shown in an error box.
-  void OpenDatabaseFile(const std::string& projectFile);
+  // --- what the features' commands and windows see (IDesk) --------------
+  QWidget* Window() override { return this; }
+  TMdiViewManager* Views() const override { return views_; }
+  QAction* Command(const char* objectName) const override;
+  IToolWindow* ToolWindow(TToolWindowRole role) const override;
+  bool CloseForMaintenance(const std::string& message) override;
+  void OpenCreatedDatabase(const std::string& projectFile) override;
+  // Archives open the database they wrote or restored this way.
+  void OpenDatabaseFile(const std::string& projectFile) override;
 
   // "&Bearbeiten" on the focused text control.
   void CutCommand();
@@ -86,12 +85,6 @@ class TDeskView : public QMainWindow, public IHost {
   // "&Suchen" and "&Erweiterte Suche": show or hide the search window.
   void QuickSearchCommand();
   void ExtendedSearchCommand();
-  TSuchenSimpleDlg* SuchenSimple() const { return suchenSimple_; }
-  TSuchenComplexDlg* SuchenComplex() const { return suchenComplex_; }
-  // "Favoriten und &Verlauf": the window lives as long as this one.
-  TFavoritenDlg* Favoriten() const { return favoriten_; }
-  // "Quellen...": the sources window lives as long as this one.
-  TQuellenDlg* Quellen() const { return quellen_; }
 
   // "&Ansicht" and "&Einstellungen"
   void SetExtendedSearchDefault(bool on);
@@ -110,7 +103,6 @@ class TDeskView : public QMainWindow, public IHost {
   QMdiArea* MdiArea() const { return mdi_; }
   QPlainTextEdit* LogWindow() const { return logWindow_; }
   QToolBar* ToolBar() const { return toolBar_; }
-  TViewManager* Views() const { return views_; }
   const TRecentFiles& RecentFiles() const { return recent_; }
 
   // --- host --------------------------------------------------------------
@@ -169,7 +161,8 @@ class TDeskView : public QMainWindow, public IHost {
   void UpdateWritingCommands();
 
   // DeskViewSearch.cpp
-  void CreateSearchWindows();
+  void CreateToolWindows();
+  IToolWindow& Tool(TToolWindowRole role) const;
   void SetSearchButton(const char* name, bool pressed);
   QWidget* CurrentSearchWindow() const;
   // The search command for one window: a toggle of the current one.
@@ -182,8 +175,6 @@ class TDeskView : public QMainWindow, public IHost {
   void OpenFile(const QString& path, const QString& logLine, bool startPerson);
   bool CloseDatabaseSteps();
   void ShowOpenError(const std::exception& e, bool atStartup);
-  // DeskViewFavourites.cpp
-  void CreateFavouritesWindow();
   // After a database opened: the tip of the day, then the start person
   // (opened by the dialog) or the favourites marked for the start.
   void AfterOpenSteps(bool startPerson);
@@ -201,7 +192,7 @@ class TDeskView : public QMainWindow, public IHost {
   QPlainTextEdit* logWindow_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QTimer* statusTimer_ = nullptr;
-  TViewManager* views_ = nullptr;
+  TMdiViewManager* views_ = nullptr;
 
   QMenu* databaseMenu_ = nullptr;
   QAction* recentSeparator_ = nullptr;
@@ -225,10 +216,9 @@ class TDeskView : public QMainWindow, public IHost {
   int pressedView_ = -1;
 
   bool extendedSearch_ = false;
-  TSuchenSimpleDlg* suchenSimple_ = nullptr;
-  TSuchenComplexDlg* suchenComplex_ = nullptr;
-  TFavoritenDlg* favoriten_ = nullptr;
-  TQuellenDlg* quellen_ = nullptr;
+  // The tool windows by TToolWindowRole, made at start-up; they live as
+  // long as this window.
+  std::array<IToolWindow*, 4> toolWindows_{};
   TRecentFiles recent_;
   TQtPrompter prompter_;
 };

@@ -20,12 +20,10 @@
 #include "core/Configuration.h"
 #include "core/Dates.h"
 #include "db/AhnenDB.h"
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/MdiViewManager.h"
 #include "ui/desk/MenuCommands.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/graphic/GraphView.h"
-#include "ui/person/PersonStdView.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RComboBox.h"
@@ -151,23 +149,23 @@ void TDeskView::SelectAllCommand() {
 }
 
 namespace {
-// The active window when it is a chart with steps to undo or redo.
-TGraphView* ActiveChart(TViewManager* views) { return dynamic_cast<TGraphView*>(views ? views->ActiveView() : nullptr); }
+// The active view, which says whether it has steps to undo or redo.
+TAhnenView* UndoTarget(TViewManager* views) { return views ? views->ActiveView() : nullptr; }
 }  // namespace
 
 void TDeskView::UndoCommand() {
-  if (TGraphView* chart = ActiveChart(views_); chart && chart->CanUndo()) Guarded([chart] { chart->Undo(); });
+  if (TAhnenView* view = UndoTarget(views_); view && view->CanUndo()) Guarded([view] { view->Undo(); });
 }
 
 void TDeskView::RedoCommand() {
-  if (TGraphView* chart = ActiveChart(views_); chart && chart->CanRedo()) Guarded([chart] { chart->Redo(); });
+  if (TAhnenView* view = UndoTarget(views_); view && view->CanRedo()) Guarded([view] { view->Redo(); });
 }
 
 void TDeskView::UpdateEditMenu() {
   UpdateClipboardItems();
-  TGraphView* chart = ActiveChart(views_);
-  findChild<QAction*>(QStringLiteral("RueckgaengigMenuItem"))->setEnabled(chart && chart->CanUndo());
-  findChild<QAction*>(QStringLiteral("WiederholenMenuItem"))->setEnabled(chart && chart->CanRedo());
+  TAhnenView* view = UndoTarget(views_);
+  findChild<QAction*>(QStringLiteral("RueckgaengigMenuItem"))->setEnabled(view && view->CanUndo());
+  findChild<QAction*>(QStringLiteral("WiederholenMenuItem"))->setEnabled(view && view->CanRedo());
 }
 
 void TDeskView::UpdateClipboardItems() {
@@ -228,7 +226,7 @@ void TDeskView::NewPersonCommand() {
   AhnenDB->insert(person);
   views_->OpenView(vkPersonData, this, person.Id);
   // A person never saved goes again with its view.
-  if (auto* view = qobject_cast<TPersonStdView*>(views_->FindPersonView(person.Id))) view->MarkNewPerson();
+  if (TAhnenView* view = views_->FindPersonView(person.Id)) view->MarkNewPerson();
 }
 
 void TDeskView::DeletePersonCommand() {

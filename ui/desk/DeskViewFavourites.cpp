@@ -7,27 +7,24 @@
 #include "db/AhnenDB.h"
 #include "db/HelperListValues.h"
 #include "db/Iterators.h"
+#include "ui/base/FrameHooks.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/tools/FavoritenDlg.h"
-#include "ui/tools/Tip.h"
+#include "ui/desk/MdiViewManager.h"
 #include "ui/widgets/ErrorGuard.h"
 
-void TDeskView::CreateFavouritesWindow() { favoriten_ = new TFavoritenDlg(this); }
+void TDeskView::ReadFavourites(TIniFile& ini) { Tool(TToolWindowRole::Favourites).ReadSettings(ini); }
 
-void TDeskView::ReadFavourites(TIniFile& ini) { favoriten_->LoadFavourites(ini); }
-
-void TDeskView::WriteFavourites(TIniFile& ini) { favoriten_->SaveFavourites(ini); }
+void TDeskView::WriteFavourites(TIniFile& ini) { Tool(TToolWindowRole::Favourites).WriteSettings(ini); }
 
 void TDeskView::AfterOpenSteps(bool startPerson) {
   if (!DatabaseOpen()) return;
   // Empty helper lists (a database made elsewhere, or before the lists were
   // kept up) take what the persons hold, so that the drop-down fields offer it.
   Guarded([] { FillHelperListsFromDatabase(*AhnenDB, Config->DBPath, true); });
-  ShowTipOfTheDay(this);
+  if (FrameHooks().tipOfTheDay) FrameHooks().tipOfTheDay(this);
   if (!DatabaseOpen()) return;
   if (!startPerson) {
-    favoriten_->OpenStartFavourites();
+    if (IFavourites* favourites = views_->Favourites()) favourites->OpenStartFavourites();
   } else if (Config->UseStartPerson && Config->StartPerson > 0 && ViewKindCreatable(vkPersonData)) {
     views_->OpenPersonView(Config->StartPerson);
   }

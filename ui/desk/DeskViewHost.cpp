@@ -11,14 +11,11 @@
 #include <QToolBar>
 
 #include "core/Configuration.h"
-#include "ui/database/SchluesselWorteDlg.h"
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/FrameHooks.h"
 #include "ui/desk/DeskView.h"
+#include "ui/desk/MdiViewManager.h"
 #include "ui/desk/MenuCommands.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/search/SelectedPersons.h"
-#include "ui/search/SuchenComplexDlg.h"
-#include "ui/search/SuchenSimpleDlg.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
 
@@ -64,8 +61,7 @@ void TDeskView::ShowKeywordBuildDialog() {
   if (!Config || Config->NurLesen) return;
   // The opening is not over yet: the commands already show the open database.
   UpdateWritingCommands();
-  TSchluesselWorteDlg dialog(this, true);
-  ExecDialog(dialog);
+  if (FrameHooks().buildKeywords) FrameHooks().buildKeywords(*this);
 }
 
 void TDeskView::OpeningFailed() { EnableDatabaseCommands(false, false); }

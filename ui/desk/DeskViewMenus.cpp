@@ -7,11 +7,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/MenuCommands.h"
 #include "ui/desk/ToolIcons.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/LongRun.h"
 #include "ui/widgets/QtText.h"

@@ -8,10 +8,10 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "ui/desk/DeskCommand.h"
+#include "ui/base/DeskCommand.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/MenuCommands.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/LongRun.h"
 

@@ -1,16 +1,12 @@
-// The main window and its two search windows: creating them at start-up,
-// the search commands that show and hide them with their tool buttons, and
-// the host steps that read and write their settings, show them (and the
-// favourites and sources windows) when a database opens and empty them when
-// it closes.
+// The main window and its tool windows: creating them at start-up, the
+// search commands that show and hide the two search windows with their tool
+// buttons, and the host steps that read and write their settings, show them
+// when a database opens and empty them when it closes.
 #include <QAction>
 
 #include "core/IniFile.h"
+#include "ui/base/ToolWindow.h"
 #include "ui/desk/DeskView.h"
-#include "ui/search/SuchenComplexDlg.h"
-#include "ui/search/SuchenSimpleDlg.h"
-#include "ui/tools/FavoritenDlg.h"
-#include "ui/tools/QuellenDlg.h"
 
 namespace {
 
@@ -19,12 +15,15 @@ constexpr const char* kExtendedButton = "SpeedButtonSuchenKomplexAction";
 
 }  // namespace
 
-void TDeskView::CreateSearchWindows() {
-  suchenSimple_ = new TSuchenSimpleDlg(this);
-  suchenComplex_ = new TSuchenComplexDlg(this);
+IToolWindow& TDeskView::Tool(TToolWindowRole role) const { return *toolWindows_[static_cast<std::size_t>(role)]; }
+
+void TDeskView::CreateToolWindows() {
+  for (TToolWindowRole role : {TToolWindowRole::QuickSearch, TToolWindowRole::ExtendedSearch, TToolWindowRole::Sources,
+                               TToolWindowRole::Favourites})
+    toolWindows_[static_cast<std::size_t>(role)] = MakeToolWindow(role, this);
   // Closing a search window releases its tool button.
-  connect(suchenSimple_, &TSuchenToolDlg::Closed, this, [this] { SetSearchButton(kQuickButton, false); });
-  connect(suchenComplex_, &TSuchenToolDlg::Closed, this, [this] { SetSearchButton(kExtendedButton, false); });
+  Tool(TToolWindowRole::QuickSearch).OnClosed([this] { SetSearchButton(kQuickButton, false); });
+  Tool(TToolWindowRole::ExtendedSearch).OnClosed([this] { SetSearchButton(kExtendedButton, false); });
 }
 
 void TDeskView::SetSearchButton(const char* name, bool pressed) {
@@ -32,7 +31,7 @@ void TDeskView::SetSearchButton(const char* name, bool pressed) {
 }
 
 QWidget* TDeskView::CurrentSearchWindow() const {
-  return extendedSearch_ ? static_cast<QWidget*>(suchenComplex_) : suchenSimple_;
+  return Tool(extendedSearch_ ? TToolWindowRole::ExtendedSearch : TToolWindowRole::QuickSearch).Window();
 }
 
 void TDeskView::ToggleSearchWindow(bool extended) {
@@ -46,7 +45,7 @@ void TDeskView::ToggleSearchWindow(bool extended) {
   }
   extendedSearch_ = extended;
   // Both may come back visible with a database; the toggle shows one.
-  QWidget* other = extended ? static_cast<QWidget*>(suchenSimple_) : suchenComplex_;
+  QWidget* other = Tool(extended ? TToolWindowRole::QuickSearch : TToolWindowRole::ExtendedSearch).Window();
   other->hide();
   QWidget* shown = CurrentSearchWindow();
   shown->show();
@@ -72,38 +71,38 @@ void TDeskView::SwitchSearchWindow(bool extended) {
 }
 
 void TDeskView::ShowToolWindows(const ToolWindowStates& states) {
-  suchenSimple_->setVisible(states.suchenSimple);
-  suchenComplex_->setVisible(states.suchenComplex);
+  Tool(TToolWindowRole::QuickSearch).Window()->setVisible(states.suchenSimple);
+  Tool(TToolWindowRole::ExtendedSearch).Window()->setVisible(states.suchenComplex);
   SetSearchButton(kQuickButton, states.suchenSimple);
   SetSearchButton(kExtendedButton, states.suchenComplex);
-  favoriten_->setVisible(states.favoriten);
-  quellen_->setVisible(states.quellen);
+  Tool(TToolWindowRole::Favourites).Window()->setVisible(states.favoriten);
+  Tool(TToolWindowRole::Sources).Window()->setVisible(states.quellen);
 }
 
 void TDeskView::ReadSearchSettings(TIniFile& ini) {
-  suchenSimple_->ReadFromInifile(ini, "SchnelleSuche");
-  suchenComplex_->ReadFromInifile(ini, "ErweiterteSuche");
+  Tool(TToolWindowRole::QuickSearch).ReadSettings(ini);
+  Tool(TToolWindowRole::ExtendedSearch).ReadSettings(ini);
 }
 
 void TDeskView::WriteSearchSettings(TIniFile& ini) {
-  suchenSimple_->WriteToInifile(ini, "SchnelleSuche");
-  suchenComplex_->WriteToInifile(ini, "ErweiterteSuche");
+  Tool(TToolWindowRole::QuickSearch).WriteSettings(ini);
+  Tool(TToolWindowRole::ExtendedSearch).WriteSettings(ini);
 }
 
 ToolWindowStates TDeskView::ToolWindowVisibility() {
   ToolWindowStates states;
-  states.suchenSimple = suchenSimple_->isVisible();
-  states.suchenComplex = suchenComplex_->isVisible();
-  states.favoriten = favoriten_->isVisible();
-  states.quellen = quellen_->isVisible();
+  states.suchenSimple = Tool(TToolWindowRole::QuickSearch).Window()->isVisible();
+  states.suchenComplex = Tool(TToolWindowRole::ExtendedSearch).Window()->isVisible();
+  states.favoriten = Tool(TToolWindowRole::Favourites).Window()->isVisible();
+  states.quellen = Tool(TToolWindowRole::Sources).Window()->isVisible();
   return states;
 }
 
 void TDeskView::ClearToolWindows() {
-  suchenSimple_->Clear();
-  suchenComplex_->Clear();
-  favoriten_->Clear();
+  Tool(TToolWindowRole::QuickSearch).Clear();
+  Tool(TToolWindowRole::ExtendedSearch).Clear();
+  Tool(TToolWindowRole::Favourites).Clear();
   // Its tree stays only until the database closes.
-  quellen_->Clear();
-  quellen_->hide();
+  Tool(TToolWindowRole::Sources).Clear();
+  Tool(TToolWindowRole::Sources).Window()->hide();
 }

@@ -4,12 +4,12 @@
 
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
+#include "ui/base/FrameHooks.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/search/SelectedPersons.h"
+#include "ui/desk/MdiViewManager.h"
 
 void TDeskView::ToggleSelectionWindow() {
-  if (TSelectedPersons* open = SelectionWindow()) open->close();
+  if (QWidget* open = FrameHooks().openSelection ? FrameHooks().openSelection() : nullptr) open->close();
   else if (Config && AhnenDB) views_->ShowSelectedPersons();
   // A click checks or unchecks; what counts is whether the window is open.
   const bool open = SelectionWindowOpen();
@@ -20,7 +20,7 @@ void TDeskView::ToggleSelectionWindow() {
 void TDeskView::OpenSelectionWindow() { views_->ShowSelectedPersons(); }
 
 void TDeskView::RefreshSelectionWindow() {
-  if (TSelectedPersons* open = SelectionWindow()) open->RefreshList();
+  if (FrameHooks().refreshSelection) FrameHooks().refreshSelection();
 }
 
-bool TDeskView::SelectionWindowOpen() { return SelectionWindow() != nullptr; }
+bool TDeskView::SelectionWindowOpen() { return FrameHooks().openSelection && FrameHooks().openSelection(); }

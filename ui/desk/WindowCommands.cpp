@@ -1,18 +1,17 @@
 // The commands of "&Fenster" on the child windows of the main window:
-// arranging them, moving between them, copying or printing the active one
-// as a picture and closing every person data view. Their menu opens with a
-// database.
+// arranging them, moving between them, copying the active one as a picture
+// and closing every person data view. Their menu opens with a database.
+// (Printing the active window belongs to the print windows.)
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "ui/desk/ActiveWindowPrint.h"
-#include "ui/desk/AhnenView.h"
-#include "ui/desk/DeskCommand.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/DeskCommand.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/desk/MdiViewManager.h"
 
 namespace {
 
@@ -72,19 +71,28 @@ void CloseAllViews(TDeskView& desk) {
   else views->ViewDeactivated(&desk);
 }
 
+// A command of the main window itself, which is the only IDesk there is.
+std::function<void(IDesk&)> OnFrame(void (*command)(TDeskView&)) {
+  return [command](IDesk& d) { command(static_cast<TDeskView&>(d)); };
+}
+
+void TileSideBySide(TDeskView& d) { Tile(d.MdiArea(), true); }
+void TileOneBelowTheOther(TDeskView& d) { Tile(d.MdiArea(), false); }
+void Cascade(TDeskView& d) { d.MdiArea()->cascadeSubWindows(); }
+void Next(TDeskView& d) { d.MdiArea()->activateNextSubWindow(); }
+void Previous(TDeskView& d) { d.MdiArea()->activatePreviousSubWindow(); }
+void ArrangeIconsOf(TDeskView& d) { ArrangeIcons(d.MdiArea()); }
+
 }  // namespace
 
 void RegisterWindowCommands() {
   const auto any = TCommandNeed::Nothing;
-  RegisterDeskCommand({{"NebeneinanderItem"}, any, false, [](TDeskView& d) { Tile(d.MdiArea(), true); }});
-  RegisterDeskCommand({{"UntereinanderItem"}, any, false, [](TDeskView& d) { Tile(d.MdiArea(), false); }});
-  RegisterDeskCommand({{"UeberlappendItem"}, any, false, [](TDeskView& d) { d.MdiArea()->cascadeSubWindows(); }});
-  RegisterDeskCommand(
-      {{"NaechstesFensterItem"}, any, false, [](TDeskView& d) { d.MdiArea()->activateNextSubWindow(); }});
-  RegisterDeskCommand(
-      {{"VorherigesFensterItem"}, any, false, [](TDeskView& d) { d.MdiArea()->activatePreviousSubWindow(); }});
-  RegisterDeskCommand({{"SymboleAnordnenItem"}, any, false, [](TDeskView& d) { ArrangeIcons(d.MdiArea()); }});
-  RegisterDeskCommand({{"FensterKopierenItem"}, any, false, CopyActiveWindowImage});
-  RegisterDeskCommand({{"FensterDruckenItem"}, TCommandNeed::ActiveWindow, false, PrintActiveWindow});
-  RegisterDeskCommand({{"AlleFensterSchliessenItem"}, any, false, CloseAllViews});
+  RegisterDeskCommand({{"NebeneinanderItem"}, any, false, OnFrame(TileSideBySide)});
+  RegisterDeskCommand({{"UntereinanderItem"}, any, false, OnFrame(TileOneBelowTheOther)});
+  RegisterDeskCommand({{"UeberlappendItem"}, any, false, OnFrame(Cascade)});
+  RegisterDeskCommand({{"NaechstesFensterItem"}, any, false, OnFrame(Next)});
+  RegisterDeskCommand({{"VorherigesFensterItem"}, any, false, OnFrame(Previous)});
+  RegisterDeskCommand({{"SymboleAnordnenItem"}, any, false, OnFrame(ArrangeIconsOf)});
+  RegisterDeskCommand({{"FensterKopierenItem"}, any, false, OnFrame(CopyActiveWindowImage)});
+  RegisterDeskCommand({{"AlleFensterSchliessenItem"}, any, false, OnFrame(CloseAllViews)});
 }

@@ -14,7 +14,7 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "exchange/foko/SurnameWalk.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"

@@ -2,15 +2,15 @@
 // (asking), then shows its window; the backup is given the closed
 // database's project file and title. Neither starts while a long run is active.
 #include "core/Configuration.h"
-#include "ui/desk/DeskCommand.h"
-#include "ui/desk/DeskView.h"
+#include "ui/base/Desk.h"
+#include "ui/base/DeskCommand.h"
 #include "ui/exchange/DBExporto.h"
 #include "ui/exchange/DBImporto.h"
 #include "ui/widgets/DialogRunner.h"
 
 namespace {
 
-void Backup(TDeskView& desk) {
+void Backup(IDesk& desk) {
   const std::string project = Config ? Config->ConfigFileName : std::string();
   const std::string title = Config ? Config->Titel : std::string();
   if (!desk.CloseForMaintenance("Um den Datenbankexport zu starten, muss die aktuelle Datenbank zuerst "
@@ -20,7 +20,7 @@ void Backup(TDeskView& desk) {
   ExecDialog(dialog);
 }
 
-void Restore(TDeskView& desk) {
+void Restore(IDesk& desk) {
   if (!desk.CloseForMaintenance("Um den Datenbankimport zu starten, muss die aktuelle Datenbank zuerst "
                                 "geschlossen werden."))
     return;

@@ -4,9 +4,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 TAuswahlDlg::TAuswahlDlg(QWidget* parent, const std::vector<std::string>& lines)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {

@@ -1,5 +1,5 @@
 #include "ui/exchange/DBExporto.h"
-#include "ui/tools/Help.h"
+#include "ui/base/Help.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,7 +19,7 @@
 #include "core/FileHelpers.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
-#include "ui/desk/DeskView.h"
+#include "ui/base/Desk.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
@@ -36,8 +36,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TDBExporto::TDBExporto(TDeskView* desk, const std::string& projectFile, const std::string& title)
-    : QDialog(desk), desk_(desk) {
+TDBExporto::TDBExporto(IDesk* desk, const std::string& projectFile, const std::string& title)
+    : QDialog(desk ? desk->Window() : nullptr), desk_(desk) {
   setObjectName(QStringLiteral("DBExporto"));
   setWindowTitle(QStringLiteral("Datenbank-Archiv erstellen"));
   setModal(true);

@@ -13,7 +13,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class TDeskView;
+class IDesk;
 class TRunControl;
 
 class TDBExporto : public QDialog {
@@ -21,7 +21,7 @@ class TDBExporto : public QDialog {
 
  public:
   // projectFile and title of the database just closed; both may be empty.
-  TDBExporto(TDeskView* desk, const std::string& projectFile, const std::string& title);
+  TDBExporto(IDesk* desk, const std::string& projectFile, const std::string& title);
 
   bool Running() const;
   void reject() override;
@@ -36,7 +36,7 @@ class TDBExporto : public QDialog {
   void ExportBtnClick();
   bool Export(const std::string& project, const std::string& target);
 
-  TDeskView* desk_;
+  IDesk* desk_;
   QLineEdit* databaseEdit_;
   QLineEdit* filename_;
   QCheckBox* dataChbx_;

@@ -1,5 +1,5 @@
 #include "ui/exchange/DBImporto.h"
-#include "ui/tools/Help.h"
+#include "ui/base/Help.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,7 +16,7 @@
 #include "archive/ArchiveRuns.h"
 #include "core/FileHelpers.h"
 #include "core/Prompter.h"
-#include "ui/desk/DeskView.h"
+#include "ui/base/Desk.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
@@ -30,7 +30,7 @@ QString DefaultDataDir() { return QDir::homePath() + QStringLiteral("/Daten"); }
 
 }  // namespace
 
-TDBImporto::TDBImporto(TDeskView* desk) : QDialog(desk), desk_(desk) {
+TDBImporto::TDBImporto(IDesk* desk) : QDialog(desk ? desk->Window() : nullptr), desk_(desk) {
   setObjectName(QStringLiteral("DBImporto"));
   setWindowTitle(QStringLiteral("Datenbank-Archiv lesen"));
   setModal(true);

@@ -12,14 +12,14 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class TDeskView;
+class IDesk;
 class TRunControl;
 
 class TDBImporto : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TDBImporto(TDeskView* desk);
+  explicit TDBImporto(IDesk* desk);
 
   bool Running() const;
   void reject() override;
@@ -35,7 +35,7 @@ class TDBImporto : public QDialog {
   void UpdateButtons();
   void ImportBtnClick();
 
-  TDeskView* desk_;
+  IDesk* desk_;
   QLineEdit* filename_;
   QCheckBox* dataChbx_;
   QLineEdit* dataDirEdit_;

@@ -14,13 +14,13 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "exchange/text/TextExport.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/Help.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/tools/Help.h"
 
 namespace {
 

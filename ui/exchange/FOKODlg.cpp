@@ -1,5 +1,5 @@
 #include "ui/exchange/FOKODlg.h"
-#include "ui/tools/Help.h"
+#include "ui/base/Help.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +13,7 @@
 #include "exchange/foko/FokoFile.h"
 #include "exchange/foko/FokoTable.h"
 #include "exchange/foko/FokoValueLists.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/exchange/AuswahlDlg.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/DialogRunner.h"

@@ -15,7 +15,7 @@
 #include "db/AhnenDB.h"
 #include "exchange/gedcom/GedExport.h"
 #include "exchange/gedcom/GedZip.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
 

@@ -1,5 +1,5 @@
 #include "ui/exchange/GedForm.h"
-#include "ui/tools/Help.h"
+#include "ui/base/Help.h"
 
 #include <algorithm>
 #include <exception>

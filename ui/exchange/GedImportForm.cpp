@@ -20,8 +20,8 @@
 #include "core/Host.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
-#include "ui/desk/AhnenView.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/ViewManager.h"
 #include "ui/exchange/UserDefinedTitle.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
@@ -199,7 +199,8 @@ void TGedImportForm::StartBtnClick() {
     SaveListBtn->setEnabled(listReady_);
   }
   if (!ok || !result.started || result.cancelled) return;
-  if (archive_) RunGuarded([&] {
+  if (archive_)
+    RunGuarded([&] {
       for (const std::string& line : archive_->CopyMedia()) AddMessage(line);
     });
   imported_ = true;

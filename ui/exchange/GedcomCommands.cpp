@@ -8,9 +8,9 @@
 #include "core/DisplaySettings.h"
 #include "exchange/gedcom/GedImport.h"
 #include "exchange/gedcom/GedZip.h"
-#include "ui/desk/DeskCommand.h"
-#include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/Desk.h"
+#include "ui/base/DeskCommand.h"
+#include "ui/base/ViewManager.h"
 #include "ui/exchange/GedExportForm.h"
 #include "ui/exchange/GedImportForm.h"
 #include "ui/widgets/FileChooser.h"
@@ -20,24 +20,24 @@ namespace {
 const char* const kGedcomFilter =
     "GEDCOM-Datei (*.GED *.ged);;GEDZIP-Archiv mit Mediendateien (*.gdz *.GDZ);;Alle Dateien (*.*)";
 
-void ShowChild(TDeskView& desk, QWidget* window) { desk.Views()->ShowWindow(window, window->size()); }
+void ShowChild(IDesk& desk, QWidget* window) { desk.Views()->ShowWindow(window, window->size()); }
 
-void Export(TDeskView& desk) {
+void Export(IDesk& desk) {
   FileRequest request;
   request.title = QStringLiteral("GEDCOM-Datei beschreiben");
   request.filter = QString::fromUtf8(kGedcomFilter);
   request.defaultSuffix = QStringLiteral("ged");
-  const auto path = ChooseSaveFile(&desk, request);
+  const auto path = ChooseSaveFile(desk.Window(), request);
   if (!path) return;
-  ShowChild(desk, new TGedExportForm(*path, &desk));
+  ShowChild(desk, new TGedExportForm(*path, desk.Window()));
 }
 
-void Import(TDeskView& desk) {
+void Import(IDesk& desk) {
   FileRequest request;
   request.title = QStringLiteral("GEDCOM-Datei einlesen");
   request.filter = QString::fromUtf8(kGedcomFilter);
   request.defaultSuffix = QStringLiteral("ged");
-  const auto path = ChooseOpenFile(&desk, request);
+  const auto path = ChooseOpenFile(desk.Window(), request);
   if (!path) return;
   std::unique_ptr<TGedImport> import;
   std::unique_ptr<TGedZipImport> archive;

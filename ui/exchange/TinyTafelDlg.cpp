@@ -1,5 +1,5 @@
 #include "ui/exchange/TinyTafelDlg.h"
-#include "ui/tools/Help.h"
+#include "ui/base/Help.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -10,7 +10,7 @@
 #include "core/Configuration.h"
 #include "exchange/foko/TinyTafelFile.h"
 #include "exchange/foko/TinyTafelTable.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 namespace {
 QLineEdit* Shown(const QString& text, const char* name, QWidget* parent) {

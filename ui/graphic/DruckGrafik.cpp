@@ -8,10 +8,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "ui/print/DeskPrinter.h"
+#include "ui/base/DeskPrinter.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
-#include "ui/tools/Help.h"
 
 TDruckGrafik::TDruckGrafik(QWidget* parent, std::function<void(TDruckGrafik&, bool)> print) : QDialog(parent) {
   setObjectName(QStringLiteral("DruckGrafik"));

@@ -1,10 +1,12 @@
 // The main window's commands of the ancestor graphic: "Ahnengrafik&datei..."
 // opens a saved chart in a new graphic window without touching the
-// database, "Ahnen&grafik-Einstellungen ..." the options dialog.
+// database, "Ahnen&grafik-Einstellungen ..." the options dialog; and the
+// graphic as the view kind vkGraph.
 
 #include "core/Configuration.h"
-#include "ui/desk/DeskCommand.h"
-#include "ui/desk/DeskView.h"
+#include "ui/base/Desk.h"
+#include "ui/base/DeskCommand.h"
+#include "ui/base/ViewManager.h"
 #include "ui/graphic/GraphOptionView.h"
 #include "ui/graphic/GraphView.h"
 #include "ui/widgets/DialogRunner.h"
@@ -13,22 +15,23 @@
 
 namespace {
 
-void OpenChartFile(TDeskView& desk) {
+void OpenChartFile(IDesk& desk) {
   FileRequest request;
   request.title = QStringLiteral("Ahnengrafik-Datei öffnen");
   request.filter = QStringLiteral("Ahnengrafik-Datei (*.ovg);;Alle Dateien (*)");
-  const std::optional<QString> path = ChooseOpenFile(&desk, request);
+  const std::optional<QString> path = ChooseOpenFile(desk.Window(), request);
   if (path && !path->isEmpty()) OpenGraphicFile(FromQ(*path));
 }
 
-void ShowGraphOptions(TDeskView& desk) {
-  TGraphOptionView dialog(&desk, *Config);
+void ShowGraphOptions(IDesk& desk) {
+  TGraphOptionView dialog(desk.Window(), *Config);
   ExecDialog(dialog);
 }
 
 }  // namespace
 
 void RegisterGraphicCommands() {
+  RegisterViewFactory(vkGraph, NewGraphView);
   RegisterDeskCommand({{"AhnengrafikDateiItem"}, TCommandNeed::Database, true, OpenChartFile});
   RegisterDeskCommand({{"GrafikEinstellungenItem"}, TCommandNeed::Database, false, ShowGraphOptions});
 }

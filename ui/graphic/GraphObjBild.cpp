@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/base/Help.h"
 #include "ui/graphic/GraphPictureChoice.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 TGraphObjBild::TGraphObjBild(QWidget* parent, const std::string& file, double scale, bool editing) : QDialog(parent) {
   setObjectName(QStringLiteral("GraphObjBild"));

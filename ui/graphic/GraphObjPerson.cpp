@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/base/Help.h"
 #include "ui/graphic/GraphPictureChoice.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 namespace {
 

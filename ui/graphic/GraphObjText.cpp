@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "render/QtCanvas.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/FontChooser.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 TGraphObjText::TGraphObjText(QWidget* parent, const std::string& text, const TIniFont& font)
     : QDialog(parent), font_(font) {

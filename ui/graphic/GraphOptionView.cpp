@@ -17,13 +17,13 @@
 
 #include "core/Configuration.h"
 #include "render/QtCanvas.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ColorChooser.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FontChooser.h"
 #include "ui/widgets/FontSampleBox.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 namespace {
 

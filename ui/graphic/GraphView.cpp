@@ -41,7 +41,8 @@
 #include "print/MappedCanvas.h"
 #include "render/GraphicPicture.h"
 #include "render/QtCanvas.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/Help.h"
+#include "ui/base/ViewManager.h"
 #include "ui/graphic/GraphOptionView.h"
 #include "ui/graphic/GraphPaintBox.h"
 #include "ui/widgets/ControlBuilder.h"
@@ -50,7 +51,6 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/PersonHeader.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 namespace {
 
@@ -418,8 +418,7 @@ void TGraphView::MoveCurrent(const QPoint& to) {
   // Nothing is dragged past the edge of the drawing area, where it would
   // be cut off and out of reach.
   TGraphicElement* box = CurrentBox();
-  const TCanvasRect bounds =
-      box ? BoundsOf(dragTree_ ? box->TreeBoxes() : box->ClusterBoxes()) : current_->GetBounds();
+  const TCanvasRect bounds = box ? BoundsOf(dragTree_ ? box->TreeBoxes() : box->ClusterBoxes()) : current_->GetBounds();
   KeepInside(bounds, area_.width(), area_.height(), dx, dy);
   if (dx == 0 && dy == 0) return;
   if (dragTree_ && CurrentBox()) {

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "core/ConfigRecords.h"
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
 
 class QLabel;
 class QLineEdit;
@@ -82,10 +82,10 @@ class TGraphView : public TAhnenView {
   // Multiplies the drawing area's width and height, rounded.
   void ScaleDrawingArea(double width, double height);
   // The chart as it was before the last change, and that change again.
-  void Undo();
-  void Redo();
-  bool CanUndo() const;
-  bool CanRedo() const;
+  void Undo() override;
+  void Redo() override;
+  bool CanUndo() const override;
+  bool CanRedo() const override;
 
   void DruckenClick();
   void EinstellungenClick();

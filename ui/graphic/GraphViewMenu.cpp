@@ -17,7 +17,7 @@
 #include "graphic/OutputBounds.h"
 #include "graphic/UserObjectImage.h"
 #include "graphic/UserObjectText.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/graphic/GraphObjBild.h"
 #include "ui/graphic/GraphObjPerson.h"
 #include "ui/graphic/GraphObjText.h"
@@ -45,8 +45,7 @@ void TGraphView::BuildMenu() {
   };
   // A command that changes the chart is one step of undo.
   const auto change = [this](QAction* a, void (TGraphView::*command)()) {
-    connect(a, &QAction::triggered, this,
-            [this, command] { Guarded([&] { Change([&] { (this->*command)(); }); }); });
+    connect(a, &QAction::triggered, this, [this, command] { Guarded([&] { Change([&] { (this->*command)(); }); }); });
   };
   // Only the focused chart window takes the keys: several may be open.
   for (const auto& [name, text, key, command] :

@@ -12,7 +12,7 @@
 #include "db/AhnenDB.h"
 #include "html/HtmlSheetGenerator.h"
 #include "print/PrintSettingsPages.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/PersonDropFilter.h"
 #include "ui/widgets/QtText.h"

@@ -20,16 +20,15 @@
 #include "html/LivingSettings.h"
 #include "html/StyleSheet.h"
 #include "render/QtThumbnailer.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/print/DruckEinstellungenDlg.h"
-#include "ui/search/SelectedPersons.h"
+#include "ui/base/DruckEinstellungenDlg.h"
+#include "ui/base/Help.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
 #include "ui/widgets/WebBrowser.h"
-#include "ui/tools/Help.h"
 
 namespace {
 
@@ -259,7 +258,7 @@ THtmlCharset THtmlGenerator::Charset() const {
 
 void THtmlGenerator::selectPersonBtnClick() {
   ExportSelected->setChecked(true);
-  ShowSelectionWindow(views_);
+  views_.ShowSelectedPersons();
 }
 
 void THtmlGenerator::SelectDataDirBtnClick() {

@@ -13,7 +13,7 @@
 #include "db/AhnenDB.h"
 #include "html/FamilyBookPages.h"
 #include "print/PrintSettingsPages.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"

@@ -1,5 +1,5 @@
 #include "ui/person/BildView.h"
-#include "ui/tools/Help.h"
+#include "ui/base/Help.h"
 
 #include <QLabel>
 #include <QPixmap>

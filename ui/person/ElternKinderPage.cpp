@@ -10,7 +10,7 @@
 #include "db/AhnenDB.h"
 #include "db/LinkEdit.h"
 #include "db/ParentAssignment.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/person/KindZuElternView.h"
 #include "ui/person/LinkView.h"
 #include "ui/person/PersonStdViewPrivate.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
-#include "ui/tools/Help.h"
 
 TKindZuElternView::TKindZuElternView(QWidget* parent, const QString& text, const std::vector<QString>& partners)
     : QDialog(parent) {

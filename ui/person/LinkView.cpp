@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
-#include "ui/tools/Help.h"
 
 namespace {
 constexpr int kLinkTextWidth = 40;

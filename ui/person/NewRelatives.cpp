@@ -14,11 +14,11 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/ParentAssignment.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/person/KindZuElternView.h"
 #include "ui/person/MediaPlayerPanel.h"
-#include "ui/person/PersonWaehlenDlg.h"
 #include "ui/person/PersonStdViewPrivate.h"
+#include "ui/person/PersonWaehlenDlg.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RControls.h"
@@ -43,8 +43,8 @@ void TPersonStdView::BuildRelativeCommands() {
   neuesKindItem_ = make("NeuesKindItem", "Neues Kind...", [this] { NewRelativeClick(TRelativeKind::Child); });
   neuerPartnerItem_ =
       make("NeuerPartnerItem", "Neuer Partner...", [this] { NewRelativeClick(TRelativeKind::Partner); });
-  kindWaehlenItem_ = make("KindWaehlenItem", "Vorhandene Person als Kind...",
-                          [this] { ExistingRelativeClick(TRelativeKind::Child); });
+  kindWaehlenItem_ =
+      make("KindWaehlenItem", "Vorhandene Person als Kind...", [this] { ExistingRelativeClick(TRelativeKind::Child); });
   elternteilWaehlenItem_ = make("ElternteilWaehlenItem", "Vorhandene Person als Elternteil...",
                                 [this] { ExistingRelativeClick(TRelativeKind::Father); });
   partnerWaehlenItem_ = make("PartnerWaehlenItem", "Vorhandene Person als Partner...",
@@ -129,12 +129,8 @@ void TPersonStdView::NewRelativeClick(TRelativeKind kind) {
     const TNewRelative made = CreateNewRelative(*AhnenDB, shown, kind, otherParent, children, Chain());
     switch (kind) {
       case TRelativeKind::Father:
-      case TRelativeKind::Mother:
-        RefreshParents();
-        break;
-      case TRelativeKind::Child:
-        RefreshChildren();
-        break;
+      case TRelativeKind::Mother: RefreshParents(); break;
+      case TRelativeKind::Child: RefreshChildren(); break;
       case TRelativeKind::Partner: {
         CopyMarriageBack();
         // A list not read yet brings the new marriage with it.

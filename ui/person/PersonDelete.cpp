@@ -11,7 +11,7 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/ParentAssignment.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/person/PersonStdViewPrivate.h"
 #include "ui/widgets/QtText.h"
 
@@ -47,8 +47,8 @@ void TPersonStdView::BuildContextMenu() {
   aendernItem_ = add("AendernMenu", QStringLiteral("&Aendern"));
   loeschenItem_ = add("LoeschenMenu", QStringLiteral("&Löschen"));
   contextMenu_->addSeparator();
-  contextMenu_->addActions({neuerVaterItem_, neueMutterItem_, neuesKindItem_, elternteilWaehlenItem_,
-                            kindWaehlenItem_, neuerPartnerItem_, partnerWaehlenItem_});
+  contextMenu_->addActions({neuerVaterItem_, neueMutterItem_, neuesKindItem_, elternteilWaehlenItem_, kindWaehlenItem_,
+                            neuerPartnerItem_, partnerWaehlenItem_});
   contextMenu_->addSeparator();
   contextMenu_->addAction(undoSaveItem_);
 

@@ -7,7 +7,8 @@
 #include <QSignalBlocker>
 
 #include "core/Configuration.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 
 TListCombo::TListCombo(QWidget* parent, THelperList list) : TRComboBox(parent, true), list_(list) {
@@ -102,7 +103,7 @@ void TPersonDropList::dropEvent(QDropEvent* event) {
     event->accept();
     return;
   }
-  const std::vector<int> ids = TViewManager::PersonIds(event->mimeData());
+  const std::vector<int> ids = PersonIds(event->mimeData());
   event->acceptProposedAction();
   if (!ids.empty() && dropped) dropped(ids.front());
 }
@@ -135,6 +136,6 @@ void TPersonDragButton::mouseMoveEvent(QMouseEvent* event) {
   const int id = personId();
   if (id <= 0) return;
   auto* drag = new QDrag(this);
-  drag->setMimeData(TViewManager::PersonMime({id}).release());
+  drag->setMimeData(PersonMime({id}).release());
   drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
 }

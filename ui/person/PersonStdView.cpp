@@ -16,7 +16,8 @@
 
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/Help.h"
+#include "ui/base/ViewManager.h"
 #include "ui/person/FieldWidths.h"
 #include "ui/person/MediaPlayerPanel.h"
 #include "ui/person/PersonStdViewPrivate.h"
@@ -29,7 +30,6 @@
 #include "ui/widgets/RDatumZusatz.h"
 #include "ui/widgets/REdit.h"
 #include "ui/widgets/RImage.h"
-#include "ui/tools/Help.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "db/DiversesSync.h"
 #include "db/NewRelative.h"
 #include "db/SaveUndo.h"
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
 #include "ui/person/DiverseComp.h"
 
 class QGroupBox;
@@ -73,7 +73,7 @@ class TPersonStdView : public TAhnenView {
   void loadTabData(int page);
   // The person shown was just made by "Neu": unless it is saved, it goes
   // again when the view leaves it (closes or shows another person).
-  void MarkNewPerson() {
+  void MarkNewPerson() override {
     newRelative_ = {};
     newRelative_.id = person_ ? person_->Id : 0;
     JoinChain(newRelative_);

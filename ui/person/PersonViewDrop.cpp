@@ -10,8 +10,9 @@
 #include <QTabWidget>
 
 #include "db/AhnenDB.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/person/PersonStdViewPrivate.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/RImage.h"
 
 namespace {
@@ -56,7 +57,7 @@ void TPersonStdView::dropEvent(QDropEvent* event) {
     ViewManager()->ViewFromDragDrop(this, event->mimeData(), source);
     return;
   }
-  const std::vector<int> ids = TViewManager::PersonIds(event->mimeData());
+  const std::vector<int> ids = PersonIds(event->mimeData());
   if (!ids.empty() && AhnenDB) ChangePerson(AhnenDB->getPerson(ids.front()));
 }
 

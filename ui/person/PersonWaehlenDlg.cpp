@@ -12,7 +12,7 @@
 
 #include "db/AhnenDB.h"
 #include "db/QuickSearch.h"
-#include "ui/tools/Help.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"

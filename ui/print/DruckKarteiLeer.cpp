@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/search/SelectionControls.h"
+#include "ui/widgets/SelectionControls.h"
 
 TDruckKarteiLeer::TDruckKarteiLeer(QWidget* parent) : TDruckListe("karteikarte-leer", parent) {
   ClearList();

@@ -1,5 +1,6 @@
 #include "ui/print/DruckListe.h"
-#include "ui/tools/Help.h"
+#include "ui/base/Help.h"
+#include "ui/base/PersonDrop.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -17,14 +18,14 @@
 #include "db/AhnenDB.h"
 #include "print/ListPrinter.h"
 #include "print/ListPrinters.h"
-#include "ui/desk/AhnenView.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/search/SelectionControls.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
+#include "ui/widgets/SelectionControls.h"
 
 namespace {
 constexpr int kMaxPage = 99999;
@@ -204,12 +205,12 @@ void TDruckListe::OpenViews(int kind) {
 }
 
 bool TDruckListe::AcceptsPersons(const QMimeData* data, QWidget* source) const {
-  return !Running() && AhnenDB && TViewManager::CarriesPerson(data, source);
+  return !Running() && AhnenDB && CarriesPerson(data, source);
 }
 
 void TDruckListe::DropPersons(const QMimeData* data, QWidget* source) {
   if (!AcceptsPersons(data, source)) return;
-  for (int id : TViewManager::DroppedPersons(data, source, false)) AddPerson(id);
+  for (int id : DroppedPersons(data, source, false)) AddPerson(id);
   UpdateButtons();
 }
 

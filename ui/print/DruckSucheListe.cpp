@@ -1,4 +1,5 @@
 #include "ui/print/DruckSucheListe.h"
+#include "ui/base/PersonDrop.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -7,12 +8,12 @@
 
 #include "core/Host.h"
 #include "print/SearchListPrinter.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/search/SelectionControls.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
+#include "ui/widgets/SelectionControls.h"
 
 TDruckSucheListe::TDruckSucheListe(const std::string& listName, const char* searchText, const char* listLabel,
                                    QWidget* parent)
@@ -74,7 +75,7 @@ bool TDruckSucheListe::AcceptsPersons(const QMimeData* data, QWidget* source) co
 
 void TDruckSucheListe::DropPersons(const QMimeData* data, QWidget* source) {
   if (!AcceptsPersons(data, source)) return;
-  Printer().AddPersons(TViewManager::DroppedPersons(data, source, false));
+  Printer().AddPersons(DroppedPersons(data, source, false));
   ShowEntries();
 }
 

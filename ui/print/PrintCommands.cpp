@@ -1,20 +1,22 @@
 // The main window's print commands, each opening its print window as a
 // child window (the active view's person first in the lists of persons;
 // the searching lists start empty), or bringing back the one already open,
-// and "&Druckereinrichtung..." on the one printer.
+// "&Druckereinrichtung..." on the one printer, and "Aktuelles &Fenster
+// drucken..." of "&Fenster".
 #include <QAction>
 #include <functional>
 #include <typeinfo>
 
 #include "core/Configuration.h"
-#include "ui/desk/AhnenView.h"
-#include "ui/desk/DeskCommand.h"
-#include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/print/DeskPrinter.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/Desk.h"
+#include "ui/base/DeskCommand.h"
+#include "ui/base/DeskPrinter.h"
+#include "ui/base/DruckEinstellungenDlg.h"
+#include "ui/base/ViewManager.h"
+#include "ui/print/ActiveWindowPrint.h"
 #include "ui/print/DruckAddressListe.h"
 #include "ui/print/DruckEinfacheListe.h"
-#include "ui/print/DruckEinstellungenDlg.h"
 #include "ui/print/DruckFotoalbum.h"
 #include "ui/print/DruckHaeufigkeitsListe.h"
 #include "ui/print/DruckKalender.h"
@@ -32,11 +34,11 @@ namespace {
 // When the user wants the print settings before every printout, they come
 // first, on the page the menu entry names (its "printPage").
 template <class Window>
-std::function<void(TDeskView&)> Open(const char* command) {
-  return [command](TDeskView& desk) {
+std::function<void(IDesk&)> Open(const char* command) {
+  return [command](IDesk& desk) {
     if (Config && Config->ShowDruckDialog) {
-      const QAction* action = desk.findChild<QAction*>(command);
-      ShowPrintSettings(&desk, *Config, action ? action->property("printPage").toInt() : -1);
+      const QAction* action = desk.Command(command);
+      ShowPrintSettings(desk.Window(), *Config, action ? action->property("printPage").toInt() : -1);
     }
     TViewManager* views = desk.Views();
     // The person of the view the command came from, before another window
@@ -78,6 +80,7 @@ void RegisterPrintCommands() {
   Register<TDruckGeburtRegister>("DruckGeburtenregisterItem");
   Register<TDruckEheRegister>("DruckEheregisterItem");
   Register<TDruckSterbeRegister>("DruckSterberegisterItem");
+  RegisterDeskCommand({{"FensterDruckenItem"}, TCommandNeed::ActiveWindow, false, PrintActiveWindow});
   RegisterDeskCommand(
-      {{"DruckereinrichtungItem"}, TCommandNeed::Nothing, false, [](TDeskView& desk) { ShowPrinterSetup(&desk); }});
+      {{"DruckereinrichtungItem"}, TCommandNeed::Nothing, false, [](IDesk& desk) { ShowPrinterSetup(desk.Window()); }});
 }

@@ -26,15 +26,15 @@
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "db/SelectionList.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/search/SelectionControls.h"
+#include "ui/base/Help.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/tools/Help.h"
+#include "ui/widgets/SelectionControls.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "db/SelectionTraversal.h"
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
 
 class QAbstractButton;
 class QAction;

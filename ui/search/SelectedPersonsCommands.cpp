@@ -10,14 +10,15 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/PersonDrop.h"
+#include "ui/base/ViewManager.h"
 #include "ui/search/SelectedPersons.h"
-#include "ui/search/SelectionControls.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/LongRun.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
+#include "ui/widgets/SelectionControls.h"
 
 namespace {
 
@@ -187,17 +188,17 @@ void TSelectedPersons::SetStartPerson(int id) {
 }
 
 bool TSelectedPersons::AcceptsPersons(const QMimeData* data, QWidget* source) const {
-  return AhnenDB && TViewManager::CarriesPerson(data, source);
+  return AhnenDB && CarriesPerson(data, source);
 }
 
 void TSelectedPersons::DropOnList(const QMimeData* data, QWidget* source) {
   if (!AcceptsPersons(data, source)) return;
-  for (int id : TViewManager::DroppedPersons(data, source, false)) AddPersonToList(id);
+  for (int id : DroppedPersons(data, source, false)) AddPersonToList(id);
   UpdateButtons();
   ShowInfo();
 }
 
 void TSelectedPersons::DropOnStartPerson(const QMimeData* data, QWidget* source) {
   if (!AcceptsPersons(data, source)) return;
-  SetStartPerson(TViewManager::DroppedPerson(data, source));
+  SetStartPerson(DroppedPerson(data, source));
 }

@@ -23,11 +23,12 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/ExtendedSearch.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
 
@@ -80,7 +81,7 @@ class TPersonGrid : public QTableWidget {
     const std::vector<int> ids = chosen_();
     if (ids.empty()) return;
     auto* drag = new QDrag(this);
-    drag->setMimeData(TViewManager::PersonMime(ids).release());
+    drag->setMimeData(PersonMime(ids).release());
     drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
   }
 

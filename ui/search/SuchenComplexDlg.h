@@ -34,7 +34,7 @@ class TSuchenComplexDlg : public TSuchenToolDlg {
   // "S&uchen".
   void Search();
   // The grid down to its header.
-  void Clear();
+  void Clear() override;
   // "Suchfelder löschen": both texts empty, all dates "0000.00.00".
   void ClearFields();
   // A deleted person leaves the grid.
@@ -45,6 +45,9 @@ class TSuchenComplexDlg : public TSuchenToolDlg {
 
   void ReadFromInifile(TIniFile& ini, const std::string& section);
   void WriteToInifile(TIniFile& ini, const std::string& section) const;
+  // As a tool window of the main window: section [ErweiterteSuche].
+  void ReadSettings(TIniFile& ini) override { ReadFromInifile(ini, "ErweiterteSuche"); }
+  void WriteSettings(TIniFile& ini) override { WriteToInifile(ini, "ErweiterteSuche"); }
 
   QLineEdit* Suchtext1 = nullptr;
   QLineEdit* Suchtext2 = nullptr;

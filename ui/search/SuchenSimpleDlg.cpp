@@ -18,11 +18,12 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/QuickSearch.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 
 namespace {
@@ -38,7 +39,7 @@ class TPersonListBox : public QListWidget {
     const std::vector<int> ids = marked_();
     if (ids.empty()) return;
     auto* drag = new QDrag(this);
-    drag->setMimeData(TViewManager::PersonMime(ids).release());
+    drag->setMimeData(PersonMime(ids).release());
     drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
   }
 

@@ -28,7 +28,7 @@ class TSuchenSimpleDlg : public TSuchenToolDlg {
   // how many were found.
   void Search();
   // Empties the result list.
-  void Clear();
+  void Clear() override;
   // A deleted person leaves the list.
   void RemovePerson(int id);
 
@@ -36,6 +36,9 @@ class TSuchenSimpleDlg : public TSuchenToolDlg {
   // not empty.
   void ReadFromInifile(TIniFile& ini, const std::string& section);
   void WriteToInifile(TIniFile& ini, const std::string& section) const;
+  // As a tool window of the main window: section [SchnelleSuche].
+  void ReadSettings(TIniFile& ini) override { ReadFromInifile(ini, "SchnelleSuche"); }
+  void WriteSettings(TIniFile& ini) override { WriteToInifile(ini, "SchnelleSuche"); }
 
   QLineEdit* Suchtext = nullptr;
   QComboBox* SuchAttr = nullptr;

@@ -7,10 +7,10 @@
 #include "core/Host.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/Help.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
-#include "ui/tools/Help.h"
 
 TSuchenToolDlg::TSuchenToolDlg(QWidget* parent, const char* objectName, const char* caption) : TSuchenDlg(parent) {
   // A tool window stays above the main window and goes with it.
@@ -113,4 +113,5 @@ void TSuchenToolDlg::closeEvent(QCloseEvent* e) {
   e->ignore();
   hide();
   emit Closed();
+  ReportClosed();
 }

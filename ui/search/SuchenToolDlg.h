@@ -12,17 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/ToolWindow.h"
 
 class QAction;
 class QPushButton;
 
-class TSuchenToolDlg : public TSuchenDlg {
+class TSuchenToolDlg : public TSuchenDlg, public IToolWindow {
   Q_OBJECT
 
  public:
   TSuchenToolDlg(QWidget* parent, const char* objectName, const char* caption);
   ~TSuchenToolDlg() override;
+
+  QWidget* Window() override { return this; }
 
   // The context menu of the result list (built by the subclass).
   QMenu* ContextMenu() const { return menu_; }

@@ -8,7 +8,7 @@
 
 #include "core/Configuration.h"
 #include "core/FreeRes.h"
-#include "ui/tools/Help.h"
+#include "ui/base/Help.h"
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));

@@ -16,13 +16,13 @@
 
 #include "core/Configuration.h"
 #include "core/GeneralSettings.h"
-#include "ui/desk/AhnenView.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/Help.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 TEinstellungenDlg::TEinstellungenDlg(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("EinstellungenDlg"));

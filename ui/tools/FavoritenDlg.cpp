@@ -1,4 +1,5 @@
 #include "ui/tools/FavoritenDlg.h"
+#include "ui/base/PersonDrop.h"
 
 #include <QCloseEvent>
 #include <QDrag>
@@ -15,12 +16,13 @@
 #include "core/Host.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ class TFavouritesListBox : public QListWidget {
     const std::vector<int> ids = marked_();
     if (ids.empty()) return;
     auto* drag = new QDrag(this);
-    drag->setMimeData(TViewManager::PersonMime(ids).release());
+    drag->setMimeData(PersonMime(ids).release());
     drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
   }
   void dragEnterEvent(QDragEnterEvent* e) override { Take(e); }
@@ -346,12 +348,12 @@ void TFavoritenDlg::DeleteMarkedPersons(QListWidget* list) {
 }
 
 bool TFavoritenDlg::AcceptsPersons(const QMimeData* data, QWidget* source) const {
-  return AhnenDB && TViewManager::CarriesPerson(data, source);
+  return AhnenDB && CarriesPerson(data, source);
 }
 
 void TFavoritenDlg::DropOnFavourites(const QMimeData* data, QWidget* source) {
   if (!AhnenDB) return;
-  for (int id : TViewManager::DroppedPersons(data, source, false))
+  for (int id : DroppedPersons(data, source, false))
     if (auto person = AhnenDB->getPerson(id); person && person->Id > 0)
       lists_.AddFavourite(person->listText(), id, false);
   ShowFavourites();
@@ -381,4 +383,5 @@ void TFavoritenDlg::closeEvent(QCloseEvent* e) {
   e->ignore();
   hide();
   emit Closed();
+  ReportClosed();
 }

@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "core/FavouriteLists.h"
-#include "ui/desk/AhnenView.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/ToolWindow.h"
+#include "ui/base/ViewManager.h"
 
 class QListWidget;
 class QMenu;
 class QMimeData;
 class TIniFile;
 
-class TFavoritenDlg : public TSuchenDlg, public IFavourites {
+class TFavoritenDlg : public TSuchenDlg, public IFavourites, public IToolWindow {
   Q_OBJECT
 
  public:
@@ -37,10 +38,14 @@ class TFavoritenDlg : public TSuchenDlg, public IFavourites {
   void LoadFavourites(const TIniFile& ini);
   void SaveFavourites(TIniFile& ini) const;
   // Both lists emptied: the database closed.
-  void Clear();
+  void Clear() override;
   // The person data view of each favourite marked for the start; one that
   // fails is passed over.
-  void OpenStartFavourites();
+  void OpenStartFavourites() override;
+  // As a tool window of the main window: the lists in the project file.
+  QWidget* Window() override { return this; }
+  void ReadSettings(TIniFile& ini) override { LoadFavourites(ini); }
+  void WriteSettings(TIniFile& ini) override { SaveFavourites(ini); }
 
   // The commands of the context menus, on the marked entries of list.
   void OpenMarked(QListWidget* list, int kind);

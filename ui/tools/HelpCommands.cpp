@@ -1,9 +1,9 @@
 // The main-window command of the help: "&Uebersicht" (F1) opens the help
 // page at its contents, with or without a database.
-#include "ui/desk/DeskCommand.h"
-#include "ui/desk/DeskView.h"
-#include "ui/tools/Help.h"
+#include "ui/base/Desk.h"
+#include "ui/base/DeskCommand.h"
+#include "ui/base/Help.h"
 
 void RegisterHelpCommands() {
-  RegisterDeskCommand({{"UebersichtItem"}, TCommandNeed::Nothing, false, [](TDeskView&) { ShowHelp(kHelpContents); }});
+  RegisterDeskCommand({{"UebersichtItem"}, TCommandNeed::Nothing, false, [](IDesk&) { ShowHelp(kHelpContents); }});
 }

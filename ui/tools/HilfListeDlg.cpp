@@ -14,10 +14,10 @@
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
 #include "db/HelperListValues.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 namespace {
 

@@ -22,13 +22,14 @@
 
 #include "core/Host.h"
 #include "db/AhnenDB.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/Help.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class TSourceTreeWidget : public QTreeWidget {
     const int id = item ? item->data(0, kIdRole).toInt() : 0;
     if (id <= 0) return;
     auto* drag = new QDrag(this);
-    drag->setMimeData(TViewManager::PersonMime({id}).release());
+    drag->setMimeData(PersonMime({id}).release());
     drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
   }
 };
@@ -278,4 +279,5 @@ void TQuellenDlg::closeEvent(QCloseEvent* e) {
   e->ignore();
   hide();
   emit Closed();
+  ReportClosed();
 }

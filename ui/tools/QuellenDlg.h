@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "db/SourceTree.h"
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/ToolWindow.h"
 
 class QLineEdit;
 class QMenu;
@@ -19,7 +20,7 @@ class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class TQuellenDlg : public TSuchenDlg {
+class TQuellenDlg : public TSuchenDlg, public IToolWindow {
   Q_OBJECT
 
  public:
@@ -34,7 +35,8 @@ class TQuellenDlg : public TSuchenDlg {
   // "&Anzeigen": the tree built anew.
   void ShowSources();
   // Empties the tree (the database closed).
-  void Clear();
+  void Clear() override;
+  QWidget* Window() override { return this; }
   // "&Personenauswahl anzeigen".
   void ShowSelection();
   // The context menu's view commands on the selected node (kind: TViewKind).

@@ -1,5 +1,6 @@
 // The main-window commands of the helper lists and sources: "Quellen..."
-// and its tool button (show or hide the sources window), the seven entries
+// and its tool button (show or hide the sources window, the main window's
+// tool window made here), the seven entries
 // of "&Hilfslisten" (an editor on the list their menu item names, one per
 // list), and
 // "&Allgemeine Einstellungen ..." (one settings window at a time).
@@ -9,9 +10,9 @@
 
 #include "core/Configuration.h"
 #include "core/Paths.h"
-#include "ui/desk/DeskCommand.h"
-#include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/Desk.h"
+#include "ui/base/DeskCommand.h"
+#include "ui/base/ViewManager.h"
 #include "ui/tools/EinstellungenDlg.h"
 #include "ui/tools/HilfListeDlg.h"
 #include "ui/tools/QuellenDlg.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-void ToggleSources(TDeskView& desk) {
-  TQuellenDlg* window = desk.Quellen();
+void ToggleSources(IDesk& desk) {
+  QWidget* window = desk.ToolWindow(TToolWindowRole::Sources)->Window();
   if (window->isVisible()) {
     window->hide();
     return;
@@ -31,8 +32,8 @@ void ToggleSources(TDeskView& desk) {
 }
 
 // The menu item tells which list: its title and file (DeskViewMenus.cpp).
-void OpenHelperList(TDeskView& desk, const char* itemName) {
-  const QAction* item = desk.findChild<QAction*>(QString::fromLatin1(itemName));
+void OpenHelperList(IDesk& desk, const char* itemName) {
+  const QAction* item = desk.Command(itemName);
   if (!item || !Config) return;
   const std::string path = FindFileNoCase(Config->DBPath, FromQ(item->property("listFile").toString()));
   // Two editors of one list would each save over the other's entries: the
@@ -47,7 +48,7 @@ void OpenHelperList(TDeskView& desk, const char* itemName) {
   desk.Views()->ShowWindow(editor, QSize(520, 420));
 }
 
-void ShowSettings(TDeskView& desk) {
+void ShowSettings(IDesk& desk) {
   TViewManager* views = desk.Views();
   if (views->ActivateOpen<TEinstellungenDlg>()) return;
   views->ShowWindow(new TEinstellungenDlg, QSize(600, 520));
@@ -57,10 +58,10 @@ void ShowSettings(TDeskView& desk) {
 
 void RegisterSourceCommands() {
   RegisterDeskCommand({{"QuellenItem", "SpeedButtonQuellenAction"}, TCommandNeed::Database, false, ToggleSources});
+  RegisterToolWindow(TToolWindowRole::Sources, [](QWidget* parent) { return new TQuellenDlg(parent); });
   for (const char* name :
        {"HilfslisteNamenItem", "HilfslisteVornamenItem", "HilfslisteOrteItem", "HilfslisteBerufeItem",
         "HilfslisteReligionenItem", "HilfslisteLaenderItem", "HilfslisteQuellenItem"})
-    RegisterDeskCommand(
-        {{name}, TCommandNeed::Database, false, [name](TDeskView& desk) { OpenHelperList(desk, name); }});
+    RegisterDeskCommand({{name}, TCommandNeed::Database, false, [name](IDesk& desk) { OpenHelperList(desk, name); }});
   RegisterDeskCommand({{"AllgemeineEinstellungenItem"}, TCommandNeed::Database, false, ShowSettings});
 }

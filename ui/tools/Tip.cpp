@@ -8,11 +8,11 @@
 
 #include "core/Configuration.h"
 #include "core/TipOfTheDay.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 TTip::TTip(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Tip"));

@@ -9,9 +9,10 @@
 #include <QMimeData>
 
 #include "core/Prompter.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/trees/AhnenTreeView.h"
 #include "ui/widgets/ErrorGuard.h"
+#include "ui/widgets/PersonMime.h"
 
 void TAhnenTreeView::BuildContextMenu() {
   contextMenu_ = new QMenu(this);
@@ -85,7 +86,7 @@ void TAhnenTreeView::StartDrag() {
   const int person = GetPersonId();
   if (person <= 0) return;
   auto* drag = new QDrag(persTree);
-  drag->setMimeData(TViewManager::PersonMime({person}).release());
+  drag->setMimeData(PersonMime({person}).release());
   drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
 }
 

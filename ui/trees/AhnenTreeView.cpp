@@ -15,13 +15,13 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/AhnenTree.h"
+#include "ui/base/Help.h"
 #include "ui/trees/SexIcons.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/PersonHeader.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
 
 class QAction;
 class QMenu;

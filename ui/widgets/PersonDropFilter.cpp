@@ -3,8 +3,8 @@
 #include <QDropEvent>
 #include <QWidget>
 
-#include "ui/desk/ViewManager.h"
 #include "ui/widgets/ErrorGuard.h"
+#include "ui/widgets/PersonMime.h"
 
 TPersonDropFilter::TPersonDropFilter(QWidget* field, std::function<void(int id)> dropped)
     : QObject(field), dropped_(std::move(dropped)) {
@@ -15,12 +15,12 @@ TPersonDropFilter::TPersonDropFilter(QWidget* field, std::function<void(int id)>
 bool TPersonDropFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
     auto* e = static_cast<QDropEvent*>(event);
-    if (!TViewManager::PersonIds(e->mimeData()).empty()) e->acceptProposedAction();
+    if (!PersonIds(e->mimeData()).empty()) e->acceptProposedAction();
     return true;
   }
   if (event->type() == QEvent::Drop) {
     auto* e = static_cast<QDropEvent*>(event);
-    const std::vector<int> ids = TViewManager::PersonIds(e->mimeData());
+    const std::vector<int> ids = PersonIds(e->mimeData());
     if (!ids.empty()) {
       Guarded([&] { dropped_(ids.front()); });
       e->acceptProposedAction();

@@ -28,10 +28,11 @@
 #include "ui/analysis/DuplikatSuche.h"
 #include "ui/analysis/DuplikatTree.h"
 #include "ui/analysis/PlausibilitaetDlg.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/widgets/FileChooser.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 
 using namespace uitest;
@@ -126,7 +127,7 @@ class AnalysisWindowsTest : public QObject {
     const QModelIndex index = search->dupTree->currentIndex();
     std::unique_ptr<QMimeData> mime(search->dupTree->model()->mimeData({index}));
     QVERIFY(mime);
-    QCOMPARE(TViewManager::PersonIds(mime.get()), std::vector<int>{hans2_});
+    QCOMPARE(PersonIds(mime.get()), std::vector<int>{hans2_});
     // Dropped on the main window it opens the person's data view.
     desk_->Views()->ViewFromDragDrop(desk_.get(), mime.get(), search->dupTree);
     QVERIFY(desk_->Views()->FindPersonView(hans2_));

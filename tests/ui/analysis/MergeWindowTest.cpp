@@ -19,13 +19,14 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/TestEnvironment.h"
+#include "tests/ui/support/ToolWindows.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
 #include "ui/analysis/DuplikatSuche.h"
 #include "ui/analysis/DuplikatTree.h"
 #include "ui/analysis/ZusammenfuehrenDlg.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/tools/FavoritenDlg.h"
 #include "ui/widgets/DialogRunner.h"
@@ -138,8 +139,8 @@ class MergeWindowTest : public QObject {
     QVERIFY(fathers);
     QVERIFY(fathers->isVisible());
     QVERIFY(Texts(fathers).join("|").contains("Johan Mayer"));
-    auto* favourites = desk_->Favoriten()->findChild<QListWidget*>("FavoritenList");
-    auto* history = desk_->Favoriten()->findChild<QListWidget*>("VerlaufList");
+    auto* favourites = Favoriten(*desk_)->findChild<QListWidget*>("FavoritenList");
+    auto* history = Favoriten(*desk_)->findChild<QListWidget*>("VerlaufList");
     QCOMPARE(Ids(favourites), QList<int>{gone});
     QVERIFY(Ids(history).contains(gone));
 

@@ -22,12 +22,13 @@
 #include "print/PagePrinter.h"
 #include "tests/ui/support/DeskTestFixture.h"
 #include "ui/analysis/StatisticView.h"
+#include "ui/base/DeskPrinter.h"
+#include "ui/base/Preview2.h"
 #include "ui/person/PersonStdView.h"
-#include "ui/print/DeskPrinter.h"
-#include "ui/print/Preview2.h"
-#include "ui/search/SelectionControls.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
+#include "ui/widgets/SelectionControls.h"
 
 using namespace uitest;
 
@@ -66,7 +67,7 @@ TFamily Family() {
 }
 
 bool DropIds(QWidget* target, const std::vector<int>& ids) {
-  const std::unique_ptr<QMimeData> data = TViewManager::PersonMime(ids);
+  const std::unique_ptr<QMimeData> data = PersonMime(ids);
   const QPoint at = target->rect().center();
   QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &enter);

@@ -21,9 +21,11 @@
 #include "tests/ui/support/DeskTestFixture.h"
 #include "ui/analysis/Verwandtschaft.h"
 #include "ui/analysis/VerwandtschaftBezeichnungDlg.h"
+#include "ui/base/PersonDrop.h"
 #include "ui/person/PersonStdView.h"
-#include "ui/search/SelectionControls.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/SelectionControls.h"
 
 using namespace uitest;
 
@@ -43,7 +45,7 @@ QString Label(int id) { return ToQ(AhnenDB->personText(id)); }
 
 // A drop of persons as another window's drag would bring them.
 bool DropIds(QWidget* target, const std::vector<int>& ids) {
-  const std::unique_ptr<QMimeData> data = TViewManager::PersonMime(ids);
+  const std::unique_ptr<QMimeData> data = PersonMime(ids);
   const QPoint at = target->rect().center();
   QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &enter);
@@ -163,7 +165,7 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     QWidget* control = view->findChildren<QWidget*>().value(0);
     QVERIFY(control);
     QMimeData bare;
-    QVERIFY(TViewManager::CarriesPerson(&bare, control));
+    QVERIFY(CarriesPerson(&bare, control));
     v->DropOn(0, &bare, control);
     QCOMPARE(v->selPerson1->text(), Label(paul));
     QCOMPARE(v->PersonId(0), paul);
@@ -277,7 +279,7 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     QApplication::sendEvent(v->selPerson1, &enter);
     QVERIFY(!enter.isAccepted());
     // Nor does a control of another kind of window (the calculator itself).
-    QVERIFY(!TViewManager::CarriesPerson(&text, v->result));
+    QVERIFY(!CarriesPerson(&text, v->result));
     v->DropOn(0, &text, v->result);
     QCOMPARE(v->PersonId(0), 0);
     // Ids of a person that does not exist are passed over.

@@ -20,9 +20,10 @@
 #include "db/AhnenDB.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
 #include "tests/ui/support/TestEnvironment.h"
+#include "tests/ui/support/ToolWindows.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/search/SuchenSimpleDlg.h"
 #include "ui/trees/AhnenTreeView.h"
@@ -63,7 +64,7 @@ class ChangeEventsWindowsTest : public QObject {
   }
 
   TSuchenSimpleDlg* SearchMuster() {
-    TSuchenSimpleDlg* q = desk_->SuchenSimple();
+    TSuchenSimpleDlg* q = SuchenSimple(*desk_);
     Action(desk_.get(), "SuchenItem")->trigger();
     q->SuchAttr->setCurrentIndex(1);
     q->Suchtext->setText(QStringLiteral("Muster"));

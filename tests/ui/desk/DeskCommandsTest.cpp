@@ -30,14 +30,15 @@
 #include "print/PagePrinter.h"
 #include "render/PageStore.h"
 #include "tests/ui/support/DeskTestFixture.h"
+#include "tests/ui/support/ToolWindows.h"
 #include "tests/ui/support/UiTestSupport.h"
-#include "ui/desk/ActiveWindowPrint.h"
-#include "ui/desk/DeskCommand.h"
+#include "ui/base/DeskCommand.h"
+#include "ui/base/DeskPrinter.h"
+#include "ui/base/Help.h"
+#include "ui/base/Preview2.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/print/DeskPrinter.h"
-#include "ui/print/Preview2.h"
-#include "ui/tools/Help.h"
+#include "ui/print/ActiveWindowPrint.h"
 #include "ui/tools/QuellenDlg.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
@@ -91,7 +92,7 @@ class DeskCommandsTest : public QObject, private TDeskFixture {
     QCOMPARE(env_->opened[0].fileName(), QStringLiteral("orvelin.html"));
     // A tool button runs the command registered for it.
     w.findChild<QToolButton*>("SpeedButtonQuellen")->click();
-    QCOMPARE(w.Quellen()->isVisible(), enabled[1]);
+    QCOMPARE(Quellen(w)->isVisible(), enabled[1]);
     if (enabled[1]) {
       // A failure is shown once, with its own message: a graphic file that
       // cannot be read, and no window is left behind.

@@ -15,19 +15,20 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QStatusBar>
 #include <QToolBar>
 
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/TestEnvironment.h"
+#include "tests/ui/support/ToolWindows.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/search/SuchenComplexDlg.h"
 #include "ui/search/SuchenSimpleDlg.h"
@@ -126,7 +127,7 @@ class DeskScenariosTest : public QObject {
     Start(w, Project());
     const int anna = AddPerson("Anna", "Meier");
     Action(&w, "SuchenItem")->trigger();
-    TSuchenSimpleDlg* q = w.SuchenSimple();
+    TSuchenSimpleDlg* q = SuchenSimple(w);
     QVERIFY(Activate(q));
     q->SuchAttr->setCurrentIndex(0);
     q->Suchtext->setText(QStringLiteral("Anna"));
@@ -232,16 +233,16 @@ class DeskScenariosTest : public QObject {
     auto* w = new TDeskView;
     QPointer<TDeskView> guard = w;
     Start(*w, Project("[Dialoge]\r\nSuchenSimpleVisible=1\r\nSuchenComplexVisible=1\r\n"));
-    QVERIFY(w->SuchenSimple()->isVisible());
-    QVERIFY(w->SuchenComplex()->isVisible());
+    QVERIFY(SuchenSimple(*w)->isVisible());
+    QVERIFY(SuchenComplex(*w)->isVisible());
     Action(w, "SuchenItem")->trigger();
     Action(w, "SuchenItem")->trigger();
-    QVERIFY(w->SuchenSimple()->isVisible());
-    QVERIFY(!w->SuchenComplex()->isVisible());
+    QVERIFY(SuchenSimple(*w)->isVisible());
+    QVERIFY(!SuchenComplex(*w)->isVisible());
     Action(w, "ErweiterteSucheItem")->trigger();
-    QVERIFY(!w->SuchenSimple()->isVisible());
-    QVERIFY(w->SuchenComplex()->isVisible());
-    w->SuchenSimple()->show();  // as restored at start
+    QVERIFY(!SuchenSimple(*w)->isVisible());
+    QVERIFY(SuchenComplex(*w)->isVisible());
+    SuchenSimple(*w)->show();  // as restored at start
 
     QTimer::singleShot(0, w, [w] { Action(w, "BeendenItem")->trigger(); });
     // Should the loop not end, this ends it with another code.
@@ -257,8 +258,8 @@ class DeskScenariosTest : public QObject {
     QVERIFY(!Config);
     if (guard) {
       QVERIFY(!guard->isVisible());
-      QVERIFY(!guard->SuchenSimple()->isVisible());
-      QVERIFY(!guard->SuchenComplex()->isVisible());
+      QVERIFY(!SuchenSimple(*guard)->isVisible());
+      QVERIFY(!SuchenComplex(*guard)->isVisible());
       delete guard;
     }
   }
@@ -343,7 +344,7 @@ class DeskScenariosTest : public QObject {
     TDeskView w;
     Start(w,
           Project("[ErweiterteSuche]\r\nanz0=15\r\nanz1=9\r\nanz2=13\r\nanz3=23\r\nanz4=23\r\nanz5=23\r\nanz6=1\r\n"));
-    QTableWidget* grid = w.SuchenComplex()->PersonListBox;
+    QTableWidget* grid = SuchenComplex(w)->PersonListBox;
     QStringList shown;
     for (int c = 0; c < grid->columnCount(); ++c)
       if (!grid->isColumnHidden(c)) shown << grid->horizontalHeaderItem(c)->text();

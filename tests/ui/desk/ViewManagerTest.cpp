@@ -17,8 +17,9 @@
 #include "db/AhnenDB.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/widgets/PersonMime.h"
 
 using namespace uitest;
 
@@ -28,6 +29,7 @@ class TRecordingFavourites : public IFavourites {
  public:
   void AddToHistory(const TPerson& p) override { history.push_back(p.Id); }
   void AddFavourite(const TPerson& p) override { favourites.push_back(p.Id); }
+  void OpenStartFavourites() override {}
   std::vector<int> history, favourites;
 };
 
@@ -61,7 +63,7 @@ class ViewManagerTest : public QObject {
   std::optional<TTestEnvironment> env_;
   TRecordingFavourites favourites_;
   std::unique_ptr<TDeskView> desk_;
-  TViewManager* vm_ = nullptr;
+  TMdiViewManager* vm_ = nullptr;
   int anna_ = 0, otto_ = 0, eva_ = 0;
 
   TDeskView& Desk() { return *desk_; }
@@ -146,10 +148,11 @@ class ViewManagerTest : public QObject {
     // Every kind has its window; one whose window fails to come is refused.
     for (int kind : {int(vkNachfahren), int(vkVorfahren), int(vkGraph), int(vkVorfahren2)})
       QVERIFY(ViewKindCreatable(kind));
+    const struct Restore {
+      TViewFactory graph = ViewFactory(vkGraph);
+      ~Restore() { RegisterViewFactory(vkGraph, graph); }
+    } restore;
     RegisterViewFactory(vkGraph, [] { return static_cast<TAhnenView*>(nullptr); });
-    const struct Unregister {
-      ~Unregister() { RegisterViewFactory(vkGraph, {}); }
-    } unregister;
     for (int kind : {int(vkGraph)}) {
       try {
         vm_->CreateView(kind);
@@ -251,7 +254,7 @@ class ViewManagerTest : public QObject {
     TTestFactories views({vkPersonData});
     TAhnenView* open = vm_->OpenView(vkPersonData, &Desk(), anna_);
     favourites_.history.clear();
-    const auto data = TViewManager::PersonMime({anna_, otto_, eva_});
+    const auto data = PersonMime({anna_, otto_, eva_});
     QVERIFY(SendDragEnter(Desk(), data.get()));
     SendDrop(Desk(), data.get());
     QCOMPARE(OpenWindows(Desk()), 3);
@@ -316,7 +319,7 @@ class ViewManagerTest : public QObject {
     QCOMPARE(target->GetPersonId(), otto_);
     QCOMPARE(vm_->ActiveView(), evas);
     // Ids alone, from anywhere in this program.
-    const auto data = TViewManager::PersonMime({anna_});
+    const auto data = PersonMime({anna_});
     vm_->ViewFromDragDrop(target, data.get(), nullptr);
     QCOMPARE(target->GetPersonId(), anna_);
   }

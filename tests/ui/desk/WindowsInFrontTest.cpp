@@ -11,6 +11,7 @@
 
 #include "core/Configuration.h"
 #include "tests/ui/support/DeskTestFixture.h"
+#include "tests/ui/support/ToolWindows.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
 #include "ui/desk/DeskView.h"
@@ -66,9 +67,9 @@ class WindowsInFrontTest : public QObject, private TDeskFixture {
     QCOMPARE(ToolWindows().size(), 2);
     QWidget* area = w.MdiArea()->viewport();
     const QPoint origin = area->mapToGlobal(QPoint(0, 0));
-    w.Quellen()->setGeometry(QRect(origin + QPoint(area->width() - 420, 0), QSize(400, area->height() - 40)));
+    Quellen(w)->setGeometry(QRect(origin + QPoint(area->width() - 420, 0), QSize(400, area->height() - 40)));
     for (QWidget* tool : ToolWindows())
-      if (tool != w.Quellen()) {
+      if (tool != Quellen(w)) {
         tool->setGeometry(QRect(origin, QSize(500, 300)));
         tool->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), tool);
@@ -96,17 +97,19 @@ class WindowsInFrontTest : public QObject, private TDeskFixture {
     QTRY_COMPARE(QApplication::activeWindow(), &w);
     QVERIFY2(sub->isAncestorOf(QApplication::focusWidget()), "the keyboard stayed elsewhere");
     for (QWidget* tool : ToolWindows()) {
-      QVERIFY2(!OnScreen(sub).intersects(tool->frameGeometry()),
-               qPrintable(tool->windowTitle() + " " + Text(tool->frameGeometry()) + " covers " + Text(OnScreen(sub)) +
-                          " area " + Text(QRect(w.MdiArea()->viewport()->mapToGlobal(QPoint()), w.MdiArea()->viewport()->size()))));
+      QVERIFY2(
+          !OnScreen(sub).intersects(tool->frameGeometry()),
+          qPrintable(tool->windowTitle() + " " + Text(tool->frameGeometry()) + " covers " + Text(OnScreen(sub)) +
+                     " area " +
+                     Text(QRect(w.MdiArea()->viewport()->mapToGlobal(QPoint()), w.MdiArea()->viewport()->size()))));
     }
     QVERIFY(w.MdiArea()->viewport()->rect().contains(sub->geometry()));
 
     // With the focus in a tool window again, the command brings the same
     // window back.
-    w.Quellen()->activateWindow();
+    Quellen(w)->activateWindow();
     // (A tool window counts as active while its main window is.)
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w.Quellen()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Quellen(w)));
     w.MdiArea()->setActiveSubWindow(nullptr);
     Action(&w, command.toLatin1().constData())->trigger();
     Settle();
@@ -122,13 +125,14 @@ class WindowsInFrontTest : public QObject, private TDeskFixture {
   // tool windows leave it seen.
   void aPrintOrListWindowOpensOnce_data() {
     QTest::addColumn<QString>("command");
-    for (const char* command :
-         {"DruckKarteiblattItem", "DruckLeeresKarteiblattItem", "DruckPersonenlisteItem", "DruckSpitzenahnenItem",
-          "DruckVorfahrenlisteItem", "DruckStammlinieItem", "DruckNachkommenlisteItem", "DruckAdresslisteItem",
-          "DruckNamenlisteItem", "DruckOrtslisteItem", "DruckOrtsfamilienbuchItem", "DruckFotoalbumItem",
-          "DruckKalenderItem", "DruckGeburtenregisterItem", "DruckEheregisterItem", "DruckSterberegisterItem",
-          "HilfslisteNamenItem", "HilfslisteVornamenItem", "HilfslisteOrteItem", "HilfslisteBerufeItem",
-          "HilfslisteReligionenItem", "HilfslisteLaenderItem", "HilfslisteQuellenItem"})
+    for (const char* command : {"DruckKarteiblattItem",     "DruckLeeresKarteiblattItem", "DruckPersonenlisteItem",
+                                "DruckSpitzenahnenItem",    "DruckVorfahrenlisteItem",    "DruckStammlinieItem",
+                                "DruckNachkommenlisteItem", "DruckAdresslisteItem",       "DruckNamenlisteItem",
+                                "DruckOrtslisteItem",       "DruckOrtsfamilienbuchItem",  "DruckFotoalbumItem",
+                                "DruckKalenderItem",        "DruckGeburtenregisterItem",  "DruckEheregisterItem",
+                                "DruckSterberegisterItem",  "HilfslisteNamenItem",        "HilfslisteVornamenItem",
+                                "HilfslisteOrteItem",       "HilfslisteBerufeItem",       "HilfslisteReligionenItem",
+                                "HilfslisteLaenderItem",    "HilfslisteQuellenItem"})
       QTest::newRow(command) << QString(command);
   }
   void aPrintOrListWindowOpensOnce() {
@@ -146,8 +150,8 @@ class WindowsInFrontTest : public QObject, private TDeskFixture {
     QVERIFY(ChooseMenuCommand(w.menuBar(), "DatenaenderungsprotokollItem"));
     QCOMPARE(OpenWindows(w), 2);
     QVERIFY(TopWindow(w) != window);
-    w.Quellen()->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w.Quellen()));
+    Quellen(w)->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Quellen(w)));
 
     QVERIFY(ChooseMenuCommand(w.menuBar(), name.constData()));
     Settle();

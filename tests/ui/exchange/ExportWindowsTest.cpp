@@ -30,15 +30,16 @@
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
+#include "ui/base/ViewManager.h"
 #include "ui/database/TUtilDlg.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/exchange/AuswahlDlg.h"
 #include "ui/exchange/ExpTextdateiDlg.h"
 #include "ui/exchange/FOKODlg.h"
 #include "ui/exchange/TinyTafelDlg.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 
 using namespace uitest;
@@ -64,7 +65,7 @@ QByteArray Bytes(const QString& path) {
 }
 
 void DropPerson(QWidget* target, int id) {
-  std::unique_ptr<QMimeData> mime = TViewManager::PersonMime({id});
+  std::unique_ptr<QMimeData> mime = PersonMime({id});
   QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &enter);
   QVERIFY(enter.isAccepted());
@@ -214,10 +215,8 @@ class ExportWindowsTest : public QObject {
       const char* chosen;  // the line the user clicks
       const char* code;
     } cells[] = {
-        {5, "foko-bek.lst", "ev evangelisch", "ev"},
-        {6, "foko-staat.lst", "CH Schweiz", "CH"},
-        {8, "foko-ter.lst", "BE Bern (CH)", "BE"},
-        {9, "foko-mk.lst", "A Ahnenliste", "A"},
+        {5, "foko-bek.lst", "ev evangelisch", "ev"},        {6, "foko-staat.lst", "CH Schweiz", "CH"},
+        {8, "foko-ter.lst", "BE Bern (CH)", "BE"},          {9, "foko-mk.lst", "A Ahnenliste", "A"},
         {10, "foko-mkz.lst", "2 teilweise erforscht", "2"},
     };
     for (const auto& c : cells) {

@@ -20,6 +20,7 @@
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 #include "exchange/gedcom/GedcomReader.h"
+#include "tests/ui/support/Children.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
@@ -33,20 +34,6 @@
 using namespace uitest;
 
 namespace {
-
-template <class T>
-T* Child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  if (!c) qWarning("no control %s", name);
-  return c;
-}
-
-template <class T>
-T* OpenForm(TDeskView& desk) {
-  for (QMdiSubWindow* sub : desk.MdiArea()->subWindowList())
-    if (auto* f = qobject_cast<T*>(sub->widget()); f && !sub->isHidden()) return f;
-  return nullptr;
-}
 
 std::vector<std::string> Names() {
   std::vector<std::string> names;

@@ -8,8 +8,8 @@
 #include <future>
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -31,12 +31,13 @@
 #include "exchange/gedcom/GedImport.h"
 #include "exchange/gedcom/GedTagNames.h"
 #include "exchange/gedcom/GedcomReader.h"
+#include "tests/ui/support/Children.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
 #include "ui/desk/MenuCommands.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/exchange/GedExportForm.h"
 #include "ui/exchange/GedImportForm.h"
 #include "ui/exchange/UserDefinedTitle.h"
@@ -120,22 +121,8 @@ QByteArray ReadFile(const QString& path) {
   return f.readAll();
 }
 
-template <class T>
-T* Child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  if (!c) qWarning("no control %s", name);
-  return c;
-}
-
 void Click(QWidget* w, const char* name) {
   if (auto* b = Child<QPushButton>(w, name)) b->click();
-}
-
-template <class T>
-T* OpenForm(TDeskView& desk) {
-  for (QMdiSubWindow* sub : desk.MdiArea()->subWindowList())
-    if (auto* f = qobject_cast<T*>(sub->widget()); f && !sub->isHidden()) return f;
-  return nullptr;
 }
 
 std::vector<std::unique_ptr<TPersonDetail>> Persons() {
@@ -538,7 +525,8 @@ class GedcomWindowsTest : public QObject {
     QPointer<TGedImportForm> form = open(file);
     QVERIFY(form);
     QVERIFY(!form->ReadDone());
-    QCOMPARE(Child<QPlainTextEdit>(form, "DateiInfo")->toPlainText(), QStringLiteral("Die GEDCOM-Datei wird gelesen..."));
+    QCOMPARE(Child<QPlainTextEdit>(form, "DateiInfo")->toPlainText(),
+             QStringLiteral("Die GEDCOM-Datei wird gelesen..."));
     QCOMPARE(Child<QLineEdit>(form, "Entry")->text(), QStringLiteral("Die GEDCOM-Datei wird gelesen..."));
     QPushButton* start = Child<QPushButton>(form, "StartBtn");
     QVERIFY(!start->isEnabled());

@@ -23,6 +23,7 @@
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
 #include "graphic/GraphicDoc.h"
+#include "tests/ui/support/Children.h"
 #include "tests/ui/support/DeskTestFixture.h"
 #include "ui/graphic/GraphPaintBox.h"
 #include "ui/graphic/GraphView.h"
@@ -31,18 +32,10 @@ using namespace uitest;
 
 namespace {
 
-template <class T>
-T* Find(QWidget* parent, const char* name) {
-  T* w = parent->findChild<T*>(QString::fromLatin1(name));
-  if (!w) qFatal("no control %s", name);
-  return w;
-}
-
 QPoint Centre(const TGenericElement& e) { return QPoint(e.Left + e.Width / 2, e.Top + e.Height / 2); }
 
 bool Overlap(const TGenericElement& a, const TGenericElement& b) {
-  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
-         b.Top < a.Top + a.Height;
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
 }
 
 const QByteArray kProject =
@@ -90,7 +83,7 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
   // A point of the chart (drawing units at zoom 1) on the main window,
   // scrolled into sight first.
   QPoint OnDesk(TGraphView* view, QPoint p) {
-    Find<QScrollArea>(view, "ScrollBox")->ensureVisible(p.x(), p.y(), 5, 5);
+    Child<QScrollArea>(view, "ScrollBox")->ensureVisible(p.x(), p.y(), 5, 5);
     return view->PaintBox()->mapTo(&Desk(), p);
   }
 
@@ -134,8 +127,8 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     } else if (kind == "text object") {
       OpenMenuAt(view, Empty(view) - QPoint(0, 40));
       SetDialogRunner([](QDialog& d) {
-        Find<QLineEdit>(&d, "TextEdit")->setText("Familie Jäger über alles");
-        Find<QPushButton>(&d, "SpeichernBtn")->click();
+        Child<QLineEdit>(&d, "TextEdit")->setText("Familie Jäger über alles");
+        Child<QPushButton>(&d, "SpeichernBtn")->click();
         return d.result();
       });
       Choose(view->ContextMenu(), "NeuesTextobjektItem");
@@ -148,8 +141,8 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     } else if (kind == "box text") {
       OpenMenuAt(view, Centre(BoxOf(view, "Mutter")));
       SetDialogRunner([](QDialog& d) {
-        Find<QPlainTextEdit>(&d, "PersonText")->setPlainText("Maria Magdalena Muster-Oberholzer\nGeb. 1901");
-        Find<QPushButton>(&d, "SpeichernBtn")->click();
+        Child<QPlainTextEdit>(&d, "PersonText")->setPlainText("Maria Magdalena Muster-Oberholzer\nGeb. 1901");
+        Child<QPushButton>(&d, "SpeichernBtn")->click();
         return d.result();
       });
       Choose(view->ContextMenu(), "PersonobjektAendernItem");
@@ -158,7 +151,7 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
       Choose(view->ContextMenu(), "PersonobjektLoeschenItem");
     } else if (kind == "drawing area") {
       OpenMenuAt(view, Empty(view));
-      QMenu* area = Find<QMenu>(view->ContextMenu(), "ZeichnungsflaecheMenu");
+      QMenu* area = Child<QMenu>(view->ContextMenu(), "ZeichnungsflaecheMenu");
       ClickAt(view->ContextMenu(), view->ContextMenu()->actionGeometry(area->menuAction()).center());
       QTRY_VERIFY(area->isVisible());
       Choose(area, "BreiteGroesserItem");
@@ -167,20 +160,20 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
       QImage(2, 2, QImage::Format_RGB32).save(picture);
       OpenMenuAt(view, Empty(view));
       SetDialogRunner([picture](QDialog& d) {
-        Find<QLineEdit>(&d, "BilddateiEdit")->setText(picture);
-        Find<QRadioButton>(&d, "Choice1")->setChecked(true);
-        Find<QPushButton>(&d, "SpeichernBtn")->click();
+        Child<QLineEdit>(&d, "BilddateiEdit")->setText(picture);
+        Child<QRadioButton>(&d, "Choice1")->setChecked(true);
+        Child<QPushButton>(&d, "SpeichernBtn")->click();
         return d.result();
       });
       Choose(view->ContextMenu(), "NeuesBildobjektItem");
     } else if (kind == "options") {
       SetDialogRunner([](QDialog& d) {
-        Find<QComboBox>(&d, "LinienCombo")->setCurrentIndex(2);
-        Find<QComboBox>(&d, "RandCombo")->setCurrentIndex(3);
-        Find<QPushButton>(&d, "VerwendenBtn")->click();
+        Child<QComboBox>(&d, "LinienCombo")->setCurrentIndex(2);
+        Child<QComboBox>(&d, "RandCombo")->setCurrentIndex(3);
+        Child<QPushButton>(&d, "VerwendenBtn")->click();
         return d.result();
       });
-      ClickOn(Find<QPushButton>(view, "EinstellungenBtn"));
+      ClickOn(Child<QPushButton>(view, "EinstellungenBtn"));
     } else {
       QFAIL("unknown change");
     }
@@ -243,9 +236,9 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     Choose(view->ContextMenu(), "RueckgaengigItem");
     QCOMPARE(Saved(view), before);
     QVERIFY(view->Doc().FindBox(id_.at("Vater")));
-    ClickOn(Find<QToolButton>(view, "WiederholenBtn"));
+    ClickOn(Child<QToolButton>(view, "WiederholenBtn"));
     QCOMPARE(Saved(view), after);
-    ClickOn(Find<QToolButton>(view, "RueckgaengigBtn"));
+    ClickOn(Child<QToolButton>(view, "RueckgaengigBtn"));
     QCOMPARE(Saved(view), before);
   }
 
@@ -257,7 +250,7 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     const QByteArray after = Saved(view);
     const auto chooseInEditMenu = [this](const char* name) {
       QMenuBar* bar = Desk().menuBar();
-      QMenu* edit = Find<QMenu>(&Desk(), "BearbeitenMenu");
+      QMenu* edit = Child<QMenu>(&Desk(), "BearbeitenMenu");
       ClickAt(bar, bar->actionGeometry(edit->menuAction()).center());
       QTRY_VERIFY(edit->isVisible());
       Choose(edit, name);
@@ -268,7 +261,7 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     QCOMPARE(Saved(view), after);
     // Nothing left to redo: the item is off.
     QMenuBar* bar = Desk().menuBar();
-    QMenu* edit = Find<QMenu>(&Desk(), "BearbeitenMenu");
+    QMenu* edit = Child<QMenu>(&Desk(), "BearbeitenMenu");
     ClickAt(bar, bar->actionGeometry(edit->menuAction()).center());
     QTRY_VERIFY(edit->isVisible());
     QVERIFY(!edit->findChild<QAction*>("WiederholenMenuItem")->isEnabled());
@@ -283,7 +276,7 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     for (int i = 0; i < 100; ++i) {
       const int width = view->DrawingArea().width();
       OpenMenuAt(view, Empty(view));
-      QMenu* area = Find<QMenu>(view->ContextMenu(), "ZeichnungsflaecheMenu");
+      QMenu* area = Child<QMenu>(view->ContextMenu(), "ZeichnungsflaecheMenu");
       ClickAt(view->ContextMenu(), view->ContextMenu()->actionGeometry(area->menuAction()).center());
       QTRY_VERIFY(area->isVisible());
       Choose(area, i % 2 ? "BreiteKleinerItem" : "BreiteGroesserItem");
@@ -298,7 +291,7 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
 
   void theEdgeOfTheAreaShowsAndNothingIsDraggedPastIt() {
     TGraphView* view = OpenGraph("Kind");
-    QWidget* viewport = Find<QScrollArea>(view, "ScrollBox")->viewport();
+    QWidget* viewport = Child<QScrollArea>(view, "ScrollBox")->viewport();
     const QSize area = view->DrawingArea();
     QVERIFY(viewport->width() > area.width() + 10 && viewport->height() > area.height() + 10);
     const QImage shown = viewport->grab().toImage();
@@ -331,7 +324,7 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     QTRY_VERIFY(!view->ContextMenu()->isVisible());
     // Below the chart, on the darker ground beyond it.
     const QPoint beyond = view->PaintBox()->mapTo(&Desk(), QPoint(10, view->DrawingArea().height() + 20));
-    QCOMPARE(ClickAt(&Desk(), beyond, Qt::RightButton), Find<QScrollArea>(view, "ScrollBox")->viewport());
+    QCOMPARE(ClickAt(&Desk(), beyond, Qt::RightButton), Child<QScrollArea>(view, "ScrollBox")->viewport());
     QVERIFY(view->ContextMenu()->isVisible());
     for (const char* name : {"PersonobjektLoeschenItem", "PersonobjektAendernItem", "ObjektLoeschenItem"})
       QVERIFY2(!view->ContextMenu()->findChild<QAction*>(name)->isEnabled(), name);
@@ -343,8 +336,8 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     const QSize area = view->DrawingArea();
     OpenMenuAt(view, QPoint(area.width() - 20, area.height() - 20));
     SetDialogRunner([](QDialog& d) {
-      Find<QLineEdit>(&d, "TextEdit")->setText("Familie Jäger über alles");
-      Find<QPushButton>(&d, "SpeichernBtn")->click();
+      Child<QLineEdit>(&d, "TextEdit")->setText("Familie Jäger über alles");
+      Child<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
     Choose(view->ContextMenu(), "NeuesTextobjektItem");
@@ -376,8 +369,8 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     const int width = vater.Width;
     OpenMenuAt(view, Centre(vater));
     SetDialogRunner([](QDialog& d) {
-      Find<QPlainTextEdit>(&d, "PersonText")->setPlainText("Johann Jakob Muster-Oberholzer von Wil\n* 1870");
-      Find<QPushButton>(&d, "SpeichernBtn")->click();
+      Child<QPlainTextEdit>(&d, "PersonText")->setPlainText("Johann Jakob Muster-Oberholzer von Wil\n* 1870");
+      Child<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
     Choose(view->ContextMenu(), "PersonobjektAendernItem");

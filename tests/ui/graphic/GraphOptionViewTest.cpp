@@ -17,6 +17,7 @@
 
 #include "core/Configuration.h"
 #include "core/IniFile.h"
+#include "tests/ui/support/Children.h"
 #include "tests/ui/support/DeskTestFixture.h"
 #include "ui/graphic/GraphOptionView.h"
 #include "ui/widgets/ColorChooser.h"
@@ -25,14 +26,7 @@ using namespace uitest;
 
 namespace {
 
-template <class T>
-T* Find(QWidget* parent, const char* name) {
-  T* w = parent->findChild<T*>(QString::fromLatin1(name));
-  if (!w) qFatal("no control %s", name);
-  return w;
-}
-
-void Click(QWidget* dialog, const char* name) { Find<QPushButton>(dialog, name)->click(); }
+void Click(QWidget* dialog, const char* name) { Child<QPushButton>(dialog, name)->click(); }
 
 // Every key of the project file as "section/key" -> value.
 std::map<std::string, std::string> Keys(const QString& path) {
@@ -89,12 +83,12 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     const auto before = Keys(project_);
     TGraphOptionView dlg(&w, *Config);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Ahnengrafik - Einstellungen"));
-    Find<QCheckBox>(&dlg, "GeburtOrtCheck")->setChecked(true);
-    Find<QSpinBox>(&dlg, "VorgehendeEdit")->setValue(5);
-    Find<QComboBox>(&dlg, "AusrichtungCombo")->setCurrentIndex(1);
-    Find<QComboBox>(&dlg, "LinienCombo")->setCurrentIndex(6);
-    Find<QLineEdit>(&dlg, "StartnummerEdit")->setText("12");
-    Find<QRadioButton>(&dlg, "PersonenkreisGroup2")->setChecked(true);
+    Child<QCheckBox>(&dlg, "GeburtOrtCheck")->setChecked(true);
+    Child<QSpinBox>(&dlg, "VorgehendeEdit")->setValue(5);
+    Child<QComboBox>(&dlg, "AusrichtungCombo")->setCurrentIndex(1);
+    Child<QComboBox>(&dlg, "LinienCombo")->setCurrentIndex(6);
+    Child<QLineEdit>(&dlg, "StartnummerEdit")->setText("12");
+    Child<QRadioButton>(&dlg, "PersonenkreisGroup2")->setChecked(true);
     SetColorChooser([](int) { return std::optional<int>(0x123456); });
     Click(&dlg, "FarbeFrauBtn");
     Click(&dlg, "SpeichernBtn");
@@ -130,15 +124,15 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     const auto before = Keys(project_);
     {
       TGraphOptionView dlg(&w, *Config);
-      Find<QCheckBox>(&dlg, "BerufCheck")->setChecked(true);
+      Child<QCheckBox>(&dlg, "BerufCheck")->setChecked(true);
       Click(&dlg, "AbbrechenBtn");
       QCOMPARE(dlg.result(), int(QDialog::Rejected));
     }
     QVERIFY(!Config->Grafik.Beruf);
     {
       TGraphOptionView dlg(&w, *Config);
-      Find<QCheckBox>(&dlg, "BerufCheck")->setChecked(true);
-      Find<QSpinBox>(&dlg, "FotoHoeheEdit")->setValue(120);
+      Child<QCheckBox>(&dlg, "BerufCheck")->setChecked(true);
+      Child<QSpinBox>(&dlg, "FotoHoeheEdit")->setValue(120);
       Click(&dlg, "VerwendenBtn");
       QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
@@ -178,12 +172,12 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     Config->Grafik.Ehepartner = !checked;
     Config->Grafik.BaumArt = kind;
     TGraphOptionView dlg(&w, *Config);
-    auto* partner = Find<QCheckBox>(&dlg, "EhepartnerCheck");
+    auto* partner = Child<QCheckBox>(&dlg, "EhepartnerCheck");
     QCOMPARE(partner->isChecked(), checked);
     QCOMPARE(partner->isEnabled(), enabled);
     // Choosing another kind and back gives the same.
-    Find<QRadioButton>(&dlg, kind == 1 ? "BaumartGroup0" : "BaumartGroup1")->setChecked(true);
-    Find<QRadioButton>(&dlg, ("BaumartGroup" + std::to_string(kind)).c_str())->setChecked(true);
+    Child<QRadioButton>(&dlg, kind == 1 ? "BaumartGroup0" : "BaumartGroup1")->setChecked(true);
+    Child<QRadioButton>(&dlg, ("BaumartGroup" + std::to_string(kind)).c_str())->setChecked(true);
     QCOMPARE(partner->isChecked(), checked);
     QCOMPARE(partner->isEnabled(), enabled);
   }
@@ -194,10 +188,10 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     Config->Grafik.BaumArt = 2;
     Config->Grafik.Ehepartner = false;
     TGraphOptionView dlg(&w, *Config);
-    QVERIFY(Find<QRadioButton>(&dlg, "BaumartGroup2")->isHidden());
-    QVERIFY(!Find<QRadioButton>(&dlg, "BaumartGroup0")->isHidden());
-    QVERIFY(Find<QRadioButton>(&dlg, "BaumartGroup0")->isChecked());
-    QVERIFY(Find<QCheckBox>(&dlg, "EhepartnerCheck")->isEnabled());
+    QVERIFY(Child<QRadioButton>(&dlg, "BaumartGroup2")->isHidden());
+    QVERIFY(!Child<QRadioButton>(&dlg, "BaumartGroup0")->isHidden());
+    QVERIFY(Child<QRadioButton>(&dlg, "BaumartGroup0")->isChecked());
+    QVERIFY(Child<QCheckBox>(&dlg, "EhepartnerCheck")->isEnabled());
     Click(&dlg, "VerwendenBtn");
     QCOMPARE(Config->Grafik.BaumArt, 0);
   }
@@ -207,14 +201,14 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     OpenProject(w);
     {
       TGraphOptionView dlg(&w, *Config);
-      Find<QRadioButton>(&dlg, "BaumartGroup1")->setChecked(true);
+      Child<QRadioButton>(&dlg, "BaumartGroup1")->setChecked(true);
       Click(&dlg, "VerwendenBtn");
     }
     QCOMPARE(Config->Grafik.BaumArt, 1);
     QVERIFY(!Config->Grafik.Ehepartner);
     TGraphOptionView dlg(&w, *Config);
-    Find<QRadioButton>(&dlg, "BaumartGroup0")->setChecked(true);
-    QVERIFY(Find<QCheckBox>(&dlg, "EhepartnerCheck")->isChecked());
+    Child<QRadioButton>(&dlg, "BaumartGroup0")->setChecked(true);
+    QVERIFY(Child<QCheckBox>(&dlg, "EhepartnerCheck")->isChecked());
     Click(&dlg, "VerwendenBtn");
     QVERIFY(Config->Grafik.Ehepartner);
   }
@@ -224,8 +218,8 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     OpenProject(w);
     Config->Grafik.MinGenerationen = -4;
     TGraphOptionView dlg(&w, *Config);
-    QCOMPARE(Find<QSpinBox>(&dlg, "VorgehendeEdit")->value(), 4);
-    Find<QSpinBox>(&dlg, "VorgehendeEdit")->setValue(2);
+    QCOMPARE(Child<QSpinBox>(&dlg, "VorgehendeEdit")->value(), 4);
+    Child<QSpinBox>(&dlg, "VorgehendeEdit")->setValue(2);
     Click(&dlg, "VerwendenBtn");
     QCOMPARE(Config->Grafik.MinGenerationen, -2);
   }
@@ -234,9 +228,9 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     TDeskView w;
     OpenProject(w);
     TGraphOptionView dlg(&w, *Config);
-    auto* numbering = Find<QCheckBox>(&dlg, "NummerierenCheck");
-    auto* card = Find<QCheckBox>(&dlg, "KarteiNrCheck");
-    auto* id = Find<QCheckBox>(&dlg, "DatenbankIdCheck");
+    auto* numbering = Child<QCheckBox>(&dlg, "NummerierenCheck");
+    auto* card = Child<QCheckBox>(&dlg, "KarteiNrCheck");
+    auto* id = Child<QCheckBox>(&dlg, "DatenbankIdCheck");
     QVERIFY(numbering->isChecked());
     card->setChecked(true);
     id->setChecked(true);
@@ -246,22 +240,22 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     numbering->setChecked(false);
     QVERIFY(!card->isEnabled());
     QVERIFY(!id->isEnabled());
-    QVERIFY(!Find<QLineEdit>(&dlg, "StartnummerEdit")->isEnabled());
+    QVERIFY(!Child<QLineEdit>(&dlg, "StartnummerEdit")->isEnabled());
     // Without numbering the preview has no number line.
     for (int i = 1; i <= 10; ++i)
-      QVERIFY(Find<QLabel>(&dlg, ("PreviewLine" + std::to_string(i)).c_str())->text() != "Nr. 3243");
+      QVERIFY(Child<QLabel>(&dlg, ("PreviewLine" + std::to_string(i)).c_str())->text() != "Nr. 3243");
   }
 
   void copyOptionsFollowTheCollapseChoice() {
     TDeskView w;
     OpenProject(w);
     TGraphOptionView dlg(&w, *Config);
-    auto* mark = Find<QCheckBox>(&dlg, "SchwundMarkierungCheck");
+    auto* mark = Child<QCheckBox>(&dlg, "SchwundMarkierungCheck");
     QVERIFY(mark->isEnabled());
-    Find<QRadioButton>(&dlg, "SchwundGroup0")->setChecked(true);
+    Child<QRadioButton>(&dlg, "SchwundGroup0")->setChecked(true);
     QVERIFY(!mark->isEnabled());
-    QVERIFY(!Find<QCheckBox>(&dlg, "SchwundPfeilCheck")->isEnabled());
-    Find<QRadioButton>(&dlg, "SchwundGroup2")->setChecked(true);
+    QVERIFY(!Child<QCheckBox>(&dlg, "SchwundPfeilCheck")->isEnabled());
+    Child<QRadioButton>(&dlg, "SchwundGroup2")->setChecked(true);
     QVERIFY(mark->isEnabled());
     Click(&dlg, "VerwendenBtn");
     QCOMPARE(Config->Grafik.Schwund, 2);
@@ -271,9 +265,9 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     TDeskView w;
     OpenProject(w);
     TGraphOptionView dlg(&w, *Config);
-    Find<QCheckBox>(&dlg, "EinheitlichCheck")->setChecked(true);
-    QVERIFY(!Find<QPushButton>(&dlg, "FarbeFrauBtn")->isEnabled());
-    QVERIFY(!Find<QPushButton>(&dlg, "FarbeUnbekBtn")->isEnabled());
+    Child<QCheckBox>(&dlg, "EinheitlichCheck")->setChecked(true);
+    QVERIFY(!Child<QPushButton>(&dlg, "FarbeFrauBtn")->isEnabled());
+    QVERIFY(!Child<QPushButton>(&dlg, "FarbeUnbekBtn")->isEnabled());
     SetColorChooser([](int) { return std::optional<int>(0x00AA00); });
     Click(&dlg, "FarbeMannBtn");
     Click(&dlg, "VerwendenBtn");
@@ -286,17 +280,17 @@ class GraphOptionViewTest : public QObject, TDeskFixture {
     Config->Grafik.ZuerstVorname = true;
     Config->Grafik.EineZeile = false;
     TGraphOptionView dlg(&w, *Config);
-    const auto line = [&](int n) { return Find<QLabel>(&dlg, ("PreviewLine" + std::to_string(n)).c_str())->text(); };
+    const auto line = [&](int n) { return Child<QLabel>(&dlg, ("PreviewLine" + std::to_string(n)).c_str())->text(); };
     // Marriage and divorce on lines 1 and 2, names from line 3.
     QCOMPARE(line(1), QStringLiteral("oo 21.5.1838"));
     QCOMPARE(line(3), QStringLiteral("Johann"));
     QCOMPARE(line(4), QStringLiteral("Müller"));
-    Find<QCheckBox>(&dlg, "EineZeileCheck")->setChecked(true);
+    Child<QCheckBox>(&dlg, "EineZeileCheck")->setChecked(true);
     QCOMPARE(line(3), QStringLiteral("Johann Müller"));
     QCOMPARE(line(2), QStringLiteral("o|o  3.9.1852"));
     QCOMPARE(line(4), QStringLiteral("* 3.4.1809 + Mai 1871"));
-    Find<QCheckBox>(&dlg, "GeburtTodCheck")->setChecked(false);
-    Find<QCheckBox>(&dlg, "GeburtOrtCheck")->setChecked(true);
+    Child<QCheckBox>(&dlg, "GeburtTodCheck")->setChecked(false);
+    Child<QCheckBox>(&dlg, "GeburtOrtCheck")->setChecked(true);
     QCOMPARE(line(4), QStringLiteral("* 3.4.1809 in St.Gallen"));
     QCOMPARE(line(5), QStringLiteral("+ Mai 1871"));
     QCOMPARE(line(6), QStringLiteral("St.Gallen"));

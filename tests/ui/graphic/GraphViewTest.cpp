@@ -27,26 +27,20 @@
 #include "graphic/OutputBounds.h"
 #include "graphic/UserObjectText.h"
 #include "render/PageStore.h"
+#include "tests/ui/support/Children.h"
 #include "tests/ui/support/DeskTestFixture.h"
+#include "ui/base/DeskPrinter.h"
+#include "ui/base/Preview2.h"
 #include "ui/graphic/DruckGrafik.h"
 #include "ui/graphic/GraphObjPerson.h"
 #include "ui/graphic/GraphObjText.h"
 #include "ui/graphic/GraphOptionView.h"
 #include "ui/graphic/GraphPaintBox.h"
 #include "ui/graphic/GraphView.h"
-#include "ui/print/DeskPrinter.h"
-#include "ui/print/Preview2.h"
 
 using namespace uitest;
 
 namespace {
-
-template <class T>
-T* Find(QWidget* parent, const char* name) {
-  T* w = parent->findChild<T*>(QString::fromLatin1(name));
-  if (!w) qFatal("no control %s", name);
-  return w;
-}
 
 QPoint Centre(const TGenericElement& e) { return QPoint(e.Left + e.Width / 2, e.Top + e.Height / 2); }
 
@@ -112,7 +106,7 @@ class GraphViewTest : public QObject, TDeskFixture {
       Desk().show();
       QVERIFY(QTest::qWaitForWindowExposed(&Desk()));
     }
-    Find<QScrollArea>(view, "ScrollBox")->ensureVisible(p.x(), p.y(), 5, 5);
+    Child<QScrollArea>(view, "ScrollBox")->ensureVisible(p.x(), p.y(), 5, 5);
     QCOMPARE(ClickAt(&Desk(), view->PaintBox()->mapTo(&Desk(), p), Qt::RightButton),
              static_cast<QWidget*>(view->PaintBox()));
     QVERIFY(view->ContextMenu()->isVisible());
@@ -136,12 +130,12 @@ class GraphViewTest : public QObject, TDeskFixture {
         previewShown = true;
         return QDialog::Accepted;
       }
-      Find<QSpinBox>(&d, "VergroesserungEdit")->setValue(percent);
-      Find<QPushButton>(&d, "VorschauBtn")->click();
-      Find<QPushButton>(&d, "AbbrechenBtn")->click();
+      Child<QSpinBox>(&d, "VergroesserungEdit")->setValue(percent);
+      Child<QPushButton>(&d, "VorschauBtn")->click();
+      Child<QPushButton>(&d, "AbbrechenBtn")->click();
       return d.result();
     });
-    Find<QPushButton>(view, "DruckenBtn")->click();
+    Child<QPushButton>(view, "DruckenBtn")->click();
     return previewShown;
   }
 
@@ -186,7 +180,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     TGraphView* view = OpenGraph("Kind");
     QVERIFY(view);
     QVERIFY(view->windowTitle().startsWith("Ahnengrafik: "));
-    QCOMPARE(Find<QLineEdit>(view, "Vorname")->text(), QStringLiteral("Kind"));
+    QCOMPARE(Child<QLineEdit>(view, "Vorname")->text(), QStringLiteral("Kind"));
     QCOMPARE(view->Doc().BoxCount(), 5);
     QCOMPARE(view->Doc().UserObjectCount(), 3);  // the title lines
     QCOMPARE(view->DrawingArea(), QSize(view->Doc().Extent.Width, view->Doc().Extent.Height));
@@ -210,8 +204,8 @@ class GraphViewTest : public QObject, TDeskFixture {
     SetDialogRunner([&options](QDialog& d) {
       if (qobject_cast<TGraphOptionView*>(&d)) ++options;
       // "Vorgehende:" 1: the chart of the options taken.
-      Find<QSpinBox>(&d, "VorgehendeEdit")->setValue(1);
-      Find<QPushButton>(&d, "VerwendenBtn")->click();
+      Child<QSpinBox>(&d, "VorgehendeEdit")->setValue(1);
+      Child<QPushButton>(&d, "VerwendenBtn")->click();
       return d.result();
     });
     TGraphView* view = OpenGraph("Kind");
@@ -239,7 +233,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     TGraphView* view = OpenGraph("Kind");
     view->ZoomSlider()->setValue(position);
     QCOMPARE(view->Zoom(), zoom);
-    QCOMPARE(Find<QLabel>(view, "ZoomLabel")->text(), label);
+    QCOMPARE(Child<QLabel>(view, "ZoomLabel")->text(), label);
     QCOMPARE(view->PaintBox()->width(), int(view->DrawingArea().width() * zoom));
     // Stored in slot 51 of the project file at once.
     QCOMPARE(TIniFile(project_.toStdString()).ReadInteger("Options", "51", 0), position);
@@ -274,7 +268,7 @@ class GraphViewTest : public QObject, TDeskFixture {
     QCOMPARE(OpenWindows(Desk()), 2);
     QCOMPARE(QPoint(BoxOf(reopened, "Vater").Left, BoxOf(reopened, "Vater").Top), was + QPoint(-40, 0));
     QCOMPARE(reopened->DrawingArea(), view->DrawingArea());
-    QCOMPARE(Find<QLineEdit>(reopened, "Vorname")->text(), QStringLiteral("Kind"));
+    QCOMPARE(Child<QLineEdit>(reopened, "Vorname")->text(), QStringLiteral("Kind"));
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), persons);
     QVERIFY(env_->prompter.asked.empty());
   }
@@ -326,8 +320,8 @@ class GraphViewTest : public QObject, TDeskFixture {
     const QPoint at(3, view->DrawingArea().height() - 30);
     OpenMenuAt(view, at);
     SetDialogRunner([](QDialog& d) {
-      Find<QLineEdit>(&d, "TextEdit")->setText("Familientreffen");
-      Find<QPushButton>(&d, "SpeichernBtn")->click();
+      Child<QLineEdit>(&d, "TextEdit")->setText("Familientreffen");
+      Child<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
     Choose(view, "NeuesTextobjektItem");
@@ -345,9 +339,9 @@ class GraphViewTest : public QObject, TDeskFixture {
     OpenMenuAt(view, Centre(*text));
     QString shown;
     SetDialogRunner([&shown](QDialog& d) {
-      shown = Find<QLineEdit>(&d, "TextEdit")->text();
-      Find<QLineEdit>(&d, "TextEdit")->setText("Familientreffen 2026 in Wil");
-      Find<QPushButton>(&d, "SpeichernBtn")->click();
+      shown = Child<QLineEdit>(&d, "TextEdit")->text();
+      Child<QLineEdit>(&d, "TextEdit")->setText("Familientreffen 2026 in Wil");
+      Child<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
     Choose(view, "ObjektBearbeitenItem");
@@ -367,9 +361,9 @@ class GraphViewTest : public QObject, TDeskFixture {
     OpenMenuAt(view, Centre(mother));
     int labelCursor = -1;
     SetDialogRunner([&labelCursor](QDialog& d) {
-      labelCursor = Find<QLineEdit>(&d, "PersonLabel")->cursorPosition();
-      Find<QPlainTextEdit>(&d, "PersonText")->setPlainText("Maria\nGeb. 1901");
-      Find<QPushButton>(&d, "SpeichernBtn")->click();
+      labelCursor = Child<QLineEdit>(&d, "PersonLabel")->cursorPosition();
+      Child<QPlainTextEdit>(&d, "PersonText")->setPlainText("Maria\nGeb. 1901");
+      Child<QPushButton>(&d, "SpeichernBtn")->click();
       return d.result();
     });
     Choose(view, "PersonobjektAendernItem");
@@ -574,15 +568,15 @@ class GraphViewTest : public QObject, TDeskFixture {
         return QDialog::Accepted;
       }
       title = d.windowTitle();
-      Find<QSpinBox>(&d, "VergroesserungEdit")->setValue(percent);
-      Find<QSpinBox>(&d, "VonSeiteEdit")->setValue(from);
-      Find<QSpinBox>(&d, "BisSeiteEdit")->setValue(to);
-      Find<QPushButton>(&d, "VorschauBtn")->click();
+      Child<QSpinBox>(&d, "VergroesserungEdit")->setValue(percent);
+      Child<QSpinBox>(&d, "VonSeiteEdit")->setValue(from);
+      Child<QSpinBox>(&d, "BisSeiteEdit")->setValue(to);
+      Child<QPushButton>(&d, "VorschauBtn")->click();
       afterPreview = d.result();
-      Find<QPushButton>(&d, "AbbrechenBtn")->click();
+      Child<QPushButton>(&d, "AbbrechenBtn")->click();
       return d.result();
     });
-    Find<QPushButton>(view, "DruckenBtn")->click();
+    Child<QPushButton>(view, "DruckenBtn")->click();
     QCOMPARE(title, QStringLiteral("Ahnengrafik drucken"));
     QVERIFY(previewShown);
     // The dialog stays open after the preview.
@@ -622,13 +616,13 @@ class GraphViewTest : public QObject, TDeskFixture {
     Settle();
     QCOMPARE(OpenWindows(Desk()), 2);
     QCOMPARE(view->GetPersonId(), 0);
-    QVERIFY(Find<QLineEdit>(view, "Vorname")->text().isEmpty());
+    QVERIFY(Child<QLineEdit>(view, "Vorname")->text().isEmpty());
     QCOMPARE(view->Doc().BoxCount(), 5);
     QCOMPARE(father->GetPersonId(), id_.at("Vater"));
     // The saved chart opens with an empty header.
     TGraphView* reopened = OpenGraphicFile(env_->Path("nachher.ovg").toStdString());
     QVERIFY(reopened);
-    QVERIFY(Find<QLineEdit>(reopened, "Vorname")->text().isEmpty());
+    QVERIFY(Child<QLineEdit>(reopened, "Vorname")->text().isEmpty());
     QCOMPARE(reopened->Doc().BoxCount(), 5);
     QVERIFY(env_->prompter.asked.empty());
   }

@@ -19,17 +19,18 @@
 #include "db/AhnenDB.h"
 #include "db/Person.h"
 #include "db/PersonSelection.h"
-#include "html/HtmlSheetGenerator.h"
 #include "html/HtmlSettings.h"
+#include "html/HtmlSheetGenerator.h"
 #include "html/LivingSettings.h"
 #include "tests/ui/support/HtmlDeskFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/html/HtmlBlattListe.h"
 #include "ui/search/SelectedPersons.h"
 #include "ui/widgets/FileChooser.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/WebBrowser.h"
 
@@ -99,7 +100,7 @@ class HtmlWindowsTest : public QObject {
     QVERIFY(w);
     w->webDir->setText(Out());
     // A person dropped on the field becomes the start person.
-    std::unique_ptr<QMimeData> mime = TViewManager::PersonMime({peter_});
+    std::unique_ptr<QMimeData> mime = PersonMime({peter_});
     QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w->selPerson, &enter);
     QVERIFY(enter.isAccepted());

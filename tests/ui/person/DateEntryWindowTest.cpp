@@ -15,8 +15,8 @@
 
 #include "tests/ui/support/DeskTestFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/widgets/RDatum.h"
 

@@ -16,10 +16,11 @@
 
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/support/Children.h"
 #include "tests/ui/support/DeskTestFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/exchange/GedImportForm.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/widgets/FileChooser.h"
@@ -77,10 +78,6 @@ class DropDownListsTest : public QObject, private TDeskFixture {
     QTest::qWait(20);
     return view;
   }
-  template <class T>
-  static T* Field(QWidget* view, const char* name) {
-    return view->findChild<T*>(QString::fromLatin1(name));
-  }
 
  private slots:
   void init() { Init(); }
@@ -103,19 +100,19 @@ class DropDownListsTest : public QObject, private TDeskFixture {
     auto* form = w.findChild<TGedImportForm*>();
     QVERIFY(form);
     QTRY_VERIFY(form->ReadDone());
-    ClickOn(Field<QPushButton>(form, "StartBtn"));
+    ClickOn(Child<QPushButton>(form, "StartBtn"));
     QCOMPARE(AhnenDB->RecordCount(TableId::Person), 2);
     w.MdiArea()->closeAllSubWindows();
     Settle();
 
     TPersonStdView* view = NewPersonView(w);
     QVERIFY(view);
-    QCOMPARE(Offered(Field<QComboBox>(view, "GeburtOrt")), (QStringList{"Winterthur", "Zürich"}));
-    QCOMPARE(Offered(Field<QComboBox>(view, "GeburtQuelle")), QStringList{"Taufbuch Zürich"});
-    QCOMPARE(Offered(Field<QComboBox>(view, "Beruf")), QStringList{"Lehrerin"});
-    QCOMPARE(Offered(Field<QComboBox>(view, "Nachname")), (QStringList{"Huber", "Meier"}));
+    QCOMPARE(Offered(Child<QComboBox>(view, "GeburtOrt")), (QStringList{"Winterthur", "Zürich"}));
+    QCOMPARE(Offered(Child<QComboBox>(view, "GeburtQuelle")), QStringList{"Taufbuch Zürich"});
+    QCOMPARE(Offered(Child<QComboBox>(view, "Beruf")), QStringList{"Lehrerin"});
+    QCOMPARE(Offered(Child<QComboBox>(view, "Nachname")), (QStringList{"Huber", "Meier"}));
     ShowTab(view, ppDetails);
-    QCOMPARE(Offered(Field<QComboBox>(view, "Religion")), QStringList{"römisch-katholisch"});
+    QCOMPARE(Offered(Child<QComboBox>(view, "Religion")), QStringList{"römisch-katholisch"});
     env_->prompter.answers = {PromptAnswer::No};
     Action(&w, "SchliessenItem")->trigger();
   }
@@ -126,30 +123,30 @@ class DropDownListsTest : public QObject, private TDeskFixture {
     Start(w);
     TPersonStdView* first = NewPersonView(w);
     QVERIFY(first);
-    QCOMPARE(Offered(Field<QComboBox>(first, "GeburtOrt")), QStringList{});
-    ClickOn(Field<QWidget>(first, "Vorname"));
+    QCOMPARE(Offered(Child<QComboBox>(first, "GeburtOrt")), QStringList{});
+    ClickOn(Child<QWidget>(first, "Vorname"));
     TypeIntoFocus("Anna");
-    ClickOn(Field<QWidget>(first, "GeburtOrt"));
+    ClickOn(Child<QWidget>(first, "GeburtOrt"));
     TypeIntoFocus("Basel");
-    ClickOn(Field<QWidget>(first, "Beruf"));
+    ClickOn(Child<QWidget>(first, "Beruf"));
     TypeIntoFocus("Weber");
     ShowTab(first, ppDetails);
-    ClickOn(Field<QWidget>(first, "Religion"));
+    ClickOn(Child<QWidget>(first, "Religion"));
     TypeIntoFocus("christkatholisch");
-    ClickOn(Field<QWidget>(first, "SaveBtn"));
+    ClickOn(Child<QWidget>(first, "SaveBtn"));
     QVERIFY(env_->prompter.asked.empty());
 
     TPersonStdView* second = NewPersonView(w);
     QVERIFY(second && second != first);
-    QCOMPARE(Offered(Field<QComboBox>(second, "GeburtOrt")), QStringList{"Basel"});
-    QCOMPARE(Offered(Field<QComboBox>(second, "Beruf")), QStringList{"Weber"});
-    QCOMPARE(Offered(Field<QComboBox>(second, "Vorname")), QStringList{"Anna"});
+    QCOMPARE(Offered(Child<QComboBox>(second, "GeburtOrt")), QStringList{"Basel"});
+    QCOMPARE(Offered(Child<QComboBox>(second, "Beruf")), QStringList{"Weber"});
+    QCOMPARE(Offered(Child<QComboBox>(second, "Vorname")), QStringList{"Anna"});
     ShowTab(second, ppDetails);
-    QCOMPARE(Offered(Field<QComboBox>(second, "Religion")), QStringList{"christkatholisch"});
+    QCOMPARE(Offered(Child<QComboBox>(second, "Religion")), QStringList{"christkatholisch"});
     // The view saved first offers it too, once dropped down again.
     w.Views()->BringPersonViewToFront(first->GetPersonId());
     ShowTab(first, ppPerson);
-    QCOMPARE(Offered(Field<QComboBox>(first, "GeburtOrt")), QStringList{"Basel"});
+    QCOMPARE(Offered(Child<QComboBox>(first, "GeburtOrt")), QStringList{"Basel"});
     env_->prompter.answers = {PromptAnswer::No, PromptAnswer::No};
     Action(&w, "SchliessenItem")->trigger();
   }

@@ -26,10 +26,11 @@
 #include "db/PersonRows.h"
 #include "db/SaveUndo.h"
 #include "db/Schema.h"
+#include "tests/ui/support/Children.h"
 #include "tests/ui/support/DeskTestFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/person/KindZuElternView.h"
 #include "ui/person/KinderZuordnenDlg.h"
 #include "ui/person/PersonStdView.h"
@@ -70,13 +71,6 @@ QString Tables() {
   return QString::fromStdString(out);
 }
 
-template <class T>
-T* Find(QWidget* parent, const char* name) {
-  T* w = parent->findChild<T*>(QString::fromLatin1(name));
-  if (!w) qWarning("no child %s", name);
-  return w;
-}
-
 QStringList Entries(QListWidget* list) {
   QStringList texts;
   for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
@@ -100,10 +94,10 @@ struct TAnswers {
     if (!QTest::qWaitForWindowExposed(&d)) return QDialog::Rejected;
     if (auto* label = d.findChild<QLabel*>(QStringLiteral("InfoLabel"))) texts << label->text();
     if (qobject_cast<TKindZuElternView*>(&d)) {
-      ClickOn(Find<QPushButton>(&d, otherParent ? "JaBtn" : "NeinBtn"));
+      ClickOn(Child<QPushButton>(&d, otherParent ? "JaBtn" : "NeinBtn"));
     } else if (qobject_cast<TKinderZuordnenDlg*>(&d)) {
-      ClickOn(Find<QPushButton>(&d, "AlleRechtsBtn"));
-      ClickOn(Find<QPushButton>(&d, "OkBtn"));
+      ClickOn(Child<QPushButton>(&d, "AlleRechtsBtn"));
+      ClickOn(Child<QPushButton>(&d, "OkBtn"));
     } else if (auto* pick = qobject_cast<TPersonWaehlenDlg*>(&d)) {
       ClickOn(pick->Suchtext);
       TypeIntoFocus(search);
@@ -209,28 +203,28 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     ClickTab(view, page);
     const QStringList lists = RelationLists(view);
     const int persons = AhnenDB->RecordCount(TableId::Person);
-    ClickOn(Find<QPushButton>(view, button.toLatin1().constData()));
+    ClickOn(Child<QPushButton>(view, button.toLatin1().constData()));
     QVERIFY2(env_->prompter.asked.empty(), qPrintable(env_->LastPrompt()));
 
     TPersonStdView* made = Active();
     QVERIFY(made && made != view);
     const int id = made->GetPersonId();
     QCOMPARE(id, persons + 1);
-    QCOMPARE(Find<QComboBox>(made, "Nachname")->currentText(), nachname);
-    QCOMPARE(Find<QComboBox>(made, "Famname")->currentText(), famname);
-    QCOMPARE(Find<TRRadioButton>(made, "Mann")->isChecked(), sex == sexMale);
-    QCOMPARE(Find<TRRadioButton>(made, "Frau")->isChecked(), sex == sexFemale);
+    QCOMPARE(Child<QComboBox>(made, "Nachname")->currentText(), nachname);
+    QCOMPARE(Child<QComboBox>(made, "Famname")->currentText(), famname);
+    QCOMPARE(Child<TRRadioButton>(made, "Mann")->isChecked(), sex == sexMale);
+    QCOMPARE(Child<TRRadioButton>(made, "Frau")->isChecked(), sex == sexFemale);
     QVERIFY2(Linked(link, id), qPrintable(link));
     // The view it was made from shows it at once.
     QVERIFY(RelationLists(view) != lists);
     if (button == "NeuerPartnerBtn") QCOMPARE(AhnenDB->getPerson(lena)->Mutter, id);  // given in the dialog
 
     if (save) {
-      ClickOn(Find<QWidget>(made, "Vorname"));
+      ClickOn(Child<QWidget>(made, "Vorname"));
       TypeIntoFocus("Fritz");
-      ClickOn(Find<QPushButton>(made, "SaveBtn"));
+      ClickOn(Child<QPushButton>(made, "SaveBtn"));
     }
-    ClickOn(Find<QPushButton>(made, "CloseBtn"));
+    ClickOn(Child<QPushButton>(made, "CloseBtn"));
     Settle();
     QVERIFY2(env_->prompter.asked.empty(), qPrintable(env_->LastPrompt()));
     QVERIFY(!desk_->Views()->FindPersonView(id));
@@ -248,13 +242,13 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
   void newChildFromTheChildrensMenu() {
     TPersonStdView* view = Show(hans);
     ClickTab(view, ppElternKinder);
-    QListWidget* kinder = Find<QListWidget>(view, "kinder");
+    QListWidget* kinder = Child<QListWidget>(view, "kinder");
     QMenu* menu = OpenMenu(kinder->viewport(), kinder->visualItemRect(kinder->item(0)).center());
     QVERIFY(menu);
-    QVERIFY(!Find<QAction>(view, "NeuerPartnerItem")->isVisible());
-    QVERIFY(Find<QAction>(view, "NeuerVaterItem")->isVisible());
+    QVERIFY(!Child<QAction>(view, "NeuerPartnerItem")->isVisible());
+    QVERIFY(Child<QAction>(view, "NeuerVaterItem")->isVisible());
     answers_.otherParent = false;
-    QVERIFY(Choose(menu, Find<QAction>(view, "NeuesKindItem")));
+    QVERIFY(Choose(menu, Child<QAction>(view, "NeuesKindItem")));
     QCOMPARE(answers_.dialogs, 1);
     QCOMPARE(answers_.texts.value(0), QStringLiteral("Soll das neue Kind\nauch als Kind von folgendem Partner "
                                                      "zugewiesen werden?"));
@@ -270,16 +264,16 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
   void newPartnerFromTheMarriagesMenu() {
     TPersonStdView* view = Show(anna);
     ClickTab(view, ppEhe);
-    QListWidget* ehen = Find<QListWidget>(view, "ehen");
+    QListWidget* ehen = Child<QListWidget>(view, "ehen");
     QMenu* menu = OpenMenu(ehen->viewport(), QPoint(10, 5));
     QVERIFY(menu);
-    QVERIFY(!Find<QAction>(view, "NeuesKindItem")->isVisible());
-    QVERIFY(Choose(menu, Find<QAction>(view, "NeuerPartnerItem")));
+    QVERIFY(!Child<QAction>(view, "NeuesKindItem")->isVisible());
+    QVERIFY(Choose(menu, Child<QAction>(view, "NeuerPartnerItem")));
     TPersonStdView* made = Active();
     QVERIFY(made && made != view);
     const int id = made->GetPersonId();
     // Anna's name by marriage becomes his surname.
-    QCOMPARE(Find<QComboBox>(made, "Nachname")->currentText(), QStringLiteral("Muster"));
+    QCOMPARE(Child<QComboBox>(made, "Nachname")->currentText(), QStringLiteral("Muster"));
     QVERIFY(AhnenDB->findMarriage(id, anna) > 0);
     QCOMPARE(Entries(ehen).size(), 2);
   }
@@ -295,8 +289,8 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
                                    << "\"Lena Muster (-) [3]\" ist bereits ein Vater zugewiesen!";
     QTest::newRow("Kind ohne Geschlecht") << int(alex) << "NeuesKindBtn" << int(ppElternKinder)
                                           << "Das Geschlecht des Elternteils \"Alex Zorn (-) [7]\" muss bekannt sein !";
-    QTest::newRow("Partner ohne Geschlecht") << int(alex) << "NeuerPartnerBtn" << int(ppEhe)
-                                             << "Das Geschlecht von (Ehe-)Partnern muss bekannt sein!";
+    QTest::newRow("Partner ohne Geschlecht")
+        << int(alex) << "NeuerPartnerBtn" << int(ppEhe) << "Das Geschlecht von (Ehe-)Partnern muss bekannt sein!";
   }
   void refusedNewRelatives() {
     QFETCH(int, person);
@@ -306,7 +300,7 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     const QString before = Tables();
     TPersonStdView* view = Show(person);
     ClickTab(view, page);
-    ClickOn(Find<QPushButton>(view, button.toLatin1().constData()));
+    ClickOn(Child<QPushButton>(view, button.toLatin1().constData()));
     QCOMPARE(env_->LastPrompt(), message);
     QCOMPARE(env_->prompter.asked.back().kind, PromptKind::Warning);
     QCOMPARE(Tables(), before);
@@ -320,13 +314,14 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     TPersonStdView* view = Show(hans);
     view->SetReadOnly(true);
     ClickTab(view, ppElternKinder);
-    for (const char* name : {"NeuerVaterBtn", "NeueMutterBtn", "NeuesKindBtn", "KindWaehlenBtn", "ElternteilWaehlenBtn"})
-      QVERIFY2(!Find<QPushButton>(view, name)->isVisible(), name);
-    QListWidget* kinder = Find<QListWidget>(view, "kinder");
+    for (const char* name :
+         {"NeuerVaterBtn", "NeueMutterBtn", "NeuesKindBtn", "KindWaehlenBtn", "ElternteilWaehlenBtn"})
+      QVERIFY2(!Child<QPushButton>(view, name)->isVisible(), name);
+    QListWidget* kinder = Child<QListWidget>(view, "kinder");
     QMenu* menu = OpenMenu(kinder->viewport(), kinder->visualItemRect(kinder->item(0)).center());
     QVERIFY(menu);
-    QVERIFY(!Choose(menu, Find<QAction>(view, "NeuesKindItem")));
-    QVERIFY(!Find<QAction>(view, "UndoSaveItem")->isEnabled());
+    QVERIFY(!Choose(menu, Child<QAction>(view, "NeuesKindItem")));
+    QVERIFY(!Child<QAction>(view, "UndoSaveItem")->isEnabled());
     KeyIntoFocus(Qt::Key_Escape);
     QCOMPARE(answers_.dialogs, 0);
     QCOMPARE(Tables(), before);
@@ -345,16 +340,25 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QTest::addColumn<QString>("warning");  // its beginning; empty when none
     QTest::addColumn<QString>("link");
     QTest::newRow("Kind") << int(hans) << "KindWaehlenBtn" << int(ppElternKinder) << "Kel"
-                          << "" << "" << "Person:Id = 5 AND Vater = 1 AND Mutter = 2";
+                          << ""
+                          << ""
+                          << "Person:Id = 5 AND Vater = 1 AND Mutter = 2";
     QTest::newRow("Vater") << int(hans) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Ott"
-                           << "V" << "" << "Person:Id = 1 AND Vater = 4";
+                           << "V"
+                           << ""
+                           << "Person:Id = 1 AND Vater = 4";
     QTest::newRow("Mutter") << int(lena) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Roth"
-                            << "" << "" << "Person:Id = 3 AND Mutter = 6";
+                            << ""
+                            << ""
+                            << "Person:Id = 3 AND Mutter = 6";
     QTest::newRow("Partner") << int(hans) << "PartnerWaehlenBtn" << int(ppEhe) << "Roth"
-                             << "" << "" << "Ehe:Mann = 1 AND Frau = 6";
-    QTest::newRow("eigene Tochter als Mutter")
-        << int(hans) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Len"
-        << "V" << "Eine Person kann nicht ihr eigener Vorfahre sein." << "Person:Id = 1 AND Mutter = 0";
+                             << ""
+                             << ""
+                             << "Ehe:Mann = 1 AND Frau = 6";
+    QTest::newRow("eigene Tochter als Mutter") << int(hans) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Len"
+                                               << "V"
+                                               << "Eine Person kann nicht ihr eigener Vorfahre sein."
+                                               << "Person:Id = 1 AND Mutter = 0";
   }
   void existingPersonsThroughTheQuickSearch() {
     QFETCH(int, person);
@@ -370,7 +374,7 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     answers_.field = field;
     env_->prompter.answers = {PromptAnswer::Yes};
     const int windows = OpenWindows(*desk_);
-    ClickOn(Find<QPushButton>(view, button.toLatin1().constData()));
+    ClickOn(Child<QPushButton>(view, button.toLatin1().constData()));
     QVERIFY(answers_.dialogs >= 1);
     if (warning.isEmpty()) {
       QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
@@ -388,37 +392,37 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
   void undoPutsBackEveryRowAndOtherViewsFollow() {
     TPersonStdView* lenaView = Show(lena);
     ClickTab(lenaView, ppElternKinder);
-    QListWidget* vater = Find<QListWidget>(lenaView, "vater");
+    QListWidget* vater = Child<QListWidget>(lenaView, "vater");
     QCOMPARE(Entries(vater), QStringList{"Hans Muster (-) [1]"});
     TPersonStdView* annaView = Show(anna);
     ClickTab(annaView, ppEhe);
-    QComboBox* annasPlace = Find<QComboBox>(annaView, "HeiratOrt");
+    QComboBox* annasPlace = Child<QComboBox>(annaView, "HeiratOrt");
     QCOMPARE(annasPlace->currentText(), QString());
     const QString before = Tables();
 
     TPersonStdView* view = Show(hans);
-    ClickOn(Find<QWidget>(view, "Vorname"));
+    ClickOn(Child<QWidget>(view, "Vorname"));
     KeyIntoFocus(Qt::Key_A, Qt::ControlModifier);
     TypeIntoFocus("Johann");
-    ClickOn(Find<QWidget>(view, "Beruf"));
+    ClickOn(Child<QWidget>(view, "Beruf"));
     TypeIntoFocus("Lehrer");
     ClickTab(view, ppEhe);
-    ClickOn(Find<QWidget>(view, "HeiratOrt"));
+    ClickOn(Child<QWidget>(view, "HeiratOrt"));
     TypeIntoFocus("Bern");
-    QVERIFY(!Find<QPushButton>(view, "UndoBtn")->isEnabled());
-    ClickOn(Find<QPushButton>(view, "SaveBtn"));
-    QVERIFY(Find<QPushButton>(view, "UndoBtn")->isEnabled());
+    QVERIFY(!Child<QPushButton>(view, "UndoBtn")->isEnabled());
+    ClickOn(Child<QPushButton>(view, "SaveBtn"));
+    QVERIFY(Child<QPushButton>(view, "UndoBtn")->isEnabled());
     QCOMPARE(AhnenDB->getPersonDetail(hans)->Beruf, std::string("Lehrer"));
     QCOMPARE(AhnenDB->getMarriage(1)->HeiratOrt, std::string("Bern"));
     QCOMPARE(Entries(vater), QStringList{"Johann Muster (-) [1]"});
     QCOMPARE(annasPlace->currentText(), QStringLiteral("Bern"));
 
     ClickTab(view, ppPerson);
-    QLabel* label = LabelOf(Find<QWidget>(view, "Beruf"));
+    QLabel* label = LabelOf(Child<QWidget>(view, "Beruf"));
     QVERIFY(label);
     QMenu* menu = OpenMenu(label, QPoint(5, 5));
     QVERIFY(menu);
-    QAction* undo = Find<QAction>(view, "UndoSaveItem");
+    QAction* undo = Child<QAction>(view, "UndoSaveItem");
     QCOMPARE(undo->text(), QStringLiteral("Rückgängig: Speichern"));
     env_->prompter.answers = {PromptAnswer::Yes};
     QVERIFY(Choose(menu, undo));
@@ -427,9 +431,9 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QCOMPARE(Tables(), before);
     QCOMPARE(Entries(vater), QStringList{"Hans Muster (-) [1]"});
     QCOMPARE(annasPlace->currentText(), QString());
-    QCOMPARE(Find<QComboBox>(view, "Vorname")->currentText(), QStringLiteral("Hans"));
-    QCOMPARE(Find<QComboBox>(view, "Beruf")->currentText(), QString());
-    QVERIFY(!Find<QPushButton>(view, "UndoBtn")->isEnabled());
+    QCOMPARE(Child<QComboBox>(view, "Vorname")->currentText(), QStringLiteral("Hans"));
+    QCOMPARE(Child<QComboBox>(view, "Beruf")->currentText(), QString());
+    QVERIFY(!Child<QPushButton>(view, "UndoBtn")->isEnabled());
     QVERIFY(!view->HasUnsavedChanges());
   }
 
@@ -437,28 +441,28 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
   // child), undoing is refused and the tables stay as they are.
   void undoIsRefusedAfterAnotherWindowChangedThePerson() {
     TPersonStdView* view = Show(hans);
-    ClickOn(Find<QWidget>(view, "Vorname"));
+    ClickOn(Child<QWidget>(view, "Vorname"));
     KeyIntoFocus(Qt::Key_A, Qt::ControlModifier);
     TypeIntoFocus("Johann");
-    ClickOn(Find<QPushButton>(view, "SaveBtn"));
+    ClickOn(Child<QPushButton>(view, "SaveBtn"));
 
     TPersonStdView* ottoView = Show(otto);
     ClickTab(ottoView, ppElternKinder);
     answers_.search = "Joh";
     answers_.field = "V";
     env_->prompter.answers = {PromptAnswer::Yes};
-    ClickOn(Find<QPushButton>(ottoView, "KindWaehlenBtn"));
+    ClickOn(Child<QPushButton>(ottoView, "KindWaehlenBtn"));
     QCOMPARE(AhnenDB->getPerson(hans)->Vater, int(otto));
     const QString changed = Tables();
 
     desk_->Views()->OpenView(vkPersonData, desk_.get(), hans);
     QCOMPARE(Active(), view);
     env_->prompter.answers = {PromptAnswer::Yes};
-    ClickOn(Find<QPushButton>(view, "UndoBtn"));
+    ClickOn(Child<QPushButton>(view, "UndoBtn"));
     QCOMPARE(env_->LastPrompt(), QString::fromUtf8(kUndoChangedElsewhere));
     QCOMPARE(env_->prompter.asked.back().kind, PromptKind::Warning);
     QCOMPARE(Tables(), changed);
-    QVERIFY(!Find<QPushButton>(view, "UndoBtn")->isEnabled());
+    QVERIFY(!Child<QPushButton>(view, "UndoBtn")->isEnabled());
   }
 
   // Undoing the first save of a new father makes him unsaved again: closed,
@@ -467,22 +471,22 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     const QString before = Tables();
     TPersonStdView* view = Show(hans);
     ClickTab(view, ppElternKinder);
-    ClickOn(Find<QPushButton>(view, "NeuerVaterBtn"));
+    ClickOn(Child<QPushButton>(view, "NeuerVaterBtn"));
     TPersonStdView* made = Active();
     QVERIFY(made && made != view);
     const int id = made->GetPersonId();
-    ClickOn(Find<QWidget>(made, "Vorname"));
+    ClickOn(Child<QWidget>(made, "Vorname"));
     TypeIntoFocus("Fritz");
-    ClickOn(Find<QPushButton>(made, "SaveBtn"));
+    ClickOn(Child<QPushButton>(made, "SaveBtn"));
     env_->prompter.answers = {PromptAnswer::Yes};
-    ClickOn(Find<QPushButton>(made, "UndoBtn"));
-    QCOMPARE(Find<QComboBox>(made, "Vorname")->currentText(), QString());
-    ClickOn(Find<QPushButton>(made, "CloseBtn"));
+    ClickOn(Child<QPushButton>(made, "UndoBtn"));
+    QCOMPARE(Child<QComboBox>(made, "Vorname")->currentText(), QString());
+    ClickOn(Child<QPushButton>(made, "CloseBtn"));
     Settle();
     QCOMPARE(env_->prompter.asked.size(), std::size_t{1});  // the undo's question only
     QVERIFY(!AhnenDB->personExists(id));
     QCOMPARE(Tables(), before);
-    QCOMPARE(Entries(Find<QListWidget>(view, "vater")), QStringList());
+    QCOMPARE(Entries(Child<QListWidget>(view, "vater")), QStringList());
   }
 
   // The "&Person" menu runs the active view's commands, opened and chosen
@@ -587,17 +591,17 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QVERIFY(neu);
     Maximize(neu);
     ClickTab(neu, ppElternKinder);
-    ClickOn(Find<QPushButton>(neu, "NeuerVaterBtn"));
+    ClickOn(Child<QPushButton>(neu, "NeuerVaterBtn"));
     TPersonStdView* vater = Active();
     QVERIFY(vater && vater != neu);
     Maximize(vater);
     ClickTab(vater, ppElternKinder);
-    ClickOn(Find<QPushButton>(vater, "NeuesKindBtn"));
+    ClickOn(Child<QPushButton>(vater, "NeuesKindBtn"));
     TPersonStdView* kind = Active();
     QVERIFY(kind && kind != vater);
     QCOMPARE(Show(vater->GetPersonId()), vater);
     ClickTab(vater, ppEhe);
-    ClickOn(Find<QPushButton>(vater, "NeuerPartnerBtn"));
+    ClickOn(Child<QPushButton>(vater, "NeuerPartnerBtn"));
     TPersonStdView* frau = Active();
     QVERIFY(frau && frau != vater);
     QCOMPARE(answers_.dialogs, 1);  // the children for her: both
@@ -614,16 +618,16 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     for (const auto& [letter, view] : views) {
       QCOMPARE(Show(view->GetPersonId()), view);
       ClickTab(view, ppPerson);
-      ClickOn(Find<QWidget>(view, "Vorname"));
+      ClickOn(Child<QWidget>(view, "Vorname"));
       TypeIntoFocus(QStringLiteral("Name") + letter);
-      if (saved == QString(letter)) ClickOn(Find<QPushButton>(view, "SaveBtn"));
+      if (saved == QString(letter)) ClickOn(Child<QPushButton>(view, "SaveBtn"));
     }
     env_->prompter.answers.assign(8, PromptAnswer::No);
     if (way == "views") {
       for (QChar letter : order) {
         TPersonStdView* view = views.at(letter);
         QCOMPARE(Show(view->GetPersonId()), view);
-        ClickOn(Find<QPushButton>(view, "CloseBtn"));
+        ClickOn(Child<QPushButton>(view, "CloseBtn"));
         Settle();
       }
       QCOMPARE(OpenWindows(*desk_), 0);
@@ -673,13 +677,13 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
   }
 
   static void ClickTab(TPersonStdView* view, int page) {
-    QTabBar* bar = Find<QTabWidget>(view, "PageControl")->tabBar();
+    QTabBar* bar = Child<QTabWidget>(view, "PageControl")->tabBar();
     ClickOn(bar, Qt::LeftButton, bar->tabRect(page).center());
   }
 
   static QStringList RelationLists(TPersonStdView* view) {
     QStringList all;
-    for (const char* name : {"vater", "mutter", "kinder", "ehen"}) all << Entries(Find<QListWidget>(view, name));
+    for (const char* name : {"vater", "mutter", "kinder", "ehen"}) all << Entries(Child<QListWidget>(view, name));
     return all;
   }
 
@@ -692,8 +696,7 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
 
   // Clicks the item of the open menu; false when it is not offered.
   [[nodiscard]] static bool Choose(QMenu* menu, QAction* item) {
-    if (!menu->isVisible() || !menu->actions().contains(item) || !item->isVisible() || !item->isEnabled())
-      return false;
+    if (!menu->isVisible() || !menu->actions().contains(item) || !item->isVisible() || !item->isEnabled()) return false;
     ClickAt(menu, menu->actionGeometry(item).center());
     return true;
   }
@@ -711,8 +714,7 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QString where = parts.value(1);
     where.replace("new", QString::number(id));
     const TableId table = parts.value(0) == "Ehe" ? TableId::Ehe : TableId::Person;
-    TStatement st(AhnenDB->Connection(),
-                  "SELECT count(*) FROM " + TableName(table) + " WHERE " + where.toStdString());
+    TStatement st(AhnenDB->Connection(), "SELECT count(*) FROM " + TableName(table) + " WHERE " + where.toStdString());
     st.Step();
     return st.Int(0) == 1;
   }

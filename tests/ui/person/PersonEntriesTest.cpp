@@ -3,7 +3,6 @@
 // dialog that moves children between its two lists; also dragging over the
 // tabs.
 #include <QImage>
-#include <fstream>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -11,11 +10,13 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <fstream>
 
 #include "core/Sex.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
 #include "tests/ui/support/UserInput.h"
 #include "ui/person/KinderZuordnenDlg.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/RImage.h"
 
 using namespace pvtest;
@@ -349,7 +350,7 @@ class PersonEntriesTest : public QObject {
     TDatabase db;
     TPersonStdView* view = OpenView(NewPerson("Anna", "Meier", sexFemale));
     QTabBar* tabs = Child<QTabWidget>(view, "PageControl")->tabBar();
-    const std::unique_ptr<QMimeData> data = TViewManager::PersonMime({1});
+    const std::unique_ptr<QMimeData> data = PersonMime({1});
     const auto moveOver = [&](int tab) {
       const QPoint at = tabs->mapTo(view, tabs->tabRect(tab).center());
       QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);

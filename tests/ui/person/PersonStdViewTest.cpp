@@ -15,8 +15,8 @@
 #include "tests/ui/support/PersonViewTestSupport.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/widgets/RComboBox.h"
 #include "ui/widgets/RControls.h"
 #include "ui/widgets/RDatum.h"
@@ -437,7 +437,8 @@ class PersonStdViewTest : public QObject {
     ShowPage(view, ppElternKinder);
     QListWidget* children = Child<QListWidget>(view, "kinder");
     QCOMPARE(children->count(), 1);
-    uitest::ClickOn(children->viewport(), Qt::LeftButton, QPoint(children->viewport()->width() - 4, children->viewport()->height() - 4));
+    uitest::ClickOn(children->viewport(), Qt::LeftButton,
+                    QPoint(children->viewport()->width() - 4, children->viewport()->height() - 4));
     children->clearSelection();
     emit menu->aboutToShow();
     QVERIFY(!Child<QAction>(view, "FavoritItem")->isEnabled());

@@ -15,8 +15,9 @@
 
 #include "core/Configuration.h"
 #include "core/IniFile.h"
+#include "tests/ui/support/Children.h"
 #include "tests/ui/support/DeskTestFixture.h"
-#include "ui/print/DruckEinstellungenDlg.h"
+#include "ui/base/DruckEinstellungenDlg.h"
 #include "ui/widgets/FontChooser.h"
 #include "ui/widgets/QtText.h"
 
@@ -24,14 +25,7 @@ using namespace uitest;
 
 namespace {
 
-template <class T>
-T* Find(QWidget* parent, const char* name) {
-  T* w = parent->findChild<T*>(QString::fromLatin1(name));
-  if (!w) qFatal("no control %s", name);
-  return w;
-}
-
-void Click(QWidget* dialog, const char* name) { Find<QPushButton>(dialog, name)->click(); }
+void Click(QWidget* dialog, const char* name) { Child<QPushButton>(dialog, name)->click(); }
 
 QStringList Texts(QListWidget* list) {
   QStringList texts;
@@ -103,12 +97,12 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     TDruckEinstellungenDlg dlg(&w, *Config, asked);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Druck Einstellungen "));
     QCOMPARE(dlg.CurrentPage(), shown);
-    auto* pages = Find<QTabWidget>(&dlg, "PageControl");
+    auto* pages = Child<QTabWidget>(&dlg, "PageControl");
     QStringList tabs;
     for (int i = 0; i < pages->count(); ++i) tabs << pages->tabText(i);
     QCOMPARE(tabs, QStringList({"Allgemein", "Karteiblatt", "Personenlisten", "Baumlisten", "Allg. Listen", "Register",
                                 "Fotoalbum, Kalender", "HTML/Web, Ortsfamilienbuch"}));
-    auto* inner = Find<QTabWidget>(&dlg, "HtmlOfbPages");
+    auto* inner = Child<QTabWidget>(&dlg, "HtmlOfbPages");
     QCOMPARE(inner->tabText(0), QStringLiteral("HTML/Web"));
     QCOMPARE(inner->tabText(1), QStringLiteral("Ortsfamilienbuch"));
     for (int page = 0; page < kPrintPageCount; ++page) QVERIFY(!dlg.Changed(page));
@@ -123,15 +117,15 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     QCOMPARE(Config->DruckPersonList.Attribut, stored);
     {
       TDruckEinstellungenDlg dlg(&w, *Config, ppPersonenlisten);
-      QCOMPARE(Texts(Find<QListWidget>(&dlg, "DruckPersonListDaten")), QStringList({"Bürgerort", "Kommentar"}));
-      QVERIFY(!Texts(Find<QListWidget>(&dlg, "DruckPersonListVerfuegbar")).contains("Fotos"));
+      QCOMPARE(Texts(Child<QListWidget>(&dlg, "DruckPersonListDaten")), QStringList({"Bürgerort", "Kommentar"}));
+      QVERIFY(!Texts(Child<QListWidget>(&dlg, "DruckPersonListVerfuegbar")).contains("Fotos"));
       Click(&dlg, "VerwendenBtn");
       QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
     QCOMPARE(Config->DruckPersonList.Attribut, stored);
     QCOMPARE(Config->DruckPersonList.Einruecken, 9);
     TDruckEinstellungenDlg dlg(&w, *Config, ppPersonenlisten);
-    Find<QCheckBox>(&dlg, "DruckPersonListNumerieren")->click();
+    Child<QCheckBox>(&dlg, "DruckPersonListNumerieren")->click();
     QVERIFY(dlg.Changed(ppPersonenlisten));
     Click(&dlg, "VerwendenBtn");
     QCOMPARE(Config->DruckPersonList.Attribut, (std::vector<std::string>{"5", "21"}));
@@ -159,8 +153,8 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     TDruckEinstellungenDlg dlg(&w, *Config, page);
     dlg.show();
     const QByteArray p = prefix.toLatin1();
-    auto* available = Find<QListWidget>(&dlg, p + "Verfuegbar");
-    auto* chosen = Find<QListWidget>(&dlg, p + "Daten");
+    auto* available = Child<QListWidget>(&dlg, p + "Verfuegbar");
+    auto* chosen = Child<QListWidget>(&dlg, p + "Daten");
     QCOMPARE(available->count(), 18);
     QCOMPARE(available->item(0)->text(), QStringLiteral("Adresse"));
     QCOMPARE(available->item(3)->text(), QStringLiteral("Datenbank-Id"));
@@ -205,12 +199,12 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     TDruckEinstellungenDlg dlg(&w, *Config, page);
     dlg.show();
     const QByteArray p = prefix.toLatin1();
-    auto* from = Find<QListWidget>(&dlg, p + "Verfuegbar");
-    auto* to = Find<QListWidget>(&dlg, p + "Daten");
+    auto* from = Child<QListWidget>(&dlg, p + "Verfuegbar");
+    auto* to = Child<QListWidget>(&dlg, p + "Daten");
     QCOMPARE(from->count(), available);
     QCOMPARE(to->count(), 0);
-    QVERIFY(!Find<QPushButton>(&dlg, p + "AusBtn")->isEnabled());
-    QVERIFY(!Find<QPushButton>(&dlg, p + "AlleAusBtn")->isEnabled());
+    QVERIFY(!Child<QPushButton>(&dlg, p + "AusBtn")->isEnabled());
+    QVERIFY(!Child<QPushButton>(&dlg, p + "AlleAusBtn")->isEnabled());
     const QString second = from->item(1)->text();
     const QString third = from->item(2)->text();
     const QString fourth = from->item(3)->text();
@@ -221,7 +215,7 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     QCOMPARE(from->item(1)->text(), fourth);
     QCOMPARE(MarkedRows(from), QList<int>({1}));
     QVERIFY(dlg.focusWidget() == from);
-    QVERIFY(Find<QPushButton>(&dlg, p + "AusBtn")->isEnabled());
+    QVERIFY(Child<QPushButton>(&dlg, p + "AusBtn")->isEnabled());
     // The last entry: the list gets shorter, its new last entry is marked.
     Mark(from, {from->count() - 1});
     Click(&dlg, p + "EinBtn");
@@ -230,8 +224,8 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     Click(&dlg, p + "AlleEinBtn");
     QCOMPARE(from->count(), 0);
     QCOMPARE(to->count(), available);
-    QVERIFY(!Find<QPushButton>(&dlg, p + "EinBtn")->isEnabled());
-    QVERIFY(!Find<QPushButton>(&dlg, p + "AlleEinBtn")->isEnabled());
+    QVERIFY(!Child<QPushButton>(&dlg, p + "EinBtn")->isEnabled());
+    QVERIFY(!Child<QPushButton>(&dlg, p + "AlleEinBtn")->isEnabled());
     Click(&dlg, p + "AlleAusBtn");
     QCOMPARE(to->count(), 0);
     QCOMPARE(from->count(), available);
@@ -249,15 +243,15 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     const QByteArray file = FileBytes(ToQ(Config->ConfigFileName));
     SetFontChooser([](const QFont&) { return QFont("Courier", 15); });
     TDruckEinstellungenDlg dlg(&w, *Config, 0);
-    Find<QSpinBox>(&dlg, "AnzCopyEdit")->setValue(5);
-    Find<QSpinBox>(&dlg, "RandLinksEdit")->setValue(30);
+    Child<QSpinBox>(&dlg, "AnzCopyEdit")->setValue(5);
+    Child<QSpinBox>(&dlg, "RandLinksEdit")->setValue(30);
     Click(&dlg, "KopfzeileFontBtn");
-    Mark(Find<QListWidget>(&dlg, "DruckBaumListVerfuegbar"), {0});
+    Mark(Child<QListWidget>(&dlg, "DruckBaumListVerfuegbar"), {0});
     Click(&dlg, "DruckBaumListEinBtn");
-    Find<QLineEdit>(&dlg, "StartnummerEdit")->setText("5");
-    Find<QCheckBox>(&dlg, "FotosZeigenCheck")->click();
-    Find<QSpinBox>(&dlg, "FotoHoeheEdit")->setValue(40);
-    Find<QCheckBox>(&dlg, "TelefonCheck")->click();
+    Child<QLineEdit>(&dlg, "StartnummerEdit")->setText("5");
+    Child<QCheckBox>(&dlg, "FotosZeigenCheck")->click();
+    Child<QSpinBox>(&dlg, "FotoHoeheEdit")->setValue(40);
+    Child<QCheckBox>(&dlg, "TelefonCheck")->click();
     for (int page : {ppAllgemein, ppBaumlisten, ppAllgListen, ppHtmlOfb}) QVERIFY(dlg.Changed(page));
     Click(&dlg, "WeiterBtn");
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
@@ -273,10 +267,10 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     const QByteArray file = FileBytes(ToQ(Config->ConfigFileName));
     {
       TDruckEinstellungenDlg dlg(&w, *Config, 0);
-      Find<QSpinBox>(&dlg, "RandUntenEdit")->setValue(35);
-      Find<QSpinBox>(&dlg, "MaxGenEdit")->setValue(14);
-      Find<QLineEdit>(&dlg, "StartnummerEdit")->setText("100");
-      Find<QSpinBox>(&dlg, "FotospaltenEdit")->setValue(6);
+      Child<QSpinBox>(&dlg, "RandUntenEdit")->setValue(35);
+      Child<QSpinBox>(&dlg, "MaxGenEdit")->setValue(14);
+      Child<QLineEdit>(&dlg, "StartnummerEdit")->setText("100");
+      Child<QSpinBox>(&dlg, "FotospaltenEdit")->setValue(6);
       Click(&dlg, "VerwendenBtn");
       QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
@@ -289,9 +283,9 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
 
     // A new dialog shows what was taken over.
     TDruckEinstellungenDlg dlg(&w, *Config, 0);
-    QCOMPARE(Find<QSpinBox>(&dlg, "RandUntenEdit")->value(), 35);
-    QCOMPARE(Find<QSpinBox>(&dlg, "MaxGenEdit")->value(), 14);
-    Find<QSpinBox>(&dlg, "AnzCopyEdit")->setValue(3);
+    QCOMPARE(Child<QSpinBox>(&dlg, "RandUntenEdit")->value(), 35);
+    QCOMPARE(Child<QSpinBox>(&dlg, "MaxGenEdit")->value(), 14);
+    Child<QSpinBox>(&dlg, "AnzCopyEdit")->setValue(3);
     Click(&dlg, "VerwendenBtn");
     QCOMPARE(Config->DruckAllgemein.AnzCopy, 3);
   }
@@ -305,13 +299,13 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
       return initial.family() == "Arial" ? std::optional<QFont>(f) : std::nullopt;
     });
     TDruckEinstellungenDlg dlg(&w, *Config, ppRegister);
-    Find<QSpinBox>(&dlg, "RandObenEdit")->setValue(15);
-    Find<QCheckBox>(&dlg, "BestattungsdatenCheck")->click();
+    Child<QSpinBox>(&dlg, "RandObenEdit")->setValue(15);
+    Child<QCheckBox>(&dlg, "BestattungsdatenCheck")->click();
     Click(&dlg, "DruckRegisterFontBtn");
-    QCOMPARE(Find<QLabel>(&dlg, "DruckRegisterFontSample")->font().family(), QStringLiteral("Courier"));
-    Mark(Find<QListWidget>(&dlg, "DruckRegisterVerfuegbar"), {0});  // "Adresse"
+    QCOMPARE(Child<QLabel>(&dlg, "DruckRegisterFontSample")->font().family(), QStringLiteral("Courier"));
+    Mark(Child<QListWidget>(&dlg, "DruckRegisterVerfuegbar"), {0});  // "Adresse"
     Click(&dlg, "DruckRegisterEinBtn");
-    Find<QCheckBox>(&dlg, "AlleMediaCheck")->click();
+    Child<QCheckBox>(&dlg, "AlleMediaCheck")->click();
     Click(&dlg, "SpeichernBtn");
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
 
@@ -337,14 +331,14 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     w.Startup({Project(kProject)});
     {
       TDruckEinstellungenDlg dlg(&w, *Config, ppKarteiblatt);
-      auto* ratio = Find<QSpinBox>(&dlg, "FotoVerhaeltnisEdit");
+      auto* ratio = Child<QSpinBox>(&dlg, "FotoVerhaeltnisEdit");
       QCOMPARE(ratio->value(), 100);
       QCOMPARE(ratio->text(), QStringLiteral("100 %"));
       Click(&dlg, "VerwendenBtn");
     }
     QCOMPARE(Config->DruckPerson.int2, 1);
     TDruckEinstellungenDlg dlg(&w, *Config, ppKarteiblatt);
-    Find<QSpinBox>(&dlg, "KarteiFotoSpaltenEdit")->setValue(2);
+    Child<QSpinBox>(&dlg, "KarteiFotoSpaltenEdit")->setValue(2);
     Click(&dlg, "VerwendenBtn");
     QCOMPARE(Config->DruckPerson.int2, 100);
     QCOMPARE(Config->DruckPerson.int1, 2);
@@ -355,9 +349,9 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     w.Startup({Project(kProject)});
     SetFontChooser([](const QFont&) { return std::nullopt; });
     TDruckEinstellungenDlg dlg(&w, *Config, 0);
-    auto* sample = Find<QLabel>(&dlg, "FusszeileFontSample");
+    auto* sample = Child<QLabel>(&dlg, "FusszeileFontSample");
     QCOMPARE(sample->text(), QStringLiteral("Seite 1"));
-    QCOMPARE(Find<QLabel>(&dlg, "KopfzeileFontSample")->text(), QStringLiteral("Personenliste"));
+    QCOMPARE(Child<QLabel>(&dlg, "KopfzeileFontSample")->text(), QStringLiteral("Personenliste"));
     QCOMPARE(sample->font().family(), QStringLiteral("Arial"));
     Click(&dlg, "FusszeileFontBtn");
     QVERIFY(!dlg.Changed(ppAllgemein));
@@ -385,7 +379,7 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
       if (!dlg) return int(QDialog::Rejected);
       shownPage = dlg->CurrentPage();
       modal = dlg->parentWidget() == &w;
-      Find<QSpinBox>(dlg, "MaxGenEdit")->setValue(8);
+      Child<QSpinBox>(dlg, "MaxGenEdit")->setValue(8);
       Click(dlg, "SpeichernBtn");
       return dlg->result();
     });

@@ -28,17 +28,19 @@
 #include "db/AhnenDB.h"
 #include "render/PageStore.h"
 #include "tests/ui/support/DeskTestFixture.h"
-#include "ui/print/DeskPrinter.h"
+#include "tests/ui/support/ToolWindows.h"
+#include "ui/base/DeskPrinter.h"
+#include "ui/base/Preview2.h"
+#include "ui/base/PreviewPage.h"
+#include "ui/base/PrinterSetupDlg.h"
 #include "ui/print/DruckEinfacheListe.h"
 #include "ui/print/DruckListe.h"
 #include "ui/print/DruckSpitzenahnen.h"
 #include "ui/print/DruckVorfahrenListe.h"
-#include "ui/print/Preview2.h"
-#include "ui/print/PreviewPage.h"
-#include "ui/print/PrinterSetupDlg.h"
-#include "ui/search/SelectionControls.h"
 #include "ui/search/SuchenSimpleDlg.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/SelectionControls.h"
 
 using namespace uitest;
 
@@ -70,7 +72,7 @@ void Mark(TDruckListe& d, std::initializer_list<int> rows) {
 
 // A drop of persons as another window's drag brings them.
 void DropIds(TDruckListe& d, const std::vector<int>& ids) {
-  const std::unique_ptr<QMimeData> data = TViewManager::PersonMime(ids);
+  const std::unique_ptr<QMimeData> data = PersonMime(ids);
   QWidget* receiver = d.PersonList->viewport();
   const QPoint at = receiver->rect().center();
   QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
@@ -417,7 +419,7 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QVERIFY(d->AcceptsPersons(&bare, view));
     d->DropPersons(&bare, view);
     Action(&w, "SuchenItem")->trigger();
-    TSuchenSimpleDlg* q = w.SuchenSimple();
+    TSuchenSimpleDlg* q = SuchenSimple(w);
     q->SuchAttr->setCurrentIndex(1);  // Nachname
     q->Suchtext->setText(QStringLiteral("Huber"));
     QTRY_COMPARE(q->PersonListBox->count(), 1);

@@ -29,9 +29,10 @@
 #include "ui/print/DruckPerson2.h"
 #include "ui/print/DruckRegister.h"
 #include "ui/print/MatchModeBox.h"
-#include "ui/search/SelectionControls.h"
 #include "ui/widgets/FileChooser.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/SelectionControls.h"
 
 using namespace uitest;
 
@@ -64,7 +65,7 @@ QStringList Entries(const TDruckListe& d) {
   return texts;
 }
 
-std::unique_ptr<QMimeData> Drag(const std::vector<int>& ids) { return TViewManager::PersonMime(ids); }
+std::unique_ptr<QMimeData> Drag(const std::vector<int>& ids) { return PersonMime(ids); }
 
 // Drops persons as another window's drag brings them; whether it was taken.
 bool Drop(TDruckListe& d, const std::vector<int>& ids) {

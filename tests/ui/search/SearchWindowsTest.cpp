@@ -20,12 +20,14 @@
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/TestEnvironment.h"
+#include "tests/ui/support/ToolWindows.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/search/SuchenComplexDlg.h"
 #include "ui/search/SuchenSimpleDlg.h"
 #include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/RDatum.h"
 
 using namespace uitest;
@@ -99,7 +101,7 @@ class SearchWindowsTest : public QObject {
     const int anna = Add("Anna", "Müller");
     Add("Karl", "Muller");
     Action(&w, "SuchenItem")->trigger();
-    TSuchenSimpleDlg* q = w.SuchenSimple();
+    TSuchenSimpleDlg* q = SuchenSimple(w);
     QVERIFY(q->isVisible());
     QCOMPARE(q->windowTitle(), QStringLiteral("Person suchen (Schnelle Suche)"));
     QVERIFY(Action(&w, "SpeedButtonSuchenAction")->isChecked());
@@ -145,31 +147,31 @@ class SearchWindowsTest : public QObject {
     TDeskView w;
     Start(w);
     Action(&w, "SuchenItem")->trigger();
-    QVERIFY(w.SuchenSimple()->isVisible());
+    QVERIFY(SuchenSimple(w)->isVisible());
     Action(&w, "SuchenItem")->trigger();
-    QVERIFY(!w.SuchenSimple()->isVisible());
+    QVERIFY(!SuchenSimple(w)->isVisible());
     QVERIFY(!Action(&w, "SpeedButtonSuchenAction")->isChecked());
     Action(&w, "ErweiterteSucheItem")->trigger();
-    QVERIFY(w.SuchenComplex()->isVisible());
+    QVERIFY(SuchenComplex(w)->isVisible());
     QVERIFY(Action(&w, "SpeedButtonSuchenKomplexAction")->isChecked());
     QVERIFY(!Action(&w, "SpeedButtonSuchenAction")->isChecked());
     // The quick search takes over from the extended one.
     Action(&w, "SuchenItem")->trigger();
-    QVERIFY(!w.SuchenComplex()->isVisible());
-    QVERIFY(w.SuchenSimple()->isVisible());
+    QVERIFY(!SuchenComplex(w)->isVisible());
+    QVERIFY(SuchenSimple(w)->isVisible());
     QVERIFY(!Action(&w, "SpeedButtonSuchenKomplexAction")->isChecked());
     // The extended search as the default swaps a visible search window.
     Action(&w, "KomplexeSucheItem")->trigger();
     QVERIFY(w.ExtendedSearchCurrent());
-    QVERIFY(w.SuchenComplex()->isVisible());
-    QVERIFY(!w.SuchenSimple()->isVisible());
+    QVERIFY(SuchenComplex(w)->isVisible());
+    QVERIFY(!SuchenSimple(w)->isVisible());
     QVERIFY(Config->KomplexeSuche);
     Action(&w, "KomplexeSucheItem")->trigger();
-    QVERIFY(w.SuchenSimple()->isVisible());
-    QVERIFY(!w.SuchenComplex()->isVisible());
+    QVERIFY(SuchenSimple(w)->isVisible());
+    QVERIFY(!SuchenComplex(w)->isVisible());
     // Its own button closes it and releases the tool button.
-    QTest::mouseClick(w.SuchenSimple()->Schliessen, Qt::LeftButton);
-    QVERIFY(!w.SuchenSimple()->isVisible());
+    QTest::mouseClick(SuchenSimple(w)->Schliessen, Qt::LeftButton);
+    QVERIFY(!SuchenSimple(w)->isVisible());
     QVERIFY(!Action(&w, "SpeedButtonSuchenAction")->isChecked());
   }
 
@@ -182,7 +184,7 @@ class SearchWindowsTest : public QObject {
     Add("Dora", "Huber", "1820.01.01");
     const int obrien = Add("Sean", "O'Brien", "1830.03.04");
     Action(&w, "ErweiterteSucheItem")->trigger();
-    TSuchenComplexDlg* c = w.SuchenComplex();
+    TSuchenComplexDlg* c = SuchenComplex(w);
     QCOMPARE(c->windowTitle(), QStringLiteral("Person suchen (Erweiterte Suche)"));
     // The defaults of a new database's project file.
     QCOMPARE(c->Sort1->currentText(), QStringLiteral("KarteiNr."));
@@ -246,13 +248,13 @@ class SearchWindowsTest : public QObject {
     TTestFactories views({vkPersonData});
     const int hans = Add("Hans", "Roth");
     const int eva = Add("Eva", "Roth");
-    TSuchenSimpleDlg* q = w.SuchenSimple();
+    TSuchenSimpleDlg* q = SuchenSimple(w);
     Action(&w, "SuchenItem")->trigger();
     q->SuchAttr->setCurrentIndex(1);
     q->Suchtext->setText(QStringLiteral("Roth"));
     QCOMPARE(q->PersonListBox->count(), 2);
     Action(&w, "ErweiterteSucheItem")->trigger();
-    TSuchenComplexDlg* c = w.SuchenComplex();
+    TSuchenComplexDlg* c = SuchenComplex(w);
     c->SuchAttr1->setCurrentIndex(1);
     c->Suchtext1->setText(QStringLiteral("roth"));
     c->SuchenBtn->click();
@@ -303,13 +305,13 @@ class SearchWindowsTest : public QObject {
     const int a = Add("Anna", "Vogel");
     const int b = Add("Bernd", "Vogel");
     Add("Carl", "Vogel");
-    TSuchenSimpleDlg* q = w.SuchenSimple();
+    TSuchenSimpleDlg* q = SuchenSimple(w);
     q->SuchAttr->setCurrentIndex(1);
     q->Suchtext->setText(QStringLiteral("Vogel"));
     q->PersonListBox->item(0)->setSelected(true);
     q->PersonListBox->item(1)->setSelected(true);
     // What a drag out of the list carries: the marked persons of this list.
-    const auto mime = TViewManager::PersonMime({a, b});
+    const auto mime = PersonMime({a, b});
     QVERIFY(w.Views()->AcceptsDrop(&w, mime.get(), q->PersonListBox));
     w.Views()->ViewFromDragDrop(&w, mime.get(), q->PersonListBox);
     QCOMPARE(OpenWindows(w), 2);
@@ -327,8 +329,8 @@ class SearchWindowsTest : public QObject {
       TDeskView w;
       Start(w);
       Add("Hans", "Müller");
-      TSuchenSimpleDlg* q = w.SuchenSimple();
-      TSuchenComplexDlg* c = w.SuchenComplex();
+      TSuchenSimpleDlg* q = SuchenSimple(w);
+      TSuchenComplexDlg* c = SuchenComplex(w);
       Action(&w, "SuchenItem")->trigger();
       q->autoSearch->setChecked(false);
       q->SuchAttr->setCurrentIndex(1);
@@ -356,8 +358,8 @@ class SearchWindowsTest : public QObject {
     }
     TDeskView w;
     Start(w);
-    TSuchenSimpleDlg* q = w.SuchenSimple();
-    TSuchenComplexDlg* c = w.SuchenComplex();
+    TSuchenSimpleDlg* q = SuchenSimple(w);
+    TSuchenComplexDlg* c = SuchenComplex(w);
     QVERIFY(q->isVisible());
     QVERIFY(!c->isVisible());
     QCOMPARE(q->Suchtext->text(), QStringLiteral("Mü"));

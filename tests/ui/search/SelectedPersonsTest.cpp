@@ -23,9 +23,10 @@
 #include "db/PersonSelection.h"
 #include "tests/ui/support/DeskTestFixture.h"
 #include "ui/search/SelectedPersons.h"
-#include "ui/search/SelectionControls.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
+#include "ui/widgets/SelectionControls.h"
 
 using namespace uitest;
 
@@ -52,7 +53,7 @@ QStringList Entries(const TSelectedPersons& s) {
 
 // A drop of persons as another window's drag would bring them.
 void DropPersons(QWidget* target, const std::vector<int>& ids) {
-  const std::unique_ptr<QMimeData> data = TViewManager::PersonMime(ids);
+  const std::unique_ptr<QMimeData> data = PersonMime(ids);
   QWidget* receiver = target;
   if (auto* list = qobject_cast<QAbstractItemView*>(target)) receiver = list->viewport();
   const QPoint at = receiver->rect().center();
@@ -220,7 +221,7 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
     const std::unique_ptr<QMimeData> out(
         s->PersonListBox->model()->mimeData(s->PersonListBox->selectionModel()->selectedIndexes()));
     QVERIFY(out);
-    QCOMPARE(TViewManager::PersonIds(out.get()), (std::vector<int>{vater, opa}));
+    QCOMPARE(PersonIds(out.get()), (std::vector<int>{vater, opa}));
     for (int id : {mutter, kind, anna}) SelectPerson(id);
     s->RefreshList();
 

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "tests/ui/support/TestEnvironment.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 
 namespace uitest {
 

@@ -1,6 +1,7 @@
 #include "tests/ui/support/PersonViewTestSupport.h"
 
 #include "tests/ui/support/UserInput.h"
+#include "ui/widgets/PersonMime.h"
 
 namespace pvtest {
 
@@ -75,7 +76,7 @@ void ShowPage(TPersonStdView* view, int page) { Child<QTabWidget>(view, "PageCon
 bool DropPerson(QWidget* list, int personId) {
   auto* view = qobject_cast<QAbstractItemView*>(list);
   QWidget* target = view ? view->viewport() : list;
-  const std::unique_ptr<QMimeData> data = TViewManager::PersonMime({personId});
+  const std::unique_ptr<QMimeData> data = PersonMime({personId});
   const QPoint at(5, 5);
   QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &enter);

@@ -21,8 +21,9 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
+#include "tests/ui/support/Children.h"
 #include "tests/ui/support/TestEnvironment.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
@@ -65,12 +66,7 @@ TPersonStdView* OpenView(int id);
 // Closes the view without questions and lets it go.
 void Discard(TPersonStdView* view);
 
-template <class T>
-T* Child(QWidget* parent, const char* name) {
-  T* w = parent->findChild<T*>(QString::fromLatin1(name));
-  if (!w) qWarning("no child %s", name);
-  return w;
-}
+using uitest::Child;
 
 void ShowPage(TPersonStdView* view, int page);
 

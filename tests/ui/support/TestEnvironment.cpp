@@ -7,7 +7,7 @@
 
 #include "core/Clock.h"
 #include "core/UserStore.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ColorChooser.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FontChooser.h"

@@ -11,9 +11,9 @@
 #include "db/AhnenDB.h"
 #include "db/Schema.h"
 #include "tests/ui/support/TestEnvironment.h"
+#include "ui/base/DruckEinstellungenDlg.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/print/DruckEinstellungenDlg.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
@@ -114,12 +114,15 @@ std::vector<std::unique_ptr<TPerson>> TTestList::GetSelectedPersons() {
   return persons;
 }
 
-TTestFactories::TTestFactories(std::initializer_list<int> kinds) : kinds_(kinds) {
-  for (int kind : kinds_) RegisterViewFactory(kind, [] { return new TTestView; });
+TTestFactories::TTestFactories(std::initializer_list<int> kinds) {
+  for (int kind : kinds) {
+    before_.emplace_back(kind, ViewFactory(kind));
+    RegisterViewFactory(kind, [] { return new TTestView; });
+  }
 }
 
 TTestFactories::~TTestFactories() {
-  for (int kind : kinds_) RegisterViewFactory(kind, {});
+  for (auto it = before_.rbegin(); it != before_.rend(); ++it) RegisterViewFactory(it->first, it->second);
 }
 
 void AnswerPrintSettings(int* shownPage) {

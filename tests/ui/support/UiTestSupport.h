@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/ViewManager.h"
 
 class TDeskView;
 class TRDatum;
@@ -85,7 +86,8 @@ class TTestList : public TSuchenDlg {
   std::vector<int> marked;
 };
 
-// Makes TTestView the view of the kinds given while it lives.
+// Makes TTestView the view of the kinds given while it lives; the windows'
+// own views come back after it.
 class TTestFactories {
  public:
   explicit TTestFactories(std::initializer_list<int> kinds);
@@ -94,7 +96,7 @@ class TTestFactories {
   TTestFactories& operator=(const TTestFactories&) = delete;
 
  private:
-  std::vector<int> kinds_;
+  std::vector<std::pair<int, TViewFactory>> before_;
 };
 
 // Answers the print settings dialog that a print command shows first: the

@@ -22,16 +22,18 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/TestEnvironment.h"
+#include "tests/ui/support/ToolWindows.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/search/SuchenSimpleDlg.h"
 #include "ui/tools/AboutBox.h"
 #include "ui/tools/FavoritenDlg.h"
 #include "ui/tools/Tip.h"
 #include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 
 using namespace uitest;
@@ -72,7 +74,7 @@ class FavoritenTest : public QObject {
   QString project_;
   int anna_ = 0, hans_ = 0, eva_ = 0;
 
-  TFavoritenDlg* Fav() const { return desk_->Favoriten(); }
+  TFavoritenDlg* Fav() const { return Favoriten(*desk_); }
 
   TPersonStdView* Open(int id) {
     return qobject_cast<TPersonStdView*>(desk_->Views()->OpenView(vkPersonData, desk_.get(), id));
@@ -172,7 +174,7 @@ class FavoritenTest : public QObject {
   }
 
   void theSearchWindowAndATreeMarkFavouritesToo() {
-    TSuchenSimpleDlg* q = desk_->SuchenSimple();
+    TSuchenSimpleDlg* q = SuchenSimple(*desk_);
     Action(desk_.get(), "SuchenItem")->trigger();
     q->SuchAttr->setCurrentIndex(1);
     q->Suchtext->setText(QStringLiteral("Zeller"));
@@ -360,7 +362,7 @@ class FavoritenTest : public QObject {
 
   void personsDroppedOnTheFavouritesAreAdded() {
     Fav()->show();
-    auto mime = TViewManager::PersonMime({hans_, anna_, hans_});
+    auto mime = PersonMime({hans_, anna_, hans_});
     QVERIFY(Fav()->AcceptsPersons(mime.get(), nullptr));
     Fav()->DropOnFavourites(mime.get(), nullptr);
     QCOMPARE(Ids(Fav()->FavouritesList()), (QList<int>{hans_, anna_}));

@@ -8,29 +8,33 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QImage>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
-#include <QImage>
-#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QPrinter>
 #include <QUrl>
 #include <optional>
 
 #include "core/Configuration.h"
 #include "core/RecentFiles.h"
 #include "core/UserStore.h"
+#include "db/AhnenDB.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
-#include "db/AhnenDB.h"
 #include "ui/analysis/VerwandtschaftBezeichnungDlg.h"
 #include "ui/analysis/ZusammenfuehrenDlg.h"
-#include "ui/desk/ViewManager.h"
+#include "ui/base/Help.h"
+#include "ui/base/Preview2.h"
+#include "ui/base/PrinterSetupDlg.h"
+#include "ui/base/ViewManager.h"
+#include "ui/desk/DeskView.h"
 #include "ui/exchange/AuswahlDlg.h"
 #include "ui/exchange/UserDefinedTitle.h"
 #include "ui/graphic/DruckGrafik.h"
@@ -43,11 +47,7 @@
 #include "ui/person/PersonStdView.h"
 #include "ui/person/PersonWaehlenDlg.h"
 #include "ui/print/DruckListe.h"
-#include "ui/print/Preview2.h"
-#include "ui/print/PrinterSetupDlg.h"
 #include "ui/tools/Tip.h"
-#include "ui/desk/DeskView.h"
-#include "ui/tools/Help.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/QtText.h"
@@ -335,8 +335,7 @@ class HelpWindowsTest : public QObject {
     SetDialogRunner([&](QDialog& dialog) {
       dialog.show();
       dialog.activateWindow();
-      if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
-        inDialog = KeyIntoFocus(Qt::Key_F1);
+      if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; })) inDialog = KeyIntoFocus(Qt::Key_F1);
       return int(QDialog::Rejected);
     });
     // The main menu's command, chosen with the mouse.
@@ -362,19 +361,32 @@ class HelpWindowsTest : public QObject {
   void f1InTheSmallDialogsOpensTheirSection_data() {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("anchor");
-    QTest::newRow("Tipp") << "tip" << "tipp";
-    QTest::newRow("Verwandtschaftsbezeichnungen") << "names" << "verwandtschaft";
-    QTest::newRow("Benutzerdefinierte Felder") << "title" << "gedcom";
-    QTest::newRow("Elternteil zuordnen") << "parent" << "personendaten";
-    QTest::newRow("Kinder zuordnen") << "children" << "personendaten";
-    QTest::newRow("Bild") << "picture" << "personendaten";
-    QTest::newRow("Textobjekt") << "text" << "ahnengrafik";
-    QTest::newRow("Ahnengrafik drucken") << "graphicPrint" << "ahnengrafik";
-    QTest::newRow("Mögliche Werte") << "values" << "export";
-    QTest::newRow("Druckereinrichtung") << "printer" << "drucken";
-    QTest::newRow("Personenobjekt") << "graphicPerson" << "ahnengrafik";
-    QTest::newRow("Bildobjekt") << "graphicPicture" << "ahnengrafik";
-    QTest::newRow("Personen zusammenführen") << "merge" << "duplikate";
+    QTest::newRow("Tipp") << "tip"
+                          << "tipp";
+    QTest::newRow("Verwandtschaftsbezeichnungen") << "names"
+                                                  << "verwandtschaft";
+    QTest::newRow("Benutzerdefinierte Felder") << "title"
+                                               << "gedcom";
+    QTest::newRow("Elternteil zuordnen") << "parent"
+                                         << "personendaten";
+    QTest::newRow("Kinder zuordnen") << "children"
+                                     << "personendaten";
+    QTest::newRow("Bild") << "picture"
+                          << "personendaten";
+    QTest::newRow("Textobjekt") << "text"
+                                << "ahnengrafik";
+    QTest::newRow("Ahnengrafik drucken") << "graphicPrint"
+                                         << "ahnengrafik";
+    QTest::newRow("Mögliche Werte") << "values"
+                                    << "export";
+    QTest::newRow("Druckereinrichtung") << "printer"
+                                        << "drucken";
+    QTest::newRow("Personenobjekt") << "graphicPerson"
+                                    << "ahnengrafik";
+    QTest::newRow("Bildobjekt") << "graphicPicture"
+                                << "ahnengrafik";
+    QTest::newRow("Personen zusammenführen") << "merge"
+                                             << "duplikate";
   }
   void f1InTheSmallDialogsOpensTheirSection() {
     QFETCH(QString, dialog);
@@ -417,7 +429,8 @@ class HelpWindowsTest : public QObject {
     if (dialog == "graphicPicture") shown = std::make_unique<TGraphObjBild>(&w, "", 1.0, false);
     if (dialog == "merge") {
       const int kept = AddPerson("Anna", "Muster"), gone = AddPerson("Anna", "Muster");
-      shown = std::make_unique<TZusammenfuehrenDlg>(*AhnenDB->getPersonDetail(kept), *AhnenDB->getPersonDetail(gone), &w);
+      shown =
+          std::make_unique<TZusammenfuehrenDlg>(*AhnenDB->getPersonDetail(kept), *AhnenDB->getPersonDetail(gone), &w);
     }
     QVERIFY(shown);
     shown->show();
@@ -437,8 +450,12 @@ class HelpWindowsTest : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("dialogClass");
     QTest::addColumn<QString>("anchor");
-    QTest::newRow("Druckvorschau") << "VorschauBtn" << "TPreview2" << "drucken";
-    QTest::newRow("Person auswählen") << "KindWaehlenBtn" << "TPersonWaehlenDlg" << "personwaehlen";
+    QTest::newRow("Druckvorschau") << "VorschauBtn"
+                                   << "TPreview2"
+                                   << "drucken";
+    QTest::newRow("Person auswählen") << "KindWaehlenBtn"
+                                      << "TPersonWaehlenDlg"
+                                      << "personwaehlen";
   }
   void f1InTheDialogsOfAWindowOpensTheirSection() {
     QFETCH(QString, button);
@@ -468,8 +485,7 @@ class HelpWindowsTest : public QObject {
       shownName = dialog.metaObject()->className();
       dialog.show();
       dialog.activateWindow();
-      if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
-        inDialog = KeyIntoFocus(Qt::Key_F1);
+      if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; })) inDialog = KeyIntoFocus(Qt::Key_F1);
       return int(QDialog::Rejected);
     });
     auto* pressed = window->findChild<QPushButton*>(button);

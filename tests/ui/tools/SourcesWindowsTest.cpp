@@ -21,10 +21,11 @@
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "tests/ui/support/TestEnvironment.h"
+#include "tests/ui/support/ToolWindows.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/tools/HilfListeDlg.h"
 #include "ui/tools/QuellenDlg.h"
@@ -90,7 +91,7 @@ class SourcesWindowsTest : public QObject {
 
   TQuellenDlg* ShownSources() {
     Action(desk_.get(), "QuellenItem")->trigger();
-    TQuellenDlg* window = desk_->Quellen();
+    TQuellenDlg* window = Quellen(*desk_);
     Btn(window, "AnzeigenBtn")->click();
     return window;
   }

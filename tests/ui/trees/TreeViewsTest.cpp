@@ -22,11 +22,12 @@
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
+#include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/trees/NachfahrenView.h"
 #include "ui/trees/VorfahrenView.h"
+#include "ui/widgets/PersonMime.h"
 
 using namespace uitest;
 
@@ -94,7 +95,7 @@ class TreeViewsTest : public QObject {
   }
 
   void Drop(QWidget* target, int personId) {
-    const std::unique_ptr<QMimeData> data = TViewManager::PersonMime({personId});
+    const std::unique_ptr<QMimeData> data = PersonMime({personId});
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);

@@ -3,13 +3,14 @@
 // it needs to be enabled, and what it does. The menus keep their texts,
 // order and shortcuts; an item nobody registers stays pending (disabled).
 // A window adds its commands with a file that calls RegisterDeskCommand and
-// one line in DeskCommandList.cpp; the main window itself is not touched.
+// one line in ui/desk/DeskCommandList.cpp; the main window itself is not
+// touched. Commands see the main window as IDesk (Desk.h).
 #pragma once
 
 #include <functional>
 #include <vector>
 
-class TDeskView;
+class IDesk;
 
 // What a command needs to be enabled; each need adds to the ones before.
 enum class TCommandNeed {
@@ -28,7 +29,7 @@ struct TDeskCommand {
   // Not while an import, export or other long run is active.
   bool idleOnly = false;
   // Runs the command; a failure is shown once by the main window.
-  std::function<void(TDeskView&)> run;
+  std::function<void(IDesk&)> run;
 };
 
 void RegisterDeskCommand(TDeskCommand command);

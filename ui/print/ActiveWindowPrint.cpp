@@ -1,7 +1,6 @@
-#include "ui/desk/ActiveWindowPrint.h"
+#include "ui/print/ActiveWindowPrint.h"
 
 #include <QImage>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "core/Clock.h"
@@ -11,10 +10,10 @@
 #include "print/PagePrinter.h"
 #include "render/PageStore.h"
 #include "render/QtCanvas.h"
-#include "ui/desk/DeskView.h"
-#include "ui/desk/ViewManager.h"
-#include "ui/print/DeskPrinter.h"
-#include "ui/print/Preview2.h"
+#include "ui/base/Desk.h"
+#include "ui/base/DeskPrinter.h"
+#include "ui/base/Preview2.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/DialogRunner.h"
 
 void PrintWindowPicture(const QImage& picture, TPagePrinter& printer) {
@@ -38,8 +37,8 @@ void PrintWindowPicture(const QImage& picture, TPagePrinter& printer) {
   printer.EndDoc();
 }
 
-void PrintActiveWindow(TDeskView& desk) {
-  QMdiSubWindow* sub = desk.MdiArea()->currentSubWindow();
+void PrintActiveWindow(IDesk& desk) {
+  QMdiSubWindow* sub = desk.Views()->SubWindowOf(desk.Views()->ActiveWindow());
   if (!desk.Views()->OpenWindowOf(sub)) return;
   const QImage picture = sub->grab().toImage();
   TPageStore store(DeskPageSetup());
@@ -49,7 +48,8 @@ void PrintActiveWindow(TDeskView& desk) {
   const bool collate = printer.Settings().collate;
   // Printing is done from the preview.
   TPreview2 preview(
-      store, [&] { return PrintStoredPages(store, kActiveWindowPrintTitle, copies, collate, &desk); }, &desk);
+      store, [&] { return PrintStoredPages(store, kActiveWindowPrintTitle, copies, collate, desk.Window()); },
+      desk.Window());
   preview.setWindowModality(Qt::ApplicationModal);
   preview.PagesChanged();
   ExecDialog(preview);

@@ -1,4 +1,4 @@
-#include "ui/print/Preview2.h"
+#include "ui/base/Preview2.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -16,10 +16,10 @@
 
 #include "core/Prompter.h"
 #include "render/PageStore.h"
-#include "ui/print/PreviewPage.h"
+#include "ui/base/Help.h"
+#include "ui/base/PreviewPage.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
-#include "ui/tools/Help.h"
 
 namespace {
 

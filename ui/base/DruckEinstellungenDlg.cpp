@@ -1,4 +1,4 @@
-#include "ui/print/DruckEinstellungenDlg.h"
+#include "ui/base/DruckEinstellungenDlg.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 
 #include "core/Configuration.h"
-#include "ui/print/FieldListsBox.h"
+#include "ui/base/FieldListsBox.h"
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FontSampleBox.h"
 #include "ui/widgets/QtText.h"
-#include "ui/tools/Help.h"
 
 TDruckEinstellungenDlg::TDruckEinstellungenDlg(QWidget* parent, TConfiguration& config, int page)
     : QDialog(parent), config_(config), settings_(ReadPrintSettings(config)) {

@@ -1,7 +1,6 @@
-#include "ui/desk/DeskCommand.h"
+#include "ui/base/DeskCommand.h"
 
-// DeskCommandList.cpp: calls each command file's registration once.
-void RegisterCommandFiles();
+#include "ui/base/Registration.h"
 
 namespace {
 
@@ -15,10 +14,6 @@ std::vector<TDeskCommand>& Registry() {
 void RegisterDeskCommand(TDeskCommand command) { Registry().push_back(std::move(command)); }
 
 const std::vector<TDeskCommand>& DeskCommands() {
-  static const bool registered = [] {
-    RegisterCommandFiles();
-    return true;
-  }();
-  (void)registered;
+  RegisterFeaturesOnce();
   return Registry();
 }

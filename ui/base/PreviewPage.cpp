@@ -1,4 +1,4 @@
-#include "ui/print/PreviewPage.h"
+#include "ui/base/PreviewPage.h"
 
 #include <QPainter>
 #include <cmath>

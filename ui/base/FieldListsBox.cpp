@@ -1,4 +1,4 @@
-#include "ui/print/FieldListsBox.h"
+#include "ui/base/FieldListsBox.h"
 
 #include <QGridLayout>
 #include <QLabel>

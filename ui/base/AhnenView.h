@@ -49,6 +49,15 @@ class TAhnenView : public QWidget {
   // where editing is allowed. The "&Person" menu triggers these same
   // actions; none in views without such commands.
   virtual QList<QAction*> RelativeCommands() { return {}; }
+  // The shown person was just made by "&Neu": a view that edits persons
+  // lets it go again unless it is saved.
+  virtual void MarkNewPerson() {}
+  // The main window's "&Rückgängig" and "&Wiederholen" on the active view:
+  // views with steps to undo say so.
+  virtual bool CanUndo() const { return false; }
+  virtual bool CanRedo() const { return false; }
+  virtual void Undo() {}
+  virtual void Redo() {}
 
   // Stored changes of the database (ui/ChangeSignals.h), each view
   // following those that touch what it shows. A person was deleted: a view

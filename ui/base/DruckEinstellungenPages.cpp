@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/print/DruckEinstellungenDlg.h"
-#include "ui/print/FieldListsBox.h"
+#include "ui/base/DruckEinstellungenDlg.h"
+#include "ui/base/FieldListsBox.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/FontSampleBox.h"
 

@@ -1,4 +1,4 @@
-#include "ui/desk/ViewManager.h"
+#include "ui/desk/MdiViewManager.h"
 
 #include <algorithm>
 
@@ -6,7 +6,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
-#include <map>
 
 #include "core/Configuration.h"
 #include "core/Errors.h"
@@ -14,21 +13,13 @@
 #include "core/Host.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
+#include "ui/base/FrameHooks.h"
+#include "ui/base/PersonDrop.h"
 #include "ui/desk/DeskView.h"
-#include "ui/search/SelectedPersons.h"
 #include "ui/widgets/ChangeSignals.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
-
-// The person data view comes with its own header; until it is there, only
-// registered factories make views.
-#if __has_include("ui/person/PersonStdView.h")
-#include "ui/person/PersonStdView.h"
-#define ORVELIN_HAVE_PERSON_STD_VIEW 1
-#endif
-#include "ui/graphic/GraphView.h"
-#include "ui/trees/NachfahrenView.h"
-#include "ui/trees/VorfahrenView.h"
 
 namespace {
 
@@ -37,36 +28,6 @@ constexpr const char* kCannotCreate = "Fenster kann nicht erzeugt werden";
 constexpr const char* kNoResources =
     "Keine Systemressourcen mehr verfügbar. Schliessen Sie bitte zuerst andere Programme oder Fenster "
     "bevor Sie ein neues Fenster öffnen";
-
-TViewManager* current = nullptr;
-
-std::map<int, TViewFactory>& Factories() {
-  static std::map<int, TViewFactory> factories;
-  return factories;
-}
-
-int ClassKind(int kind) { return kind == vkVorfahren2 ? vkVorfahren : kind; }
-
-TViewFactory FactoryOf(int kind) {
-  kind = ClassKind(kind);
-  const auto it = Factories().find(kind);
-  if (it != Factories().end() && it->second) return it->second;
-#ifdef ORVELIN_HAVE_PERSON_STD_VIEW
-  if (kind == vkPersonData) return [] { return new TPersonStdView; };
-#endif
-  if (kind == vkVorfahren) return [] { return new TVorfahrenView; };
-  if (kind == vkNachfahren) return [] { return new TNachfahrenView; };
-  if (kind == vkGraph) return NewGraphView;
-  return {};
-}
-
-// The window a dragged control belongs to: the nearest view or person list
-// around it.
-QWidget* OwnerOf(QWidget* control) {
-  for (QWidget* w = control; w; w = w->parentWidget())
-    if (qobject_cast<TAhnenView*>(w) || qobject_cast<TSuchenDlg*>(w)) return w;
-  return control ? control->window() : nullptr;
-}
 
 QString ClassOf(const QObject* o) {
   return o ? QString::fromLatin1(o->metaObject()->className()) : QStringLiteral("(keins)");
@@ -79,18 +40,8 @@ bool IsPersonDataView(const QWidget* w) {
 
 }  // namespace
 
-void RegisterViewFactory(int kind, TViewFactory factory) {
-  if (factory) Factories()[ClassKind(kind)] = std::move(factory);
-  else Factories().erase(ClassKind(kind));
-}
-
-bool ViewKindCreatable(int kind) { return static_cast<bool>(FactoryOf(kind)); }
-
-TViewManager* ViewManager() { return current; }
-void SetViewManager(TViewManager* manager) { current = manager; }
-
-TViewManager::TViewManager(TDeskView* desk) : QObject(desk), desk_(desk) {
-  connect(desk_->MdiArea(), &QMdiArea::subWindowActivated, this, &TViewManager::SubWindowActivated);
+TMdiViewManager::TMdiViewManager(TDeskView* desk) : QObject(desk), desk_(desk) {
+  connect(desk_->MdiArea(), &QMdiArea::subWindowActivated, this, &TMdiViewManager::SubWindowActivated);
   // Ids are given again: a deleted person is nobody to open next time.
   connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, [](int id) {
     if (Config && Config->LastPerson == id) Config->LastPerson = 0;
@@ -98,21 +49,21 @@ TViewManager::TViewManager(TDeskView* desk) : QObject(desk), desk_(desk) {
   ViewDeactivated(desk_);
 }
 
-TViewManager::~TViewManager() {
-  if (current == this) current = nullptr;
+TMdiViewManager::~TMdiViewManager() {
+  if (ViewManager() == this) SetViewManager(nullptr);
 }
 
-QMdiArea* TViewManager::Mdi() const { return desk_->MdiArea(); }
+QMdiArea* TMdiViewManager::Mdi() const { return desk_->MdiArea(); }
 
 // --- finding views ----------------------------------------------------------------
 
-QMdiSubWindow* TViewManager::SubWindowOf(const QWidget* window) const {
+QMdiSubWindow* TMdiViewManager::SubWindowOf(const QWidget* window) const {
   for (const QWidget* w = window; w; w = w->parentWidget())
     if (auto* sub = qobject_cast<QMdiSubWindow*>(const_cast<QWidget*>(w))) return sub;
   return nullptr;
 }
 
-QWidget* TViewManager::OpenWindowOf(QMdiSubWindow* sub) const {
+QWidget* TMdiViewManager::OpenWindowOf(QMdiSubWindow* sub) const {
   // A closed sub-window waits for its deletion; a window hidden inside a
   // sub-window that is not minimised has closed itself.
   if (!sub || sub->isHidden()) return nullptr;
@@ -121,15 +72,15 @@ QWidget* TViewManager::OpenWindowOf(QMdiSubWindow* sub) const {
   return w;
 }
 
-QWidget* TViewManager::ActiveWindow() const {
+QWidget* TMdiViewManager::ActiveWindow() const {
   // A person list may stand outside the MDI area as a tool window.
   if (auto* list = qobject_cast<TSuchenDlg*>(QApplication::activeWindow())) return list;
   return OpenWindowOf(Mdi()->currentSubWindow());
 }
 
-TAhnenView* TViewManager::ActiveView() const { return qobject_cast<TAhnenView*>(ActiveWindow()); }
+TAhnenView* TMdiViewManager::ActiveView() const { return qobject_cast<TAhnenView*>(ActiveWindow()); }
 
-std::vector<TAhnenView*> TViewManager::PersonViews() const {
+std::vector<TAhnenView*> TMdiViewManager::PersonViews() const {
   std::vector<TAhnenView*> views;
   for (QMdiSubWindow* sub : Mdi()->subWindowList(QMdiArea::CreationOrder)) {
     auto* view = qobject_cast<TAhnenView*>(OpenWindowOf(sub));
@@ -138,21 +89,21 @@ std::vector<TAhnenView*> TViewManager::PersonViews() const {
   return views;
 }
 
-TAhnenView* TViewManager::FindPersonView(int personId) const {
+TAhnenView* TMdiViewManager::FindPersonView(int personId) const {
   if (personId <= 0) return nullptr;
   for (TAhnenView* view : PersonViews())
     if (view->GetPersonId() == personId) return view;
   return nullptr;
 }
 
-bool TViewManager::BringPersonViewToFront(int personId) {
+bool TMdiViewManager::BringPersonViewToFront(int personId) {
   TAhnenView* view = FindPersonView(personId);
   if (!view) return true;
   BringToFront(SubWindowOf(view));
   return false;
 }
 
-void TViewManager::BringToFront(QMdiSubWindow* sub) {
+void TMdiViewManager::BringToFront(QMdiSubWindow* sub) {
   if (!sub) return;
   if (sub->isMinimized()) sub->showNormal();
   // A tool window or a dialog may have the focus: the main window takes it
@@ -171,7 +122,7 @@ void TViewManager::BringToFront(QMdiSubWindow* sub) {
   (target ? target : window)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-QWidget* TViewManager::ActivateOpenWhere(const std::function<bool(const QWidget*)>& matches) {
+QWidget* TMdiViewManager::ActivateOpenWhere(const std::function<bool(const QWidget*)>& matches) {
   for (QMdiSubWindow* sub : Mdi()->subWindowList()) {
     QWidget* window = OpenWindowOf(sub);
     if (window && matches(window)) {
@@ -182,7 +133,7 @@ QWidget* TViewManager::ActivateOpenWhere(const std::function<bool(const QWidget*
   return nullptr;
 }
 
-void TViewManager::PlaceBesideToolWindows(QMdiSubWindow* sub) const {
+void TMdiViewManager::PlaceBesideToolWindows(QMdiSubWindow* sub) const {
   std::vector<QRect> tools;
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top->isVisible() && !top->isMinimized() && top->windowType() == Qt::Tool) tools.push_back(top->frameGeometry());
@@ -219,17 +170,17 @@ void TViewManager::PlaceBesideToolWindows(QMdiSubWindow* sub) const {
   sub->move(best);
 }
 
-bool TViewManager::MayOpen(int personId, QWidget* target) {
+bool TMdiViewManager::MayOpen(int personId, QWidget* target) {
   return IsPersonDataView(target) ? BringPersonViewToFront(personId) : true;
 }
 
-bool TViewManager::MayOpenKind(int personId, int kind) {
+bool TMdiViewManager::MayOpenKind(int personId, int kind) {
   return kind == vkPersonData ? BringPersonViewToFront(personId) : true;
 }
 
 // --- creating and opening ------------------------------------------------------------
 
-TAhnenView* TViewManager::CreateView(int kind) {
+TAhnenView* TMdiViewManager::CreateView(int kind) {
   if (!EnoughSystemResources()) throw EOrvelin(kNoResources);
   if (kind < vkNachfahren || kind > vkVorfahren2) {
     Log("Error: unbekannte View verlangt!");
@@ -237,12 +188,12 @@ TAhnenView* TViewManager::CreateView(int kind) {
   }
   TAhnenView* view = nullptr;
   try {
-    if (const TViewFactory factory = FactoryOf(kind)) view = factory();
+    if (const TViewFactory factory = ViewFactory(kind)) view = factory();
   } catch (const std::exception&) {
     view = nullptr;
   }
   if (!view) throw EOrvelin(kCannotCreate);
-  view->SetViewKind(ClassKind(kind));
+  view->SetViewKind(ViewClassKind(kind));
   QMdiSubWindow* sub = AddWindow(view);
   // A view that replaces another one takes its place.
   if (Config && (Config->NextViewTop != 0 || Config->NextViewLeft != 0))
@@ -250,7 +201,7 @@ TAhnenView* TViewManager::CreateView(int kind) {
   return view;
 }
 
-QMdiSubWindow* TViewManager::AddWindow(QWidget* window) {
+QMdiSubWindow* TMdiViewManager::AddWindow(QWidget* window) {
   QMdiSubWindow* sub = Mdi()->addSubWindow(window);
   window->installEventFilter(this);
   // A window that goes may have been the last: the buttons follow what is left.
@@ -263,7 +214,7 @@ QMdiSubWindow* TViewManager::AddWindow(QWidget* window) {
   return sub;
 }
 
-bool TViewManager::eventFilter(QObject* watched, QEvent* event) {
+bool TMdiViewManager::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide) {
     auto* window = static_cast<QWidget*>(watched);
     QMdiSubWindow* sub = SubWindowOf(window);
@@ -286,7 +237,7 @@ bool TViewManager::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void TViewManager::FitIntoArea(QMdiSubWindow* sub) const {
+void TMdiViewManager::FitIntoArea(QMdiSubWindow* sub) const {
   const QRect area = Mdi()->viewport()->rect();
   if (!sub || area.isEmpty() || sub->isMaximized() || sub->isMinimized()) return;
   QRect g = sub->geometry();
@@ -299,7 +250,7 @@ void TViewManager::FitIntoArea(QMdiSubWindow* sub) const {
   sub->setGeometry(g);
 }
 
-QMdiSubWindow* TViewManager::ShowWindow(QWidget* window, const QSize& size) {
+QMdiSubWindow* TMdiViewManager::ShowWindow(QWidget* window, const QSize& size) {
   QMdiSubWindow* sub = AddWindow(window);
   sub->resize(size);
   sub->show();
@@ -309,7 +260,7 @@ QMdiSubWindow* TViewManager::ShowWindow(QWidget* window, const QSize& size) {
   return sub;
 }
 
-void TViewManager::ShowView(TAhnenView* view) {
+void TMdiViewManager::ShowView(TAhnenView* view) {
   QMdiSubWindow* sub = SubWindowOf(view);
   if (!sub) return;
   const bool isNew = !sub->isVisible();
@@ -320,7 +271,7 @@ void TViewManager::ShowView(TAhnenView* view) {
   BringToFront(sub);
 }
 
-TAhnenView* TViewManager::NewViewShowing(int kind, std::unique_ptr<TPerson> person) {
+TAhnenView* TMdiViewManager::NewViewShowing(int kind, std::unique_ptr<TPerson> person) {
   TAhnenView* view = CreateView(kind);
   try {
     view->setPerson(std::move(person));
@@ -332,7 +283,7 @@ TAhnenView* TViewManager::NewViewShowing(int kind, std::unique_ptr<TPerson> pers
   return view;
 }
 
-std::unique_ptr<TPerson> TViewManager::ReadPerson(int personId) {
+std::unique_ptr<TPerson> TMdiViewManager::ReadPerson(int personId) {
   std::unique_ptr<TPerson> person = AhnenDB ? AhnenDB->getPerson(personId) : nullptr;
   if (!person || person->Id <= 0) {
     ShowWarning(kNotFound);
@@ -341,11 +292,11 @@ std::unique_ptr<TPerson> TViewManager::ReadPerson(int personId) {
   return person;
 }
 
-void TViewManager::AddToHistory(const TPerson& person) {
+void TMdiViewManager::AddToHistory(const TPerson& person) {
   if (favourites_) favourites_->AddToHistory(person);
 }
 
-TAhnenView* TViewManager::OpenView(int kind, QWidget* requester, int personId) {
+TAhnenView* TMdiViewManager::OpenView(int kind, QWidget* requester, int personId) {
   if (personId <= 0) return nullptr;
   if (kind == vkPersonData) {
     if (TAhnenView* open = FindPersonView(personId)) {
@@ -356,7 +307,7 @@ TAhnenView* TViewManager::OpenView(int kind, QWidget* requester, int personId) {
   std::unique_ptr<TPerson> person = ReadPerson(personId);
   if (!person) return nullptr;
   auto* asking = qobject_cast<TAhnenView*>(requester);
-  if (Config && !Config->NeueFenster && asking && asking->ViewKind() == ClassKind(kind)) {
+  if (Config && !Config->NeueFenster && asking && asking->ViewKind() == ViewClassKind(kind)) {
     asking->setPerson(std::move(person));
     ShowView(asking);
     return asking;
@@ -365,7 +316,7 @@ TAhnenView* TViewManager::OpenView(int kind, QWidget* requester, int personId) {
   return NewViewShowing(kind, std::move(person));
 }
 
-TAhnenView* TViewManager::OpenPersonView(int personId) {
+TAhnenView* TMdiViewManager::OpenPersonView(int personId) {
   if (personId <= 0) return nullptr;
   std::unique_ptr<TPerson> person = ReadPerson(personId);
   if (!person) return nullptr;
@@ -376,7 +327,7 @@ TAhnenView* TViewManager::OpenPersonView(int personId) {
   }
 }
 
-void TViewManager::SwitchView(int kind) {
+void TMdiViewManager::SwitchView(int kind) {
   QWidget* active = ActiveWindow();
   if (auto* view = qobject_cast<TAhnenView*>(active)) {
     QMdiSubWindow* sub = SubWindowOf(view);
@@ -415,16 +366,18 @@ void TViewManager::SwitchView(int kind) {
   }
 }
 
-void TViewManager::MarkAsFavourite(int personId) {
+void TMdiViewManager::MarkAsFavourite(int personId) {
   if (!favourites_ || !AhnenDB) return;
   if (auto person = AhnenDB->getPerson(personId); person && person->Id > 0) favourites_->AddFavourite(*person);
 }
 
-void TViewManager::ShowSelectedPersons() { ShowSelectionWindow(*this); }
+void TMdiViewManager::ShowSelectedPersons() {
+  if (FrameHooks().showSelection) FrameHooks().showSelection(*this);
+}
 
 // --- activation --------------------------------------------------------------------------
 
-void TViewManager::SubWindowActivated(QMdiSubWindow* sub) {
+void TMdiViewManager::SubWindowActivated(QMdiSubWindow* sub) {
   QWidget* now = sub ? sub->widget() : nullptr;
   if (!now) {
     // The area also loses its active window while a dialog or another
@@ -445,7 +398,7 @@ void TViewManager::SubWindowActivated(QMdiSubWindow* sub) {
   else ViewActivated(now);
 }
 
-void TViewManager::ViewActivated(QWidget* window, bool flag) {
+void TMdiViewManager::ViewActivated(QWidget* window, bool flag) {
   Log("ViewActivated: sender.ClassName=" + FromQ(ClassOf(window)));
   auto* view = qobject_cast<TAhnenView*>(window);
   if (view && view->ViewKind() >= vkNachfahren && view->ViewKind() <= vkGraph)
@@ -455,12 +408,12 @@ void TViewManager::ViewActivated(QWidget* window, bool flag) {
     Config->LastPerson = view->GetPersonId();
 }
 
-void TViewManager::ViewDeactivated(QWidget* window) {
+void TMdiViewManager::ViewDeactivated(QWidget* window) {
   Log("ViewDeactivated: sender.ClassName=" + FromQ(ClassOf(window)));
   ShowActiveViewKind(window);
 }
 
-void TViewManager::ShowActiveViewKind(const QWidget* leaving) {
+void TMdiViewManager::ShowActiveViewKind(const QWidget* leaving) {
   // A tool window may report its deactivation after the main window took
   // over again: the view active there still owns the buttons.
   auto* view = qobject_cast<TAhnenView*>(OpenWindowOf(Mdi()->currentSubWindow()));
@@ -472,67 +425,9 @@ void TViewManager::ShowActiveViewKind(const QWidget* leaving) {
 
 // --- drag and drop ---------------------------------------------------------------------------
 
-std::unique_ptr<QMimeData> TViewManager::PersonMime(const std::vector<int>& ids) {
-  auto data = std::make_unique<QMimeData>();
-  QByteArray text;
-  for (int id : ids) text += QByteArray::number(id) + '\n';
-  data->setData(QString::fromLatin1(kPersonMimeType), text);
-  data->setData(QString::fromLatin1(kPersonOriginMimeType), QByteArray::number(QCoreApplication::applicationPid()));
-  return data;
-}
-
-std::vector<int> TViewManager::PersonIds(const QMimeData* data) {
-  std::vector<int> ids;
-  if (!data) return ids;
-  for (const QByteArray& line : data->data(QString::fromLatin1(kPersonMimeType)).split('\n')) {
-    bool ok = false;
-    const int id = line.trimmed().toInt(&ok);
-    if (ok && id > 0) ids.push_back(id);
-  }
-  return ids;
-}
-
-bool TViewManager::HasOwnPersons(const QMimeData* data) {
-  return data && data->hasFormat(QString::fromLatin1(kPersonMimeType)) &&
-         data->data(QString::fromLatin1(kPersonOriginMimeType)) ==
-             QByteArray::number(QCoreApplication::applicationPid());
-}
-
-bool TViewManager::CarriesPerson(const QMimeData* data, QWidget* source) {
-  QWidget* owner = source ? OwnerOf(source) : nullptr;
-  return qobject_cast<TSuchenDlg*>(owner) || qobject_cast<TAhnenView*>(owner) || HasOwnPersons(data);
-}
-
-std::vector<int> TViewManager::DroppedPersons(const QMimeData* data, QWidget* source, bool onlyOne) {
-  // The ids a drag carries are the persons dragged (a parent dragged out of
-  // a person view, say); without them, the window it comes from answers.
-  if (HasOwnPersons(data)) {
-    std::vector<int> ids = PersonIds(data);
-    if (onlyOne && ids.size() > 1) ids.resize(1);
-    return ids;
-  }
-  QWidget* owner = source ? OwnerOf(source) : nullptr;
-  std::vector<int> ids;
-  if (auto* view = qobject_cast<TAhnenView*>(owner)) {
-    ids.push_back(view->GetPersonId());
-  } else if (auto* list = qobject_cast<TSuchenDlg*>(owner)) {
-    if (onlyOne) {
-      if (auto p = list->GetSelectedPerson()) ids.push_back(p->Id);
-    } else {
-      for (const auto& p : list->GetSelectedPersons()) ids.push_back(p->Id);
-    }
-  }
-  return ids;
-}
-
-int TViewManager::DroppedPerson(const QMimeData* data, QWidget* source) {
-  const std::vector<int> ids = DroppedPersons(data, source, true);
-  return ids.empty() ? 0 : ids.front();
-}
-
-bool TViewManager::AcceptsDrop(QWidget* target, const QMimeData* data, QWidget* source) const {
+bool TMdiViewManager::AcceptsDrop(QWidget* target, const QMimeData* data, QWidget* source) const {
   if (!AhnenDB) return false;
-  QWidget* owner = source ? OwnerOf(source) : nullptr;
+  QWidget* owner = source ? DragOwnerOf(source) : nullptr;
   const bool fromList = qobject_cast<TSuchenDlg*>(owner) != nullptr;
   auto* fromView = qobject_cast<TAhnenView*>(owner);
   if (qobject_cast<TAhnenView*>(target)) return fromList || fromView || HasOwnPersons(data);
@@ -542,8 +437,8 @@ bool TViewManager::AcceptsDrop(QWidget* target, const QMimeData* data, QWidget* 
   return fromList || HasOwnPersons(data);
 }
 
-void TViewManager::ViewFromDragDrop(QWidget* target, const QMimeData* data, QWidget* source) {
-  QWidget* owner = source ? OwnerOf(source) : nullptr;
+void TMdiViewManager::ViewFromDragDrop(QWidget* target, const QMimeData* data, QWidget* source) {
+  QWidget* owner = source ? DragOwnerOf(source) : nullptr;
   Log("ViewFromDragDrop:");
   Log("  Quelle: " + FromQ(ClassOf(source)));
   Log("  Quelle gehört zu: " + FromQ(ClassOf(owner)));

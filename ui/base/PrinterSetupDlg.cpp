@@ -1,4 +1,4 @@
-#include "ui/print/PrinterSetupDlg.h"
+#include "ui/base/PrinterSetupDlg.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/base/Help.h"
 #include "ui/widgets/ControlBuilder.h"
-#include "ui/tools/Help.h"
 
 namespace {
 const QPageSize::PageSizeId kPapers[] = {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::Letter,

@@ -1,6 +1,6 @@
-#include "ui/desk/AhnenView.h"
+#include "ui/base/AhnenView.h"
 
-#include "ui/desk/ViewManager.h"
+#include "ui/base/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/QtText.h"
 

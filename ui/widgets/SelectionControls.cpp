@@ -1,9 +1,9 @@
-#include "ui/search/SelectionControls.h"
+#include "ui/widgets/SelectionControls.h"
 
 #include <QDragEnterEvent>
 #include <QMimeData>
 
-#include "ui/desk/ViewManager.h"
+#include "ui/widgets/PersonMime.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ QMimeData* TSelectionListBox::mimeData(const QList<QListWidgetItem*>& items) con
   std::vector<int> ids;
   for (int row = 0; row < count(); ++row)
     if (items.contains(item(row))) ids.push_back(IdOf(item(row)));
-  return ids.empty() ? nullptr : TViewManager::PersonMime(ids).release();
+  return ids.empty() ? nullptr : PersonMime(ids).release();
 }
 
 bool TSelectionListBox::Takes(const QMimeData* data, QObject* source) const {

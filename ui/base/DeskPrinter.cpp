@@ -1,4 +1,4 @@
-#include "ui/print/DeskPrinter.h"
+#include "ui/base/DeskPrinter.h"
 
 #include <QCoreApplication>
 #include <QPrintDialog>
@@ -8,7 +8,7 @@
 #include "print/PageOrder.h"
 #include "render/PagePlayer.h"
 #include "render/PageStore.h"
-#include "ui/print/PrinterSetupDlg.h"
+#include "ui/base/PrinterSetupDlg.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
 

@@ -1,4 +1,4 @@
-#include "ui/tools/Help.h"
+#include "ui/base/Help.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #pragma once
 
 class QImage;
-class TDeskView;
+class IDesk;
 class TPagePrinter;
 
 inline constexpr const char* kActiveWindowPrintTitle = "Vorschau Ausdruck 'Aktuelles Formular'";
@@ -14,4 +14,4 @@ inline constexpr const char* kActiveWindowPrintTitle = "Vorschau Ausdruck 'Aktue
 // proportions, at the top left.
 void PrintWindowPicture(const QImage& picture, TPagePrinter& printer);
 // Nothing happens without an active child window.
-void PrintActiveWindow(TDeskView& desk);
+void PrintActiveWindow(IDesk& desk);

@@ -1,0 +1,42 @@
+// The floating tool windows that live as long as the main window: the quick
+// and the extended search, favourites and sources. Their features register
+// how each is made; the main window makes them at start-up, shows and hides
+// them with the database, empties them when it closes and keeps their
+// settings in the project file.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+class TIniFile;
+
+enum class TToolWindowRole { QuickSearch, ExtendedSearch, Favourites, Sources };
+
+class IToolWindow {
+ public:
+  virtual ~IToolWindow() = default;
+  virtual QWidget* Window() = 0;
+  // Empties what it shows of the database that closes.
+  virtual void Clear() = 0;
+  // Its settings in the project file: read after a database opened,
+  // written before it closes.
+  virtual void ReadSettings(TIniFile& ini) {}
+  virtual void WriteSettings(TIniFile& ini) {}
+  // Told when the user closes the window (its tool button is released).
+  void OnClosed(std::function<void()> closed) { closed_ = std::move(closed); }
+
+ protected:
+  void ReportClosed() {
+    if (closed_) closed_();
+  }
+
+ private:
+  std::function<void()> closed_;
+};
+
+// Makes the window of a role with its parent (the main window).
+using TToolWindowFactory = std::function<IToolWindow*(QWidget* parent)>;
+void RegisterToolWindow(TToolWindowRole role, TToolWindowFactory factory);
+// A new tool window of the role; throws EOrvelin "Fenster kann nicht
+// erzeugt werden" when no feature registered one.
+IToolWindow* MakeToolWindow(TToolWindowRole role, QWidget* parent);
