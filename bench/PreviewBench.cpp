@@ -21,9 +21,9 @@
 #include "core/Project.h"
 #include "db/AhnenDB.h"
 #include "render/PageStore.h"
+#include "ui/base/Preview2.h"
+#include "ui/base/PreviewPage.h"
 #include "ui/print/DruckListe.h"
-#include "ui/print/Preview2.h"
-#include "ui/print/PreviewPage.h"
 #include "ui/widgets/DialogRunner.h"
 
 namespace {
