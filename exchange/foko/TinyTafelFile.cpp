@@ -6,11 +6,11 @@
 
 #include "core/Clock.h"
 #include "core/CodePage.h"
+#include "core/EnglishDate.h"
 #include "core/TextFile.h"
 #include "core/Utf8.h"
 #include "db/PrefixRange.h"
 #include "exchange/foko/TinyTafelTable.h"
-#include "exchange/gedcom/GedDates.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::vector<std::string> TinyTafelLines(const TSurnameRows& rows, const TTinyTaf
     if (!TrimmedText(row[C::OrtBis]).empty()) line += "/" + text(row[C::OrtBis]);
     lines.push_back(std::move(line));
   }
-  lines.push_back("W " + DateToGedcom(today, 0));
+  lines.push_back("W " + DateInEnglishWords(today).value_or(""));
   return lines;
 }
 

@@ -1,5 +1,5 @@
-// The naming rules: the default lines against the templates they are made
-// of, how lines become rules, and the renaming with its order of rules,
+// The naming rules: the former default lines against names worked out by
+// hand, how lines become rules, and the renaming with its order of rules,
 // whole-word matching and the bounds that make every renaming end.
 #include <gtest/gtest.h>
 
@@ -13,93 +13,10 @@
 
 namespace {
 
-// The default file as its templates describe it, built here independently
-// of the table in the core.
-std::vector<std::string> DefaultsFromTemplates() {
-  std::vector<std::string> lines;
-  const auto ancestors = [&](const std::string& u, const std::string& v, bool tight) {
-    const std::string eq = tight ? "= " : " = ";
-    for (const char* line :
-         {"{U}Grossvater von Vater{=}{V}Grossvater", "{U}Grossvater von Mutter = {V}Grossvater",
-          "{U}Grossmutter von Vater = {V}Grossmutter", "{U}Grossmutter von Mutter = {V}Grossmutter",
-          "Vater von {U}Grossvater{=}{V}Grossvater", "Vater von {U}Grossmutter = {V}Grossvater",
-          "Mutter von {U}Grossvater = {V}Grossmutter", "Mutter von {U}Grossmutter = {V}Grossmutter"}) {
-      std::string s = line;
-      for (const auto& [token, value] : {std::pair<std::string, std::string>{"{U}", u}, {"{V}", v}, {"{=}", eq}})
-        for (std::size_t at; (at = s.find(token)) != std::string::npos;) s.replace(at, token.size(), value);
-      lines.push_back(s);
-    }
-  };
-  const auto descendants = [&](const std::string& u, const std::string& v) {
-    for (const std::string& s :
-         {u + "Enkel von Sohn = " + v + "Enkel", u + "Enkelin von Sohn = " + v + "Enkelin",
-          u + "Enkel von Tochter = " + v + "Enkel", u + "Enkelin von Tochter = " + v + "Enkelin",
-          "Sohn von " + u + "Enkel = " + v + "Enkel", "Sohn von " + u + "Enkelin = " + v + "Enkel",
-          "Tochter von " + u + "Enkel = " + v + "Enkelin", "Tochter von " + u + "Enkelin = " + v + "Enkelin"})
-      lines.push_back(s);
-  };
-  const auto prefix = [](int n) { return std::to_string(n) + "xUr-"; };
-  for (int n = 11; n >= 2; --n) ancestors(prefix(n), prefix(n + 1), true);
-  ancestors("Ur-", "2xUr-", false);
-  ancestors("", "Ur-", false);
-  for (const char* s : {"Vater von Vater = Grossvater", "Vater von Mutter = Grossvater",
-                        "Mutter von Vater = Grossmutter", "Mutter von Mutter = Grossmutter"})
-    lines.push_back(s);
-  for (int n = 11; n >= 2; --n) descendants(prefix(n), prefix(n + 1));
-  descendants("Ur-", "2xUr-");
-  for (const char* s : {"Enkel von Sohn = Ur-Enkel", "Enkel von Tochter = Ur-Enkel", "Enkelin von Sohn = Ur-Enkelin",
-                        "Enkelin von Tochter = Ur-Enkelin", "Sohn von Enkel = Ur-Enkel", "Sohn von Enkelin = Ur-Enkel",
-                        "Tochter von Enkel = Ur-Enkelin", "Tochter von Enkelin = Ur-Enkelin", "Sohn von Sohn = Enkel",
-                        "Sohn von Tochter = Enkel", "Tochter von Sohn = Enkelin", "Tochter von Tochter = Enkelin"})
-    lines.push_back(s);
-  for (const char* s : {"Sohn von Mutter = Bruder",
-                        "Sohn von Vater = Bruder",
-                        "Tochter von Mutter = Schwester",
-                        "Tochter von Vater = Schwester",
-                        "Schwester von Mutter = Tante",
-                        "Schwester von Vater = Tante",
-                        "Bruder von Mutter = Onkel",
-                        "Bruder von Vater = Onkel",
-                        "Tochter von Grossvater = Tante",
-                        "Tochter von Grossmutter = Tante",
-                        "Sohn von Grossvater = Onkel",
-                        "Sohn von Grossmutter = Onkel",
-                        "Schwester von Grossmutter = Grosstante",
-                        "Schwester von Grossvater = Grosstante",
-                        "Bruder von Grossmutter = Grossonkel",
-                        "Bruder von Grossvater = Grossonkel",
-                        "Sohn von Bruder = Neffe",
-                        "Enkelin von Vater = Nichte",
-                        "Enkelin von Mutter = Nichte",
-                        "Neffe von Ehemann = Neffe",
-                        "Neffe von Ehefrau = Neffe",
-                        "Nichte von Ehemann = Nichte",
-                        "Nichte von Ehefrau = Nichte",
-                        "Enkel von Vater = Neffe",
-                        "Enkel von Mutter = Neffe",
-                        "Enkel von Bruder = Grossneffe",
-                        "Enkelin von Schwester = Grossnichte",
-                        "Ehemann von Schwester = Schwager",
-                        "Ehefrau von Bruder = Schwägerin",
-                        "Ehemann von Tante = Onkel",
-                        "Ehefrau von Onkel = Tante",
-                        "Schwester von Ehemann = Schwägerin",
-                        "Bruder von Ehefrau = Schwager",
-                        "Enkelin von Grossmutter = Cousine",
-                        "Enkelin von Grossvater = Cousine",
-                        "Enkel von Grossmutter = Cousin",
-                        "Enkel von Grossvater = Cousin"})
-    lines.push_back(s);
-  for (int n = 1; n <= 7; ++n) {
-    const std::string u = n == 1 ? "Ur-" : prefix(n);
-    const std::string d = std::to_string(n + 1) + ".Grades";
-    for (const std::string& s :
-         {u + "Enkelin von " + u + "Grossmutter = Cousine," + d, u + "Enkelin von " + u + "Grossvater = Cousine," + d,
-          u + "Enkel von " + u + "Grossmutter = Cousin," + d, u + "Enkel von " + u + "Grossvater = Cousin," + d})
-      lines.push_back(s);
-  }
-  return lines;
-}
+struct TRenaming {
+  const char* phrase;
+  const char* name;
+};
 
 std::string Translate(const std::string& phrase, const TRelationRules& rules) {
   TRecordedRun run;
@@ -108,11 +25,11 @@ std::string Translate(const std::string& phrase, const TRelationRules& rules) {
 
 }  // namespace
 
-TEST(RelationRulesTest, FormerDefaultsAreTheTemplatesInOrder) {
+TEST(RelationRulesTest, FormerDefaultsAreQuotedAsTheyStand) {
   const std::vector<std::string>& lines = FormerRelationNameLines();
   ASSERT_EQ(lines.size(), 265u);
-  EXPECT_EQ(lines, DefaultsFromTemplates());
-  // Landmarks quoted as they stand, the blank before "=" included.
+  // Landmarks quoted from the former file, a missing blank before "="
+  // included: a user's file is compared with them line by line.
   EXPECT_EQ(lines[0], "11xUr-Grossvater von Vater= 12xUr-Grossvater");
   EXPECT_EQ(lines[4], "Vater von 11xUr-Grossvater= 12xUr-Grossvater");
   EXPECT_EQ(lines[80], "Ur-Grossvater von Vater = 2xUr-Grossvater");
@@ -120,6 +37,64 @@ TEST(RelationRulesTest, FormerDefaultsAreTheTemplatesInOrder) {
   EXPECT_EQ(lines[237], "Ur-Enkelin von Ur-Grossmutter = Cousine,2.Grades");
   EXPECT_EQ(lines[264], "7xUr-Enkel von 7xUr-Grossvater = Cousin,8.Grades");
 }
+
+class FormerRenamingTest : public ::testing::TestWithParam<TRenaming> {};
+
+// The former rules alone, worked through by hand: in each round the first
+// rule of the file that occurs replaces its first occurrence. The file lists
+// the ancestors first (the far ones before the near ones), then the
+// descendants, then siblings, uncles, nephews and in-laws, last the cousins
+// of higher degrees.
+TEST_P(FormerRenamingTest, GivesTheName) {
+  const TRelationRules rules = ParseRelationRules(FormerRelationNameLines());
+  EXPECT_EQ(Translate(GetParam().phrase, rules), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RelationRulesTest, FormerRenamingTest,
+    ::testing::Values(
+        // The mother's father.
+        TRenaming{" Vater von Mutter ", " Grossvater "},
+        // Vater von Vater -> Grossvater, Mutter von Grossvater -> Ur-Grossmutter.
+        TRenaming{" Mutter von Vater von Vater ", " Ur-Grossmutter "},
+        // Vater von Mutter comes before Mutter von Mutter; then Grossvater
+        // von Mutter -> Ur-Grossvater.
+        TRenaming{" Vater von Mutter von Mutter ", " Ur-Grossvater "},
+        // Five fathers: Grossvater, Ur-Grossvater, 2xUr-, 3xUr-Grossvater.
+        TRenaming{" Vater von Vater von Vater von Vater von Vater ", " 3xUr-Grossvater "},
+        TRenaming{" Sohn von Tochter ", " Enkel "},
+        // Sohn von Sohn -> Enkel, Tochter von Enkel -> Ur-Enkelin.
+        TRenaming{" Tochter von Sohn von Sohn ", " Ur-Enkelin "},
+        TRenaming{" Tochter von Vater ", " Schwester "},
+        // Vater von Mutter -> Grossvater, Sohn von Grossvater -> Onkel.
+        TRenaming{" Sohn von Vater von Mutter ", " Onkel "},
+        // Mutter von Vater -> Grossmutter, Tochter von Grossmutter -> Tante.
+        TRenaming{" Tochter von Mutter von Vater ", " Tante "},
+        // The descendants come first: Tochter von Sohn -> Enkelin, Enkelin
+        // von Vater -> Nichte.
+        TRenaming{" Tochter von Sohn von Vater ", " Nichte "},
+        // A brother's grandson: the descendants fold to Ur-Enkel von Vater,
+        // for which the former file has no rule.
+        TRenaming{" Sohn von Sohn von Sohn von Vater ", " Ur-Enkel von Vater "},
+        // Vater von Vater -> Grossvater, Tochter von Sohn -> Enkelin, Enkelin
+        // von Grossvater -> Cousine.
+        TRenaming{" Tochter von Sohn von Vater von Vater ", " Cousine "},
+        // Grossvater, Ur-Grossvater; Sohn von Sohn -> Enkel, Enkel von Sohn
+        // -> Ur-Enkel; Ur-Enkel von Ur-Grossvater -> Cousin,2.Grades.
+        TRenaming{" Sohn von Sohn von Sohn von Vater von Vater von Vater ", " Cousin,2.Grades "},
+        // Grossvater, Mutter von Grossvater -> Ur-Grossmutter (before Vater
+        // von Mutter), Vater von Ur-Grossmutter -> 2xUr-Grossvater; Enkel,
+        // Ur-Enkel, Tochter von Ur-Enkel -> 2xUr-Enkelin; 2xUr-Enkelin von
+        // 2xUr-Grossvater -> Cousine,3.Grades.
+        TRenaming{" Tochter von Sohn von Sohn von Sohn von Vater von Mutter von Vater von Vater ",
+                  " Cousine,3.Grades "},
+        // In-laws: Tochter von Vater -> Schwester, Ehemann von Schwester -> Schwager.
+        TRenaming{" Ehemann von Tochter von Vater ", " Schwager "},
+        TRenaming{" Ehefrau von Sohn von Mutter ", " Schwägerin "},
+        TRenaming{" Tochter von Vater von Ehemann ", " Schwägerin "},
+        // Grossvater, Sohn von Grossvater -> Onkel, Ehefrau von Onkel -> Tante.
+        TRenaming{" Ehefrau von Sohn von Vater von Vater ", " Tante "}),
+    NameCases(&TRenaming::phrase));
 
 TEST(RelationRulesTest, DefaultsKeepTheFormerLinesInOrderAndNeverDisagree) {
   const std::vector<std::string>& lines = DefaultRelationNameLines();
@@ -153,11 +128,6 @@ TEST(RelationRulesTest, LinesWithoutEqualsArePassedOverAndSidesAreTrimmed) {
   EXPECT_EQ(rules[3].FromText, " Tochter von Vater ");
   EXPECT_EQ(rules[3].ToText, " Schwester ");
 }
-
-struct TRenaming {
-  const char* phrase;
-  const char* name;
-};
 
 class DefaultRenamingTest : public ::testing::TestWithParam<TRenaming> {};
 

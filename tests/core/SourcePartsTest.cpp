@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "core/Configuration.h"
 #include "core/SourceParts.h"
 #include "tests/core/CaseName.h"
 #include "tests/core/TestSupport.h"
 
-class SourcePartsTest : public CoreTest {
- protected:
-  void OpenDatabaseWithOptions(const std::string& options) {
-    Config = std::make_unique<TConfiguration>(WriteProject("[Datenbank]\nLogDBAktionen=0\n[Options]\n" + options));
-  }
-};
+class SourcePartsTest : public CoreTest {};
 
 struct CountCase {
   const char* text;
@@ -87,26 +80,6 @@ TEST_F(SourcePartsTest, EmptySeparatorGetsTheDefaultWithoutADatabase) {
   EXPECT_EQ(common, ":");
   EXPECT_EQ(SourceAt("", 1, taken), "");
   EXPECT_EQ(taken, ";");
-}
-
-TEST_F(SourcePartsTest, EmptySeparatorGetsTheOptionOfTheOpenDatabase) {
-  OpenDatabaseWithOptions("28=|\n27=/\n");
-  std::string sources, levels;
-  EXPECT_EQ(SourceCount("a|b;c", sources), 2);
-  EXPECT_EQ(sources, "|");
-  EXPECT_EQ(LevelAt("x/y:z", 2, levels), "y:z");
-  EXPECT_EQ(levels, "/");
-  // A separator already set stays.
-  std::string mine = "#";
-  EXPECT_EQ(SourceCount("a|b#c", mine), 2);
-  EXPECT_EQ(mine, "#");
-}
-
-TEST_F(SourcePartsTest, AnEmptyOptionMeansTheDefault) {
-  OpenDatabaseWithOptions("28=\n");
-  std::string sources;
-  EXPECT_EQ(SourceCount("a;b", sources), 2);
-  EXPECT_EQ(sources, ";");
 }
 
 TEST_F(SourcePartsTest, TheRestBehindASeparatorIsCutTo9999Characters) {

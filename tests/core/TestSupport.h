@@ -36,7 +36,8 @@ class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Writes a project file with the given text (CR LF added per line).
+  // Writes a project file with the given text (CR LF added per line); no
+  // tables beside it (DbProjectTest in tests/db writes projects that open).
   std::string WriteProject(const std::string& text, const std::string& name = "Test.ov") const;
 
   TTempDir dir;

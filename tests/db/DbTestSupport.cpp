@@ -8,12 +8,20 @@
 #include <cstdlib>
 
 #include "core/Configuration.h"
+#include "core/Paths.h"
 #include "core/Project.h"
 #include "core/TextFile.h"
 #include "db/Schema.h"
 
+std::string DbProjectTest::WriteProject(const std::string& text, const std::string& name) const {
+  const std::string project = CoreTest::WriteProject(text, name);
+  const std::string dbPath = ExtractFilePath(project);
+  if (!FileExists(dbPath + "Person.DB")) CreateDatabaseFiles(dbPath, dbPath + "nowhere/");
+  return project;
+}
+
 void OvtoolProjectTest::SetUp() {
-  CoreTest::SetUp();
+  DbProjectTest::SetUp();
   CreateDatabaseFiles(dir.Path(), "");
   project = dir.File("Orvelin.ov");
   dir.Write("Orvelin.ov", NewProjectFileText("Test", dir.Path() + "media/"));
@@ -38,7 +46,7 @@ void OvtoolProjectTest::Marry(int mann, int frau) {
 }
 
 void DbTest::SetUp() {
-  CoreTest::SetUp();
+  DbProjectTest::SetUp();
   project = WriteProject("[Allgemein]\nTitel=Test\n[Datenbank]\nLogDBAktionen=1");
   Config = std::make_unique<TConfiguration>(project);
 }
@@ -46,7 +54,7 @@ void DbTest::SetUp() {
 void DbTest::TearDown() {
   if (Config) Config->CloseDatabase();
   Config.reset();
-  CoreTest::TearDown();
+  DbProjectTest::TearDown();
 }
 
 void DbTest::Reopen() {

@@ -24,11 +24,19 @@ TOvtoolResult RunOvtool(const TTempDir& dir, const std::string& args);
 // ends are CR LF).
 std::string RunOvtoolOnTerminal(const std::string& args);
 
+// Fixture of the tests that open project files: the configuration opens the
+// tables beside its file, so WriteProject also makes the tables of a new,
+// empty database there when there are none.
+class DbProjectTest : public CoreTest {
+ protected:
+  std::string WriteProject(const std::string& text, const std::string& name = "Test.ov") const;
+};
+
 // Fixture of the tests that run the built ovtool on a project: SetUp makes
 // a new, empty database with its project file "Orvelin.ov" (title "Test")
 // in the test's directory and opens it, for the test's own SetUp to fill
 // and close (CloseProject) before ovtool reads it.
-class OvtoolProjectTest : public CoreTest {
+class OvtoolProjectTest : public DbProjectTest {
  protected:
   void SetUp() override;
   // A person of these names, sex and parents, not yet inserted.
@@ -40,7 +48,7 @@ class OvtoolProjectTest : public CoreTest {
   std::string project;
 };
 
-class DbTest : public CoreTest {
+class DbTest : public DbProjectTest {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -14,13 +14,13 @@
 
 namespace {
 
-class OvtoolMergeTest : public CoreTest {
+class OvtoolMergeTest : public DbProjectTest {
  protected:
   // Johann Meier (1) entered again as Johan Mayer (2), born 1850, with his
   // son Karl (3); Mayer is selected, a favourite marked for the start and
   // in the history.
   void SetUp() override {
-    CoreTest::SetUp();
+    DbProjectTest::SetUp();
     project = WriteProject(
         "[Allgemein]\nTitel=Test\n[Favoriten]\nid0=2\nt0=Johan Mayer [2]\nch0=1\n[Verlauf]\nid0=2\n"
         "t0=13.12. 10:00  Johan Mayer [2]");

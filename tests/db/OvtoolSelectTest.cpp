@@ -11,13 +11,13 @@
 
 namespace {
 
-class OvtoolSelectTest : public CoreTest {
+class OvtoolSelectTest : public DbProjectTest {
  protected:
   using Result = TOvtoolResult;
 
   // Opa, his son Vater married to Mutter, their child Kind (ids 1 to 4).
   void SetUp() override {
-    CoreTest::SetUp();
+    DbProjectTest::SetUp();
     project = WriteProject("[Allgemein]\nTitel=Test");
     OpenProject(project);
     const auto add = [](const char* name, int sex, int vater, int mutter) {

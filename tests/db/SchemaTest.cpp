@@ -27,7 +27,7 @@ TEST_F(SchemaTest, NewDatabaseHoldsEightTablesAndSevenLists) {
                                              "religion.lst", "source.DB", "vorname.lst"}));
 }
 
-class OpeningTest : public CoreTest {
+class OpeningTest : public DbProjectTest {
  protected:
   // A database in dir without opening it.
   std::string NewDatabase() {

@@ -10,7 +10,7 @@
 #include "print/AttributeSet.h"
 #include "print/PrintFieldLists.h"
 #include "print/PrintSettingsPages.h"
-#include "tests/core/TestSupport.h"
+#include "tests/db/DbTestSupport.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ TEST(PrintFieldLists, AllTransfersMoveEverythingButNeverListANameTwice) {
   EXPECT_EQ(page.Available().size(), ListPageAttributes().size());
 }
 
-class PrintSettingsTest : public CoreTest {
+class PrintSettingsTest : public DbProjectTest {
  protected:
   std::unique_ptr<TConfiguration> Open(const std::string& text) {
     return std::make_unique<TConfiguration>(WriteProject(text));

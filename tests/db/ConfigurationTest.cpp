@@ -13,11 +13,11 @@
 #include "core/MediaDirectory.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
-#include "tests/core/TestSupport.h"
+#include "tests/db/DbTestSupport.h"
 
 namespace fs = std::filesystem;
 
-class ConfigurationTest : public CoreTest {
+class ConfigurationTest : public DbProjectTest {
  protected:
   std::unique_ptr<TConfiguration> Open(const std::string& text) {
     return std::make_unique<TConfiguration>(WriteProject(text));
@@ -508,7 +508,7 @@ struct CopiedMediaCase {
   const char* expected;     // "@copy/" standing for the copy's folder
 };
 
-class CopiedDatabaseTest : public CoreTest {
+class CopiedDatabaseTest : public DbProjectTest {
  protected:
   std::string Resolve(std::string s) const {
     for (const auto& [mark, path] : {std::pair{std::string("@orig/"), dir.Path() + "orig/"},

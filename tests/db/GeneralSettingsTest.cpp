@@ -8,19 +8,19 @@
 #include "core/GeneralSettings.h"
 #include "core/Paths.h"
 #include "tests/core/CaseName.h"
-#include "tests/core/TestSupport.h"
+#include "tests/db/DbTestSupport.h"
 
 namespace {
 
-class GeneralSettingsTest : public CoreTest {
+class GeneralSettingsTest : public DbProjectTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
+    DbProjectTest::SetUp();
     config = std::make_unique<TConfiguration>(WriteProject("[Allgemein]\nTitel=Alt\n[Datenbank]\nLogDBAktionen=0"));
   }
   void TearDown() override {
     config.reset();
-    CoreTest::TearDown();
+    DbProjectTest::TearDown();
   }
   std::unique_ptr<TConfiguration> config;
 };
