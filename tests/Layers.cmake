@@ -39,8 +39,8 @@ bench fuzz       -> *                                 # they measure and fuzz ev
 UI_FEATURE_TESTS = tests/ui/person tests/ui/search tests/ui/trees tests/ui/graphic tests/ui/print tests/ui/html tests/ui/exchange tests/ui/database tests/ui/analysis tests/ui/tools
 
 tests/integration -> CORE_LIBRARY                     # runs that span several subsystems
-tests/ui/support  -> ui/desk ui/base ui/widgets CORE_LIBRARY render   # the main window every window test opens
-UI_FEATURE_TESTS  -> ui/desk tests/ui/support         # a feature's windows open in the real main window
+tests/ui/support  -> ui/desk UI_FEATURES ui/base ui/widgets CORE_LIBRARY render   # the main window every window test opens, with every feature's windows
+UI_FEATURE_TESTS  -> ui/desk UI_FEATURES tests/ui/support   # windows are tested together (a view opened from a list, a hit dropped on a print window): faults live between them
 tests/ui/widgets tests/ui/base -> tests/ui/support
 tests/ui/desk     -> * tests/ui/support               # its menus open every feature's windows
 ]=])

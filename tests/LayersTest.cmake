@@ -45,7 +45,7 @@ put(tests/db/DbSupport.h "#include \"db/D.h\"\n#include \"tests/core/CoreSupport
 put(tests/html/HtmlTest.cpp "#include \"html/H.h\"\n#include \"print/P.h\"\n#include \"tests/db/DbSupport.h\"")
 put(tests/integration/RunTest.cpp "#include \"archive/Ar.h\"\n#include \"html/H.h\"\n#include \"tests/db/DbSupport.h\"")
 put(tests/ui/support/Env.h "#include \"ui/desk/Dk.h\"\n#include \"tests/db/DbSupport.h\"")
-put(tests/ui/person/PeTest.cpp "#include \"ui/person/Pe.h\"\n#include \"ui/desk/Dk.h\"\n#include \"tests/ui/support/Env.h\"")
+put(tests/ui/person/PeTest.cpp "#include \"ui/person/Pe.h\"\n#include \"ui/desk/Dk.h\"\n#include \"ui/search/S.h\"\n#include \"tests/ui/support/Env.h\"")
 put(tests/ui/desk/DeskTest.cpp "#include \"ui/person/Pe.h\"\n#include \"ui/search/S.h\"")
 # Data beside the tests is no source.
 put(tests/data/sample.ged "0 HEAD")
@@ -138,10 +138,12 @@ layer_case(tests/html/SupportTest.cpp "#include \"tests/graphic/GrSupport.h\""
   "tests/html/SupportTest.cpp:3: #include \"tests/graphic/GrSupport.h\" (tests/html -> tests/graphic not allowed)")
 layer_case(tests/integration/WindowTest.cpp "#include \"ui/widgets/W.h\""
   "tests/integration/WindowTest.cpp:3: #include \"ui/widgets/W.h\" (tests/integration -> ui/widgets not allowed)")
-layer_case(tests/ui/person/SidewaysTest.cpp "#include \"ui/search/S.h\""
-  "tests/ui/person/SidewaysTest.cpp:3: #include \"ui/search/S.h\" (tests/ui/person -> ui/search not allowed)")
-layer_case(tests/ui/support/Feature.h "#include \"ui/person/Pe.h\""
-  "tests/ui/support/Feature.h:3: #include \"ui/person/Pe.h\" (tests/ui/support -> ui/person not allowed)")
+# Window tests run the windows of several features together, but nothing
+# of the benches or the fuzzers.
+layer_case(tests/ui/person/BenchTest.cpp "#include \"bench/Bench.cpp\""
+  "tests/ui/person/BenchTest.cpp:3: #include \"bench/Bench.cpp\" (tests/ui/person -> bench not allowed)")
+layer_case(tests/ui/support/Fuzz.h "#include \"fuzz/Fuzz.cpp\""
+  "tests/ui/support/Fuzz.h:3: #include \"fuzz/Fuzz.cpp\" (tests/ui/support -> fuzz not allowed)")
 
 # A folder without a row.
 layer_case(newthing/N.cpp "#include \"core/C.h\""
