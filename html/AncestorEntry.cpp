@@ -1,7 +1,9 @@
 #include "html/AncestorEntry.h"
 
 #include "core/DateFormat.h"
+#include "core/Dates.h"
 #include "core/Media.h"
+#include "core/Sex.h"
 #include "db/Person.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
@@ -97,7 +99,7 @@ std::string TAncestorEntryWriter::MarriagePart(const TPartner& r, int i, int cou
 }
 
 std::string TAncestorEntryWriter::DivorcePart(const TPartner& r) {
-  if (r.ScheidungOrt.empty() && !Known(r.Scheidung)) return {};
+  if (r.ScheidungOrt.empty() && !DateGiven(r.Scheidung)) return {};
   std::string text = HtmlDivorceSign(*c_.settings);
   const std::string place = ebd_.Place(r.ScheidungOrt);
   if (!place.empty()) text += " " + HtmlText(place);
@@ -258,7 +260,7 @@ void TAncestorEntryWriter::WriteTail(THtmlPage& page, const TPersonDetail& a, in
       for (int i = 0; i < count; ++i)
         if (partnerOf(partners[static_cast<std::size_t>(i)]) != coParent)
           page << PartnerLine(partners[static_cast<std::size_t>(i)], i + 1, count) << "<br>\n";
-    if (a.Geschlecht == 0)
+    if (a.Geschlecht == sexMale)
       for (int i = 0; i < count; ++i)
         if (partnerOf(partners[static_cast<std::size_t>(i)]) == coParent)
           page << MarriageLine(partners[static_cast<std::size_t>(i)], i + 1, count) << "<br>\n";

@@ -6,6 +6,7 @@
 #include "core/DateFormat.h"
 #include "core/Dates.h"
 #include "core/RunProgress.h"
+#include "core/Sex.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"

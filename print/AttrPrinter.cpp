@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/DateFormat.h"
+#include "core/Dates.h"
+#include "core/Sex.h"
+#include "core/TextHelpers.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "db/LifeEvents.h"
@@ -15,14 +18,6 @@
 #include "print/PrintTextFile.h"
 
 namespace {
-
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
-bool Set(const std::string& s) { return !Trimmed(s).empty(); }
 
 std::string IdText(int id) { return " [" + std::to_string(id) + "]"; }
 
@@ -125,6 +120,8 @@ void TAttrPrinter::PrintBold(const std::string& text) {
   PrintWrapped(text);
   host_->SetFontBold(was);
 }
+
+bool TAttrPrinter::Set(const std::string& s) { return !TrimBlanksTabsAndLineBreaks(s).empty(); }
 
 // --- texts -------------------------------------------------------------------------
 
@@ -233,7 +230,7 @@ void TAttrPrinter::PrintHeadedName(const std::string& heading) {
   host_->SetFontBold(true);
   std::string name = person_->fullName();
   if (!heading.empty()) {
-    const std::string h = Trimmed(heading);
+    const std::string h = TrimBlanksTabsAndLineBreaks(heading);
     name = (!h.empty() && h.back() == ':') ? heading + name : heading + ") " + name;
   }
   PrintFragment(name);
@@ -257,7 +254,7 @@ void TAttrPrinter::PrintLifeDates() {
   auto events = [&](bool church) {
     for (const TLifeEventDef& e : LifeEvents()) {
       const std::string &date = p.*e.date, &place = p.*e.place;
-      if (e.church != church || ((date.empty() || date == kNoDate) && place.empty())) continue;
+      if (e.church != church || (!DateGiven(date) && place.empty())) continue;
       PrintWrapped(
           FormatEvent(std::string(", ") + e.printLead, p.*e.qualifier, date, withSources ? p.*e.source : "", place));
     }

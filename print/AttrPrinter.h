@@ -65,6 +65,8 @@ class TAttrPrinter : public TAttrPrinterInterface {
   TPrintArea* area_ = nullptr;
   TAttributeSet set_;
 
+  // A field counts as given when it holds more than blanks, tabs and line breaks.
+  static bool Set(const std::string& s);
   void PrintBold(const std::string& text);
   // Begins an entry: the text file's empty line and the bold heading and name.
   void PrintHeadedName(const std::string& heading);

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "core/DateFormat.h"
+#include "core/Dates.h"
 #include "core/Media.h"
+#include "core/Sex.h"
 #include "db/LifeEvents.h"
 #include "db/Person.h"
 #include "print/MissingPicture.h"
@@ -208,7 +210,7 @@ void TAttrPrinterKartei::PrintMarriages() {
       Indent(L3);
       auto event = [&](const char* label, bool always, int code, const std::string& date, const std::string& place,
                        const std::string& source) {
-        if (!always && !((DateSet(date) && code != dqSortOnly) || Set(place))) return;
+        if (!always && !((DateGiven(date) && code != dqSortOnly) || Set(place))) return;
         BreakLine();
         Label(label, L8);
         Value(FormatEvent("", code, date, source, place), 0);
@@ -227,7 +229,7 @@ void TAttrPrinterKartei::PrintMarriages() {
       }
       if (set_.test(28)) {
         const int partner = m->Partner ? m->Partner->Id : 0;
-        const int father = p.Geschlecht == 0 ? p.Id : partner, mother = p.Geschlecht == 0 ? partner : p.Id;
+        const int father = p.Geschlecht == sexMale ? p.Id : partner, mother = p.Geschlecht == sexMale ? partner : p.Id;
         bool first = true;
         std::size_t position = 0;
         for (const auto& child : p.children()) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-bool DateSet(const std::string& d) { return d.size() >= 10 && d != kNoDate; }
-
 // "mm.dd" of an entry and of a day, comparable as texts.
 std::string MonthDay(int month, int day) {
   std::string s = (month < 10 ? "0" : "") + std::to_string(month) + "." + (day < 10 ? "0" : "") + std::to_string(day);
@@ -42,8 +40,8 @@ std::string TCalendarPrinter::EventDate(const TPersonDetail& p) const {
   const bool death = ListOptions().int3 == 1;
   const std::string& first = death ? p.Tod : p.Geburt;
   const std::string& second = death ? p.Bestattung : p.Taufe;
-  if (DateSet(first)) return first;
-  if (DateSet(second)) return second;
+  if (FullDateGiven(first)) return first;
+  if (FullDateGiven(second)) return second;
   return kNoDate;
 }
 
@@ -56,7 +54,7 @@ std::string TCalendarPrinter::Search(IRunProgress& progress) {
   for (auto p = it.first(); p; p = it.next()) {
     if (++walked % 256 == 0 && progress.StopWanted()) break;
     const std::string date = EventDate(*p);
-    if (!DateSet(date)) continue;
+    if (!FullDateGiven(date)) continue;
     const int y = DateYear(date);
     if (y == 0 || y < fromYear_ || y > toYear_) continue;
     if (jubilee == 1 && (year_ - y) % 5 != 0) continue;

@@ -5,18 +5,13 @@
 
 #include "core/Configuration.h"
 #include "core/RunProgress.h"
+#include "core/TextHelpers.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 #include "print/PagePrinter.h"
 #include "print/PrintTextFile.h"
 
 namespace {
-
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
 
 std::string Padded(int count) {
   std::string n = std::to_string(count);
@@ -51,7 +46,7 @@ std::string TFrequencyListPrinter::Search(IRunProgress& progress) {
     values.clear();
     Values(*p, values);
     for (const std::string* v : values) {
-      std::string text = Trimmed(*v);
+      std::string text = TrimBlanksTabsAndLineBreaks(*v);
       if (text.empty()) continue;
       auto [at, fresh] = counts.try_emplace(text, 0);
       if (fresh) order.push_back(text);

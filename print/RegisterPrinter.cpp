@@ -14,7 +14,7 @@ bool TRegisterPrinter::SourceMatches(const std::string& source) const {
 }
 
 std::string TRegisterPrinter::KeyOf(const std::string& date) {
-  if (date.size() < 10 || date == kNoDate) return "";
+  if (!FullDateGiven(date)) return "";
   return date.substr(0, 4) + "-" + date.substr(5, 2) + "-" + date.substr(8, 2);
 }
 
