@@ -15,13 +15,6 @@
 #include "print/PrintHost.h"
 #include "print/PrintTextFile.h"
 
-namespace {
-
-bool Set(const std::string& s) { return s.find_first_not_of(" \t\r\n") != std::string::npos; }
-bool DateSet(const std::string& d) { return !d.empty() && d != kNoDate; }
-
-}  // namespace
-
 void TAttrPrinterKartei::SetPhotoGrid(int columns, int ratioPercent) {
   columns_ = std::max(1, columns);
   ratio_ = ratioPercent <= 1 ? 100 : ratioPercent;
@@ -151,7 +144,7 @@ int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& he
     Label(entries[i - 1].Title + ": ", L15);
     Value(entries[i - 1].Text + " ", 0);
   }
-  if (set_.test(21) && !p.Kommentar.empty()) {
+  if (set_.test(attrKommentar) && !p.Kommentar.empty()) {
     BreakLine();
     Label("Kommentar:", L15);
     Indent(L15);
@@ -161,7 +154,7 @@ int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& he
     }
     Outdent(L15);
   }
-  if (set_.test(26) || set_.test(27)) {
+  if (set_.test(attrVater) || set_.test(attrMutter)) {
     SectionRule();
     auto parent = [&](const char* label, int id, TPerson& (TPersonDetail::*get)()) {
       Label(label, L15);
@@ -169,12 +162,12 @@ int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& he
       if (id > 0) Value((p.*get)().listText(), 0);
       Outdent(L15);
     };
-    if (set_.test(26)) parent("Vater:", p.Vater, &TPersonDetail::father);
-    if (set_.test(26) && set_.test(27)) BreakLine();
-    if (set_.test(27)) parent("Mutter:", p.Mutter, &TPersonDetail::mother);
+    if (set_.test(attrVater)) parent("Vater:", p.Vater, &TPersonDetail::father);
+    if (set_.test(attrVater) && set_.test(attrMutter)) BreakLine();
+    if (set_.test(attrMutter)) parent("Mutter:", p.Mutter, &TPersonDetail::mother);
   }
   PrintMarriages();
-  if (set_.test(24) && !p.links().Empty()) {
+  if (set_.test(attrBeziehungen) && !p.links().Empty()) {
     SectionRule();
     Label("Weitere Beziehungen: ", 0);
     for (const auto& link : p.links()) {
@@ -183,8 +176,8 @@ int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& he
       Value(link->Person ? link->Person->listText() : "", 0);
     }
   }
-  if (set_.test(23)) PrintPhotos();
-  if (set_.test(105)) PrintOtherMedia();
+  if (set_.test(attrFotos)) PrintPhotos();
+  if (set_.test(attrAndereMedien)) PrintOtherMedia();
   return area.y + lineHeight_;
 }
 
@@ -197,7 +190,7 @@ void TAttrPrinterKartei::PrintMarriages() {
     Label(std::to_string(position + 1) + close, L3);
     Value(child.firstNameDatesPlaceId(), 0);
   };
-  if (set_.test(25) && !p.partners().Empty()) {
+  if (set_.test(attrEhen) && !p.partners().Empty()) {
     SectionRule();
     Label("Ehen/Partnerschaften: ", Letters(15));
     int n = 0;
@@ -227,7 +220,7 @@ void TAttrPrinterKartei::PrintMarriages() {
         }
         Outdent(L10);
       }
-      if (set_.test(28)) {
+      if (set_.test(attrKinder)) {
         const int partner = m->Partner ? m->Partner->Id : 0;
         const int father = p.Geschlecht == sexMale ? p.Id : partner, mother = p.Geschlecht == sexMale ? partner : p.Id;
         bool first = true;
@@ -249,7 +242,7 @@ void TAttrPrinterKartei::PrintMarriages() {
       Outdent(L12);
     }
   }
-  if (set_.test(28)) {
+  if (set_.test(attrKinder)) {
     std::size_t left = 0;
     for (const auto& child : p.children()) left += done.count(child->Id) ? 0 : 1;
     if (left == 0) return;
@@ -305,7 +298,7 @@ void TAttrPrinterKartei::PrintPhotos() {
     }
     {
       std::vector<std::string> captions{photos[k]->Title};
-      if (set_.test(106)) captions.push_back(photos[k]->File);
+      if (set_.test(attrFotoDateinamen)) captions.push_back(photos[k]->File);
       int y = cell.bottom;
       for (const std::string& caption : captions) {
         const int width = c.TextWidth(caption);
