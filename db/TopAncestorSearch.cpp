@@ -39,7 +39,7 @@ bool HasGenerations(TAhnenDB& db, const TPerson& person, int generations) {
 }  // namespace
 
 TTopAncestorCriteria TTopAncestorCriteria::FromOptions(const TDruckListOptions& options) {
-  return {options.int1, !options.bool1};
+  return {options.ChildGenerations(), !options.MenOnly()};
 }
 
 std::string TTopAncestorResult::StatusText() const {

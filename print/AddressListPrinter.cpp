@@ -15,7 +15,9 @@
 
 namespace {
 
-std::string Salutation(const TPersonDetail& p) { return p.Geschlecht == 0 ? "Herr" : p.Geschlecht == 1 ? "Frau" : ""; }
+std::string Salutation(const TPersonDetail& p) {
+  return p.Geschlecht == sexMale ? "Herr" : p.Geschlecht == sexFemale ? "Frau" : "";
+}
 
 std::string Surname(const TPersonDetail& p) { return p.Famname.empty() ? p.Nachname : p.Famname; }
 
@@ -92,7 +94,7 @@ void TAddressListPrinter::PrintBody() {
   SetupPage();
   SetDataFont(dataFont_);
   const TDruckListOptions& o = ListOptions();
-  const int columns = std::max(1, o.int1);
+  const int columns = std::max(1, o.Columns());
   ICanvas& c = Canvas();
   int y = page_.top;
   for (std::size_t first = 0; first < entries_.size(); first += columns) {

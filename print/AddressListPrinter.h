@@ -1,8 +1,7 @@
 // The address list: the persons marked for correspondence (searched in the
 // order of the first-name index, at most 5000, or dropped), printed as a
 // table of address blocks, N a row, and written as a comma-separated file.
-// Options of [DruckAllgemeineList]: int1 columns, bool1 salutation, bool2
-// telephone.
+// Options of [DruckAllgemeineList]: Columns(), Salutation(), Phone().
 #pragma once
 
 #include "print/SearchListPrinter.h"

@@ -32,12 +32,12 @@ void TCalendarPrinter::SetYears(int calendarYear, int fromYear, int toYear) {
 }
 
 std::string TCalendarPrinter::MonthTitle(int month) const {
-  return std::string(ListOptions().int3 == 1 ? "Todestage" : "Geburtstage") + " " + MonthName(month) + " " +
+  return std::string(ListOptions().DeathDays() ? "Todestage" : "Geburtstage") + " " + MonthName(month) + " " +
          std::to_string(year_);
 }
 
 std::string TCalendarPrinter::EventDate(const TPersonDetail& p) const {
-  const bool death = ListOptions().int3 == 1;
+  const bool death = ListOptions().DeathDays();
   const std::string& first = death ? p.Tod : p.Geburt;
   const std::string& second = death ? p.Bestattung : p.Taufe;
   if (FullDateGiven(first)) return first;
@@ -57,8 +57,8 @@ std::string TCalendarPrinter::Search(IRunProgress& progress) {
     if (!FullDateGiven(date)) continue;
     const int y = DateYear(date);
     if (y == 0 || y < fromYear_ || y > toYear_) continue;
-    if (jubilee == 1 && (year_ - y) % 5 != 0) continue;
-    if (jubilee == 2 && (year_ - y) % 50 != 0) continue;
+    if (jubilee == jub5er && (year_ - y) % 5 != 0) continue;
+    if (jubilee == jub50er && (year_ - y) % 50 != 0) continue;
     if (DateMonth(date) == 0 || DateDay(date) == 0) continue;
     if (entries_.size() >= kLimit) {
       full = true;

@@ -1,8 +1,8 @@
 // The calendar: the anniversaries of births (or baptisms) or deaths (or
 // burials) in a calendar year, one page a month of 6 x 7 rounded day boxes
 // (Monday to Sunday), each box with its day, weekday and the persons'
-// "nJ. name" lines. Options of [DruckFotoalbum]: int3 the event (0 birth,
-// 1 death), int4 the anniversaries (0 all, 1 every 5th, 2 every 50th year).
+// "nJ. name" lines. Options of [DruckFotoalbum]: DeathDays() the event,
+// Jubilees() the anniversaries (all, every 5th or every 50th year).
 // It has no text file and takes no drops.
 #pragma once
 

@@ -31,7 +31,7 @@ void TCardPrinter::PrintBody() {
   CopyOptions();
   SetupPage();
   SetDataFont(dataFont_);
-  card_->SetPhotoGrid(ListOptions().int1, ListOptions().int2);
+  card_->SetPhotoGrid(ListOptions().PhotoColumns(), ListOptions().PhotoRatio());
   bool first = true;
   for (int id : Persons()) {
     CheckStop();

@@ -1,6 +1,6 @@
 // Index cards: each person of the list on its own page, as a form of
 // labelled fields by TAttrPrinterKartei (options of [DruckPerson]: the data
-// font, int1 photo columns, int2 photo ratio, Attribut); the footer shows
+// font, PhotoColumns(), PhotoRatio(), Attribut); the footer shows
 // the date without a page number.
 #pragma once
 

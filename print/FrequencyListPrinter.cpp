@@ -73,7 +73,7 @@ void TFrequencyListPrinter::PrintBody() {
   CopyOptions();
   SetupPage();
   SetDataFont(dataFont_);
-  const int columns = std::max(1, ListOptions().int1);
+  const int columns = std::max(1, ListOptions().Columns());
   ICanvas& c = Canvas();
   const int spacer = c.MmToX(5);
   const int countWidth = c.TextWidth("10000");

@@ -2,7 +2,7 @@
 // fields of all persons (trimmed; case counts) with their frequency, sorted
 // by text or by frequency (highest first, equal counts in reverse
 // alphabetical order), printed as a table of N name and count columns.
-// Options of [DruckAllgemeineList]: int1 columns. They take no drops.
+// Options of [DruckAllgemeineList]: Columns(). They take no drops.
 #pragma once
 
 #include <array>

@@ -25,8 +25,8 @@ std::string TOfbPrinter::ListTitle(const TPerson*) const {
 }
 
 std::string TOfbPrinter::Search(IRunProgress& progress) {
-  criteria.women = ListOptions().bool1;
-  criteria.marriedName = ListOptions().bool2;
+  criteria.women = ListOptions().WomenToo();
+  criteria.marriedName = ListOptions().MarriedNames();
   entries_.clear();
   const TOfbResult r = SearchOfb(*AhnenDB, criteria, progress);
   passes_ = r.passes;

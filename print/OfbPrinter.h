@@ -1,8 +1,8 @@
 // The printed local family book: the persons of its search (db/OfbSearch)
 // in the book's order, each printed as a numbered entry by TAttrPrinterOFB
 // with cross-references to the entry numbers of its relatives. Options of
-// [DruckOFB]: numerieren, drawBox, Einruecken, bool1 women, bool2 married
-// names, Attribut.
+// [DruckOFB]: numerieren, drawBox, Einruecken, WomenToo(), MarriedNames(),
+// Attribut.
 #pragma once
 
 #include <unordered_map>

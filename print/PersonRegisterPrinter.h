@@ -42,8 +42,8 @@ class TBirthRegisterPrinter : public TPersonRegisterPrinter {
   std::string RegisterName() const override { return "Geburt- / Taufregister"; }
   TEvent First(const TPersonDetail& p) const override { return {&p.Geburt, &p.GeburtQuelle}; }
   TEvent Second(const TPersonDetail& p) const override { return {&p.Taufe, &p.TaufeQuelle}; }
-  bool FirstChosen() const override { return ListOptions().bool1; }
-  bool SecondChosen() const override { return ListOptions().bool2; }
+  bool FirstChosen() const override { return ListOptions().BirthDates(); }
+  bool SecondChosen() const override { return ListOptions().BaptismDates(); }
 };
 
 class TDeathRegisterPrinter : public TPersonRegisterPrinter {
@@ -55,6 +55,6 @@ class TDeathRegisterPrinter : public TPersonRegisterPrinter {
   std::string RegisterName() const override { return "Sterbe- / Bestattungsregister"; }
   TEvent First(const TPersonDetail& p) const override { return {&p.Tod, &p.TodQuelle}; }
   TEvent Second(const TPersonDetail& p) const override { return {&p.Bestattung, &p.BestattungQuelle}; }
-  bool FirstChosen() const override { return ListOptions().bool3; }
-  bool SecondChosen() const override { return ListOptions().bool4; }
+  bool FirstChosen() const override { return ListOptions().DeathDates(); }
+  bool SecondChosen() const override { return ListOptions().BurialDates(); }
 };

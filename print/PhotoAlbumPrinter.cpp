@@ -15,7 +15,7 @@
 const TDruckListOptions& TPhotoAlbumPrinter::ListOptions() const { return Config->DruckFotoalbum; }
 
 std::string TPhotoAlbumPrinter::EntryText(const TMedia& m) const {
-  if (ListOptions().bool2) return "(" + m.File + ") " + m.Title;
+  if (ListOptions().SortByFileName()) return "(" + m.File + ") " + m.Title;
   std::string date;
   if (std::unique_ptr<TPerson> p = AhnenDB->getPerson(m.Id); p && p->Id > 0) {
     if (p->Geburt != kNoDate) date = p->Geburt;
@@ -61,8 +61,8 @@ void TPhotoAlbumPrinter::PrintBody() {
   SetDataFont(dataFont_);
   unreadable_.clear();
   const TDruckListOptions& o = ListOptions();
-  const int columns = std::max(1, o.int1), rows = std::max(1, o.int2);
-  const int lines = o.bool1 ? 3 : 2;
+  const int columns = std::max(1, o.Columns()), rows = std::max(1, o.Rows());
+  const int lines = o.FileNames() ? 3 : 2;
   ICanvas& c = Canvas();
   const int gapX = c.MmToX(5), gapY = c.MmToY(5), inset = c.MmToX(1), insetY = c.MmToY(1);
   const int cellWidth = (page_.Width() - gapX * (columns - 1)) / columns;
@@ -101,7 +101,7 @@ void TPhotoAlbumPrinter::PrintBody() {
     std::string person;
     if (std::unique_ptr<TPerson> p = AhnenDB->getPerson(m.Id); p && p->Id > 0) person = p->listText();
     std::vector<std::string> captions{m.Title, person};
-    if (o.bool1) captions.push_back(m.File);
+    if (o.FileNames()) captions.push_back(m.File);
     int y = cell.bottom - lines * lineHeight_;
     for (const std::string& caption : captions) {
       const int width = c.TextWidth(caption);

@@ -2,8 +2,8 @@
 // format of the media kind "Bild"), printed C x R a page in a grid with the
 // title, the person and (option) the file name below each picture. Persons
 // dropped onto it become their pictures; a person without pictures adds
-// nothing. Options of [DruckFotoalbum]: int1 columns, int2 rows, bool1 file
-// names, bool2 sorting by file name, drawBox the frame around each picture.
+// nothing. Options of [DruckFotoalbum]: Columns(), Rows(), FileNames(),
+// SortByFileName(), drawBox the frame around each picture.
 #pragma once
 
 #include "print/SearchListPrinter.h"

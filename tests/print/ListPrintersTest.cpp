@@ -31,7 +31,7 @@ class ListPrinters : public DbTest, public ::testing::WithParamInterface<TListNa
     DbTest::SetUp();
     // 13 December 2026, noon
     SetClock([] { return TClock::time_point(std::chrono::seconds(1797163200)); });
-    Config->DruckFotoalbum.int3 = 0;
+    Config->DruckFotoalbum.SetDeathDays(false);
   }
   void TearDown() override {
     SetClock(nullptr);

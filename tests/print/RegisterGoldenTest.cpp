@@ -157,8 +157,8 @@ TEST_F(AddressCsv, FieldsWithCommasAndQuotesAreReadBackWhole) {
             (TRows{{"Herr", "Karl", "Müller", "Hauptstr. 5, Hinterhaus", "50667", "Köln", "Deutschland", "0221 123"},
                    {"Herr", "Paul", "Müller", "Ring \"Alt\" 2", "", "Bonn", "", ""}}));
   // without salutation and telephone the columns shrink to six
-  Config->DruckAllgemeineList.bool1 = false;
-  Config->DruckAllgemeineList.bool2 = false;
+  Config->DruckAllgemeineList.SetSalutation(false);
+  Config->DruckAllgemeineList.SetPhone(false);
   list.WriteCsv(dir.File("Adressen.csv"));
   EXPECT_EQ(ReadCsv(ReadTextFile(dir.File("Adressen.csv")))[1],
             (std::vector<std::string>{"Paul", "Müller", "Ring \"Alt\" 2", "", "Bonn", ""}));

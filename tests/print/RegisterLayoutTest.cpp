@@ -110,7 +110,7 @@ TEST_F(RegisterLayout, BirthRegisterLooksOnlyAtTheChosenEvents) {
   ASSERT_EQ(r.Entries().size(), 2u);
   EXPECT_EQ(r.Entries()[0].id, born);
   EXPECT_EQ(r.Entries()[1].text, "1851-02-02: Getauft Muster (-) [2]");
-  Config->DruckRegister.bool2 = false;  // no "Taufdaten"
+  Config->DruckRegister.SetBaptismDates(false);
   r.Search(UnwatchedRun());
   ASSERT_EQ(r.Entries().size(), 1u);
   EXPECT_EQ(r.Entries()[0].id, born);
@@ -140,7 +140,7 @@ TEST_F(RegisterLayout, TheHeadingStandsLeftOfTheHangingIndentUnclipped) {
 
 struct TJubilee {
   const char* name;
-  int filter;              // int4
+  int filter;              // TJubilees
   std::vector<int> years;  // of the events found
 };
 
@@ -160,9 +160,9 @@ TEST_P(CalendarJubilee, FindsTheAnniversariesWithinTheBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, CalendarJubilee,
-                         ::testing::Values(TJubilee{"every_year", 0, {1950, 1925, 1923, 1900}},
-                                           TJubilee{"every_5_years", 1, {1950, 1925, 1900}},
-                                           TJubilee{"every_50_years", 2, {1950, 1900}}),
+                         ::testing::Values(TJubilee{"every_year", jubAlle, {1950, 1925, 1923, 1900}},
+                                           TJubilee{"every_5_years", jub5er, {1950, 1925, 1900}},
+                                           TJubilee{"every_50_years", jub50er, {1950, 1900}}),
                          NameCases(&TJubilee::name));
 
 TEST_F(RegisterLayout, CalendarPrintsAMonthAPageWithTheLeapDayOnTheFirstOfMarch) {
