@@ -27,11 +27,11 @@ std::string TAddressListPrinter::ListTitle(const TPerson*) const {
   return "Adressliste vom " + FormatDate(DateFromDateTime(Now()));
 }
 
-const TDruckListOptions& TAddressListPrinter::ListOptions() const { return Config->DruckAllgemeineList; }
+const TDruckListOptions& TAddressListPrinter::ListOptions() const { return config_.DruckAllgemeineList; }
 
 std::string TAddressListPrinter::Search(IRunProgress& progress) {
   entries_.clear();
-  TPersonIterator it(*AhnenDB, "vorname");
+  TPersonIterator it(db_, "vorname");
   bool full = false;
   for (auto p = it.first(); p; p = it.next()) {
     if (!p->Korrespondenz) continue;
@@ -49,7 +49,7 @@ std::string TAddressListPrinter::Search(IRunProgress& progress) {
 int TAddressListPrinter::AddPersons(const std::vector<int>& ids) {
   int n = 0;
   for (int id : ids) {
-    std::unique_ptr<TPerson> p = AhnenDB->getPerson(id);
+    std::unique_ptr<TPerson> p = db_.getPerson(id);
     if (!p || p->Id <= 0) continue;
     AddEntry(TListEntry{p->listText(), p->Id});
     ++n;
@@ -83,8 +83,8 @@ void TAddressListPrinter::WriteCsv(const std::string& path) const {
   const TDruckListOptions& o = ListOptions();
   std::vector<std::string> lines;
   for (const TListEntry& e : entries_) {
-    std::unique_ptr<TPersonDetail> p = AhnenDB->getPersonDetail(e.id);
-    if (p && p->Id > 0) lines.push_back(CsvRecord(*p, o.bool1, o.bool2));
+    std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(e.id);
+    if (p && p->Id > 0) lines.push_back(CsvRecord(*p, o.Salutation(), o.Phone()));
   }
   WriteTextLines(path, lines);
 }
@@ -102,8 +102,8 @@ void TAddressListPrinter::PrintBody() {
     std::vector<std::vector<std::string>> row;
     std::size_t height = 0;
     for (std::size_t i = first; i < entries_.size() && i < first + columns; ++i) {
-      std::unique_ptr<TPersonDetail> p = AhnenDB->getPersonDetail(entries_[i].id);
-      row.push_back(p && p->Id > 0 ? AddressBlock(*p, o.bool1, o.bool2) : std::vector<std::string>{});
+      std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(entries_[i].id);
+      row.push_back(p && p->Id > 0 ? AddressBlock(*p, o.Salutation(), o.Phone()) : std::vector<std::string>{});
       height = std::max(height, row.back().size());
     }
     // A row is one table line: it moves to the next page as a whole.

@@ -8,12 +8,14 @@
 
 class TAddressListPrinter : public TSearchListPrinter {
  public:
+  using TSearchListPrinter::TSearchListPrinter;
   static constexpr int kLimit = 5000;
 
   std::string Caption() const override { return "Adressen drucken"; }
   int HelpTopic() const override { return 85; }
   std::string ListTitle(const TPerson* person) const override;
-  std::string TextFileName() const override { return "ov-adresse.txt"; }
+  static constexpr const char* kTextFileName = "ov-adresse.txt";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
   bool Sorted() const override { return false; }
 

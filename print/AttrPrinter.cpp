@@ -350,7 +350,7 @@ void TAttrPrinter::PrintRelations(const TRelationsStyle& style) {
 
 // --- marriages and single attributes -------------------------------------------------
 
-int TAttrPrinter::PrintMarriage(const TEheRec& marriage, const std::string& /*heading*/, IPrintHost& host,
+int TAttrPrinter::PrintMarriage(TAhnenDB& db, const TEheRec& marriage, const std::string& /*heading*/, IPrintHost& host,
                                 TPrintArea& area, const TAttributeList& list) {
   Attach(host, area);
   set_ = AttributeSetOf(list);
@@ -359,7 +359,7 @@ int TAttrPrinter::PrintMarriage(const TEheRec& marriage, const std::string& /*he
   std::unique_ptr<TPersonDetail> husband, wife;
   auto spouse = [&](int id, const char* lead, std::unique_ptr<TPersonDetail>& holder) {
     if (id <= 0) return;
-    holder = AhnenDB->getPersonDetail(id);
+    holder = db.getPersonDetail(id);
     person_ = holder.get();
     PrintBold(lead + holder->fullName() + IdText(holder->Id));
     for (int n : list)

@@ -23,8 +23,8 @@ class TAttrPrinter : public TAttrPrinterInterface {
   std::string AttributeLabel(int number) override;
   int PrintPerson(TPersonDetail& person, const std::string& heading, IPrintHost& host, TPrintArea& area,
                   const TAttributeList& list) override;
-  int PrintMarriage(const TEheRec& marriage, const std::string& heading, IPrintHost& host, TPrintArea& area,
-                    const TAttributeList& list) override;
+  int PrintMarriage(TAhnenDB& db, const TEheRec& marriage, const std::string& heading, IPrintHost& host,
+                    TPrintArea& area, const TAttributeList& list) override;
   void PrintAttribute(int number, TPrintArea& area, IPrintHost& host) override;
   // A person named once more (a tree list meeting someone printed above):
   // the heading and name in bold as PrintPerson begins, then the remark;

@@ -21,9 +21,10 @@ std::string MonthDay(int month, int day) {
 
 }  // namespace
 
-TCalendarPrinter::TCalendarPrinter() : year_(DateYear(DateFromDateTime(Now()))) {}
+TCalendarPrinter::TCalendarPrinter(TAhnenDB& db, const TConfiguration& config)
+    : TSearchListPrinter(db, config), year_(DateYear(DateFromDateTime(Now()))) {}
 
-const TDruckListOptions& TCalendarPrinter::ListOptions() const { return Config->DruckFotoalbum; }
+const TDruckListOptions& TCalendarPrinter::ListOptions() const { return config_.DruckFotoalbum; }
 
 void TCalendarPrinter::SetYears(int calendarYear, int fromYear, int toYear) {
   year_ = calendarYear;
@@ -47,8 +48,8 @@ std::string TCalendarPrinter::EventDate(const TPersonDetail& p) const {
 
 std::string TCalendarPrinter::Search(IRunProgress& progress) {
   entries_.clear();
-  const int jubilee = ListOptions().int4;
-  TPersonIterator it(*AhnenDB, "id");
+  const int jubilee = ListOptions().Jubilees();
+  TPersonIterator it(db_, "id");
   bool full = false;
   int walked = 0;
   for (auto p = it.first(); p; p = it.next()) {
@@ -129,7 +130,7 @@ void TCalendarPrinter::PrintMonth(int month, std::size_t& next) {
     int y = box.top + static_cast<int>(std::lround(dayHeight * 1.5));
     const std::string today = MonthDay(month, day);
     for (; next < entries_.size() && entries_[next].date.substr(5, 5) <= today; ++next) {
-      std::unique_ptr<TPerson> p = AhnenDB->getPerson(entries_[next].id);
+      std::unique_ptr<TPerson> p = db_.getPerson(entries_[next].id);
       if (!p || p->Id <= 0) continue;
       const std::string line = std::to_string(year_ - DateYear(entries_[next].date)) + "J. " + p->fullName();
       c.TextClipped(box, box.left + blank, y, line);

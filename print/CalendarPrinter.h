@@ -12,13 +12,15 @@ class TCalendarPrinter : public TSearchListPrinter {
  public:
   static constexpr std::size_t kLimit = 100000;
 
-  TCalendarPrinter();
+  TCalendarPrinter(TAhnenDB& db, const TConfiguration& config);
   std::string Caption() const override { return "Kalender drucken"; }
   int HelpTopic() const override { return 90; }
   std::string ListTitle(const TPerson*) const override { return MonthTitle(1); }
-  std::string TextFileName() const override { return ""; }
+  static constexpr const char* kTextFileName = "";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
-  bool TakesDrops() const override { return false; }
+  static constexpr bool kTakesDrops = false;
+  bool TakesDrops() const override { return kTakesDrops; }
   std::string Search(IRunProgress& progress) override;
 
   // "Kalender für Jahr:", "Ereignis >= Jahr:", "Ereignis <= Jahr:" (0 to 9999).

@@ -10,12 +10,13 @@ class TAttrPrinterKartei;
 
 class TCardPrinter : public TListPrinter {
  public:
-  TCardPrinter();
+  TCardPrinter(TAhnenDB& db, const TConfiguration& config);
   std::string Caption() const override { return "Karteiblatt drucken"; }
   int HelpTopic() const override { return 79; }
   // "Karteiblatt " + the person's name and life years.
   std::string ListTitle(const TPerson* person) const override;
-  std::string TextFileName() const override { return "ov-kartei.txt"; }
+  static constexpr const char* kTextFileName = "ov-kartei.txt";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
 
  protected:

@@ -20,7 +20,7 @@ std::string Padded(int count) {
 
 }  // namespace
 
-const TDruckListOptions& TFrequencyListPrinter::ListOptions() const { return Config->DruckAllgemeineList; }
+const TDruckListOptions& TFrequencyListPrinter::ListOptions() const { return config_.DruckAllgemeineList; }
 
 void TPlaceListPrinter::Values(const TPersonDetail& p, std::vector<const std::string*>& out) const {
   if (fields_[0]) out.push_back(&p.Buergerort);
@@ -39,7 +39,7 @@ std::string TFrequencyListPrinter::Search(IRunProgress& progress) {
   entries_.clear();
   std::unordered_map<std::string, int> counts;
   std::vector<std::string> order;  // first seen first
-  TPersonIterator it(*AhnenDB, "id");
+  TPersonIterator it(db_, "id");
   std::vector<const std::string*> values;
   int walked = 0;
   for (auto p = it.first(); p; p = it.next()) {

@@ -14,11 +14,12 @@ class TAttrPrinterOFB;
 
 class TOfbPrinter : public TSearchListPrinter {
  public:
-  TOfbPrinter();
+  TOfbPrinter(TAhnenDB& db, const TConfiguration& config);
   std::string Caption() const override { return "Ortsfamilienbuch drucken"; }
   int HelpTopic() const override { return 88; }
   std::string ListTitle(const TPerson*) const override;
-  std::string TextFileName() const override { return "ov-ofb.txt"; }
+  static constexpr const char* kTextFileName = "ov-ofb.txt";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
   // The book's order is made by the search.
   bool Sorted() const override { return false; }

@@ -8,6 +8,7 @@
 
 class TPersonRegisterPrinter : public TRegisterPrinter {
  public:
+  using TRegisterPrinter::TRegisterPrinter;
   static constexpr std::size_t kLimit = 1000;
 
   std::string Search(IRunProgress& progress) override;
@@ -35,6 +36,7 @@ class TPersonRegisterPrinter : public TRegisterPrinter {
 
 class TBirthRegisterPrinter : public TPersonRegisterPrinter {
  public:
+  using TPersonRegisterPrinter::TPersonRegisterPrinter;
   std::string Caption() const override { return "Geburt- / Taufregister"; }
   int HelpTopic() const override { return 91; }
 
@@ -48,6 +50,7 @@ class TBirthRegisterPrinter : public TPersonRegisterPrinter {
 
 class TDeathRegisterPrinter : public TPersonRegisterPrinter {
  public:
+  using TPersonRegisterPrinter::TPersonRegisterPrinter;
   std::string Caption() const override { return "Sterbe- / Bestattungsregister"; }
   int HelpTopic() const override { return 93; }
 

@@ -12,12 +12,12 @@
 #include "print/PagePrinter.h"
 #include "print/PrintTextFile.h"
 
-const TDruckListOptions& TPhotoAlbumPrinter::ListOptions() const { return Config->DruckFotoalbum; }
+const TDruckListOptions& TPhotoAlbumPrinter::ListOptions() const { return config_.DruckFotoalbum; }
 
 std::string TPhotoAlbumPrinter::EntryText(const TMedia& m) const {
   if (ListOptions().SortByFileName()) return "(" + m.File + ") " + m.Title;
   std::string date;
-  if (std::unique_ptr<TPerson> p = AhnenDB->getPerson(m.Id); p && p->Id > 0) {
+  if (std::unique_ptr<TPerson> p = db_.getPerson(m.Id); p && p->Id > 0) {
     if (p->Geburt != kNoDate) date = p->Geburt;
     else if (p->Taufe != kNoDate) date = p->Taufe;
   }
@@ -26,7 +26,7 @@ std::string TPhotoAlbumPrinter::EntryText(const TMedia& m) const {
 
 std::string TPhotoAlbumPrinter::Search(IRunProgress& progress) {
   entries_.clear();
-  TMediaIterator it(*AhnenDB, "autoinc");
+  TMediaIterator it(db_, "autoinc");
   for (auto m = it.first(); m; m = it.next()) {
     if (!IsImageFile(m->File)) continue;
     TListEntry e{EntryText(*m), m->Id};
@@ -41,9 +41,9 @@ std::string TPhotoAlbumPrinter::Search(IRunProgress& progress) {
 int TPhotoAlbumPrinter::AddPersons(const std::vector<int>& ids) {
   int n = 0;
   for (int id : ids) {
-    std::unique_ptr<TPerson> p = AhnenDB->getPerson(id);
+    std::unique_ptr<TPerson> p = db_.getPerson(id);
     if (!p || p->Id <= 0) continue;
-    const std::unique_ptr<TMediae> mediae = AhnenDB->getMediae(*p);
+    const std::unique_ptr<TMediae> mediae = db_.getMediae(*p);
     for (const auto& m : *mediae) {
       if (!IsImageFile(m->File)) continue;
       TListEntry e{EntryText(*m), m->Id};
@@ -99,7 +99,7 @@ void TPhotoAlbumPrinter::PrintBody() {
       }
     }
     std::string person;
-    if (std::unique_ptr<TPerson> p = AhnenDB->getPerson(m.Id); p && p->Id > 0) person = p->listText();
+    if (std::unique_ptr<TPerson> p = db_.getPerson(m.Id); p && p->Id > 0) person = p->listText();
     std::vector<std::string> captions{m.Title, person};
     if (o.FileNames()) captions.push_back(m.File);
     int y = cell.bottom - lines * lineHeight_;

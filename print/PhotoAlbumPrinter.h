@@ -10,10 +10,12 @@
 
 class TPhotoAlbumPrinter : public TSearchListPrinter {
  public:
+  using TSearchListPrinter::TSearchListPrinter;
   std::string Caption() const override { return "Fotoalbum drucken"; }
   int HelpTopic() const override { return 89; }
   std::string ListTitle(const TPerson*) const override { return "Fotoalbum"; }
-  std::string TextFileName() const override { return "ov-druck.txt"; }
+  static constexpr const char* kTextFileName = "ov-druck.txt";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
   std::string Search(IRunProgress& progress) override;
   int AddPersons(const std::vector<int>& ids) override;

@@ -7,7 +7,7 @@
 #include "db/AhnenDB.h"
 #include "print/PagePrinter.h"
 
-const TDruckListOptions& TRegisterPrinter::ListOptions() const { return Config->DruckRegister; }
+const TDruckListOptions& TRegisterPrinter::ListOptions() const { return config_.DruckRegister; }
 
 bool TRegisterPrinter::SourceMatches(const std::string& source) const {
   return MatchText(AnsiUpperCase(searchText_), source, mode_);
@@ -34,7 +34,7 @@ void TRegisterPrinter::PrintBody() {
 }
 
 int TRegisterPrinter::PrintRegisterEntry(const TListEntry& entry, const std::string& heading, const TCanvasRect& rect) {
-  std::unique_ptr<TPersonDetail> person = AhnenDB->getPersonDetail(entry.id);
+  std::unique_ptr<TPersonDetail> person = db_.getPersonDetail(entry.id);
   if (!person || person->Id <= 0) return rect.top;  // deleted since it was listed
   return PrintEntry(*person, heading, rect);
 }

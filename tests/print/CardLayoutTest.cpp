@@ -33,7 +33,7 @@ class CardLayout : public ListTest {
     return m.Id;
   }
   void PrintCard(const std::string& list, std::vector<int> ids) {
-    printer = MakeListPrinter(list);
+    printer = MakeListPrinter(list, *AhnenDB, *Config);
     pages = std::make_unique<TLimitedPages>();
     pages->canvas.pictures = pictures;
     printer->SetPersons(std::move(ids));

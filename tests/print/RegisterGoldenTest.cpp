@@ -12,6 +12,7 @@
 #include "core/Configuration.h"
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
+#include "db/AhnenDB.h"
 #include "print/AddressListPrinter.h"
 #include "print/FrequencyListPrinter.h"
 #include "print/ListPrinters.h"
@@ -59,7 +60,7 @@ class RegisterGolden : public ListTest, public ::testing::WithParamInterface<TGo
 
 TEST_P(RegisterGolden, TextFileIsTheExpectedOne) {
   const TGolden& g = GetParam();
-  printer = MakeListPrinter(g.list);
+  printer = MakeListPrinter(g.list, *AhnenDB, *Config);
   ASSERT_TRUE(printer);
   if (g.setup) g.setup(*printer);
   if (g.person) {
@@ -150,7 +151,7 @@ class AddressCsv : public ListTest {
 };
 
 TEST_F(AddressCsv, FieldsWithCommasAndQuotesAreReadBackWhole) {
-  TAddressListPrinter list;
+  TAddressListPrinter list(*AhnenDB, *Config);
   ASSERT_EQ(list.Search(UnwatchedRun()), "2 Personen gefunden.");
   list.WriteCsv(dir.File("Adressen.csv"));
   EXPECT_EQ(ReadCsv(ReadTextFile(dir.File("Adressen.csv"))),
@@ -199,7 +200,7 @@ class OfbRelatives : public ListTest {
     if (std::find(attributes.begin(), attributes.end(), "25") == attributes.end()) attributes.push_back("25");
   }
   std::vector<std::string> Book() {
-    printer = MakeListPrinter("ofb");
+    printer = MakeListPrinter("ofb", *AhnenDB, *Config);
     auto& book = static_cast<TOfbPrinter&>(*printer);
     book.criteria.name = "Müller";
     EXPECT_EQ(book.Search(UnwatchedRun()), "5 Personen gefunden.");
