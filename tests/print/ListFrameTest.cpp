@@ -30,7 +30,7 @@ class ListFrame : public DbTest {
     TPersonDetail p;
     p.Vorname = vorname;
     p.Nachname = nachname;
-    p.Geschlecht = 0;
+    p.Geschlecht = sexMale;
     p.Kommentar = std::move(comment);
     db().insert(p);
     return p.Id;

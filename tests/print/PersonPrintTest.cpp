@@ -39,7 +39,7 @@ class PersonPrint : public DbTest {
     TPersonDetail h;
     h.Vorname = "Hans";
     h.Nachname = "Muster";
-    h.Geschlecht = 0;
+    h.Geschlecht = sexMale;
     h.Vater = karl;
     h.Mutter = anna;
     h.Famname = "Muster-Huber";

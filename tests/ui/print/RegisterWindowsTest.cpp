@@ -244,7 +244,7 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     TPersonDetail p;
     p.Vorname = "Hans";
     p.Nachname = "Muster";
-    p.Geschlecht = 0;
+    p.Geschlecht = sexMale;
     p.Korrespondenz = true;
     p.Strasse = "Hauptstr. 5, Hinterhaus";
     p.AdressOrt = "Bern";
