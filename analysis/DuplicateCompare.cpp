@@ -68,7 +68,7 @@ const std::array<TDupCriterion, 34>& DupCriteria() { return kCriteria; }
 
 TDayRange DayRangeOf(std::string_view date) {
   TDayRange r;
-  if (date == NoDate || date.empty()) return r;
+  if (!DateGiven(date)) return r;
   try {
     const int year = DateYear(date), month = DateMonth(date), day = DateDay(date);
     if (month < 0 || month > 12 || day < 0 || day > 31 || year < 0 ||

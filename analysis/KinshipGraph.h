@@ -20,6 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Sex.h"
+
 class TAhnenDB;
 class TPerson;
 
@@ -63,7 +65,7 @@ class TKinshipGraph {
  private:
   struct TNode {
     bool exists = false;
-    int sex = 2;
+    int sex = sexUnknown;
     int vater = 0;
     int mutter = 0;
     bool linked = false;  // links read

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string Wrapped(const std::string& side) { return " " + Trim(side) + " "; }
+std::string Wrapped(const std::string& side) { return " " + TrimBlanksAndControls(side) + " "; }
 
 }  // namespace
 

@@ -10,12 +10,14 @@
 
 #include <vector>
 
+#include "core/Sex.h"
+
 class TPerson;
 
 struct TStatPartnership {
   int marriageId = 0;
   int partnerId = 0;
-  int partnerSex = 2;
+  int partnerSex = sexUnknown;
 };
 
 struct TStatChild {

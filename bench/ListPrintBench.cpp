@@ -96,7 +96,7 @@ struct TTimed {
 };
 
 TTimed PrintPdf(const std::string& list, int proband, const std::string& path) {
-  std::unique_ptr<TListPrinter> printer = MakeListPrinter(list);
+  std::unique_ptr<TListPrinter> printer = MakeListPrinter(list, *AhnenDB, *Config);
   printer->SetPersons({proband});
   const auto started = Clock::now();
   const TPrintJobSettings settings = printer->JobSettings(false, "Sonntag, 13. Dezember 2026");
@@ -108,7 +108,7 @@ TTimed PrintPdf(const std::string& list, int proband, const std::string& path) {
 }
 
 TTimed PrintText(const std::string& list, int proband, const std::string& path) {
-  std::unique_ptr<TListPrinter> printer = MakeListPrinter(list);
+  std::unique_ptr<TListPrinter> printer = MakeListPrinter(list, *AhnenDB, *Config);
   printer->SetPersons({proband});
   const auto started = Clock::now();
   TPrintTextBuffer text;

@@ -68,21 +68,21 @@ int main(int argc, char* argv[]) {
     std::cout << persons << " persons, " << AhnenDB->RecordCount(TableId::Ehe) << " marriages\n";
 
     for (const char* list : {"geburtsregister", "sterberegister", "heiratsregister", "ortsliste", "namensliste"}) {
-      std::unique_ptr<TListPrinter> printer = MakeListPrinter(list);
+      std::unique_ptr<TListPrinter> printer = MakeListPrinter(list, *AhnenDB, *Config);
       Report(list, SearchAndPrint(*printer, run.dir + list + ".pdf"), "<= 10 s");
     }
-    Config->DruckFotoalbum.int3 = 0;
-    Config->DruckFotoalbum.int4 = 0;
-    std::unique_ptr<TListPrinter> calendar = MakeListPrinter("kalender");
+    Config->DruckFotoalbum.SetDeathDays(false);
+    Config->DruckFotoalbum.SetJubilees(jubAlle);
+    std::unique_ptr<TListPrinter> calendar = MakeListPrinter("kalender", *AhnenDB, *Config);
     Report("kalender, all births", SearchAndPrint(*calendar, run.dir + "kalender.pdf"), "<= 10 s");
 
     // the most frequent surname, as the name list sorted by frequency finds it
-    TNameListPrinter names;
+    TNameListPrinter names(*AhnenDB, *Config);
     names.SetFields(true, false, false);
     names.SetSortByFrequency(true);
     names.Search(UnwatchedRun());
     const std::string surname = names.Entries().front().name;
-    TOfbPrinter ofb;
+    TOfbPrinter ofb(*AhnenDB, *Config);
     ofb.criteria.name = surname;
     ofb.criteria.nameMode = mmEqual;
     const TTimed book = SearchAndPrint(ofb, run.dir + "ofb.pdf");
@@ -91,13 +91,13 @@ int main(int argc, char* argv[]) {
            book, "<= 20 s");
 
     // every person: the ordering by date over the whole database
-    TOfbPrinter everyone;
+    TOfbPrinter everyone(*AhnenDB, *Config);
     const auto started = Clock::now();
     const std::string found = everyone.Search(UnwatchedRun());
     Line("ofb search of all persons, ordered by date (" + found + " " + std::to_string(everyone.Passes()) + " passes)",
          Seconds(started), "-");
 
-    std::unique_ptr<TListPrinter> cards = MakeListPrinter("karteikarte");
+    std::unique_ptr<TListPrinter> cards = MakeListPrinter("karteikarte", *AhnenDB, *Config);
     std::vector<int> ids;
     for (int i = 0; i < 1000; ++i) ids.push_back(1 + static_cast<int>(static_cast<long long>(i) * persons / 1000));
     cards->SetPersons(ids);

@@ -9,6 +9,7 @@
 
 #include "core/Errors.h"
 #include "core/Paths.h"
+#include "core/Sex.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
 #include "db/KeywordBatch.h"
@@ -111,7 +112,7 @@ const std::vector<const char*> kOccupations = {
 const std::vector<const char*> kReligions = {"rk", "ev", "rk", "rk", "ev-luth"};
 
 struct TPlan {
-  int sex = 0;
+  int sex = sexMale;
   std::string vorname, nachname, famname, ort, geburtOrt, beruf, religion;
   std::string geburt, tod, taufe;
   int vater = 0, mutter = 0;
@@ -178,8 +179,8 @@ double FillSyntheticDb(TAhnenDB& db, const TSyntheticSize& size) {
     const int id = i + 1;
     TPlan& p = plans[static_cast<std::size_t>(i)];
     p.sex = g.Below(2);
-    p.vorname = g.Pick(p.sex == 0 ? kMen : kWomen);
-    if (g.Chance(0.3)) p.vorname += std::string(" ") + g.Pick(p.sex == 0 ? kMen : kWomen);
+    p.vorname = g.Pick(p.sex == sexMale ? kMen : kWomen);
+    if (g.Chance(0.3)) p.vorname += std::string(" ") + g.Pick(p.sex == sexMale ? kMen : kWomen);
     const int year = 1600 + static_cast<int>(330LL * i / std::max(1, n)) + g.Below(11) - 5;
     p.geburt = g.Date(year);
     if (g.Chance(0.3)) p.taufe = g.Date(year);
@@ -200,7 +201,7 @@ double FillSyntheticDb(TAhnenDB& db, const TSyntheticSize& size) {
       p.nachname = g.Pick(kSurnames);
     }
 
-    if (p.sex == 0) {
+    if (p.sex == sexMale) {
       recentMen.push_back(id);
       if (recentMen.size() > 500) recentMen.erase(recentMen.begin(), recentMen.begin() + 250);
     } else if (!recentMen.empty() && static_cast<int>(couples.size()) < size.marriages && g.Chance(marriageChance)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "core/Sex.h"
 #include "exchange/gedcom/GedcomWriter.h"
 
 namespace {
@@ -32,7 +33,7 @@ const char* const kQualifiers[] = {"", "", "", "", "", "ABT ", "BEF ", "AFT ", "
 const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 struct TPersonPlan {
-  int sex = 0;
+  int sex = sexMale;
   const char* surname = "";
   int year = 0;
   int famc = 0;           // 0: no parents in the file
@@ -98,9 +99,9 @@ TSyntheticGedcomCounts WriteSyntheticGedcom(const std::string& path, const TSynt
     }
     p.surname = p.famc ? persons[static_cast<std::size_t>(families[static_cast<std::size_t>(p.famc)].husband)].surname
                        : r.Pick(kSurnames);
-    if (p.sex == 0 && r.Chance(0.8)) {
+    if (p.sex == sexMale && r.Chance(0.8)) {
       singleMen.push_back(id);
-    } else if (p.sex == 1 && !singleMen.empty() && r.Chance(0.8)) {
+    } else if (p.sex == sexFemale && !singleMen.empty() && r.Chance(0.8)) {
       const std::size_t pick =
           static_cast<std::size_t>(r.Below(static_cast<int>(std::min<std::size_t>(singleMen.size(), 50))));
       const int husband = singleMen[singleMen.size() - 1 - pick];
@@ -126,11 +127,11 @@ TSyntheticGedcomCounts WriteSyntheticGedcom(const std::string& path, const TSynt
   w.Line(2, "FORM", "LINEAGE-LINKED");
   for (int id = 1; id <= n; ++id) {
     const TPersonPlan& p = persons[static_cast<std::size_t>(id)];
-    std::string name = r.Pick(p.sex == 0 ? kMen : kWomen);
-    if (r.Chance(0.3)) name += std::string(" ") + r.Pick(p.sex == 0 ? kMen : kWomen);
+    std::string name = r.Pick(p.sex == sexMale ? kMen : kWomen);
+    if (r.Chance(0.3)) name += std::string(" ") + r.Pick(p.sex == sexMale ? kMen : kWomen);
     w.Line(0, "INDI", {}, "@I" + std::to_string(id) + "@");
     w.Line(1, "NAME", name + " /" + p.surname + "/");
-    w.Line(1, "SEX", p.sex == 0 ? "M" : "F");
+    w.Line(1, "SEX", SexLetter(p.sex));
     const auto event = [&](const char* tag, int year, bool source) {
       w.Line(1, tag);
       w.Line(2, "DATE", Date(r, year));

@@ -81,15 +81,14 @@ bool PrintCommand(const std::vector<std::string>& args, int& status) {
       return Wrong("Unbekannte, doppelte oder unvollständige Angabe \"" + a + "\" für die Liste \"" + r.list + "\".");
   }
   if (r.pdf.empty() && r.text.empty() && r.csv.empty()) return Wrong("Es fehlt --pdf DATEI oder --text DATEI.");
-  std::unique_ptr<TListPrinter> printer = MakeListPrinter(r.list);
-  auto* searching = dynamic_cast<TSearchListPrinter*>(printer.get());
   // The top-ancestor list and the empty card take no persons; the lists
-  // without a text file take no --text.
+  // without a text file take no --text. Known before the project is opened.
+  const TListKind kind = ListKindOf(r.list);
   const bool search = r.list == "spitzenahnen";
-  const bool noPersons = search || r.list == "karteikarte-leer" || (searching && !searching->TakesDrops());
+  const bool noPersons = search || r.list == "karteikarte-leer" || !kind.takesDrops;
   if (noPersons && (!idTexts.empty() || r.selected))
     return Wrong("Die Liste \"" + r.list + "\" nimmt keine Personen (--person, --selected).");
-  if (!r.text.empty() && printer->TextFileName().empty())
+  if (!r.text.empty() && !kind.textFile)
     return Wrong("Die Liste \"" + r.list + "\" kann nicht als Textdatei geschrieben werden.");
 
   for (const std::string& t : idTexts) {
@@ -110,6 +109,8 @@ bool PrintCommand(const std::vector<std::string>& args, int& status) {
 
   std::unique_ptr<QGuiApplication> app = r.pdf.empty() ? nullptr : MakeGuiApplication();
   TToolSession session(r.project);
+  std::unique_ptr<TListPrinter> printer = MakeListPrinter(r.list, *AhnenDB, *Config);
+  auto* searching = dynamic_cast<TSearchListPrinter*>(printer.get());
   if (r.generations) printer->SetGenerationLimit(*r.generations);
   for (const auto& [option, value] : r.options) {
     const std::string bad = ApplyListOption(*printer, option, value);

@@ -100,11 +100,11 @@ std::string ApplyListOption(TListPrinter& printer, const std::string& option, co
   if (auto* c = dynamic_cast<TCalendarPrinter*>(&printer)) {
     if (option == "--ereignis") {
       if (value != "geburt" && value != "tod") return Bad(option, value);
-      Config->DruckFotoalbum.int3 = value == "tod" ? 1 : 0;
+      Config->DruckFotoalbum.SetDeathDays(value == "tod");
     } else if (option == "--jubilaeen") {
-      const int j = value == "alle" ? 0 : value == "5er" ? 1 : value == "50er" ? 2 : -1;
+      const int j = value == "alle" ? jubAlle : value == "5er" ? jub5er : value == "50er" ? jub50er : -1;
       if (j < 0) return Bad(option, value);
-      Config->DruckFotoalbum.int4 = j;
+      Config->DruckFotoalbum.SetJubilees(j);
     } else {
       const auto year = YearOf(value);
       if (!year) return Bad(option, value);

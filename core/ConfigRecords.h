@@ -29,12 +29,18 @@ std::vector<std::string> ReadStringSequence(const TIniFile& ini, const std::stri
 void WriteStringSequence(TIniFile& ini, const std::string& section, const std::string& prefix,
                          const std::vector<std::string>& list);
 
+// The calendar's jubilees (slot int4 of DruckFotoalbum): every year, every
+// fifth or every fiftieth.
+enum TJubilees : int { jubAlle = 0, jub5er = 1, jub50er = 2 };
+
 struct TDruckListOptions {
   bool numerieren = true;
   bool drawBox = true;
   int maxGen = 10;
   int Einruecken = 4;
   TIniFont DatenFont;
+  // Four yes/no and four number slots, stored under these keys; what each
+  // means depends on the section, so code reads them by the names below.
   bool bool1 = true, bool2 = true, bool3 = true, bool4 = true;
   int int1 = 1, int2 = 1, int3 = 1, int4 = 1;
   std::vector<std::string> Attribut;  // attribute numbers as decimal texts, in print order
@@ -42,6 +48,54 @@ struct TDruckListOptions {
   // stored and still the section's default) is not written, so that each
   // output sharing the section keeps its own default (AttributesChosen).
   bool AttributGiven = false;
+
+  // DruckPerson (cards): photo columns, and a photo's height in percent of its width.
+  int PhotoColumns() const { return int1; }
+  void SetPhotoColumns(int n) { int1 = n; }
+  int PhotoRatio() const { return int2; }
+  void SetPhotoRatio(int percent) { int2 = percent; }
+  // DruckPersonList (top ancestors): the generations of children needed, and
+  // whether only men count (the settings show it inverted, "Auch Frauen").
+  int ChildGenerations() const { return int1; }
+  void SetChildGenerations(int n) { int1 = n; }
+  bool MenOnly() const { return bool1; }
+  void SetMenOnly(bool on) { bool1 = on; }
+  // DruckAllgemeineList and DruckFotoalbum: the columns of the page.
+  int Columns() const { return int1; }
+  void SetColumns(int n) { int1 = n; }
+  // DruckAllgemeineList (addresses): the salutation and the phone number printed.
+  bool Salutation() const { return bool1; }
+  void SetSalutation(bool on) { bool1 = on; }
+  bool Phone() const { return bool2; }
+  void SetPhone(bool on) { bool2 = on; }
+  // DruckRegister: the dates the registers read (birth, baptism, death, burial).
+  bool BirthDates() const { return bool1; }
+  void SetBirthDates(bool on) { bool1 = on; }
+  bool BaptismDates() const { return bool2; }
+  void SetBaptismDates(bool on) { bool2 = on; }
+  bool DeathDates() const { return bool3; }
+  void SetDeathDates(bool on) { bool3 = on; }
+  bool BurialDates() const { return bool4; }
+  void SetBurialDates(bool on) { bool4 = on; }
+  // DruckFotoalbum (photo album): the rows of a page, the file name under a
+  // photo, and entries led (so sorted) by their file name.
+  int Rows() const { return int2; }
+  void SetRows(int n) { int2 = n; }
+  bool FileNames() const { return bool1; }
+  void SetFileNames(bool on) { bool1 = on; }
+  bool SortByFileName() const { return bool2; }
+  void SetSortByFileName(bool on) { bool2 = on; }
+  // DruckFotoalbum (calendar): days of death or burial instead of birth or
+  // baptism (stored as the choice 1 of 0 and 1), and the jubilees.
+  bool DeathDays() const { return int3 == 1; }
+  void SetDeathDays(bool on) { int3 = on ? 1 : 0; }
+  int Jubilees() const { return int4; }  // TJubilees
+  void SetJubilees(int j) { int4 = j; }
+  // DruckOFB (local family book): women searched too, and married names.
+  bool WomenToo() const { return bool1; }
+  void SetWomenToo(bool on) { bool1 = on; }
+  bool MarriedNames() const { return bool2; }
+  void SetMarriedNames(bool on) { bool2 = on; }
 
   bool operator==(const TDruckListOptions&) const = default;
 };

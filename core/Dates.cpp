@@ -31,6 +31,10 @@ std::string Digits(int value, int width) {
 
 }  // namespace
 
+bool DateGiven(std::string_view d) { return !d.empty() && d != NoDate; }
+
+bool FullDateGiven(std::string_view d) { return d.size() >= 10 && d != NoDate; }
+
 std::string NormalizeDate(std::string_view d) {
   if (d.empty()) return NoDate;
   return utf8::Truncate(d, 10);

@@ -10,6 +10,13 @@
 // The stored form of "no date".
 inline constexpr char NoDate[] = "0000.00.00";
 
+// Some date is stored: the text is neither empty nor NoDate. A partial date
+// ("1900.00.00") and a short text ("1900") count.
+bool DateGiven(std::string_view d);
+// A date of the full stored length is stored: at least ten characters, and
+// not NoDate; a short text ("1900") does not count.
+bool FullDateGiven(std::string_view d);
+
 // An empty text becomes NoDate, a longer one is cut to its first 10 characters.
 std::string NormalizeDate(std::string_view d);
 

@@ -38,7 +38,7 @@ bool AddToListFile(const std::string& path, const std::vector<std::string>& valu
   const bool sorted = std::is_sorted(lines.begin(), lines.end(), inOrder);
   const std::size_t before = lines.size();
   for (const std::string& value : values) {
-    std::string v = Trim(value);
+    std::string v = TrimBlanksAndControls(value);
     if (!v.empty() && present.insert(v).second) lines.push_back(std::move(v));
   }
   if (lines.size() == before) return false;

@@ -6,17 +6,11 @@
 #include "core/Paths.h"
 #include "core/TextCase.h"
 #include "core/TextFile.h"
+#include "core/TextHelpers.h"
 
 namespace {
 
-std::string Trim(const std::string& s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-  return s.substr(b, e - b);
-}
-
-std::string Fold(const std::string& name) { return AnsiLowerCase(Trim(name)); }
+std::string Fold(const std::string& name) { return AnsiLowerCase(TrimBlanksAndTabs(name)); }
 
 std::string Unquote(const std::string& v) {
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
@@ -47,11 +41,11 @@ void TIniFile::Parse(const std::string& text) {
   sections_.clear();
   Section* current = nullptr;
   for (const std::string& line : SplitLines(text)) {
-    const std::string t = Trim(line);
+    const std::string t = TrimBlanksAndTabs(line);
     if (!t.empty() && t.front() == '[') {
       const auto close = t.find(']');
       Section s;
-      s.name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+      s.name = TrimBlanksAndTabs(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
       sections_.push_back(std::move(s));
       current = &sections_.back();
       continue;
@@ -65,8 +59,8 @@ void TIniFile::Parse(const std::string& text) {
     e.raw = line;
     const auto eq = line.find('=');
     if (eq != std::string::npos && !t.empty() && t.front() != ';') {
-      e.key = Trim(line.substr(0, eq));
-      e.value = Trim(line.substr(eq + 1));
+      e.key = TrimBlanksAndTabs(line.substr(0, eq));
+      e.value = TrimBlanksAndTabs(line.substr(eq + 1));
     }
     current->entries.push_back(std::move(e));
   }
@@ -107,7 +101,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 }
 
 int TIniFile::ParseInteger(const std::string& text, int def) {
-  const std::string t = Trim(text);
+  const std::string t = TrimBlanksAndTabs(text);
   std::size_t i = 0;
   bool negative = false;
   if (i < t.size() && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
@@ -150,7 +144,7 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 TIniFile::Section& TIniFile::SectionFor(const std::string& section) {
   if (Section* s = FindSection(section)) return *s;
   Section s;
-  s.name = Trim(section);
+  s.name = TrimBlanksAndTabs(section);
   sections_.push_back(std::move(s));
   sectionIndex_.emplace(Fold(section), sections_.size() - 1);
   return sections_.back();
@@ -167,8 +161,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
   } else {
     // After the last key line, so that blank lines before the next section stay there.
     std::size_t at = s.entries.size();
-    while (at > 0 && s.entries[at - 1].key.empty() && Trim(s.entries[at - 1].raw).empty()) --at;
-    s.entries.insert(s.entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{Trim(key), stored, {}});
+    while (at > 0 && s.entries[at - 1].key.empty() && TrimBlanksAndTabs(s.entries[at - 1].raw).empty()) --at;
+    s.entries.insert(s.entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{TrimBlanksAndTabs(key), stored, {}});
     s.index.clear();
     for (std::size_t j = 0; j < s.entries.size(); ++j)
       if (!s.entries[j].key.empty()) s.index.emplace(Fold(s.entries[j].key), j);

@@ -17,6 +17,12 @@ std::string Join(std::string_view a, std::string_view separator, std::string_vie
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+std::string TrimOf(std::string_view s, std::string_view dropped) {
+  const std::size_t b = s.find_first_not_of(dropped);
+  if (b == std::string_view::npos) return {};
+  return std::string(s.substr(b, s.find_last_not_of(dropped) - b + 1));
+}
+
 std::vector<std::string_view> Words(std::string_view s) {
   std::vector<std::string_view> words;
   std::size_t pos = 0;
@@ -68,8 +74,12 @@ std::string JoinPath(std::string_view dir, std::string_view name) {
   return std::string(dir) + "/" + std::string(name);
 }
 
-std::string Trim(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+std::string TrimBlanksAndControls(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return std::string(s);
 }
+
+std::string TrimBlanksAndTabs(std::string_view s) { return TrimOf(s, " \t"); }
+
+std::string TrimBlanksTabsAndLineBreaks(std::string_view s) { return TrimOf(s, " \t\r\n"); }

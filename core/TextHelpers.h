@@ -18,8 +18,14 @@ std::string CommaPrefixed(std::string_view s);
 // " " + s, or empty for an empty s.
 std::string BlankPrefixed(std::string_view s);
 
-// s without the blanks and control characters at either end.
-std::string Trim(std::string_view s);
+// Trimming, each named after what it takes off both ends. Bytes of UTF-8
+// sequences (a non-breaking space too) are never taken off.
+// Blanks, tabs, CR, LF and every other control character (bytes up to 0x20).
+std::string TrimBlanksAndControls(std::string_view s);
+// Blanks and tabs only: line breaks and other control characters stay.
+std::string TrimBlanksAndTabs(std::string_view s);
+// Blanks, tabs, CR and LF; other control characters stay.
+std::string TrimBlanksTabsAndLineBreaks(std::string_view s);
 // Words are separated by runs of blanks (and other control characters).
 int WordCount(std::string_view s);
 // The n-th word, n from 1; empty when there are fewer words.

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Sex.h"
+
 class TAhnenDB;
 class TPerson;
 
@@ -20,7 +22,7 @@ inline constexpr const char* kTreeRepeatMark = " (Wiederholung)";
 struct TTreeNode {
   int Id = 0;           // 0 for a parent id that names no stored person
   std::string Caption;  // the person's listText, with the mark when repeated
-  int Geschlecht = 2;
+  int Geschlecht = sexUnknown;
   bool Repeated = false;
   std::vector<TTreeNode> Children;
 };

@@ -71,9 +71,9 @@ std::vector<std::vector<std::string>> ValuesOf(TAhnenDB& db, const std::vector<c
       for (std::size_t f = 0; f < lists[i]->fields.size(); ++f) {
         std::string value = st.Text(col++);
         // Most values need no trimming: only then is a second copy made.
-        if (!value.empty() && (static_cast<unsigned char>(value.front()) <= ' ' ||
-                               static_cast<unsigned char>(value.back()) <= ' '))
-          value = Trim(value);
+        if (!value.empty() &&
+            (static_cast<unsigned char>(value.front()) <= ' ' || static_cast<unsigned char>(value.back()) <= ' '))
+          value = TrimBlanksAndControls(value);
         if (value.empty()) continue;
         const auto [at, fresh] = seen[i].insert(std::move(value));
         if (fresh) values[i].push_back(*at);

@@ -1,12 +1,13 @@
 #include "db/MergeFields.h"
 
 #include "core/DateFormat.h"
+#include "core/Dates.h"
 #include "core/Sex.h"
 
 namespace {
 
 std::string DateText(const std::string& date, int qualifier) {
-  if (date.empty() || date == kNoDate) return {};
+  if (!DateGiven(date)) return {};
   // A date kept for sorting only is still a value the user may want.
   return QualifierPrefix(qualifier) + FormatDate(date) + (qualifier == dqSortOnly ? " (nur zum Sortieren)" : "");
 }

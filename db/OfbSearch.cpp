@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "core/Dates.h"
 #include "core/ListTextOrder.h"
 #include "core/RunProgress.h"
+#include "core/Sex.h"
 #include "core/TextCase.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
@@ -27,12 +29,12 @@ std::string TOfbResult::StatusText() const {
 
 std::string OfbBirthKey(const TPerson& p) {
   for (const std::string* d : {&p.Geburt, &p.Taufe})
-    if (d->size() >= 10 && *d != kNoDate) return d->substr(0, 4) + "-" + d->substr(5, 2) + "-" + d->substr(8, 2);
+    if (FullDateGiven(*d)) return d->substr(0, 4) + "-" + d->substr(5, 2) + "-" + d->substr(8, 2);
   return "";
 }
 
 bool OfbTakes(const TPerson& p, const TOfbCriteria& c) {
-  if (p.Geschlecht != 0 && !c.women) return false;
+  if (p.Geschlecht != sexMale && !c.women) return false;
   if (!c.name.empty()) {
     const std::string text = AnsiUpperCase(c.name);
     if (!Matches(text, p.Nachname, c.nameMode) && !(c.marriedName && Matches(text, p.Famname, c.nameMode)))

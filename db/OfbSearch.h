@@ -19,8 +19,8 @@ struct TOfbCriteria {
   TMatchMode nameMode = mmBegins, placeMode = mmBegins, citizenshipMode = mmBegins;
   // "year-month-day" (four, two, two digits); empty: no bound.
   std::string bornAfter, bornBefore;
-  bool women = true;        // bool1 of [DruckOFB]
-  bool marriedName = true;  // bool2: a matching Famname admits the person too
+  bool women = true;        // WomenToo() of [DruckOFB]
+  bool marriedName = true;  // MarriedNames(): a matching Famname admits the person too
   bool byName = false;      // "Sortierung" "Name", else "Datum"
 };
 

@@ -1,6 +1,7 @@
 #include "db/Person.h"
 
 #include "core/DateFormat.h"
+#include "core/Dates.h"
 #include "core/DisplaySettings.h"
 #include "core/Host.h"
 #include "core/Media.h"
@@ -8,8 +9,6 @@
 #include "db/AhnenDB.h"
 
 namespace {
-
-bool Known(const std::string& d) { return !d.empty() && d != kNoDate; }
 
 TAhnenDB& Db() {
   if (!AhnenDB) throw EDatabaseError("Es ist keine Datenbank geöffnet.");
@@ -21,19 +20,19 @@ std::string ListDate(const std::string& d) { return DisplaySettings().datumJahr 
 
 // The primary event when it is shown, else the fall-back (baptism, burial).
 std::string EventText(const std::string& date, int code, const std::string& alt, int altCode, bool fallBack) {
-  if (Known(date) && code != dqSortOnly) return QualifierPrefix(code) + FormatDate(date);
+  if (DateGiven(date) && code != dqSortOnly) return QualifierPrefix(code) + FormatDate(date);
   if (!fallBack || altCode == dqSortOnly) return "";
   return QualifierPrefix(altCode) + FormatDate(alt);
 }
 
 std::string EventDate(const std::string& date, int code, const std::string& alt, int altCode) {
-  if (Known(date) && code != dqSortOnly) return date;
-  if (DisplaySettings().alternativDatum && Known(alt) && altCode != dqSortOnly) return alt;
+  if (DateGiven(date) && code != dqSortOnly) return date;
+  if (DisplaySettings().alternativDatum && DateGiven(alt) && altCode != dqSortOnly) return alt;
   return kNoDate;
 }
 
 std::string OrDate(const std::string& date, int code, const std::string& alt, int altCode) {
-  if (Known(date) && code != dqSortOnly) return date;
+  if (DateGiven(date) && code != dqSortOnly) return date;
   if (altCode == dqSortOnly) return "";
   return alt;
 }
@@ -52,8 +51,8 @@ std::string TPerson::birthOrBaptismDate() const { return OrDate(Geburt, GeburtZu
 std::string TPerson::deathOrBurialDate() const { return OrDate(Tod, TodZusatz, Bestattung, BestattungZusatz); }
 
 std::string TPerson::birthSortDate() const {
-  if (Known(Geburt)) return Geburt;
-  if (Known(Taufe)) return Taufe;
+  if (DateGiven(Geburt)) return Geburt;
+  if (DateGiven(Taufe)) return Taufe;
   return "";
 }
 

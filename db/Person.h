@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Dates.h"
+#include "core/Sex.h"
+
 class TPersons;
 class TPartners;
 class TLinks;
@@ -16,7 +19,7 @@ class TMediae;
 class TDiverse;
 using TChildren = TPersons;
 
-inline constexpr const char* kNoDate = "0000.00.00";
+inline constexpr const char* kNoDate = NoDate;
 
 class TPerson {
  public:
@@ -28,7 +31,7 @@ class TPerson {
   std::string Nachname;
   std::string Vorname;
   int Id = 0;
-  int Geschlecht = 2;  // 0 male, 1 female, 2 unknown
+  int Geschlecht = sexUnknown;  // TSexCode
   int Vater = 0;
   int Mutter = 0;
   std::string Geburt = kNoDate;

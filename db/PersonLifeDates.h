@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Sex.h"
+
 class TAhnenDB;
 
 struct TPersonLifeDates {
   int id = 0, father = 0, mother = 0;
-  int sex = 0;  // TSexCode
+  int sex = sexMale;                          // TSexCode
   std::string birth, baptism, death, burial;  // "0000.00.00" when empty
   bool deathDetails = false;                  // a death or burial place, or a cause of death
 };

@@ -30,7 +30,7 @@ bool MatchesDate(const TSelectionFilter& f, const TPerson& person) {
   const std::string date =
       f.dateField == TDateField::GeburtOderTaufe ? person.birthOrBaptismDate() : person.deathOrBurialDate();
   // No usable date (none at all, or one for sorting only) is outside every range.
-  if (date.empty() || date == kNoDate) return false;
+  if (!DateGiven(date)) return false;
   if (f.von != kNoDate && date < f.von) return false;
   if (f.bis != kNoDate && date > DateSortKey(f.bis)) return false;
   return true;

@@ -5,6 +5,7 @@
 
 #include "core/ConfigRecords.h"
 #include "core/RunProgress.h"
+#include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 #include "db/Person.h"
@@ -38,7 +39,7 @@ bool HasGenerations(TAhnenDB& db, const TPerson& person, int generations) {
 }  // namespace
 
 TTopAncestorCriteria TTopAncestorCriteria::FromOptions(const TDruckListOptions& options) {
-  return {options.int1, !options.bool1};
+  return {options.ChildGenerations(), !options.MenOnly()};
 }
 
 std::string TTopAncestorResult::StatusText() const {
@@ -48,7 +49,7 @@ std::string TTopAncestorResult::StatusText() const {
 }
 
 bool IsTopAncestor(TAhnenDB& db, const TPerson& person, const TTopAncestorCriteria& criteria) {
-  if (person.Geschlecht != 0 && !criteria.womenToo) return false;
+  if (person.Geschlecht != sexMale && !criteria.womenToo) return false;
   if (person.Vater > 0 || person.Mutter > 0) return false;
   return HasGenerations(db, person, std::max(criteria.generations, 1));
 }

@@ -17,7 +17,7 @@ struct TTopAncestorCriteria {
   int generations = 1;    // of children needed; 1 or less: one child
   bool womenToo = false;  // women and persons of unknown sex count too
 
-  // From [DruckPersonList]: int1, and bool1 (true: men only).
+  // From [DruckPersonList]: ChildGenerations() and MenOnly().
   static TTopAncestorCriteria FromOptions(const TDruckListOptions& options);
 };
 

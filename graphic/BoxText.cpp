@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DateFormat.h"
+#include "core/Dates.h"
 #include "core/Host.h"
 #include "core/Media.h"
 #include "core/TextHelpers.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-bool Known(const std::string& date, int qualifier) { return date != kNoDate && !date.empty() && qualifier != 5; }
+bool Known(const std::string& date, int qualifier) { return DateGiven(date) && qualifier != dqSortOnly; }
 
 // "* 1.2.1900 in Bern": date and place as the options ask, with the sign.
 std::string EventText(const std::string& sign, bool withDate, const std::string& date, int qualifier, bool withPlace,
@@ -50,12 +51,12 @@ std::vector<std::string> DataLines(const TGraphicDoc& doc, const TGraphicElement
   const std::string& first = p.Vorname;
   if (o.Vorname && o.Nachname) {
     if (o.ZuerstVorname && o.EineZeile) {
-      lines.push_back(Trim(first + " " + last));
+      lines.push_back(TrimBlanksAndControls(first + " " + last));
     } else if (o.ZuerstVorname) {
       lines.push_back(first);
       lines.push_back(last);
     } else if (o.EineZeile) {
-      lines.push_back(Trim(last + " " + first));
+      lines.push_back(TrimBlanksAndControls(last + " " + first));
     } else {
       lines.push_back(last);
       lines.push_back(first);

@@ -9,6 +9,7 @@
 
 #include "core/Host.h"
 #include "core/RunProgress.h"
+#include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "graphic/BoxText.h"
@@ -159,7 +160,7 @@ class TBuilder {
   // among the partner boxes of e's cluster, else a placeholder there; when
   // e is a partner box itself (whole tree), that parent's own box.
   TGraphicElement* OtherParentBox(const TPerson& p, const TPerson& child, TGraphicElement& e, int g) {
-    const int other = p.Geschlecht == 0 ? child.Mutter : child.Vater;
+    const int other = p.Geschlecht == sexMale ? child.Mutter : child.Vater;
     if (!e.IsMainBox()) {
       if (TGraphicElement* own = Find(other)) return own;
       if (other < 1 || LimitReached(g + 1) || !Passes(other)) return &e;
@@ -180,7 +181,7 @@ class TBuilder {
     box->Label = "Unbekannte Person";
     box->SortDate = "0000.00.00";
     box->Lines[2] = "Unbekannt";
-    box->Sex = cluster.MainBox && cluster.MainBox->Sex == 0 ? 1 : 0;
+    box->Sex = cluster.MainBox && cluster.MainBox->Sex == sexMale ? sexFemale : sexMale;
     return AddPartnerBox(cluster, std::move(box));
   }
 
@@ -199,11 +200,11 @@ class TBuilder {
         TGraphicElement& box = NewBox(*c, number, existing);
         NewCluster(box);
         TGraphicElement* from = OtherParentBox(p, *c, e, g);
-        doc_.AddEdge(*from, box, p.Geschlecht == 0);
+        doc_.AddEdge(*from, box, p.Geschlecht == sexMale);
         if (!(box.IsCopy && o_.Schwund != 2)) AddRelatives(*c, box, number, 0, g + 1);
       } else if (o_.Ehepartner) {
         TGraphicElement* from = OtherParentBox(p, *c, e, g);
-        if (!HasEdge(*from, *existing)) doc_.AddEdge(*from, *existing, p.Geschlecht == 0);
+        if (!HasEdge(*from, *existing)) doc_.AddEdge(*from, *existing, p.Geschlecht == sexMale);
       }
     }
   }

@@ -6,6 +6,7 @@
 
 #include "core/Configuration.h"
 #include "core/Host.h"
+#include "core/Sex.h"
 #include "graphic/GraphicDoc.h"
 
 namespace {
@@ -113,8 +114,8 @@ void TGraphPainter::DrawBackground(const TCanvasRect& clip) {
 TColor TGraphPainter::FillColor(const TGraphicElement& box) const {
   if (box.IsCopy && doc_.Options.SchwundDrawTransparent) return static_cast<TColor>(doc_.Options.backgroundColor);
   switch (box.Sex) {
-    case 0: return static_cast<TColor>(doc_.Settings.ColorMale);
-    case 1: return static_cast<TColor>(doc_.Settings.ColorFemale);
+    case sexMale: return static_cast<TColor>(doc_.Settings.ColorMale);
+    case sexFemale: return static_cast<TColor>(doc_.Settings.ColorFemale);
     default: return static_cast<TColor>(doc_.Settings.ColorUnknown);
   }
 }

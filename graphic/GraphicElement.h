@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Sex.h"
 #include "graphic/GenericElement.h"
 
 class TEdge;
@@ -59,7 +60,7 @@ class TGraphicElement : public TGenericElement {
 
   int Id = 0;                                // stored identifier: + kCopyOffset for a copy, 0 unknown partner
   std::string PersonNumber;                  // Kekulé, descendant or card number text
-  int Sex = 2;                               // 0 male, 1 female, other unknown (one byte in the file)
+  int Sex = sexUnknown;                      // TSexCode, any other value unknown (one byte in the file)
   std::array<std::string, kBoxLines> Lines;  // [0],[1] marriage, [2]..[9] person data
   std::string Label;                         // the person's listText
   std::string SortDate;                      // birth, else baptism date, else empty

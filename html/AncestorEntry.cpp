@@ -1,7 +1,9 @@
 #include "html/AncestorEntry.h"
 
 #include "core/DateFormat.h"
+#include "core/Dates.h"
 #include "core/Media.h"
+#include "core/Sex.h"
 #include "db/Person.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
@@ -9,13 +11,6 @@
 #include "html/HtmlPersonLinks.h"
 #include "html/PhotoCopier.h"
 #include "html/PictureLink.h"
-
-namespace {
-
-bool Has(const TAttributeSet& set, int attribute) { return set.test(static_cast<std::size_t>(attribute)); }
-bool Known(const std::string& date) { return !date.empty() && date != kNoDate; }
-
-}  // namespace
 
 TAncestorEntryCache::TParts& TAncestorEntryCache::Of(int id, bool compact, int coParent) {
   TSlot& slot = slots_[std::max(id, 0)];
@@ -40,19 +35,20 @@ std::string TAncestorEntryWriter::Event(const TLifeEventDef& e, const TPersonDet
       ", " + EventPhrase(HtmlEventSign(*c_.settings, e.event),
                          HtmlSpan(cssClass, NonBreaking(HtmlText(FormatQualifiedDate(p.*e.qualifier, p.*e.date)))),
                          HtmlSpan(cssClass, NonBreaking(HtmlText(ebd_.Place(p.*e.place)))), ebd_.On());
-  if (Has(set, 19) && !source.empty()) out += " " + HtmlSpan("feldname", "(Q:&nbsp;" + HtmlText(source) + ")");
+  if (HasAttribute(set, attrQuelle) && !source.empty())
+    out += " " + HtmlSpan("feldname", "(Q:&nbsp;" + HtmlText(source) + ")");
   return out;
 }
 
 std::string TAncestorEntryWriter::Events(const TPersonDetail& p, const TAttributeSet& set) {
   auto shown = [&](const TLifeEventDef& e) {
-    return !(p.*e.place).empty() || (!(p.*e.source).empty() && Has(set, 19)) || Known(p.*e.date);
+    return !(p.*e.place).empty() || (!(p.*e.source).empty() && HasAttribute(set, attrQuelle)) || DateGiven(p.*e.date);
   };
   std::string out;
   bool civilShown = false;  // the birth or death before a church event, which stands in for it
   for (const TLifeEventDef& e : LifeEvents()) {
     if (!e.church) civilShown = shown(e);
-    const bool wanted = !e.church || Has(set, 102) || (c_.alternativDatum && !civilShown);
+    const bool wanted = !e.church || HasAttribute(set, attrTaufeBestattung) || (c_.alternativDatum && !civilShown);
     if (wanted && shown(e)) out += Event(e, p, set);
   }
   return out;
@@ -97,7 +93,7 @@ std::string TAncestorEntryWriter::MarriagePart(const TPartner& r, int i, int cou
 }
 
 std::string TAncestorEntryWriter::DivorcePart(const TPartner& r) {
-  if (r.ScheidungOrt.empty() && !Known(r.Scheidung)) return {};
+  if (r.ScheidungOrt.empty() && !DateGiven(r.Scheidung)) return {};
   std::string text = HtmlDivorceSign(*c_.settings);
   const std::string place = ebd_.Place(r.ScheidungOrt);
   if (!place.empty()) text += " " + HtmlText(place);
@@ -117,13 +113,14 @@ std::string TAncestorEntryWriter::PartnerLine(const TPartner& r, int i, int coun
   if (shownPartners_) shownPartners_->push_back(q);
   if (c_.partnerSeen) c_.partnerSeen(*q);
   const TAttributeSet& s = c_.entrySet;
-  if (Has(s, 0)) l += " [" + HtmlSpan("id", std::to_string(q->Id)) + "]";
-  if (Has(s, 5) && !q->Buergerort.empty()) l += ", von " + HtmlSpan("buergerort", HtmlText(ebd_.Place(q->Buergerort)));
-  if (Has(s, 6) && !q->KarteiNr.empty())
+  if (HasAttribute(s, attrId)) l += " [" + HtmlSpan("id", std::to_string(q->Id)) + "]";
+  if (HasAttribute(s, attrBuergerort) && !q->Buergerort.empty())
+    l += ", von " + HtmlSpan("buergerort", HtmlText(ebd_.Place(q->Buergerort)));
+  if (HasAttribute(s, attrKarteiNr) && !q->KarteiNr.empty())
     l += HtmlSpan("feldname", ", Karteinr. ") + HtmlSpan("karteinr", HtmlText(q->KarteiNr));
-  if (Has(s, 15) && !q->Ort.empty()) l += ", in " + HtmlSpan("ort", HtmlText(ebd_.Place(q->Ort)));
+  if (HasAttribute(s, attrOrt) && !q->Ort.empty()) l += ", in " + HtmlSpan("ort", HtmlText(ebd_.Place(q->Ort)));
   l += Events(*q, s);
-  if (Has(c_.settings->attributes, 101)) {
+  if (HasAttribute(c_.settings->attributes, attrBerufAusbildung)) {
     if (!q->Ausbildung.empty()) l += ", " + HtmlSpan("ausbildung", NonBreaking(HtmlText(q->Ausbildung)));
     if (!q->Beruf.empty()) l += ", " + HtmlSpan("beruf", NonBreaking(HtmlText(q->Beruf)));
   }
@@ -146,26 +143,27 @@ std::string TAncestorEntryWriter::EntryText(const TPersonDetail& a, bool compact
   } else {
     line += HtmlSpan("vorname", HtmlText(a.Vorname));
   }
-  if (Has(s, 0)) line += " [" + HtmlSpan("id", std::to_string(a.Id)) + "]";
-  if (Has(s, 5) && !a.Buergerort.empty()) line += ", von " + HtmlSpan("buergerort", HtmlText(ebd_.Place(a.Buergerort)));
-  if (Has(s, 3) && !a.Famname.empty())
+  if (HasAttribute(s, attrId)) line += " [" + HtmlSpan("id", std::to_string(a.Id)) + "]";
+  if (HasAttribute(s, attrBuergerort) && !a.Buergerort.empty())
+    line += ", von " + HtmlSpan("buergerort", HtmlText(ebd_.Place(a.Buergerort)));
+  if (HasAttribute(s, attrFamname) && !a.Famname.empty())
     line += HtmlSpan("feldname", ", Name durch Heirat:&nbsp;") + HtmlSpan("famname", HtmlText(a.Famname));
-  if (Has(s, 6) && !a.KarteiNr.empty())
+  if (HasAttribute(s, attrKarteiNr) && !a.KarteiNr.empty())
     line += HtmlSpan("feldname", ", Karteinr.&nbsp;") + HtmlSpan("karteinr", HtmlText(a.KarteiNr));
-  if (Has(s, 15) && !a.Ort.empty()) line += ", in&nbsp;" + HtmlSpan("ort", HtmlText(ebd_.Place(a.Ort)));
-  if (!compact && Has(s, 18) && !a.Religion.empty())
+  if (HasAttribute(s, attrOrt) && !a.Ort.empty()) line += ", in&nbsp;" + HtmlSpan("ort", HtmlText(ebd_.Place(a.Ort)));
+  if (!compact && HasAttribute(s, attrReligion) && !a.Religion.empty())
     line += ", " + HtmlSpan("religion", NonBreaking(HtmlText(a.Religion)));
   line += Events(a, s);
-  if (!compact && Has(s, 101)) {
+  if (!compact && HasAttribute(s, attrBerufAusbildung)) {
     if (!a.Ausbildung.empty()) line += ", " + HtmlSpan("ausbildung", NonBreaking(HtmlText(a.Ausbildung)));
     if (!a.Beruf.empty()) line += ", " + HtmlSpan("beruf", NonBreaking(HtmlText(a.Beruf)));
   }
-  if (!compact && Has(s, 19) && !a.Quelle.empty())
+  if (!compact && HasAttribute(s, attrQuelle) && !a.Quelle.empty())
     line += HtmlSpan("feldname", ", Quelle:&nbsp;") + HtmlSpan("quelle", NonBreaking(HtmlText(a.Quelle)));
-  if (!compact && Has(s, 20) && !a.Todesursache.empty())
+  if (!compact && HasAttribute(s, attrTodesursache) && !a.Todesursache.empty())
     line +=
         HtmlSpan("feldname", ", Todesursache:&nbsp;") + HtmlSpan("todesursache", NonBreaking(HtmlText(a.Todesursache)));
-  if (!compact && Has(s, 22)) {
+  if (!compact && HasAttribute(s, attrDiverses)) {
     TDiverse& diverse = const_cast<TPersonDetail&>(a).diverse();
     for (std::size_t j = diverse.Count(); j-- > 0;)
       line += ", " + HtmlSpan("feldname",
@@ -216,8 +214,8 @@ void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TAncestorNode& node
   page << tail.Text();
   // Links to other persons link only to sheets written so far when sheets
   // are written: such a tail is made again each time.
-  const bool linksToSheets =
-      c_.sheets && !compact && Has(c_.entrySet, 24) && !const_cast<TPersonDetail&>(a).links().Empty();
+  const bool linksToSheets = c_.sheets && !compact && HasAttribute(c_.entrySet, attrBeziehungen) &&
+                             !const_cast<TPersonDetail&>(a).links().Empty();
   if (c_.cache && !linksToSheets) {
     parts.tail = tail.Text();
     parts.partners = std::move(partners);
@@ -228,9 +226,9 @@ void TAncestorEntryWriter::WriteEntry(THtmlPage& page, const TAncestorNode& node
 void TAncestorEntryWriter::WriteTail(THtmlPage& page, const TPersonDetail& a, int coParent, bool compact) {
   const TAttributeSet& s = c_.entrySet;
   page << ".<br>\n";
-  if (!compact && Has(s, 21))
+  if (!compact && HasAttribute(s, attrKommentar))
     for (const std::string& c : a.Kommentar) page << HtmlSpan("kommentar", HtmlText(c)) << "<br>\n";
-  if (!compact && Has(s, 103) &&
+  if (!compact && HasAttribute(s, attrAdresse) &&
       !(a.Strasse.empty() && a.PLZ.empty() && a.AdressOrt.empty() && a.Land.empty() && a.Telefon.empty())) {
     std::string address = HtmlSpan("strasse", HtmlText(a.Strasse));
     auto add = [&address](const std::string& piece) {
@@ -245,12 +243,12 @@ void TAncestorEntryWriter::WriteTail(THtmlPage& page, const TPersonDetail& a, in
     add(HtmlSpan("telefon", HtmlText(a.Telefon)));
     page << address << ".<br>\n";
   }
-  if (!compact && Has(s, 24)) {
+  if (!compact && HasAttribute(s, attrBeziehungen)) {
     for (const auto& link : const_cast<TPersonDetail&>(a).links())
       page << HtmlSpan("link", NonBreaking(HtmlText(link->Text)) + " " + PersonRef(link->Id2)) << "<br>\n";
   }
   if (!compact && c_.settings->fotosZeigen && !c_.sheets) WriteMedia(page, a);
-  if (Has(s, 25)) {
+  if (HasAttribute(s, attrEhen)) {
     TPartners& partners = const_cast<TPersonDetail&>(a).partners();
     const int count = static_cast<int>(partners.Count());
     auto partnerOf = [](const TPartner& r) { return r.Partner ? r.Partner->Id : 0; };
@@ -258,7 +256,7 @@ void TAncestorEntryWriter::WriteTail(THtmlPage& page, const TPersonDetail& a, in
       for (int i = 0; i < count; ++i)
         if (partnerOf(partners[static_cast<std::size_t>(i)]) != coParent)
           page << PartnerLine(partners[static_cast<std::size_t>(i)], i + 1, count) << "<br>\n";
-    if (a.Geschlecht == 0)
+    if (a.Geschlecht == sexMale)
       for (int i = 0; i < count; ++i)
         if (partnerOf(partners[static_cast<std::size_t>(i)]) == coParent)
           page << MarriageLine(partners[static_cast<std::size_t>(i)], i + 1, count) << "<br>\n";

@@ -145,7 +145,7 @@ class TBookRun {
  private:
   // Without places to leave out (as mostly), no place needs its upper case.
   bool Accepted(const std::string& place) const {
-    return filter_.empty() || !filter_.count(AnsiUpperCase(Trim(place)));
+    return filter_.empty() || !filter_.count(AnsiUpperCase(TrimBlanksAndControls(place)));
   }
   void Save(THtmlPage& page, const std::string& name) {
     WritePageFoot(page, s_.footer);
@@ -427,15 +427,16 @@ void TBookRun::WriteStartPage() {
 
 std::vector<std::string> PlaceFilterNames(const std::string& textIn) {
   std::vector<std::string> names;
-  std::string text = AnsiUpperCase(Trim(textIn));
+  std::string text = AnsiUpperCase(TrimBlanksAndControls(textIn));
   while (!text.empty()) {
     const std::size_t semi = text.find(';');
     if (semi == std::string::npos || semi == 0) {
-      if (!Trim(text).empty()) names.push_back(Trim(text));
+      if (!TrimBlanksAndControls(text).empty()) names.push_back(TrimBlanksAndControls(text));
       break;
     }
-    if (!Trim(text.substr(0, semi)).empty()) names.push_back(Trim(text.substr(0, semi)));
-    text = Trim(text.substr(semi + 1));
+    if (!TrimBlanksAndControls(text.substr(0, semi)).empty())
+      names.push_back(TrimBlanksAndControls(text.substr(0, semi)));
+    text = TrimBlanksAndControls(text.substr(semi + 1));
   }
   return names;
 }

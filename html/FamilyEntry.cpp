@@ -15,8 +15,6 @@
 
 namespace {
 
-bool Has(const TAttributeSet& set, int attribute) { return set.test(static_cast<std::size_t>(attribute)); }
-
 std::string EventText(int qualifier, const std::string& date, const std::string& place) {
   return THtmlPersonLinks::EventText(qualifier, date, place);
 }
@@ -41,13 +39,13 @@ TFamilyEntryWriter::TFamilyEntryWriter(const TFamilyEntryContext& context) : c_(
 }
 
 void TFamilyEntryWriter::AppendEvents(std::string& out, const TPersonDetail& p) const {
-  const bool church = Has(c_.settings->attributes, 102);
+  const bool church = HasAttribute(c_.settings->attributes, attrTaufeBestattung);
   for (const TLifeEventDef& e : LifeEvents()) {
     if (e.church && !church) continue;
     const std::string text = EventText(p.*e.qualifier, p.*e.date, p.*e.place);
     AppendPiece(out, signs_[static_cast<int>(e.event)], HtmlEventClass(e.event), text);
   }
-  if (Has(c_.settings->attributes, 101)) {
+  if (HasAttribute(c_.settings->attributes, attrBerufAusbildung)) {
     AppendPiece(out, ", ", "ausbildung", p.Ausbildung);
     AppendPiece(out, ", ", "beruf", p.Beruf);
   }
@@ -148,7 +146,7 @@ const std::string& TFamilyEntryWriter::PersonRef(int id, bool withSurname) const
 
 std::string TFamilyEntryWriter::Children(TPersonDetail& p, int partnerId, int n) {
   const std::vector<int> children = TFamilyNumbers::CommonChildren(p, partnerId);
-  if (children.empty() || !Has(c_.settings->attributes, 28)) return {};
+  if (children.empty() || !HasAttribute(c_.settings->attributes, attrKinder)) return {};
   std::string out = "<tr><td></td><td><span class=\"feldname\">Kinder</span>:<ol class=\"kinder\">\n";
   for (int child : children) {
     out += "<li>";
@@ -192,25 +190,25 @@ void TFamilyEntryWriter::Write(THtmlPage& page, TPersonDetail& p, int i, const T
   page.PlainSpan("nachname", p.surnameText()) << "</td></tr>\n<tr><td class=\"nr\">" << nr << "</td><td>";
   page.PlainSpan("vorname", p.Vorname) << ParentFamilyLink(p.Id);
   AppendEvents(out, p);
-  if (first && Has(s, 21))
+  if (first && HasAttribute(s, attrKommentar))
     for (std::size_t j = 0; j < p.Kommentar.size(); ++j)
       page << (j == 0 ? ", " : "<br>") << HtmlSpan("kommentar", HtmlText(p.Kommentar[j]));
-  if (Has(s, 0)) page << ", " << HtmlSpan("id", "[" + std::to_string(p.Id) + "]");
+  if (HasAttribute(s, attrId)) page << ", " << HtmlSpan("id", "[" + std::to_string(p.Id) + "]");
   AppendPiece(out, ", Ort ", "ort", p.Ort);
   if (first) {
-    if (Has(s, 5)) page << Piece(", Bürgerort ", "buergerort", p.Buergerort);
-    if (Has(s, 3)) page << Piece(", Familienname ", "famname", p.Famname);
-    if (Has(s, 6)) page << Piece(", Nr.", "karteinr", p.KarteiNr);
-    if (Has(s, 19)) page << Piece(", ", "quelle", p.Quelle);
-    if (Has(s, 18)) page << Piece(", ", "religion", p.Religion);
-    if (Has(s, 20)) page << Piece(", ", "todesursache", p.Todesursache);
-    if (Has(s, 22)) {
+    if (HasAttribute(s, attrBuergerort)) page << Piece(", Bürgerort ", "buergerort", p.Buergerort);
+    if (HasAttribute(s, attrFamname)) page << Piece(", Familienname ", "famname", p.Famname);
+    if (HasAttribute(s, attrKarteiNr)) page << Piece(", Nr.", "karteinr", p.KarteiNr);
+    if (HasAttribute(s, attrQuelle)) page << Piece(", ", "quelle", p.Quelle);
+    if (HasAttribute(s, attrReligion)) page << Piece(", ", "religion", p.Religion);
+    if (HasAttribute(s, attrTodesursache)) page << Piece(", ", "todesursache", p.Todesursache);
+    if (HasAttribute(s, attrDiverses)) {
       TDiverse& diverse = p.diverse();
       for (std::size_t j = diverse.Count(); j-- > 0;)
         page << ", " << HtmlSpan("feldname", HtmlText(diverse[j].Title)) << ": "
              << HtmlSpan("diverses", HtmlText(diverse[j].Text));
     }
-    if (Has(s, 103) &&
+    if (HasAttribute(s, attrAdresse) &&
         !(p.Strasse.empty() && p.PLZ.empty() && p.AdressOrt.empty() && p.Land.empty() && p.Telefon.empty())) {
       page << HtmlSpan("feldname", ", Adresse:") << Piece(" ", "strasse", p.Strasse) << Piece(" ", "plz", p.PLZ)
            << Piece(" ", "adressort", p.AdressOrt) << Piece(" ", "land", p.Land) << Piece(" ", "telefon", p.Telefon);
@@ -237,17 +235,17 @@ void TFamilyEntryWriter::Write(THtmlPage& page, TPersonDetail& p, int i, const T
       page.PlainSpan("nachname", q->surnameText()) << " ";
       page.PlainSpan("vorname", q->Vorname) << ParentFamilyLink(q->Id);
       AppendEvents(out, *q);
-      if (first && Has(s, 21))
+      if (first && HasAttribute(s, attrKommentar))
         for (std::size_t j = 0; j < q->Kommentar.size(); ++j)
           page << (j == 0 ? ", " : "<br>") << HtmlSpan("kommentar", HtmlText(q->Kommentar[j]));
-      if (Has(s, 0)) page << ", " << HtmlSpan("id", "[" + std::to_string(q->Id) + "]");
-      if (Has(s, 3)) page << Piece(", ", "famname", q->Famname);
-      if (Has(s, 6)) page << Piece(", ", "karteinr", q->KarteiNr);
+      if (HasAttribute(s, attrId)) page << ", " << HtmlSpan("id", "[" + std::to_string(q->Id) + "]");
+      if (HasAttribute(s, attrFamname)) page << Piece(", ", "famname", q->Famname);
+      if (HasAttribute(s, attrKarteiNr)) page << Piece(", ", "karteinr", q->KarteiNr);
       AppendPiece(out, ", ", "ort", q->Ort);
-      if (Has(s, 5)) page << Piece(", ", "buergerort", q->Buergerort);
-      if (Has(s, 19)) page << Piece(", ", "quelle", q->Quelle);
-      if (Has(s, 18)) page << Piece(", ", "religion", q->Religion);
-      if (Has(s, 20)) page << Piece(", ", "todesursache", q->Todesursache);
+      if (HasAttribute(s, attrBuergerort)) page << Piece(", ", "buergerort", q->Buergerort);
+      if (HasAttribute(s, attrQuelle)) page << Piece(", ", "quelle", q->Quelle);
+      if (HasAttribute(s, attrReligion)) page << Piece(", ", "religion", q->Religion);
+      if (HasAttribute(s, attrTodesursache)) page << Piece(", ", "todesursache", q->Todesursache);
       // Q's own families, where it is in the book.
       if (const std::vector<int>* own = c_.numbers ? c_.numbers->Families(q->Id) : nullptr) {
         out += ' ';
@@ -257,7 +255,7 @@ void TFamilyEntryWriter::Write(THtmlPage& page, TPersonDetail& p, int i, const T
     page.Line("</td></tr>");
     if (partnerId > 0) page << Children(p, partnerId, n);
   }
-  if (first && Has(s, 24) && !p.links().Empty()) {
+  if (first && HasAttribute(s, attrBeziehungen) && !p.links().Empty()) {
     page << "<tr><td></td><td>" << HtmlSpan("feldname", "Weitere Beziehungen") << ":<ul class=\"beziehungen\">\n";
     for (const auto& link : p.links())
       page << "<li>" << HtmlSpan("link", HtmlText(link->Text)) << ": " << PersonRef(link->Id2, true) << "</li>\n";

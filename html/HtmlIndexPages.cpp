@@ -55,7 +55,8 @@ std::vector<std::string> Levels(const std::string& key, const std::string& sep) 
   std::size_t start = 0;
   while (true) {
     const std::size_t end = key.find(sep, start);
-    levels.push_back(Trim(key.substr(start, end == std::string::npos ? std::string::npos : end - start)));
+    levels.push_back(
+        TrimBlanksAndControls(key.substr(start, end == std::string::npos ? std::string::npos : end - start)));
     if (end == std::string::npos) break;
     start = end + sep.size();
   }

@@ -48,9 +48,9 @@ TPageList ReadPageList(const std::string& dir) {
   if (!fs::is_regular_file(fs::path(dir + kPageListName), ec)) return list;
   std::vector<std::string> lines = ReadTextLines(dir + kPageListName);
   if (lines.empty()) return list;
-  list.generator = Trim(lines.front());
+  list.generator = TrimBlanksAndControls(lines.front());
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::string name = Trim(lines[i]);
+    const std::string name = TrimBlanksAndControls(lines[i]);
     if (name == kRunningMark) list.killed = true;
     else if (SafeListedName(name)) list.files.push_back(name);
   }
@@ -64,7 +64,7 @@ const char* CharsetName(THtmlCharset charset) {
 }
 
 bool CharsetOfName(const std::string& name, THtmlCharset& charset) {
-  const std::string n = AnsiLowerCase(Trim(name));
+  const std::string n = AnsiLowerCase(TrimBlanksAndControls(name));
   if (n == "utf-8" || n == "utf8") charset = THtmlCharset::Utf8;
   else if (n == "windows-1252" || n == "cp1252" || n == "1252") charset = THtmlCharset::Windows1252;
   else return false;

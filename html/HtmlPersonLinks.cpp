@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/DateFormat.h"
+#include "core/Dates.h"
 #include "core/TextHelpers.h"
 #include "db/Person.h"
 #include "html/HtmlEscape.h"
@@ -78,9 +79,9 @@ void THtmlPersonLinks::AppendTarget(std::string& out, int id) const {
 
 std::string THtmlPersonLinks::EventText(int qualifier, const std::string& date, const std::string& place) {
   std::string s;
-  if (qualifier != kSortOnly && date != kNoDate && !date.empty()) s = FormatQualifiedDate(qualifier, date);
+  if (qualifier != kSortOnly && DateGiven(date)) s = FormatQualifiedDate(qualifier, date);
   if (!place.empty()) s += " " + place;
-  return Trim(s);
+  return TrimBlanksAndControls(s);
 }
 
 bool THtmlPersonLinks::Hidden(int id) const { return living_ && living_->Hidden(id); }
@@ -211,7 +212,7 @@ std::string THtmlPersonLinks::PartnerRef(const TPartner& partner) const {
   std::string out;
   {
     TSpan span(out, "heirat");
-    AppendHtmlText(out, Trim(sign + " " + date));
+    AppendHtmlText(out, TrimBlanksAndControls(sign + " " + date));
     out += ' ';
   }
   if (!partner.Partner || partner.Partner->Id == 0) {

@@ -31,8 +31,8 @@ std::vector<std::string> HtmlAttributeNumbers(const TDruckListOptions& druckOfb)
   // Unchosen, the sheets name a person's partners besides parents and
   // children; the printed family book keeps the section's own default.
   std::vector<std::string> list = DefaultAttributes("DruckOFB");
-  const auto mother = std::find(list.begin(), list.end(), "27");
-  list.insert(mother == list.end() ? list.end() : mother + 1, "25");
+  const auto mother = std::find(list.begin(), list.end(), std::to_string(attrMutter));
+  list.insert(mother == list.end() ? list.end() : mother + 1, std::to_string(attrEhen));
   return list;
 }
 

@@ -13,7 +13,7 @@ void AddKeys(THtmlIndex& index, const std::string& text, TPersonDetail& p) {
 }
 
 void AddKey(THtmlIndex& index, const std::string& text, TPersonDetail& p) {
-  const std::string key = Trim(text);
+  const std::string key = TrimBlanksAndControls(text);
   if (!key.empty()) index.AddEntryInTurn(key, p);
 }
 
@@ -31,16 +31,16 @@ void SortByKey(THtmlKeyedPersons& list) {
 
 std::vector<std::string> SplitKeys(const std::string& text) {
   std::vector<std::string> keys;
-  std::string rest = Trim(text);
+  std::string rest = TrimBlanksAndControls(text);
   while (!rest.empty()) {
     const std::size_t comma = rest.find(',');
     if (comma == std::string::npos || comma == 0) {
       keys.push_back(rest);
       break;
     }
-    const std::string key = Trim(rest.substr(0, comma));
+    const std::string key = TrimBlanksAndControls(rest.substr(0, comma));
     if (!key.empty()) keys.push_back(key);
-    rest = Trim(rest.substr(comma + 1));
+    rest = TrimBlanksAndControls(rest.substr(comma + 1));
   }
   return keys;
 }

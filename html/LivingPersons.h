@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Sex.h"
 #include "db/PersonLifeDates.h"
 
 class TAhnenDB;
@@ -75,9 +76,9 @@ class TLivingPersons {
   struct TLifeRow {
     int father = 0, mother = 0;
     TLivingBirth birth;
-    bool dead = false;         // a death or burial recorded
-    bool known = false;        // a stored person has the id
-    std::int8_t sex = 0;
+    bool dead = false;   // a death or burial recorded
+    bool known = false;  // a stored person has the id
+    std::int8_t sex = sexMale;
   };
 
   TAhnenDB& db_;

@@ -6,6 +6,7 @@
 #include "core/DateFormat.h"
 #include "core/Dates.h"
 #include "core/RunProgress.h"
+#include "core/Sex.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
@@ -14,7 +15,9 @@
 
 namespace {
 
-std::string Salutation(const TPersonDetail& p) { return p.Geschlecht == 0 ? "Herr" : p.Geschlecht == 1 ? "Frau" : ""; }
+std::string Salutation(const TPersonDetail& p) {
+  return p.Geschlecht == sexMale ? "Herr" : p.Geschlecht == sexFemale ? "Frau" : "";
+}
 
 std::string Surname(const TPersonDetail& p) { return p.Famname.empty() ? p.Nachname : p.Famname; }
 
@@ -24,11 +27,11 @@ std::string TAddressListPrinter::ListTitle(const TPerson*) const {
   return "Adressliste vom " + FormatDate(DateFromDateTime(Now()));
 }
 
-const TDruckListOptions& TAddressListPrinter::ListOptions() const { return Config->DruckAllgemeineList; }
+const TDruckListOptions& TAddressListPrinter::ListOptions() const { return config_.DruckAllgemeineList; }
 
 std::string TAddressListPrinter::Search(IRunProgress& progress) {
   entries_.clear();
-  TPersonIterator it(*AhnenDB, "vorname");
+  TPersonIterator it(db_, "vorname");
   bool full = false;
   for (auto p = it.first(); p; p = it.next()) {
     if (!p->Korrespondenz) continue;
@@ -46,7 +49,7 @@ std::string TAddressListPrinter::Search(IRunProgress& progress) {
 int TAddressListPrinter::AddPersons(const std::vector<int>& ids) {
   int n = 0;
   for (int id : ids) {
-    std::unique_ptr<TPerson> p = AhnenDB->getPerson(id);
+    std::unique_ptr<TPerson> p = db_.getPerson(id);
     if (!p || p->Id <= 0) continue;
     AddEntry(TListEntry{p->listText(), p->Id});
     ++n;
@@ -80,8 +83,8 @@ void TAddressListPrinter::WriteCsv(const std::string& path) const {
   const TDruckListOptions& o = ListOptions();
   std::vector<std::string> lines;
   for (const TListEntry& e : entries_) {
-    std::unique_ptr<TPersonDetail> p = AhnenDB->getPersonDetail(e.id);
-    if (p && p->Id > 0) lines.push_back(CsvRecord(*p, o.bool1, o.bool2));
+    std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(e.id);
+    if (p && p->Id > 0) lines.push_back(CsvRecord(*p, o.Salutation(), o.Phone()));
   }
   WriteTextLines(path, lines);
 }
@@ -91,7 +94,7 @@ void TAddressListPrinter::PrintBody() {
   SetupPage();
   SetDataFont(dataFont_);
   const TDruckListOptions& o = ListOptions();
-  const int columns = std::max(1, o.int1);
+  const int columns = std::max(1, o.Columns());
   ICanvas& c = Canvas();
   int y = page_.top;
   for (std::size_t first = 0; first < entries_.size(); first += columns) {
@@ -99,8 +102,8 @@ void TAddressListPrinter::PrintBody() {
     std::vector<std::vector<std::string>> row;
     std::size_t height = 0;
     for (std::size_t i = first; i < entries_.size() && i < first + columns; ++i) {
-      std::unique_ptr<TPersonDetail> p = AhnenDB->getPersonDetail(entries_[i].id);
-      row.push_back(p && p->Id > 0 ? AddressBlock(*p, o.bool1, o.bool2) : std::vector<std::string>{});
+      std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(entries_[i].id);
+      row.push_back(p && p->Id > 0 ? AddressBlock(*p, o.Salutation(), o.Phone()) : std::vector<std::string>{});
       height = std::max(height, row.back().size());
     }
     // A row is one table line: it moves to the next page as a whole.

@@ -1,20 +1,21 @@
 // The address list: the persons marked for correspondence (searched in the
 // order of the first-name index, at most 5000, or dropped), printed as a
 // table of address blocks, N a row, and written as a comma-separated file.
-// Options of [DruckAllgemeineList]: int1 columns, bool1 salutation, bool2
-// telephone.
+// Options of [DruckAllgemeineList]: Columns(), Salutation(), Phone().
 #pragma once
 
 #include "print/SearchListPrinter.h"
 
 class TAddressListPrinter : public TSearchListPrinter {
  public:
+  using TSearchListPrinter::TSearchListPrinter;
   static constexpr int kLimit = 5000;
 
   std::string Caption() const override { return "Adressen drucken"; }
   int HelpTopic() const override { return 85; }
   std::string ListTitle(const TPerson* person) const override;
-  std::string TextFileName() const override { return "ov-adresse.txt"; }
+  static constexpr const char* kTextFileName = "ov-adresse.txt";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
   bool Sorted() const override { return false; }
 

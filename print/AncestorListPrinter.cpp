@@ -10,8 +10,8 @@ std::string TAncestorListPrinter::ListTitle(const TPerson* person) const {
   return "Vorfahrenliste " + (person ? person->listText() : std::string());
 }
 
-std::uint64_t TAncestorListPrinter::StartNumber() {
-  std::string text = Config->GetOption(10, "1");
+std::uint64_t TAncestorListPrinter::StartNumber(const TConfiguration& config) {
+  std::string text = config.GetOption(10, "1");
   // blanks around the number as typed into the settings are no part of it
   text.erase(0, text.find_first_not_of(' '));
   text.erase(text.find_last_not_of(' ') + 1);
@@ -32,7 +32,7 @@ std::string TAncestorListPrinter::Heading(std::uint64_t number) const {
 }
 
 int TAncestorListPrinter::PrintProband(TPersonDetail& proband, const TCanvasRect& rect) {
-  return PrintAncestors(proband, rect, 1, StartNumber());
+  return PrintAncestors(proband, rect, 1, StartNumber(config_));
 }
 
 int TAncestorListPrinter::PrintAncestors(TPersonDetail& person, const TCanvasRect& rect, int level,
@@ -42,12 +42,12 @@ int TAncestorListPrinter::PrintAncestors(TPersonDetail& person, const TCanvasRec
   if (SeenBefore() || level + 1 > maxGen_) return next.top;
   if (person.Vater > 0) {
     SetContinues(level + 1, person.Mutter > 0);
-    std::unique_ptr<TPersonDetail> father = AhnenDB->getPersonDetail(person.Vater);
+    std::unique_ptr<TPersonDetail> father = db_.getPersonDetail(person.Vater);
     if (father->Id > 0) next.top = PrintAncestors(*father, next, level + 1, ParentNumber(number, 0));
   }
   if (person.Mutter > 0) {
     SetContinues(level + 1, false);
-    std::unique_ptr<TPersonDetail> mother = AhnenDB->getPersonDetail(person.Mutter);
+    std::unique_ptr<TPersonDetail> mother = db_.getPersonDetail(person.Mutter);
     if (mother->Id > 0) next.top = PrintAncestors(*mother, next, level + 1, ParentNumber(number, 1));
   }
   return next.top;

@@ -10,13 +10,15 @@
 
 class TAncestorListPrinter : public TTreeListPrinter {
  public:
+  using TTreeListPrinter::TTreeListPrinter;
   std::string Caption() const override { return "Vorfahrenliste drucken"; }
   int HelpTopic() const override { return 82; }
   std::string ListTitle(const TPerson* person) const override;
-  std::string TextFileName() const override { return "ov-vorf.txt"; }
+  static constexpr const char* kTextFileName = "ov-vorf.txt";
+  std::string TextFileName() const override { return kTextFileName; }
 
   // The start number of option 10; 0 when it is past the largest printed one.
-  static std::uint64_t StartNumber();
+  static std::uint64_t StartNumber(const TConfiguration& config);
   // 2n + add, or 0 (not printed) when n is 0 or the result passes 2^62.
   static std::uint64_t ParentNumber(std::uint64_t n, int add);
   static constexpr std::uint64_t kMaxNumber = std::uint64_t{1} << 62;

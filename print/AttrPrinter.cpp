@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/DateFormat.h"
+#include "core/Dates.h"
+#include "core/Sex.h"
+#include "core/TextHelpers.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "db/LifeEvents.h"
@@ -15,14 +18,6 @@
 #include "print/PrintTextFile.h"
 
 namespace {
-
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
-bool Set(const std::string& s) { return !Trimmed(s).empty(); }
 
 std::string IdText(int id) { return " [" + std::to_string(id) + "]"; }
 
@@ -126,26 +121,30 @@ void TAttrPrinter::PrintBold(const std::string& text) {
   host_->SetFontBold(was);
 }
 
+bool TAttrPrinter::Set(const std::string& s) { return !TrimBlanksTabsAndLineBreaks(s).empty(); }
+
 // --- texts -------------------------------------------------------------------------
 
 std::string TAttrPrinter::RelativeName(const TPerson& p) const {
-  const bool id = set_.test(0), place = set_.test(15);
+  const bool id = set_.test(attrId), place = set_.test(attrOrt);
   if (id && place) return p.listText();
   if (place) return p.nameDatesPlace();
   if (id) return p.nameDatesId();
   return p.nameDates();
 }
 
-std::string TAttrPrinter::AttributeLabel(int number) { return number >= 94 && number <= 98 ? "" : " "; }
+std::string TAttrPrinter::AttributeLabel(int number) {
+  return number >= attrDoppelpunkt && number <= attrZeilenumbruch ? "" : " ";
+}
 
 std::string TAttrPrinter::AttributeText(int number) {
-  if (number >= 21 && number <= 81) return AttributeName(number);
+  if (number >= attrKommentar && number <= attrLastRelativeColumn) return AttributeName(number);
   switch (number) {
-    case 94: return ":";
-    case 95: return ";";
-    case 96: return ".";
-    case 97: return ",";
-    case 98: return "Zeilenumbruch";
+    case attrDoppelpunkt: return ":";
+    case attrSemikolon: return ";";
+    case attrPunkt: return ".";
+    case attrKomma: return ",";
+    case attrZeilenumbruch: return "Zeilenumbruch";
     default: break;
   }
   if (!person_) return "";
@@ -157,23 +156,23 @@ std::string TAttrPrinter::AttributeText(int number) {
     if (number == e.sourceAttribute) return p.*e.source;
   }
   switch (number) {
-    case 0: return "[" + std::to_string(p.Id) + "]";
-    case 1: return p.surnameText();
-    case 2: return p.Vorname;
-    case 3: return "(" + p.Famname + ")";
-    case 4: return p.Geschlecht == 0 ? "M" : p.Geschlecht == 1 ? "F" : "U";
-    case 5: return p.Buergerort.empty() ? "" : "von " + p.Buergerort;
-    case 6: return "[" + p.KarteiNr + "]";
-    case 7: return p.Ausbildung;
-    case 8: return p.Beruf;
-    case 13: return p.Strasse;
-    case 14: return p.PLZ;
-    case 15: return p.Ort;
-    case 16: return p.Land;
-    case 17: return p.Telefon;
-    case 18: return p.Religion;
-    case 19: return p.Quelle;
-    case 20: return p.Todesursache;
+    case attrId: return "[" + std::to_string(p.Id) + "]";
+    case attrNachname: return p.surnameText();
+    case attrVorname: return p.Vorname;
+    case attrFamname: return "(" + p.Famname + ")";
+    case attrGeschlecht: return SexLetter(p.Geschlecht);
+    case attrBuergerort: return p.Buergerort.empty() ? "" : "von " + p.Buergerort;
+    case attrKarteiNr: return "[" + p.KarteiNr + "]";
+    case attrAusbildung: return p.Ausbildung;
+    case attrBeruf: return p.Beruf;
+    case attrStrasse: return p.Strasse;
+    case attrPlz: return p.PLZ;
+    case attrOrt: return p.Ort;
+    case attrLand: return p.Land;
+    case attrTelefon: return p.Telefon;
+    case attrReligion: return p.Religion;
+    case attrQuelle: return p.Quelle;
+    case attrTodesursache: return p.Todesursache;
     default: return "unbekannt";
   }
 }
@@ -195,28 +194,28 @@ int TAttrPrinter::PrintPerson(TPersonDetail& person, const std::string& heading,
 void TAttrPrinter::PrintPhrases(bool wasBold) {
   TPersonDetail& person = *person_;
   IPrintHost& host = *host_;
-  if (set_.test(3) && Set(person.Famname)) PrintWrapped(", verh. " + person.Famname);
-  if (set_.test(15) && Set(person.Ort)) PrintWrapped(", " + person.Ort);
-  if (set_.test(5) && Set(person.Buergerort)) PrintWrapped(", von " + person.Buergerort);
-  if (set_.test(0)) PrintWrapped(IdText(person.Id));
-  if (set_.test(101)) {
+  if (set_.test(attrFamname) && Set(person.Famname)) PrintWrapped(", verh. " + person.Famname);
+  if (set_.test(attrOrt) && Set(person.Ort)) PrintWrapped(", " + person.Ort);
+  if (set_.test(attrBuergerort) && Set(person.Buergerort)) PrintWrapped(", von " + person.Buergerort);
+  if (set_.test(attrId)) PrintWrapped(IdText(person.Id));
+  if (set_.test(attrBerufAusbildung)) {
     if (Set(person.Ausbildung)) PrintWrapped(", " + utf8::Truncate(person.Ausbildung, 72));
     if (Set(person.Beruf)) PrintWrapped(", " + utf8::Truncate(person.Beruf, 72));
   }
   PrintLifeDates();
   host.SetFontBold(wasBold);
 
-  if (set_.test(6) && Set(person.KarteiNr)) PrintWrapped(", Kartei-Nr.: " + person.KarteiNr);
-  if (set_.test(19) && Set(person.Quelle)) PrintWrapped(", Q: " + person.Quelle);
-  if (set_.test(18) && Set(person.Religion)) PrintWrapped(", Religion: " + person.Religion);
-  if (set_.test(20) && Set(person.Todesursache)) PrintWrapped(", Todesursache: " + person.Todesursache);
-  if (set_.test(22)) {
+  if (set_.test(attrKarteiNr) && Set(person.KarteiNr)) PrintWrapped(", Kartei-Nr.: " + person.KarteiNr);
+  if (set_.test(attrQuelle) && Set(person.Quelle)) PrintWrapped(", Q: " + person.Quelle);
+  if (set_.test(attrReligion) && Set(person.Religion)) PrintWrapped(", Religion: " + person.Religion);
+  if (set_.test(attrTodesursache) && Set(person.Todesursache)) PrintWrapped(", Todesursache: " + person.Todesursache);
+  if (set_.test(attrDiverses)) {
     TDiverse& entries = person.diverse();
     for (std::size_t i = entries.Count(); i > 0; --i)
       PrintWrapped(", " + entries[i - 1].Title + ": " + entries[i - 1].Text);
   }
-  if (set_.test(103)) PrintAddress();
-  if (set_.test(21) && !person.Kommentar.empty()) {
+  if (set_.test(attrAdresse)) PrintAddress();
+  if (set_.test(attrKommentar) && !person.Kommentar.empty()) {
     BreakLine();
     for (std::size_t i = 0; i < person.Kommentar.size(); ++i) {
       if (i > 0) BreakLine();
@@ -233,7 +232,7 @@ void TAttrPrinter::PrintHeadedName(const std::string& heading) {
   host_->SetFontBold(true);
   std::string name = person_->fullName();
   if (!heading.empty()) {
-    const std::string h = Trimmed(heading);
+    const std::string h = TrimBlanksTabsAndLineBreaks(heading);
     name = (!h.empty() && h.back() == ':') ? heading + name : heading + ") " + name;
   }
   PrintFragment(name);
@@ -252,23 +251,23 @@ int TAttrPrinter::PrintReference(TPersonDetail& person, const std::string& headi
 
 void TAttrPrinter::PrintLifeDates() {
   const TPersonDetail& p = *person_;
-  const bool withSources = set_.test(19);
+  const bool withSources = set_.test(attrQuelle);
   // The events of one kind, each as ", geb. " + text when its date or place is there at all.
   auto events = [&](bool church) {
     for (const TLifeEventDef& e : LifeEvents()) {
       const std::string &date = p.*e.date, &place = p.*e.place;
-      if (e.church != church || ((date.empty() || date == kNoDate) && place.empty())) continue;
+      if (e.church != church || (!DateGiven(date) && place.empty())) continue;
       PrintWrapped(
           FormatEvent(std::string(", ") + e.printLead, p.*e.qualifier, date, withSources ? p.*e.source : "", place));
     }
   };
-  if (set_.test(100) || withSources) {
+  if (set_.test(attrOrtsangaben) || withSources) {
     events(false);
   } else {
     PrintWrapped("  (" + FormatQualifiedDate(p.GeburtZusatz, p.Geburt) + "-" + FormatQualifiedDate(p.TodZusatz, p.Tod) +
                  ")");
   }
-  if (set_.test(102)) events(true);
+  if (set_.test(attrTaufeBestattung)) events(true);
 }
 
 void TAttrPrinter::PrintAddress() {
@@ -298,15 +297,15 @@ void TAttrPrinter::PrintRelations(const TRelationsStyle& style) {
     if (style.boldHeads) PrintBold(text);
     else PrintWrapped(text);
   };
-  if (set_.test(26) && p.Vater > 0) {
+  if (set_.test(attrVater) && p.Vater > 0) {
     BreakLine();
     PrintWrapped("Vater: " + relative(p.father()));
   }
-  if (set_.test(27) && p.Mutter > 0) {
+  if (set_.test(attrMutter) && p.Mutter > 0) {
     BreakLine();
     PrintWrapped("Mutter: " + relative(p.mother()));
   }
-  if (set_.test(25) && !p.partners().Empty()) {
+  if (set_.test(attrEhen) && !p.partners().Empty()) {
     BreakLine();
     head("Ehen/Partnerschaften: ");
     int n = 0;
@@ -330,7 +329,7 @@ void TAttrPrinter::PrintRelations(const TRelationsStyle& style) {
       }
     }
   }
-  if (set_.test(28) && !p.children().Empty()) {
+  if (set_.test(attrKinder) && !p.children().Empty()) {
     BreakLine();
     head("Kinder: ");
     int n = 0;
@@ -339,7 +338,7 @@ void TAttrPrinter::PrintRelations(const TRelationsStyle& style) {
       PrintWrapped(std::to_string(++n) + ": " + relative(*child));
     }
   }
-  if (set_.test(24) && !p.links().Empty()) {
+  if (set_.test(attrBeziehungen) && !p.links().Empty()) {
     BreakLine();
     head("Weitere Beziehungen: ");
     for (const auto& link : p.links()) {
@@ -351,7 +350,7 @@ void TAttrPrinter::PrintRelations(const TRelationsStyle& style) {
 
 // --- marriages and single attributes -------------------------------------------------
 
-int TAttrPrinter::PrintMarriage(const TEheRec& marriage, const std::string& /*heading*/, IPrintHost& host,
+int TAttrPrinter::PrintMarriage(TAhnenDB& db, const TEheRec& marriage, const std::string& /*heading*/, IPrintHost& host,
                                 TPrintArea& area, const TAttributeList& list) {
   Attach(host, area);
   set_ = AttributeSetOf(list);
@@ -360,18 +359,19 @@ int TAttrPrinter::PrintMarriage(const TEheRec& marriage, const std::string& /*he
   std::unique_ptr<TPersonDetail> husband, wife;
   auto spouse = [&](int id, const char* lead, std::unique_ptr<TPersonDetail>& holder) {
     if (id <= 0) return;
-    holder = AhnenDB->getPersonDetail(id);
+    holder = db.getPersonDetail(id);
     person_ = holder.get();
     PrintBold(lead + holder->fullName() + IdText(holder->Id));
     for (int n : list)
-      if (n == 21 || n == 22 || n == 24 || n == 26 || n == 27) PrintAttribute(n, area, host);
+      if (n == attrKommentar || n == attrDiverses || n == attrBeziehungen || n == attrVater || n == attrMutter)
+        PrintAttribute(n, area, host);
     BreakLine();
   };
   spouse(marriage.Mann, "Ehemann: ", husband);
   spouse(marriage.Frau, "Ehefrau: ", wife);
   person_ = husband.get();
   for (int n : list)
-    if (n == 28) PrintAttribute(28, area, host);
+    if (n == attrKinder) PrintAttribute(attrKinder, area, host);
   person_ = nullptr;  // the persons read here are freed on return
   return area.y + lineHeight_;
 }
@@ -380,16 +380,17 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
   host_ = &host;
   area_ = &area;
   switch (number) {
-    case 95: PrintFragment(";"); return;
-    case 96: PrintFragment("."); return;
-    case 97: PrintFragment(","); return;
-    case 98: BreakLine(); return;
+    case attrSemikolon: PrintFragment(";"); return;
+    case attrPunkt: PrintFragment("."); return;
+    case attrKomma: PrintFragment(","); return;
+    case attrZeilenumbruch: BreakLine(); return;
     default: break;
   }
-  const bool aboutRelatives = number == 21 || number == 22 || (number >= 24 && number <= 28);
+  const bool aboutRelatives =
+      number == attrKommentar || number == attrDiverses || (number >= attrBeziehungen && number <= attrKinder);
   if (aboutRelatives && !person_) return;
   switch (number) {
-    case 21: {
+    case attrKommentar: {
       TPersonDetail& p = *person_;
       if (p.Kommentar.empty()) return;
       BreakLine();
@@ -400,7 +401,7 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
       }
       return;
     }
-    case 22: {
+    case attrDiverses: {
       TDiverse& entries = person_->diverse();
       for (std::size_t i = entries.Count(); i > 0; --i) {
         BreakLine();
@@ -408,7 +409,7 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
       }
       return;
     }
-    case 24: {
+    case attrBeziehungen: {
       TPersonDetail& p = *person_;
       if (p.links().Empty()) return;
       BreakLine();
@@ -419,7 +420,7 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
       }
       return;
     }
-    case 25: {
+    case attrEhen: {
       TPersonDetail& p = *person_;
       if (p.partners().Empty()) return;
       BreakLine();
@@ -432,15 +433,16 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
       }
       return;
     }
-    case 26:
-    case 27: {
+    case attrVater:
+    case attrMutter: {
       TPersonDetail& p = *person_;
-      if ((number == 26 ? p.Vater : p.Mutter) <= 0) return;
+      const bool father = number == attrVater;
+      if ((father ? p.Vater : p.Mutter) <= 0) return;
       BreakLine();
-      PrintWrapped((number == 26 ? "Vater: " : "Mutter: ") + (number == 26 ? p.father() : p.mother()).listText());
+      PrintWrapped((father ? "Vater: " : "Mutter: ") + (father ? p.father() : p.mother()).listText());
       return;
     }
-    case 28: {
+    case attrKinder: {
       TPersonDetail& p = *person_;
       if (p.children().Empty()) return;
       BreakLine();

@@ -23,8 +23,8 @@ class TAttrPrinter : public TAttrPrinterInterface {
   std::string AttributeLabel(int number) override;
   int PrintPerson(TPersonDetail& person, const std::string& heading, IPrintHost& host, TPrintArea& area,
                   const TAttributeList& list) override;
-  int PrintMarriage(const TEheRec& marriage, const std::string& heading, IPrintHost& host, TPrintArea& area,
-                    const TAttributeList& list) override;
+  int PrintMarriage(TAhnenDB& db, const TEheRec& marriage, const std::string& heading, IPrintHost& host,
+                    TPrintArea& area, const TAttributeList& list) override;
   void PrintAttribute(int number, TPrintArea& area, IPrintHost& host) override;
   // A person named once more (a tree list meeting someone printed above):
   // the heading and name in bold as PrintPerson begins, then the remark;
@@ -65,6 +65,8 @@ class TAttrPrinter : public TAttrPrinterInterface {
   TPrintArea* area_ = nullptr;
   TAttributeSet set_;
 
+  // A field counts as given when it holds more than blanks, tabs and line breaks.
+  static bool Set(const std::string& s);
   void PrintBold(const std::string& text);
   // Begins an entry: the text file's empty line and the bold heading and name.
   void PrintHeadedName(const std::string& heading);

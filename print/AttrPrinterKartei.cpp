@@ -5,20 +5,15 @@
 #include <set>
 
 #include "core/DateFormat.h"
+#include "core/Dates.h"
 #include "core/Media.h"
+#include "core/Sex.h"
 #include "db/LifeEvents.h"
 #include "db/Person.h"
 #include "print/MissingPicture.h"
 #include "print/PrintArea.h"
 #include "print/PrintHost.h"
 #include "print/PrintTextFile.h"
-
-namespace {
-
-bool Set(const std::string& s) { return s.find_first_not_of(" \t\r\n") != std::string::npos; }
-bool DateSet(const std::string& d) { return !d.empty() && d != kNoDate; }
-
-}  // namespace
 
 void TAttrPrinterKartei::SetPhotoGrid(int columns, int ratioPercent) {
   columns_ = std::max(1, columns);
@@ -149,7 +144,7 @@ int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& he
     Label(entries[i - 1].Title + ": ", L15);
     Value(entries[i - 1].Text + " ", 0);
   }
-  if (set_.test(21) && !p.Kommentar.empty()) {
+  if (set_.test(attrKommentar) && !p.Kommentar.empty()) {
     BreakLine();
     Label("Kommentar:", L15);
     Indent(L15);
@@ -159,7 +154,7 @@ int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& he
     }
     Outdent(L15);
   }
-  if (set_.test(26) || set_.test(27)) {
+  if (set_.test(attrVater) || set_.test(attrMutter)) {
     SectionRule();
     auto parent = [&](const char* label, int id, TPerson& (TPersonDetail::*get)()) {
       Label(label, L15);
@@ -167,12 +162,12 @@ int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& he
       if (id > 0) Value((p.*get)().listText(), 0);
       Outdent(L15);
     };
-    if (set_.test(26)) parent("Vater:", p.Vater, &TPersonDetail::father);
-    if (set_.test(26) && set_.test(27)) BreakLine();
-    if (set_.test(27)) parent("Mutter:", p.Mutter, &TPersonDetail::mother);
+    if (set_.test(attrVater)) parent("Vater:", p.Vater, &TPersonDetail::father);
+    if (set_.test(attrVater) && set_.test(attrMutter)) BreakLine();
+    if (set_.test(attrMutter)) parent("Mutter:", p.Mutter, &TPersonDetail::mother);
   }
   PrintMarriages();
-  if (set_.test(24) && !p.links().Empty()) {
+  if (set_.test(attrBeziehungen) && !p.links().Empty()) {
     SectionRule();
     Label("Weitere Beziehungen: ", 0);
     for (const auto& link : p.links()) {
@@ -181,8 +176,8 @@ int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& he
       Value(link->Person ? link->Person->listText() : "", 0);
     }
   }
-  if (set_.test(23)) PrintPhotos();
-  if (set_.test(105)) PrintOtherMedia();
+  if (set_.test(attrFotos)) PrintPhotos();
+  if (set_.test(attrAndereMedien)) PrintOtherMedia();
   return area.y + lineHeight_;
 }
 
@@ -195,7 +190,7 @@ void TAttrPrinterKartei::PrintMarriages() {
     Label(std::to_string(position + 1) + close, L3);
     Value(child.firstNameDatesPlaceId(), 0);
   };
-  if (set_.test(25) && !p.partners().Empty()) {
+  if (set_.test(attrEhen) && !p.partners().Empty()) {
     SectionRule();
     Label("Ehen/Partnerschaften: ", Letters(15));
     int n = 0;
@@ -208,7 +203,7 @@ void TAttrPrinterKartei::PrintMarriages() {
       Indent(L3);
       auto event = [&](const char* label, bool always, int code, const std::string& date, const std::string& place,
                        const std::string& source) {
-        if (!always && !((DateSet(date) && code != dqSortOnly) || Set(place))) return;
+        if (!always && !((DateGiven(date) && code != dqSortOnly) || Set(place))) return;
         BreakLine();
         Label(label, L8);
         Value(FormatEvent("", code, date, source, place), 0);
@@ -225,9 +220,9 @@ void TAttrPrinterKartei::PrintMarriages() {
         }
         Outdent(L10);
       }
-      if (set_.test(28)) {
+      if (set_.test(attrKinder)) {
         const int partner = m->Partner ? m->Partner->Id : 0;
-        const int father = p.Geschlecht == 0 ? p.Id : partner, mother = p.Geschlecht == 0 ? partner : p.Id;
+        const int father = p.Geschlecht == sexMale ? p.Id : partner, mother = p.Geschlecht == sexMale ? partner : p.Id;
         bool first = true;
         std::size_t position = 0;
         for (const auto& child : p.children()) {
@@ -247,7 +242,7 @@ void TAttrPrinterKartei::PrintMarriages() {
       Outdent(L12);
     }
   }
-  if (set_.test(28)) {
+  if (set_.test(attrKinder)) {
     std::size_t left = 0;
     for (const auto& child : p.children()) left += done.count(child->Id) ? 0 : 1;
     if (left == 0) return;
@@ -303,7 +298,7 @@ void TAttrPrinterKartei::PrintPhotos() {
     }
     {
       std::vector<std::string> captions{photos[k]->Title};
-      if (set_.test(106)) captions.push_back(photos[k]->File);
+      if (set_.test(attrFotoDateinamen)) captions.push_back(photos[k]->File);
       int y = cell.bottom;
       for (const std::string& caption : captions) {
         const int width = c.TextWidth(caption);

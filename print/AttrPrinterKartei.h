@@ -15,8 +15,8 @@ class TAttrPrinterKartei : public TAttrPrinter {
   int PrintPerson(TPersonDetail& person, const std::string& heading, IPrintHost& host, TPrintArea& area,
                   const TAttributeList& list) override;
 
-  // The photo grid of [DruckPerson]: int1 columns, int2 the greatest height
-  // in percent of the width (1 or less: as wide as high).
+  // The photo grid of [DruckPerson]: PhotoColumns(), and PhotoRatio() the
+  // greatest height in percent of the width (1 or less: as wide as high).
   void SetPhotoGrid(int columns, int ratioPercent);
 
  protected:

@@ -54,9 +54,9 @@ int TAttrPrinterKarteiLeer::PrintForm(IPrintHost& host, TPrintArea& area, const 
   for (int i = 0; i < 4; ++i) NewLine();
   RuleAcross();
   Down(area.canvas->MmToY(2));
-  if (set_.test(26)) field("Vater: ", 0);
-  if (set_.test(27)) field("Mutter: ", 0);
-  if (set_.test(25)) {
+  if (set_.test(attrVater)) field("Vater: ", 0);
+  if (set_.test(attrMutter)) field("Mutter: ", 0);
+  if (set_.test(attrEhen)) {
     RuleAcross();
     Down(area.canvas->MmToY(2));
     Label("Ehen/Partnerschaften: ", 0);
@@ -75,7 +75,7 @@ int TAttrPrinterKarteiLeer::PrintForm(IPrintHost& host, TPrintArea& area, const 
       NewLine();
     }
   }
-  if (set_.test(28)) {
+  if (set_.test(attrKinder)) {
     Label("Kinder: ", 0);
     NewLine();
     Indent(L12);
@@ -88,7 +88,7 @@ int TAttrPrinterKarteiLeer::PrintForm(IPrintHost& host, TPrintArea& area, const 
     Outdent(L12);
     area.x = area.left;
   }
-  if (set_.test(24)) {
+  if (set_.test(attrBeziehungen)) {
     Label("Weitere Beziehungen: ", 0);
     NewLine();
     for (int n = 0; n < 3; ++n) {
@@ -98,7 +98,7 @@ int TAttrPrinterKarteiLeer::PrintForm(IPrintHost& host, TPrintArea& area, const 
       NewLine();
     }
   }
-  if (set_.test(105) || set_.test(23)) {
+  if (set_.test(attrAndereMedien) || set_.test(attrFotos)) {
     Label("Angaben zu Multimediadateien:", 0);
     NewLine();
     for (int n = 0; n < 3; ++n) {

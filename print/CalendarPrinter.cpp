@@ -13,8 +13,6 @@
 
 namespace {
 
-bool DateSet(const std::string& d) { return d.size() >= 10 && d != kNoDate; }
-
 // "mm.dd" of an entry and of a day, comparable as texts.
 std::string MonthDay(int month, int day) {
   std::string s = (month < 10 ? "0" : "") + std::to_string(month) + "." + (day < 10 ? "0" : "") + std::to_string(day);
@@ -23,9 +21,10 @@ std::string MonthDay(int month, int day) {
 
 }  // namespace
 
-TCalendarPrinter::TCalendarPrinter() : year_(DateYear(DateFromDateTime(Now()))) {}
+TCalendarPrinter::TCalendarPrinter(TAhnenDB& db, const TConfiguration& config)
+    : TSearchListPrinter(db, config), year_(DateYear(DateFromDateTime(Now()))) {}
 
-const TDruckListOptions& TCalendarPrinter::ListOptions() const { return Config->DruckFotoalbum; }
+const TDruckListOptions& TCalendarPrinter::ListOptions() const { return config_.DruckFotoalbum; }
 
 void TCalendarPrinter::SetYears(int calendarYear, int fromYear, int toYear) {
   year_ = calendarYear;
@@ -34,33 +33,33 @@ void TCalendarPrinter::SetYears(int calendarYear, int fromYear, int toYear) {
 }
 
 std::string TCalendarPrinter::MonthTitle(int month) const {
-  return std::string(ListOptions().int3 == 1 ? "Todestage" : "Geburtstage") + " " + MonthName(month) + " " +
+  return std::string(ListOptions().DeathDays() ? "Todestage" : "Geburtstage") + " " + MonthName(month) + " " +
          std::to_string(year_);
 }
 
 std::string TCalendarPrinter::EventDate(const TPersonDetail& p) const {
-  const bool death = ListOptions().int3 == 1;
+  const bool death = ListOptions().DeathDays();
   const std::string& first = death ? p.Tod : p.Geburt;
   const std::string& second = death ? p.Bestattung : p.Taufe;
-  if (DateSet(first)) return first;
-  if (DateSet(second)) return second;
+  if (FullDateGiven(first)) return first;
+  if (FullDateGiven(second)) return second;
   return kNoDate;
 }
 
 std::string TCalendarPrinter::Search(IRunProgress& progress) {
   entries_.clear();
-  const int jubilee = ListOptions().int4;
-  TPersonIterator it(*AhnenDB, "id");
+  const int jubilee = ListOptions().Jubilees();
+  TPersonIterator it(db_, "id");
   bool full = false;
   int walked = 0;
   for (auto p = it.first(); p; p = it.next()) {
     if (++walked % 256 == 0 && progress.StopWanted()) break;
     const std::string date = EventDate(*p);
-    if (!DateSet(date)) continue;
+    if (!FullDateGiven(date)) continue;
     const int y = DateYear(date);
     if (y == 0 || y < fromYear_ || y > toYear_) continue;
-    if (jubilee == 1 && (year_ - y) % 5 != 0) continue;
-    if (jubilee == 2 && (year_ - y) % 50 != 0) continue;
+    if (jubilee == jub5er && (year_ - y) % 5 != 0) continue;
+    if (jubilee == jub50er && (year_ - y) % 50 != 0) continue;
     if (DateMonth(date) == 0 || DateDay(date) == 0) continue;
     if (entries_.size() >= kLimit) {
       full = true;
@@ -131,7 +130,7 @@ void TCalendarPrinter::PrintMonth(int month, std::size_t& next) {
     int y = box.top + static_cast<int>(std::lround(dayHeight * 1.5));
     const std::string today = MonthDay(month, day);
     for (; next < entries_.size() && entries_[next].date.substr(5, 5) <= today; ++next) {
-      std::unique_ptr<TPerson> p = AhnenDB->getPerson(entries_[next].id);
+      std::unique_ptr<TPerson> p = db_.getPerson(entries_[next].id);
       if (!p || p->Id <= 0) continue;
       const std::string line = std::to_string(year_ - DateYear(entries_[next].date)) + "J. " + p->fullName();
       c.TextClipped(box, box.left + blank, y, line);

@@ -1,8 +1,8 @@
 // The calendar: the anniversaries of births (or baptisms) or deaths (or
 // burials) in a calendar year, one page a month of 6 x 7 rounded day boxes
 // (Monday to Sunday), each box with its day, weekday and the persons'
-// "nJ. name" lines. Options of [DruckFotoalbum]: int3 the event (0 birth,
-// 1 death), int4 the anniversaries (0 all, 1 every 5th, 2 every 50th year).
+// "nJ. name" lines. Options of [DruckFotoalbum]: DeathDays() the event,
+// Jubilees() the anniversaries (all, every 5th or every 50th year).
 // It has no text file and takes no drops.
 #pragma once
 
@@ -12,13 +12,15 @@ class TCalendarPrinter : public TSearchListPrinter {
  public:
   static constexpr std::size_t kLimit = 100000;
 
-  TCalendarPrinter();
+  TCalendarPrinter(TAhnenDB& db, const TConfiguration& config);
   std::string Caption() const override { return "Kalender drucken"; }
   int HelpTopic() const override { return 90; }
   std::string ListTitle(const TPerson*) const override { return MonthTitle(1); }
-  std::string TextFileName() const override { return ""; }
+  static constexpr const char* kTextFileName = "";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
-  bool TakesDrops() const override { return false; }
+  static constexpr bool kTakesDrops = false;
+  bool TakesDrops() const override { return kTakesDrops; }
   std::string Search(IRunProgress& progress) override;
 
   // "Kalender für Jahr:", "Ereignis >= Jahr:", "Ereignis <= Jahr:" (0 to 9999).

@@ -6,13 +6,13 @@
 #include "print/AttrPrinterKartei.h"
 #include "print/PagePrinter.h"
 
-TCardPrinter::TCardPrinter() {
+TCardPrinter::TCardPrinter(TAhnenDB& db, const TConfiguration& config) : TListPrinter(db, config) {
   auto renderer = std::make_unique<TAttrPrinterKartei>();
   card_ = renderer.get();
   renderer_ = std::move(renderer);
 }
 
-const TDruckListOptions& TCardPrinter::ListOptions() const { return Config->DruckPerson; }
+const TDruckListOptions& TCardPrinter::ListOptions() const { return config_.DruckPerson; }
 
 std::string TCardPrinter::ListTitle(const TPerson* person) const {
   if (!person) return "Karteiblatt ";
@@ -31,11 +31,11 @@ void TCardPrinter::PrintBody() {
   CopyOptions();
   SetupPage();
   SetDataFont(dataFont_);
-  card_->SetPhotoGrid(ListOptions().int1, ListOptions().int2);
+  card_->SetPhotoGrid(ListOptions().PhotoColumns(), ListOptions().PhotoRatio());
   bool first = true;
   for (int id : Persons()) {
     CheckStop();
-    std::unique_ptr<TPersonDetail> person = AhnenDB->getPersonDetail(id);
+    std::unique_ptr<TPersonDetail> person = db_.getPersonDetail(id);
     if (!person || person->Id <= 0) continue;
     if (!first) {
       titleText_ = ListTitle(person.get());

@@ -1,6 +1,6 @@
 // Index cards: each person of the list on its own page, as a form of
 // labelled fields by TAttrPrinterKartei (options of [DruckPerson]: the data
-// font, int1 photo columns, int2 photo ratio, Attribut); the footer shows
+// font, PhotoColumns(), PhotoRatio(), Attribut); the footer shows
 // the date without a page number.
 #pragma once
 
@@ -10,12 +10,13 @@ class TAttrPrinterKartei;
 
 class TCardPrinter : public TListPrinter {
  public:
-  TCardPrinter();
+  TCardPrinter(TAhnenDB& db, const TConfiguration& config);
   std::string Caption() const override { return "Karteiblatt drucken"; }
   int HelpTopic() const override { return 79; }
   // "Karteiblatt " + the person's name and life years.
   std::string ListTitle(const TPerson* person) const override;
-  std::string TextFileName() const override { return "ov-kartei.txt"; }
+  static constexpr const char* kTextFileName = "ov-kartei.txt";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
 
  protected:

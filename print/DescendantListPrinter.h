@@ -8,10 +8,12 @@
 
 class TDescendantListPrinter : public TTreeListPrinter {
  public:
+  using TTreeListPrinter::TTreeListPrinter;
   std::string Caption() const override { return "Nachkommenliste drucken"; }
   int HelpTopic() const override { return 84; }
   std::string ListTitle(const TPerson* person) const override;
-  std::string TextFileName() const override { return "ov-nachk.txt"; }
+  static constexpr const char* kTextFileName = "ov-nachk.txt";
+  std::string TextFileName() const override { return kTextFileName; }
 
  protected:
   int PrintProband(TPersonDetail& proband, const TCanvasRect& rect) override;

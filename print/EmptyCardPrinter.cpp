@@ -4,13 +4,13 @@
 #include "print/AttrPrinterKarteiLeer.h"
 #include "print/PagePrinter.h"
 
-TEmptyCardPrinter::TEmptyCardPrinter() {
+TEmptyCardPrinter::TEmptyCardPrinter(TAhnenDB& db, const TConfiguration& config) : TListPrinter(db, config) {
   auto renderer = std::make_unique<TAttrPrinterKarteiLeer>();
   form_ = renderer.get();
   renderer_ = std::move(renderer);
 }
 
-const TDruckListOptions& TEmptyCardPrinter::ListOptions() const { return Config->DruckPerson; }
+const TDruckListOptions& TEmptyCardPrinter::ListOptions() const { return config_.DruckPerson; }
 
 void TEmptyCardPrinter::AdjustJobSettings(TPrintJobSettings& settings) const { settings.pageNumber = false; }
 
@@ -20,6 +20,6 @@ void TEmptyCardPrinter::PrintBody() {
   SetupPage();
   SetDataFont(dataFont_);
   BeginEntry(page_, 0);
-  const int y = form_->PrintForm(*this, area_, AttributeList(), Config->DiversesListe);
+  const int y = form_->PrintForm(*this, area_, AttributeList(), config_.DiversesListe);
   CloseEntry(y);
 }

@@ -9,11 +9,12 @@ class TAttrPrinterKarteiLeer;
 
 class TEmptyCardPrinter : public TListPrinter {
  public:
-  TEmptyCardPrinter();
+  TEmptyCardPrinter(TAhnenDB& db, const TConfiguration& config);
   std::string Caption() const override { return "Leeres Karteiblatt drucken"; }
   int HelpTopic() const override { return 79; }
   std::string ListTitle(const TPerson*) const override { return "Karteiblatt:"; }
-  std::string TextFileName() const override { return ""; }
+  static constexpr const char* kTextFileName = "";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
 
  protected:

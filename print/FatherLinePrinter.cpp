@@ -13,7 +13,7 @@ int TFatherLinePrinter::PrintAncestors(TPersonDetail& person, const TCanvasRect&
   TCanvasRect next = StartChildLevel(rect, level, y);
   if (SeenBefore() || level + 1 > maxGen_ || person.Vater <= 0) return next.top;
   SetContinues(level + 1, false);
-  std::unique_ptr<TPersonDetail> father = AhnenDB->getPersonDetail(person.Vater);
+  std::unique_ptr<TPersonDetail> father = db_.getPersonDetail(person.Vater);
   if (father->Id > 0) next.top = PrintAncestors(*father, next, level + 1, ParentNumber(number, 0));
   return next.top;
 }

@@ -6,6 +6,7 @@
 
 class TFatherLinePrinter : public TAncestorListPrinter {
  public:
+  using TAncestorListPrinter::TAncestorListPrinter;
   std::string Caption() const override { return "Stammlinie / Vaterlinie drucken"; }
   int HelpTopic() const override { return 83; }
   std::string ListTitle(const TPerson* person) const override;

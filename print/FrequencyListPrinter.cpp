@@ -5,18 +5,13 @@
 
 #include "core/Configuration.h"
 #include "core/RunProgress.h"
+#include "core/TextHelpers.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 #include "print/PagePrinter.h"
 #include "print/PrintTextFile.h"
 
 namespace {
-
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
 
 std::string Padded(int count) {
   std::string n = std::to_string(count);
@@ -25,7 +20,7 @@ std::string Padded(int count) {
 
 }  // namespace
 
-const TDruckListOptions& TFrequencyListPrinter::ListOptions() const { return Config->DruckAllgemeineList; }
+const TDruckListOptions& TFrequencyListPrinter::ListOptions() const { return config_.DruckAllgemeineList; }
 
 void TPlaceListPrinter::Values(const TPersonDetail& p, std::vector<const std::string*>& out) const {
   if (fields_[0]) out.push_back(&p.Buergerort);
@@ -44,14 +39,14 @@ std::string TFrequencyListPrinter::Search(IRunProgress& progress) {
   entries_.clear();
   std::unordered_map<std::string, int> counts;
   std::vector<std::string> order;  // first seen first
-  TPersonIterator it(*AhnenDB, "id");
+  TPersonIterator it(db_, "id");
   std::vector<const std::string*> values;
   int walked = 0;
   for (auto p = it.first(); p; p = it.next()) {
     values.clear();
     Values(*p, values);
     for (const std::string* v : values) {
-      std::string text = Trimmed(*v);
+      std::string text = TrimBlanksTabsAndLineBreaks(*v);
       if (text.empty()) continue;
       auto [at, fresh] = counts.try_emplace(text, 0);
       if (fresh) order.push_back(text);
@@ -78,7 +73,7 @@ void TFrequencyListPrinter::PrintBody() {
   CopyOptions();
   SetupPage();
   SetDataFont(dataFont_);
-  const int columns = std::max(1, ListOptions().int1);
+  const int columns = std::max(1, ListOptions().Columns());
   ICanvas& c = Canvas();
   const int spacer = c.MmToX(5);
   const int countWidth = c.TextWidth("10000");

@@ -2,7 +2,7 @@
 // fields of all persons (trimmed; case counts) with their frequency, sorted
 // by text or by frequency (highest first, equal counts in reverse
 // alphabetical order), printed as a table of N name and count columns.
-// Options of [DruckAllgemeineList]: int1 columns. They take no drops.
+// Options of [DruckAllgemeineList]: Columns(). They take no drops.
 #pragma once
 
 #include <array>
@@ -11,8 +11,10 @@
 
 class TFrequencyListPrinter : public TSearchListPrinter {
  public:
+  using TSearchListPrinter::TSearchListPrinter;
   const TDruckListOptions& ListOptions() const override;
-  bool TakesDrops() const override { return false; }
+  static constexpr bool kTakesDrops = false;
+  bool TakesDrops() const override { return kTakesDrops; }
   // The list is sorted during the search; by frequency it ends unsorted.
   bool Sorted() const override { return false; }
   std::string Search(IRunProgress& progress) override;
@@ -35,10 +37,12 @@ class TFrequencyListPrinter : public TSearchListPrinter {
 
 class TPlaceListPrinter : public TFrequencyListPrinter {
  public:
+  using TFrequencyListPrinter::TFrequencyListPrinter;
   std::string Caption() const override { return "Ortsnamenliste drucken"; }
   int HelpTopic() const override { return 87; }
   std::string ListTitle(const TPerson*) const override { return "Ortsliste"; }
-  std::string TextFileName() const override { return "ov-ort.txt"; }
+  static constexpr const char* kTextFileName = "ov-ort.txt";
+  std::string TextFileName() const override { return kTextFileName; }
 
  protected:
   // Bürgerort, Wohnort, and all other places (birth, baptism, death, burial).
@@ -48,10 +52,12 @@ class TPlaceListPrinter : public TFrequencyListPrinter {
 
 class TNameListPrinter : public TFrequencyListPrinter {
  public:
+  using TFrequencyListPrinter::TFrequencyListPrinter;
   std::string Caption() const override { return "Namenliste drucken"; }
   int HelpTopic() const override { return 86; }
   std::string ListTitle(const TPerson*) const override { return "Namenliste"; }
-  std::string TextFileName() const override { return "ov-name.txt"; }
+  static constexpr const char* kTextFileName = "ov-name.txt";
+  std::string TextFileName() const override { return kTextFileName; }
 
  protected:
   // Nachname, Name durch Heirat, Vorname (the whole field).

@@ -28,7 +28,8 @@ TCanvasFont CanvasFontOf(const TIniFont& font) {
   return f;
 }
 
-TListPrinter::TListPrinter() : renderer_(std::make_unique<TAttrPrinter>()) {}
+TListPrinter::TListPrinter(TAhnenDB& db, const TConfiguration& config)
+    : db_(db), config_(config), renderer_(std::make_unique<TAttrPrinter>()) {}
 
 TListPrinter::~TListPrinter() = default;
 
@@ -57,12 +58,12 @@ TPrintJobSettings GeneralJobSettings(const TDruckAllgemeinOptions& o) {
   return s;
 }
 
-const TDruckListOptions& TListPrinter::ListOptions() const { return Config->DruckPersonList; }
+const TDruckListOptions& TListPrinter::ListOptions() const { return config_.DruckPersonList; }
 
 TPrintJobSettings TListPrinter::JobSettings(bool textFile, const std::string& dateText) {
-  TPrintJobSettings s = GeneralJobSettings(Config->DruckAllgemein);
+  TPrintJobSettings s = GeneralJobSettings(config_.DruckAllgemein);
   std::unique_ptr<TPersonDetail> first;
-  if (!persons_.empty()) first = AhnenDB->getPersonDetail(persons_.front());
+  if (!persons_.empty()) first = db_.getPersonDetail(persons_.front());
   s.title = ListTitle(first && first->Id > 0 ? first.get() : nullptr);
   if (textFile) s.headerFont = s.footerFont = TTextCanvas::CourierFont();
   s.dateText = dateText;
@@ -130,7 +131,7 @@ void TListPrinter::StartPage(const std::string& title) {
 }
 
 void TListPrinter::SetTitlePerson(int id) {
-  std::unique_ptr<TPersonDetail> p = AhnenDB->getPersonDetail(id);
+  std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(id);
   titleText_ = ListTitle(p && p->Id > 0 ? p.get() : nullptr);
 }
 

@@ -3,7 +3,8 @@
 // the page geometry and data font, one boxed person entry through the
 // person text renderer, and the page break inside an entry. A concrete list
 // gives its title, text-file name, options section, attribute list and the
-// body that walks its persons. The window and ovtool share it.
+// body that walks its persons. The window and ovtool share it, and hand it
+// the database and configuration it reads (not owned; they outlive it).
 #pragma once
 
 #include <memory>
@@ -16,7 +17,9 @@
 #include "print/PrintHost.h"
 
 class IRunProgress;
+class TAhnenDB;
 class TAttrPrinter;
+class TConfiguration;
 class TPagePrinter;
 class TPerson;
 class TPersonDetail;
@@ -24,7 +27,7 @@ struct TPrintJobSettings;
 
 class TListPrinter : public IPrintHost {
  public:
-  TListPrinter();
+  TListPrinter(TAhnenDB& db, const TConfiguration& config);
   ~TListPrinter() override;
 
   // The persons of the window's list, in order; the same id may repeat.
@@ -46,7 +49,10 @@ class TListPrinter : public IPrintHost {
   virtual std::string Caption() const { return "Druckliste"; }
   virtual int HelpTopic() const { return 80; }
   virtual std::string ListTitle(const TPerson* person) const { return "---Liste---"; }
-  virtual std::string TextFileName() const { return "ov-druck.txt"; }
+  // The text file's name, empty for a list without one. Each list names it
+  // in kTextFileName too, so that it is known before a printer is made.
+  static constexpr const char* kTextFileName = "ov-druck.txt";
+  virtual std::string TextFileName() const { return kTextFileName; }
   virtual TAttributeList AttributeList() const;
   // The section of the print settings the list reads.
   virtual const TDruckListOptions& ListOptions() const;
@@ -82,6 +88,8 @@ class TListPrinter : public IPrintHost {
   void SetTitlePerson(int id);
   ICanvas& Canvas();
 
+  TAhnenDB& db_;
+  const TConfiguration& config_;
   TPagePrinter* printer_ = nullptr;
   IRunProgress* progress_ = nullptr;
   std::unique_ptr<TAttrPrinter> renderer_;

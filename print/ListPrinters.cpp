@@ -1,6 +1,7 @@
 #include "print/ListPrinters.h"
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "print/AddressListPrinter.h"
@@ -20,36 +21,55 @@
 
 namespace {
 
-using TMaker = std::function<std::unique_ptr<TListPrinter>()>;
+using TMaker = std::function<std::unique_ptr<TListPrinter>(TAhnenDB&, const TConfiguration&)>;
 
-const std::vector<std::pair<std::string, TMaker>>& Makers() {
-  static const std::vector<std::pair<std::string, TMaker>> makers = {
-      {"personenliste", [] { return std::make_unique<TPersonListPrinter>(); }},
-      {"vorfahrenliste", [] { return std::make_unique<TAncestorListPrinter>(); }},
-      {"vaterlinie", [] { return std::make_unique<TFatherLinePrinter>(); }},
-      {"nachkommenliste", [] { return std::make_unique<TDescendantListPrinter>(); }},
-      {"spitzenahnen", [] { return std::make_unique<TTopAncestorListPrinter>(); }},
-      {"adressliste", [] { return std::make_unique<TAddressListPrinter>(); }},
-      {"geburtsregister", [] { return std::make_unique<TBirthRegisterPrinter>(); }},
-      {"sterberegister", [] { return std::make_unique<TDeathRegisterPrinter>(); }},
-      {"heiratsregister", [] { return std::make_unique<TMarriageRegisterPrinter>(); }},
-      {"ortsliste", [] { return std::make_unique<TPlaceListPrinter>(); }},
-      {"namensliste", [] { return std::make_unique<TNameListPrinter>(); }},
-      {"kalender", [] { return std::make_unique<TCalendarPrinter>(); }},
-      {"fotoalbum", [] { return std::make_unique<TPhotoAlbumPrinter>(); }},
-      {"karteikarte", [] { return std::make_unique<TCardPrinter>(); }},
-      {"karteikarte-leer", [] { return std::make_unique<TEmptyCardPrinter>(); }},
-      {"ofb", [] { return std::make_unique<TOfbPrinter>(); }},
+struct TListMaker {
+  TMaker make;
+  TListKind kind;
+};
+
+template <class T>
+TListMaker Make() {
+  TListKind kind;
+  kind.textFile = *T::kTextFileName != '\0';
+  if constexpr (std::is_base_of_v<TSearchListPrinter, T>) kind.takesDrops = T::kTakesDrops;
+  return {[](TAhnenDB& db, const TConfiguration& config) { return std::make_unique<T>(db, config); }, kind};
+}
+
+const std::vector<std::pair<std::string, TListMaker>>& Makers() {
+  static const std::vector<std::pair<std::string, TListMaker>> makers = {
+      {"personenliste", Make<TPersonListPrinter>()},
+      {"vorfahrenliste", Make<TAncestorListPrinter>()},
+      {"vaterlinie", Make<TFatherLinePrinter>()},
+      {"nachkommenliste", Make<TDescendantListPrinter>()},
+      {"spitzenahnen", Make<TTopAncestorListPrinter>()},
+      {"adressliste", Make<TAddressListPrinter>()},
+      {"geburtsregister", Make<TBirthRegisterPrinter>()},
+      {"sterberegister", Make<TDeathRegisterPrinter>()},
+      {"heiratsregister", Make<TMarriageRegisterPrinter>()},
+      {"ortsliste", Make<TPlaceListPrinter>()},
+      {"namensliste", Make<TNameListPrinter>()},
+      {"kalender", Make<TCalendarPrinter>()},
+      {"fotoalbum", Make<TPhotoAlbumPrinter>()},
+      {"karteikarte", Make<TCardPrinter>()},
+      {"karteikarte-leer", Make<TEmptyCardPrinter>()},
+      {"ofb", Make<TOfbPrinter>()},
   };
   return makers;
 }
 
 }  // namespace
 
-std::unique_ptr<TListPrinter> MakeListPrinter(const std::string& name) {
-  for (const auto& [n, make] : Makers())
-    if (n == name) return make();
+std::unique_ptr<TListPrinter> MakeListPrinter(const std::string& name, TAhnenDB& db, const TConfiguration& config) {
+  for (const auto& [n, maker] : Makers())
+    if (n == name) return maker.make(db, config);
   return nullptr;
+}
+
+TListKind ListKindOf(const std::string& name) {
+  for (const auto& [n, maker] : Makers())
+    if (n == name) return maker.kind;
+  return {};
 }
 
 std::vector<std::string> ListPrinterNames() {

@@ -8,7 +8,7 @@
 
 std::string TMarriageRegisterPrinter::Search(IRunProgress& progress) {
   entries_.clear();
-  TMarriageIterator it(*AhnenDB, "id");
+  TMarriageIterator it(db_, "id");
   bool full = false;
   for (auto m = it.first(); m; m = it.next()) {
     if (!searchText_.empty() && !SourceMatches(m->HeiratQuelle)) continue;
@@ -26,10 +26,10 @@ std::string TMarriageRegisterPrinter::Search(IRunProgress& progress) {
 
 int TMarriageRegisterPrinter::PrintRegisterEntry(const TListEntry& entry, const std::string& heading,
                                                  const TCanvasRect& rect) {
-  std::unique_ptr<TEheRec> m = AhnenDB->getMarriage(entry.id);
+  std::unique_ptr<TEheRec> m = db_.getMarriage(entry.id);
   if (!m || m->Id <= 0) return rect.top;
   BeginEntry(rect, 0);
   if (area_.ToTextFile()) area_.textFile->WriteLineBreak();  // an empty line between entries
-  const int y = renderer_->PrintMarriage(*m, heading, *this, area_, AttributeList());
+  const int y = renderer_->PrintMarriage(db_, *m, heading, *this, area_, AttributeList());
   return CloseEntry(y);
 }

@@ -8,11 +8,13 @@
 
 class TMarriageRegisterPrinter : public TRegisterPrinter {
  public:
+  using TRegisterPrinter::TRegisterPrinter;
   static constexpr std::size_t kLimit = 500;
 
   std::string Caption() const override { return "Eheregister"; }
   int HelpTopic() const override { return 92; }
-  bool TakesDrops() const override { return false; }
+  static constexpr bool kTakesDrops = false;
+  bool TakesDrops() const override { return kTakesDrops; }
   std::string Search(IRunProgress& progress) override;
 
  protected:

@@ -6,13 +6,13 @@
 #include "print/AttrPrinterOFB.h"
 #include "print/PagePrinter.h"
 
-TOfbPrinter::TOfbPrinter() {
+TOfbPrinter::TOfbPrinter(TAhnenDB& db, const TConfiguration& config) : TSearchListPrinter(db, config) {
   auto renderer = std::make_unique<TAttrPrinterOFB>();
   ofb_ = renderer.get();
   renderer_ = std::move(renderer);
 }
 
-const TDruckListOptions& TOfbPrinter::ListOptions() const { return Config->DruckOFB; }
+const TDruckListOptions& TOfbPrinter::ListOptions() const { return config_.DruckOFB; }
 
 std::string TOfbPrinter::ListTitle(const TPerson*) const {
   std::string title = "Ortsfamilienbuch";
@@ -25,10 +25,10 @@ std::string TOfbPrinter::ListTitle(const TPerson*) const {
 }
 
 std::string TOfbPrinter::Search(IRunProgress& progress) {
-  criteria.women = ListOptions().bool1;
-  criteria.marriedName = ListOptions().bool2;
+  criteria.women = ListOptions().WomenToo();
+  criteria.marriedName = ListOptions().MarriedNames();
   entries_.clear();
-  const TOfbResult r = SearchOfb(*AhnenDB, criteria, progress);
+  const TOfbResult r = SearchOfb(db_, criteria, progress);
   passes_ = r.passes;
   entries_.reserve(r.hits.size());
   for (const TOfbHit& h : r.hits) entries_.push_back(TListEntry{h.text, h.id});
@@ -38,7 +38,7 @@ std::string TOfbPrinter::Search(IRunProgress& progress) {
 int TOfbPrinter::AddPersons(const std::vector<int>& ids) {
   int n = 0;
   for (int id : ids) {
-    std::unique_ptr<TPerson> p = AhnenDB->getPerson(id);
+    std::unique_ptr<TPerson> p = db_.getPerson(id);
     if (!p || p->Id <= 0) continue;
     const std::string key = OfbBirthKey(*p);
     entries_.push_back(TListEntry{(key.empty() ? std::string(10, ' ') : key) + ": " + p->listText(), p->Id});
@@ -62,7 +62,7 @@ void TOfbPrinter::PrintBody() {
   TCanvasRect rect = page_;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     CheckStop();
-    std::unique_ptr<TPersonDetail> person = AhnenDB->getPersonDetail(entries_[i].id);
+    std::unique_ptr<TPersonDetail> person = db_.getPersonDetail(entries_[i].id);
     if (!person || person->Id <= 0) continue;
     rect.top = PrintEntry(*person, numbering_ ? std::to_string(i + 1) : "", rect) + gap;
     rect.bottom = page_.bottom;

@@ -1,8 +1,8 @@
 // The printed local family book: the persons of its search (db/OfbSearch)
 // in the book's order, each printed as a numbered entry by TAttrPrinterOFB
 // with cross-references to the entry numbers of its relatives. Options of
-// [DruckOFB]: numerieren, drawBox, Einruecken, bool1 women, bool2 married
-// names, Attribut.
+// [DruckOFB]: numerieren, drawBox, Einruecken, WomenToo(), MarriedNames(),
+// Attribut.
 #pragma once
 
 #include <unordered_map>
@@ -14,11 +14,12 @@ class TAttrPrinterOFB;
 
 class TOfbPrinter : public TSearchListPrinter {
  public:
-  TOfbPrinter();
+  TOfbPrinter(TAhnenDB& db, const TConfiguration& config);
   std::string Caption() const override { return "Ortsfamilienbuch drucken"; }
   int HelpTopic() const override { return 88; }
   std::string ListTitle(const TPerson*) const override;
-  std::string TextFileName() const override { return "ov-ofb.txt"; }
+  static constexpr const char* kTextFileName = "ov-ofb.txt";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
   // The book's order is made by the search.
   bool Sorted() const override { return false; }

@@ -13,7 +13,7 @@ void TPersonListPrinter::PrintBody() {
   int number = 0;
   for (int id : Persons()) {
     CheckStop();
-    std::unique_ptr<TPersonDetail> person = AhnenDB->getPersonDetail(id);
+    std::unique_ptr<TPersonDetail> person = db_.getPersonDetail(id);
     if (!person || person->Id <= 0) continue;  // deleted since it was listed
     ++number;
     rect.top = PrintEntry(*person, numbering_ ? std::to_string(number) : "", rect) + gap;

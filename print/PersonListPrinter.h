@@ -6,9 +6,11 @@
 
 class TPersonListPrinter : public TListPrinter {
  public:
+  using TListPrinter::TListPrinter;
   std::string Caption() const override { return "Personenliste drucken"; }
   std::string ListTitle(const TPerson* person) const override { return "Personenliste"; }
-  std::string TextFileName() const override { return "ov-pers.txt"; }
+  static constexpr const char* kTextFileName = "ov-pers.txt";
+  std::string TextFileName() const override { return kTextFileName; }
 
  protected:
   void PrintBody() override;

@@ -22,7 +22,7 @@ TListEntry TPersonRegisterPrinter::EntryOf(const TPersonDetail& p) const {
 
 std::string TPersonRegisterPrinter::Search(IRunProgress& progress) {
   entries_.clear();
-  TPersonIterator it(*AhnenDB, "id");
+  TPersonIterator it(db_, "id");
   bool full = false;
   for (auto p = it.first(); p; p = it.next()) {
     if (!Matches(*p)) continue;
@@ -41,7 +41,7 @@ std::string TPersonRegisterPrinter::Search(IRunProgress& progress) {
 int TPersonRegisterPrinter::AddPersons(const std::vector<int>& ids) {
   int n = 0;
   for (int id : ids) {
-    std::unique_ptr<TPersonDetail> p = AhnenDB->getPersonDetail(id);
+    std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(id);
     if (!p || p->Id <= 0) continue;
     AddEntry(EntryOf(*p));
     ++n;

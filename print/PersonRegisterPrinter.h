@@ -8,6 +8,7 @@
 
 class TPersonRegisterPrinter : public TRegisterPrinter {
  public:
+  using TRegisterPrinter::TRegisterPrinter;
   static constexpr std::size_t kLimit = 1000;
 
   std::string Search(IRunProgress& progress) override;
@@ -35,6 +36,7 @@ class TPersonRegisterPrinter : public TRegisterPrinter {
 
 class TBirthRegisterPrinter : public TPersonRegisterPrinter {
  public:
+  using TPersonRegisterPrinter::TPersonRegisterPrinter;
   std::string Caption() const override { return "Geburt- / Taufregister"; }
   int HelpTopic() const override { return 91; }
 
@@ -42,12 +44,13 @@ class TBirthRegisterPrinter : public TPersonRegisterPrinter {
   std::string RegisterName() const override { return "Geburt- / Taufregister"; }
   TEvent First(const TPersonDetail& p) const override { return {&p.Geburt, &p.GeburtQuelle}; }
   TEvent Second(const TPersonDetail& p) const override { return {&p.Taufe, &p.TaufeQuelle}; }
-  bool FirstChosen() const override { return ListOptions().bool1; }
-  bool SecondChosen() const override { return ListOptions().bool2; }
+  bool FirstChosen() const override { return ListOptions().BirthDates(); }
+  bool SecondChosen() const override { return ListOptions().BaptismDates(); }
 };
 
 class TDeathRegisterPrinter : public TPersonRegisterPrinter {
  public:
+  using TPersonRegisterPrinter::TPersonRegisterPrinter;
   std::string Caption() const override { return "Sterbe- / Bestattungsregister"; }
   int HelpTopic() const override { return 93; }
 
@@ -55,6 +58,6 @@ class TDeathRegisterPrinter : public TPersonRegisterPrinter {
   std::string RegisterName() const override { return "Sterbe- / Bestattungsregister"; }
   TEvent First(const TPersonDetail& p) const override { return {&p.Tod, &p.TodQuelle}; }
   TEvent Second(const TPersonDetail& p) const override { return {&p.Bestattung, &p.BestattungQuelle}; }
-  bool FirstChosen() const override { return ListOptions().bool3; }
-  bool SecondChosen() const override { return ListOptions().bool4; }
+  bool FirstChosen() const override { return ListOptions().DeathDates(); }
+  bool SecondChosen() const override { return ListOptions().BurialDates(); }
 };

@@ -12,12 +12,12 @@
 #include "print/PagePrinter.h"
 #include "print/PrintTextFile.h"
 
-const TDruckListOptions& TPhotoAlbumPrinter::ListOptions() const { return Config->DruckFotoalbum; }
+const TDruckListOptions& TPhotoAlbumPrinter::ListOptions() const { return config_.DruckFotoalbum; }
 
 std::string TPhotoAlbumPrinter::EntryText(const TMedia& m) const {
-  if (ListOptions().bool2) return "(" + m.File + ") " + m.Title;
+  if (ListOptions().SortByFileName()) return "(" + m.File + ") " + m.Title;
   std::string date;
-  if (std::unique_ptr<TPerson> p = AhnenDB->getPerson(m.Id); p && p->Id > 0) {
+  if (std::unique_ptr<TPerson> p = db_.getPerson(m.Id); p && p->Id > 0) {
     if (p->Geburt != kNoDate) date = p->Geburt;
     else if (p->Taufe != kNoDate) date = p->Taufe;
   }
@@ -26,7 +26,7 @@ std::string TPhotoAlbumPrinter::EntryText(const TMedia& m) const {
 
 std::string TPhotoAlbumPrinter::Search(IRunProgress& progress) {
   entries_.clear();
-  TMediaIterator it(*AhnenDB, "autoinc");
+  TMediaIterator it(db_, "autoinc");
   for (auto m = it.first(); m; m = it.next()) {
     if (!IsImageFile(m->File)) continue;
     TListEntry e{EntryText(*m), m->Id};
@@ -41,9 +41,9 @@ std::string TPhotoAlbumPrinter::Search(IRunProgress& progress) {
 int TPhotoAlbumPrinter::AddPersons(const std::vector<int>& ids) {
   int n = 0;
   for (int id : ids) {
-    std::unique_ptr<TPerson> p = AhnenDB->getPerson(id);
+    std::unique_ptr<TPerson> p = db_.getPerson(id);
     if (!p || p->Id <= 0) continue;
-    const std::unique_ptr<TMediae> mediae = AhnenDB->getMediae(*p);
+    const std::unique_ptr<TMediae> mediae = db_.getMediae(*p);
     for (const auto& m : *mediae) {
       if (!IsImageFile(m->File)) continue;
       TListEntry e{EntryText(*m), m->Id};
@@ -61,8 +61,8 @@ void TPhotoAlbumPrinter::PrintBody() {
   SetDataFont(dataFont_);
   unreadable_.clear();
   const TDruckListOptions& o = ListOptions();
-  const int columns = std::max(1, o.int1), rows = std::max(1, o.int2);
-  const int lines = o.bool1 ? 3 : 2;
+  const int columns = std::max(1, o.Columns()), rows = std::max(1, o.Rows());
+  const int lines = o.FileNames() ? 3 : 2;
   ICanvas& c = Canvas();
   const int gapX = c.MmToX(5), gapY = c.MmToY(5), inset = c.MmToX(1), insetY = c.MmToY(1);
   const int cellWidth = (page_.Width() - gapX * (columns - 1)) / columns;
@@ -99,9 +99,9 @@ void TPhotoAlbumPrinter::PrintBody() {
       }
     }
     std::string person;
-    if (std::unique_ptr<TPerson> p = AhnenDB->getPerson(m.Id); p && p->Id > 0) person = p->listText();
+    if (std::unique_ptr<TPerson> p = db_.getPerson(m.Id); p && p->Id > 0) person = p->listText();
     std::vector<std::string> captions{m.Title, person};
-    if (o.bool1) captions.push_back(m.File);
+    if (o.FileNames()) captions.push_back(m.File);
     int y = cell.bottom - lines * lineHeight_;
     for (const std::string& caption : captions) {
       const int width = c.TextWidth(caption);

@@ -2,18 +2,20 @@
 // format of the media kind "Bild"), printed C x R a page in a grid with the
 // title, the person and (option) the file name below each picture. Persons
 // dropped onto it become their pictures; a person without pictures adds
-// nothing. Options of [DruckFotoalbum]: int1 columns, int2 rows, bool1 file
-// names, bool2 sorting by file name, drawBox the frame around each picture.
+// nothing. Options of [DruckFotoalbum]: Columns(), Rows(), FileNames(),
+// SortByFileName(), drawBox the frame around each picture.
 #pragma once
 
 #include "print/SearchListPrinter.h"
 
 class TPhotoAlbumPrinter : public TSearchListPrinter {
  public:
+  using TSearchListPrinter::TSearchListPrinter;
   std::string Caption() const override { return "Fotoalbum drucken"; }
   int HelpTopic() const override { return 89; }
   std::string ListTitle(const TPerson*) const override { return "Fotoalbum"; }
-  std::string TextFileName() const override { return "ov-druck.txt"; }
+  static constexpr const char* kTextFileName = "ov-druck.txt";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
   std::string Search(IRunProgress& progress) override;
   int AddPersons(const std::vector<int>& ids) override;

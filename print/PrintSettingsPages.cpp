@@ -41,7 +41,7 @@ TPrintSettings ReadPrintSettings(const TConfiguration& config) {
   TPrintSettings s;
   s.allgemein = c.DruckAllgemein;
   for (int page = ppKarteiblatt; page < kPrintPageCount; ++page) s.lists[page] = *RecordOf(c, page);
-  s.lists[ppKarteiblatt].int2 = PhotoRatioPercent(s.lists[ppKarteiblatt].int2);
+  s.lists[ppKarteiblatt].SetPhotoRatio(PhotoRatioPercent(s.lists[ppKarteiblatt].PhotoRatio()));
   s.startNummer = c.GetOption(10, "");
   THtmlPrintOptions& h = s.html;
   h.fotosZeigen = c.GetOptionBool(14, true);

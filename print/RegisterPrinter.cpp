@@ -7,14 +7,14 @@
 #include "db/AhnenDB.h"
 #include "print/PagePrinter.h"
 
-const TDruckListOptions& TRegisterPrinter::ListOptions() const { return Config->DruckRegister; }
+const TDruckListOptions& TRegisterPrinter::ListOptions() const { return config_.DruckRegister; }
 
 bool TRegisterPrinter::SourceMatches(const std::string& source) const {
   return MatchText(AnsiUpperCase(searchText_), source, mode_);
 }
 
 std::string TRegisterPrinter::KeyOf(const std::string& date) {
-  if (date.size() < 10 || date == kNoDate) return "";
+  if (!FullDateGiven(date)) return "";
   return date.substr(0, 4) + "-" + date.substr(5, 2) + "-" + date.substr(8, 2);
 }
 
@@ -34,7 +34,7 @@ void TRegisterPrinter::PrintBody() {
 }
 
 int TRegisterPrinter::PrintRegisterEntry(const TListEntry& entry, const std::string& heading, const TCanvasRect& rect) {
-  std::unique_ptr<TPersonDetail> person = AhnenDB->getPersonDetail(entry.id);
+  std::unique_ptr<TPersonDetail> person = db_.getPersonDetail(entry.id);
   if (!person || person->Id <= 0) return rect.top;  // deleted since it was listed
   return PrintEntry(*person, heading, rect);
 }

@@ -9,8 +9,10 @@
 
 class TRegisterPrinter : public TSearchListPrinter {
  public:
+  using TSearchListPrinter::TSearchListPrinter;
   std::string Caption() const override { return "Register drucken"; }
-  std::string TextFileName() const override { return "ov-regis.txt"; }
+  static constexpr const char* kTextFileName = "ov-regis.txt";
+  std::string TextFileName() const override { return kTextFileName; }
   const TDruckListOptions& ListOptions() const override;
   std::string ListTitle(const TPerson* person) const override { return RegisterName() + " " + searchText_; }
 

@@ -13,6 +13,7 @@
 
 class TSearchListPrinter : public TListPrinter {
  public:
+  using TListPrinter::TListPrinter;
   // Empties the list and fills it as the window's search button does;
   // returns the text of the status line.
   virtual std::string Search(IRunProgress& progress) = 0;
@@ -22,7 +23,9 @@ class TSearchListPrinter : public TListPrinter {
   // Whether the window's list is sorted by text.
   virtual bool Sorted() const { return true; }
   // Whether the window accepts drops and opens persons on a double click.
-  virtual bool TakesDrops() const { return true; }
+  // (kTakesDrops says so before a printer is made.)
+  static constexpr bool kTakesDrops = true;
+  virtual bool TakesDrops() const { return kTakesDrops; }
 
   const std::vector<TListEntry>& Entries() const { return entries_; }
   void SetEntries(std::vector<TListEntry> entries);

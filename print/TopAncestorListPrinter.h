@@ -7,8 +7,10 @@
 
 class TTopAncestorListPrinter : public TPersonListPrinter {
  public:
+  using TPersonListPrinter::TPersonListPrinter;
   std::string Caption() const override { return "Spitzenahnenliste drucken"; }
   int HelpTopic() const override { return 81; }
   std::string ListTitle(const TPerson* person) const override { return "Spitzenahnen"; }
-  std::string TextFileName() const override { return "ov-spitz.txt"; }
+  static constexpr const char* kTextFileName = "ov-spitz.txt";
+  std::string TextFileName() const override { return kTextFileName; }
 };

@@ -8,7 +8,7 @@
 #include "print/AttrPrinter.h"
 #include "print/PagePrinter.h"
 
-const TDruckListOptions& TTreeListPrinter::ListOptions() const { return Config->DruckBaumList; }
+const TDruckListOptions& TTreeListPrinter::ListOptions() const { return config_.DruckBaumList; }
 
 void TTreeListPrinter::PrintBody() {
   CopyOptions();
@@ -21,7 +21,7 @@ void TTreeListPrinter::PrintBody() {
   bool first = true;
   for (int id : Persons()) {
     CheckStop();
-    std::unique_ptr<TPersonDetail> proband = AhnenDB->getPersonDetail(id);
+    std::unique_ptr<TPersonDetail> proband = db_.getPersonDetail(id);
     if (!proband || proband->Id <= 0) continue;  // deleted since it was listed
     titleText_ = ListTitle(proband.get());
     if (!first) StartPage(titleText_);

@@ -15,6 +15,7 @@
 
 class TTreeListPrinter : public TListPrinter {
  public:
+  using TListPrinter::TListPrinter;
   std::string Caption() const override { return "DruckBaumListe"; }
   const TDruckListOptions& ListOptions() const override;
   void NewPage(TPrintArea& area) override;

@@ -231,7 +231,7 @@ TGed7Value DateTo7(std::string_view text) {
     return true;
   };
   if (IsPlainGregorian(text) || (plain(text) && IsGed7Date(text))) return {std::string(text), {}};
-  const std::string original = Trim(text);
+  const std::string original = TrimBlanksAndControls(text);
   TGed7Value out;
   if (original.empty()) return out;
   std::string s = AnsiUpperCase(original);
@@ -240,10 +240,10 @@ TGed7Value DateTo7(std::string_view text) {
   const std::size_t open = s.find('(');
   if (open != std::string::npos) {
     const std::size_t close = original.rfind(')');
-    phrase = Trim(original.substr(open + 1, (close == std::string::npos || close < open ? original.size() : close) -
-                                                open - 1));
-    s = Trim(s.substr(0, open));
-    if (s.rfind("INT", 0) == 0 && (s.size() == 3 || s[3] == ' ')) s = Trim(s.substr(3));
+    phrase = TrimBlanksAndControls(
+        original.substr(open + 1, (close == std::string::npos || close < open ? original.size() : close) - open - 1));
+    s = TrimBlanksAndControls(s.substr(0, open));
+    if (s.rfind("INT", 0) == 0 && (s.size() == 3 || s[3] == ' ')) s = TrimBlanksAndControls(s.substr(3));
   }
   for (const TCalendarName& c : kCalendars)
     for (std::size_t at = s.find(c.escape); at != std::string::npos; at = s.find(c.escape))
@@ -319,7 +319,7 @@ std::string DateFrom7(std::string_view value, std::string_view phrase, bool& phr
 }
 
 TGed7Value AgeTo7(std::string_view text) {
-  const std::string original = Trim(text);
+  const std::string original = TrimBlanksAndControls(text);
   TGed7Value out;
   if (original.empty()) return out;
   const std::string upper = AnsiUpperCase(original);
@@ -351,8 +351,8 @@ TGed7Value AgeTo7(std::string_view text) {
 }
 
 std::string AgeFrom7(std::string_view value, std::string_view phrase, bool& phraseKept) {
-  const std::string upper = AnsiUpperCase(Trim(phrase));
-  const std::string v = Trim(value);
+  const std::string upper = AnsiUpperCase(TrimBlanksAndControls(phrase));
+  const std::string v = TrimBlanksAndControls(value);
   phraseKept = true;
   if ((upper == "CHILD" && v == "< 8y") || (upper == "INFANT" && v == "< 1y") || (upper == "STILLBORN" && v == "0y"))
     return upper;

@@ -344,10 +344,10 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
     return;
   }
   if (Is4(tag, "SOUR") && !pointer) {
-    if (Trim(v).empty()) return;
+    if (TrimBlanksAndControls(v).empty()) return;
     changed = SourceRecord(std::string(v));
     v = changed;
-  } else if (Is4(tag, "NAME") && level == 1 && Trim(v) == "//") {
+  } else if (Is4(tag, "NAME") && level == 1 && TrimBlanksAndControls(v) == "//") {
     // No name at all: written only for what stands below it.
     return Pend(level, tag, {}, xref);
   } else if (Is4(tag, "NOTE") && pointer) {
@@ -355,7 +355,7 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
   } else if (Is4(tag, "TYPE") && level == 2 && fact_ == "NAME") {
     const std::string_view type = NameType7(v);
     writer_.Line(level, tag, type);
-    if (type == "OTHER" && !Trim(v).empty()) writer_.Line(level + 1, "PHRASE", v);
+    if (type == "OTHER" && !TrimBlanksAndControls(v).empty()) writer_.Line(level + 1, "PHRASE", v);
     return;
   } else if (dateOrAge) {
     return WriteDate(level, tag, v);
@@ -415,7 +415,7 @@ bool TGed7Writer::Pointer(int level, std::string_view tag, std::string_view xref
 bool TGed7Writer::Name(std::string_view name) {
   if (!SameIn55And7(name) || !Settle(1, "NAME", name)) return false;
   // No name at all: written only for what stands below it.
-  if (Trim(name) == "//") Pend(1, "NAME", {}, {});
+  if (TrimBlanksAndControls(name) == "//") Pend(1, "NAME", {}, {});
   else writer_.Line(1, "NAME", name);
   return true;
 }
@@ -430,7 +430,7 @@ bool TGed7Writer::Date(int level, std::string_view date, bool sameIn7) {
 
 bool TGed7Writer::Source(int level, std::string_view title) {
   if (!SameIn55And7(title) || !Settle(level, "SOUR", title)) return false;
-  if (!Trim(title).empty()) writer_.Line(level, "SOUR", SourceRecord(std::string(title)));
+  if (!TrimBlanksAndControls(title).empty()) writer_.Line(level, "SOUR", SourceRecord(std::string(title)));
   return true;
 }
 
@@ -653,13 +653,13 @@ bool TGed7Writer::Map(TGedLine& line, const TGedLine& parent) {
   const bool pointer = IsPointer(line.value);
   if (!pointer && !Is7(line, "DATE") && !Is7(line, "AGE")) ToText7(line.value);
   if (Is7(line, "SOUR") && !pointer) {
-    if (Trim(line.value).empty()) return false;
+    if (TrimBlanksAndControls(line.value).empty()) return false;
     line.value = SourceRecord(line.value);
   } else if (Is7(line, "OBJE") && !pointer) {
-    if (Trim(line.ChildValue("FILE")).empty()) return MediaWithoutFile(line);
+    if (TrimBlanksAndControls(line.ChildValue("FILE")).empty()) return MediaWithoutFile(line);
     line = Made("OBJE", MediaRecord(line));
     return true;
-  } else if (Is7(line, "NAME") && Is7(parent, "INDI") && Trim(line.value) == "//") {
+  } else if (Is7(line, "NAME") && Is7(parent, "INDI") && TrimBlanksAndControls(line.value) == "//") {
     return false;  // no name at all
   } else if (Is7(line, "NOTE") && pointer) {
     line.tag = "SNOTE";
@@ -684,7 +684,7 @@ bool TGed7Writer::Map(TGedLine& line, const TGedLine& parent) {
     // 7.0 wants the role; the relation's text is its phrase.
     TGedLine role = Made("ROLE", "OTHER");
     if (TGedLine* rela = ChildOf(line, "RELA")) {
-      if (!Trim(rela->value).empty()) role.children.push_back(Made("PHRASE", Text7(rela->value)));
+      if (!TrimBlanksAndControls(rela->value).empty()) role.children.push_back(Made("PHRASE", Text7(rela->value)));
       *rela = std::move(role);
     } else {
       line.children.insert(line.children.begin(), std::move(role));
@@ -737,7 +737,7 @@ std::string TGed7Writer::MediaRecord(const TGedLine& link) {
 bool TGed7Writer::MediaWithoutFile(TGedLine& link) {
   // A 7.0 media record must name a file; the link's title is kept as a note
   // of the person, and the message list says so: nothing goes unseen.
-  const std::string title = Trim(Text7(link.ChildValue("TITL")));
+  const std::string title = TrimBlanksAndControls(Text7(link.ChildValue("TITL")));
   const std::string who = (record_.tag == "FAM" ? "Familie " : "Person ") + record_.xref;
   if (title.empty()) {
     if (report_) report_(who + ": ein Medium ohne Datei und ohne Titel; GEDCOM 7 kennt kein Medium ohne Datei, "

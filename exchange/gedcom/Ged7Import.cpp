@@ -281,7 +281,7 @@ class TConverter {
     else if (Is7(line, "FILE") && Is7(parent, "OBJE")) File(line);
     else if (Is7(line, "FORM") && Is7(parent, "FILE")) Form(line);
     else if (Is7(line, "ADDR")) Address(line);
-    else if (Is7(line, "SEX") && AnsiUpperCase(Trim(line.value)) == "X") {
+    else if (Is7(line, "SEX") && AnsiUpperCase(TrimBlanksAndControls(line.value)) == "X") {
       line.value = "U";
       Message(line.line, "Geschlecht X (weder männlich noch weiblich) als unbekannt gelesen; im Kommentar vermerkt");
       Written(level, "NOTE", "Geschlecht: X", "", line.line);
@@ -389,7 +389,7 @@ std::string Gedcom7Version(const std::string& path) {
   TGedRecord head;
   if (!reader.Next(head) || !Is7(head, "HEAD")) return {};
   const TGedLine* gedc = head.Child("GEDC");
-  const std::string version = gedc ? Trim(gedc->ChildValue("VERS")) : std::string();
+  const std::string version = gedc ? TrimBlanksAndControls(gedc->ChildValue("VERS")) : std::string();
   return version.rfind("7.", 0) == 0 || version == "7" ? version : std::string();
 }
 

@@ -6,6 +6,7 @@
 #include "core/ByteScan.h"
 #include "core/Clock.h"
 #include "core/Dates.h"
+#include "core/Sex.h"
 #include "core/TextCase.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
@@ -24,16 +25,6 @@ namespace {
 constexpr long kPollEvery = 32;
 // Messages about characters the set cannot hold; the total comes at the end.
 constexpr long kMaxCharMessages = 100;
-
-bool DateSet(const std::string& d) { return !d.empty() && d != kNoDate; }
-
-const char* SexLetter(int sex) {
-  switch (sex) {
-    case 0: return "M";
-    case 1: return "F";
-    default: return "U";
-  }
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -157,7 +148,7 @@ void TGedExportRun::Date(int level, const std::string& date, int qualifier) {
 bool TGedExportRun::Source7(int level, const std::string& title) { return seven_->Source(level, title); }
 
 void TGedExportRun::Changed(const std::string& date) {
-  if (!DateSet(date)) return;
+  if (!DateGiven(date)) return;
   const std::string written = DateToGedcom(date, 0);
   if (seven_ && seven_->Change(written)) return;
   writer_.Line(1, "CHAN");
@@ -227,12 +218,12 @@ const std::string* TGedExportRun::DateText(const char* eventTag, std::vector<TFa
 void TGedExportRun::Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
                           const std::string& source, const std::string* cause, const std::string* dateText) {
   const bool hasCause = cause && !cause->empty();
-  if (!DateSet(date) && !dateText && place.empty() && source.empty() && !hasCause) return;
+  if (!DateGiven(date) && !dateText && place.empty() && source.empty() && !hasCause) return;
   Text(1, tag, {});
   // A date kept as the file wrote it goes back as it came: its calendar
   // escapes ("@#DJULIAN@") are syntax, not text whose at signs are doubled.
   if (dateText) writer_.Line(2, "DATE", *dateText);
-  else if (DateSet(date)) Date(2, date, qualifier);
+  else if (DateGiven(date)) Date(2, date, qualifier);
   if (!place.empty()) Text(2, "PLAC", place);
   if (hasCause) Text(2, "CAUS", *cause);
   if (!source.empty()) Source(2, source);
@@ -495,13 +486,13 @@ void TGedExportRun::WriteDiverses(std::vector<TFactEntry>& entries) {
 void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
   // Every family that names the person as partner points back, whatever
   // the sex: two men, or a partner of unknown sex, are a couple too.
-  const bool female = p.Geschlecht == 1;
+  const bool female = p.Geschlecht == sexFemale;
   for (int id : female ? plan_.MarriagesAsWife(p.Id) : plan_.MarriagesAsHusband(p.Id))
     Pointer(1, "FAMS", FamilyXref(id));
   for (int id : female ? plan_.MarriagesAsHusband(p.Id) : plan_.MarriagesAsWife(p.Id))
     Pointer(1, "FAMS", FamilyXref(id));
-  if (p.Geschlecht != 0 && p.Geschlecht != 1) return;
-  const bool male = p.Geschlecht == 0;
+  if (p.Geschlecht != sexMale && p.Geschlecht != sexFemale) return;
+  const bool male = p.Geschlecht == sexMale;
   if (!plan_.HasPairChildren(p.Id)) return;
 
   // The parent pairs in the order they first occur among the children (by
@@ -564,20 +555,20 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
     comment.push_back(line);
   }
   Lines(1, "NOTE", comment);
-  if (row.Verheiratet || DateSet(row.Heirat) || !marriageDate.empty() || !row.HeiratOrt.empty() ||
+  if (row.Verheiratet || DateGiven(row.Heirat) || !marriageDate.empty() || !row.HeiratOrt.empty() ||
       !row.HeiratQuelle.empty()) {
     Text(1, "MARR", {});
     if (!marriageDate.empty()) writer_.Line(2, "DATE", marriageDate);
-    else if (DateSet(row.Heirat)) Date(2, row.Heirat, row.HeiratZusatz);
+    else if (DateGiven(row.Heirat)) Date(2, row.Heirat, row.HeiratZusatz);
     if (!row.HeiratOrt.empty()) Text(2, "PLAC", row.HeiratOrt);
     if (!row.HeiratQuelle.empty()) Source(2, row.HeiratQuelle);
     if (!row.Verheiratet) Line(1, "_STAT", "PARTNER");
   }
-  if (row.Geschieden || DateSet(row.Scheidung) || !divorceDate.empty() || !row.ScheidungOrt.empty() ||
+  if (row.Geschieden || DateGiven(row.Scheidung) || !divorceDate.empty() || !row.ScheidungOrt.empty() ||
       !row.ScheidungQuelle.empty()) {
     Text(1, "DIV", {});
     if (!divorceDate.empty()) writer_.Line(2, "DATE", divorceDate);
-    else if (DateSet(row.Scheidung)) Date(2, row.Scheidung, row.ScheidungZusatz);
+    else if (DateGiven(row.Scheidung)) Date(2, row.Scheidung, row.ScheidungZusatz);
     if (!row.ScheidungOrt.empty()) Text(2, "PLAC", row.ScheidungOrt);
     if (!row.ScheidungQuelle.empty()) Source(2, row.ScheidungQuelle);
   }

@@ -1,6 +1,7 @@
 #include "exchange/gedcom/GedFamily.h"
 
 #include "core/Errors.h"
+#include "core/Sex.h"
 #include "core/TextHelpers.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
@@ -308,9 +309,9 @@ void TGedFamily::LinkToOtherFamily(const std::string& child, int childId, long l
 
 void TGedFamily::MakeFemale(TGedPersonRef& wife) {
   const auto person = run_.Db().getPersonDetail(wife.id);
-  person->Geschlecht = 1;
+  person->Geschlecht = sexFemale;
   UpdateKeepingChangeDate(run_, *person);
-  wife.sex = 1;
+  wife.sex = sexFemale;
 }
 
 // Texts longer than their columns: cut, the whole text in the comment.
@@ -337,7 +338,7 @@ bool TGedFamily::IsParentPair() const {
 
 void TGedFamily::Finish() {
   LinkChildren();
-  if (wife_ && wife_->filled && !wife_->sawSex && wife_->sex != 1) MakeFemale(*wife_);
+  if (wife_ && wife_->filled && !wife_->sawSex && wife_->sex != sexFemale) MakeFemale(*wife_);
   const int mann = husband_ ? husband_->id : 0;
   const int frau = wife_ ? wife_->id : 0;
   const bool rowWanted = (mann && frau && (data_ || !IsParentPair())) || ((mann || frau) && data_);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Sex.h"
 #include "exchange/gedcom/GedImportHost.h"
 #include "exchange/gedcom/GedImportLines.h"
 #include "exchange/gedcom/GedImportOptions.h"
@@ -24,10 +25,10 @@ enum class TGedRole { Other, Husband, Wife };
 
 struct TGedPersonRef {
   int id = 0;
-  bool filled = false;  // its INDI record has been read
-  bool sawSex = false;  // that record had a SEX line
-  bool wife = false;    // a family names it as WIFE
-  int sex = 2;          // the fields last stored
+  bool filled = false;   // its INDI record has been read
+  bool sawSex = false;   // that record had a SEX line
+  bool wife = false;     // a family names it as WIFE
+  int sex = sexUnknown;  // the fields last stored
   int vater = 0;
   int mutter = 0;
 };

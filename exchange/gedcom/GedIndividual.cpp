@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/Errors.h"
+#include "core/Sex.h"
 #include "core/TextHelpers.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
@@ -157,12 +158,6 @@ int SlashesIn(const std::string& s) {
   return n;
 }
 
-std::string Trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
 }  // namespace
 
 void TGedIndividual::Load() {
@@ -289,15 +284,15 @@ void TGedIndividual::Name(const std::string& value) {
     p.Nachname.clear();
     return;
   }
-  t.Join(p.Vorname, Trim(value.substr(0, slash)));
+  t.Join(p.Vorname, TrimBlanksAndTabs(value.substr(0, slash)));
   const std::string rest = value.substr(slash + 1);
   const std::size_t second = rest.find('/');
   if (second == std::string::npos) {
-    t.Join(p.Vorname, Trim(rest));
+    t.Join(p.Vorname, TrimBlanksAndTabs(rest));
     return;
   }
-  t.Join(p.Nachname, Trim(rest.substr(0, second)));
-  t.Join(p.Vorname, Trim(rest.substr(second + 1)));
+  t.Join(p.Nachname, TrimBlanksAndTabs(rest.substr(0, second)));
+  t.Join(p.Vorname, TrimBlanksAndTabs(rest.substr(second + 1)));
 }
 
 // GIVN, SURN and the prefixes and suffixes repeat what NAME says; they are
@@ -306,7 +301,7 @@ void TGedIndividual::Name(const std::string& value) {
 // instead (the export writes names with a slash so). False when the part
 // says something else, which only the name's entry keeps.
 bool TGedIndividual::TakeNamePart(const std::string& tag, const std::string& text, bool belowFirstName) {
-  const std::string v = Trim(text);
+  const std::string v = TrimBlanksAndTabs(text);
   TPersonDetail& p = d_.person;
   const bool given = tag == "GIVN", surname = tag == "SURN";
   if ((given || surname) && belowFirstName && SlashesIn(nameValue_) > 2) {
@@ -344,7 +339,7 @@ std::string PlainName(const std::string& value) {
     if (c == '/') c = ' ';
     if (c != ' ' || (!plain.empty() && plain.back() != ' ')) plain += c;
   }
-  return Trim(plain);
+  return TrimBlanksAndTabs(plain);
 }
 
 }  // namespace
@@ -508,12 +503,12 @@ void TGedIndividual::Handle() {
       // The sex is the first line; lines continuing it are kept, not read as sex.
       const std::string text = ReadTextValue(run_.in);
       const std::size_t end = text.find_first_of("\r\n");
-      const std::string v = Trim(text.substr(0, end));
+      const std::string v = TrimBlanksAndTabs(text.substr(0, end));
       if (end != std::string::npos) {
-        const std::string rest = Trim(text.substr(end + 2));
+        const std::string rest = TrimBlanksAndTabs(text.substr(end + 2));
         if (!rest.empty()) d_.Comment("Geschlecht (Fortsetzung): " + rest);
       }
-      p.Geschlecht = v == "M" || v == "m" ? 0 : v == "F" || v == "f" || v == "W" || v == "w" ? 1 : 2;
+      p.Geschlecht = SexFromLetter(v);
       d_.sawSex = true;
       return;
     }

@@ -1,5 +1,6 @@
 #include "exchange/gedcom/GedLabelledLines.h"
 
+#include "core/TextHelpers.h"
 #include "db/Person.h"
 #include "exchange/gedcom/GedPersonDraft.h"
 
@@ -7,18 +8,12 @@ namespace {
 
 bool Begins(const std::string& line, const char* label) { return line.rfind(label, 0) == 0; }
 
-std::string Trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
-std::string After(const std::string& line, std::size_t length) { return Trim(line.substr(length)); }
+std::string After(const std::string& line, std::size_t length) { return TrimBlanksAndTabs(line.substr(length)); }
 
 // The text after the first colon; empty when there is none.
 std::string AfterColon(const std::string& line) {
   const std::size_t colon = line.find(':');
-  return colon == std::string::npos ? std::string() : Trim(line.substr(colon + 1));
+  return colon == std::string::npos ? std::string() : TrimBlanksAndTabs(line.substr(colon + 1));
 }
 
 void Godparents(TGedPersonDraft& d, const std::string& names, const TGedImportOptions& options) {

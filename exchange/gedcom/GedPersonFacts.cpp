@@ -46,10 +46,7 @@ void AddressLine(TGedPersonDraft& d, const std::string& line) {
   for (const auto& [label, target] : kLabels) {
     const std::string l = label;
     if (line.rfind(l, 0) != 0) continue;
-    std::string rest = line.substr(l.size());
-    const std::size_t b = rest.find_first_not_of(" \t");
-    rest = b == std::string::npos ? std::string() : rest.substr(b, rest.find_last_not_of(" \t") - b + 1);
-    d.texts.Join(d.person.*target, rest);
+    d.texts.Join(d.person.*target, TrimBlanksAndTabs(line.substr(l.size())));
     return;
   }
   if (line.find("Korrespondenz: Ja") != std::string::npos) {

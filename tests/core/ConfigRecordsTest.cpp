@@ -116,3 +116,42 @@ TEST_F(ConfigRecordsTest, PrintDefaults) {
   EXPECT_EQ(l.Einruecken, 4);
   EXPECT_EQ(l.int1 + l.int2 + l.int3 + l.int4, 4);
 }
+
+// The names of the slots read the keys the settings pages write for each
+// section: a stored value set alone turns up under its name and nowhere else.
+TEST_F(ConfigRecordsTest, SlotNamesReadTheirSectionsKeys) {
+  struct Case {
+    const char* section;
+    const char* stored;  // one key set away from its default
+    bool (*changed)(const TDruckListOptions&);
+  } cases[] = {
+      {"DruckPerson", "int1=3", [](const TDruckListOptions& o) { return o.PhotoColumns() == 3; }},
+      {"DruckPerson", "int2=60", [](const TDruckListOptions& o) { return o.PhotoRatio() == 60; }},
+      {"DruckPersonList", "int1=4", [](const TDruckListOptions& o) { return o.ChildGenerations() == 4; }},
+      {"DruckPersonList", "bool1=0", [](const TDruckListOptions& o) { return !o.MenOnly(); }},
+      {"DruckAllgemeineList", "int1=2", [](const TDruckListOptions& o) { return o.Columns() == 2; }},
+      {"DruckAllgemeineList", "bool1=0", [](const TDruckListOptions& o) { return !o.Salutation(); }},
+      {"DruckAllgemeineList", "bool2=0", [](const TDruckListOptions& o) { return !o.Phone(); }},
+      {"DruckRegister", "bool1=0", [](const TDruckListOptions& o) { return !o.BirthDates(); }},
+      {"DruckRegister", "bool2=0", [](const TDruckListOptions& o) { return !o.BaptismDates(); }},
+      {"DruckRegister", "bool3=0", [](const TDruckListOptions& o) { return !o.DeathDates(); }},
+      {"DruckRegister", "bool4=0", [](const TDruckListOptions& o) { return !o.BurialDates(); }},
+      {"DruckFotoalbum", "int1=4", [](const TDruckListOptions& o) { return o.Columns() == 4; }},
+      {"DruckFotoalbum", "int2=5", [](const TDruckListOptions& o) { return o.Rows() == 5; }},
+      {"DruckFotoalbum", "bool1=0", [](const TDruckListOptions& o) { return !o.FileNames(); }},
+      {"DruckFotoalbum", "bool2=0", [](const TDruckListOptions& o) { return !o.SortByFileName(); }},
+      // The calendar's event is the choice 0 (birth or baptism) or 1 (death or burial).
+      {"DruckFotoalbum", "int3=0", [](const TDruckListOptions& o) { return !o.DeathDays(); }},
+      {"DruckFotoalbum", "int4=2", [](const TDruckListOptions& o) { return o.Jubilees() == jub50er; }},
+      {"DruckOFB", "bool1=0", [](const TDruckListOptions& o) { return !o.WomenToo(); }},
+      {"DruckOFB", "bool2=1", [](const TDruckListOptions& o) { return o.MarriedNames(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + " " + c.stored);
+    dir.Write("s.ini", std::string("[") + c.section + "]\r\n" + c.stored + "\r\n");
+    const TDruckListOptions stored = ReadDruckListOptions(TIniFile(dir.File("s.ini")), c.section);
+    const TDruckListOptions unset = ReadDruckListOptions(TIniFile{}, c.section);
+    EXPECT_TRUE(c.changed(stored));
+    EXPECT_FALSE(c.changed(unset));
+  }
+}

@@ -27,6 +27,26 @@ TEST_F(DatesTest, NormalizeDateFillsEmptyAndCutsLongTexts) {
   EXPECT_EQ(NormalizeDate("1900"), "1900");
 }
 
+// The cases that tell the two tests for a stored date apart.
+TEST_F(DatesTest, DateGivenCountsShortTextsFullDateGivenDoesNot) {
+  struct Case {
+    const char* date;
+    bool given, full;
+  } cases[] = {
+      {"", false, false},          {"0000.00.00", false, false},
+      {"1900.00.00", true, true},  // partial, but of full length
+      {"0000.05.17", true, true},  // day and month without a year
+      {"1900.05.17", true, true},  {"1900", true, false},
+      {"1900.05", true, false},    {"0000", true, false},  // not the stored form of "no date"
+      {"0000.00.00 ", true, true}, {"1900.05.17 12:00", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    EXPECT_EQ(DateGiven(c.date), c.given);
+    EXPECT_EQ(FullDateGiven(c.date), c.full);
+  }
+}
+
 TEST_F(DatesTest, PartsAreReadAsNumbers) {
   struct Case {
     const char* date;

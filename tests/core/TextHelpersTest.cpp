@@ -59,6 +59,33 @@ TEST_F(TextHelpersTest, WordsAreSeparatedByRunsOfBlanks) {
   EXPECT_EQ(WordAt("Anna Maria", -1), "");
 }
 
+// The cases that tell the three trims apart: what each takes off both ends.
+TEST_F(TextHelpersTest, EachTrimTakesOffOnlyItsOwnCharacters) {
+  const std::string nul("\0Bern\x01", 6);
+  const std::string nbsp = "\xC2\xA0Bern\xC2\xA0";
+  struct Case {
+    std::string text, controls, tabs, lineBreaks;  // the text, then TrimBlanksAnd…
+  } cases[] = {
+      {"", "", "", ""},
+      {"  \t ", "", "", ""},
+      {" Anna  Maria\t", "Anna  Maria", "Anna  Maria", "Anna  Maria"},
+      {"\tBern", "Bern", "Bern", "Bern"},
+      {"Bern\r\n", "Bern", "Bern\r\n", "Bern"},
+      {"\r\n", "", "\r\n", ""},
+      {"\nBern ", "Bern", "\nBern", "Bern"},
+      {"\vBern\f", "Bern", "\vBern\f", "\vBern\f"},
+      {nul, "Bern", nul, nul},
+      {nbsp, nbsp, nbsp, nbsp},
+      {" Zürich ", "Zürich", "Zürich", "Zürich"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
+    EXPECT_EQ(TrimBlanksAndControls(c.text), c.controls);
+    EXPECT_EQ(TrimBlanksAndTabs(c.text), c.tabs);
+    EXPECT_EQ(TrimBlanksTabsAndLineBreaks(c.text), c.lineBreaks);
+  }
+}
+
 TEST_F(TextHelpersTest, MatchTextComparesTheUpperCaseForm) {
   struct Case {
     const char* pattern;

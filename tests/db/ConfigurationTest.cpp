@@ -48,8 +48,8 @@ TEST_F(ConfigurationTest, OnlyAllgemeinGivesEveryDefault) {
   EXPECT_EQ(c->DruckOFB.Attribut, (std::vector<std::string>{"28", "26", "27", "5", "0", "101", "21"}));
   EXPECT_EQ(c->DruckPerson.Attribut, (std::vector<std::string>{"28", "26", "27", "24", "25", "21", "23"}));
   EXPECT_EQ(c->DruckRegister.Attribut, (std::vector<std::string>{"5", "0", "101", "21"}));
-  EXPECT_FALSE(c->DruckOFB.bool2);
-  EXPECT_TRUE(c->DruckRegister.bool2);
+  EXPECT_FALSE(c->DruckOFB.MarriedNames());
+  EXPECT_TRUE(c->DruckRegister.BaptismDates());
   EXPECT_TRUE(fs::exists(dir.File("dbLog.txt")));
 }
 

@@ -101,7 +101,7 @@ class KeywordsTest : public DbTest {
     // Ids are the highest plus one: a bare row makes the next one 12.
     db().Connection().Exec("INSERT INTO " + Persons() + " (\"Id\") VALUES (11)");
     TPersonDetail p;
-    p.Geschlecht = 1;
+    p.Geschlecht = sexFemale;
     p.Vorname = "Anna-Maria Luise";
     p.Nachname = "Müller";
     p.Famname = "Schmidt-Lenz";

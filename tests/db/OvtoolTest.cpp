@@ -86,9 +86,9 @@ TEST_F(OvtoolTest, InfoAndKeywordsReportTheCounts) {
     TPersonDetail hans, grete;
     hans.Vorname = "Hans";
     hans.Nachname = "Meier";
-    hans.Geschlecht = 0;
+    hans.Geschlecht = sexMale;
     grete.Vorname = "Grete";
-    grete.Geschlecht = 1;
+    grete.Geschlecht = sexFemale;
     AhnenDB->insert(hans);
     AhnenDB->insert(grete);
     TEheRec m;

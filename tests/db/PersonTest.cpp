@@ -14,7 +14,7 @@ class PersonTest : public ::testing::Test {
     p.Id = 7;
     p.Vorname = "Anna";
     p.Nachname = "Müller";
-    p.Geschlecht = 1;
+    p.Geschlecht = sexFemale;
     p.Geburt = "1900.01.05";
     p.Tod = "1970.03.00";
     p.Ort = "Bern";

@@ -66,7 +66,7 @@ TEST_F(TopAncestors, OnlyMenUnlessWomenCountToo) {
   EXPECT_FALSE(Is(unknown, 1));
   EXPECT_TRUE(Is(woman, 1, true));
   EXPECT_TRUE(Is(unknown, 1, true));
-  // The option "Auch Frauen berücksichtigen" is bool1 shown inverted.
+  // The option "Auch Frauen berücksichtigen" is the stored "men only" shown inverted.
   TDruckListOptions o;
   o.bool1 = true;
   o.int1 = 3;

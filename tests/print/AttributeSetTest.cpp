@@ -59,3 +59,49 @@ TEST(AttributeSet, LifeEventNumbersNameTheirEvent) {
   for (const TLifeEventDef& e : LifeEvents())
     EXPECT_EQ(e.church, AttributeName(102).find(e.name) != std::string::npos) << e.name;
 }
+
+// Each named number is the one whose printed name says what the code means by it.
+TEST(AttributeSet, NamedNumbersCarryTheirPrintedNames) {
+  const std::pair<TAttribute, const char*> cases[] = {
+      {attrId, "Datenbank-Id"},
+      {attrNachname, "Nachname"},
+      {attrVorname, "Vorname"},
+      {attrFamname, "Name durch Heirat"},
+      {attrGeschlecht, "Geschlecht"},
+      {attrBuergerort, "Bürgerort"},
+      {attrKarteiNr, "Kartei-Nr."},
+      {attrAusbildung, "Ausbildung"},
+      {attrBeruf, "Beruf"},
+      {attrStrasse, "Strasse"},
+      {attrPlz, "Plz"},
+      {attrOrt, "Lebensort"},
+      {attrLand, "Land"},
+      {attrTelefon, "Telefon"},
+      {attrReligion, "Religion"},
+      {attrQuelle, "Quellenangaben"},
+      {attrTodesursache, "Todesursache"},
+      {attrKommentar, "Kommentar"},
+      {attrDiverses, "Diverse Einträge"},
+      {attrFotos, "Fotos"},
+      {attrBeziehungen, "Weitere Beziehungen"},
+      {attrEhen, "Ehen, Partnerschaften"},
+      {attrVater, "Vater"},
+      {attrMutter, "Mutter"},
+      {attrKinder, "Kinder"},
+      {attrDoppelpunkt, ":"},
+      {attrSemikolon, ";"},
+      {attrPunkt, "."},
+      {attrKomma, ","},
+      {attrZeilenumbruch, "Zeilenumbruch"},
+      {attrOrtsangaben, "Ortsangaben zu Daten"},
+      {attrBerufAusbildung, "Beruf & Ausbildung"},
+      {attrTaufeBestattung, "Taufe & Bestattung"},
+      {attrAdresse, "Adresse"},
+      {attrAndereMedien, "Multimediaangaben nicht druckbarer Dateien"},
+      {attrFotoDateinamen, "Fotos mit Dateiangabe"},
+  };
+  for (const auto& [number, name] : cases) EXPECT_EQ(AttributeName(number), name) << number;
+  // The relatives' columns of the text-file export end just before the life events' parts.
+  EXPECT_EQ(AttributeName(attrLastRelativeColumn), "");
+  EXPECT_EQ(AttributeName(attrLastRelativeColumn + 1), "Geburtsdatum");
+}

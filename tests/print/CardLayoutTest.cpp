@@ -33,7 +33,7 @@ class CardLayout : public ListTest {
     return m.Id;
   }
   void PrintCard(const std::string& list, std::vector<int> ids) {
-    printer = MakeListPrinter(list);
+    printer = MakeListPrinter(list, *AhnenDB, *Config);
     pages = std::make_unique<TLimitedPages>();
     pages->canvas.pictures = pictures;
     printer->SetPersons(std::move(ids));
@@ -106,8 +106,8 @@ TEST_F(CardLayout, FivePhotosInTwoColumnsFillThreeRows) {
     db().insertMedia(m);
     pictures.push_back({m.fullPath(), 100, 100});
   }
-  Config->DruckPerson.int1 = 2;
-  Config->DruckPerson.int2 = 50;  // half as high as wide
+  Config->DruckPerson.SetPhotoColumns(2);
+  Config->DruckPerson.SetPhotoRatio(50);  // half as high as wide
   PrintCard("karteikarte", {p});
   std::vector<TCanvasRect> drawn;
   for (int page = 1; page <= pages->pages; ++page)
@@ -142,8 +142,8 @@ TEST_F(CardLayout, APictureThatCannotBeLoadedKeepsItsCaptionAndSaysSo) {
     db().insertMedia(m);
     if (std::string(name) == "da.jpg") pictures.push_back({m.fullPath(), 100, 100});
   }
-  Config->DruckPerson.int1 = 2;
-  Config->DruckPerson.int2 = 50;
+  Config->DruckPerson.SetPhotoColumns(2);
+  Config->DruckPerson.SetPhotoRatio(50);
   PrintCard("karteikarte", {p});
   const std::vector<std::string> texts = AllTexts();
   EXPECT_TRUE(Has(texts, "Titel da.jpg"));

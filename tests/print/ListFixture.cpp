@@ -4,6 +4,7 @@
 
 #include "core/Configuration.h"
 #include "core/RunProgress.h"
+#include "db/AhnenDB.h"
 #include "db/Person.h"
 #include "print/ListPrinters.h"
 #include "print/PagePrinter.h"
@@ -29,7 +30,7 @@ void ListTest::SetFather(int id, int father) {
 }
 
 void ListTest::Print(const std::string& list, std::vector<int> ids, double pageWidthMm, double pageHeightMm) {
-  printer = MakeListPrinter(list);
+  printer = MakeListPrinter(list, *AhnenDB, *Config);
   ASSERT_TRUE(printer) << list;
   pages = std::make_unique<TLimitedPages>(pageWidthMm, pageHeightMm);
   printer->SetPersons(std::move(ids));
@@ -39,7 +40,7 @@ void ListTest::Print(const std::string& list, std::vector<int> ids, double pageW
 }
 
 std::string ListTest::PrintText(const std::string& list, std::vector<int> ids) {
-  printer = MakeListPrinter(list);
+  printer = MakeListPrinter(list, *AhnenDB, *Config);
   if (!printer) throw std::runtime_error("unbekannte Liste " + list);
   printer->SetPersons(std::move(ids));
   TPrintTextBuffer text;

@@ -14,6 +14,7 @@
 
 #include "core/Configuration.h"
 #include "core/RunProgress.h"
+#include "db/AhnenDB.h"
 #include "db/Person.h"
 #include "print/FixedPages.h"
 #include "print/PagePrinter.h"
@@ -29,7 +30,7 @@ class ListFrame : public DbTest {
     TPersonDetail p;
     p.Vorname = vorname;
     p.Nachname = nachname;
-    p.Geschlecht = 0;
+    p.Geschlecht = sexMale;
     p.Kommentar = std::move(comment);
     db().insert(p);
     return p.Id;
@@ -38,10 +39,10 @@ class ListFrame : public DbTest {
   // Prints the persons onto fixed pages of the given height.
   void Print(std::vector<int> ids, double pageHeightMm = 297) {
     pages = std::make_unique<TFixedPages>(210, pageHeightMm);
-    list.SetPersons(std::move(ids));
+    List().SetPersons(std::move(ids));
     TPagePrinter printer(*pages);
-    printer.SetSettings(list.JobSettings(false, "13. Dezember 2026"));
-    ASSERT_TRUE(list.Run(printer, UnwatchedRun()));
+    printer.SetSettings(List().JobSettings(false, "13. Dezember 2026"));
+    ASSERT_TRUE(List().Run(printer, UnwatchedRun()));
   }
 
   // The texts drawn on a page, without their positions.
@@ -60,7 +61,13 @@ class ListFrame : public DbTest {
     return std::find(ops.begin(), ops.end(), op) != ops.end();
   }
 
-  TPersonListPrinter list;
+  // Made on first use, once SetUp has opened the database.
+  TPersonListPrinter& List() {
+    if (!list_) list_ = std::make_unique<TPersonListPrinter>(db(), *Config);
+    return *list_;
+  }
+
+  std::unique_ptr<TPersonListPrinter> list_;
   std::unique_ptr<TFixedPages> pages;
 };
 
@@ -157,13 +164,13 @@ TEST_F(ListFrame, TextFileModeUsesCourierAndTurnsABreakIntoAnEmptyLine) {
   for (int i = 0; i < 100; ++i) comment.push_back("Zeile " + std::to_string(i));
   Config->DruckPersonList.Attribut = {"0", "21"};
   const int hans = Insert("Hans", "Muster", comment);
-  list.SetPersons({hans});
+  List().SetPersons({hans});
   TPrintTextBuffer text;
   TPagePrinter printer(text);
-  printer.SetSettings(list.JobSettings(true, ""));
+  printer.SetSettings(List().JobSettings(true, ""));
   EXPECT_EQ(printer.Settings().headerFont.name, "Courier");
   EXPECT_EQ(printer.Settings().headerFont.sizePt, 10);
-  ASSERT_TRUE(list.Run(printer, UnwatchedRun()));
+  ASSERT_TRUE(List().Run(printer, UnwatchedRun()));
   const std::string& t = text.Text();
   EXPECT_EQ(t.rfind("Personenliste\n\n", 0), 0u);
   EXPECT_NE(t.find("Zeile 99"), std::string::npos);

@@ -7,6 +7,7 @@
 
 #include "core/Clock.h"
 #include "core/Configuration.h"
+#include "db/AhnenDB.h"
 #include "db/Person.h"
 #include "print/ListPrinter.h"
 #include "print/ListPrinters.h"
@@ -31,7 +32,7 @@ class ListPrinters : public DbTest, public ::testing::WithParamInterface<TListNa
     DbTest::SetUp();
     // 13 December 2026, noon
     SetClock([] { return TClock::time_point(std::chrono::seconds(1797163200)); });
-    Config->DruckFotoalbum.int3 = 0;
+    Config->DruckFotoalbum.SetDeathDays(false);
   }
   void TearDown() override {
     SetClock(nullptr);
@@ -41,7 +42,7 @@ class ListPrinters : public DbTest, public ::testing::WithParamInterface<TListNa
 
 TEST_P(ListPrinters, KnowTheirCaptionTitleFileAndSection) {
   const TListName& l = GetParam();
-  const std::unique_ptr<TListPrinter> list = MakeListPrinter(l.name);
+  const std::unique_ptr<TListPrinter> list = MakeListPrinter(l.name, *AhnenDB, *Config);
   ASSERT_TRUE(list);
   EXPECT_EQ(list->Caption(), l.caption);
   EXPECT_EQ(list->HelpTopic(), l.help);
@@ -54,6 +55,10 @@ TEST_P(ListPrinters, KnowTheirCaptionTitleFileAndSection) {
   EXPECT_EQ(&list->ListOptions(), &((*Config).*l.section));
   auto* searching = dynamic_cast<TSearchListPrinter*>(list.get());
   EXPECT_EQ(searching ? int(searching->TakesDrops()) : -1, l.drops);
+  // What ovtool checks before it opens a project is the printer's own kind.
+  const TListKind kind = ListKindOf(l.name);
+  EXPECT_EQ(kind.textFile, *l.textFile != '\0');
+  EXPECT_EQ(kind.takesDrops, l.drops != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,13 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(ListPrinterNames, AreThoseOfThePrintMenuAndNoOthers) {
+class ListNames : public DbTest {};
+
+TEST_F(ListNames, AreThoseOfThePrintMenuAndNoOthers) {
   EXPECT_EQ(ListPrinterNames(), (std::vector<std::string>{
                                     "personenliste", "vorfahrenliste", "vaterlinie", "nachkommenliste", "spitzenahnen",
                                     "adressliste", "geburtsregister", "sterberegister", "heiratsregister", "ortsliste",
                                     "namensliste", "kalender", "fotoalbum", "karteikarte", "karteikarte-leer", "ofb"}));
-  EXPECT_FALSE(MakeListPrinter("Vorfahrenliste"));
-  EXPECT_FALSE(MakeListPrinter(""));
+  EXPECT_FALSE(MakeListPrinter("Vorfahrenliste", *AhnenDB, *Config));
+  EXPECT_FALSE(MakeListPrinter("", *AhnenDB, *Config));
 }
 
 }  // namespace

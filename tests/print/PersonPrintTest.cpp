@@ -39,7 +39,7 @@ class PersonPrint : public DbTest {
     TPersonDetail h;
     h.Vorname = "Hans";
     h.Nachname = "Muster";
-    h.Geschlecht = 0;
+    h.Geschlecht = sexMale;
     h.Vater = karl;
     h.Mutter = anna;
     h.Famname = "Muster-Huber";
@@ -337,7 +337,7 @@ TEST_F(PersonPrint, MarriageWithoutHusbandPrintsNoHusbandAndNoChildren) {
   TEheRec m = marriage;
   m.Mann = 0;
   TPrintAreaFixture f;
-  const int below = f.printer.PrintMarriage(m, "", f.host, f.area, {21, 26, 28});
+  const int below = f.printer.PrintMarriage(*AhnenDB, m, "", f.host, f.area, {21, 26, 28});
   EXPECT_EQ(f.file.text, "01.05.1925 in Basel:\nEhefrau: Eva Huber " + Id(eva) + "\n");
   EXPECT_EQ(below, 2 * 42 + 42);
 }
@@ -345,7 +345,7 @@ TEST_F(PersonPrint, MarriageWithoutHusbandPrintsNoHusbandAndNoChildren) {
 TEST_F(PersonPrint, MarriageWithHusbandPrintsHisAttributesAndChildren) {
   MakeFamily();
   TPrintAreaFixture f;
-  f.printer.PrintMarriage(marriage, "", f.host, f.area, {26, 28, 21});
+  f.printer.PrintMarriage(*AhnenDB, marriage, "", f.host, f.area, {26, 28, 21});
   EXPECT_EQ(f.file.text,
             "01.05.1925 in Basel:\n"
             "Ehemann: Hans Muster " +

@@ -171,8 +171,8 @@ TEST_F(PrintSettingsTest, ReadingShowsTheStoredRatioOneAsHundred) {
   for (const auto& [stored, shown] : cases) {
     auto c = Open(std::string("[Allgemein]\nTitel=T\n[DruckPerson]\nint2=") + stored + "\n[Options]\n10=7\n25=5\n");
     const TPrintSettings s = ReadPrintSettings(*c);
-    EXPECT_EQ(s.lists[ppKarteiblatt].int2, shown) << stored;
-    EXPECT_EQ(c->DruckPerson.int2, std::stoi(stored)) << "reading changes nothing";
+    EXPECT_EQ(s.lists[ppKarteiblatt].PhotoRatio(), shown) << stored;
+    EXPECT_EQ(c->DruckPerson.PhotoRatio(), std::stoi(stored)) << "reading changes nothing";
     EXPECT_EQ(s.startNummer, "7");
     EXPECT_EQ(s.html.fotoSpalten, 5);
     EXPECT_EQ(s.html.fotoHoehe, 150);

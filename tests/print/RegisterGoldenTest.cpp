@@ -12,6 +12,7 @@
 #include "core/Configuration.h"
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
+#include "db/AhnenDB.h"
 #include "print/AddressListPrinter.h"
 #include "print/FrequencyListPrinter.h"
 #include "print/ListPrinters.h"
@@ -59,7 +60,7 @@ class RegisterGolden : public ListTest, public ::testing::WithParamInterface<TGo
 
 TEST_P(RegisterGolden, TextFileIsTheExpectedOne) {
   const TGolden& g = GetParam();
-  printer = MakeListPrinter(g.list);
+  printer = MakeListPrinter(g.list, *AhnenDB, *Config);
   ASSERT_TRUE(printer);
   if (g.setup) g.setup(*printer);
   if (g.person) {
@@ -150,15 +151,15 @@ class AddressCsv : public ListTest {
 };
 
 TEST_F(AddressCsv, FieldsWithCommasAndQuotesAreReadBackWhole) {
-  TAddressListPrinter list;
+  TAddressListPrinter list(*AhnenDB, *Config);
   ASSERT_EQ(list.Search(UnwatchedRun()), "2 Personen gefunden.");
   list.WriteCsv(dir.File("Adressen.csv"));
   EXPECT_EQ(ReadCsv(ReadTextFile(dir.File("Adressen.csv"))),
             (TRows{{"Herr", "Karl", "Müller", "Hauptstr. 5, Hinterhaus", "50667", "Köln", "Deutschland", "0221 123"},
                    {"Herr", "Paul", "Müller", "Ring \"Alt\" 2", "", "Bonn", "", ""}}));
   // without salutation and telephone the columns shrink to six
-  Config->DruckAllgemeineList.bool1 = false;
-  Config->DruckAllgemeineList.bool2 = false;
+  Config->DruckAllgemeineList.SetSalutation(false);
+  Config->DruckAllgemeineList.SetPhone(false);
   list.WriteCsv(dir.File("Adressen.csv"));
   EXPECT_EQ(ReadCsv(ReadTextFile(dir.File("Adressen.csv")))[1],
             (std::vector<std::string>{"Paul", "Müller", "Ring \"Alt\" 2", "", "Bonn", ""}));
@@ -199,7 +200,7 @@ class OfbRelatives : public ListTest {
     if (std::find(attributes.begin(), attributes.end(), "25") == attributes.end()) attributes.push_back("25");
   }
   std::vector<std::string> Book() {
-    printer = MakeListPrinter("ofb");
+    printer = MakeListPrinter("ofb", *AhnenDB, *Config);
     auto& book = static_cast<TOfbPrinter&>(*printer);
     book.criteria.name = "Müller";
     EXPECT_EQ(book.Search(UnwatchedRun()), "5 Personen gefunden.");

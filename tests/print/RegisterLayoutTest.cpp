@@ -84,7 +84,7 @@ struct TMatchCase {
 class SourceMatch : public ::testing::TestWithParam<TMatchCase> {};
 
 TEST_P(SourceMatch, ComparesInCapitals) {
-  TBirthRegisterPrinter r;
+  TBirthRegisterPrinter r(*AhnenDB, *Config);
   r.SetSearchText(GetParam().text);
   r.SetMatchMode(GetParam().mode);
   EXPECT_EQ(r.SourceMatches("Kirchenbuch Zürich"), GetParam().matches);
@@ -104,13 +104,13 @@ TEST_F(RegisterLayout, BirthRegisterLooksOnlyAtTheChosenEvents) {
   const int born = Person("Geboren", "1850.01.01", "KB Bern");
   const int baptised = Person("Getauft", "0000.00.00", "", "1851.02.02", "KB Bern");
   Person("Anders", "1852.03.03", "Zivilstand");
-  TBirthRegisterPrinter r;
+  TBirthRegisterPrinter r(*AhnenDB, *Config);
   r.SetSearchText("kb");
   EXPECT_EQ(r.Search(UnwatchedRun()), "2 Personen gefunden.");
   ASSERT_EQ(r.Entries().size(), 2u);
   EXPECT_EQ(r.Entries()[0].id, born);
   EXPECT_EQ(r.Entries()[1].text, "1851-02-02: Getauft Muster (-) [2]");
-  Config->DruckRegister.bool2 = false;  // no "Taufdaten"
+  Config->DruckRegister.SetBaptismDates(false);
   r.Search(UnwatchedRun());
   ASSERT_EQ(r.Entries().size(), 1u);
   EXPECT_EQ(r.Entries()[0].id, born);
@@ -122,7 +122,7 @@ TEST_F(RegisterLayout, BirthRegisterLooksOnlyAtTheChosenEvents) {
 TEST_F(RegisterLayout, TheHeadingStandsLeftOfTheHangingIndentUnclipped) {
   Person("Erste", "1850.03.12", "KB");
   Config->DruckRegister.Einruecken = 5;
-  TBirthRegisterPrinter r;
+  TBirthRegisterPrinter r(*AhnenDB, *Config);
   r.Search(UnwatchedRun());
   PrintList(r);
   bool seen = false;
@@ -140,7 +140,7 @@ TEST_F(RegisterLayout, TheHeadingStandsLeftOfTheHangingIndentUnclipped) {
 
 struct TJubilee {
   const char* name;
-  int filter;              // int4
+  int filter;              // TJubilees
   std::vector<int> years;  // of the events found
 };
 
@@ -149,9 +149,9 @@ class CalendarJubilee : public RegisterLayout, public ::testing::WithParamInterf
 TEST_P(CalendarJubilee, FindsTheAnniversariesWithinTheBounds) {
   for (const char* d : {"1950.05.01", "1925.05.02", "1923.05.03", "1900.05.04", "1850.05.05", "1960.00.07"})
     Person("P", d);
-  Config->DruckFotoalbum.int3 = 0;
-  Config->DruckFotoalbum.int4 = GetParam().filter;
-  TCalendarPrinter c;
+  Config->DruckFotoalbum.SetDeathDays(false);
+  Config->DruckFotoalbum.SetJubilees(GetParam().filter);
+  TCalendarPrinter c(*AhnenDB, *Config);
   c.SetYears(2000, 1900, 9999);
   c.Search(UnwatchedRun());
   std::vector<int> years;
@@ -160,17 +160,17 @@ TEST_P(CalendarJubilee, FindsTheAnniversariesWithinTheBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, CalendarJubilee,
-                         ::testing::Values(TJubilee{"every_year", 0, {1950, 1925, 1923, 1900}},
-                                           TJubilee{"every_5_years", 1, {1950, 1925, 1900}},
-                                           TJubilee{"every_50_years", 2, {1950, 1900}}),
+                         ::testing::Values(TJubilee{"every_year", jubAlle, {1950, 1925, 1923, 1900}},
+                                           TJubilee{"every_5_years", jub5er, {1950, 1925, 1900}},
+                                           TJubilee{"every_50_years", jub50er, {1950, 1900}}),
                          NameCases(&TJubilee::name));
 
 TEST_F(RegisterLayout, CalendarPrintsAMonthAPageWithTheLeapDayOnTheFirstOfMarch) {
   Person("Schalt", "1980.02.29");
   Person("Anna", "1950.03.01");
-  Config->DruckFotoalbum.int3 = 0;
-  Config->DruckFotoalbum.int4 = 0;
-  TCalendarPrinter c;
+  Config->DruckFotoalbum.SetDeathDays(false);
+  Config->DruckFotoalbum.SetJubilees(jubAlle);
+  TCalendarPrinter c(*AhnenDB, *Config);
   c.SetYears(2001, 0, 9999);
   EXPECT_EQ(c.Search(UnwatchedRun()), "2 Ereignisse gefunden.");
   PrintList(c);
@@ -208,10 +208,10 @@ TEST_F(RegisterLayout, FivePhotosInTwoByTwoFillTwoPagesKeepingTheirProportions) 
   const int p = Person("Foto", "1900.01.01");
   for (int i = 1; i <= 5; ++i) Medium(p, "bild" + std::to_string(i) + ".png", 400, 200);
   Medium(p, "brief.pdf", 0);
-  Config->DruckFotoalbum.int1 = 2;
-  Config->DruckFotoalbum.int2 = 2;
-  Config->DruckFotoalbum.bool2 = true;
-  TPhotoAlbumPrinter album;
+  Config->DruckFotoalbum.SetColumns(2);
+  Config->DruckFotoalbum.SetRows(2);
+  Config->DruckFotoalbum.SetSortByFileName(true);
+  TPhotoAlbumPrinter album(*AhnenDB, *Config);
   EXPECT_EQ(album.Search(UnwatchedRun()), "5 Fotos gefunden.");
   EXPECT_EQ(album.Entries()[0].text, "(bild1.png) Bild bild1.png");
   PrintList(album);
@@ -235,7 +235,7 @@ TEST_F(RegisterLayout, FivePhotosInTwoByTwoFillTwoPagesKeepingTheirProportions) 
 TEST_F(RegisterLayout, AnUnreadablePictureKeepsItsCaptionsAndSaysSo) {
   const int p = Person("Foto", "1900.01.01");
   Medium(p, "fehlt.jpg", 0);
-  TPhotoAlbumPrinter album;
+  TPhotoAlbumPrinter album(*AhnenDB, *Config);
   album.Search(UnwatchedRun());
   PrintList(album);
   EXPECT_TRUE(Ops(1, "picture ").empty());
@@ -252,7 +252,7 @@ TEST_F(RegisterLayout, PersonsDroppedOntoTheAlbumBecomeTheirPictures) {
   Medium(with, "c.webp");
   Medium(with, "ton.mp3", 0);
   Medium(without, "brief.pdf", 0);
-  TPhotoAlbumPrinter album;
+  TPhotoAlbumPrinter album(*AhnenDB, *Config);
   EXPECT_EQ(album.AddPersons({without}), 0);
   EXPECT_TRUE(album.Entries().empty());
   EXPECT_EQ(album.AddPersons({with}), 3);

@@ -222,7 +222,7 @@ class AncestorStartNumber : public ListTest, public ::testing::WithParamInterfac
 
 TEST_P(AncestorStartNumber, ReadsOptionTen) {
   Config->SetOption(10, GetParam().option);
-  EXPECT_EQ(TAncestorListPrinter::StartNumber(), GetParam().number);
+  EXPECT_EQ(TAncestorListPrinter::StartNumber(*Config), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AncestorStartNumber,

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/Configuration.h"
 #include "core/Errors.h"
 #include "db/AhnenDB.h"
 #include "print/ListPrinter.h"
@@ -32,7 +33,7 @@ constexpr int kMaxPage = 99999;
 }  // namespace
 
 TDruckListe::TDruckListe(const std::string& listName, QWidget* parent)
-    : QWidget(parent), list_(MakeListPrinter(listName)) {
+    : QWidget(parent), list_(MakeListPrinter(listName, *AhnenDB, *Config)) {
   if (!list_) throw EOrvelin("Die Liste \"" + listName + "\" gibt es nicht.");
   setAttribute(Qt::WA_DeleteOnClose);
   BuildControls();

@@ -33,7 +33,7 @@ class Ged7ExportTest : public GedExportTest {
     TPersonDetail hans;
     hans.Vorname = "Hans";
     hans.Nachname = "Müller";
-    hans.Geschlecht = 0;
+    hans.Geschlecht = sexMale;
     hans.Geburt = "1900.03.05";
     hans.GeburtZusatz = 3;
     hans.GeburtOrt = "Bern";
@@ -59,7 +59,7 @@ class Ged7ExportTest : public GedExportTest {
     anna.Vorname = "Anna";
     anna.Nachname = "Meier";
     anna.Famname = "Müller";
-    anna.Geschlecht = 1;
+    anna.Geschlecht = sexFemale;
     hansId = AddPerson(hans);
     annaId = AddPerson(anna);
     TLink link;

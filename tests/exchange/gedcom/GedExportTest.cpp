@@ -57,11 +57,11 @@ class GedExportFullPersonTest : public GedExportTest {
     anna.Vorname = "Anna";
     anna.Nachname = "Meier";
     anna.Famname = "Müller";
-    anna.Geschlecht = 1;
+    anna.Geschlecht = sexFemale;
     TPersonDetail hans;
     hans.Vorname = "Hans";
     hans.Nachname = "Müller";
-    hans.Geschlecht = 0;
+    hans.Geschlecht = sexMale;
     hans.Geburt = "1900.03.05";
     hans.GeburtZusatz = 3;
     hans.GeburtOrt = "Bern";
@@ -345,7 +345,7 @@ TEST_F(GedExportTest, EventsWriteOnlyWhatIsKnown) {
   TPersonDetail p;
   p.Vorname = "";
   p.Nachname = "Huber";
-  p.Geschlecht = 2;
+  p.Geschlecht = sexUnknown;
   p.GeburtOrt = "Chur";    // place only: no DATE line
   p.Taufe = "1900.00.05";  // day and year
   p.Tod = "0000.00.05";    // day alone: a DATE line with empty value
@@ -362,7 +362,7 @@ TEST_F(GedExportTest, LineBreaksInAnyValueBecomeContinuationLines) {
   TPersonDetail p;
   p.Vorname = "Hans";
   p.Nachname = "Huber";
-  p.Geschlecht = 0;
+  p.Geschlecht = sexMale;
   p.Beruf = "Schreiner\nZimmermann";
   p.GeburtOrt = "Chur\r\nGR";
   p.Todesursache = "Unfall\rim Wald";
@@ -616,7 +616,7 @@ TEST_F(GedExportTest, ChangeDatesOfPersonsAndMarriagesAreWritten) {
 TEST_F(GedExportTest, AtSignsInTextsAreDoubledAndPointersAreNot) {
   TPersonDetail p;
   p.Vorname = "Anna";
-  p.Geschlecht = 1;
+  p.Geschlecht = sexFemale;
   p.Kommentar = {"Post an anna@example.ch"};
   p.Beruf = "@@";
   const int anna = AddPerson(p);

@@ -312,7 +312,7 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     TIniFile ini(Config->ConfigFileName);
     QCOMPARE(ini.ReadInteger("DruckAllgemein", "RandOben", 0), 15);
     const TDruckListOptions reg = ReadDruckListOptions(ini, "DruckRegister");
-    QVERIFY(!reg.bool4);
+    QVERIFY(!reg.BurialDates());
     QCOMPARE(reg.DatenFont.Name, std::string("Courier"));
     QCOMPARE(reg.DatenFont.Size, 14);
     QCOMPARE(reg.DatenFont.Style, int(TIniFont::Bold));
@@ -336,12 +336,12 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
       QCOMPARE(ratio->text(), QStringLiteral("100 %"));
       Click(&dlg, "VerwendenBtn");
     }
-    QCOMPARE(Config->DruckPerson.int2, 1);
+    QCOMPARE(Config->DruckPerson.PhotoRatio(), 1);
     TDruckEinstellungenDlg dlg(&w, *Config, ppKarteiblatt);
     Child<QSpinBox>(&dlg, "KarteiFotoSpaltenEdit")->setValue(2);
     Click(&dlg, "VerwendenBtn");
-    QCOMPARE(Config->DruckPerson.int2, 100);
-    QCOMPARE(Config->DruckPerson.int1, 2);
+    QCOMPARE(Config->DruckPerson.PhotoRatio(), 100);
+    QCOMPARE(Config->DruckPerson.PhotoColumns(), 2);
   }
 
   void fontDialogCancelledChangesNothing() {

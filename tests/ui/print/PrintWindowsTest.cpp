@@ -468,14 +468,14 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QCOMPARE(d->SuchenBtn->text(), QStringLiteral("&Spitzenahnen suchen"));
     QVERIFY(d->SuchenBtn->isDefault());
     QVERIFY(!d->VorschauBtn->isDefault());
-    // One generation of children; women too unless bool1 says men only.
-    Config->DruckPersonList.int1 = 1;
-    Config->DruckPersonList.bool1 = true;
+    // One generation of children; women too unless the option says men only.
+    Config->DruckPersonList.SetChildGenerations(1);
+    Config->DruckPersonList.SetMenOnly(true);
     QTest::mouseClick(d->SuchenBtn, Qt::LeftButton);
     QCOMPARE(Entries(*d), QStringList{Caption(opa)});
     QVERIFY(d->VorschauBtn->isEnabled());
     QVERIFY(!d->VorschauBtn->isDefault());
-    Config->DruckPersonList.bool1 = false;
+    Config->DruckPersonList.SetMenOnly(false);
     QTest::mouseClick(d->SuchenBtn, Qt::LeftButton);
     QCOMPARE(Entries(*d).size(), 2);
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("2 Spitzenahnen gefunden."));

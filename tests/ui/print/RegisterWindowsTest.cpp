@@ -245,7 +245,7 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     TPersonDetail p;
     p.Vorname = "Hans";
     p.Nachname = "Muster";
-    p.Geschlecht = 0;
+    p.Geschlecht = sexMale;
     p.Korrespondenz = true;
     p.Strasse = "Hauptstr. 5, Hinterhaus";
     p.AdressOrt = "Bern";
@@ -271,8 +271,8 @@ class RegisterWindowsTest : public QObject, private TDeskFixture {
     TDeskView w;
     Start(w);
     Person({"Hans", "Muster", "1950.03.12"});
-    Config->DruckFotoalbum.int3 = 0;
-    Config->DruckFotoalbum.int4 = 0;
+    Config->DruckFotoalbum.SetDeathDays(false);
+    Config->DruckFotoalbum.SetJubilees(jubAlle);
     auto* d = Open<TDruckKalender>(w, "DruckKalenderItem");
     QVERIFY(d->DateiBtn->isHidden());
     d->Jahr->setValue(2000);
