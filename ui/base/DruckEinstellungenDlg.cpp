@@ -74,21 +74,22 @@ void TDruckEinstellungenDlg::TakeOver() {
 
 // --- bindings of the controls ------------------------------------------------------------
 
-QCheckBox* TDruckEinstellungenDlg::Check(int page, const char* name, const char* text, bool& value, bool inverted) {
-  QCheckBox* box = CheckBox(nullptr, name, text, value != inverted);
+QCheckBox* TDruckEinstellungenDlg::Check(int page, const char* name, const char* text, TBound<bool> value,
+                                         bool inverted) {
+  QCheckBox* box = CheckBox(nullptr, name, text, value.get() != inverted);
   connect(box, &QCheckBox::toggled, this, [this, page] { changed_[page] = true; });
-  stores_.push_back([box, &value, inverted] { value = box->isChecked() != inverted; });
+  stores_.push_back([box, set = value.set, inverted] { set(box->isChecked() != inverted); });
   return box;
 }
 
-QSpinBox* TDruckEinstellungenDlg::Spin(int page, const char* name, int min, int max, int step, int& value) {
+QSpinBox* TDruckEinstellungenDlg::Spin(int page, const char* name, int min, int max, int step, TBound<int> value) {
   auto* spin = Named(new QSpinBox, name);
   spin->setRange(min, max);
   spin->setSingleStep(step);
-  spin->setValue(value);
+  spin->setValue(value.get());
   spin->setMaximumWidth(90);
   connect(spin, &QSpinBox::valueChanged, this, [this, page] { changed_[page] = true; });
-  stores_.push_back([spin, &value] { value = spin->value(); });
+  stores_.push_back([spin, set = value.set] { set(spin->value()); });
   return spin;
 }
 
@@ -120,7 +121,7 @@ TFieldListsBox* TDruckEinstellungenDlg::Fields(int page, const char* name, const
 }
 
 QWidget* TDruckEinstellungenDlg::Choice(int page, const char* name, const char* title,
-                                        std::initializer_list<const char*> items, int& value) {
+                                        std::initializer_list<const char*> items, TBound<int> value) {
   auto* box = Named(new QGroupBox(QString::fromUtf8(title)), name);
   auto* group = new QButtonGroup(box);
   auto* layout = new QVBoxLayout(box);
@@ -128,14 +129,14 @@ QWidget* TDruckEinstellungenDlg::Choice(int page, const char* name, const char* 
   for (const char* text : items) {
     auto* radio = new QRadioButton(QString::fromUtf8(text), box);
     radio->setObjectName(QString::fromLatin1(name) + QString::number(id));
-    radio->setChecked(id == value);
+    radio->setChecked(id == value.get());
     group->addButton(radio, id++);
     layout->addWidget(radio);
   }
   connect(group, &QButtonGroup::idToggled, this, [this, page] { changed_[page] = true; });
   // A stored value without a button keeps its value.
-  stores_.push_back([group, &value] {
-    if (group->checkedId() >= 0) value = group->checkedId();
+  stores_.push_back([group, set = value.set] {
+    if (group->checkedId() >= 0) set(group->checkedId());
   });
   return box;
 }

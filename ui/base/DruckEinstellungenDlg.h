@@ -46,16 +46,32 @@ class TDruckEinstellungenDlg : public QDialog {
   QWidget* HtmlInnerPage();
   QWidget* OfbInnerPage();
 
+  // What a control shows and writes back: a field of settings_, or a named
+  // option of a list read and written through its accessors (Option).
+  template <class T>
+  struct TBound {
+    TBound(T& field) : get([&field] { return field; }), set([&field](T v) { field = v; }) {}
+    TBound(std::function<T()> getter, std::function<void(T)> setter) : get(std::move(getter)), set(std::move(setter)) {}
+    std::function<T()> get;
+    std::function<void(T)> set;
+  };
+  template <class T>
+  static TBound<T> Option(TDruckListOptions& o, T (TDruckListOptions::*getter)() const,
+                          void (TDruckListOptions::*setter)(T)) {
+    return {[&o, getter] { return (o.*getter)(); }, [&o, setter](T v) { (o.*setter)(v); }};
+  }
+
   // Each binding shows the value now, marks the page changed when the control
   // changes, and writes the control back into settings_ when taken over.
-  QCheckBox* Check(int page, const char* name, const char* text, bool& value, bool inverted = false);
-  QSpinBox* Spin(int page, const char* name, int min, int max, int step, int& value);
+  QCheckBox* Check(int page, const char* name, const char* text, TBound<bool> value, bool inverted = false);
+  QSpinBox* Spin(int page, const char* name, int min, int max, int step, TBound<int> value);
   QLineEdit* Edit(int page, const char* name, std::string& value);
   TFontSampleBox* Font(int page, const char* name, const char* title, const char* sample, TIniFont& value);
   TFieldListsBox* Fields(int page, const char* name, const char* label, TFieldAddRule rule,
                          std::vector<std::string>& value);
   // Radio buttons in a framed group, value the index of the checked one.
-  QWidget* Choice(int page, const char* name, const char* title, std::initializer_list<const char*> items, int& value);
+  QWidget* Choice(int page, const char* name, const char* title, std::initializer_list<const char*> items,
+                  TBound<int> value);
 
   void TakeOver();
 

@@ -53,8 +53,11 @@ QWidget* TDruckEinstellungenDlg::KarteiblattPage() {
   const int p = ppKarteiblatt;
   QWidget* page = NewPage("KarteiblattPage");
   auto* form = new QFormLayout;
-  Row(form, "Anzahl Foto-Spalten:", Spin(p, "KarteiFotoSpaltenEdit", 1, 99, 1, o.int1));
-  QSpinBox* ratio = Spin(p, "FotoVerhaeltnisEdit", 1, 1000, 5, o.int2);
+  Row(form, "Anzahl Foto-Spalten:",
+      Spin(p, "KarteiFotoSpaltenEdit", 1, 99, 1,
+           Option(o, &TDruckListOptions::PhotoColumns, &TDruckListOptions::SetPhotoColumns)));
+  QSpinBox* ratio = Spin(p, "FotoVerhaeltnisEdit", 1, 1000, 5,
+                         Option(o, &TDruckListOptions::PhotoRatio, &TDruckListOptions::SetPhotoRatio));
   ratio->setSuffix(QStringLiteral(" %"));
   Row(form, "Max. Fotohöhe zu -breite:", ratio);
   auto* layout = new QVBoxLayout(page);
@@ -74,9 +77,12 @@ QWidget* TDruckEinstellungenDlg::PersonenlistenPage() {
   checks->addStretch(1);
   QGroupBox* top = Group("Bedingungen für Spitzenahnen", "SpitzenahnenGroup");
   auto* form = new QFormLayout(top);
-  Row(form, "Notwendige Kindergenerationen:", Spin(p, "KindergenerationenEdit", 1, 99, 1, o.int1));
+  Row(form, "Notwendige Kindergenerationen:",
+      Spin(p, "KindergenerationenEdit", 1, 99, 1,
+           Option(o, &TDruckListOptions::ChildGenerations, &TDruckListOptions::SetChildGenerations)));
   // Stored the other way round: true leaves women out.
-  form->addRow(Check(p, "FrauenCheck", "Auch Frauen berücksichtigen", o.bool1, true));
+  form->addRow(Check(p, "FrauenCheck", "Auch Frauen berücksichtigen",
+                     Option(o, &TDruckListOptions::MenOnly, &TDruckListOptions::SetMenOnly), true));
   auto* row = new QHBoxLayout;
   row->addLayout(checks);
   row->addWidget(top, 1);
@@ -114,11 +120,15 @@ QWidget* TDruckEinstellungenDlg::AllgListenPage() {
   const int p = ppAllgListen;
   QWidget* page = NewPage("AllgListenPage");
   auto* form = new QFormLayout;
-  Row(form, "Anzahl Spalten:", Spin(p, "DruckAllgemeineListSpaltenEdit", 1, 99, 1, o.int1));
+  Row(form, "Anzahl Spalten:",
+      Spin(p, "DruckAllgemeineListSpaltenEdit", 1, 99, 1,
+           Option(o, &TDruckListOptions::Columns, &TDruckListOptions::SetColumns)));
   QGroupBox* address = Group("Adressangaben", "AdressangabenGroup");
   auto* checks = new QVBoxLayout(address);
-  checks->addWidget(Check(p, "AnredeCheck", "Anrede drucken", o.bool1));
-  checks->addWidget(Check(p, "TelefonCheck", "Telefonnummer drucken", o.bool2));
+  checks->addWidget(Check(p, "AnredeCheck", "Anrede drucken",
+                          Option(o, &TDruckListOptions::Salutation, &TDruckListOptions::SetSalutation)));
+  checks->addWidget(Check(p, "TelefonCheck", "Telefonnummer drucken",
+                          Option(o, &TDruckListOptions::Phone, &TDruckListOptions::SetPhone)));
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
   layout->addWidget(address);
@@ -136,12 +146,16 @@ QWidget* TDruckEinstellungenDlg::RegisterPage() {
   Row(form, "Einrücken [mm]:", Spin(p, "DruckRegisterEinrueckenEdit", 0, 100, 5, o.Einruecken));
   QGroupBox* births = Group("Geburten-, Taufregister", "GeburtenregisterGroup");
   auto* birthChecks = new QVBoxLayout(births);
-  birthChecks->addWidget(Check(p, "GeburtsdatenCheck", "Geburtsdaten", o.bool1));
-  birthChecks->addWidget(Check(p, "TaufdatenCheck", "Taufdaten", o.bool2));
+  birthChecks->addWidget(Check(p, "GeburtsdatenCheck", "Geburtsdaten",
+                               Option(o, &TDruckListOptions::BirthDates, &TDruckListOptions::SetBirthDates)));
+  birthChecks->addWidget(Check(p, "TaufdatenCheck", "Taufdaten",
+                               Option(o, &TDruckListOptions::BaptismDates, &TDruckListOptions::SetBaptismDates)));
   QGroupBox* deaths = Group("Sterbe-, Bestattungsregister", "SterberegisterGroup");
   auto* deathChecks = new QVBoxLayout(deaths);
-  deathChecks->addWidget(Check(p, "TodesdatenCheck", "Todesdaten", o.bool3));
-  deathChecks->addWidget(Check(p, "BestattungsdatenCheck", "Bestattungsdaten", o.bool4));
+  deathChecks->addWidget(Check(p, "TodesdatenCheck", "Todesdaten",
+                               Option(o, &TDruckListOptions::DeathDates, &TDruckListOptions::SetDeathDates)));
+  deathChecks->addWidget(Check(p, "BestattungsdatenCheck", "Bestattungsdaten",
+                               Option(o, &TDruckListOptions::BurialDates, &TDruckListOptions::SetBurialDates)));
   auto* row = new QHBoxLayout;
   row->addLayout(form);
   row->addWidget(births, 1);
@@ -162,14 +176,22 @@ QWidget* TDruckEinstellungenDlg::FotoalbumPage() {
   auto* form = new QFormLayout(album);
   form->addRow(Check(p, "DruckFotoalbumKaestchen", "Kästchen zeichnen", o.drawBox));
   form->addRow(new QLabel(QStringLiteral("Seiteneinteilung:")));
-  Row(form, "Anzahl Spalten:", Spin(p, "FotoalbumSpaltenEdit", 1, 99, 1, o.int1));
-  Row(form, "Anzahl Zeilen:", Spin(p, "FotoalbumZeilenEdit", 1, 99, 1, o.int2));
-  form->addRow(Check(p, "DateinamenCheck", "Dateinamen ausgeben", o.bool1));
-  form->addRow(Check(p, "SortierungCheck", "Sortierung nach Dateinamen", o.bool2));
+  Row(form, "Anzahl Spalten:",
+      Spin(p, "FotoalbumSpaltenEdit", 1, 99, 1,
+           Option(o, &TDruckListOptions::Columns, &TDruckListOptions::SetColumns)));
+  Row(form, "Anzahl Zeilen:",
+      Spin(p, "FotoalbumZeilenEdit", 1, 99, 1, Option(o, &TDruckListOptions::Rows, &TDruckListOptions::SetRows)));
+  form->addRow(Check(p, "DateinamenCheck", "Dateinamen ausgeben",
+                     Option(o, &TDruckListOptions::FileNames, &TDruckListOptions::SetFileNames)));
+  form->addRow(Check(p, "SortierungCheck", "Sortierung nach Dateinamen",
+                     Option(o, &TDruckListOptions::SortByFileName, &TDruckListOptions::SetSortByFileName)));
   QGroupBox* calendar = Group("Kalender", "KalenderGroup");
   auto* choices = new QHBoxLayout(calendar);
-  choices->addWidget(Choice(p, "EreignisGroup", "Ereignis", {"Geburt oder Taufe", "Tod oder Bestattung"}, o.int3));
-  choices->addWidget(Choice(p, "JubilaeenGroup", "Jubiläen", {"alle", "5er", "50er"}, o.int4));
+  choices->addWidget(
+      Choice(p, "EreignisGroup", "Ereignis", {"Geburt oder Taufe", "Tod oder Bestattung"},
+             TBound<int>([&o] { return o.DeathDays() ? 1 : 0; }, [&o](int v) { o.SetDeathDays(v == 1); })));
+  choices->addWidget(Choice(p, "JubilaeenGroup", "Jubiläen", {"alle", "5er", "50er"},
+                            Option(o, &TDruckListOptions::Jubilees, &TDruckListOptions::SetJubilees)));
   auto* row = new QHBoxLayout;
   row->addWidget(album, 1);
   row->addWidget(calendar, 1, Qt::AlignTop);
@@ -226,9 +248,10 @@ QWidget* TDruckEinstellungenDlg::OfbInnerPage() {
   auto* form = new QFormLayout;
   form->addRow(Check(p, "DruckOFBKaestchen", "Kästchen zeichnen", o.drawBox));
   Row(form, "Einrücken [mm]:", Spin(p, "DruckOFBEinrueckenEdit", 0, 99, 1, o.Einruecken));
-  form->addRow(Check(p, "WeiblichePersonenCheck", "Weibliche Personen berücksichtigen", o.bool1));
-  form->addRow(
-      Check(p, "NameDurchHeiratCheck", "Für Namenssuche 'Name durch Heirat' ebenfalls berücksichtigen", o.bool2));
+  form->addRow(Check(p, "WeiblichePersonenCheck", "Weibliche Personen berücksichtigen",
+                     Option(o, &TDruckListOptions::WomenToo, &TDruckListOptions::SetWomenToo)));
+  form->addRow(Check(p, "NameDurchHeiratCheck", "Für Namenssuche 'Name durch Heirat' ebenfalls berücksichtigen",
+                     Option(o, &TDruckListOptions::MarriedNames, &TDruckListOptions::SetMarriedNames)));
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
   layout->addWidget(Font(p, "DruckOFB", kDataFont, kDataSample, o.DatenFont));

@@ -17,6 +17,7 @@
 #include "core/IniFile.h"
 #include "tests/ui/support/Children.h"
 #include "tests/ui/support/DeskTestFixture.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/base/DruckEinstellungenDlg.h"
 #include "ui/widgets/FontChooser.h"
 #include "ui/widgets/QtText.h"
@@ -132,6 +133,44 @@ class DruckEinstellungenTest : public QObject, TDeskFixture {
     QCOMPARE(Config->DruckPersonList.Einruecken, 4);
     QVERIFY(!Config->DruckPersonList.numerieren);
     QVERIFY(!dlg.Changed(ppPersonenlisten));
+  }
+
+  // The controls of the numbered option slots write the option they name:
+  // "Auch Frauen" is stored the other way round, the calendar's event as the
+  // choice 0 or 1. Typed and clicked as a user would.
+  void namedOptionsReachTheirSlots() {
+    TDeskView w;
+    w.Startup({Project(kProject)});
+    QVERIFY(Config->DruckPersonList.MenOnly());
+    {
+      TDruckEinstellungenDlg dlg(&w, *Config, ppPersonenlisten);
+      dlg.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+      // On its box: a wide row's centre may lie beside the label.
+      auto* women = Child<QCheckBox>(&dlg, "FrauenCheck");
+      ClickOn(women, Qt::LeftButton, QPoint(6, women->height() / 2));
+      ClickOn(Child<QSpinBox>(&dlg, "KindergenerationenEdit"));
+      KeyIntoFocus(Qt::Key_A, Qt::ControlModifier);
+      TypeIntoFocus("3");
+      ClickOn(Child<QPushButton>(&dlg, "VerwendenBtn"));
+    }
+    QVERIFY(!Config->DruckPersonList.MenOnly());
+    QVERIFY(!Config->DruckPersonList.bool1);
+    QCOMPARE(Config->DruckPersonList.ChildGenerations(), 3);
+    QCOMPARE(Config->DruckPersonList.int1, 3);
+    {
+      TDruckEinstellungenDlg dlg(&w, *Config, ppFotoalbum);
+      dlg.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+      for (const char* radio : {"EreignisGroup1", "JubilaeenGroup2"}) {
+        auto* button = dlg.findChild<QWidget*>(radio);
+        ClickOn(button, Qt::LeftButton, QPoint(6, button->height() / 2));
+      }
+      ClickOn(Child<QPushButton>(&dlg, "VerwendenBtn"));
+    }
+    QVERIFY(Config->DruckFotoalbum.DeathDays());
+    QCOMPARE(Config->DruckFotoalbum.int3, 1);
+    QCOMPARE(Config->DruckFotoalbum.Jubilees(), int(jub50er));
   }
 
   // ">" copies on the person, tree and register pages: the entry stays
