@@ -2,6 +2,7 @@
 
 #include "core/Configuration.h"
 #include "core/TextCase.h"
+#include "core/TextHelpers.h"
 #include "core/Utf8.h"
 
 #include <utility>
@@ -19,12 +20,6 @@ void FillSeparator(std::string& separator, int option, const char* def) {
   if (separator.empty()) separator = def;
 }
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-  return s;
-}
-
 int CountParts(std::string_view text, const std::string& separator) {
   int count = 0;
   while (!text.empty()) {
@@ -40,7 +35,7 @@ std::string PartAt(std::string_view text, int n, const std::string& separator) {
   std::string rest;
   while (n > 0 && !text.empty()) {
     const std::size_t at = text.find(separator);
-    if (n == 1) return std::string(Trimmed(text.substr(0, at)));
+    if (n == 1) return TrimBlanksAndControls(text.substr(0, at));
     if (at == std::string_view::npos) break;
     std::string next = utf8::Truncate(text.substr(at + separator.size()), kMaxRest);
     rest = std::move(next);  // text may still point into the old rest until here

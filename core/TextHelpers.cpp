@@ -80,6 +80,14 @@ std::string TrimBlanksAndControls(std::string_view s) {
   return std::string(s);
 }
 
-std::string TrimBlanksAndTabs(std::string_view s) { return TrimOf(s, " \t"); }
+// Plain loops: the library's search for a set of two calls memchr per byte.
+std::string_view TrimBlanksAndTabsView(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return s.substr(b, e - b);
+}
+
+std::string TrimBlanksAndTabs(std::string_view s) { return std::string(TrimBlanksAndTabsView(s)); }
 
 std::string TrimBlanksTabsAndLineBreaks(std::string_view s) { return TrimOf(s, " \t\r\n"); }

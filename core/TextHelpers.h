@@ -24,6 +24,8 @@ std::string BlankPrefixed(std::string_view s);
 std::string TrimBlanksAndControls(std::string_view s);
 // Blanks and tabs only: line breaks and other control characters stay.
 std::string TrimBlanksAndTabs(std::string_view s);
+// The same as a view into s, without a copy (the import trims every line).
+std::string_view TrimBlanksAndTabsView(std::string_view s);
 // Blanks, tabs, CR and LF; other control characters stay.
 std::string TrimBlanksTabsAndLineBreaks(std::string_view s);
 // Words are separated by runs of blanks (and other control characters).

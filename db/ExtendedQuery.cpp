@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "core/Errors.h"
 #include "core/TextCase.h"
+#include "core/TextHelpers.h"
 #include "db/PrefixRange.h"
 #include "db/QuickSearch.h"
 
@@ -128,7 +129,7 @@ const std::vector<TColumnChoice>& ColumnChoices() {
 }
 
 std::string SearchPattern(const std::string& text) {
-  std::string t = TrimmedText(text);
+  std::string t = TrimBlanksTabsAndLineBreaks(text);
   for (char& c : t)
     if (c == '*') c = '%';
   return t;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/TextCase.h"
+#include "core/TextHelpers.h"
 #include "core/Utf8.h"
 
 TPrefixRange PrefixRange(std::string_view prefix) {
@@ -20,15 +21,8 @@ bool BeginsWithText(std::string_view value, std::string_view prefix) {
   return true;
 }
 
-std::string TrimmedText(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return std::string(s);
-}
-
 bool WholeNumber(std::string_view s, int& value) {
-  const std::string t = TrimmedText(s);
+  const std::string t = TrimBlanksTabsAndLineBreaks(s);
   if (t.empty()) return false;
   const char* first = t.data();
   if (*first == '+') ++first;

@@ -22,9 +22,6 @@ TPrefixRange PrefixRange(std::string_view prefix);
 // with "MÜ"); diacritics count ("Muller" does not begin with "Mü").
 bool BeginsWithText(std::string_view value, std::string_view prefix);
 
-// The text without leading and trailing blanks, tabs and line ends.
-std::string TrimmedText(std::string_view s);
-
 // The text as a whole number (blanks around it allowed); false when it is
 // none or out of the range of a person id's type.
 bool WholeNumber(std::string_view s, int& value);

@@ -4,9 +4,9 @@
 
 #include "core/CodePage.h"
 #include "core/TextFile.h"
+#include "core/TextHelpers.h"
 #include "core/Transliteration.h"
 #include "core/Utf8.h"
-#include "db/PrefixRange.h"
 #include "exchange/foko/FokoTable.h"
 
 namespace {
@@ -23,9 +23,9 @@ std::string Field(const std::string& text, std::size_t width, TTransliterationNo
 }  // namespace
 
 std::string FokoAssociationCode(const std::string& gvText) {
-  const std::string t = TrimmedText(gvText);
+  const std::string t = TrimBlanksTabsAndLineBreaks(gvText);
   const std::size_t blank = t.find(' ');
-  return blank == std::string::npos ? std::string() : TrimmedText(t.substr(0, blank));
+  return blank == std::string::npos ? std::string() : TrimBlanksTabsAndLineBreaks(t.substr(0, blank));
 }
 
 std::string FokoLine(const TSurnameRow& row, const std::string& gvText, const std::string& mnrText,

@@ -1,8 +1,8 @@
 #include "exchange/foko/FokoTable.h"
 
+#include "core/TextHelpers.h"
 #include "core/Utf8.h"
 #include "db/Person.h"
-#include "db/PrefixRange.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::string TFokoTable::ValueListFile(int column) {
 }
 
 bool TFokoTable::AddPerson(const TPersonDetail& p) {
-  if (TrimmedText(p.Nachname).empty()) return false;
+  if (TrimBlanksTabsAndLineBreaks(p.Nachname).empty()) return false;
   auto years = [](TSurnameRow& row, const std::string& d) { UpdateYears(row, Von, Bis, d); };
   const std::string religion = utf8::Truncate(p.Religion, 2);
   bool matched = false;
@@ -36,7 +36,7 @@ bool TFokoTable::AddPerson(const TPersonDetail& p) {
     if (row[Name] != p.Nachname || (separatePlaces_ && row[Ort] != p.Ort)) continue;
     matched = true;
     UpdateFromDates(row, p, years);
-    if (TrimmedText(row[Bek]).empty()) row[Bek] = religion;
+    if (TrimBlanksTabsAndLineBreaks(row[Bek]).empty()) row[Bek] = religion;
     Count(row[Anz]);
   }
   if (matched) return false;

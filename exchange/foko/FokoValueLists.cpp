@@ -3,8 +3,8 @@
 #include "core/Errors.h"
 #include "core/Paths.h"
 #include "core/TextFile.h"
+#include "core/TextHelpers.h"
 #include "core/UserStore.h"
-#include "db/PrefixRange.h"
 
 std::vector<std::string> ReadFokoValueList(const std::string& name, const std::string& programPath) {
   const std::string own = FindFileNoCase(ExtractFilePath(userstore::FilePath()), name);
@@ -15,5 +15,5 @@ std::vector<std::string> ReadFokoValueList(const std::string& name, const std::s
 
 std::string FokoValueCode(const std::string& line) {
   const std::size_t blank = line.find(' ');
-  return blank == std::string::npos ? std::string() : TrimmedText(line.substr(0, blank));
+  return blank == std::string::npos ? std::string() : TrimBlanksTabsAndLineBreaks(line.substr(0, blank));
 }

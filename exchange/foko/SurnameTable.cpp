@@ -5,7 +5,7 @@
 
 #include "core/DateFormat.h"
 #include "core/TextCase.h"
-#include "db/PrefixRange.h"
+#include "core/TextHelpers.h"
 
 void TSurnameTable::SortRows() {
   std::stable_sort(rows_.begin(), rows_.end(),
@@ -18,12 +18,12 @@ void TSurnameTable::UpdateYears(TSurnameRow& row, int von, int bis, const std::s
   if (y.empty()) return;
   if (row[von].empty() || y < row[von]) {
     row[von] = y;
-    if (placeVon >= 0) row[placeVon] = TrimmedText(place);
+    if (placeVon >= 0) row[placeVon] = TrimBlanksTabsAndLineBreaks(place);
   }
   // An empty "bis" is smaller than any year.
   if (y > row[bis]) {
     row[bis] = y;
-    if (placeBis >= 0) row[placeBis] = TrimmedText(place);
+    if (placeBis >= 0) row[placeBis] = TrimBlanksTabsAndLineBreaks(place);
   }
 }
 

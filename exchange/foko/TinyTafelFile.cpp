@@ -8,8 +8,8 @@
 #include "core/CodePage.h"
 #include "core/EnglishDate.h"
 #include "core/TextFile.h"
+#include "core/TextHelpers.h"
 #include "core/Utf8.h"
-#include "db/PrefixRange.h"
 #include "exchange/foko/TinyTafelTable.h"
 
 namespace {
@@ -30,10 +30,10 @@ std::vector<std::string> TinyTafelLines(const TSurnameRows& rows, const TTinyTaf
   std::vector<std::string> lines;
   // A header's text has at most 35 characters (columns 3 to 37).
   auto headerLine = [&](const char* tag, const std::string& setting) {
-    lines.push_back(tag + utf8::Truncate(notes.Take(TrimmedText(setting)), kTinyTafelHeaderText));
+    lines.push_back(tag + utf8::Truncate(notes.Take(TrimBlanksTabsAndLineBreaks(setting)), kTinyTafelHeaderText));
   };
   auto header = [&](const char* tag, const std::string& setting) {
-    if (!TrimmedText(setting).empty()) headerLine(tag, setting);
+    if (!TrimBlanksTabsAndLineBreaks(setting).empty()) headerLine(tag, setting);
   };
   headerLine("N ", sender.Name);  // the one header every reader requires, first
   for (const std::string& a : sender.Adresse) header("A ", a);
@@ -61,8 +61,8 @@ std::vector<std::string> TinyTafelLines(const TSurnameRows& rows, const TTinyTaf
     std::string code = utf8::Truncate(row[C::SoundexCode], 4);
     code.append(4 - utf8::Length(code), ' ');
     std::string line = code + " " + year(row[C::Von]) + " " + year(row[C::Bis]) + " " + text(row[C::Name]);
-    if (!TrimmedText(row[C::OrtVon]).empty()) line += "\\" + text(row[C::OrtVon]);
-    if (!TrimmedText(row[C::OrtBis]).empty()) line += "/" + text(row[C::OrtBis]);
+    if (!TrimBlanksTabsAndLineBreaks(row[C::OrtVon]).empty()) line += "\\" + text(row[C::OrtVon]);
+    if (!TrimBlanksTabsAndLineBreaks(row[C::OrtBis]).empty()) line += "/" + text(row[C::OrtBis]);
     lines.push_back(std::move(line));
   }
   lines.push_back("W " + DateInEnglishWords(today).value_or(""));

@@ -1,8 +1,8 @@
 #include "exchange/foko/TinyTafelTable.h"
 
+#include "core/TextHelpers.h"
 #include "core/Transliteration.h"
 #include "db/Person.h"
-#include "db/PrefixRange.h"
 #include "exchange/foko/Soundex.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::vector<std::string> TTinyTafelTable::Headers() const {
 }
 
 bool TTinyTafelTable::AddPerson(const TPersonDetail& p) {
-  if (TrimmedText(p.Nachname).empty()) return false;
+  if (TrimBlanksTabsAndLineBreaks(p.Nachname).empty()) return false;
   auto years = [](TSurnameRow& row, const std::string& d, const std::string& place) {
     UpdateYears(row, Von, Bis, d, OrtVon, OrtBis, place);
   };

@@ -5,21 +5,12 @@
 
 #include "core/ByteScan.h"
 #include "core/CodePage.h"
+#include "core/TextHelpers.h"
 #include "core/Utf8.h"
 #include "exchange/gedcom/Cp437.h"
 #include "exchange/gedcom/GedcomLineParser.h"
 
 namespace {
-
-// Plain loops: the library's search for a set of two calls memchr per byte.
-std::string_view TrimmedView(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-  return s.substr(b, e - b);
-}
-
-std::string Trimmed(const std::string& s) { return std::string(TrimmedView(s)); }
 
 void AsciiUpper(std::string& s) {
   for (char& c : s)
@@ -79,7 +70,7 @@ bool TGedLineCursor::ReadParts() {
   return false;
 }
 
-std::string_view TGedLineCursor::Raw() const { return TrimmedView(raw_); }
+std::string_view TGedLineCursor::Raw() const { return TrimBlanksAndTabsView(raw_); }
 
 void TGedLineCursor::Advance() {
   if (ReadParts()) Take();
@@ -92,7 +83,7 @@ void TGedLineCursor::Skim() {
   current_.value.clear();
   current_.tag.assign(parts_.tag);
   // In upper case when the line has no value, as Take writes it.
-  if (TrimmedView(parts_.value).empty()) AsciiUpper(current_.tag);
+  if (TrimBlanksAndTabsView(parts_.value).empty()) AsciiUpper(current_.tag);
   skimmed_ = true;
 }
 
@@ -112,7 +103,7 @@ void TGedLineCursor::Take() {
   if (bytescan::Find(current_.text, '@') != std::string_view::npos)
     for (std::size_t at = current_.text.find("@@"); at != std::string::npos; at = current_.text.find("@@", at + 1))
       current_.text.erase(at, 1);
-  current_.value.assign(TrimmedView(current_.text));
+  current_.value.assign(TrimBlanksAndTabsView(current_.text));
   current_.tag.assign(parts_.tag);
   if (current_.value.empty()) AsciiUpper(current_.tag);
 }
@@ -127,7 +118,7 @@ std::string ReadTextValue(TGedLineCursor& in, const TGedPieceFilter& filter) {
   // Most values are one line: the value is the text trimmed, made from the
   // one copy.
   if (!continues(in.Current())) {
-    const std::string_view trimmed = TrimmedView(written);
+    const std::string_view trimmed = TrimBlanksAndTabsView(written);
     if (trimmed.size() != written.size()) written = std::string(trimmed);
     return filter && filter(written) ? std::string() : written;
   }
@@ -143,7 +134,7 @@ std::string ReadTextValue(TGedLineCursor& in, const TGedPieceFilter& filter) {
   std::string text;
   bool first = true;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string line = Trimmed(lines[i]);
+    const std::string line = TrimBlanksAndTabs(lines[i]);
     if (filter && filter(line)) continue;
     // A text that starts on the line below its tag gets no empty first line.
     if (i == 0 && line.empty() && lines.size() > 1) continue;

@@ -6,8 +6,8 @@
 #include "core/Prompter.h"
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
+#include "core/TextHelpers.h"
 #include "db/AhnenDB.h"
-#include "db/PrefixRange.h"
 
 namespace {
 
@@ -99,8 +99,8 @@ std::vector<std::string> TextExportInfoLines(const TConfiguration& config) {
   // The user's place is the last address line given ("8000 Zürich").
   std::string place;
   for (const std::string& a : config.Adresse)
-    if (!TrimmedText(a).empty()) place = TrimmedText(a);
-  return {config.Titel, TrimmedText(config.Name) + ", " + place, config.MediaDir};
+    if (!TrimBlanksTabsAndLineBreaks(a).empty()) place = TrimBlanksTabsAndLineBreaks(a);
+  return {config.Titel, TrimBlanksTabsAndLineBreaks(config.Name) + ", " + place, config.MediaDir};
 }
 
 bool WriteTextExport(TAhnenDB& db, const std::string& dir, const TTextExportOptions& options,
