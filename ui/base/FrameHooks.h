@@ -1,6 +1,6 @@
 // Steps of the main window that a feature's window performs: the feature
-// sets its hook when its commands register (DeskCommand.h); a hook that is
-// not set does nothing.
+// sets its hook when its commands register (DeskCommand.h). Until then each
+// hook does nothing (and there is no selection window), so callers just call.
 #pragma once
 
 #include <functional>
@@ -11,16 +11,16 @@ class TViewManager;
 
 struct TFrameHooks {
   // "&Neu...": the new-database dialog, once the open database is closed.
-  std::function<void(IDesk&)> newDatabase;
+  std::function<void(IDesk&)> newDatabase = [](IDesk&) {};
   // The keyword build a database asks for while it opens.
-  std::function<void(IDesk&)> buildKeywords;
+  std::function<void(IDesk&)> buildKeywords = [](IDesk&) {};
   // The tip of the day after a database opened.
-  std::function<void(QWidget* parent)> tipOfTheDay;
+  std::function<void(QWidget* parent)> tipOfTheDay = [](QWidget*) {};
   // The person selection window: opened or brought to the front, the open
   // one (nullptr when closed), and its list read again.
-  std::function<void(TViewManager&)> showSelection;
-  std::function<QWidget*()> openSelection;
-  std::function<void()> refreshSelection;
+  std::function<void(TViewManager&)> showSelection = [](TViewManager&) {};
+  std::function<QWidget*()> openSelection = []() -> QWidget* { return nullptr; };
+  std::function<void()> refreshSelection = [] {};
 };
 
 // The hooks, every feature's registration made first.

@@ -1,5 +1,7 @@
 #include "ui/base/ToolWindow.h"
 
+#include <QCloseEvent>
+#include <QWidget>
 #include <map>
 
 #include "core/Errors.h"
@@ -24,4 +26,10 @@ IToolWindow* MakeToolWindow(TToolWindowRole role, QWidget* parent) {
   const auto it = Factories().find(role);
   if (it == Factories().end() || !it->second) throw EOrvelin("Fenster kann nicht erzeugt werden");
   return it->second(parent);
+}
+
+void IToolWindow::CloseByHiding(QCloseEvent* event) {
+  event->ignore();
+  Window()->hide();
+  if (closed_) closed_();
 }

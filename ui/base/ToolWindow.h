@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QCloseEvent;
 class QWidget;
 class TIniFile;
 
@@ -26,9 +27,9 @@ class IToolWindow {
   void OnClosed(std::function<void()> closed) { closed_ = std::move(closed); }
 
  protected:
-  void ReportClosed() {
-    if (closed_) closed_();
-  }
+  // The window's closeEvent: it lives as long as the program, so closing
+  // only hides it, and the main window is told.
+  void CloseByHiding(QCloseEvent* event);
 
  private:
   std::function<void()> closed_;

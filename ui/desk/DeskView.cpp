@@ -241,7 +241,7 @@ void TDeskView::NewDatabaseCommand() {
     ShowWarning("Da geöffnete Datenbank nicht geschlossen wurde, konnte keine neue Datenbank erstellt werden.");
     return;
   }
-  if (FrameHooks().newDatabase) FrameHooks().newDatabase(*this);
+  FrameHooks().newDatabase(*this);
 }
 
 QAction* TDeskView::Command(const char* objectName) const {

@@ -21,7 +21,7 @@ void TDeskView::AfterOpenSteps(bool startPerson) {
   // Empty helper lists (a database made elsewhere, or before the lists were
   // kept up) take what the persons hold, so that the drop-down fields offer it.
   Guarded([] { FillHelperListsFromDatabase(*AhnenDB, Config->DBPath, true); });
-  if (FrameHooks().tipOfTheDay) FrameHooks().tipOfTheDay(this);
+  FrameHooks().tipOfTheDay(this);
   if (!DatabaseOpen()) return;
   if (!startPerson) {
     if (IFavourites* favourites = views_->Favourites()) favourites->OpenStartFavourites();

@@ -61,7 +61,7 @@ void TDeskView::ShowKeywordBuildDialog() {
   if (!Config || Config->NurLesen) return;
   // The opening is not over yet: the commands already show the open database.
   UpdateWritingCommands();
-  if (FrameHooks().buildKeywords) FrameHooks().buildKeywords(*this);
+  FrameHooks().buildKeywords(*this);
 }
 
 void TDeskView::OpeningFailed() { EnableDatabaseCommands(false, false); }

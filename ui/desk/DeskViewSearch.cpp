@@ -15,7 +15,7 @@ constexpr const char* kExtendedButton = "SpeedButtonSuchenKomplexAction";
 
 }  // namespace
 
-IToolWindow& TDeskView::Tool(TToolWindowRole role) const { return *toolWindows_[static_cast<std::size_t>(role)]; }
+IToolWindow& TDeskView::Tool(TToolWindowRole role) const { return *ToolWindow(role); }
 
 void TDeskView::CreateToolWindows() {
   for (TToolWindowRole role : {TToolWindowRole::QuickSearch, TToolWindowRole::ExtendedSearch, TToolWindowRole::Sources,

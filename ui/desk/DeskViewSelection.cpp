@@ -9,7 +9,7 @@
 #include "ui/desk/MdiViewManager.h"
 
 void TDeskView::ToggleSelectionWindow() {
-  if (QWidget* open = FrameHooks().openSelection ? FrameHooks().openSelection() : nullptr) open->close();
+  if (QWidget* open = FrameHooks().openSelection()) open->close();
   else if (Config && AhnenDB) views_->ShowSelectedPersons();
   // A click checks or unchecks; what counts is whether the window is open.
   const bool open = SelectionWindowOpen();
@@ -19,8 +19,6 @@ void TDeskView::ToggleSelectionWindow() {
 
 void TDeskView::OpenSelectionWindow() { views_->ShowSelectedPersons(); }
 
-void TDeskView::RefreshSelectionWindow() {
-  if (FrameHooks().refreshSelection) FrameHooks().refreshSelection();
-}
+void TDeskView::RefreshSelectionWindow() { FrameHooks().refreshSelection(); }
 
-bool TDeskView::SelectionWindowOpen() { return FrameHooks().openSelection && FrameHooks().openSelection(); }
+bool TDeskView::SelectionWindowOpen() { return FrameHooks().openSelection() != nullptr; }

@@ -371,9 +371,7 @@ void TMdiViewManager::MarkAsFavourite(int personId) {
   if (auto person = AhnenDB->getPerson(personId); person && person->Id > 0) favourites_->AddFavourite(*person);
 }
 
-void TMdiViewManager::ShowSelectedPersons() {
-  if (FrameHooks().showSelection) FrameHooks().showSelection(*this);
-}
+void TMdiViewManager::ShowSelectedPersons() { FrameHooks().showSelection(*this); }
 
 // --- activation --------------------------------------------------------------------------
 

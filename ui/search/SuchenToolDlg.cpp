@@ -108,10 +108,4 @@ bool TSuchenToolDlg::event(QEvent* e) {
   return TSuchenDlg::event(e);
 }
 
-void TSuchenToolDlg::closeEvent(QCloseEvent* e) {
-  // The window lives as long as the program; closing hides it.
-  e->ignore();
-  hide();
-  emit Closed();
-  ReportClosed();
-}
+void TSuchenToolDlg::closeEvent(QCloseEvent* e) { CloseByHiding(e); }

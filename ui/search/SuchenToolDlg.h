@@ -1,6 +1,6 @@
 // TSuchenToolDlg: what the quick and the extended search windows share.
 // Both are tool windows over the main window for the whole run of the
-// program: closing one only hides it (Closed tells the main window to
+// program: closing one only hides it (OnClosed tells the main window to
 // release its tool button). They report their activation to the view
 // manager, keep their place in the per-user store, and offer the same
 // commands on their chosen hits: the four views, favourite, select all and
@@ -35,9 +35,6 @@ class TSuchenToolDlg : public TSuchenDlg, public IToolWindow {
   void MarkChosenAsFavourites();
   // The person data view of the focused hit (double click).
   void OpenFocused();
-
- signals:
-  void Closed();
 
  protected:
   // The ids of the chosen hits in list order; the id of the focused hit.

@@ -378,10 +378,4 @@ bool TFavoritenDlg::event(QEvent* e) {
   return TSuchenDlg::event(e);
 }
 
-void TFavoritenDlg::closeEvent(QCloseEvent* e) {
-  // The window lives as long as the program; closing hides it.
-  e->ignore();
-  hide();
-  emit Closed();
-  ReportClosed();
-}
+void TFavoritenDlg::closeEvent(QCloseEvent* e) { CloseByHiding(e); }

@@ -63,9 +63,6 @@ class TFavoritenDlg : public TSuchenDlg, public IFavourites, public IToolWindow 
   QListWidget* HistoryList() const { return verlaufList_; }
   const TFavouriteLists& Lists() const { return lists_; }
 
- signals:
-  void Closed();
-
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -274,10 +274,4 @@ void TQuellenDlg::showEvent(QShowEvent* e) {
   TSuchenDlg::showEvent(e);
 }
 
-void TQuellenDlg::closeEvent(QCloseEvent* e) {
-  // The window lives as long as the program; closing hides it.
-  e->ignore();
-  hide();
-  emit Closed();
-  ReportClosed();
-}
+void TQuellenDlg::closeEvent(QCloseEvent* e) { CloseByHiding(e); }

@@ -45,9 +45,6 @@ class TQuellenDlg : public TSuchenDlg, public IToolWindow {
 
   QTreeWidget* Tree() const { return tree_; }
 
- signals:
-  void Closed();
-
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
