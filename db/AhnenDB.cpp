@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/Prompter.h"
 #include "core/TextCase.h"
+#include "db/EvidenceUpgrade.h"
 #include "db/KeywordsPending.h"
 
 namespace {
@@ -88,12 +89,13 @@ void TAhnenDB::Open() {
     if (!FileExists(file)) throw EDatabaseError("Die Tabelle \"" + file + "\" wurde nicht gefunden.");
     db_->Attach(file, def.schema);
   }
-  bool keywordTableNew = false;
+  bool keywordTableNew = false, registerNew = false;
   for (TableId id : {TableId::Key, TableId::Fact, TableId::Source}) {
     const TTableDef& def = TableDef(id);
     if (!TableFileExists(path_, def.file)) {
       CreateTableFile(path_, id);
       if (id == TableId::Key) keywordTableNew = true;
+      if (id == TableId::Source) registerNew = true;
     }
     db_->Attach(TableFilePath(path_, def.file), def.schema);
   }
@@ -105,6 +107,7 @@ void TAhnenDB::Open() {
     const TTableDef& def = TableDef(id);
     TStatement(*db_, "SELECT 1 FROM " + def.Qualified() + " LIMIT 1").Step();
   }
+  UpgradeEvidenceTables(*this, registerNew);
   // Walks and lookups reach the person and marriage rows in index order,
   // that is at random pages: a page cache that holds the whole of a large
   // Person.DB (40 MB at 100,000 persons) spares a read from the system per

@@ -6,6 +6,8 @@
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "db/ChangeLines.h"
+#include "db/CitationStore.h"
+#include "db/Citations.h"
 #include "db/PersonRows.h"
 
 namespace {
@@ -206,9 +208,10 @@ void TAhnenDB::updateDiverses(TDiverses& d) {
     ShowError("TAhnenDB.updateDiverses: DDB.EOF! autoinc=" + Num(d.AutoInc));
     return;
   }
+  TTransaction tx(Connection());
+  TakeGivenCitationTexts(d);
   const std::string title = Fit(TableId::Divers, "Title", d.Title);
   const std::string text = Fit(TableId::Divers, "Text", d.Text);
-  TTransaction tx(Connection());
   LogDbChange("Diverses geändert: [" + Num(d.AutoInc) + "] id=" + Num(d.Id) + " title=" + title + " text=" + text);
   Cached(UpdateSql(TableId::Divers, {"Id", "Title", "Text", "Quelle", "Datum", "DatumZusatz"}))
       .Bind(1, d.Id)
@@ -219,6 +222,7 @@ void TAhnenDB::updateDiverses(TDiverses& d) {
       .Bind(6, d.DatumZusatz)
       .Bind(7, d.AutoInc)
       .Run();
+  StoreEntryCitations(*this, d, row);
   updateDiversesKeys(d);
   // An entry moved to another person takes its keywords along.
   if (row.Id != d.Id && personExists(row.Id)) updateDiversesKeys(row);
@@ -236,6 +240,7 @@ void TAhnenDB::deleteDiverses(TDiverses& d) {
   LogDbChange("Diverses gelöscht: [" + Num(row.AutoInc) + "] id=" + Num(row.Id) + " title=" + row.Title +
               " text=" + row.Text);
   Cached(DeleteSql(TableId::Divers)).Bind(1, row.AutoInc).Run();
+  DeleteEntryCitations(*this, row.AutoInc);
   // The person of the stored row loses the entry's keywords.
   if (personExists(row.Id)) updateDiversesKeys(row);
   Announce(TChangeKind::EntryDeleted, row.AutoInc, row.Id);

@@ -7,6 +7,8 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/ChangeLines.h"
+#include "db/CitationStore.h"
+#include "db/Citations.h"
 #include "db/PersonRows.h"
 
 namespace {
@@ -122,6 +124,8 @@ bool TAhnenDB::PartnersKnown(const TEheRec& rec, TPartnerRule rule) {
 }
 
 void TAhnenDB::WriteMarriage(TEheRec& rec, bool isNew) {
+  TTransaction tx(Connection());
+  TakeGivenCitationTexts(rec);
   FitMarriage(rec);
   rec.Geaendert = DateFromDateTime(Now());
   // In the order of the bindings below: ?1 to ?15, the id ?16.
@@ -149,8 +153,10 @@ void TAhnenDB::WriteMarriage(TEheRec& rec, bool isNew) {
   st.BindView(6, rec.HeiratQuelle).BindView(7, rec.Scheidung).Bind(8, rec.Geschieden).BindView(9, rec.ScheidungOrt);
   st.BindView(10, rec.ScheidungQuelle).Bind(11, rec.HeiratZusatz).Bind(12, rec.ScheidungZusatz);
   st.BindView(13, rec.Neu).BindView(14, rec.Geaendert).BindView(15, comment).Bind(16, rec.Id).Run();
+  StoreMarriageCitations(*this, rec, isNew);
   updateMarriageKeys(rec);
   Announce(TChangeKind::MarriageChanged, rec.Id, rec.Mann, rec.Frau);
+  tx.Commit();
 }
 
 void TAhnenDB::updateMarriage(TEheRec& rec, TPartnerRule rule) {
@@ -197,6 +203,7 @@ void TAhnenDB::deleteMarriage(TEheRec& rec) {
   LogDbChange("Ehe gelöscht: [" + std::to_string(row->Id) + "] mann=" + std::to_string(row->Mann) +
               " frau=" + std::to_string(row->Frau));
   Cached("DELETE FROM " + TableName(TableId::Ehe) + " WHERE \"Id\" = ?1").Bind(1, row->Id).Run();
+  DeleteMarriageCitations(*this, row->Id);
   // The persons of the stored row lose the marriage's keywords, whatever
   // the record says by now.
   updateMarriageKeys(*row);

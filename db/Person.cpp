@@ -136,6 +136,7 @@ TPersonDetail& TPersonDetail::operator=(const TPersonDetail& o) {
   if (this == &o) return *this;
   TPerson::operator=(o);
   Buergerort = o.Buergerort;
+  Citations = o.Citations;
   GeburtOrt = o.GeburtOrt;
   GeburtQuelle = o.GeburtQuelle;
   TodOrt = o.TodOrt;

@@ -11,6 +11,7 @@
 
 #include "core/Dates.h"
 #include "core/Sex.h"
+#include "db/Citation.h"
 
 class TPersons;
 class TPartners;
@@ -104,6 +105,9 @@ class TPersonDetail : public TPerson {
   std::string Todesursache;
   std::string Neu = kNoDate, Geaendert = kNoDate;
   bool viewFlag = false;
+  // Citations to store with the next save (db/Citation.h); a field not named
+  // here keeps its citations, or follows its text when the text changed.
+  std::vector<TGivenCitations> Citations;
 
   // Relatives, loaded through AhnenDB on first use and kept.
   TPartners& partners();
@@ -156,6 +160,7 @@ struct TEheRec {
   std::string ScheidungQuelle;
   std::vector<std::string> Kommentar;
   std::string Neu = kNoDate, Geaendert = kNoDate;
+  std::vector<TGivenCitations> Citations;  // as TPersonDetail::Citations
 
   // "Name, Ort [id] & Name, Ort [id]" of husband and wife.
   std::string marriageText() const;
@@ -222,6 +227,7 @@ class TDiverses {
   std::string Quelle;
   int AutoInc = 0;
   bool Flag = false;
+  std::vector<TGivenCitations> Citations;  // as TPersonDetail::Citations
 
   virtual void insert();
   virtual void update();

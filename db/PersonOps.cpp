@@ -9,6 +9,8 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/ChangeLines.h"
+#include "db/CitationStore.h"
+#include "db/Citations.h"
 #include "db/KeywordBatch.h"
 #include "db/LifeEvents.h"
 #include "db/PersonRows.h"
@@ -120,6 +122,8 @@ int BindPlain(TStatement& st, const TPerson& p, const std::string& today, const 
 // logs the change line against it and rebuilds the keywords.
 void TAhnenDB::StorePerson(TPerson& person, const TPersonDetail& before, bool isNew) {
   TTransaction tx(Connection());
+  auto* detail = person.IsDetail() ? static_cast<TPersonDetail*>(&person) : nullptr;
+  if (detail) TakeGivenCitationTexts(*detail);
   FitPerson(person);
   const std::string line = DbChangesLogged() ? PersonChangeLine(before, person) : std::string();
   const std::string today = Today();
@@ -150,6 +154,7 @@ void TAhnenDB::StorePerson(TPerson& person, const TPersonDetail& before, bool is
   if (isNew) st.BindView(n + 1, before.Neu);
   st.Run();
   if (!line.empty()) LogDbChange(line);
+  if (detail) StorePersonCitations(*this, *detail, before, isNew);
   if (person.IsDetail()) updatePersonKeys(static_cast<TPersonDetail&>(person));
   else updatePersonKeysById(person.Id);
   Announce(isNew ? TChangeKind::PersonInserted : TChangeKind::PersonChanged, person.Id);
@@ -215,6 +220,7 @@ void TAhnenDB::remove(TPerson& person) {
   LogDbChange("Person gelöscht: " + row->Vorname + " " + row->Nachname + " [" + std::to_string(row->Id) + "]");
   Cached("DELETE FROM " + TableName(TableId::Person) + " WHERE \"Id\" = ?1").Bind(1, row->Id).Run();
   deletePersonKeys(row->Id);
+  DeletePersonCitations(*this, row->Id);
   if (TKeywordBatch* batch = TKeywordBatch::Of(*this)) batch->Forget(row->Id);
   Announce(TChangeKind::PersonDeleted, row->Id);
   tx.Commit();

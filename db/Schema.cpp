@@ -14,6 +14,14 @@ namespace {
 
 using F = FieldType;
 
+// Where a genealogist writes evidence nothing is cut that real files hold:
+// the longest place of the test corpus has 137 characters, a name 346, a
+// page 276; a source field holds all its citations as one text.
+constexpr int kPlaceWidth = 250;
+constexpr int kSourceWidth = 4000;
+constexpr int kOccupationWidth = 250;
+constexpr int kNameWidth = 400;
+
 std::vector<TTableDef> MakeTables() {
   std::vector<TTableDef> t;
   t.push_back({TableId::Person,
@@ -22,42 +30,42 @@ std::vector<TTableDef> MakeTables() {
                "main",
                "Id",
                {{"Id", F::Integer, 0},
-                {"Nachname", F::Alpha, 40},
-                {"Famname", F::Alpha, 40},
-                {"Vorname", F::Alpha, 40},
-                {"GeburtOrt", F::Alpha, 30},
-                {"TodOrt", F::Alpha, 30},
+                {"Nachname", F::Alpha, kNameWidth},
+                {"Famname", F::Alpha, kNameWidth},
+                {"Vorname", F::Alpha, kNameWidth},
+                {"GeburtOrt", F::Alpha, kPlaceWidth},
+                {"TodOrt", F::Alpha, kPlaceWidth},
                 {"Kommentar", F::Memo, 0},
-                {"Beruf", F::Alpha, 70},
+                {"Beruf", F::Alpha, kOccupationWidth},
                 {"Strasse", F::Alpha, 60},
-                {"Ort", F::Alpha, 80},
-                {"Buergerort", F::Alpha, 80},
+                {"Ort", F::Alpha, kPlaceWidth},
+                {"Buergerort", F::Alpha, kPlaceWidth},
                 {"Land", F::Alpha, 20},
-                {"Ausbildung", F::Alpha, 70},
+                {"Ausbildung", F::Alpha, kOccupationWidth},
                 {"KarteiNr", F::Alpha, 20},
                 {"Vater", F::Integer, 0},
                 {"Mutter", F::Integer, 0},
                 {"Geburt", F::Alpha, 10},
                 {"GeburtZusatz", F::Smallint, 0},
-                {"GeburtQuelle", F::Alpha, 30},
+                {"GeburtQuelle", F::Alpha, kSourceWidth},
                 {"Tod", F::Alpha, 10},
                 {"TodZusatz", F::Smallint, 0},
-                {"TodQuelle", F::Alpha, 30},
+                {"TodQuelle", F::Alpha, kSourceWidth},
                 {"PLZ", F::Alpha, 10},
-                {"AdressOrt", F::Alpha, 30},
+                {"AdressOrt", F::Alpha, kPlaceWidth},
                 {"Korrespondenz", F::Logical, 0},
                 {"Telefon", F::Alpha, 20},
                 {"Geschlecht", F::Alpha, 1},
                 {"Religion", F::Alpha, 20},
                 {"Taufe", F::Alpha, 10},
                 {"TaufeZusatz", F::Smallint, 0},
-                {"TaufeOrt", F::Alpha, 30},
-                {"TaufeQuelle", F::Alpha, 30},
+                {"TaufeOrt", F::Alpha, kPlaceWidth},
+                {"TaufeQuelle", F::Alpha, kSourceWidth},
                 {"Bestattung", F::Alpha, 10},
                 {"BestattungZusatz", F::Smallint, 0},
-                {"BestattungOrt", F::Alpha, 30},
-                {"BestattungQuelle", F::Alpha, 30},
-                {"Quelle", F::Alpha, 100},
+                {"BestattungOrt", F::Alpha, kPlaceWidth},
+                {"BestattungQuelle", F::Alpha, kSourceWidth},
+                {"Quelle", F::Alpha, kSourceWidth},
                 {"Todesursache", F::Alpha, 30},
                 {"Neu", F::Alpha, 10},
                 {"Geaendert", F::Alpha, 10}},
@@ -81,13 +89,13 @@ std::vector<TTableDef> MakeTables() {
                 {"Verheiratet", F::Logical, 0},
                 {"Heirat", F::Alpha, 10},
                 {"HeiratZusatz", F::Smallint, 0},
-                {"HeiratOrt", F::Alpha, 30},
-                {"HeiratQuelle", F::Alpha, 30},
+                {"HeiratOrt", F::Alpha, kPlaceWidth},
+                {"HeiratQuelle", F::Alpha, kSourceWidth},
                 {"Geschieden", F::Logical, 0},
                 {"Scheidung", F::Alpha, 10},
                 {"ScheidungZusatz", F::Smallint, 0},
-                {"ScheidungOrt", F::Alpha, 30},
-                {"ScheidungQuelle", F::Alpha, 30},
+                {"ScheidungOrt", F::Alpha, kPlaceWidth},
+                {"ScheidungQuelle", F::Alpha, kSourceWidth},
                 {"Kommentar", F::Memo, 0},
                 {"Neu", F::Alpha, 10},
                 {"Geaendert", F::Alpha, 10}},
@@ -128,7 +136,7 @@ std::vector<TTableDef> MakeTables() {
                 {"Datum", F::Alpha, 10},
                 {"DatumZusatz", F::Smallint, 0},
                 {"Order", F::Smallint, 0},
-                {"Quelle", F::Alpha, 30}},
+                {"Quelle", F::Alpha, kSourceWidth}},
                {{"Id", {"Id"}, false}, {"Title", {"Title"}, true}}});
   t.push_back({TableId::Key,
                "key.DB",
@@ -160,17 +168,35 @@ std::vector<TTableDef> MakeTables() {
                 {"location", F::Alpha, 80},
                 {"datum", F::Alpha, 10},
                 {"datumZusatz", F::Smallint, 0},
-                {"source", F::Alpha, 80}},
+                {"source", F::Alpha, 80},
+                {"sid", F::Integer, 0},
+                {"quality", F::Smallint, 0},
+                {"text", F::Memo, 0},
+                {"note", F::Memo, 0},
+                {"media", F::Alpha, 255},
+                {"Order", F::Smallint, 0}},
                {{"pid", {"pid"}, false},
                 {"eid", {"eid"}, false},
                 {"fact", {"fact"}, true},
-                {"facttype", {"facttype"}, false}}});
+                {"facttype", {"facttype"}, false},
+                {"sid", {"sid"}, false},
+                {"owner", {"pid", "eid", "facttype"}, false}}});
   t.push_back({TableId::Source,
                "source.DB",
                "Sources",
                "sdb",
                "AutoInc",
-               {{"AutoInc", F::AutoInc, 0}, {"key", F::Alpha, 80}, {"text", F::Alpha, 255}},
+               {{"AutoInc", F::AutoInc, 0},
+                {"key", F::Alpha, 250},
+                {"text", F::Alpha, 1000},
+                {"author", F::Alpha, 250},
+                {"publication", F::Alpha, 1000},
+                {"sourceText", F::Memo, 0},
+                {"repository", F::Alpha, 250},
+                {"repoAddress", F::Alpha, 250},
+                {"callNumber", F::Alpha, 120},
+                {"note", F::Memo, 0},
+                {"media", F::Alpha, 255}},
                {{"key", {"key"}, true}}});
   return t;
 }
@@ -192,6 +218,8 @@ bool InCaseInsensitiveIndex(const TTableDef& def, const TFieldDef& f) {
   return false;
 }
 
+}  // namespace
+
 std::string ColumnSql(const TTableDef& def, const TFieldDef& f) {
   const std::string q = Quote(f.name);
   switch (f.type) {
@@ -206,8 +234,6 @@ std::string ColumnSql(const TTableDef& def, const TFieldDef& f) {
   }
   return q;
 }
-
-}  // namespace
 
 std::string TTableDef::Qualified() const { return std::string(schema) + "." + Quote(table); }
 

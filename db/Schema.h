@@ -57,6 +57,8 @@ bool TableFileExists(const std::string& dir, const std::string& fileName);
 void CreateTableFile(const std::string& dir, TableId table);
 // The same under another file name (a table rebuilt beside the old one).
 void CreateTableFileAt(const std::string& path, TableId table);
+// A column's definition for CREATE TABLE or ADD COLUMN.
+std::string ColumnSql(const TTableDef& def, const TFieldDef& field);
 // The statement that makes one of the table's secondary indexes.
 std::string IndexSql(const TTableDef& def, const TIndexDef& index);
 
