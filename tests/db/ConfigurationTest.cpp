@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "core/Configuration.h"
-#include "core/TextFile.h"
 #include "core/DisplaySettings.h"
 #include "core/Errors.h"
 #include "core/HelperLists.h"
 #include "core/IniFile.h"
 #include "core/MediaDirectory.h"
 #include "core/Project.h"
+#include "core/TextFile.h"
 #include "db/AhnenDB.h"
 #include "tests/db/DbTestSupport.h"
 
@@ -502,10 +502,10 @@ TEST_F(ConfigurationTest, ExitWithAnOpenDatabaseEndsCleanly) {
 // version wrote with the absolute media directory of the original folder.
 struct CopiedMediaCase {
   const char* what;
-  const char* stored;       // Media-Dir, "@orig/" standing for the original folder
-  bool originalKept;        // the original folder with its project file is still there
-  bool copyHasMedia;        // the copy's own "media" holds a file
-  const char* expected;     // "@copy/" standing for the copy's folder
+  const char* stored;    // Media-Dir, "@orig/" standing for the original folder
+  bool originalKept;     // the original folder with its project file is still there
+  bool copyHasMedia;     // the copy's own "media" holds a file
+  const char* expected;  // "@copy/" standing for the copy's folder
 };
 
 class CopiedDatabaseTest : public DbProjectTest {

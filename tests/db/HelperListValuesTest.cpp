@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AddToList,
     ::testing::Values(
         TAddCase{"new_file_sorted", {}, {"Zug", " Bern ", "", "Aarau", "Bern"}, {"Aarau", "Bern", "Zug"}, true},
-        TAddCase{"sorted_list_stays_sorted", {"Aarau", "Zug"}, {"Olten", "bern"}, {"Aarau", "bern", "Olten", "Zug"},
-                 true},
+        TAddCase{
+            "sorted_list_stays_sorted", {"Aarau", "Zug"}, {"Olten", "bern"}, {"Aarau", "bern", "Olten", "Zug"}, true},
         TAddCase{"own_order_kept_new_at_end", {"Zug", "Aarau"}, {"Bern"}, {"Zug", "Aarau", "Bern"}, true},
         TAddCase{"case_counts", {"Bern"}, {"bern", "Bern"}, {"Bern", "bern"}, true},
         TAddCase{"nothing_new_not_written", {"Bern", "Zug"}, {"Zug", "  ", "Bern"}, {"Bern", "Zug"}, false},

@@ -219,21 +219,20 @@ TEST_P(KeywordFlushTest, RowsEqualThoseOfABuildFromScratch) {
   EXPECT_EQ(rows, RebuiltFromScratch());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KeywordFlushTest,
-    ::testing::Values(
-        // Persons 1-4 and 5-8 written at the two flushes, then changed.
-        TFlushCase{"changed after their rows were written", 0, 4, "a a a a a a a a a a c1 c6 c9"},
-        // Changed before and after a flush, and again after the next.
-        TFlushCase{"changed across several flushes", 0, 3, "a a c1 a a c1 a a c1 c4 a a a c4"},
-        TFlushCase{"removed after their rows were written", 0, 4, "a a a a a a a a a a r2 r6 r9"},
-        TFlushCase{"changed, then removed after a flush", 0, 4, "a a a a c3 a a a a r3 c4 r4"},
-        // Few persons against the table: the indexes stay; old rows of the
-        // changed old persons go.
-        TFlushCase{"into a filled table", 30, 4, "a a a a c3 a a a a c3 c36 c5"},
-        // A good part of the table: the indexes are dropped at the first flush.
-        TFlushCase{"into a table a third as large", 6, 4, "c2 a a a a a a a a a a a a c2 r5 c12"}),
-    NameCases(&TFlushCase::name));
+INSTANTIATE_TEST_SUITE_P(Cases, KeywordFlushTest,
+                         ::testing::Values(
+                             // Persons 1-4 and 5-8 written at the two flushes, then changed.
+                             TFlushCase{"changed after their rows were written", 0, 4, "a a a a a a a a a a c1 c6 c9"},
+                             // Changed before and after a flush, and again after the next.
+                             TFlushCase{"changed across several flushes", 0, 3, "a a c1 a a c1 a a c1 c4 a a a c4"},
+                             TFlushCase{"removed after their rows were written", 0, 4, "a a a a a a a a a a r2 r6 r9"},
+                             TFlushCase{"changed, then removed after a flush", 0, 4, "a a a a c3 a a a a r3 c4 r4"},
+                             // Few persons against the table: the indexes stay; old rows of the
+                             // changed old persons go.
+                             TFlushCase{"into a filled table", 30, 4, "a a a a c3 a a a a c3 c36 c5"},
+                             // A good part of the table: the indexes are dropped at the first flush.
+                             TFlushCase{"into a table a third as large", 6, 4, "c2 a a a a a a a a a a a a c2 r5 c12"}),
+                         NameCases(&TFlushCase::name));
 
 TEST_F(KeywordBatchTest, CancelledRunWithFlushesLeavesTheTableAsItWas) {
   for (int i = 0; i < 3; ++i) Add("Alt" + std::to_string(i), "Chur");

@@ -73,8 +73,9 @@ TEST_P(LifeEventsTest, ColumnsAreThePersonTableFieldsOfTheirKind) {
     FieldType type;
     int size;
   };
-  for (const Column& c : {Column{e.dateColumn, FieldType::Alpha, 10}, Column{e.qualifierColumn, FieldType::Smallint, 0},
-                          Column{e.placeColumn, FieldType::Alpha, 30}, Column{e.sourceColumn, FieldType::Alpha, 30}}) {
+  for (const Column& c :
+       {Column{e.dateColumn, FieldType::Alpha, 10}, Column{e.qualifierColumn, FieldType::Smallint, 0},
+        Column{e.placeColumn, FieldType::Alpha, 250}, Column{e.sourceColumn, FieldType::Alpha, 4000}}) {
     const TFieldDef* f = person.Field(c.name);
     ASSERT_NE(f, nullptr) << c.name;
     EXPECT_EQ(f->type, c.type) << c.name;

@@ -59,20 +59,20 @@ TEST_F(MarriageOpsTest, LongTextsAreCutAtACharacter) {
   TEheRec rec;
   rec.Mann = mann;
   rec.Frau = frau;
-  rec.HeiratOrt = std::string(29, 'a') + "äö";  // 31 characters
-  rec.ScheidungQuelle = std::string(30, 'b') + "c";
+  rec.HeiratOrt = std::string(249, 'a') + "äö";  // 251 characters
+  rec.ScheidungQuelle = std::string(4000, 'b') + "c";
   db().insertMarriage(rec);
   const auto read = db().getMarriage(rec.Id);
-  EXPECT_EQ(read->HeiratOrt, std::string(29, 'a') + "ä");
-  EXPECT_EQ(read->ScheidungQuelle, std::string(30, 'b'));
+  EXPECT_EQ(read->HeiratOrt, std::string(249, 'a') + "ä");
+  EXPECT_EQ(read->ScheidungQuelle, std::string(4000, 'b'));
   EXPECT_EQ(rec.HeiratOrt, read->HeiratOrt);
-  // Thirty characters are 32 bytes with two umlauts: they fit and stay whole.
+  // 250 characters are 252 bytes with two umlauts: they fit and stay whole.
   TEheRec fits;
   fits.Mann = mann;
   fits.Frau = frau;
-  fits.HeiratOrt = std::string(28, 'a') + "äö";
+  fits.HeiratOrt = std::string(248, 'a') + "äö";
   db().insertMarriage(fits);
-  EXPECT_EQ(db().getMarriage(fits.Id)->HeiratOrt, std::string(28, 'a') + "äö");
+  EXPECT_EQ(db().getMarriage(fits.Id)->HeiratOrt, std::string(248, 'a') + "äö");
 }
 
 TEST_F(MarriageOpsTest, EmptyFieldsReadAsNothing) {

@@ -147,16 +147,16 @@ TEST_P(NewRelativeRefusedTest, WithItsMessageAndNothingWritten) {
   EXPECT_EQ(Tables(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NewRelativeRefusedTest,
-    ::testing::Values(
-        RefusedCase{"SecondFather", TRelativeKind::Father, sexMale, true, "\"%s\" ist bereits ein Vater zugewiesen!"},
-        RefusedCase{"SecondMother", TRelativeKind::Mother, sexMale, true, "\"%s\" ist bereits eine Mutter zugewiesen!"},
-        RefusedCase{"ChildOfUnknownSex", TRelativeKind::Child, sexUnknown, false,
-                    "Das Geschlecht des Elternteils \"%s\" muss bekannt sein !"},
-        RefusedCase{"PartnerOfUnknownSex", TRelativeKind::Partner, sexUnknown, false,
-                    "Das Geschlecht von (Ehe-)Partnern muss bekannt sein!"}),
-    NameCases(&RefusedCase::name));
+INSTANTIATE_TEST_SUITE_P(Cases, NewRelativeRefusedTest,
+                         ::testing::Values(RefusedCase{"SecondFather", TRelativeKind::Father, sexMale, true,
+                                                       "\"%s\" ist bereits ein Vater zugewiesen!"},
+                                           RefusedCase{"SecondMother", TRelativeKind::Mother, sexMale, true,
+                                                       "\"%s\" ist bereits eine Mutter zugewiesen!"},
+                                           RefusedCase{"ChildOfUnknownSex", TRelativeKind::Child, sexUnknown, false,
+                                                       "Das Geschlecht des Elternteils \"%s\" muss bekannt sein !"},
+                                           RefusedCase{"PartnerOfUnknownSex", TRelativeKind::Partner, sexUnknown, false,
+                                                       "Das Geschlecht von (Ehe-)Partnern muss bekannt sein!"}),
+                         NameCases(&RefusedCase::name));
 
 TEST_F(NewRelativeTest, TheStoredParentsDecideNotThoseAViewStillShows) {
   auto shown = Shown(kind);
@@ -199,12 +199,12 @@ TEST_P(NewRelativeDiscardTest, LeavesNothingBehindAndTheIdIsFreeAgain) {
   const int shownId = c.ofAnna ? Person("Eva", "Meier", sexFemale) : Person("Otto", "Muster", sexMale);
   const int partner = c.ofAnna ? Person("Paul", "Keller", sexMale) : Person("Rita", "Roth", sexFemale);
   Marriage(c.ofAnna ? partner : shownId, c.ofAnna ? shownId : partner);
-  const int lena = c.ofAnna ? Person("Lena", "Keller", sexFemale, 0, shownId) : Person("Lena", "Muster", sexFemale, shownId);
+  const int lena =
+      c.ofAnna ? Person("Lena", "Keller", sexFemale, 0, shownId) : Person("Lena", "Muster", sexFemale, shownId);
   // Change dates of long ago, which writing the link stamps anew.
   db().Connection().Exec("UPDATE " + TableName(TableId::Person) + " SET \"Geaendert\" = '1999.01.02'");
   const std::string before = Tables();
-  const TNewRelative made =
-      CreateNewRelative(db(), *Shown(shownId), c.kind, c.withOtherParent ? partner : 0, {lena});
+  const TNewRelative made = CreateNewRelative(db(), *Shown(shownId), c.kind, c.withOtherParent ? partner : 0, {lena});
   ASSERT_NE(Tables(), before);
 
   EXPECT_TRUE(DiscardUnsavedNewRelative(db(), made));

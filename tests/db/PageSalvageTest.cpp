@@ -220,12 +220,18 @@ TEST_F(PageSalvageTest, RecordsAreFittedToTheTablesFields) {
     const char* values;
     bool kept;
   };
+  // A register of today has ten columns after its key: one more is no register.
+  const std::string ten = "\"key\", \"text\", a3, a4, a5, a6, a7, a8, a9, a10";
+  const std::string tenValues = "'Kirchenbuch', 'Taufen', 3, 4, 5, 6, 7, 8, 9, 10";
+  const std::string eleven = ten + ", \"extra\" TEXT", elevenValues = tenValues + ", 'x'";
   const TCase cases[] = {
       {"\"key\" VARCHAR(80)", "'Kirchenbuch'", true},
       {"\"key\" VARCHAR(80), \"text\" VARCHAR(255)", "'Kirchenbuch', 'Taufen'", true},
-      {"\"key\" VARCHAR(80), \"text\" VARCHAR(255), \"extra\" TEXT", "'Kirchenbuch', 'Taufen', 'x'", false},
+      {ten.c_str(), tenValues.c_str(), true},
+      {eleven.c_str(), elevenValues.c_str(), false},
   };
   const TTableDef& def = TableDef(TableId::Source);
+  ASSERT_EQ(def.fields.size(), 11u);
   for (const TCase& c : cases) {
     const std::string path = dir.File("source.DB");
     fs::remove(path);
@@ -239,7 +245,7 @@ TEST_F(PageSalvageTest, RecordsAreFittedToTheTablesFields) {
     ASSERT_EQ(s.rows.size(), c.kept ? 1u : 0u);
     if (!c.kept) continue;
     const TRow& row = s.rows.at(7);
-    ASSERT_EQ(row.size(), 3u);
+    ASSERT_EQ(row.size(), 11u);
     EXPECT_EQ(row[0].number, 7);
     EXPECT_EQ(row[1].chars, "Kirchenbuch");
     EXPECT_EQ(row[2].null, std::string(c.values).find("Taufen") == std::string::npos);

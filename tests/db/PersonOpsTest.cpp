@@ -142,24 +142,24 @@ TEST_F(PersonOpsTest, LongTextsAreCutAtACharacterToTheirField) {
     int size;
   };
   const std::vector<Case> cases = {
-      {"Nachname", &TPersonDetail::Nachname, 40},
-      {"Vorname", &TPersonDetail::Vorname, 40},
-      {"Famname", &TPersonDetail::Famname, 40},
-      {"Ort", &TPersonDetail::Ort, 80},
-      {"GeburtOrt", &TPersonDetail::GeburtOrt, 30},
-      {"GeburtQuelle", &TPersonDetail::GeburtQuelle, 30},
-      {"TaufeOrt", &TPersonDetail::TaufeOrt, 30},
-      {"TaufeQuelle", &TPersonDetail::TaufeQuelle, 30},
-      {"TodOrt", &TPersonDetail::TodOrt, 30},
-      {"TodQuelle", &TPersonDetail::TodQuelle, 30},
-      {"BestattungOrt", &TPersonDetail::BestattungOrt, 30},
-      {"Beruf", &TPersonDetail::Beruf, 70},
+      {"Nachname", &TPersonDetail::Nachname, 400},
+      {"Vorname", &TPersonDetail::Vorname, 400},
+      {"Famname", &TPersonDetail::Famname, 400},
+      {"Ort", &TPersonDetail::Ort, 250},
+      {"GeburtOrt", &TPersonDetail::GeburtOrt, 250},
+      {"GeburtQuelle", &TPersonDetail::GeburtQuelle, 4000},
+      {"TaufeOrt", &TPersonDetail::TaufeOrt, 250},
+      {"TaufeQuelle", &TPersonDetail::TaufeQuelle, 4000},
+      {"TodOrt", &TPersonDetail::TodOrt, 250},
+      {"TodQuelle", &TPersonDetail::TodQuelle, 4000},
+      {"BestattungOrt", &TPersonDetail::BestattungOrt, 250},
+      {"Beruf", &TPersonDetail::Beruf, 250},
       {"Strasse", &TPersonDetail::Strasse, 60},
       {"KarteiNr", &TPersonDetail::KarteiNr, 20},
       {"PLZ", &TPersonDetail::PLZ, 10},
-      {"Quelle", &TPersonDetail::Quelle, 100},
+      {"Quelle", &TPersonDetail::Quelle, 4000},
       {"Land", &TPersonDetail::Land, 20},
-      {"BestattungQuelle", &TPersonDetail::BestattungQuelle, 30},
+      {"BestattungQuelle", &TPersonDetail::BestattungQuelle, 4000},
   };
   for (const Case& c : cases) {
     TPersonDetail p;

@@ -176,9 +176,8 @@ TEST_F(RelativesIndexTest, MediaIndexGivesEveryPersonsMediaAsTheQueryDoes) {
     std::unique_ptr<TPersonDetail> p = db().getPersonDetail(id);
     EXPECT_EQ(files(*index.Mediae(id)), files(*db().getMediae(*p)));
   }
-  EXPECT_EQ(files(*index.Mediae(second)),
-            (std::vector<std::string>{std::to_string(second) + " b1.png Bild b1.png",
-                                      std::to_string(second) + " b2.pdf Bild b2.pdf"}));
+  EXPECT_EQ(files(*index.Mediae(second)), (std::vector<std::string>{std::to_string(second) + " b1.png Bild b1.png",
+                                                                    std::to_string(second) + " b2.pdf Bild b2.pdf"}));
   EXPECT_TRUE(index.Mediae(none)->Empty());
   std::unique_ptr<TPersonDetail> p = db().getPersonDetail(first);
   index.Fill(*p);

@@ -136,8 +136,8 @@ TEST_F(SaveUndoTest, UndoingAnnouncesEveryRowItPutsBackOrTakesAway) {
   EXPECT_TRUE(has("marriage 1 " + std::to_string(hans) + " " + std::to_string(anna)));
   EXPECT_TRUE(has("link 1 " + std::to_string(hans) + " " + std::to_string(pate)));
   EXPECT_TRUE(has("media 1 " + std::to_string(hans)));
-  EXPECT_TRUE(has("entry 1 " + std::to_string(hans)));  // changed back
-  EXPECT_TRUE(has("entry 2 " + std::to_string(hans)));  // deleted by the save, back
+  EXPECT_TRUE(has("entry 1 " + std::to_string(hans)));                               // changed back
+  EXPECT_TRUE(has("entry 2 " + std::to_string(hans)));                               // deleted by the save, back
   EXPECT_TRUE(has("entry- " + std::to_string(added) + " " + std::to_string(hans)));  // made by the save, gone
 }
 
@@ -175,40 +175,39 @@ TEST_P(SaveUndoElsewhereTest, IsRefusedAndChangesNothing) {
   EXPECT_TRUE(seen.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveUndoElsewhereTest,
-    ::testing::Values(
-        ElsewhereCase{"ParentAssigned",
-                      [](TAhnenDB& db, int hans, int, int pate) {
-                        auto p = db.getPerson(hans);
-                        p->Vater = pate;
-                        db.update(*p);
-                      }},
-        ElsewhereCase{"NewMarriage",
-                      [](TAhnenDB& db, int hans, int, int) {
-                        TPersonDetail w;
-                        w.Geschlecht = sexFemale;
-                        db.insert(w);
-                        TEheRec rec;
-                        rec.Mann = hans;
-                        rec.Frau = w.Id;
-                        db.insertMarriage(rec);
-                      }},
-        ElsewhereCase{"MarriageDeleted",
-                      [](TAhnenDB& db, int, int, int) {
-                        auto rec = db.getMarriage(1);
-                        db.deleteMarriage(*rec);
-                      }},
-        ElsewhereCase{"LinkAdded",
-                      [](TAhnenDB& db, int hans, int anna, int) {
-                        TLink l;
-                        l.Id1 = hans;
-                        l.Id2 = anna;
-                        l.Text = "Nachbarin";
-                        db.insertLink(l);
-                      }},
-        ElsewhereCase{"PersonDeleted", [](TAhnenDB& db, int hans, int, int) { db.DeletePersonCascade(hans); }}),
-    NameCases(&ElsewhereCase::name));
+INSTANTIATE_TEST_SUITE_P(Cases, SaveUndoElsewhereTest,
+                         ::testing::Values(ElsewhereCase{"ParentAssigned",
+                                                         [](TAhnenDB& db, int hans, int, int pate) {
+                                                           auto p = db.getPerson(hans);
+                                                           p->Vater = pate;
+                                                           db.update(*p);
+                                                         }},
+                                           ElsewhereCase{"NewMarriage",
+                                                         [](TAhnenDB& db, int hans, int, int) {
+                                                           TPersonDetail w;
+                                                           w.Geschlecht = sexFemale;
+                                                           db.insert(w);
+                                                           TEheRec rec;
+                                                           rec.Mann = hans;
+                                                           rec.Frau = w.Id;
+                                                           db.insertMarriage(rec);
+                                                         }},
+                                           ElsewhereCase{"MarriageDeleted",
+                                                         [](TAhnenDB& db, int, int, int) {
+                                                           auto rec = db.getMarriage(1);
+                                                           db.deleteMarriage(*rec);
+                                                         }},
+                                           ElsewhereCase{"LinkAdded",
+                                                         [](TAhnenDB& db, int hans, int anna, int) {
+                                                           TLink l;
+                                                           l.Id1 = hans;
+                                                           l.Id2 = anna;
+                                                           l.Text = "Nachbarin";
+                                                           db.insertLink(l);
+                                                         }},
+                                           ElsewhereCase{"PersonDeleted", [](TAhnenDB& db, int hans, int,
+                                                                             int) { db.DeletePersonCascade(hans); }}),
+                         NameCases(&ElsewhereCase::name));
 
 TEST_F(SaveUndoTest, ChangesToOtherPersonsDoNotStandInTheWay) {
   const TSaveUndo undo = Save();

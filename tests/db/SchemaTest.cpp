@@ -48,9 +48,9 @@ TEST_F(OpeningTest, OpeningLogsItsDiagnostics) {
   TAhnenDB db(NewDatabase());
   ASSERT_EQ(host.logLines.size(), 5u);
   EXPECT_EQ(host.logLines[0].rfind("Time needed: ", 0), 0u);
-  EXPECT_EQ(host.logLines[1], "GeburtQuelle has length 30");
-  EXPECT_EQ(host.logLines[2], "Ort has length 80");
-  EXPECT_EQ(host.logLines[3], "Name has length 40");
+  EXPECT_EQ(host.logLines[1], "GeburtQuelle has length 4000");
+  EXPECT_EQ(host.logLines[2], "Ort has length 250");
+  EXPECT_EQ(host.logLines[3], "Name has length 400");
   EXPECT_EQ(host.logLines[4], "Current Default Language driver is SQLite " + TSqliteConnection::Version());
   EXPECT_FALSE(db.KeywordTableCreated);
   for (TableId id : AllTables()) EXPECT_EQ(db.RecordCount(id), 0);

@@ -184,13 +184,13 @@ void TPersonStdView::CopyMarriageBack() {
   for (TRDatum* d : {HeiratDat, ScheidDat})
     if (d->InEntryMode()) d->ApplyEntry();
   p.Verheiratet = Verheiratet->isChecked();
-  p.HeiratOrt = Cut(HeiratOrt->Text(), 30);
-  p.HeiratQuelle = Cut(HeiratQuelle->Text(), 30);
+  p.HeiratOrt = Cut(HeiratOrt->Text(), TableId::Ehe, "HeiratOrt");
+  p.HeiratQuelle = Cut(HeiratQuelle->Text(), TableId::Ehe, "HeiratQuelle");
   p.Heirat = HeiratDat->Datum();
   p.HeiratZusatz = HeiratZusatz->Zusatz();
   p.Geschieden = Geschieden->isChecked();
-  p.ScheidungOrt = Cut(ScheidOrt->Text(), 30);
-  p.ScheidungQuelle = Cut(Scheidquelle->Text(), 30);
+  p.ScheidungOrt = Cut(ScheidOrt->Text(), TableId::Ehe, "ScheidungOrt");
+  p.ScheidungQuelle = Cut(Scheidquelle->Text(), TableId::Ehe, "ScheidungQuelle");
   p.Scheidung = ScheidDat->Datum();
   p.ScheidungZusatz = ScheidZusatz->Zusatz();
   p.Kommentar.clear();
@@ -255,7 +255,7 @@ void TPersonStdView::SetMarriedName(const std::string& text) {
   UpdateCaption();
 }
 
-std::string TPersonStdView::MarriedName() const { return Cut(Famname->Text(), 40); }
+std::string TPersonStdView::MarriedName() const { return Cut(Famname->Text(), TableId::Person, "Famname"); }
 
 void TPersonStdView::EheDragDrop(int personId) {
   if (!person_ || ReadOnly() || !AhnenDB) return;

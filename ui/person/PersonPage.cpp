@@ -15,6 +15,7 @@
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "db/LifeEvents.h"
+#include "db/PersonRows.h"
 #include "db/Relations.h"
 #include "ui/person/PersonStdViewPrivate.h"
 #include "ui/widgets/ControlBuilder.h"
@@ -27,6 +28,10 @@
 namespace pview {
 
 std::string Cut(const QString& text, int width) { return utf8::Truncate(FromQ(text), static_cast<std::size_t>(width)); }
+
+std::string Cut(const QString& text, TableId table, const char* column) {
+  return Cut(text, static_cast<int>(FieldWidth(table, column)));
+}
 
 TListCombo* Combo(QWidget* parent, const char* name, THelperList list, bool startWithUpper) {
   auto* c = new TListCombo(parent, list);
@@ -122,8 +127,8 @@ void ShowEvent(const TPersonDetail& d, TLifeEvent event, const TEventBoxes& b) {
 
 void TakeEvent(TPersonDetail& d, TLifeEvent event, const TEventBoxes& b) {
   const TLifeEventDef& e = LifeEventOf(event);
-  d.*e.place = Cut(b.ort->Text(), 30);
-  d.*e.source = Cut(b.quelle->Text(), 30);
+  d.*e.place = Cut(b.ort->Text(), TableId::Person, e.placeColumn);
+  d.*e.source = Cut(b.quelle->Text(), TableId::Person, e.sourceColumn);
   d.*e.qualifier = b.zusatz->Zusatz();
 }
 
@@ -328,12 +333,12 @@ void TPersonStdView::LoadDetailsPage() {
 
 void TPersonStdView::CopyHeaderToRecord() {
   TPersonDetail& d = *Detail();
-  d.Nachname = Cut(Nachname->Text(), 40);
-  d.Famname = Cut(Famname->Text(), 40);
-  d.Vorname = Cut(Vorname->Text(), 40);
+  d.Nachname = Cut(Nachname->Text(), TableId::Person, "Nachname");
+  d.Famname = Cut(Famname->Text(), TableId::Person, "Famname");
+  d.Vorname = Cut(Vorname->Text(), TableId::Person, "Vorname");
   d.Geburt = GeburtDat->Datum();
   d.Tod = TodDat->Datum();
-  d.Ort = Cut(Ort->Text(), 80);
+  d.Ort = Cut(Ort->Text(), TableId::Person, "Ort");
   if (Mann->isChecked()) d.Geschlecht = sexMale;
   if (Frau->isChecked()) d.Geschlecht = sexFemale;
 }
@@ -341,11 +346,11 @@ void TPersonStdView::CopyHeaderToRecord() {
 void TPersonStdView::CopyPersonPagesToRecord() {
   TPersonDetail& d = *Detail();
   if (loaded_[ppPerson]) {
-    d.Buergerort = Cut(Buergerort->Text(), 80);
+    d.Buergerort = Cut(Buergerort->Text(), TableId::Person, "Buergerort");
     TakeEvent(d, TLifeEvent::Geburt, {GeburtZusatz, GeburtOrt, GeburtQuelle});
     TakeEvent(d, TLifeEvent::Tod, {TodZusatz, TodOrt, TodQuelle});
-    d.Ausbildung = Cut(Ausbildung->Text(), 70);
-    d.Beruf = Cut(Beruf->Text(), 70);
+    d.Ausbildung = Cut(Ausbildung->Text(), TableId::Person, "Ausbildung");
+    d.Beruf = Cut(Beruf->Text(), TableId::Person, "Beruf");
     d.Kommentar = LinesOf(Kommentar);
   }
   if (loaded_[ppDetails]) {
@@ -354,17 +359,17 @@ void TPersonStdView::CopyPersonPagesToRecord() {
     d.Taufe = TaufDat->Datum();
     d.Bestattung = BestattDat->Datum();
     d.Korrespondenz = Korrespondenz->isChecked();
-    d.Strasse = Cut(Strasse->text(), 60);
-    d.PLZ = Cut(PLZ->text(), 10);
-    d.AdressOrt = Cut(AdressOrt->Text(), 30);
-    d.Land = Cut(Land->Text(), 20);
-    d.Telefon = Cut(Telefon->text(), 20);
-    d.Religion = Cut(Religion->Text(), 20);
-    d.KarteiNr = Cut(KarteiNr->text(), 20);
+    d.Strasse = Cut(Strasse->text(), TableId::Person, "Strasse");
+    d.PLZ = Cut(PLZ->text(), TableId::Person, "PLZ");
+    d.AdressOrt = Cut(AdressOrt->Text(), TableId::Person, "AdressOrt");
+    d.Land = Cut(Land->Text(), TableId::Person, "Land");
+    d.Telefon = Cut(Telefon->text(), TableId::Person, "Telefon");
+    d.Religion = Cut(Religion->Text(), TableId::Person, "Religion");
+    d.KarteiNr = Cut(KarteiNr->text(), TableId::Person, "KarteiNr");
     // The field keeps the box's line breaks, as an import puts them there
     // and the export writes them as continuation lines.
-    d.Quelle = Cut(Quelle->toPlainText(), 100);
-    d.Todesursache = Cut(Todesursache->text(), 30);
+    d.Quelle = Cut(Quelle->toPlainText(), TableId::Person, "Quelle");
+    d.Todesursache = Cut(Todesursache->text(), TableId::Person, "Todesursache");
   }
 }
 
@@ -387,4 +392,4 @@ void TPersonStdView::SexClicked(int sex) {
   PersonFieldChanged();
 }
 
-std::string TPersonStdView::CurrentSurname() const { return Cut(Nachname->Text(), 40); }
+std::string TPersonStdView::CurrentSurname() const { return Cut(Nachname->Text(), TableId::Person, "Nachname"); }

@@ -303,8 +303,8 @@ void TPersonStdView::UpdateCaption() {
   if (!person_) return;
   // The caption follows the header as typed, before it is saved.
   TPerson shown = *person_;
-  shown.Vorname = pview::Cut(Vorname->Text(), 40);
-  shown.Nachname = pview::Cut(Nachname->Text(), 40);
+  shown.Vorname = pview::Cut(Vorname->Text(), TableId::Person, "Vorname");
+  shown.Nachname = pview::Cut(Nachname->Text(), TableId::Person, "Nachname");
   shown.Famname = pview::Cut(Famname->Text(), 40);
   shown.Geburt = GeburtDat->Datum();
   shown.Tod = TodDat->Datum();

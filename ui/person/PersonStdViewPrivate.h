@@ -3,6 +3,8 @@
 // Not for other windows.
 #pragma once
 
+#include "db/Schema.h"
+
 #include <exception>
 
 #include "core/Prompter.h"
@@ -38,6 +40,8 @@ namespace pview {
 
 // Maximum characters kept when saving, by field.
 std::string Cut(const QString& text, int width);
+// The text cut to the width of its column, as the table would store it.
+std::string Cut(const QString& text, TableId table, const char* column);
 
 TListCombo* Combo(QWidget* parent, const char* name, THelperList list, bool startWithUpper);
 TREdit* Edit(QWidget* parent, const char* name, bool startWithUpper = false);

@@ -100,7 +100,8 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
   }
 
   // Typing stops at the width of the field's column, so that the user sees
-  // where the text ends; the sources box keeps its line breaks.
+  // where the text ends; the sources box keeps its line breaks and takes a
+  // long citation whole.
   void typedTextStopsAtTheColumnWidthAndSourcesKeepTheirLines() {
     const QString project = Project();
     auto w = std::make_unique<TDeskView>();
@@ -116,10 +117,10 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
     QTest::qWait(20);
     const int id = view->GetPersonId();
     ClickOn(view->findChild<QWidget*>(QStringLiteral("Vorname")));
-    TypeIntoFocus(QString(45, QChar('a')));
+    TypeIntoFocus(QString(405, QChar('a')));
     // The first letter is a capital, as the field makes it.
-    const QString forty = "A" + QString(39, QChar('a'));
-    QCOMPARE(view->findChild<QComboBox*>(QStringLiteral("Vorname"))->currentText(), forty);
+    const QString full = "A" + QString(399, QChar('a'));
+    QCOMPARE(view->findChild<QComboBox*>(QStringLiteral("Vorname"))->currentText(), full);
     // The sources box is on the details page: its tab is clicked.
     auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControl"));
     QTabBar* bar = tabs->tabBar();
@@ -129,11 +130,11 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
     KeyIntoFocus(Qt::Key_Return);
     TypeIntoFocus("S. 12" + QString(100, QChar('x')));
     const QString box = view->findChild<QPlainTextEdit*>(QStringLiteral("Quelle"))->toPlainText();
-    QCOMPARE(box.size(), 100);
+    QCOMPARE(box, "KB Bern 1850\nS. 12" + QString(100, QChar('x')));
     ClickOn(view->findChild<QWidget*>(QStringLiteral("SaveBtn")));
     QVERIFY(env_->prompter.asked.empty());
     const auto p = AhnenDB->getPersonDetail(id);
-    QCOMPARE(QString::fromStdString(p->Vorname), forty);
+    QCOMPARE(QString::fromStdString(p->Vorname), full);
     QCOMPARE(QString::fromStdString(p->Quelle), box);
     QVERIFY(QString::fromStdString(p->Quelle).startsWith("KB Bern 1850\nS. 12"));
     w->close();
