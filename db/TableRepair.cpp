@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/Paths.h"
+#include "core/TextCase.h"
 #include "db/PageSalvage.h"
 #include "db/Sqlite.h"
 
@@ -28,13 +29,13 @@ bool IsText(FieldType t) { return t == FieldType::Alpha || t == FieldType::Memo;
 class TRowReader {
  public:
   TRowReader(TSqliteConnection& c, const TTableDef& def, TRows& rows)
-      : c_(c), def_(def), rows_(rows), from_(" FROM " + Quote(def.table)) {}
+      : c_(c), def_(def), rows_(rows), from_(" FROM " + Quote(def.table)), columns_(ReadColumns(c, def)) {}
 
   // Ascending from rowid > after; true when the end was reached. last: the
   // last rowid read (unchanged when none).
   bool Forward(long long after, long long& last) {
     try {
-      TStatement st(c_, "SELECT rowid, " + ColumnList(def_) + from_ + " WHERE rowid > ? ORDER BY rowid");
+      TStatement st(c_, "SELECT rowid, " + columns_ + from_ + " WHERE rowid > ? ORDER BY rowid");
       st.Bind(1, static_cast<std::int64_t>(after));
       while (st.Step()) {
         last = st.Int64(0);
@@ -50,7 +51,7 @@ class TRowReader {
   // read yet; stops quietly at the first damage.
   void Backward(long long upTo, long long floor) {
     try {
-      TStatement st(c_, "SELECT rowid, " + ColumnList(def_) + from_ + " WHERE rowid <= ? ORDER BY rowid DESC");
+      TStatement st(c_, "SELECT rowid, " + columns_ + from_ + " WHERE rowid <= ? ORDER BY rowid DESC");
       st.Bind(1, static_cast<std::int64_t>(upTo));
       while (st.Step()) {
         const long long id = st.Int64(0);
@@ -88,10 +89,32 @@ class TRowReader {
     rows_[st.Int64(0)] = std::move(row);
   }
 
+  // The columns to select, qualified by the table: a name SQLite does not
+  // find is an error then, never read as a text of that name. A column an
+  // older table does not have yet (the file's own schema says so) reads as
+  // empty.
+  static std::string ReadColumns(TSqliteConnection& c, const TTableDef& def) {
+    std::vector<std::string> have;
+    try {
+      TStatement info(c, "PRAGMA table_info(" + Quote(def.table) + ")");
+      while (info.Step()) have.push_back(info.Text(1));
+    } catch (const EDatabaseError&) {
+      have.clear();
+    }
+    std::string cols;
+    for (const TFieldDef& f : def.fields) {
+      const bool known = have.empty() || std::any_of(have.begin(), have.end(),
+                                                     [&](const std::string& name) { return SameText(name, f.name); });
+      cols += (cols.empty() ? "" : ", ") + (known ? Quote(def.table) + "." + Quote(f.name) : std::string("NULL"));
+    }
+    return cols;
+  }
+
   TSqliteConnection& c_;
   const TTableDef& def_;
   TRows& rows_;
   std::string from_;
+  std::string columns_;
 };
 
 void RemakeIndexes(TSqliteConnection& c, const TTableDef& def) {

@@ -20,6 +20,7 @@
 #include "core/TextFile.h"
 #include "db/PersonRows.h"
 #include "db/Repair.h"
+#include "db/TableRepair.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -299,6 +300,33 @@ TEST_F(RepairTest, AMissingTableIsMadeAgainEmptyAndTheOthersRepaired) {
   EXPECT_TRUE(IntegrityProblem(TableFilePath(DbDir(), "Link.DB"), TableId::Link).empty());
   OpenProject(project);
   EXPECT_EQ(db().RecordCount(TableId::Link), 0);
+}
+
+// A register made before it had its later columns counts as damaged: it is
+// rebuilt with its rows, and a column it lacked stays empty instead of
+// holding the column's name.
+TEST_F(RepairTest, AnOlderRegisterKeepsItsRowsAndGainsEmptyColumns) {
+  Close();
+  const std::string file = TableFilePath(DbDir(), "source.DB");
+  fs::remove(file);
+  {
+    TSqliteConnection c(file, true);
+    c.Exec(
+        "CREATE TABLE \"Sources\" (\"AutoInc\" INTEGER PRIMARY KEY AUTOINCREMENT, \"key\" VARCHAR(80), "
+        "\"text\" VARCHAR(255))");
+    c.Exec("INSERT INTO \"Sources\" VALUES (3, 'KB Bern', 'Kirchenbuch Bern')");
+  }
+  const TTableRepairReport r = RepairTable(DbDir(), TableId::Source);
+  EXPECT_TRUE(r.rebuilt);
+  TSqliteConnection c(file, false);
+  TStatement st(c, "SELECT \"AutoInc\", \"key\", \"text\", \"author\", \"note\" FROM \"Sources\"");
+  ASSERT_TRUE(st.Step());
+  EXPECT_EQ(st.Int(0), 3);
+  EXPECT_EQ(st.Text(1), "KB Bern");
+  EXPECT_EQ(st.Text(2), "Kirchenbuch Bern");
+  EXPECT_TRUE(st.IsNull(3));
+  EXPECT_TRUE(st.IsNull(4));
+  EXPECT_FALSE(st.Step());
 }
 
 // Ehe.DB that is a folder cannot be opened, made again or replaced; the
