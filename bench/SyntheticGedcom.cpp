@@ -32,6 +32,14 @@ const std::vector<const char*> kOccupations = {"Bauer",      "Bäcker",  "Mülle
 const char* const kQualifiers[] = {"", "", "", "", "", "ABT ", "BEF ", "AFT ", "EST "};
 const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
+// A citation of one of the source records (one per place), its page and
+// quality taken from n, so that it draws nothing.
+void CiteSource(TGedWriter& w, int level, int n) {
+  w.Line(level, "SOUR", "@S" + std::to_string(n % static_cast<int>(kPlaces.size()) + 1) + "@");
+  w.Line(level + 1, "PAGE", "S. " + std::to_string(n % 700 + 1) + ", Nr. " + std::to_string(n % 37 + 1));
+  w.Line(level + 1, "QUAY", std::to_string(n % 4));
+}
+
 struct TPersonPlan {
   int sex = sexMale;
   const char* surname = "";
@@ -132,11 +140,21 @@ TSyntheticGedcomCounts WriteSyntheticGedcom(const std::string& path, const TSynt
     w.Line(0, "INDI", {}, "@I" + std::to_string(id) + "@");
     w.Line(1, "NAME", name + " /" + p.surname + "/");
     w.Line(1, "SEX", SexLetter(p.sex));
+    int eventNo = 0;
     const auto event = [&](const char* tag, int year, bool source) {
       w.Line(1, tag);
       w.Line(2, "DATE", Date(r, year));
       w.Line(2, "PLAC", r.Pick(kPlaces));
-      if (source) w.Line(2, "SOUR", "Kirchenbuch " + std::string(r.Pick(kPlaces)));
+      // The draw is made in every mode, so that the persons stay the same.
+      const std::string inlineSource = source ? "Kirchenbuch " + std::string(r.Pick(kPlaces)) : std::string();
+      switch (size.citations) {
+        case TSyntheticGedcomSize::Citations::InlineTexts:
+          if (source) w.Line(2, "SOUR", inlineSource);
+          break;
+        case TSyntheticGedcomSize::Citations::OnePerEvent: CiteSource(w, 2, id * 4 + eventNo); break;
+        case TSyntheticGedcomSize::Citations::None: break;
+      }
+      ++eventNo;
     };
     // The same draws in both files, only their odds differ: the rich file
     // has the plain one's persons and families.
@@ -165,11 +183,18 @@ TSyntheticGedcomCounts WriteSyntheticGedcom(const std::string& path, const TSynt
     w.Line(1, "MARR");
     w.Line(2, "DATE", Date(r, fam.year));
     w.Line(2, "PLAC", r.Pick(kPlaces));
+    if (size.citations == TSyntheticGedcomSize::Citations::OnePerEvent) CiteSource(w, 2, static_cast<int>(f));
     if (r.Chance(0.05)) {
       w.Line(1, "DIV");
       w.Line(2, "DATE", Date(r, fam.year + 5 + r.Below(20)));
     }
   }
+  if (size.citations == TSyntheticGedcomSize::Citations::OnePerEvent)
+    for (std::size_t s = 0; s < kPlaces.size(); ++s) {
+      w.Line(0, "SOUR", {}, "@S" + std::to_string(s + 1) + "@");
+      w.Line(1, "TITL", std::string("Kirchenbuch ") + kPlaces[s]);
+      w.Line(1, "AUTH", "Pfarramt");
+    }
   w.Line(0, "TRLR");
   out.flush();
   if (!out) throw EInOutError("\"" + path + "\" kann nicht geschrieben werden.");

@@ -12,6 +12,10 @@ struct TSyntheticGedcomSize {
   int persons = 100000;
   unsigned seed = 20261211;
   bool rich = false;
+  // How the events cite: as today's texts (inline sources, at the odds of
+  // plain or rich), by one citation of a source record on every event (page
+  // and quality), or not at all. The persons and families stay the same.
+  enum class Citations { InlineTexts, OnePerEvent, None } citations = Citations::InlineTexts;
 };
 
 struct TSyntheticGedcomCounts {

@@ -1,7 +1,7 @@
 // synthetic_gedcom: writes the benches' synthetic GEDCOM file without
 // importing it, for timing whole processes (ovtool import under
 // /usr/bin/time) and for comparisons with other programs.
-//   synthetic_gedcom --out FILE [--persons N] [--rich]
+//   synthetic_gedcom --out FILE [--persons N] [--rich] [--citations]
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -13,6 +13,10 @@ int main(int argc, char* argv[]) {
   TSyntheticGedcomSize size;
   std::string out;
   ReadOptions(argc, argv, [&](const std::string& a, const char* value) {
+    if (a == "--citations") {
+      size.citations = TSyntheticGedcomSize::Citations::OnePerEvent;
+      return false;
+    }
     if (a == "--rich") {
       size.rich = true;
       return false;
@@ -26,7 +30,7 @@ int main(int argc, char* argv[]) {
     return true;
   });
   if (out.empty() || size.persons <= 0) {
-    std::cerr << "synthetic_gedcom --out FILE [--persons N] [--rich]\n";
+    std::cerr << "synthetic_gedcom --out FILE [--persons N] [--rich] [--citations]\n";
     return 2;
   }
   try {
