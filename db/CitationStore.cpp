@@ -48,16 +48,16 @@ const TGivenCitations* Given(const std::vector<TGivenCitations>& given, TSourceF
 
 // changed(text) says whether the field's text may differ from its citations.
 template <class R, class Changed>
-void Store(TAhnenDB& db, R& record, const std::vector<TFieldOf<R>>& fields, const TCitationOwner& base,
+void Store(TAhnenDB& db, R& record, const std::vector<TFieldOf<R>>& fields, const TCitationOwner& base, bool fresh,
            Changed changed) {
   for (const auto& f : fields) {
     TCitationOwner owner = base;
     owner.field = f.field;
     if (const TGivenCitations* g = Given(record.Citations, f.field)) {
       std::vector<TCitation> citations = g->citations;
-      WriteCitations(db, owner, citations);
+      WriteCitations(db, owner, citations, fresh);
     } else if (changed(f.member)) {
-      MatchCitationsToText(db, owner, record.*f.member);
+      MatchCitationsToText(db, owner, record.*f.member, fresh);
     }
   }
   record.Citations.clear();
@@ -70,13 +70,13 @@ void TakeGivenCitationTexts(TEheRec& marriage) { TakeTexts(marriage, MarriageFie
 void TakeGivenCitationTexts(TDiverses& entry) { TakeTexts(entry, EntryFields()); }
 
 void StorePersonCitations(TAhnenDB& db, TPersonDetail& person, const TPersonDetail& before, bool isNew) {
-  Store(db, person, PersonFields(), PersonSource(person.Id, TSourceField::Quelle),
+  Store(db, person, PersonFields(), PersonSource(person.Id, TSourceField::Quelle), isNew,
         [&](std::string TPersonDetail::*m) { return isNew ? !(person.*m).empty() : person.*m != before.*m; });
 }
 
 void StoreMarriageCitations(TAhnenDB& db, TEheRec& marriage, bool isNew) {
   // The row before is not at hand: a field is compared with its citations, one read.
-  Store(db, marriage, MarriageFields(), MarriageSource(marriage.Id, TSourceField::HeiratQuelle),
+  Store(db, marriage, MarriageFields(), MarriageSource(marriage.Id, TSourceField::HeiratQuelle), isNew,
         [&](std::string TEheRec::*m) { return !isNew || !(marriage.*m).empty(); });
 }
 
@@ -87,6 +87,6 @@ void StoreEntryCitations(TAhnenDB& db, TDiverses& entry, const TDiverses& before
                                    std::to_string(static_cast<int>(TSourceField::EntryQuelle));
     db.CachedStatic(sql).Bind(1, entry.Id).Bind(2, entry.AutoInc).Run();
   }
-  Store(db, entry, EntryFields(), EntrySource(entry.Id, entry.AutoInc),
+  Store(db, entry, EntryFields(), EntrySource(entry.Id, entry.AutoInc), false,
         [&](std::string TDiverses::*m) { return entry.*m != before.*m; });
 }

@@ -94,7 +94,7 @@ std::vector<TCitation> ReadCitations(TAhnenDB& db, const TCitationOwner& owner) 
   return out;
 }
 
-void WriteCitations(TAhnenDB& db, const TCitationOwner& owner, std::vector<TCitation>& citations) {
+void WriteCitations(TAhnenDB& db, const TCitationOwner& owner, std::vector<TCitation>& citations, bool fresh) {
   static const std::string remove = "DELETE FROM " + Facts() + " AS f WHERE " + kOwner;
   static const std::string insert =
       "INSERT INTO " + Facts() +
@@ -102,7 +102,7 @@ void WriteCitations(TAhnenDB& db, const TCitationOwner& owner, std::vector<TCita
       "\"location\", \"Order\", \"AutoInc\", \"datumZusatz\") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, "
       "?12, ?13, 0)";
   TTransaction tx(db.Connection());
-  {
+  if (!fresh) {
     TStatement& st = db.CachedStatic(remove);
     BindOwner(st, owner);
     st.Run();
@@ -126,7 +126,12 @@ void WriteCitations(TAhnenDB& db, const TCitationOwner& owner, std::vector<TCita
   tx.Commit();
 }
 
-void MatchCitationsToText(TAhnenDB& db, const TCitationOwner& owner, const std::string& text) {
+void MatchCitationsToText(TAhnenDB& db, const TCitationOwner& owner, const std::string& text, bool fresh) {
+  if (fresh) {
+    std::vector<TCitation> citations = CitationsFromText(text);
+    if (!citations.empty()) WriteCitations(db, owner, citations, true);
+    return;
+  }
   std::vector<TCitation> existing = ReadCitations(db, owner);
   if (Norm(CitationsText(existing)) == Norm(text)) return;
   std::string separator;

@@ -28,12 +28,13 @@ TSourceField SourceFieldOfColumn(const char* column);
 // In their order, each with its source's short title.
 std::vector<TCitation> ReadCitations(TAhnenDB& db, const TCitationOwner& owner);
 // Replaces the field's citations; a citation without a source finds or adds
-// its title in the register. Their ids and sources are filled in.
-void WriteCitations(TAhnenDB& db, const TCitationOwner& owner, std::vector<TCitation>& citations);
+// its title in the register. Their ids and sources are filled in. fresh: the
+// field's record was just made and has none yet (spares the search).
+void WriteCitations(TAhnenDB& db, const TCitationOwner& owner, std::vector<TCitation>& citations, bool fresh = false);
 // Brings the field's citations in line with its text: a citation whose text
 // is still there (blanks aside) keeps all it holds, a new part of the text
 // becomes a citation of a register record, a part no longer there goes.
-void MatchCitationsToText(TAhnenDB& db, const TCitationOwner& owner, const std::string& text);
+void MatchCitationsToText(TAhnenDB& db, const TCitationOwner& owner, const std::string& text, bool fresh = false);
 
 void DeletePersonCitations(TAhnenDB& db, int person);  // its fields and its entries'
 void DeleteMarriageCitations(TAhnenDB& db, int marriage);
