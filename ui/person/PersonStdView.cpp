@@ -303,12 +303,12 @@ void TPersonStdView::UpdateCaption() {
   if (!person_) return;
   // The caption follows the header as typed, before it is saved.
   TPerson shown = *person_;
-  shown.Vorname = pview::Cut(Vorname->Text(), 40);
-  shown.Nachname = pview::Cut(Nachname->Text(), 40);
-  shown.Famname = pview::Cut(Famname->Text(), 40);
+  shown.Vorname = pview::Cut(Vorname, Vorname->Text());
+  shown.Nachname = pview::Cut(Nachname, Nachname->Text());
+  shown.Famname = pview::Cut(Famname, Famname->Text());
   shown.Geburt = GeburtDat->Datum();
   shown.Tod = TodDat->Datum();
-  shown.Ort = pview::Cut(Ort->Text(), 80);
+  shown.Ort = pview::Cut(Ort, Ort->Text());
   setWindowTitle(CaptionPrefix() + ToQ(shown.listText()));
 }
 

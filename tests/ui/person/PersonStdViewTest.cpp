@@ -132,10 +132,10 @@ class PersonStdViewTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("width");
-    QTest::newRow("Nachname") << "Nachname" << int(ppPerson) << 40;
-    QTest::newRow("Ort") << "Ort" << int(ppPerson) << 80;
-    QTest::newRow("Beruf") << "Beruf" << int(ppPerson) << 70;
-    QTest::newRow("GeburtOrt") << "GeburtOrt" << int(ppPerson) << 30;
+    QTest::newRow("Nachname") << "Nachname" << int(ppPerson) << 400;
+    QTest::newRow("Ort") << "Ort" << int(ppPerson) << 250;
+    QTest::newRow("Beruf") << "Beruf" << int(ppPerson) << 250;
+    QTest::newRow("GeburtOrt") << "GeburtOrt" << int(ppPerson) << 250;
     QTest::newRow("PLZ") << "PLZ" << int(ppDetails) << 10;
     QTest::newRow("Land") << "Land" << int(ppDetails) << 20;
   }
