@@ -106,6 +106,9 @@ TZitateDlg::TZitateDlg(QWidget* parent, const QString& caption, std::vector<TCit
   QPushButton* cancel = Button(this, "AbbrechenBtn", "Abbrechen");
   buttons->addButton(ok, QDialogButtonBox::AcceptRole);
   buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+  // Return takes the whole dialog, never one of the list's commands.
+  for (QPushButton* b : {add_, remove_, up_, down_, newSource_, cancel}) b->setAutoDefault(false);
+  ok->setDefault(true);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addWidget(buttons);

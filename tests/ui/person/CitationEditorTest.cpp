@@ -3,53 +3,24 @@
 // typing part of its title, page and quality typed, stored by the view's
 // save; a further citation, cancelling, a citation without source, text
 // typed into the field afterwards; and long texts stored whole.
+#include <QDialog>
 #include <QToolButton>
-#include <functional>
 #include <map>
 
 #include "core/Sex.h"
 #include "db/Citations.h"
 #include "db/SourceRegister.h"
+#include "tests/ui/support/DialogScript.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
 #include "tests/ui/support/UserInput.h"
-#include "ui/person/ZitateDlg.h"
 
 using namespace pvtest;
 using uitest::ClickOn;
+using uitest::TDialogScript;
 using uitest::KeyIntoFocus;
 using uitest::TypeIntoFocus;
 
 namespace {
-
-// The modal dialogs to come, answered by object name: each is shown and
-// active as exec() leaves it, then driven by its steps; its result goes back.
-class TDialogScript {
- public:
-  std::map<QString, std::function<void(QDialog&)>> steps;
-  QStringList seen;
-
-  TDialogScript() {
-    SetDialogRunner([this](QDialog& d) {
-      seen << d.objectName();
-      const auto step = steps.find(d.objectName());
-      if (step == steps.end()) {
-        QTest::qFail(qPrintable("unexpected dialog " + d.objectName()), __FILE__, __LINE__);
-        return int(QDialog::Rejected);
-      }
-      QWidget* before = QApplication::activeWindow();
-      d.show();
-      QApplication::setActiveWindow(&d);
-      if (!QTest::qWaitForWindowActive(&d)) qWarning("dialog not active");
-      step->second(d);
-      const int result = d.result();
-      d.hide();
-      // The window system activates the window below again.
-      if (before) QApplication::setActiveWindow(before);
-      return result;
-    });
-  }
-  ~TDialogScript() { SetDialogRunner({}); }
-};
 
 int AddSource(const std::string& title) {
   TSourceRecord r;
