@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -68,7 +69,7 @@ TZitateDlg::TZitateDlg(QWidget* parent, const QString& caption, std::vector<TCit
   completer->setFilterMode(Qt::MatchContains);
   completer->setCompletionMode(QCompleter::PopupCompletion);
   source_->setCompleter(completer);
-  newSource_ = Button(this, "NeueQuelleBtn", "Neue &Quelle...");
+  newSource_ = Button(this, "NeueQuelleBtn", "Neue Que&lle...");
   page_ = Named(new QLineEdit(this), "ZitatSeite");
   page_->setMaxLength(Width(TableId::Fact, "fact"));
   quality_ = Named(new QComboBox(this), "ZitatQualitaet");
@@ -86,7 +87,10 @@ TZitateDlg::TZitateDlg(QWidget* parent, const QString& caption, std::vector<TCit
   sourceRow->addWidget(source_, 1);
   sourceRow->addWidget(newSource_);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Quelle"), sourceRow);
+  // A row of two takes no buddy by itself: the label names the source field.
+  auto* sourceLabel = new QLabel(QStringLiteral("&Quelle"), this);
+  sourceLabel->setBuddy(source_);
+  form->addRow(sourceLabel, sourceRow);
   form->addRow(QStringLiteral("&Seite"), page_);
   form->addRow(QStringLiteral("Qualit&ät"), quality_);
   form->addRow(QStringLiteral("&Datum"), date_);

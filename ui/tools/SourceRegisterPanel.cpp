@@ -96,7 +96,10 @@ TSourceRegisterPanel::TSourceRegisterPanel(QWidget* parent) : QWidget(parent) {
   uses_->setHeaderLabels({QStringLiteral("Person"), QStringLiteral("Feld"), QStringLiteral("Seite")});
   uses_->setRootIsDecorated(false);
   uses_->setSelectionMode(QAbstractItemView::SingleSelection);
+  uses_->header()->setStretchLastSection(false);
   uses_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  uses_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  uses_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   save_ = Button(this, "RegSpeichernBtn", "&Speichern");
   new_ = Button(this, "RegNeuBtn", "&Neue Quelle...");
   merge_ = Button(this, "RegZusammenfuehrenBtn", "Zusammen&führen...");
