@@ -249,6 +249,8 @@ class TPersonStdView : public TAhnenView {
   std::vector<TDiverseRowEdit> DiverseRowEdits() const;
   // What the save made of them: rows of deleted entries go.
   void TakeDiverseRowEdits(std::vector<TDiverseRowEdit>& rows);
+  // The citation editor on a row's entry.
+  void EditEntryCitations(TDiverseComp& row);
 
   // Citations of the source fields (CitationFields.cpp): the field in a row
   // with the button that opens the citation editor on it.

@@ -346,6 +346,63 @@ class CitationEditorTest : public QObject {
     Discard(view);
   }
 
+  // A free-form entry's citations, of a row with a stored entry and of a
+  // row typed now, both stored with the entry by the view's save.
+  void entryCitationsAreStoredWithTheEntry_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("stored entry") << 1 << "" << "Hobby"
+                                  << "Geige";
+    QTest::newRow("new entry") << 0 << "Anni"
+                               << "Spitzname"
+                               << "Anni";
+  }
+  void entryCitationsAreStoredWithTheEntry() {
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    TDatabase db({{"DiversesRegister", "0", "Spitzname"}});
+    const int id = NewPerson("Anna", "Meier", sexFemale);
+    TDiverses hobby;
+    hobby.Id = id;
+    hobby.Title = "Hobby";
+    hobby.Text = "Geige";
+    AhnenDB->insertDiverses(hobby);
+    TPersonStdView* view = OpenView(id);
+    ShowPage(view, ppDiverses);
+    if (!typed.isEmpty()) TypeAtEnd(Child<QLineEdit>(view, qPrintable(QString("DiversesEdit%1").arg(row))), typed);
+
+    TDialogScript script;
+    script.steps["ZitateDlg"] = [&](QDialog& d) {
+      QCOMPARE(d.windowTitle(), "Zitate: " + title);
+      TypeIntoFocus("Vereinsregister");
+      TypeAtEnd(Child<QLineEdit>(&d, "ZitatSeite"), "Nr. 9");
+      ClickOn(Child<QPushButton>(&d, "OkBtn"));
+    };
+    auto* button = Child<QToolButton>(view, qPrintable(QString("DiversesZitate%1").arg(row)));
+    ClickOn(button);
+    QCOMPARE(button->toolTip(), QStringLiteral("Zitate bearbeiten...\nVereinsregister: Nr. 9"));
+    ClickSave(view);
+
+    TPerson p;
+    p.Id = id;
+    const std::unique_ptr<TDiverse> entries = AhnenDB->getDiverse(p);
+    const TDiverses* entry = nullptr;
+    for (const auto& e : *entries)
+      if (ToQ(e->Title) == title) entry = e.get();
+    QVERIFY(entry);
+    QCOMPARE(ToQ(entry->Text), text);
+    QCOMPARE(entry->Quelle, std::string("Vereinsregister: Nr. 9"));
+    const std::vector<TCitation> stored = Stored(EntrySource(id, entry->AutoInc));
+    QCOMPARE(stored.size(), std::size_t{1});
+    QCOMPARE(stored[0].title, std::string("Vereinsregister"));
+    QCOMPARE(stored[0].page, std::string("Nr. 9"));
+    Discard(view);
+  }
+
   // Typed texts are stored as long as their columns take them, no longer.
   void longTextsAreStoredWhole_data() {
     QTest::addColumn<QString>("control");
