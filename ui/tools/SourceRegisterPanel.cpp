@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -151,10 +152,16 @@ TSourceRegisterPanel::TSourceRegisterPanel(QWidget* parent) : QWidget(parent) {
   connect(new_, &QPushButton::clicked, this, [this] { Guarded([this] { NewClick(); }); });
   connect(merge_, &QPushButton::clicked, this, [this] { Guarded([this] { MergeClick(); }); });
   connect(delete_, &QPushButton::clicked, this, [this] { Guarded([this] { DeleteClick(); }); });
-  // Citations come and go with every save of a person, marriage or entry.
+  // Citations come and go with every save of a person, marriage or entry;
+  // a run of saves (a source renamed in many fields) is read once after it.
   const auto changed = [this] {
-    if (isVisible()) Guarded([this] { Refresh(); });
-    else stale_ = true;
+    stale_ = true;
+    if (queued_) return;
+    queued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      queued_ = false;
+      if (isVisible() && stale_) Guarded([this] { Refresh(); });
+    });
   };
   TChangeSignals& events = ChangeSignals();
   connect(&events, &TChangeSignals::personChanged, this, changed);

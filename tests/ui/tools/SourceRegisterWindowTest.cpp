@@ -274,6 +274,35 @@ class SourceRegisterWindowTest : public QObject {
     QCOMPARE(Titles(), (QStringList{"Adressbuch 1900", "Familienbibel"}));
   }
 
+  // A source typed into a person's field and saved there: the register
+  // counts it and lists the person once the save is done.
+  void savedPersonViewReachesTheRegister() {
+    AddSource("Kirchenbuch Bern");
+    PersonCiting("Anna", TSourceField::GeburtQuelle, {Cited("Kirchenbuch Bern", "S. 5")});
+    TPersonDetail hans;
+    hans.Vorname = "Hans";
+    hans.Nachname = "Meier";
+    AhnenDB->insert(hans);
+    TQuellenDlg* window = OpenSources();
+    QVERIFY(window);
+    auto* list = In<QListWidget>(window, "QuellenRegisterListe");
+    ClickRow(list, "Kirchenbuch Bern (1)");
+
+    auto* view = qobject_cast<TPersonStdView*>(desk_->Views()->OpenView(vkPersonData, desk_.get(), hans.Id));
+    QVERIFY(view);
+    auto* field = Child<QComboBox>(view, "TodQuelle");
+    // The click into the view makes the main window active, as the window system does.
+    QApplication::setActiveWindow(desk_.get());
+    QVERIFY(QTest::qWaitForWindowActive(desk_.get()));
+    ClickOn(field);
+    TypeIntoFocus("Kirchenbuch Bern: S. 9");
+    ClickOn(Child<QPushButton>(view, "SaveBtn"));
+
+    QTRY_COMPARE(Rows(list), QStringList{"Kirchenbuch Bern (2)"});
+    QCOMPARE(Rows(In<QTreeWidget>(window, "QuellenVerwendung")).last(),
+             Caption("Hans Meier", hans.Id) + " | Tod | S. 9");
+  }
+
   // The person data view and the sources window open together: a title
   // renamed in the register shows in the view's field at once.
   void titleRenamedReachesTheOpenPersonView() {
