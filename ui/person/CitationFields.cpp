@@ -77,8 +77,7 @@ const std::string* SourceText(const TEheRec& r, TSourceField field) {
 template <class R>
 void MatchGiven(R& record) {
   for (TGivenCitations& g : record.Citations)
-    if (const std::string* text = SourceText(record, g.field))
-      g.citations = CitationsMatchedToText(g.citations, *text);
+    if (const std::string* text = SourceText(record, g.field)) g.citations = CitationsMatchedToText(g.citations, *text);
 }
 
 }  // namespace

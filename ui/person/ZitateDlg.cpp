@@ -25,8 +25,7 @@
 namespace {
 
 // GEDCOM's four grades of certainty, and none given.
-const char* const kQualities[] = {"(keine Angabe)", "0 – unzuverlässig", "1 – fraglich", "2 – sekundär",
-                                  "3 – primär"};
+const char* const kQualities[] = {"(keine Angabe)", "0 – unzuverlässig", "1 – fraglich", "2 – sekundär", "3 – primär"};
 
 int Width(TableId table, const char* column) { return TableDef(table).Field(column)->size; }
 
@@ -259,8 +258,8 @@ void TZitateDlg::accept() {
     list_->setCurrentRow(static_cast<int>(i));
     ShowCurrent();
     Prompter().Ask(PromptKind::Warning,
-                   "Das " + std::to_string(i + 1) + ". Zitat nennt keine Quelle. Wählen Sie eine Quelle oder "
-                   "entfernen Sie das Zitat.",
+                   "Das " + std::to_string(i + 1) +
+                       ". Zitat nennt keine Quelle. Wählen Sie eine Quelle oder entfernen Sie das Zitat.",
                    PromptButtons::Ok);
     source_->setFocus();
     return;

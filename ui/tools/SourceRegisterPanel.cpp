@@ -204,8 +204,8 @@ void TSourceRegisterPanel::Refresh() {
   list_->clear();
   for (const TSourceRecord& r : records_) {
     const auto n = counts.find(r.id);
-    auto* item = new QListWidgetItem(ToQ(r.title) + QStringLiteral(" (%1)").arg(n == counts.end() ? 0 : n->second),
-                                     list_);
+    auto* item =
+        new QListWidgetItem(ToQ(r.title) + QStringLiteral(" (%1)").arg(n == counts.end() ? 0 : n->second), list_);
     item->setData(kIdRole, r.id);
   }
   filling_ = false;
@@ -256,7 +256,7 @@ void TSourceRegisterPanel::ShowRecord() {
   filling_ = false;
   const bool any = shown_ > 0;
   for (QWidget* w : std::initializer_list<QWidget*>{title_, fullTitle_, author_, publication_, repository_,
-                                                     repoAddress_, callNumber_, note_, media_, merge_, delete_})
+                                                    repoAddress_, callNumber_, note_, media_, merge_, delete_})
     w->setEnabled(any);
   new_->setEnabled(AhnenDB != nullptr);
   SetEdited(false);
@@ -277,8 +277,8 @@ void TSourceRegisterPanel::ShowUses() {
     } else {
       caption = AhnenDB->personText(person);
     }
-    auto* item = new QTreeWidgetItem(uses_, {ToQ(caption), QString::fromUtf8(FieldName(o.field)),
-                                             ToQ(use.citation.page)});
+    auto* item =
+        new QTreeWidgetItem(uses_, {ToQ(caption), QString::fromUtf8(FieldName(o.field)), ToQ(use.citation.page)});
     item->setData(0, kIdRole, person);
   }
 }
@@ -347,8 +347,8 @@ void TSourceRegisterPanel::MergeClick() {
   const std::optional<TSourceRecord> target = GetSource(*AhnenDB, kept);
   if (!target) return;
   if (!ConfirmYesNo("Soll die Quelle \"" + gone.title + "\" mit \"" + target->title +
-                    "\" zusammengeführt werden? Ihre Zitate nennen danach \"" + target->title +
-                    "\", und \"" + gone.title + "\" wird gelöscht."))
+                    "\" zusammengeführt werden? Ihre Zitate nennen danach \"" + target->title + "\", und \"" +
+                    gone.title + "\" wird gelöscht."))
     return;
   MergeSources(*AhnenDB, gone.id, kept);
   shown_ = kept;

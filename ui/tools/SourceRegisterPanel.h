@@ -57,7 +57,7 @@ class TSourceRegisterPanel : public QWidget {
   std::vector<TSourceRecord> records_;
   int shown_ = 0;
   bool edited_ = false;
-  bool stale_ = true;   // the tables changed since the last reading
+  bool stale_ = true;    // the tables changed since the last reading
   bool queued_ = false;  // a reading is due once the running command is done
   bool filling_ = false;
 

@@ -16,8 +16,8 @@
 
 using namespace pvtest;
 using uitest::ClickOn;
-using uitest::TDialogScript;
 using uitest::KeyIntoFocus;
+using uitest::TDialogScript;
 using uitest::TypeIntoFocus;
 
 namespace {
@@ -72,11 +72,13 @@ void Retype(QWidget* field, const QString& text) {
 std::string StoredText(TSourceField field, int person, int marriage) {
   const std::unique_ptr<TEheRec> m = AhnenDB->getMarriage(marriage);
   const std::unique_ptr<TPersonDetail> p = AhnenDB->getPersonDetail(person);
-  const std::map<TSourceField, std::string> texts{
-      {TSourceField::Quelle, p->Quelle},           {TSourceField::GeburtQuelle, p->GeburtQuelle},
-      {TSourceField::TaufeQuelle, p->TaufeQuelle}, {TSourceField::TodQuelle, p->TodQuelle},
-      {TSourceField::BestattungQuelle, p->BestattungQuelle}, {TSourceField::HeiratQuelle, m->HeiratQuelle},
-      {TSourceField::ScheidungQuelle, m->ScheidungQuelle}};
+  const std::map<TSourceField, std::string> texts{{TSourceField::Quelle, p->Quelle},
+                                                  {TSourceField::GeburtQuelle, p->GeburtQuelle},
+                                                  {TSourceField::TaufeQuelle, p->TaufeQuelle},
+                                                  {TSourceField::TodQuelle, p->TodQuelle},
+                                                  {TSourceField::BestattungQuelle, p->BestattungQuelle},
+                                                  {TSourceField::HeiratQuelle, m->HeiratQuelle},
+                                                  {TSourceField::ScheidungQuelle, m->ScheidungQuelle}};
   return texts.at(field);
 }
 
@@ -190,8 +192,7 @@ class CitationEditorTest : public QObject {
          {TSourceField::Quelle, TSourceField::GeburtQuelle, TSourceField::TaufeQuelle, TSourceField::TodQuelle,
           TSourceField::BestattungQuelle, TSourceField::HeiratQuelle, TSourceField::ScheidungQuelle}) {
       const bool ofMarriage = each == TSourceField::HeiratQuelle || each == TSourceField::ScheidungQuelle;
-      const std::vector<TCitation> stored =
-          Stored(ofMarriage ? MarriageSource(m.Id, each) : PersonSource(hans, each));
+      const std::vector<TCitation> stored = Stored(ofMarriage ? MarriageSource(m.Id, each) : PersonSource(hans, each));
       if (each != sourceField) {
         QVERIFY2(stored.empty(), qPrintable(QString("field %1").arg(static_cast<int>(each))));
         continue;
@@ -353,7 +354,8 @@ class CitationEditorTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("stored entry") << 1 << "" << "Hobby"
+    QTest::newRow("stored entry") << 1 << ""
+                                  << "Hobby"
                                   << "Geige";
     QTest::newRow("new entry") << 0 << "Anni"
                                << "Spitzname"
