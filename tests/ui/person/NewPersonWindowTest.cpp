@@ -116,10 +116,10 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
     QTest::qWait(20);
     const int id = view->GetPersonId();
     ClickOn(view->findChild<QWidget*>(QStringLiteral("Vorname")));
-    TypeIntoFocus(QString(45, QChar('a')));
-    // The first letter is a capital, as the field makes it.
-    const QString forty = "A" + QString(39, QChar('a'));
-    QCOMPARE(view->findChild<QComboBox*>(QStringLiteral("Vorname"))->currentText(), forty);
+    TypeIntoFocus(QString(405, QChar('a')));
+    // The first letter is a capital, as the field makes it; names take 400.
+    const QString whole = "A" + QString(399, QChar('a'));
+    QCOMPARE(view->findChild<QComboBox*>(QStringLiteral("Vorname"))->currentText(), whole);
     // The sources box is on the details page: its tab is clicked.
     auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControl"));
     QTabBar* bar = tabs->tabBar();
@@ -127,13 +127,14 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
     ClickOn(view->findChild<QWidget*>(QStringLiteral("Quelle")));
     TypeIntoFocus("KB Bern 1850");
     KeyIntoFocus(Qt::Key_Return);
-    TypeIntoFocus("S. 12" + QString(100, QChar('x')));
+    TypeIntoFocus("S. 12" + QString(150, QChar('x')));
+    // Sources take far more than this: nothing of it is cut.
     const QString box = view->findChild<QPlainTextEdit*>(QStringLiteral("Quelle"))->toPlainText();
-    QCOMPARE(box.size(), 100);
+    QCOMPARE(box, "KB Bern 1850\nS. 12" + QString(150, QChar('x')));
     ClickOn(view->findChild<QWidget*>(QStringLiteral("SaveBtn")));
     QVERIFY(env_->prompter.asked.empty());
     const auto p = AhnenDB->getPersonDetail(id);
-    QCOMPARE(QString::fromStdString(p->Vorname), forty);
+    QCOMPARE(QString::fromStdString(p->Vorname), whole);
     QCOMPARE(QString::fromStdString(p->Quelle), box);
     QVERIFY(QString::fromStdString(p->Quelle).startsWith("KB Bern 1850\nS. 12"));
     w->close();
