@@ -163,6 +163,42 @@ class SourceRegisterWindowTest : public QObject {
     QVERIFY(env_->prompter.asked.empty());
   }
 
+  // Another record chosen while one is edited: the edits are stored on
+  // "Ja", dropped on "Nein", and "Abbrechen" keeps the edited one chosen.
+  void editsOfTheChosenRecordWhenAnotherIsChosen_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("storedAuthor");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::newRow("Ja") << int(PromptAnswer::Yes) << "Pfarramt"
+                        << "Kirchenbuch Bern";
+    QTest::newRow("Nein") << int(PromptAnswer::No) << ""
+                          << "Kirchenbuch Bern";
+    QTest::newRow("Abbrechen") << int(PromptAnswer::Cancel) << ""
+                               << "Familienbibel";
+  }
+  void editsOfTheChosenRecordWhenAnotherIsChosen() {
+    QFETCH(int, answer);
+    QFETCH(QString, storedAuthor);
+    QFETCH(QString, shownTitle);
+    const int bibel = AddSource("Familienbibel");
+    AddSource("Kirchenbuch Bern");
+    TQuellenDlg* window = OpenSources();
+    QVERIFY(window);
+    auto* list = In<QListWidget>(window, "QuellenRegisterListe");
+    ClickRow(list, "Familienbibel (0)");
+    Retype(In<QLineEdit>(window, "RegAutor"), "Pfarramt");
+    env_->prompter.answers = {static_cast<PromptAnswer>(answer)};
+    ClickRow(list, "Kirchenbuch Bern (0)");
+
+    QCOMPARE(env_->LastPrompt(), QStringLiteral("Die Änderungen an der Quelle \"Familienbibel\" speichern?"));
+    QCOMPARE(ToQ(GetSource(*AhnenDB, bibel)->author), storedAuthor);
+    QCOMPARE(In<QLineEdit>(window, "RegKurztitel")->text(), shownTitle);
+    QVERIFY(list->currentItem());
+    QCOMPARE(list->currentItem()->text(), shownTitle + " (0)");
+    // Kept after "Abbrechen", the edit still waits to be stored.
+    QCOMPARE(In<QPushButton>(window, "RegSpeichernBtn")->isEnabled(), answer == int(PromptAnswer::Cancel));
+  }
+
   void sourceNodeOfTheTreeChoosesItsRecord() {
     AddSource("Familienbibel");
     PersonCiting("Anna", TSourceField::GeburtQuelle, {Cited("Kirchenbuch Bern", "Taufen 1750")});
