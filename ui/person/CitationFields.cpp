@@ -124,6 +124,7 @@ void TPersonStdView::EditCitations(QWidget* control) {
     shown = CitationsMatchedToText(shown, FromQ(FieldText(control)));
 
     TZitateDlg dlg(this, QString::fromUtf8(source.caption), std::move(shown), AllSources(*AhnenDB));
+    if (ReadOnly()) dlg.SetReadOnly();
     if (ExecDialog(dlg) != QDialog::Accepted || ReadOnly()) return;
     if (TGivenCitations* g = GivenFor(given, source.field)) g->citations = dlg.Citations();
     else given.push_back({source.field, dlg.Citations()});

@@ -103,6 +103,7 @@ void TPersonStdView::EditEntryCitations(TDiverseComp& row) {
     if (row.Citations) shown = *row.Citations;
     else if (row.Record) shown = ReadCitations(*AhnenDB, EntrySource(Detail()->Id, row.Record->AutoInc));
     TZitateDlg dlg(this, ToQ(row.Caption()), std::move(shown), AllSources(*AhnenDB));
+    if (ReadOnly()) dlg.SetReadOnly();
     if (ExecDialog(dlg) != QDialog::Accepted || ReadOnly()) return;
     row.Citations = dlg.Citations();
     row.ShowSourceText(CitationsText(*row.Citations));

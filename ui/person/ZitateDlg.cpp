@@ -105,7 +105,7 @@ TZitateDlg::TZitateDlg(QWidget* parent, const QString& caption, std::vector<TCit
   top->addLayout(form, 1, 0, 1, 2);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = Button(this, "OkBtn", "OK");
+  QPushButton* ok = ok_ = Button(this, "OkBtn", "OK");
   QPushButton* cancel = Button(this, "AbbrechenBtn", "Abbrechen");
   buttons->addButton(ok, QDialogButtonBox::AcceptRole);
   buttons->addButton(cancel, QDialogButtonBox::RejectRole);
@@ -159,6 +159,19 @@ int TZitateDlg::Current() const {
 void TZitateDlg::SetDetailsEnabled(bool enabled) {
   for (QWidget* w : std::initializer_list<QWidget*>{source_, page_, quality_, date_, text_, note_, remove_})
     w->setEnabled(enabled);
+  if (!readOnly_) return;
+  // Readable, selectable, not editable.
+  for (QWidget* w : std::initializer_list<QWidget*>{source_, quality_, remove_, add_, newSource_, ok_})
+    w->setEnabled(false);
+  for (QLineEdit* e : {page_, date_}) e->setReadOnly(true);
+  for (QPlainTextEdit* box : {text_, note_}) box->setReadOnly(true);
+}
+
+void TZitateDlg::SetReadOnly() {
+  readOnly_ = true;
+  // An empty field started with a citation to fill in: none to show here.
+  if (citations_.size() == 1 && Empty(citations_.front())) Remove();
+  ShowCurrent();
 }
 
 void TZitateDlg::ShowCurrent() {
@@ -174,8 +187,8 @@ void TZitateDlg::ShowCurrent() {
   note_->setPlainText(ToQ(c.note));
   showing_ = false;
   SetDetailsEnabled(row >= 0);
-  up_->setEnabled(row > 0);
-  down_->setEnabled(row >= 0 && row + 1 < static_cast<int>(citations_.size()));
+  up_->setEnabled(!readOnly_ && row > 0);
+  down_->setEnabled(!readOnly_ && row >= 0 && row + 1 < static_cast<int>(citations_.size()));
 }
 
 void TZitateDlg::UpdateRow(int row) {

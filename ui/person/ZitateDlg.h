@@ -31,6 +31,9 @@ class TZitateDlg : public QDialog {
   // the title typed (case aside), else id 0 and the title as typed.
   const std::vector<TCitation>& Citations() const { return citations_; }
 
+  // Shows the citations without taking edits: only "Abbrechen" is offered.
+  void SetReadOnly();
+
   // "OK": refused (with a message) while a citation with content names no
   // source; citations left wholly empty go.
   void accept() override;
@@ -51,6 +54,7 @@ class TZitateDlg : public QDialog {
   std::vector<TCitation> citations_;
   std::vector<TSourceRecord> sources_;
   bool showing_ = false;
+  bool readOnly_ = false;
 
   QListWidget* list_ = nullptr;
   QPushButton* add_ = nullptr;
@@ -65,4 +69,5 @@ class TZitateDlg : public QDialog {
   QLineEdit* date_ = nullptr;
   QPlainTextEdit* text_ = nullptr;
   QPlainTextEdit* note_ = nullptr;
+  QPushButton* ok_ = nullptr;
 };

@@ -287,6 +287,30 @@ class CitationEditorTest : public QObject {
     Discard(view);
   }
 
+  // A view that offers no editing shows the citations and takes nothing.
+  void readOnlyViewShowsCitationsOnly() {
+    TDatabase db;
+    const int id = PersonCiting(TSourceField::GeburtQuelle, {Cited("Kirchenbuch Bern", "S. 5", 2)});
+    TPersonStdView* view = OpenView(id);
+    view->SetReadOnly(true);
+    ShowPage(view, ppPerson);
+
+    TDialogScript script;
+    script.steps["ZitateDlg"] = [&](QDialog& d) {
+      QCOMPARE(Entries(Child<QListWidget>(&d, "ZitateListe")), QStringList{"Kirchenbuch Bern: S. 5"});
+      QCOMPARE(Child<QComboBox>(&d, "ZitatQualitaet")->currentText(), QStringLiteral("2 – sekundär"));
+      for (const char* name : {"OkBtn", "ZitatNeuBtn", "ZitatEntfernenBtn", "NeueQuelleBtn", "ZitatQuelle"})
+        QVERIFY2(!Child<QWidget>(&d, name)->isEnabled(), name);
+      TypeAtEnd(Child<QLineEdit>(&d, "ZitatSeite"), "7");
+      QCOMPARE(Child<QLineEdit>(&d, "ZitatSeite")->text(), QStringLiteral("S. 5"));
+      ClickOn(Child<QPushButton>(&d, "AbbrechenBtn"));
+    };
+    ClickOn(Child<QToolButton>(view, "GeburtQuelleZitate"));
+    QCOMPARE(script.seen, QStringList{"ZitateDlg"});
+    QVERIFY(view->Detail()->Citations.empty());
+    Discard(view);
+  }
+
   void citationWithoutSourceIsRefused() {
     TDatabase db;
     const int id = NewPerson("Anna", "Meier", sexFemale);
