@@ -53,7 +53,8 @@ void WriteDiverseRows(TAhnenDB& db, int personId, std::vector<TDiverseRowEdit>& 
     } else if (!text.empty() && row.changed) {
       row.record->Title = row.caption;
       row.record->Text = text;
-      if (row.citations) row.record->Citations.push_back({TSourceField::EntryQuelle, *row.citations});
+      // Set, not added: a save that failed before left the last ones there.
+      if (row.citations) row.record->Citations = {{TSourceField::EntryQuelle, *row.citations}};
       db.updateDiverses(*row.record);
     } else if (text.empty() && row.record) {
       db.deleteDiverses(*row.record);

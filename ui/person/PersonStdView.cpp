@@ -346,9 +346,17 @@ bool TPersonStdView::SaveBtnClick() {
     }
     if (d.partnersLoaded()) CopyMarriageBack();
     std::vector<TDiverseRowEdit> rows = DiverseRowEdits();
+    // The store takes the citations the view holds; a failed save gives them back.
+    const std::vector<TGivenCitations> personCitations = d.Citations;
+    std::vector<std::pair<TPartner*, std::vector<TGivenCitations>>> marriageCitations;
+    if (d.partnersLoaded())
+      for (const auto& p : d.partners())
+        if (!p->Citations.empty()) marriageCitations.emplace_back(p.get(), p->Citations);
     try {
       lastSave_ = SavePersonForUndo(*AhnenDB, d, rows);
     } catch (const EDatabaseError& e) {
+      d.Citations = personCitations;
+      for (auto& [partner, citations] : marriageCitations) partner->Citations = citations;
       // Nothing of the save is stored; what the user typed is still here.
       throw EDatabaseError(std::string(e.what()) +
                                " Die Person wurde nicht gespeichert; Ihre Eingaben stehen noch im "

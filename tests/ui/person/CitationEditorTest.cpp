@@ -311,6 +311,46 @@ class CitationEditorTest : public QObject {
     Discard(view);
   }
 
+  // A save that fails after the person's row keeps the citations for the next.
+  void failedSaveKeepsTheCitationsForTheNext() {
+    TDatabase db;
+    const int hans = NewPerson("Hans", "Muster", sexMale);
+    TEheRec m;
+    m.Mann = hans;
+    m.Frau = NewPerson("Anna", "Meier", sexFemale);
+    AhnenDB->insertMarriage(m);
+    TPersonStdView* view = OpenView(hans);
+    ShowPage(view, ppPerson);
+    TDialogScript script;
+    script.steps["ZitateDlg"] = [&](QDialog& d) {
+      TypeIntoFocus("Kirchenbuch");
+      TypeAtEnd(Child<QLineEdit>(&d, "ZitatSeite"), "S. 1");
+      KeyIntoFocus(Qt::Key_Tab);
+      for (int i = 0; i < 4; ++i) KeyIntoFocus(Qt::Key_Down);
+      ClickOn(Child<QPushButton>(&d, "OkBtn"));
+    };
+    ClickOn(Child<QToolButton>(view, "GeburtQuelleZitate"));
+    ShowPage(view, ppEhe);
+    TypeAtEnd(Child<QComboBox>(view, "HeiratOrt"), "Bern");
+    // The marriages refuse every change: the save fails after the person's row.
+    AhnenDB->Connection().Exec("CREATE TEMP TRIGGER kaputt BEFORE UPDATE ON " +
+                               std::string(TableDef(TableId::Ehe).Qualified()) +
+                               " BEGIN SELECT RAISE(ABORT, 'Tabelle defekt'); END");
+    db.prompter.answers = {PromptAnswer::Ok};
+    ClickSave(view);
+    QCOMPARE(db.prompter.asked.size(), std::size_t{1});
+    QVERIFY(Stored(PersonSource(hans, TSourceField::GeburtQuelle)).empty());
+
+    AhnenDB->Connection().Exec("DROP TRIGGER kaputt");
+    ClickSave(view);
+    const std::vector<TCitation> stored = Stored(PersonSource(hans, TSourceField::GeburtQuelle));
+    QCOMPARE(stored.size(), std::size_t{1});
+    QCOMPARE(stored[0].page, std::string("S. 1"));
+    QCOMPARE(stored[0].quality, 3);
+    QCOMPARE(AhnenDB->getMarriage(m.Id)->HeiratOrt, std::string("Bern"));
+    Discard(view);
+  }
+
   void citationWithoutSourceIsRefused() {
     TDatabase db;
     const int id = NewPerson("Anna", "Meier", sexFemale);
