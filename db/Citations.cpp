@@ -126,18 +126,12 @@ void WriteCitations(TAhnenDB& db, const TCitationOwner& owner, std::vector<TCita
   tx.Commit();
 }
 
-void MatchCitationsToText(TAhnenDB& db, const TCitationOwner& owner, const std::string& text, bool fresh) {
-  if (fresh) {
-    std::vector<TCitation> citations = CitationsFromText(text);
-    if (!citations.empty()) WriteCitations(db, owner, citations, true);
-    return;
-  }
-  std::vector<TCitation> existing = ReadCitations(db, owner);
-  if (Norm(CitationsText(existing)) == Norm(text)) return;
+std::vector<TCitation> CitationsMatchedToText(const std::vector<TCitation>& held, const std::string& text) {
+  if (Norm(CitationsText(held)) == Norm(text)) return held;
   std::string separator;
   SourceCount("", separator);
   const std::vector<std::string> parts = RawParts(text);
-  std::vector<bool> used(existing.size(), false);
+  std::vector<bool> used(held.size(), false);
   std::vector<TCitation> result;
   for (std::size_t i = 0; i < parts.size();) {
     bool matched = false;
@@ -146,10 +140,10 @@ void MatchCitationsToText(TAhnenDB& db, const TCitationOwner& owner, const std::
     for (std::size_t k = i; k < parts.size() && !matched; ++k) {
       joined += (k > i ? separator : std::string()) + parts[k];
       const std::string wanted = Norm(joined);
-      for (std::size_t e = 0; e < existing.size(); ++e)
-        if (!used[e] && Norm(CitationText(existing[e])) == wanted) {
+      for (std::size_t e = 0; e < held.size(); ++e)
+        if (!used[e] && Norm(CitationText(held[e])) == wanted) {
           used[e] = matched = true;
-          result.push_back(existing[e]);
+          result.push_back(held[e]);
           i = k + 1;
           break;
         }
@@ -158,6 +152,17 @@ void MatchCitationsToText(TAhnenDB& db, const TCitationOwner& owner, const std::
     for (TCitation& c : CitationsFromText(parts[i])) result.push_back(std::move(c));
     ++i;
   }
+  return result;
+}
+
+void MatchCitationsToText(TAhnenDB& db, const TCitationOwner& owner, const std::string& text, bool fresh) {
+  if (fresh) {
+    std::vector<TCitation> citations = CitationsFromText(text);
+    if (!citations.empty()) WriteCitations(db, owner, citations, true);
+    return;
+  }
+  const std::vector<TCitation> existing = ReadCitations(db, owner);
+  std::vector<TCitation> result = CitationsMatchedToText(existing, text);
   if (result == existing) return;
   WriteCitations(db, owner, result);
 }

@@ -35,6 +35,8 @@ void WriteCitations(TAhnenDB& db, const TCitationOwner& owner, std::vector<TCita
 // is still there (blanks aside) keeps all it holds, a new part of the text
 // becomes a citation of a register record, a part no longer there goes.
 void MatchCitationsToText(TAhnenDB& db, const TCitationOwner& owner, const std::string& text, bool fresh = false);
+// The same in memory, for citations not stored yet: held in line with text.
+std::vector<TCitation> CitationsMatchedToText(const std::vector<TCitation>& held, const std::string& text);
 
 void DeletePersonCitations(TAhnenDB& db, int person);  // its fields and its entries'
 void DeleteMarriageCitations(TAhnenDB& db, int marriage);

@@ -47,11 +47,14 @@ void WriteDiverseRows(TAhnenDB& db, int personId, std::vector<TDiverseRowEdit>& 
       entry->Id = personId;
       entry->Title = row.caption;
       entry->Text = text;
+      if (row.citations) entry->Citations.push_back({TSourceField::EntryQuelle, *row.citations});
       db.insertDiverses(*entry);
       row.created = std::move(entry);
     } else if (!text.empty() && row.changed) {
       row.record->Title = row.caption;
       row.record->Text = text;
+      // Set, not added: a save that failed before left the last ones there.
+      if (row.citations) row.record->Citations = {{TSourceField::EntryQuelle, *row.citations}};
       db.updateDiverses(*row.record);
     } else if (text.empty() && row.record) {
       db.deleteDiverses(*row.record);

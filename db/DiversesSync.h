@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct TDiverseRowEdit {
   std::string text;  // as typed; blanks at either end do not count
   TDiverses* record = nullptr;
   bool changed = false;
+  // Given by the citation editor: the entry's source field takes them with
+  // the write (none: its citations stay as they are).
+  std::optional<std::vector<TCitation>> citations;
   // Set by the save: the row's record is gone and the row goes with it.
   bool removed = false;
   // Written but not yet in the person's list (between the two steps).

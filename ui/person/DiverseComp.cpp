@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QToolButton>
 
 #include "ui/widgets/QtText.h"
 
@@ -21,14 +22,24 @@ TDiverseComp::TDiverseComp(QScrollArea* area, int row, const std::string& captio
   label_->setObjectName(QStringLiteral("DiversesLabel%1").arg(row));
   edit_ = new QLineEdit(host);
   edit_->setObjectName(QStringLiteral("DiversesEdit%1").arg(row));
+  button_ = new QToolButton(host);
+  button_->setText(QStringLiteral("…"));
+  ShowSourceText({});
   SetRow(row);
   label_->show();
   edit_->show();
+  button_->show();
 }
 
 TDiverseComp::~TDiverseComp() {
   delete label_;
   delete edit_;
+  delete button_;
+}
+
+void TDiverseComp::ShowSourceText(const std::string& text) {
+  const QString hint = QStringLiteral("Zitate bearbeiten...");
+  button_->setToolTip(text.empty() ? hint : hint + QStringLiteral("\n") + ToQ(text));
 }
 
 void TDiverseComp::SetRow(int row) {
@@ -36,10 +47,13 @@ void TDiverseComp::SetRow(int row) {
   QWidget* host = area_->widget();
   // The edit takes the width the page offers, so long values stay readable.
   const int width = qMax(200, host->width() - 2 * kLeft);
+  const int height = edit_->sizeHint().height();
   label_->setGeometry(kLeft, kLabelTop + kRowStep * row, width, label_->sizeHint().height());
-  edit_->setGeometry(kLeft, kEditTop + kRowStep * row, width, edit_->sizeHint().height());
+  edit_->setGeometry(kLeft, kEditTop + kRowStep * row, width - height - 2, height);
+  button_->setGeometry(kLeft + width - height, kEditTop + kRowStep * row, height, height);
   label_->setObjectName(QStringLiteral("DiversesLabel%1").arg(row));
   edit_->setObjectName(QStringLiteral("DiversesEdit%1").arg(row));
+  button_->setObjectName(QStringLiteral("DiversesZitate%1").arg(row));
   host->setMinimumHeight(qMax(host->minimumHeight(), kEditTop + kRowStep * row + edit_->sizeHint().height() + 8));
 }
 

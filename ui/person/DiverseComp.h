@@ -1,16 +1,21 @@
-// One row of the free-entry page of the person data view: a caption label
-// and a one-line edit placed in the page's scroll area, with the free-form
+// One row of the free-entry page of the person data view: a caption label,
+// a one-line edit and the button of the entry's citations, placed in the
+// page's scroll area, with the free-form
 // entry it shows (not owned; none for a row that has no stored entry yet).
 // Row n stands 45 pixels below row n - 1. The list owns its rows.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "db/Citation.h"
 
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QToolButton;
 class QWidget;
 class TDiverses;
 
@@ -29,15 +34,21 @@ class TDiverseComp {
   std::string Caption() const;
   QLabel* Label() const { return label_; }
   QLineEdit* Edit() const { return edit_; }
+  QToolButton* CitationButton() const { return button_; }
+  // The tool tip names the source text the entry's citations give.
+  void ShowSourceText(const std::string& text);
 
   TDiverses* Record = nullptr;
   bool Changed = false;
+  // Given by the citation editor, not stored yet.
+  std::optional<std::vector<TCitation>> Citations;
 
  private:
   QScrollArea* area_;
   int row_;
   QLabel* label_;
   QLineEdit* edit_;
+  QToolButton* button_;
 };
 
 class TDiverseCompList {

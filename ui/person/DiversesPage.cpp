@@ -1,13 +1,19 @@
 // The free-entry page of the person data view: one row per field name of
-// the database's settings, then one per stored entry of another name.
+// the database's settings, then one per stored entry of another name; each
+// row's button edits the entry's citations, stored with the view's save.
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/Configuration.h"
 #include "db/AhnenDB.h"
+#include "db/Citations.h"
+#include "db/SourceRegister.h"
 #include "ui/person/PersonStdViewPrivate.h"
+#include "ui/person/ZitateDlg.h"
+#include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/QtText.h"
 
 using namespace pview;
@@ -44,6 +50,7 @@ TDiverseComp* TPersonStdView::AddDiverseRow(const std::string& caption) {
     raw->Changed = true;
     EnableSave();
   });
+  connect(raw->CitationButton(), &QToolButton::clicked, this, [this, raw] { EditEntryCitations(*raw); });
   diverseRows_.Insert(std::move(comp));
   return raw;
 }
@@ -55,6 +62,7 @@ void TPersonStdView::LoadDiversesPage() {
     TDiverseComp* row = AddDiverseRow(plan.caption);
     if (!plan.record) continue;
     row->Edit()->setText(ToQ(plan.record->Text));
+    row->ShowSourceText(plan.record->Quelle);
     row->Record = plan.record;
   }
 }
@@ -69,6 +77,7 @@ std::vector<TDiverseRowEdit> TPersonStdView::DiverseRowEdits() const {
     edit.text = FromQ(row.Edit()->text());
     edit.record = row.Record;
     edit.changed = row.Changed;
+    edit.citations = row.Citations;
   }
   return rows;
 }
@@ -82,5 +91,23 @@ void TPersonStdView::TakeDiverseRowEdits(std::vector<TDiverseRowEdit>& rows) {
     }
     diverseRows_[i].Record = rows[i].record;
     diverseRows_[i].Changed = rows[i].changed;
+    diverseRows_[i].Citations.reset();
   }
+}
+
+void TPersonStdView::EditEntryCitations(TDiverseComp& row) {
+  if (!person_ || !AhnenDB) return;
+  Guarded([&] {
+    // What the row holds unsaved, else what the stored entry has.
+    std::vector<TCitation> shown;
+    if (row.Citations) shown = *row.Citations;
+    else if (row.Record) shown = ReadCitations(*AhnenDB, EntrySource(Detail()->Id, row.Record->AutoInc));
+    TZitateDlg dlg(this, ToQ(row.Caption()), std::move(shown), AllSources(*AhnenDB));
+    if (ReadOnly()) dlg.SetReadOnly();
+    if (ExecDialog(dlg) != QDialog::Accepted || ReadOnly()) return;
+    row.Citations = dlg.Citations();
+    row.ShowSourceText(CitationsText(*row.Citations));
+    row.Changed = true;
+    EnableSave();
+  });
 }

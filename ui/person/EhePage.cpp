@@ -78,10 +78,10 @@ QWidget* TPersonStdView::BuildEhePage() {
   eheKommentar = new QPlainTextEdit(marriageFields_);
   eheKommentar->setObjectName(QStringLiteral("eheKommentar"));
   grid->addWidget(MarriageGroup(marriageFields_, QStringLiteral("Heirat"), Verheiratet, HeiratDat, HeiratZusatz,
-                                HeiratOrt, HeiratQuelle),
+                                HeiratOrt, WithCitationButton(marriageFields_, HeiratQuelle)),
                   0, 0);
   grid->addWidget(MarriageGroup(marriageFields_, QStringLiteral("Scheidung"), Geschieden, ScheidDat, ScheidZusatz,
-                                ScheidOrt, Scheidquelle),
+                                ScheidOrt, WithCitationButton(marriageFields_, Scheidquelle)),
                   0, 1);
   grid->addWidget(LabelFor(marriageFields_, QStringLiteral("Kommentar zu Ehe oder Partnerschaft"), eheKommentar), 1, 0,
                   1, 2);
@@ -184,19 +184,20 @@ void TPersonStdView::CopyMarriageBack() {
   for (TRDatum* d : {HeiratDat, ScheidDat})
     if (d->InEntryMode()) d->ApplyEntry();
   p.Verheiratet = Verheiratet->isChecked();
-  p.HeiratOrt = Cut(HeiratOrt->Text(), TableId::Ehe, "HeiratOrt");
-  p.HeiratQuelle = Cut(HeiratQuelle->Text(), TableId::Ehe, "HeiratQuelle");
+  p.HeiratOrt = Cut(HeiratOrt, HeiratOrt->Text());
+  p.HeiratQuelle = Cut(HeiratQuelle, HeiratQuelle->Text());
   p.Heirat = HeiratDat->Datum();
   p.HeiratZusatz = HeiratZusatz->Zusatz();
   p.Geschieden = Geschieden->isChecked();
-  p.ScheidungOrt = Cut(ScheidOrt->Text(), TableId::Ehe, "ScheidungOrt");
-  p.ScheidungQuelle = Cut(Scheidquelle->Text(), TableId::Ehe, "ScheidungQuelle");
+  p.ScheidungOrt = Cut(ScheidOrt, ScheidOrt->Text());
+  p.ScheidungQuelle = Cut(Scheidquelle, Scheidquelle->Text());
   p.Scheidung = ScheidDat->Datum();
   p.ScheidungZusatz = ScheidZusatz->Zusatz();
   p.Kommentar.clear();
   const QString text = eheKommentar->toPlainText();
   if (!text.isEmpty())
     for (const QString& l : text.split('\n')) p.Kommentar.push_back(FromQ(l));
+  MatchGivenCitations(p);
 }
 
 void TPersonStdView::MarriageFieldChanged() {
@@ -255,7 +256,7 @@ void TPersonStdView::SetMarriedName(const std::string& text) {
   UpdateCaption();
 }
 
-std::string TPersonStdView::MarriedName() const { return Cut(Famname->Text(), TableId::Person, "Famname"); }
+std::string TPersonStdView::MarriedName() const { return Cut(Famname, Famname->Text()); }
 
 void TPersonStdView::EheDragDrop(int personId) {
   if (!person_ || ReadOnly() || !AhnenDB) return;

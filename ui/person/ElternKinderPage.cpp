@@ -10,6 +10,7 @@
 #include "db/AhnenDB.h"
 #include "db/LinkEdit.h"
 #include "db/ParentAssignment.h"
+#include "db/Schema.h"
 #include "ui/base/ViewManager.h"
 #include "ui/person/KindZuElternView.h"
 #include "ui/person/LinkView.h"
@@ -217,7 +218,7 @@ void TPersonStdView::EditLink(int index) {
   TLink& link = links[static_cast<std::size_t>(index)];
   TlinkView dlg(this, ToQ(link.Person ? link.Person->listText() : std::string()), ToQ(link.Text), ReadOnly());
   if (ExecDialog(dlg) != QDialog::Accepted || ReadOnly()) return;
-  link.Text = Cut(dlg.Text(), 40);
+  link.Text = Cut(dlg.Text(), TableDef(TableId::Link).Field("Text")->size);
   link.Changed = true;
   EnableSave();
   ReloadPage(ppElternKinder);

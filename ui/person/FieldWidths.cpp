@@ -23,7 +23,9 @@ constexpr TAlias kAliases[] = {
     {"MediaTitle", TableId::Media, "Title"},
 };
 
-int WidthOf(const QString& name) {
+}  // namespace
+
+int FieldWidth(const QString& name) {
   const std::string n = name.toStdString();
   for (const TAlias& a : kAliases)
     if (n == a.control) {
@@ -36,6 +38,8 @@ int WidthOf(const QString& name) {
   }
   return 0;
 }
+
+namespace {
 
 void LimitBox(QPlainTextEdit* box, int width) {
   QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, width] {
@@ -57,15 +61,15 @@ void LimitBox(QPlainTextEdit* box, int width) {
 
 void LimitToFieldWidths(QWidget* view) {
   for (QLineEdit* edit : view->findChildren<QLineEdit*>()) {
-    const int width = WidthOf(edit->objectName());
+    const int width = FieldWidth(edit->objectName());
     if (width > 0) edit->setMaxLength(width);
   }
   for (QComboBox* combo : view->findChildren<QComboBox*>()) {
-    const int width = WidthOf(combo->objectName());
+    const int width = FieldWidth(combo->objectName());
     if (width > 0 && combo->lineEdit()) combo->lineEdit()->setMaxLength(width);
   }
   for (QPlainTextEdit* box : view->findChildren<QPlainTextEdit*>()) {
-    const int width = WidthOf(box->objectName());
+    const int width = FieldWidth(box->objectName());
     if (width > 0) LimitBox(box, width);
   }
 }

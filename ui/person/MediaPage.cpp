@@ -248,7 +248,7 @@ void TPersonStdView::MediaTextEdited() {
     MediaFilename->setText(ToQ(m.File));
     return;
   }
-  m.Title = Cut(MediaTitle->text(), 255);
+  m.Title = Cut(MediaTitle, MediaTitle->text());
   const bool otherFile = m.File != file;
   m.File = file;
   m.Changed = true;

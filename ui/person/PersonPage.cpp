@@ -15,8 +15,8 @@
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "db/LifeEvents.h"
-#include "db/PersonRows.h"
 #include "db/Relations.h"
+#include "ui/person/FieldWidths.h"
 #include "ui/person/PersonStdViewPrivate.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/QtText.h"
@@ -29,8 +29,9 @@ namespace pview {
 
 std::string Cut(const QString& text, int width) { return utf8::Truncate(FromQ(text), static_cast<std::size_t>(width)); }
 
-std::string Cut(const QString& text, TableId table, const char* column) {
-  return Cut(text, static_cast<int>(FieldWidth(table, column)));
+std::string Cut(const QWidget* field, const QString& text) {
+  const int width = FieldWidth(field->objectName());
+  return width > 0 ? Cut(text, width) : FromQ(text);
 }
 
 TListCombo* Combo(QWidget* parent, const char* name, THelperList list, bool startWithUpper) {
@@ -127,8 +128,8 @@ void ShowEvent(const TPersonDetail& d, TLifeEvent event, const TEventBoxes& b) {
 
 void TakeEvent(TPersonDetail& d, TLifeEvent event, const TEventBoxes& b) {
   const TLifeEventDef& e = LifeEventOf(event);
-  d.*e.place = Cut(b.ort->Text(), TableId::Person, e.placeColumn);
-  d.*e.source = Cut(b.quelle->Text(), TableId::Person, e.sourceColumn);
+  d.*e.place = Cut(b.ort, b.ort->Text());
+  d.*e.source = Cut(b.quelle, b.quelle->Text());
   d.*e.qualifier = b.zusatz->Zusatz();
 }
 
@@ -157,8 +158,11 @@ QWidget* TPersonStdView::BuildPersonPage() {
   form->addRow(LabelFor(page, QStringLiteral("Beruf"), Beruf), Beruf);
   form->addRow(LabelFor(page, QStringLiteral("Ausbildung"), Ausbildung), Ausbildung);
   grid->addLayout(form, 0, 0, 1, 2);
-  grid->addWidget(EventGroup(page, QStringLiteral("Geburt"), nullptr, GeburtZusatz, GeburtOrt, GeburtQuelle), 1, 0);
-  grid->addWidget(EventGroup(page, QStringLiteral("Tod"), nullptr, TodZusatz, TodOrt, TodQuelle), 1, 1);
+  grid->addWidget(EventGroup(page, QStringLiteral("Geburt"), nullptr, GeburtZusatz, GeburtOrt,
+                             WithCitationButton(page, GeburtQuelle)),
+                  1, 0);
+  grid->addWidget(
+      EventGroup(page, QStringLiteral("Tod"), nullptr, TodZusatz, TodOrt, WithCitationButton(page, TodQuelle)), 1, 1);
   grid->addWidget(LabelFor(page, QStringLiteral("Kommentar"), Kommentar), 2, 0, 1, 2);
   grid->addWidget(Kommentar, 3, 0, 1, 2);
   grid->setRowStretch(3, 1);
@@ -183,8 +187,11 @@ QWidget* TPersonStdView::BuildDetailsPage() {
   Bestattzusatz = Zusatz(page, "Bestattzusatz");
   BestattOrt = Combo(page, "BestattOrt", THelperList::Places, true);
   BestattQuelle = Combo(page, "BestattQuelle", THelperList::Sources, false);
-  grid->addWidget(EventGroup(page, QStringLiteral("Taufe"), TaufDat, TaufZusatz, Taufort, TaufQuelle), 0, 0);
-  grid->addWidget(EventGroup(page, QStringLiteral("Bestattung"), BestattDat, Bestattzusatz, BestattOrt, BestattQuelle),
+  grid->addWidget(
+      EventGroup(page, QStringLiteral("Taufe"), TaufDat, TaufZusatz, Taufort, WithCitationButton(page, TaufQuelle)), 0,
+      0);
+  grid->addWidget(EventGroup(page, QStringLiteral("Bestattung"), BestattDat, Bestattzusatz, BestattOrt,
+                             WithCitationButton(page, BestattQuelle)),
                   0, 1);
 
   auto* address = new QGroupBox(QStringLiteral(" Adresse "), page);
@@ -232,7 +239,7 @@ QWidget* TPersonStdView::BuildDetailsPage() {
   mf->addRow(LabelFor(misc, QStringLiteral("Religion"), Religion), Religion);
   mf->addRow(LabelFor(misc, QStringLiteral("KarteiNr."), KarteiNr), KarteiNr);
   mf->addRow(LabelFor(misc, QStringLiteral("Todesursache"), Todesursache), Todesursache);
-  mf->addRow(LabelFor(misc, QStringLiteral("Quellen"), Quelle), Quelle);
+  mf->addRow(LabelFor(misc, QStringLiteral("Quellen"), Quelle), WithCitationButton(misc, Quelle));
   mf->addRow(LabelFor(misc, QStringLiteral("Alter:")), Alter);
   mf->addRow(LabelFor(misc, QStringLiteral("Erstellungsdatum:")), Neu);
   mf->addRow(LabelFor(misc, QStringLiteral("Aenderungsdatum:")), geaendert);
@@ -333,12 +340,12 @@ void TPersonStdView::LoadDetailsPage() {
 
 void TPersonStdView::CopyHeaderToRecord() {
   TPersonDetail& d = *Detail();
-  d.Nachname = Cut(Nachname->Text(), TableId::Person, "Nachname");
-  d.Famname = Cut(Famname->Text(), TableId::Person, "Famname");
-  d.Vorname = Cut(Vorname->Text(), TableId::Person, "Vorname");
+  d.Nachname = Cut(Nachname, Nachname->Text());
+  d.Famname = Cut(Famname, Famname->Text());
+  d.Vorname = Cut(Vorname, Vorname->Text());
   d.Geburt = GeburtDat->Datum();
   d.Tod = TodDat->Datum();
-  d.Ort = Cut(Ort->Text(), TableId::Person, "Ort");
+  d.Ort = Cut(Ort, Ort->Text());
   if (Mann->isChecked()) d.Geschlecht = sexMale;
   if (Frau->isChecked()) d.Geschlecht = sexFemale;
 }
@@ -346,11 +353,11 @@ void TPersonStdView::CopyHeaderToRecord() {
 void TPersonStdView::CopyPersonPagesToRecord() {
   TPersonDetail& d = *Detail();
   if (loaded_[ppPerson]) {
-    d.Buergerort = Cut(Buergerort->Text(), TableId::Person, "Buergerort");
+    d.Buergerort = Cut(Buergerort, Buergerort->Text());
     TakeEvent(d, TLifeEvent::Geburt, {GeburtZusatz, GeburtOrt, GeburtQuelle});
     TakeEvent(d, TLifeEvent::Tod, {TodZusatz, TodOrt, TodQuelle});
-    d.Ausbildung = Cut(Ausbildung->Text(), TableId::Person, "Ausbildung");
-    d.Beruf = Cut(Beruf->Text(), TableId::Person, "Beruf");
+    d.Ausbildung = Cut(Ausbildung, Ausbildung->Text());
+    d.Beruf = Cut(Beruf, Beruf->Text());
     d.Kommentar = LinesOf(Kommentar);
   }
   if (loaded_[ppDetails]) {
@@ -359,18 +366,19 @@ void TPersonStdView::CopyPersonPagesToRecord() {
     d.Taufe = TaufDat->Datum();
     d.Bestattung = BestattDat->Datum();
     d.Korrespondenz = Korrespondenz->isChecked();
-    d.Strasse = Cut(Strasse->text(), TableId::Person, "Strasse");
-    d.PLZ = Cut(PLZ->text(), TableId::Person, "PLZ");
-    d.AdressOrt = Cut(AdressOrt->Text(), TableId::Person, "AdressOrt");
-    d.Land = Cut(Land->Text(), TableId::Person, "Land");
-    d.Telefon = Cut(Telefon->text(), TableId::Person, "Telefon");
-    d.Religion = Cut(Religion->Text(), TableId::Person, "Religion");
-    d.KarteiNr = Cut(KarteiNr->text(), TableId::Person, "KarteiNr");
+    d.Strasse = Cut(Strasse, Strasse->text());
+    d.PLZ = Cut(PLZ, PLZ->text());
+    d.AdressOrt = Cut(AdressOrt, AdressOrt->Text());
+    d.Land = Cut(Land, Land->Text());
+    d.Telefon = Cut(Telefon, Telefon->text());
+    d.Religion = Cut(Religion, Religion->Text());
+    d.KarteiNr = Cut(KarteiNr, KarteiNr->text());
     // The field keeps the box's line breaks, as an import puts them there
     // and the export writes them as continuation lines.
-    d.Quelle = Cut(Quelle->toPlainText(), TableId::Person, "Quelle");
-    d.Todesursache = Cut(Todesursache->text(), TableId::Person, "Todesursache");
+    d.Quelle = Cut(Quelle, Quelle->toPlainText());
+    d.Todesursache = Cut(Todesursache, Todesursache->text());
   }
+  MatchGivenCitations(d);
 }
 
 void TPersonStdView::SexClicked(int sex) {
@@ -392,4 +400,4 @@ void TPersonStdView::SexClicked(int sex) {
   PersonFieldChanged();
 }
 
-std::string TPersonStdView::CurrentSurname() const { return Cut(Nachname->Text(), TableId::Person, "Nachname"); }
+std::string TPersonStdView::CurrentSurname() const { return Cut(Nachname, Nachname->Text()); }

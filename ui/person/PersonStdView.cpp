@@ -303,12 +303,12 @@ void TPersonStdView::UpdateCaption() {
   if (!person_) return;
   // The caption follows the header as typed, before it is saved.
   TPerson shown = *person_;
-  shown.Vorname = pview::Cut(Vorname->Text(), TableId::Person, "Vorname");
-  shown.Nachname = pview::Cut(Nachname->Text(), TableId::Person, "Nachname");
-  shown.Famname = pview::Cut(Famname->Text(), 40);
+  shown.Vorname = pview::Cut(Vorname, Vorname->Text());
+  shown.Nachname = pview::Cut(Nachname, Nachname->Text());
+  shown.Famname = pview::Cut(Famname, Famname->Text());
   shown.Geburt = GeburtDat->Datum();
   shown.Tod = TodDat->Datum();
-  shown.Ort = pview::Cut(Ort->Text(), 80);
+  shown.Ort = pview::Cut(Ort, Ort->Text());
   setWindowTitle(CaptionPrefix() + ToQ(shown.listText()));
 }
 
@@ -346,9 +346,17 @@ bool TPersonStdView::SaveBtnClick() {
     }
     if (d.partnersLoaded()) CopyMarriageBack();
     std::vector<TDiverseRowEdit> rows = DiverseRowEdits();
+    // The store takes the citations the view holds; a failed save gives them back.
+    const std::vector<TGivenCitations> personCitations = d.Citations;
+    std::vector<std::pair<TPartner*, std::vector<TGivenCitations>>> marriageCitations;
+    if (d.partnersLoaded())
+      for (const auto& p : d.partners())
+        if (!p->Citations.empty()) marriageCitations.emplace_back(p.get(), p->Citations);
     try {
       lastSave_ = SavePersonForUndo(*AhnenDB, d, rows);
     } catch (const EDatabaseError& e) {
+      d.Citations = personCitations;
+      for (auto& [partner, citations] : marriageCitations) partner->Citations = citations;
       // Nothing of the save is stored; what the user typed is still here.
       throw EDatabaseError(std::string(e.what()) +
                                " Die Person wurde nicht gespeichert; Ihre Eingaben stehen noch im "

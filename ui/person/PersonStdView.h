@@ -249,6 +249,13 @@ class TPersonStdView : public TAhnenView {
   std::vector<TDiverseRowEdit> DiverseRowEdits() const;
   // What the save made of them: rows of deleted entries go.
   void TakeDiverseRowEdits(std::vector<TDiverseRowEdit>& rows);
+  // The citation editor on a row's entry.
+  void EditEntryCitations(TDiverseComp& row);
+
+  // Citations of the source fields (CitationFields.cpp): the field in a row
+  // with the button that opens the citation editor on it.
+  QWidget* WithCitationButton(QWidget* parent, QWidget* field);
+  void EditCitations(QWidget* field);
 
   // Deleting (PersonDelete.cpp).
   void PrepareContextMenu();
@@ -268,6 +275,8 @@ class TPersonStdView : public TAhnenView {
   // A marriage of this person changed elsewhere: its stored fields, unless
   // they are being edited here.
   void TakeStoredMarriage(int index);
+  // The person's source fields as stored, unless they are being edited here.
+  void TakeStoredSources();
   // The index of the marriage with this id in the partner list, -1 for none.
   int MarriageIndex(int marriageId) const;
   // Deletes the unsaved new person, when nothing refers to it yet.

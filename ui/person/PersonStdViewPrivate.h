@@ -3,8 +3,6 @@
 // Not for other windows.
 #pragma once
 
-#include "db/Schema.h"
-
 #include <exception>
 
 #include "core/Prompter.h"
@@ -38,10 +36,11 @@ bool TPersonStdView::Guarded(F&& f) {
 
 namespace pview {
 
-// Maximum characters kept when saving, by field.
+// At most width characters of text.
 std::string Cut(const QString& text, int width);
-// The text cut to the width of its column, as the table would store it.
-std::string Cut(const QString& text, TableId table, const char* column);
+// At most what the field's column holds (FieldWidths.h), all of it for a
+// field without a column.
+std::string Cut(const QWidget* field, const QString& text);
 
 TListCombo* Combo(QWidget* parent, const char* name, THelperList list, bool startWithUpper);
 TREdit* Edit(QWidget* parent, const char* name, bool startWithUpper = false);
@@ -51,6 +50,11 @@ TRDatumZusatz* Zusatz(QWidget* parent, const char* name, bool marriage = false);
 QLabel* LabelFor(QWidget* parent, const QString& text, QWidget* buddy = nullptr);
 // A field that shows but never takes input, whatever the view's mode.
 void MarkAlwaysReadOnly(QWidget* w);
+
+// The citations the view holds for a record's source fields brought in
+// line with the fields' texts as typed (CitationFields.cpp).
+void MatchGivenCitations(TPersonDetail& person);
+void MatchGivenCitations(TEheRec& marriage);
 
 // The view's question boxes.
 bool Confirm(const std::string& text);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "db/AhnenDB.h"
+#include "db/LifeEvents.h"
 #include "ui/person/PersonStdViewPrivate.h"
 
 int TPersonStdView::MarriageIndex(int marriageId) const {
@@ -35,8 +36,10 @@ void TPersonStdView::PersonChanged(int id) {
   Guarded([&] {
     TPersonDetail& me = *Detail();
     if (id == me.Id) {
-      // Another window gave this person a parent or took one away.
+      // Another window gave this person a parent or took one away, or
+      // renamed or merged a source the person cites.
       RefreshParents();
+      TakeStoredSources();
       return;
     }
     if (id == me.Vater || id == me.Mutter) RefreshParents();
@@ -44,6 +47,19 @@ void TPersonStdView::PersonChanged(int id) {
     const std::unique_ptr<TPerson> row = AhnenDB->getPerson(id);
     if (row->Vater == me.Id || row->Mutter == me.Id || ListsChild(me, id)) RefreshChildren();
   });
+}
+
+void TPersonStdView::TakeStoredSources() {
+  TPersonDetail& me = *Detail();
+  // What the user is editing here is not read over.
+  if (me.viewFlag) return;
+  const std::unique_ptr<TPersonDetail> stored = AhnenDB->getPersonDetail(me.Id);
+  if (stored->Id != me.Id) return;
+  me.Quelle = stored->Quelle;
+  for (const TLifeEventDef& e : LifeEvents()) me.*e.source = (*stored).*e.source;
+  TLoadingGuard loading(this);
+  if (loaded_[ppPerson]) LoadPersonPage();
+  if (loaded_[ppDetails]) LoadDetailsPage();
 }
 
 void TPersonStdView::PersonDeleted(int id) {

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "db/AhnenDB.h"
 #include "ui/base/Help.h"
 #include "ui/base/ViewManager.h"
+#include "ui/tools/SourceRegisterPanel.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
 #include "ui/widgets/ErrorGuard.h"
@@ -67,7 +69,7 @@ TQuellenDlg::TQuellenDlg(QWidget* parent) : TSuchenDlg(parent) {
   setObjectName(QStringLiteral("QuellenDlg"));
   setWindowTitle(QStringLiteral("Quellenliste"));
   SetHelpContext(this, kHelpSources);
-  resize(420, 520);
+  resize(900, 600);
 
   auto* group = Named(new QGroupBox(QStringLiteral("Quelleneinschränkung"), this), "QuellenEinschraenkung");
   allPersons_ = Named(new QRadioButton(QStringLiteral("Alle &Personen"), group), "AllePersonenRb");
@@ -111,11 +113,23 @@ TQuellenDlg::TQuellenDlg(QWidget* parent) : TSuchenDlg(parent) {
   buttons->addWidget(expand);
   buttons->addWidget(collapse);
   buttons->addStretch(1);
-  auto* layout = new QVBoxLayout(this);
+  auto* treeSide = new QWidget(this);
+  auto* layout = new QVBoxLayout(treeSide);
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(group);
   layout->addLayout(filterRow);
   layout->addLayout(buttons);
   layout->addWidget(tree_, 1);
+  register_ = new TSourceRegisterPanel(this);
+  register_->openPerson = [this](int id) {
+    if (TViewManager* views = ViewManager(); views && AhnenDB) views->OpenView(vkPersonData, this, id);
+  };
+  auto* splitter = Named(new QSplitter(Qt::Horizontal, this), "QuellenSplitter");
+  splitter->addWidget(treeSide);
+  splitter->addWidget(register_);
+  splitter->setChildrenCollapsible(false);
+  auto* outer = new QVBoxLayout(this);
+  outer->addWidget(splitter);
 
   menu_ = new QMenu(this);
   menu_->setObjectName(QStringLiteral("QuellenPopup"));
@@ -135,6 +149,12 @@ TQuellenDlg::TQuellenDlg(QWidget* parent) : TSuchenDlg(parent) {
   add("Als Favorit markieren", "PopupFavorit", Qt::CTRL | Qt::Key_M, [this] { MarkSelectedAsFavourite(); });
   connect(menu_, &QMenu::aboutToShow, this, &TQuellenDlg::UpdateMenu);
   connect(tree_, &QTreeWidget::currentItemChanged, this, &TQuellenDlg::UpdateMenu);
+  connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    // A source node chooses its record: the title is the node at the top.
+    if (!item || item->data(0, kIdRole).toInt() > 0) return;
+    while (item->parent()) item = item->parent();
+    register_->SelectTitle(FromQ(item->text(0)));
+  });
   connect(tree_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu_->popup(tree_->viewport()->mapToGlobal(at)); });
   connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { OpenSelected(vkPersonData); }); });
@@ -167,6 +187,7 @@ void TQuellenDlg::ShowSources() {
   query.onlySelected = selectedPersons_->isChecked();
   query.filter = FromQ(filter_->text());
   const std::vector<TSourceNode> roots = BuildSourceTree(*AhnenDB, query);
+  register_->Refresh();
   tree_->setUpdatesEnabled(false);
   AddNodes(nullptr, roots);
   tree_->expandAll();
@@ -187,6 +208,7 @@ void TQuellenDlg::AddNodes(QTreeWidgetItem* parent, const std::vector<TSourceNod
 
 void TQuellenDlg::Clear() {
   tree_->clear();
+  register_->Clear();
   UpdateMenu();
 }
 

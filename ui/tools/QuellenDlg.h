@@ -1,4 +1,6 @@
-// TQuellenDlg: the tool window "Quellenliste". "&Anzeigen" builds the tree
+// TQuellenDlg: the tool window "Quellenliste". Beside the tree stands the
+// register of sources (SourceRegisterPanel.h); a source node of the tree
+// chooses its record there. "&Anzeigen" builds the tree
 // of sources (db/SourceTree.h) over all persons or the selected ones, with
 // an optional filter; each person node opens views, is marked as favourite
 // or dragged onto other windows. It lives as long as the main window:
@@ -19,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TSourceRegisterPanel;
 
 class TQuellenDlg : public TSuchenDlg, public IToolWindow {
   Q_OBJECT
@@ -44,6 +47,7 @@ class TQuellenDlg : public TSuchenDlg, public IToolWindow {
   void MarkSelectedAsFavourite();
 
   QTreeWidget* Tree() const { return tree_; }
+  TSourceRegisterPanel* Register() const { return register_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -62,6 +66,7 @@ class TQuellenDlg : public TSuchenDlg, public IToolWindow {
   QRadioButton* selectedPersons_ = nullptr;
   QLineEdit* filter_ = nullptr;
   QTreeWidget* tree_ = nullptr;
+  TSourceRegisterPanel* register_ = nullptr;
   QMenu* menu_ = nullptr;
   bool placed_ = false;
 };

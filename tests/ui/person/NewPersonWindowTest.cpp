@@ -100,8 +100,7 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
   }
 
   // Typing stops at the width of the field's column, so that the user sees
-  // where the text ends; the sources box keeps its line breaks and takes a
-  // long citation whole.
+  // where the text ends; the sources box keeps its line breaks.
   void typedTextStopsAtTheColumnWidthAndSourcesKeepTheirLines() {
     const QString project = Project();
     auto w = std::make_unique<TDeskView>();
@@ -118,9 +117,9 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
     const int id = view->GetPersonId();
     ClickOn(view->findChild<QWidget*>(QStringLiteral("Vorname")));
     TypeIntoFocus(QString(405, QChar('a')));
-    // The first letter is a capital, as the field makes it.
-    const QString full = "A" + QString(399, QChar('a'));
-    QCOMPARE(view->findChild<QComboBox*>(QStringLiteral("Vorname"))->currentText(), full);
+    // The first letter is a capital, as the field makes it; names take 400.
+    const QString whole = "A" + QString(399, QChar('a'));
+    QCOMPARE(view->findChild<QComboBox*>(QStringLiteral("Vorname"))->currentText(), whole);
     // The sources box is on the details page: its tab is clicked.
     auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControl"));
     QTabBar* bar = tabs->tabBar();
@@ -128,13 +127,14 @@ class NewPersonWindowTest : public QObject, private TDeskFixture {
     ClickOn(view->findChild<QWidget*>(QStringLiteral("Quelle")));
     TypeIntoFocus("KB Bern 1850");
     KeyIntoFocus(Qt::Key_Return);
-    TypeIntoFocus("S. 12" + QString(100, QChar('x')));
+    TypeIntoFocus("S. 12" + QString(150, QChar('x')));
+    // Sources take far more than this: nothing of it is cut.
     const QString box = view->findChild<QPlainTextEdit*>(QStringLiteral("Quelle"))->toPlainText();
-    QCOMPARE(box, "KB Bern 1850\nS. 12" + QString(100, QChar('x')));
+    QCOMPARE(box, "KB Bern 1850\nS. 12" + QString(150, QChar('x')));
     ClickOn(view->findChild<QWidget*>(QStringLiteral("SaveBtn")));
     QVERIFY(env_->prompter.asked.empty());
     const auto p = AhnenDB->getPersonDetail(id);
-    QCOMPARE(QString::fromStdString(p->Vorname), full);
+    QCOMPARE(QString::fromStdString(p->Vorname), whole);
     QCOMPARE(QString::fromStdString(p->Quelle), box);
     QVERIFY(QString::fromStdString(p->Quelle).startsWith("KB Bern 1850\nS. 12"));
     w->close();
