@@ -1,0 +1,36 @@
+#include "exchange/gedcom/GedSourceRegister.h"
+
+namespace {
+
+// A source's full title is its title where it has none of its own.
+const std::string& FullTitle(const TSourceRecord& r) { return r.fullTitle.empty() ? r.title : r.fullTitle; }
+
+bool SameDetails(const TSourceRecord& a, const std::string& aFull, const TSourceRecord& b) {
+  return FullTitle(b) == aFull && a.author == b.author && a.publication == b.publication && a.text == b.text &&
+         a.repository == b.repository && a.repoAddress == b.repoAddress && a.callNumber == b.callNumber &&
+         a.note == b.note && a.media == b.media;
+}
+
+bool TitleOnly(const TSourceRecord& r) {
+  return r.fullTitle.empty() && r.author.empty() && r.publication.empty() && r.text.empty() &&
+         r.repository.empty() && r.repoAddress.empty() && r.callNumber.empty() && r.note.empty() && r.media.empty();
+}
+
+}  // namespace
+
+void RegisterSource(TAhnenDB& db, TSourceRecord& record) {
+  const std::string base = record.title;
+  const std::string full = FullTitle(record);
+  for (int n = 1;; ++n) {
+    record.title = n == 1 ? base : base + " (" + std::to_string(n) + ")";
+    const int found = FindSource(db, record.title);
+    if (!found) return InsertSource(db, record);
+    const TSourceRecord there = *GetSource(db, found);
+    if (!SameDetails(record, full, there) && !TitleOnly(there)) continue;
+    const bool fill = TitleOnly(there) && !SameDetails(record, full, there);
+    record.id = found;
+    record.title = there.title;
+    if (fill) UpdateSource(db, record);
+    return;
+  }
+}
