@@ -80,6 +80,7 @@ bool ReadCitation(TGedImportRun& run, TCitation& citation, const TGedPieceFilter
   const TGedEntry first = run.Cur();
   const std::string value = ReadTextValue(run.in, filter);
   TCitation c;
+  std::string more;  // the lines it has no field for
   while (Below(run, first.level)) {
     const TGedEntry e = run.Cur();
     if (e.level != first.level + 1) {
@@ -113,9 +114,11 @@ bool ReadCitation(TGedImportRun& run, TCitation& citation, const TGedPieceFilter
       for (const auto& [tag, name] : kLabels)
         if (e.tag == tag) label = name;
       const std::string text = ReadNestedText(run);
-      c.note = JoinLines(c.note, text.empty() ? label : label + ": " + text);
+      more = JoinLines(more, text.empty() ? label : label + ": " + text);
     }
   }
+  // After the citation's own notes.
+  c.note = JoinLines(c.note, more);
   if (IsPointer(value)) {
     if (const TGedCitedSource* source = run.CitedSource(value)) {
       c.source = source->id;

@@ -8,8 +8,14 @@
 // citations in their places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "db/Citations.h"
@@ -218,3 +224,89 @@ TEST_F(GedSourceCitationsTest, TwoRecordsOfOneTitleInAFileStayTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each line of a citation (the SOUR line and every line below it) of the
+// records of persons and families, as "record > path = value": a person by
+// its first name line, a family by its partners' names, a pointer to a
+// source by the source's title, one to a note by its text. Line for line,
+// so that a file's lines can be found in another's.
+std::multiset<std::string> CitationLines(const std::vector<TGedRecord>& records) {
+  std::map<std::string, std::string> names, titles;
+  for (const TGedRecord& r : records) {
+    if (r.Is("INDI")) names[r.xref] = r.ChildValue("NAME");
+    if (r.Is("SOUR")) titles[r.xref] = r.ChildValue("TITL").empty() ? r.ChildValue("ABBR") : r.ChildValue("TITL");
+    if (r.Is("NOTE")) titles[r.xref] = r.value;
+  }
+  std::multiset<std::string> out;
+  const std::function<void(const TGedLine&, const std::string&, bool)> walk = [&](const TGedLine& l,
+                                                                                 const std::string& path, bool in) {
+    const bool cited = in || l.Is("SOUR");
+    const std::string here = path + " > " + l.tag;
+    const bool pointer = (l.Is("SOUR") || l.Is("NOTE")) && titles.count(l.value);
+    if (cited) out.insert(here + " = " + (pointer ? titles[l.value] : l.value));
+    for (const TGedLine& c : l.children) walk(c, here, cited);
+  };
+  for (const TGedRecord& r : records) {
+    std::string key;
+    if (r.Is("INDI")) key = "INDI " + names[r.xref];
+    else if (r.Is("FAM")) key = "FAM " + names[r.ChildValue("HUSB")] + " + " + names[r.ChildValue("WIFE")];
+    else continue;
+    for (const TGedLine& c : r.children) walk(c, key, false);
+  }
+  return out;
+}
+
+}  // namespace
+
+// What of a citation does not come back where it stood, and why.
+bool KnownNotInPlace(const std::string& line) {
+  // The facts written back with their citations; the others are kept as
+  // free-form entries or in the comment, written back otherwise.
+  static const char* const kPlaced[] = {"SOUR", "NAME", "BIRT", "DEAT", "BURI", "MARR", "DIV",
+                                         "ASSO", "FAMC", "FAMS", "OCCU", "EDUC", "RELI"};
+  const std::size_t first = line.find(" > ") + 3;
+  const std::string fact = line.substr(first, line.find(' ', first) - first);
+  bool placed = false;
+  for (const char* tag : kPlaced) placed = placed || fact == tag;
+  static const char* const kKept[] = {
+      " > SOUR > EVEN",    // the event cited: in the citation's note
+      " > SOUR > OBJE > ", // of a medium the citation keeps the file only
+      " > PLAC > SOUR",    // below the place it is the event's
+  };
+  for (const char* part : kKept)
+    if (line.find(part) != std::string::npos) return true;
+  // The text of a source given in place is the citation's (DATA, TEXT).
+  if (line.find(" > SOUR > TEXT = ") != std::string::npos) return true;
+  return !placed;
+}
+
+// The torture file's citations, read and written again: those the register
+// holds come back in their place; the figure goes to the test's output.
+TEST_F(GedSourceCitationsTest, TheTortureFilesCitationsComeBackInTheirPlace) {
+  const std::string path = CorpusDir() + "/torture/TGC55C.ged";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "the GEDCOM corpus is not at " << CorpusDir();
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ImportFile("torture/TGC55C.ged");
+  TProblems problems;
+  const std::multiset<std::string> before = CitationLines(ReadAll(bytes, problems));
+  std::multiset<std::string> after = CitationLines(ReadAll(Exported(false), problems));
+  std::size_t back = 0;
+  std::string missing;
+  for (const std::string& line : before) {
+    auto found = after.find(line);
+    // A note the citation's other lines were added to (an event cited, say).
+    if (found == after.end() && line.find(" > SOUR > NOTE = ") != std::string::npos)
+      found = std::find_if(after.begin(), after.end(), [&](const std::string& a) { return a.rfind(line, 0) == 0; });
+    if (found != after.end()) {
+      after.erase(found);
+      ++back;
+    } else if (!KnownNotInPlace(line)) {
+      missing += line + "\n";
+    }
+  }
+  std::cout << "TGC55C: " << back << " of " << before.size() << " citation lines back in their place\n";
+  EXPECT_EQ(missing, "");
+}
