@@ -16,6 +16,7 @@
 #include "exchange/gedcom/GedDates.h"
 #include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedOutputFile.h"
+#include "exchange/gedcom/GedPlacement.h"
 #include "exchange/gedcom/GedXref.h"
 
 namespace {
@@ -104,7 +105,10 @@ TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOp
       hasLinks_(IdsWithRows(db, TableId::Link, "Id1")),
       hasMedia_(IdsWithRows(db, TableId::Media, "Id")),
       hasDiverses_(IdsWithRows(db, TableId::Divers, "Id")),
-      childLines_(EntriesTitled(db, kGedChildTitle)) {
+      childLines_(EntriesTitled(db, kGedChildTitle)),
+      sources_(AllSources(db)) {
+  for (std::size_t i = 0; i < sources_.size(); ++i) sourceIndex_[sources_[i].id] = i;
+  sourceCited_.assign(sources_.size(), false);
   // Long values go on CONC lines, so that no line is longer than GEDCOM allows.
   writer_.SetMaxValueLength(0);
   writer_.SetMaxLineLength(TGedWriter::kMaxLine);
@@ -127,6 +131,7 @@ void TGedExportRun::Line(int level, const char* tag, const std::string& value, c
 
 void TGedExportRun::WriteAs7(TGed7Writer* seven, bool direct) {
   writer_.DivertTo(seven);
+  as7_ = seven != nullptr;
   seven_ = direct ? seven : nullptr;
 }
 
@@ -199,8 +204,114 @@ void TGedExportRun::WriteHeader(const std::string& fileName) {
 }
 
 void TGedExportRun::WriteTrailer() {
+  WriteSources();
   context_.clear();
   Line(0, "TRLR");
+}
+
+// A source's repository is a record of its own, one per name and address.
+void TGedExportRun::WriteSources() {
+  std::vector<std::pair<std::string, std::string>> repositories;  // name, address
+  std::vector<std::string> callNumbers;
+  for (std::size_t i = 0; i < sources_.size(); ++i) {
+    if (options_.SelectedOnly && !sourceCited_[i]) continue;
+    const TSourceRecord& r = sources_[i];
+    Entry("Quelle: " + r.title, "Quelle: " + r.title + " (" + SourceXref(i + 1) + ")");
+    Line(0, "SOUR", "", SourceXref(i + 1));
+    const std::string& full = r.fullTitle.empty() ? r.title : r.fullTitle;
+    Line(1, "TITL", full);
+    if (r.title != full) Line(1, "ABBR", r.title);
+    if (!r.author.empty()) Line(1, "AUTH", r.author);
+    if (!r.publication.empty()) Line(1, "PUBL", r.publication);
+    if (!r.text.empty()) Line(1, "TEXT", r.text);
+    if (!r.repository.empty() || !r.repoAddress.empty() || !r.callNumber.empty()) {
+      const std::pair<std::string, std::string> repo{r.repository, r.repoAddress};
+      std::size_t at = std::find(repositories.begin(), repositories.end(), repo) - repositories.begin();
+      if (at == repositories.size()) repositories.push_back(repo);
+      Pointer(1, "REPO", RepositoryXref(at + 1));
+      if (!r.callNumber.empty()) Line(2, "CALN", r.callNumber);
+    }
+    if (!r.media.empty()) {
+      Line(1, "OBJE");
+      Line(2, "FORM", MediaForm(r.media));
+      Line(2, "FILE", r.media);
+    }
+    if (!r.note.empty()) Line(1, "NOTE", r.note);
+    Step();
+  }
+  for (std::size_t i = 0; i < repositories.size(); ++i) {
+    const auto& [name, address] = repositories[i];
+    Entry("Archiv: " + name, "Archiv: " + name + " (" + RepositoryXref(i + 1) + ")");
+    Line(0, "REPO", "", RepositoryXref(i + 1));
+    if (!name.empty()) Line(1, "NAME", name);
+    if (!address.empty()) Line(1, "ADDR", address);
+    Step();
+  }
+}
+
+bool TGedExportRun::TFieldCitations::HasOwn() const {
+  if (citations.empty()) return !text.empty();
+  for (const TCitation& c : citations)
+    if (c.placement.empty()) return true;
+  return false;
+}
+
+TGedExportRun::TFieldCitations TGedExportRun::FieldCitations(const TCitationOwner& owner, const std::string& text) {
+  TFieldCitations f;
+  // A field's citations are its text: without a text it has none.
+  if (text.empty()) return f;
+  f.citations = ReadCitations(db_, owner);
+  f.written.assign(f.citations.size(), false);
+  if (f.citations.empty()) f.text = text;
+  return f;
+}
+
+void TGedExportRun::Cite(int level, const TCitation& c) {
+  const auto found = sourceIndex_.find(c.source);
+  if (found == sourceIndex_.end()) return Source(level, CitationText(c));  // not in the register: its text
+  sourceCited_[found->second] = true;
+  Pointer(level, "SOUR", SourceXref(found->second + 1));
+  if (!c.page.empty()) Line(level + 1, "PAGE", c.page);
+  if (!c.date.empty() || !c.text.empty()) {
+    Line(level + 1, "DATA");
+    // A date's calendar escapes ("@#DJULIAN@") are syntax, not text whose at signs are doubled.
+    if (!c.date.empty()) {
+      if (bytescan::FindLineEnd(c.date) == std::string::npos) writer_.Line(level + 2, "DATE", c.date);
+      else Line(level + 2, "DATE", c.date);
+    }
+    if (!c.text.empty()) Line(level + 2, "TEXT", c.text);
+  }
+  if (c.quality != kNoQuality) Line(level + 1, "QUAY", std::to_string(c.quality));
+  if (!c.media.empty()) {
+    Line(level + 1, "OBJE");
+    Line(level + 2, "FORM", MediaForm(c.media));
+    Line(level + 2, "FILE", c.media);
+  }
+  if (!c.note.empty()) Line(level + 1, "NOTE", c.note);
+}
+
+void TGedExportRun::WriteCited(int level, TFieldCitations& f, const std::string& tag, int nth, bool own) {
+  if (own && tag.empty() && !f.text.empty()) {
+    Source(level, f.text);
+    f.text.clear();
+  }
+  for (std::size_t i = 0; i < f.citations.size(); ++i) {
+    if (f.written[i]) continue;
+    const TGedPlace place = GedPlaceOf(f.citations[i].placement);
+    if (GedExportedTag(place.tag) != tag || place.nth != nth) continue;
+    Cite(level, f.citations[i]);
+    f.written[i] = true;
+  }
+}
+
+void TGedExportRun::WriteRest(int level, TFieldCitations& f) {
+  if (!f.text.empty()) Source(level, f.text);
+  f.text.clear();
+  for (std::size_t i = 0; i < f.citations.size(); ++i) {
+    if (f.written[i]) continue;
+    Cite(level, f.citations[i]);
+    f.written[i] = true;
+  }
 }
 
 // The date of a life event as the file had it, where the fields could not
@@ -216,9 +327,9 @@ const std::string* TGedExportRun::DateText(const char* eventTag, std::vector<TFa
 }
 
 void TGedExportRun::Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
-                          const std::string& source, const std::string* cause, const std::string* dateText) {
+                          TFieldCitations& source, const std::string* cause, const std::string* dateText) {
   const bool hasCause = cause && !cause->empty();
-  if (!DateGiven(date) && !dateText && place.empty() && source.empty() && !hasCause) return;
+  if (!DateGiven(date) && !dateText && place.empty() && source.Empty() && !hasCause) return;
   Text(1, tag, {});
   // A date kept as the file wrote it goes back as it came: its calendar
   // escapes ("@#DJULIAN@") are syntax, not text whose at signs are doubled.
@@ -226,7 +337,8 @@ void TGedExportRun::Event(const char* tag, const std::string& date, int qualifie
   else if (DateGiven(date)) Date(2, date, qualifier);
   if (!place.empty()) Text(2, "PLAC", place);
   if (hasCause) Text(2, "CAUS", *cause);
-  if (!source.empty()) Source(2, source);
+  // Placed elsewhere in the event, they are still its.
+  WriteRest(2, source);
 }
 
 void TGedExportRun::WriteIndividuals() {
@@ -246,6 +358,8 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   Entry("Person: " + name, "Person: " + name + " (" + xref + ")");
   Line(0, "INDI", "", xref);
   std::vector<TFactEntry> entries = FactEntries(p);
+  TFieldCitations own = FieldCitations(PersonSource(p.Id, TSourceField::Quelle), p.Quelle);
+  personCitations_ = &own;
   if (!seven_ || !seven_->Name(name)) Line(1, "NAME", name);
   const bool slash = p.Vorname.find('/') != std::string::npos || p.Nachname.find('/') != std::string::npos;
   if (slash) {
@@ -254,15 +368,21 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
     Line(2, "SURN", p.Nachname);
   }
   WriteNameLines(entries, slash);
+  factLines_.clear();
+  FactCited("NAME");
   Text(1, "SEX", SexLetter(p.Geschlecht));
   for (const TLifeEventDef& e : LifeEvents()) {
     const std::string* cause = e.event == TLifeEvent::Tod ? &p.Todesursache : nullptr;
-    Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, p.*e.source, cause, DateText(e.gedcomTag, entries));
+    TFieldCitations source = FieldCitations(PersonSource(p.Id, SourceFieldOfColumn(e.sourceColumn)), p.*e.source);
+    Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, source, cause, DateText(e.gedcomTag, entries));
   }
   FieldFact("RELI", p.Religion, entries);
   FieldFact("EDUC", p.Ausbildung, entries);
   FieldFact("OCCU", p.Beruf, entries);
-  if (!p.KarteiNr.empty()) Text(1, "REFN", p.KarteiNr);
+  if (!p.KarteiNr.empty()) {
+    Text(1, "REFN", p.KarteiNr);
+    FactCited("REFN");
+  }
   if (!p.AdressOrt.empty() || !p.Strasse.empty() || !p.PLZ.empty() || !p.Land.empty()) {
     Line(1, "ADDR");
     if (p.Korrespondenz) Line(2, "CONT", "Korrespondenz: Ja");
@@ -274,11 +394,13 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   if (!p.Telefon.empty()) Line(1, "PHON", p.Telefon);
   WriteAssociations(p);
   WriteMedia(p);
-  if (!p.Quelle.empty()) Source(1, p.Quelle);
   if (options_.UserDefinedTags) {
-    if (!p.Ort.empty()) Line(1, "_LEBENSORT", p.Ort);
-    if (!p.Buergerort.empty()) Line(1, "_BUERGERORT", p.Buergerort);
-    if (!p.Famname.empty()) Line(1, "_HEIRATNAME", p.Famname);
+    for (const auto& [tag, field] : {std::pair{"_LEBENSORT", &p.Ort}, std::pair{"_BUERGERORT", &p.Buergerort},
+                                      std::pair{"_HEIRATNAME", &p.Famname}}) {
+      if (field->empty()) continue;
+      Line(1, tag, *field);
+      FactCited(tag);
+    }
   } else {
     if (!p.Ort.empty()) Text(1, "NOTE", "Lebensort: " + p.Ort);
     if (!p.Buergerort.empty()) Text(1, "NOTE", "Bürgerort: " + p.Buergerort);
@@ -288,6 +410,11 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   WriteComment(p.Kommentar, entries);
   WriteSpouseFamilies(p);
   WriteParentFamily(p);
+  // The person's own citations, and those whose line is not written (an
+  // entry's that is written as a note, too).
+  WriteRest(1, own);
+  for (TFactEntry& e : entries) WriteRest(1, e.citations);
+  personCitations_ = nullptr;
   Changed(p.Geaendert);
   ++result_.Individuals;
   Step();
@@ -307,11 +434,14 @@ void TGedExportRun::WriteAssociations(const TPersonDetail& p) {
     st.Bind(1, p.Id);
     while (st.Step()) links.push_back({st.Int(0), st.Text(1)});
   }
+  int nth = 0;  // the import numbers them all
   for (const TAsso& link : links) {
+    ++nth;
     // A link to a person who is not written would point nowhere.
     if (!plan_.Written(link.id2)) continue;
     Pointer(1, "ASSO", IndividualXref(link.id2));
     if (!link.text.empty()) Line(2, "RELA", link.text);
+    if (personCitations_) WriteCited(2, *personCitations_, "ASSO", nth);
   }
 }
 
@@ -350,7 +480,17 @@ std::vector<TGedExportRun::TFactEntry> TGedExportRun::FactEntries(const TPersonD
   std::vector<TFactEntry> out;
   if (Has(hasDiverses_, p.Id)) {
     const auto entries = db_.getDiverse(p);
-    for (const auto& d : *entries) out.push_back(MadeEntry(d->Title, d->Text));
+    for (const auto& d : *entries) {
+      TFactEntry e = MadeEntry(d->Title, d->Text);
+      e.citations = FieldCitations(EntrySource(p.Id, d->AutoInc), d->Quelle);
+      // A fact kept for its citations alone is the fact too.
+      if (!e.tag && !e.name && !e.child && !e.citations.Empty() && !GedIdentifierTag(d->Title) &&
+          (e.tag = GedFactTag(d->Title))) {
+        e.value = d->Text;
+        e.parts.clear();
+      }
+      out.push_back(std::move(e));
+    }
   }
   // The import's choice "Kommentar" put such facts into comment lines
   // ("Beruf: Bauer; Ort: Berlin"): they come back as facts, as from entries.
@@ -398,6 +538,7 @@ void TGedExportRun::WriteNameLines(std::vector<TFactEntry>& entries, bool partsW
       if (partsWritten && (part.tag == "GIVN" || part.tag == "SURN")) continue;
       Line(2, part.tag.c_str(), part.value);
     }
+    WriteRest(2, e.citations);
     e.written = true;
     return;
   }
@@ -420,7 +561,16 @@ void TGedExportRun::Child(int childId) {
 void TGedExportRun::Fact(TFactEntry& e) {
   Line(1, e.tag, e.value);
   for (const TGedFactPart& part : e.parts) Line(2, part.tag.c_str(), part.value);
+  WriteRest(2, e.citations);
+  FactCited(e.tag);
   e.written = true;
+}
+
+// The person's citations placed below the fact line just written, the import
+// numbering the lines of each tag.
+void TGedExportRun::FactCited(const std::string& tag) {
+  const int nth = ++factLines_[tag];
+  if (personCitations_) WriteCited(2, *personCitations_, tag, nth);
 }
 
 // The field of a fact, without the values of the entries that keep such
@@ -439,7 +589,9 @@ void TGedExportRun::FieldFact(const char* tag, const std::string& field, const s
     rest.erase(from, end - from);
   }
   while (!rest.empty() && rest.back() == ' ') rest.pop_back();
-  if (!rest.empty()) Text(1, tag, rest);
+  if (rest.empty()) return;
+  Text(1, tag, rest);
+  FactCited(tag);
 }
 
 // Read back, the lines and the facts come into the comment in this order again.
@@ -477,6 +629,7 @@ void TGedExportRun::WriteDiverses(std::vector<TFactEntry>& entries) {
       Line(1, "_DIVERSES");
       Line(2, "TITL", d.title);
       Line(2, "NOTE", d.text);
+      WriteRest(2, d.citations);
     } else {
       Text(1, "NOTE", d.title + ": " + d.text);
     }
@@ -487,10 +640,14 @@ void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
   // Every family that names the person as partner points back, whatever
   // the sex: two men, or a partner of unknown sex, are a couple too.
   const bool female = p.Geschlecht == sexFemale;
-  for (int id : female ? plan_.MarriagesAsWife(p.Id) : plan_.MarriagesAsHusband(p.Id))
+  for (int id : female ? plan_.MarriagesAsWife(p.Id) : plan_.MarriagesAsHusband(p.Id)) {
     Pointer(1, "FAMS", FamilyXref(id));
-  for (int id : female ? plan_.MarriagesAsHusband(p.Id) : plan_.MarriagesAsWife(p.Id))
+    FamilyLinkCited("FAMS");
+  }
+  for (int id : female ? plan_.MarriagesAsHusband(p.Id) : plan_.MarriagesAsWife(p.Id)) {
     Pointer(1, "FAMS", FamilyXref(id));
+    FamilyLinkCited("FAMS");
+  }
   if (p.Geschlecht != sexMale && p.Geschlecht != sexFemale) return;
   const bool male = p.Geschlecht == sexMale;
   if (!plan_.HasPairChildren(p.Id)) return;
@@ -513,6 +670,7 @@ void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
   for (long pair : pairs) {
     const TVaterMutterEntry& e = plan_.Pairs().at(static_cast<std::size_t>(pair));
     Pointer(1, "FAMS", ParentPairXref(e.Vater, e.Mutter));
+    FamilyLinkCited("FAMS");
   }
 }
 
@@ -523,7 +681,15 @@ void TGedExportRun::WriteParentFamily(const TPersonDetail& p) {
   } else if (family.pair >= 0) {
     const TVaterMutterEntry& e = plan_.Pairs().at(static_cast<std::size_t>(family.pair));
     Pointer(1, "FAMC", ParentPairXref(e.Vater, e.Mutter));
+  } else {
+    return;
   }
+  FamilyLinkCited("FAMC");
+}
+
+// 7.0 has no citations below a family link: there they are the person's.
+void TGedExportRun::FamilyLinkCited(const char* tag) {
+  if (personCitations_ && !as7_) WriteCited(2, *personCitations_, tag);
 }
 
 void TGedExportRun::WriteFamilies() {
@@ -555,23 +721,28 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
     comment.push_back(line);
   }
   Lines(1, "NOTE", comment);
+  TFieldCitations marriage = FieldCitations(MarriageSource(row.Id, TSourceField::HeiratQuelle), row.HeiratQuelle);
+  TFieldCitations divorce = FieldCitations(MarriageSource(row.Id, TSourceField::ScheidungQuelle), row.ScheidungQuelle);
   if (row.Verheiratet || DateGiven(row.Heirat) || !marriageDate.empty() || !row.HeiratOrt.empty() ||
-      !row.HeiratQuelle.empty()) {
+      marriage.HasOwn()) {
     Text(1, "MARR", {});
     if (!marriageDate.empty()) writer_.Line(2, "DATE", marriageDate);
     else if (DateGiven(row.Heirat)) Date(2, row.Heirat, row.HeiratZusatz);
     if (!row.HeiratOrt.empty()) Text(2, "PLAC", row.HeiratOrt);
-    if (!row.HeiratQuelle.empty()) Source(2, row.HeiratQuelle);
+    WriteCited(2, marriage, "", 1, true);
     if (!row.Verheiratet) Line(1, "_STAT", "PARTNER");
   }
   if (row.Geschieden || DateGiven(row.Scheidung) || !divorceDate.empty() || !row.ScheidungOrt.empty() ||
-      !row.ScheidungQuelle.empty()) {
+      divorce.HasOwn()) {
     Text(1, "DIV", {});
     if (!divorceDate.empty()) writer_.Line(2, "DATE", divorceDate);
     else if (DateGiven(row.Scheidung)) Date(2, row.Scheidung, row.ScheidungZusatz);
     if (!row.ScheidungOrt.empty()) Text(2, "PLAC", row.ScheidungOrt);
-    if (!row.ScheidungQuelle.empty()) Source(2, row.ScheidungQuelle);
+    WriteCited(2, divorce, "", 1, true);
   }
+  // The family's own citations, and those whose line is not written.
+  WriteRest(1, marriage);
+  WriteRest(1, divorce);
   Changed(row.Geaendert);
   ++result_.Families;
   Step();

@@ -7,7 +7,10 @@
 #include <ostream>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "db/Citations.h"
+#include "db/SourceRegister.h"
 #include "exchange/gedcom/GedExportOptions.h"
 #include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedFamilyPlan.h"
@@ -54,6 +57,8 @@ class TGedExportRun {
   void WriteIndividuals();
   void WriteFamilies();
   void WriteParentPairFamilies();
+  // The source records (all of the register; of a selection those cited),
+  // their repositories, and the trailer.
   void WriteTrailer();
 
   // A person the plan writes (with its links, media and entries read here).
@@ -95,8 +100,26 @@ class TGedExportRun {
   // CHAN with the stored change date, when there is one.
   void Changed(const std::string& date);
   void Lines(int level, const char* tag, const std::vector<std::string>& lines);
+  // The citations of one source field, each written once, below the line
+  // it stood below; a field without citations keeps its text.
+  struct TFieldCitations {
+    std::string text;
+    std::vector<TCitation> citations;
+    std::vector<bool> written;
+    bool Empty() const { return text.empty() && citations.empty(); }
+    // Some of them stand below the field's own line (no placement).
+    bool HasOwn() const;
+  };
+  TFieldCitations FieldCitations(const TCitationOwner& owner, const std::string& text);
+  // Those placed below the nth line of tag (empty: the field's own line),
+  // with the text of a field without citations when own is set.
+  void WriteCited(int level, TFieldCitations& f, const std::string& tag, int nth = 1, bool own = false);
+  // Those not written yet.
+  void WriteRest(int level, TFieldCitations& f);
+  void Cite(int level, const TCitation& c);
+  void WriteSources();
   void Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
-             const std::string& source, const std::string* cause = nullptr, const std::string* dateText = nullptr);
+             TFieldCitations& source, const std::string* cause = nullptr, const std::string* dateText = nullptr);
   void Entry(const std::string& text, const std::string& context);
   void Step();
   void Report(const TGedProblem& problem);
@@ -114,6 +137,7 @@ class TGedExportRun {
     std::string value;
     std::vector<TGedFactPart> parts;
     bool written = false;
+    TFieldCitations citations;  // of the entry's source field
   };
   static TFactEntry MadeEntry(const std::string& title, const std::string& text);
   // The person's entries, and the facts of the comment lines that the
@@ -129,17 +153,28 @@ class TGedExportRun {
   void WriteDiverses(std::vector<TFactEntry>& entries);
   void WriteSpouseFamilies(const TPersonDetail& p);
   void WriteParentFamily(const TPersonDetail& p);
+  void FamilyLinkCited(const char* tag);
+  void FactCited(const std::string& tag);
 
   TAhnenDB& db_;
   const TGedExportOptions& options_;
   IGedRunReport& progress_;
   TGedWriter writer_;
   TGed7Writer* seven_ = nullptr;  // set when the lines are written as 7.0
+  bool as7_ = false;              // the lines go to a 7.0 writer, directly or not
   TGedFamilyPlan plan_;
   TGedExportResult result_;
   std::vector<bool> hasLinks_, hasMedia_, hasDiverses_;  // by person id
   // The entries that keep the lines below a child's CHIL line, by child.
   std::unordered_map<int, std::vector<std::string>> childLines_;
+  // The register in the order of its titles, and each record's identifier
+  // in the file ("@S3@"), by its id.
+  std::vector<TSourceRecord> sources_;
+  std::unordered_map<int, std::size_t> sourceIndex_;
+  std::vector<bool> sourceCited_;
+  // The citations of the person's own source field while it is written.
+  TFieldCitations* personCitations_ = nullptr;
+  std::unordered_map<std::string, int> factLines_;  // of the person, by tag
   std::string context_;                                  // the record being written, for messages
   int position_ = 0;
   long steps_ = 0;

@@ -5,6 +5,8 @@
 #include "core/TextHelpers.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
+#include "db/Schema.h"
+#include "exchange/gedcom/GedCitation.h"
 #include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedImportDate.h"
 #include "exchange/gedcom/GedImportRun.h"
@@ -130,10 +132,19 @@ void TGedFamily::Handle() {
     // What has no field of its own is left out; the message list names it.
     run_.Unknown("Ignoriere Tag " + tag + " in: ", e);
     SkipSubordinates(run_.in);
+  } else if (tag == "SOUR") {
+    // The family's own citations: the marriage's, placed below the family.
+    data_ = true;
+    TGedPieceFilter filter;
+    if (run_.options.AhnenWinFields)
+      filter = [this](const std::string& line) { return TakeFamilyLabelledLine(line, rec_, texts_); };
+    TCitation c;
+    if (ReadCitation(run_, c, filter)) AddCitation(citations_, TSourceField::HeiratQuelle, std::move(c), "FAM");
   } else if (tag == "EVEN") {
     data_ = true;
-    const TGedFact fact = ReadOtherFact(run_, true);
+    TGedFact fact = ReadOtherFact(run_, true);
     Comment(fact.title + ": " + fact.text);
+    for (TCitation& c : fact.citations) AddCitation(citations_, TSourceField::HeiratQuelle, std::move(c), "EVEN");
   } else {
     data_ = true;
     run_.Unknown("", e);
@@ -149,15 +160,20 @@ void TGedFamily::ReadMarriage(bool divorce) {
   std::string& date = divorce ? rec_.Scheidung : rec_.Heirat;
   int& qualifier = divorce ? rec_.ScheidungZusatz : rec_.HeiratZusatz;
   std::string& place = divorce ? rec_.ScheidungOrt : rec_.HeiratOrt;
-  std::string& source = divorce ? rec_.ScheidungQuelle : rec_.HeiratQuelle;
+  const TSourceField field = divorce ? TSourceField::ScheidungQuelle : TSourceField::HeiratQuelle;
   ReadTextValue(run_.in);
   read_[divorce] = true;
-  bool sourced = false;
   const char* ageOf = nullptr;  // "2 HUSB / 3 AGE 26": the husband's age
   while (!run_.Cur().AtEnd() && run_.Cur().level > level) {
     const TGedEntry e = run_.Cur();
     texts_.line = e.number;
-    const bool nested = e.level == level + 1 && (e.tag == "SOUR" || e.tag == "NOTE" || e.tag == "OBJE");
+    if (e.tag == "SOUR") {
+      // Deeper (below the place, say), it is still the event's.
+      TCitation c;
+      if (ReadCitation(run_, c)) AddCitation(citations_, field, std::move(c));
+      continue;
+    }
+    const bool nested = e.level == level + 1 && (e.tag == "NOTE" || e.tag == "OBJE");
     const std::string v = nested ? ReadNestedText(run_) : ReadTextValue(run_.in);
     if (e.level == level + 1) ageOf = nullptr;
     if ((e.tag == "HUSB" || e.tag == "WIFE") && e.level == level + 1) {
@@ -177,15 +193,6 @@ void TGedFamily::ReadMarriage(bool divorce) {
       }
     } else if (e.tag == "PLAC") {
       texts_.Replace(place, v);
-    } else if (e.tag == "SOUR" && !sourced) {
-      sourced = true;
-      texts_.Replace(source, nested ? v : run_.SourceText(v));
-    } else if (e.tag == "SOUR") {
-      // Only the first source has the field; GEDCOM's order is the preference.
-      const std::string label = divorce ? "Scheidungsquelle (weitere): " : "Heiratsquelle (weitere): ";
-      Comment(label + (nested ? v : run_.SourceText(v)));
-      run_.Message("Zeile " + std::to_string(e.number) + ": Familie " + id_ + ": " + label.substr(0, label.size() - 2) +
-                   " im Kommentar der Ehe gespeichert");
     } else if (e.tag == "NOTE") {
       Comment((divorce ? "Kommentar zur Scheidung: " : "Kommentar zur Heirat: ") + (nested ? v : run_.NoteText(v)));
     } else if (e.tag == "OBJE" && nested) {
@@ -314,13 +321,15 @@ void TGedFamily::MakeFemale(TGedPersonRef& wife) {
   wife.sex = sexFemale;
 }
 
-// Texts longer than their columns: cut, the whole text in the comment.
+// Texts longer than their columns (Ehe.DB's widths): cut, the whole text in the comment.
 void TGedFamily::FitFields() {
+  const TTableDef& table = TableDef(TableId::Ehe);
+  const auto width = [&](const char* column) { return static_cast<std::size_t>(table.Field(column)->size); };
   std::vector<TGedLongText> cut;
-  texts_.Fit(rec_.HeiratOrt, 30, "Heiratsort", cut);
-  texts_.Fit(rec_.HeiratQuelle, 30, "Heiratsquelle", cut);
-  texts_.Fit(rec_.ScheidungOrt, 30, "Scheidungsort", cut);
-  texts_.Fit(rec_.ScheidungQuelle, 30, "Scheidungsquelle", cut);
+  texts_.Fit(rec_.HeiratOrt, width("HeiratOrt"), "Heiratsort", cut);
+  texts_.Fit(rec_.HeiratQuelle, width("HeiratQuelle"), "Heiratsquelle", cut);
+  texts_.Fit(rec_.ScheidungOrt, width("ScheidungOrt"), "Scheidungsort", cut);
+  texts_.Fit(rec_.ScheidungQuelle, width("ScheidungQuelle"), "Scheidungsquelle", cut);
   for (const TGedLongText& t : cut) {
     Comment(t.field + " (vollständig): " + t.full);
     run_.Message("Zeile " + std::to_string(t.line) + ": " + t.field + " der Familie " + id_ +
@@ -336,6 +345,19 @@ bool TGedFamily::IsParentPair() const {
   return true;
 }
 
+// After what labelled lines wrote into the same fields.
+void TGedFamily::GiveCitations() {
+  for (TGivenCitations& g : citations_) {
+    std::string& text = g.field == TSourceField::HeiratQuelle ? rec_.HeiratQuelle : rec_.ScheidungQuelle;
+    if (text.empty()) continue;
+    std::vector<TCitation> before = CitationsFromText(text);
+    g.citations.insert(g.citations.begin(), before.begin(), before.end());
+  }
+  OrderByPlacement(citations_);
+  rec_.Citations = std::move(citations_);
+  citations_.clear();
+}
+
 void TGedFamily::Finish() {
   LinkChildren();
   if (wife_ && wife_->filled && !wife_->sawSex && wife_->sex != sexFemale) MakeFemale(*wife_);
@@ -347,6 +369,7 @@ void TGedFamily::Finish() {
   if (rowWanted) {
     if (!(mann && frau)) run_.Message(id_ + ": Heiratsdaten vorhanden, aber Mann oder Frau nicht gesetzt.");
     FitFields();
+    GiveCitations();
     rec_.Mann = mann;
     rec_.Frau = frau;
     ++run_.counts.marriages;

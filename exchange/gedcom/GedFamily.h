@@ -29,6 +29,7 @@ class TGedFamily {
   void ReadFurtherMarriage(bool divorce, long line);
   void ReadPartnerAge(bool wife);
   void FitFields();
+  void GiveCitations();
   std::string Text();
   void Comment(const std::string& text);
   void Finish();
@@ -41,6 +42,7 @@ class TGedFamily {
   TGedImportRun& run_;
   std::string id_;  // the identifier without its at signs
   TEheRec rec_;
+  std::vector<TGivenCitations> citations_;  // of the marriage's source fields
   bool data_ = false;
   bool partnership_ = false;  // "_STAT PARTNER" was read
   bool read_[2] = {};         // a first MARR, DIV filled the fields

@@ -82,7 +82,12 @@ void ReadRecord(TGedImportRun& run) {
   }
   if (e.Is("HEAD") || e.Is("SUBM")) return SkipRecord(run, {}, false, true);
   if (!e.xref.empty() && e.Is("NOTE")) return SkipRecord(run, {}, true, false);
-  if (!e.xref.empty() && e.Is("SOUR")) return SkipRecord(run, {"TITL", "ABBR"}, true, false);
+  // What the register takes of sources and repositories (GedSourceRecords.h).
+  if (!e.xref.empty() && e.Is("SOUR"))
+    return SkipRecord(run, {"TITL", "ABBR", "AUTH", "PUBL", "TEXT", "NOTE", "OBJE", "FILE", "FORM", "REPO", "CALN"},
+                      true, false);
+  if (!e.xref.empty() && e.Is("REPO"))
+    return SkipRecord(run, {"NAME", "ADDR", "ADR1", "ADR2", "ADR3", "CITY", "STAE", "POST", "CTRY"}, false, false);
   if (!e.xref.empty() && e.Is("OBJE")) return SkipRecord(run, {"FILE", "FORM", "TITL", "TYPE", "MEDI"}, false, false);
   SkipRecord(run, {}, false, false);
 }
@@ -90,6 +95,7 @@ void ReadRecord(TGedImportRun& run) {
 // trailerSaid: the missing trailer was reported already (by the reading of
 // a 7.0 file, whose 5.5 form lacks it too).
 void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, bool trailerSaid) {
+  run.RegisterSources();
   long done = 0;
   int shown = -1;
   bool trailer = false, saidAfterTrailer = false;

@@ -9,29 +9,6 @@
 
 namespace {
 
-void ReadSource(TGedLineCursor& in, std::string& title) {
-  std::string abbreviation, author, publication;
-  // A source without TITL is sometimes written with its title as the value.
-  title = ReadTextValue(in);
-  while (!in.Current().AtEnd() && in.Current().level > 0) {
-    if (in.Current().level == 1 && in.Current().Is("TITL")) {
-      title = ReadTextValue(in);
-    } else if (in.Current().level == 1 && in.Current().Is("ABBR")) {
-      abbreviation = ReadTextValue(in);
-    } else if (in.Current().level == 1 && in.Current().Is("AUTH")) {
-      author = ReadTextValue(in);
-    } else if (in.Current().level == 1 && in.Current().Is("PUBL")) {
-      publication = ReadTextValue(in);
-    } else {
-      in.Advance();
-    }
-  }
-  // A source without a title is named by what else it says of itself.
-  if (title.empty()) title = abbreviation;
-  if (title.empty()) title = author;
-  if (title.empty()) title = publication;
-}
-
 // GEDCOM 5.5 puts TITL beside FILE, 5.5.1 below it; a title beside applies
 // to every file of the object that has none of its own.
 void ReadObject(TGedLineCursor& in, std::vector<TGedMediaRef>& files) {
@@ -201,7 +178,11 @@ TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, TGedDateiInfo* i
       std::string& text = texts.notes[key];
       text = ReadTextValue(in);
     } else if (e.Is("SOUR")) {
-      ReadSource(in, texts.sources[key]);
+      TGedSourceDraft& source = texts.sources[key];
+      ReadSourceRecord(in, source);
+      if (source.record.title.empty()) source.record.title = key.substr(1, key.size() - 2);
+    } else if (e.Is("REPO")) {
+      ReadRepositoryRecord(in, texts.repositories[key]);
     } else if (e.Is("OBJE")) {
       ReadObject(in, texts.objects[key]);
     } else {
@@ -209,6 +190,7 @@ TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, TGedDateiInfo* i
     }
   }
   ChooseBirthFamilies(families, texts);
+  ResolveSources(texts.sources, texts.repositories, texts.notes, texts.objects);
   texts.readAsAnsi = in.Decoder().Used() == TGedCharset::Ansi;
   if (scan) *info = scan->Finish(in.PhysicalLines(), in.Decoder());
   if (state) state->percent = 100;

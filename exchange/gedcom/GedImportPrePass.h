@@ -1,4 +1,4 @@
-// What the import learns from a quick first reading: the texts of the source,
+// What the import learns from a quick first reading: the source, repository,
 // note and object records others point to, each child's parents and who is a
 // wife, so that a person is complete when first stored. The families still decide.
 #pragma once
@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "exchange/gedcom/GedSourceRecords.h"
 #include "exchange/gedcom/GedXrefMap.h"
 #include "exchange/gedcom/GedcomPreScan.h"
 
@@ -23,7 +24,9 @@ struct TGedParentRefs {
 
 struct TGedPrePass {
   // Keyed by the identifier with its at signs, as pointers are written.
-  TXrefMap<std::string> sources;
+  // In the order of the file; their notes, repositories and media filled in.
+  TXrefMap<TGedSourceDraft> sources;
+  TXrefMap<TGedRepository> repositories;
   TXrefMap<std::string> notes;
   TXrefMap<std::vector<TGedMediaRef>> objects;
   // The husband and the wife of the family a child was born into: of the

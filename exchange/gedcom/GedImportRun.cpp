@@ -3,6 +3,7 @@
 #include "db/AhnenDB.h"
 #include "db/PersonRows.h"
 #include "db/Sqlite.h"
+#include "exchange/gedcom/GedSourceRegister.h"
 #include "exchange/gedcom/GedTagNames.h"
 
 TGedImportRun::TGedImportRun(TAhnenDB& db, const TGedImportOptions& options, TGedLineCursor& in,
@@ -114,9 +115,27 @@ std::string Unresolved(const std::string& value) {
 
 }  // namespace
 
+void TGedImportRun::RegisterSources() {
+  if (facts_.sources.empty()) return;
+  TAhnenDB& db = Db();
+  for (const auto& [key, source] : facts_.sources) {
+    TSourceRecord record = source.record;
+    RegisterSource(db, record);
+    registered_[key] = {record.id, record.title};
+  }
+}
+
+TGedCitedSource TGedImportRun::InlineSource(TSourceRecord record) {
+  const std::string key = record.fullTitle + '\n' + record.title;
+  if (const auto found = inline_.find(key); found != inline_.end()) return found->second;
+  RegisterSource(Db(), record);
+  return inline_[key] = {record.id, record.title};
+}
+
 std::string TGedImportRun::SourceText(const std::string& value) const {
-  const std::string* title = facts_.sources.Find(value);
-  return !title || title->empty() ? Unresolved(value) : *title;
+  if (const TGedCitedSource* source = registered_.Find(value)) return source->title;
+  const TGedSourceDraft* source = facts_.sources.Find(value);
+  return !source || source->record.title.empty() ? Unresolved(value) : source->record.title;
 }
 
 std::string TGedImportRun::NoteText(const std::string& value) const {

@@ -33,6 +33,12 @@ struct TGedPersonRef {
   int mutter = 0;
 };
 
+// A source of the register that citations of the file name.
+struct TGedCitedSource {
+  int id = 0;
+  std::string title;  // its short title in the register
+};
+
 struct TGedImportCounts {
   int persons = 0;  // new person rows, those made for a mere mention included
   int marriages = 0;
@@ -101,6 +107,14 @@ class TGedImportRun {
   TGedPersonRef* Known(const std::string& key);
   TGedPersonRef& Bind(const std::string& key, int id);
 
+  // Every source record of the file into the register, before the records
+  // that cite them are read.
+  void RegisterSources();
+  // The register's record of the source record a pointer names, or null.
+  const TGedCitedSource* CitedSource(const std::string& pointer) const { return registered_.Find(pointer); }
+  // The register's record of a source a citation gives as text (the same
+  // text gives the same record).
+  TGedCitedSource InlineSource(TSourceRecord record);
   // The title of the source a pointer names, the text of a note record, or
   // the value itself when it names none.
   std::string SourceText(const std::string& value) const;
@@ -118,6 +132,8 @@ class TGedImportRun {
   IGedTagNamer* namer_;
   const TGedPrePass& facts_;
   TXrefMap<TGedPersonRef> persons_;
+  TXrefMap<TGedCitedSource> registered_;
+  std::unordered_map<std::string, TGedCitedSource> inline_;  // by the source's text
   std::map<std::string, long> counted_;  // identifier tag -> lines
   struct TLinkLater {
     int id1;

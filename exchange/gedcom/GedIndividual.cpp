@@ -8,11 +8,13 @@
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "db/Sqlite.h"
+#include "exchange/gedcom/GedCitation.h"
 #include "exchange/gedcom/GedImportRun.h"
 #include "exchange/gedcom/GedLabelledLines.h"
 #include "exchange/gedcom/GedNestedText.h"
 #include "exchange/gedcom/GedOtherFacts.h"
 #include "exchange/gedcom/GedPersonFacts.h"
+#include "exchange/gedcom/GedPlacement.h"
 
 namespace {
 
@@ -235,8 +237,8 @@ std::string TGedIndividual::Text() {
                        [this](const std::string& line) { return TakePersonLabelledLine(line, d_, run_.options); });
 }
 
-void TGedIndividual::Labelled(const std::string& label, const TGedEntry& e, const std::string& value,
-                              const std::vector<TGedFactPart>* parts) {
+TDiverses* TGedIndividual::Labelled(const std::string& label, const TGedEntry& e, const std::string& value,
+                                    const std::vector<TGedFactPart>* parts) {
   switch (run_.options.UserDefTags) {
     case TUserDefTags::Benutzerfelder:
       if (parts && !parts->empty() && utf8::Length(value) > kEntryWidth) {
@@ -245,14 +247,34 @@ void TGedIndividual::Labelled(const std::string& label, const TGedEntry& e, cons
         d_.Comment(label + ": " + value);
         run_.Message("Zeile " + std::to_string(e.number) + ": " + label + " von " + d_.Who() +
                      " ist mit den Angaben darunter länger als ein Eintrag; der ganze Text steht im Kommentar");
-        break;
+        commented_.insert(label);
+        return nullptr;
+      }
+      if (parts && commented_.count(label)) {
+        // After one of its kind in the comment: there too, so that the export
+        // writes them in their order again.
+        d_.Comment(label + ": " + value);
+        run_.Message("Zeile " + std::to_string(e.number) + ": " + label + " von " + d_.Who() +
+                     " steht wie die vorige Angabe dieser Art im Kommentar");
+        return nullptr;
       }
       d_.AddDiverses(label, value);
       if (parts) DateTheEntry(d_.diverses.back(), *parts);
-      break;
-    case TUserDefTags::Kommentar: d_.Comment(label + ": " + value); break;
-    case TUserDefTags::Ignorieren: Ignored(e); break;
+      return &d_.diverses.back();
+    case TUserDefTags::Kommentar: d_.Comment(label + ": " + value); return nullptr;
+    case TUserDefTags::Ignorieren: Ignored(e); return nullptr;
   }
+  return nullptr;
+}
+
+void TGedIndividual::CiteFact(const std::string& tag, TDiverses* entry, std::vector<TCitation> citations) {
+  const int nth = ++facts_[tag];
+  if (citations.empty()) return;
+  if (entry) {
+    entry->Citations.push_back({TSourceField::EntryQuelle, std::move(citations)});
+    return;
+  }
+  for (TCitation& c : citations) d_.Cite(TSourceField::Quelle, std::move(c), GedPlacement(tag, nth));
 }
 
 void TGedIndividual::Ignored(const TGedEntry& e) {
@@ -268,9 +290,16 @@ void TGedIndividual::Other(bool even) {
     SkipSubordinates(run_.in);
     return;
   }
-  const TGedFact fact = ReadOtherFact(run_, even);
-  if (run_.options.UseUserDefinedTags()) d_.AddDiverses(fact.title, fact.text);
-  else d_.Comment(fact.title + ": " + fact.text);
+  const std::string tag = run_.Cur().tag;
+  TGedFact fact = ReadOtherFact(run_, even);
+  TDiverses* entry = nullptr;
+  if (run_.options.UseUserDefinedTags()) {
+    d_.AddDiverses(fact.title, fact.text);
+    entry = &d_.diverses.back();
+  } else {
+    d_.Comment(fact.title + ": " + fact.text);
+  }
+  CiteFact(tag, entry, std::move(fact.citations));
 }
 
 void TGedIndividual::Name(const std::string& value) {
@@ -355,9 +384,15 @@ void TGedIndividual::ReadName(const TGedEntry& e) {
   if (first) Name(value);
   std::vector<TGedFactPart> parts;
   bool more = false;  // a line says what the fields do not hold
+  std::vector<TCitation> citations;
   while (!run_.Cur().AtEnd() && run_.Cur().level > e.level) {
     const TGedEntry line = run_.Cur();
     d_.texts.line = line.number;
+    if (line.level == e.level + 1 && line.tag == "SOUR") {
+      TCitation c;
+      if (ReadCitation(run_, c)) citations.push_back(std::move(c));
+      continue;
+    }
     if (first && line.level == e.level + 1 && Tags().count(line.tag) &&
         Tags().at(line.tag) == TTag::Heiratname) {
       Handle();  // the married name has its field
@@ -369,17 +404,21 @@ void TGedIndividual::ReadName(const TGedEntry& e) {
     parts.push_back({line.tag, std::move(text)});
   }
   if (first) {
+    // The citations of the person's name.
+    ++facts_["NAME"];
+    for (TCitation& c : citations) d_.Cite(TSourceField::Quelle, std::move(c), "NAME");
     if (!more) return;
-    // A citation or a note of the name is no tag of a program's own: with
-    // the choice "ignorieren" it is kept in the comment.
+    // A note of the name is no tag of a program's own: with the choice
+    // "ignorieren" it is kept in the comment.
     const std::string text = GedFactEntryText(value, parts);
     if (run_.options.IgnoreUserDefinedTags()) d_.Comment(std::string(kGedNameTitle) + ": " + text);
     else Labelled(kGedNameTitle, e, text, &parts);
     return;
   }
   // A second name (birth name, alias) would garble the first one.
-  if (parts.empty()) Labelled(kGedFurtherNameTitle, e, PlainName(value));
-  else Labelled(kGedFurtherNameTitle, e, GedFactEntryText(value, parts), &parts);
+  TDiverses* entry = parts.empty() ? Labelled(kGedFurtherNameTitle, e, PlainName(value))
+                                   : Labelled(kGedFurtherNameTitle, e, GedFactEntryText(value, parts), &parts);
+  CiteFact("NAME", entry, std::move(citations));
 }
 
 // The first REFN is the card number; one with a TYPE or other lines below
@@ -390,9 +429,13 @@ void TGedIndividual::Refn(const TGedEntry& e) {
     SkipSubordinates(run_.in);
     return;
   }
-  const TFact f = ReadFact();
-  if (f.parts.empty() && d_.person.KarteiNr.empty()) return d_.texts.Replace(d_.person.KarteiNr, f.value);
-  Labelled(GedIdentifierTitle(e.tag), e, GedFactEntryText(f.value, f.parts), &f.parts);
+  TFact f = ReadFact();
+  if (f.parts.empty() && d_.person.KarteiNr.empty()) {
+    d_.texts.Replace(d_.person.KarteiNr, f.value);
+    return CiteFact(e.tag, nullptr, std::move(f.citations));
+  }
+  TDiverses* entry = Labelled(GedIdentifierTitle(e.tag), e, GedFactEntryText(f.value, f.parts), &f.parts);
+  CiteFact(e.tag, entry, std::move(f.citations));
 }
 
 // UID, EXID (and the _UID of 5.5 files): one entry per identifier with its
@@ -404,8 +447,9 @@ void TGedIndividual::Identifier(const TGedEntry& e) {
     SkipSubordinates(run_.in);
     return;
   }
-  const TFact f = ReadFact();
-  Labelled(GedIdentifierTitle(e.tag), e, GedFactEntryText(f.value, f.parts), &f.parts);
+  TFact f = ReadFact();
+  TDiverses* entry = Labelled(GedIdentifierTitle(e.tag), e, GedFactEntryText(f.value, f.parts), &f.parts);
+  CiteFact(e.tag, entry, std::move(f.citations));
 }
 
 namespace {
@@ -435,15 +479,28 @@ TGedIndividual::TFact TGedIndividual::ReadFact() {
   const int level = run_.Cur().level;
   TFact f;
   f.value = ReadTextValue(run_.in);
-  f.parts = ReadFactParts(run_, level);
+  while (!run_.Cur().AtEnd() && run_.Cur().level > level) {
+    if (run_.Cur().level == level + 1 && run_.Cur().tag == "SOUR") {
+      TCitation c;
+      if (ReadCitation(run_, c)) f.citations.push_back(std::move(c));
+      continue;
+    }
+    std::string tag = run_.Cur().tag;
+    f.parts.push_back({std::move(tag), ReadNestedText(run_)});
+  }
   return f;
 }
 
-// The value stays in its field; the lines below it are kept with the value
-// in one entry titled by the fact, which the export writes back as the fact.
-void TGedIndividual::KeepFactLines(const TGedEntry& e, const std::string& title, const TFact& f) {
-  if (f.parts.empty()) return;
-  Labelled(title, e, GedFactEntryText(f.value, f.parts), &f.parts);
+// The value stays in its field; the lines below it (or its citations) are
+// kept with the value in one entry titled by the fact, which the export
+// writes back as the fact.
+TDiverses* TGedIndividual::KeepFactLines(const TGedEntry& e, const std::string& title, const TFact& f) {
+  if (!f.parts.empty()) return Labelled(title, e, GedFactEntryText(f.value, f.parts), &f.parts);
+  if (f.citations.empty() || !run_.options.UseUserDefinedTags()) return nullptr;
+  // Cited, the fact is an entry of its own too: its citations stay with it,
+  // and it keeps its place among the others of its kind.
+  d_.AddDiverses(title, f.value);
+  return &d_.diverses.back();
 }
 
 void TGedIndividual::Handle() {
@@ -453,11 +510,12 @@ void TGedIndividual::Handle() {
   if (found == Tags().end()) return Other(false);
   const TTag tag = found->second;
   if (const char* label = LabelOf(tag); label && !(tag == TTag::Nati && run_.options.NationalityToBuergerort)) {
-    const TFact f = ReadFact();
-    return Labelled(label, e, GedFactEntryText(f.value, f.parts), &f.parts);
+    TFact f = ReadFact();
+    TDiverses* entry = Labelled(label, e, GedFactEntryText(f.value, f.parts), &f.parts);
+    return CiteFact(e.tag, entry, std::move(f.citations));
   }
   if (const char* title = FieldTitle(tag)) {
-    const TFact f = ReadFact();
+    TFact f = ReadFact();
     switch (tag) {
       case TTag::Buergerort: d_.texts.Join(p.Buergerort, f.value); break;
       case TTag::Heiratname: d_.texts.Join(p.Famname, f.value); break;
@@ -472,7 +530,8 @@ void TGedIndividual::Handle() {
       case TTag::Frel: d_.Comment("Beziehung zum Vater: " + f.value); break;
       default: break;
     }
-    return KeepFactLines(e, title, f);
+    TDiverses* entry = KeepFactLines(e, title, f);
+    return CiteFact(e.tag, entry, std::move(f.citations));
   }
   switch (tag) {
     case TTag::Note:
@@ -519,19 +578,12 @@ void TGedIndividual::Handle() {
     case TTag::Buri: return ReadPersonEvent(run_, d_, TLifeEvent::Bestattung);
     case TTag::Addr: return ReadAddress(run_, d_);
     case TTag::Sour: {
-      // Empty when labelled lines took the whole text; they may have set the field.
-      const std::string own = Text();
-      // The page and the text of a citation belong to its source.
-      const std::string text = JoinComma(own.empty() ? own : run_.SourceText(own), ReadBelow(run_, e.level));
-      if (text.empty()) return;
-      if (!d_.sourceRead) {
-        d_.sourceRead = true;
-        return d_.texts.Replace(p.Quelle, text);
-      }
-      // Only the first source has the field; GEDCOM's order is the preference.
-      d_.AddDiverses("Quelle (weitere)", text);
-      run_.Message("Zeile " + std::to_string(e.number) + ": Weitere Angabe zu Quelle von " + d_.Who() +
-                   ": als Eintrag \"Quelle (weitere)\" gespeichert");
+      // Labelled lines of the value may set fields of their own (the source fields among them).
+      TGedPieceFilter filter;
+      if (run_.options.AhnenWinFields)
+        filter = [this](const std::string& line) { return TakePersonLabelledLine(line, d_, run_.options); };
+      TCitation c;
+      if (ReadCitation(run_, c, filter)) d_.Cite(TSourceField::Quelle, std::move(c));
       return;
     }
     case TTag::Asso: return ReadAssociation(run_, d_);
@@ -550,6 +602,7 @@ void TGedIndividual::Save() {
     d_.AddLinkText(pending.text);
   }
   KeepLongTexts(d_.FitFields());
+  d_.GiveCitations();
   d_.diverses.insert(d_.diverses.end(), d_.dateEntries.begin(), d_.dateEntries.end());
   if (d_.isNew) {
     TakeParents();

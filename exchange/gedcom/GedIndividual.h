@@ -3,6 +3,8 @@
 // Bad data is reported and the reading goes on; errors of the database are thrown.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,15 +32,20 @@ class TGedIndividual {
   void NamePart(const TGedEntry& e);
   void Refn(const TGedEntry& e);
   void Identifier(const TGedEntry& e);
-  // parts: the lines below the fact, whose date also dates the entry.
-  void Labelled(const std::string& label, const TGedEntry& e, const std::string& value,
-                const std::vector<TGedFactPart>* parts = nullptr);
+  // parts: the lines below the fact, whose date also dates the entry. The
+  // entry made, or null when the fact went elsewhere.
+  TDiverses* Labelled(const std::string& label, const TGedEntry& e, const std::string& value,
+                      const std::vector<TGedFactPart>* parts = nullptr);
   struct TFact {
     std::string value;
-    std::vector<TGedFactPart> parts;
+    std::vector<TGedFactPart> parts;  // without the citations
+    std::vector<TCitation> citations;
   };
   TFact ReadFact();
-  void KeepFactLines(const TGedEntry& e, const std::string& title, const TFact& f);
+  TDiverses* KeepFactLines(const TGedEntry& e, const std::string& title, const TFact& f);
+  // The citations of a fact: the entry's that keeps it, else the person's,
+  // placed below the fact's tag.
+  void CiteFact(const std::string& tag, TDiverses* entry, std::vector<TCitation> citations);
   void Other(bool even);
   void Ignored(const TGedEntry& e);
   std::string Text();
@@ -52,4 +59,6 @@ class TGedIndividual {
   std::string nameValue_;  // the first NAME as written
   int names_ = 0;
   bool partsTaken_ = false;      // GIVN or SURN gave the names
+  std::map<std::string, int> facts_;  // facts read by tag, for the placement of their citations
+  std::set<std::string> commented_;   // entry titles of facts that went into the comment
 };

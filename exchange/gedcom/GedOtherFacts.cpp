@@ -1,6 +1,7 @@
 #include "exchange/gedcom/GedOtherFacts.h"
 
 #include "core/TextHelpers.h"
+#include "exchange/gedcom/GedCitation.h"
 #include "exchange/gedcom/GedImportRun.h"
 #include "exchange/gedcom/GedNestedText.h"
 
@@ -12,8 +13,12 @@ TGedFact ReadOtherFact(TGedImportRun& run, bool even) {
   fact.text = own;
   while (!run.Cur().AtEnd() && run.Cur().level > first.level) {
     const std::string tag = run.Cur().tag;
-    // Each line with what stands below it: a citation's page stays with its
-    // source, and pointers give the text they point to.
+    if (tag == "SOUR" && run.Cur().level == first.level + 1) {
+      TCitation c;
+      if (ReadCitation(run, c)) fact.citations.push_back(std::move(c));
+      continue;
+    }
+    // Each line with what stands below it: pointers give the text they point to.
     const std::string value = tag == "TYPE" || tag == "DATE" ? ReadTextValue(run.in) : ReadNestedText(run);
     if (tag == "TYPE") {
       if (!value.empty()) fact.title = JoinComma(fact.title, run.Translate(value, ""));

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "db/Citation.h"
 
 class TGedImportRun;
 
 struct TGedFact {
   std::string title;
   std::string text;
+  std::vector<TCitation> citations;  // of the SOUR lines right below it, not in the text
 };
 
 // Reads the current line and the lines below it. The text begins with the

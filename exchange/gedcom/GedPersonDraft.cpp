@@ -1,5 +1,10 @@
 #include "exchange/gedcom/GedPersonDraft.h"
 
+#include "db/Citations.h"
+#include "db/LifeEvents.h"
+#include "db/Schema.h"
+#include "exchange/gedcom/GedCitation.h"
+
 void AddCommentText(std::vector<std::string>& comment, const std::string& text) {
   std::size_t start = 0;
   if (text.empty()) return;
@@ -66,41 +71,62 @@ void TGedPersonDraft::AddLinkText(const std::string& text) {
 std::vector<TGedLongText> TGedPersonDraft::FitFields() {
   struct TField {
     std::string TPersonDetail::*field;
-    std::size_t width;
+    const char* column;
     const char* name;
   };
-  // The widths of Person.DB, named as the person data view names them.
+  // Named as the person data view names them; the widths are Person.DB's.
   static const TField kFields[] = {
-      {&TPersonDetail::Vorname, 40, "Vorname"},
-      {&TPersonDetail::Nachname, 40, "Nachname"},
-      {&TPersonDetail::Famname, 40, "Name durch Heirat"},
-      {&TPersonDetail::Ort, 80, "Lebensort"},
-      {&TPersonDetail::Buergerort, 80, "Bürgerort"},
-      {&TPersonDetail::GeburtOrt, 30, "Geburtsort"},
-      {&TPersonDetail::GeburtQuelle, 30, "Geburtsquelle"},
-      {&TPersonDetail::TaufeOrt, 30, "Taufort"},
-      {&TPersonDetail::TaufeQuelle, 30, "Taufquelle"},
-      {&TPersonDetail::TodOrt, 30, "Todesort"},
-      {&TPersonDetail::TodQuelle, 30, "Todesquelle"},
-      {&TPersonDetail::Todesursache, 30, "Todesursache"},
-      {&TPersonDetail::BestattungOrt, 30, "Bestattungsort"},
-      {&TPersonDetail::BestattungQuelle, 30, "Bestattungsquelle"},
-      {&TPersonDetail::KarteiNr, 20, "Kartei-Nr"},
-      {&TPersonDetail::Religion, 20, "Religion"},
-      {&TPersonDetail::Land, 20, "Land"},
-      {&TPersonDetail::Telefon, 20, "Telefon"},
-      {&TPersonDetail::Ausbildung, 70, "Ausbildung"},
-      {&TPersonDetail::Beruf, 70, "Beruf"},
-      {&TPersonDetail::Strasse, 60, "Strasse"},
-      {&TPersonDetail::AdressOrt, 30, "Wohnort (Adresse)"},
-      {&TPersonDetail::PLZ, 10, "PLZ"},
-      {&TPersonDetail::Quelle, 100, "Quelle"},
+      {&TPersonDetail::Vorname, "Vorname", "Vorname"},
+      {&TPersonDetail::Nachname, "Nachname", "Nachname"},
+      {&TPersonDetail::Famname, "Famname", "Name durch Heirat"},
+      {&TPersonDetail::Ort, "Ort", "Lebensort"},
+      {&TPersonDetail::Buergerort, "Buergerort", "Bürgerort"},
+      {&TPersonDetail::GeburtOrt, "GeburtOrt", "Geburtsort"},
+      {&TPersonDetail::GeburtQuelle, "GeburtQuelle", "Geburtsquelle"},
+      {&TPersonDetail::TaufeOrt, "TaufeOrt", "Taufort"},
+      {&TPersonDetail::TaufeQuelle, "TaufeQuelle", "Taufquelle"},
+      {&TPersonDetail::TodOrt, "TodOrt", "Todesort"},
+      {&TPersonDetail::TodQuelle, "TodQuelle", "Todesquelle"},
+      {&TPersonDetail::Todesursache, "Todesursache", "Todesursache"},
+      {&TPersonDetail::BestattungOrt, "BestattungOrt", "Bestattungsort"},
+      {&TPersonDetail::BestattungQuelle, "BestattungQuelle", "Bestattungsquelle"},
+      {&TPersonDetail::KarteiNr, "KarteiNr", "Kartei-Nr"},
+      {&TPersonDetail::Religion, "Religion", "Religion"},
+      {&TPersonDetail::Land, "Land", "Land"},
+      {&TPersonDetail::Telefon, "Telefon", "Telefon"},
+      {&TPersonDetail::Ausbildung, "Ausbildung", "Ausbildung"},
+      {&TPersonDetail::Beruf, "Beruf", "Beruf"},
+      {&TPersonDetail::Strasse, "Strasse", "Strasse"},
+      {&TPersonDetail::AdressOrt, "AdressOrt", "Wohnort (Adresse)"},
+      {&TPersonDetail::PLZ, "PLZ", "PLZ"},
+      {&TPersonDetail::Quelle, "Quelle", "Quelle"},
   };
+  const TTableDef& table = TableDef(TableId::Person);
   std::vector<TGedLongText> out;
-  for (const TField& f : kFields) texts.Fit(person.*f.field, f.width, f.name, out);
+  for (const TField& f : kFields)
+    texts.Fit(person.*f.field, static_cast<std::size_t>(table.Field(f.column)->size), f.name, out);
   out.insert(out.end(), longTexts.begin(), longTexts.end());
   longTexts.clear();
   return out;
+}
+
+void TGedPersonDraft::Cite(TSourceField field, TCitation citation, const std::string& placement) {
+  AddCitation(citations, field, std::move(citation), placement);
+}
+
+void TGedPersonDraft::GiveCitations() {
+  for (TGivenCitations& g : citations) {
+    std::string* text = g.field == TSourceField::Quelle ? &person.Quelle : nullptr;
+    for (const TLifeEventDef& e : LifeEvents())
+      if (SourceFieldOfColumn(e.sourceColumn) == g.field) text = &(person.*e.source);
+    if (text && !text->empty()) {
+      std::vector<TCitation> before = CitationsFromText(*text);
+      g.citations.insert(g.citations.begin(), before.begin(), before.end());
+    }
+  }
+  OrderByPlacement(citations);
+  person.Citations = std::move(citations);
+  citations.clear();
 }
 
 std::string TGedPersonDraft::Who() const {

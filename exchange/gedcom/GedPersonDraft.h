@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "db/Citation.h"
 #include "db/Person.h"
 #include "exchange/gedcom/GedFullTexts.h"
 
@@ -25,12 +26,13 @@ struct TGedPersonDraft {
   bool isNew = true;
   bool sawSex = false;
   bool eventRead[4] = {};   // by TLifeEvent: a first one filled the fields
-  bool sourceRead = false;  // a first SOUR of the person filled `quelle`
   TGedFullTexts texts;
   std::vector<TGedPendingLink> links;
   std::vector<TMedia> media;
   std::vector<TDiverses> diverses;
   std::vector<TDiverses> dateEntries;  // dates as written, stored after the other entries
+  // The citations of the person's source fields, in the order read.
+  std::vector<TGivenCitations> citations;
   // Texts of entries and media cut to their columns, whole.
   std::vector<TGedLongText> longTexts;
 
@@ -39,6 +41,12 @@ struct TGedPersonDraft {
   void AddMedia(const std::string& file, const std::string& title);
   // A link's text, cut to its column (the whole one kept as a long text).
   void AddLinkText(const std::string& text);
+  // A citation of a source field of the person; placement: where it stood
+  // beyond the field ("NAME"), see TCitation.
+  void Cite(TSourceField field, TCitation citation, const std::string& placement = {});
+  // Hands the citations to the person, after what labelled lines wrote
+  // into the same fields.
+  void GiveCitations();
   std::vector<std::string> linkTexts;  // of links, in their order
   // "Vorname Nachname (@I1@)": the person in a message.
   std::string Who() const;

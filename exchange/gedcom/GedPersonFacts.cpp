@@ -2,10 +2,13 @@
 
 #include "core/Errors.h"
 #include "core/TextHelpers.h"
+#include "db/Citations.h"
+#include "exchange/gedcom/GedCitation.h"
 #include "exchange/gedcom/GedImportDate.h"
 #include "exchange/gedcom/GedImportRun.h"
 #include "exchange/gedcom/GedNestedText.h"
 #include "exchange/gedcom/GedPersonDraft.h"
+#include "exchange/gedcom/GedPlacement.h"
 
 namespace {
 
@@ -15,16 +18,15 @@ struct TEventFields {
   const char* name;        // "Geburt" in "Ursache (Geburt): "
   const char* in;          // " in BIRT: " of the message on an unknown line
   const char* noteLabel;   // "Kommentar zur Geburt: "
-  const char* sourceName;  // the source field as the window names it
 };
 
 const TEventFields& FieldsOf(TLifeEvent event) {
   using E = TLifeEvent;
   static const TEventFields kFields[] = {
-      {LifeEventOf(E::Geburt), "Geburt", " in BIRT: ", "Kommentar zur Geburt: ", "Geburtsquelle"},
-      {LifeEventOf(E::Taufe), "Taufe", " in CHR: ", "Kommentar zur Taufe: ", "Taufquelle"},
-      {LifeEventOf(E::Tod), "Tod", " in DEAT: ", "Kommentar zum Tod: ", "Todesquelle"},
-      {LifeEventOf(E::Bestattung), "Beerdigung", " in BURI:", "Kommentar zur Beerdigung: ", "Bestattungsquelle"},
+      {LifeEventOf(E::Geburt), "Geburt", " in BIRT: ", "Kommentar zur Geburt: "},
+      {LifeEventOf(E::Taufe), "Taufe", " in CHR: ", "Kommentar zur Taufe: "},
+      {LifeEventOf(E::Tod), "Tod", " in DEAT: ", "Kommentar zum Tod: "},
+      {LifeEventOf(E::Bestattung), "Beerdigung", " in BURI:", "Kommentar zur Beerdigung: "},
   };
   return kFields[static_cast<int>(event)];
 }
@@ -70,7 +72,7 @@ struct TEventRead {
   std::string date = kNoDate;
   int qualifier = 0;
   TLineText place, cause;
-  std::vector<TLineText> sources;  // the first one for the field
+  std::vector<TCitation> citations;
 };
 
 TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields& f, TLifeEvent event) {
@@ -80,9 +82,15 @@ TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields&
   while (Deeper(run, level)) {
     const TGedEntry e = run.Cur();
     d.texts.line = e.number;
-    // What stands below a citation, a note, an object or an address is part of it.
-    const bool nested = e.level == level + 1 && (e.tag == "SOUR" || e.tag == "NOTE" || e.tag == "OBJE" ||
-                                                 e.tag == "ADDR" || e.tag == "PHON");
+    if (e.tag == "SOUR") {
+      // Deeper (below the place, say), it is still the event's.
+      TCitation c;
+      if (ReadCitation(run, c)) r.citations.push_back(std::move(c));
+      continue;
+    }
+    // What stands below a note, an object or an address is part of it.
+    const bool nested = e.level == level + 1 && (e.tag == "NOTE" || e.tag == "OBJE" || e.tag == "ADDR" ||
+                                                 e.tag == "PHON");
     const std::string v = nested ? ReadNestedText(run) : ReadTextValue(run.in);
     const std::string name = f.name;
     if (e.tag == "DATE" && e.level == level + 1) {
@@ -94,8 +102,6 @@ TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields&
       r.dateLine = e.number;
     } else if (e.tag == "PLAC") {
       r.place = {v, e.number};
-    } else if (e.tag == "SOUR") {
-      r.sources.push_back({nested ? v : run.SourceText(v), e.number});
     } else if (e.tag == "CAUS") {
       if (event == TLifeEvent::Tod) r.cause = {v, e.number};
       else d.Comment("Ursache (" + name + "): " + v);
@@ -137,22 +143,12 @@ void KeepDateText(TGedImportRun& run, TGedPersonDraft& d, const TEventFields& f,
               "; es steht wie geschrieben im Eintrag \"" + title + "\"");
 }
 
-// A source beyond the first of a field, kept as an entry of its own.
-void FurtherSource(TGedImportRun& run, TGedPersonDraft& d, const std::string& field, const TLineText& source) {
-  const std::string title = field + " (weitere)";
-  d.texts.line = source.line;
-  d.AddDiverses(title, source.text);
-  run.Message("Zeile " + std::to_string(source.line) + ": Weitere Angabe zu " + field + " von " + d.Who() +
-              ": als Eintrag \"" + title + "\" gespeichert");
-}
-
 }  // namespace
 
 void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TLifeEvent event) {
   const TEventFields& f = FieldsOf(event);
   const long line = run.Cur().number;
-  const TEventRead r = ReadEvent(run, d, f, event);
-  const std::string sourceName = f.sourceName;
+  TEventRead r = ReadEvent(run, d, f, event);
   bool& first = d.eventRead[static_cast<int>(event)];
   if (!first) {
     // GEDCOM lists the preferred one first: it fills the fields.
@@ -166,24 +162,19 @@ void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TLifeEvent event) {
       d.texts.line = r.place.line;
       d.texts.Replace(p.*f.event.place, r.place.text);
     }
-    if (!r.sources.empty()) {
-      d.texts.line = r.sources[0].line;
-      d.texts.Replace(p.*f.event.source, r.sources[0].text);
-    }
-    for (std::size_t i = 1; i < r.sources.size(); ++i) FurtherSource(run, d, sourceName, r.sources[i]);
+    for (TCitation& c : r.citations) d.Cite(SourceFieldOfColumn(f.event.sourceColumn), std::move(c));
     if (r.cause.line) {
       d.texts.line = r.cause.line;
       d.texts.Replace(p.Todesursache, r.cause.text);
     }
-    first = r.dated || r.place.line || !r.sources.empty() || r.cause.line;
+    first = r.dated || r.place.line || !r.citations.empty() || r.cause.line;
     return;
   }
-  // A further one of its kind: an entry with its date, place, sources and cause.
+  // A further one of its kind: an entry with its date, place, cause and citations.
   TDiverses entry;
   std::string text;
   if (r.dated) text = JoinComma(text, "Datum " + r.dateText);
   if (r.place.line) text = JoinComma(text, "Ort " + r.place.text);
-  for (const TLineText& s : r.sources) text = JoinComma(text, "Quelle " + s.text);
   if (r.cause.line) text = JoinComma(text, "Ursache " + r.cause.text);
   const std::string title = std::string(f.name) + " (weitere Angabe)";
   d.texts.line = line;
@@ -191,7 +182,7 @@ void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TLifeEvent event) {
   TDiverses& added = d.diverses.back();
   added.Datum = r.date;
   added.DatumZusatz = r.qualifier;
-  if (!r.sources.empty()) added.Quelle = CutToField(r.sources[0].text, 30);
+  if (!r.citations.empty()) added.Citations.push_back({TSourceField::EntryQuelle, std::move(r.citations)});
   run.Message("Zeile " + std::to_string(line) + ": Weitere Angabe zu " + f.name + " von " + d.Who() +
               ": als Eintrag \"" + title + "\" gespeichert");
 }
@@ -250,11 +241,17 @@ void ReadAssociation(TGedImportRun& run, TGedPersonDraft& d) {
   const int level = run.Cur().level;
   TGedPendingLink link{ReadTextValue(run.in), {}, d.texts.line};
   bool relation = false;  // RELA names the relationship; TYPE only the kind of record
-  std::vector<TLineText> notes, sources;
+  std::vector<TLineText> notes;
+  const std::string placement = GedPlacement("ASSO", static_cast<int>(d.links.size()) + 1);
   while (Deeper(run, level)) {
     const TGedEntry e = run.Cur();
-    if (e.level == level + 1 && (e.tag == "NOTE" || e.tag == "SOUR")) {
-      (e.tag == "NOTE" ? notes : sources).push_back({ReadNestedText(run), e.number});
+    if (e.level == level + 1 && e.tag == "SOUR") {
+      TCitation c;
+      if (ReadCitation(run, c)) d.Cite(TSourceField::Quelle, std::move(c), placement);
+      continue;
+    }
+    if (e.level == level + 1 && e.tag == "NOTE") {
+      notes.push_back({ReadNestedText(run), e.number});
       continue;
     }
     const std::string v = ReadTextValue(run.in);
@@ -270,7 +267,6 @@ void ReadAssociation(TGedImportRun& run, TGedPersonDraft& d) {
   d.links.push_back(link);
   const std::string about = link.text.empty() ? std::string() : " \"" + link.text + "\"";
   for (const TLineText& n : notes) d.Comment("Notiz zur Beziehung" + about + ": " + n.text);
-  for (const TLineText& c : sources) d.Comment("Quelle zur Beziehung" + about + ": " + c.text);
 }
 
 void ReadMediaLink(TGedImportRun& run, TGedPersonDraft& d) {
@@ -326,15 +322,19 @@ void ReadFamilyLink(TGedImportRun& run, TGedPersonDraft& d) {
   const bool asChild = first.tag == "FAMC";
   while (Deeper(run, first.level)) {
     const TGedEntry e = run.Cur();
-    if (e.level != first.level + 1 || (e.tag != "NOTE" && e.tag != "SOUR")) {
+    if (e.level == first.level + 1 && e.tag == "SOUR") {
+      TCitation c;
+      if (ReadCitation(run, c)) d.Cite(TSourceField::Quelle, std::move(c), first.tag);
+      continue;
+    }
+    if (e.level != first.level + 1 || e.tag != "NOTE") {
       // The pedigree and the other lines of the link were read with the families.
       run.in.Advance();
       continue;
     }
     const std::string text = ReadNestedText(run);
     if (text.empty()) continue;
-    const std::string what = e.tag == "NOTE" ? "Notiz" : "Quelle";
-    d.Comment(what + (asChild ? " zur Herkunftsfamilie: " : " zur eigenen Familie: ") + text);
+    d.Comment(std::string("Notiz") + (asChild ? " zur Herkunftsfamilie: " : " zur eigenen Familie: ") + text);
   }
 }
 
@@ -356,12 +356,19 @@ void ReadDiverses(TGedImportRun& run, TGedPersonDraft& d) {
   const int level = run.Cur().level;
   ReadTextValue(run.in);
   std::string title, text;
+  std::vector<TCitation> citations;
   while (Deeper(run, level)) {
     const TGedEntry e = run.Cur();
+    if (e.tag == "SOUR" && e.level == level + 1) {
+      TCitation c;
+      if (ReadCitation(run, c)) citations.push_back(std::move(c));
+      continue;
+    }
     const std::string v = ReadTextValue(run.in);
     if (e.tag == "TITL") title = v;
     else if (e.tag == "NOTE") text = v;
     else UnknownIn(run, e, " in _DIVERSES: ");
   }
   d.AddDiverses(title, text);
+  if (!citations.empty()) d.diverses.back().Citations.push_back({TSourceField::EntryQuelle, std::move(citations)});
 }

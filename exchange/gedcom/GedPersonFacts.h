@@ -22,8 +22,8 @@ void ReadMediaLink(TGedImportRun& run, TGedPersonDraft& d);
 // OBJE: embedded (FILE, TITL below), or a pointer to an object record.
 void ReadObject(TGedImportRun& run, TGedPersonDraft& d);
 void ReadDiverses(TGedImportRun& run, TGedPersonDraft& d);
-// FAMC, FAMS: the family comes from the FAM record; notes and sources
-// below the link go to the comment.
+// FAMC, FAMS: the family comes from the FAM record; notes below the link
+// go to the comment, citations to the person's, placed below the link.
 void ReadFamilyLink(TGedImportRun& run, TGedPersonDraft& d);
 // The entry's date from the fact's DATE line, where the model can hold it.
 void DateTheEntry(TDiverses& entry, const std::vector<TGedFactPart>& parts);

@@ -14,3 +14,7 @@ std::string FamilyXref(int marriageId) { return "@F" + std::to_string(marriageId
 std::string ParentPairXref(int fatherId, int motherId) {
   return "@F" + std::to_string(fatherId) + "_" + std::to_string(motherId) + "@";
 }
+
+std::string SourceXref(std::size_t nth) { return "@Q" + std::to_string(nth) + "@"; }
+
+std::string RepositoryXref(std::size_t nth) { return "@R" + std::to_string(nth) + "@"; }

@@ -93,7 +93,7 @@ const TDirectCase kCases[] = {
     {"at signs in name, fact, place, source and note",
      "0 @I1@ INDI\n1 NAME Ha@@ns /Mei@@er/\n1 OCCU Bauer @@ Hof\n1 BIRT\n2 DATE 1900\n2 PLAC B@@rn\n"
      "2 SOUR Kirchen@@buch\n1 NOTE @@ am Anfang\n2 CONT ein @@ darin",
-     "1 NAME Ha@ns /Mei@er/\n1 SEX U\n1 BIRT\n2 DATE 1900\n2 PLAC B@rn\n2 SOUR @QU1@\n1 OCCU Bauer @ Hof\n"
+     "1 NAME Ha@ns /Mei@er/\n1 SEX U\n1 BIRT\n2 DATE 1900\n2 PLAC B@rn\n2 SOUR @Q1@\n1 OCCU Bauer @ Hof\n"
      "1 NOTE @@ am Anfang\n2 CONT ein @ darin"},
     {"a line 7.0 does not allow below a fact, then a note and the change date",
      "0 @I1@ INDI\n1 NAME Hans /Muster/\n1 DEAT\n2 DATE 1970\n1 OCCU Bauer\n2 RIN 17\n2 DATE 1920\n"

@@ -131,7 +131,7 @@ TEST_F(GedExportFullPersonTest, EveryFieldHasItsLineInOrder) {
                                                "1 BIRT ",
                                                "2 DATE ABT 5 MAR 1900",
                                                "2 PLAC Bern",
-                                               "2 SOUR KB Bern",
+                                               "2 SOUR @Q4@",
                                                "1 CHR ",
                                                "2 DATE 7 MAR 1900",
                                                "2 PLAC Bern",
@@ -139,10 +139,10 @@ TEST_F(GedExportFullPersonTest, EveryFieldHasItsLineInOrder) {
                                                "2 DATE BEF 1970",
                                                "2 PLAC Basel",
                                                "2 CAUS Herzschlag",
-                                               "2 SOUR Sterberegister",
+                                               "2 SOUR @Q5@",
                                                "1 BURI ",
                                                "2 DATE DEC 1970",
-                                               "2 SOUR Friedhof",
+                                               "2 SOUR @Q3@",
                                                "1 RELI ev",
                                                "1 EDUC Lehre",
                                                "1 OCCU Schreiner",
@@ -160,17 +160,17 @@ TEST_F(GedExportFullPersonTest, EveryFieldHasItsLineInOrder) {
                                                "2 FORM jpe",
                                                "2 TITL Portrait",
                                                "2 FILE C:\\Bilder\\Hans.JPEG",
-                                               "1 SOUR Familienbuch",
-                                               "2 CONT Seite 4",
                                                "1 _LEBENSORT Zürich",
                                                "1 _BUERGERORT Glarus",
                                                "1 _DIVERSES ",
                                                "2 TITL Militär",
                                                "2 NOTE Füsilier",
+                                               "2 SOUR @Q1@",
                                                "1 NOTE Erste",
                                                "2 CONT ",
                                                "2 CONT Dritte",
                                                "1 FAMS @F1@",
+                                               "1 SOUR @Q2@",
                                                "1 CHAN ",
                                                "2 DATE 11 DEC 2026"}));
   EXPECT_EQ(Body(lines, "@I2@"),
@@ -179,11 +179,14 @@ TEST_F(GedExportFullPersonTest, EveryFieldHasItsLineInOrder) {
   EXPECT_EQ(RecordLines(lines, "@F1@"), (Lines{"0 @F1@ FAM ", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@",
                                                "1 NOTE Trauung", "2 CONT ", "2 CONT im Münster", "1 MARR ",
                                                "2 DATE 2 MAY 1925", "2 PLAC Bern", "1 CHAN ", "2 DATE 11 DEC 2026"}));
-  // Records in their order: header, submitter, persons by id, families, trailer.
+  // The sources of the register by title, each once however often cited.
+  EXPECT_EQ(Body(lines, "@Q2@"), (Lines{"0 @Q2@ SOUR ", "1 TITL Familienbuch", "2 CONT Seite 4"}));
+  // Records in their order: header, submitter, persons by id, families, sources, trailer.
   Lines heads;
   for (const std::string& l : lines)
     if (l.rfind("0 ", 0) == 0) heads.push_back(l);
   EXPECT_EQ(heads, (Lines{"0 HEAD ", "0 @S1@ SUBM ", "0 @I1@ INDI ", "0 @I2@ INDI ", "0 @I3@ INDI ", "0 @F1@ FAM ",
+                          "0 @Q1@ SOUR ", "0 @Q2@ SOUR ", "0 @Q3@ SOUR ", "0 @Q4@ SOUR ", "0 @Q5@ SOUR ",
                           "0 TRLR "}));
   EXPECT_EQ(result.Individuals, 3);
   EXPECT_EQ(result.Families, 1);
@@ -195,11 +198,12 @@ TEST_F(GedExportFullPersonTest, UserDefinedFieldsAsNotes) {
   options.UserDefinedTags = false;
   const Lines lines = FileLines(FromAnsi(Export(options)));
   const Lines hans = Body(lines, "@I1@");
-  const auto from = std::find(hans.begin(), hans.end(), "2 CONT Seite 4");
+  const auto from = std::find(hans.begin(), hans.end(), "2 FILE C:\\Bilder\\Hans.JPEG");
   ASSERT_NE(from, hans.end());
+  // The entry written as a note leaves its citation to the person.
   EXPECT_EQ(Lines(from + 1, hans.end()),
             (Lines{"1 NOTE Lebensort: Zürich", "1 NOTE Bürgerort: Glarus", "1 NOTE Militär: Füsilier", "1 NOTE Erste",
-                   "2 CONT ", "2 CONT Dritte", "1 FAMS @F1@"}));
+                   "2 CONT ", "2 CONT Dritte", "1 FAMS @F1@", "1 SOUR @Q2@", "1 SOUR @Q1@"}));
   EXPECT_EQ(Body(lines, "@I2@"), (Lines{"0 @I2@ INDI ", "1 NAME Anna /Meier/", "1 SEX F",
                                         "1 NOTE Name durch Heirat (Familienname): Müller", "1 FAMS @F1@"}));
   for (const std::string& l : lines) EXPECT_EQ(l.find(" _"), std::string::npos) << l;
@@ -209,7 +213,7 @@ TEST_F(GedExportFullPersonTest, TheFileReadsBackWithItsValues) {
   TGedExportOptions options;
   options.Charset = TGedEncoding::Utf8;
   const std::vector<TGedRecord> records = ReadRecords(Export(options));
-  ASSERT_EQ(records.size(), 7u);
+  ASSERT_EQ(records.size(), 12u);
   EXPECT_EQ(records[0].ChildValue("CHAR"), "UTF-8");
   const TGedRecord& hans = records[2];
   EXPECT_EQ(hans.xref, "@I1@");
@@ -217,7 +221,9 @@ TEST_F(GedExportFullPersonTest, TheFileReadsBackWithItsValues) {
   ASSERT_NE(hans.Child("BIRT"), nullptr);
   EXPECT_EQ(hans.Child("BIRT")->ChildValue("DATE"), "ABT 5 MAR 1900");
   EXPECT_EQ(hans.Child("DEAT")->ChildValue("CAUS"), "Herzschlag");
-  EXPECT_EQ(hans.ChildValue("SOUR"), "Familienbuch\nSeite 4");
+  EXPECT_EQ(hans.ChildValue("SOUR"), "@Q2@");
+  EXPECT_EQ(records[7].xref, "@Q2@");
+  EXPECT_EQ(records[7].ChildValue("TITL"), "Familienbuch\nSeite 4");
   EXPECT_EQ(hans.ChildValue("NOTE"), "Erste\n\nDritte");
   // ADDR's first CONT carries the correspondence flag into the address text.
   EXPECT_EQ(hans.Child("ADDR")->value, "\nKorrespondenz: Ja");
@@ -225,7 +231,7 @@ TEST_F(GedExportFullPersonTest, TheFileReadsBackWithItsValues) {
   EXPECT_EQ(hans.Child("OBJE")->ChildValue("FILE"), "C:\\Bilder\\Hans.JPEG");
   EXPECT_EQ(records[5].xref, "@F1@");
   EXPECT_EQ(records[5].ChildValue("NOTE"), "Trauung\n\nim Münster");
-  EXPECT_EQ(records[6].tag, "TRLR");
+  EXPECT_EQ(records[11].tag, "TRLR");
   EXPECT_TRUE(PointerFaults(records).empty());
 }
 
@@ -353,9 +359,12 @@ TEST_F(GedExportTest, EventsWriteOnlyWhatIsKnown) {
   p.BestattungQuelle = "Grabbuch";
   p.Korrespondenz = true;  // without an address: no ADDR
   AddPerson(p);
-  EXPECT_EQ(Body(FileLines(Export()), "@I1@"),
+  const Lines file = FileLines(Export());
+  EXPECT_EQ(Body(file, "@I1@"),
             (Lines{"0 @I1@ INDI ", "1 NAME  /Huber/", "1 SEX U", "1 BIRT ", "2 PLAC Chur", "1 CHR ", "2 DATE 5 1900",
-                   "1 DEAT ", "2 DATE ", "1 BURI ", "2 SOUR Grabbuch"}));
+                   "1 DEAT ", "2 DATE ", "1 BURI ", "2 SOUR @Q1@"}));
+  // The source field's text is a citation of the register's record.
+  EXPECT_EQ(Body(file, "@Q1@"), (Lines{"0 @Q1@ SOUR ", "1 TITL Grabbuch"}));
 }
 
 TEST_F(GedExportTest, LineBreaksInAnyValueBecomeContinuationLines) {

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "db/Citations.h"
 #include "exchange/gedcom/GedExport.h"
 #include "tests/core/CaseName.h"
 #include "tests/exchange/gedcom/GedImportTestSupport.h"
@@ -75,7 +76,9 @@ const TFactCase kFacts[] = {
     {"religion with a pointed note", "1 RELI evangelisch\n2 NOTE @N1@\n",
      "1 RELI evangelisch\n2 NOTE Aus dem Brief\n", &TPersonDetail::Religion, "evangelisch"},
     {"nationality with a citation", "1 NATI Schweiz\n2 SOUR @S1@\n3 PAGE 12\n",
-     "1 NATI Schweiz\n2 SOUR Kirchenbuch Pagan, 12\n", &TPersonDetail::Buergerort, "Schweiz"},
+     // As an entry, the fact comes back as NATI; kept in the comment, the
+     // citation stands below the field its value went into (_BUERGERORT).
+     "Schweiz\n2 SOUR @Q1@\n3 PAGE 12\n", &TPersonDetail::Buergerort, "Schweiz"},
     // A calendar escape is the date's syntax: its at signs are not doubled.
     {"birth in the Julian calendar", "1 BIRT\n2 DATE @#DJULIAN@ 1401\n", "1 BIRT \n2 DATE @#DJULIAN@ 1401\n",
      nullptr, nullptr},
@@ -157,8 +160,12 @@ TEST_F(GedFactContextTest, ACitationKeepsItsPageAndText) {
              "1 BIRT\n2 DATE 1 JAN 1900\n2 SOUR @S1@\n3 PAGE 7\n" +
              std::string(kRecords)));
   const auto anna = Person("Anna");
-  EXPECT_EQ(anna->Quelle, "Kirchenbuch Pagan, 12, Text: Taufeintrag");
-  EXPECT_EQ(anna->GeburtQuelle, "Kirchenbuch Pagan, 7");
+  EXPECT_EQ(anna->Quelle, "Kirchenbuch Pagan: 12");
+  EXPECT_EQ(anna->GeburtQuelle, "Kirchenbuch Pagan: 7");
+  const auto cited = ReadCitations(db(), PersonSource(anna->Id, TSourceField::Quelle));
+  ASSERT_EQ(cited.size(), 1u);
+  EXPECT_EQ(cited[0].page, "12");
+  EXPECT_EQ(cited[0].text, "Taufeintrag");
   EXPECT_EQ(LooseEntries(), std::vector<std::string>{});
   EXPECT_EQ(anna->Kommentar, std::vector<std::string>{});
 }
@@ -174,9 +181,16 @@ TEST_F(GedFactContextTest, PointersBelowEventsAndLinksGiveTheirText) {
   for (const std::string& d : DiversesOf(anna->Id)) all += d + "\n";
   for (const std::string& line : anna->Kommentar) all += line + "\n";
   EXPECT_EQ(all.find('@'), std::string::npos) << all;
-  EXPECT_NE(all.find("EMIG: Datum 1880, SOUR Kirchenbuch Pagan, NOTE Aus dem Brief"), std::string::npos) << all;
+  EXPECT_NE(all.find("EMIG: Datum 1880, NOTE Aus dem Brief"), std::string::npos) << all;
   EXPECT_NE(all.find("Notiz zur Herkunftsfamilie: Aus dem Brief"), std::string::npos) << all;
-  EXPECT_NE(all.find("Quelle zur Beziehung \"Pate\": Kirchenbuch Pagan"), std::string::npos) << all;
+  // The citations are the entry's that keeps the event, and the person's below the link.
+  const auto entries = db().getDiverse(*anna);
+  ASSERT_EQ(entries->Count(), 1u);
+  EXPECT_EQ((*entries)[0].Quelle, "Kirchenbuch Pagan");
+  const auto cited = ReadCitations(db(), PersonSource(anna->Id, TSourceField::Quelle));
+  ASSERT_EQ(cited.size(), 1u);
+  EXPECT_EQ(cited[0].title, "Kirchenbuch Pagan");
+  EXPECT_EQ(cited[0].placement, "ASSO");
   EXPECT_NE(all.find("Notiz zum Medium \"Napkin Drawing\": Das Elternhaus"), std::string::npos) << all;
 }
 

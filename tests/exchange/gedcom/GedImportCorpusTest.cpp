@@ -96,24 +96,20 @@ TEST_F(GedImportCorpusTest, RoyalFamilyInAnsel) {
   ASSERT_TRUE(victoria);
   EXPECT_EQ(victoria->Geschlecht, 1);
   EXPECT_EQ(victoria->Geburt, "1819.05.24");
-  EXPECT_EQ(victoria->GeburtOrt, "Kensington,Palace,London,Engla") << "cut to the field's 30 characters";
+  EXPECT_EQ(victoria->GeburtOrt, "Kensington,Palace,London,England") << "places are not cut";
   EXPECT_EQ(victoria->Tod, "1901.01.22");
-  EXPECT_EQ(victoria->TodOrt, "Osborne House,Isle of Wight,En");
-  EXPECT_EQ(victoria->BestattungOrt, "Royal Mausoleum,Frogmore,Berks");
+  EXPECT_EQ(victoria->TodOrt, "Osborne House,Isle of Wight,England");
+  EXPECT_EQ(victoria->BestattungOrt, "Royal Mausoleum,Frogmore,Berkshire,England");
   EXPECT_EQ(victoria->KarteiNr, "1");
-  // What the fields cut is kept whole.
-  EXPECT_EQ(DiversesOf(victoria->Id),
-            (Lines{"Titel: Queen of England", "Geburtsort (vollständig): Kensington,Palace,London,England",
-                   "Todesort (vollständig): Osborne House,Isle of Wight,England",
-                   "Bestattungsort (vollständig): Royal Mausoleum,Frogmore,Berkshire,England"}));
-  EXPECT_TRUE(Said("Zeile 47: Geburtsort von Victoria Hanover (@I1@) ist länger als das Feld"));
+  EXPECT_EQ(DiversesOf(victoria->Id), (Lines{"Titel: Queen of England"}));
+  EXPECT_FALSE(Said("Zeile 47: Geburtsort von Victoria Hanover (@I1@) ist länger als das Feld"));
   EXPECT_EQ(Children(victoria->Id), 9);
   const auto partners = db().getPartners(*victoria);
   ASSERT_EQ(partners->Count(), 1u);
   const TPartner& albert = (*partners)[0];
   EXPECT_EQ(albert.Partner->Vorname, "Albert Augustus Charles");
   EXPECT_EQ(albert.Heirat, "1840.02.10");
-  EXPECT_EQ(albert.HeiratOrt, "Chapel Royal,St. James Palace,");
+  EXPECT_EQ(albert.HeiratOrt, "Chapel Royal,St. James Palace,England");
   EXPECT_TRUE(albert.Verheiratet);
   EXPECT_FALSE(albert.Geschieden) << "DIV N";
 }

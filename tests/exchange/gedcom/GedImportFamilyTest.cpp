@@ -118,7 +118,7 @@ TEST_F(GedImportFamilyTest, AgeLinesBelowAFamilyEventAreNoPartners) {
   EXPECT_FALSE(Said("Weder Mann noch Frau"));
 }
 
-TEST_F(GedImportFamilyTest, AFurtherMarriageOrSourceIsKeptInTheComment) {
+TEST_F(GedImportFamilyTest, AFurtherMarriageIsKeptInTheCommentEverySourceIsACitation) {
   Import(
       Ged("0 @I1@ INDI\n1 NAME Hans\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva\n1 SEX F\n"
           "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 1920\n2 SOUR Eheregister\n2 SOUR Zeitung\n"
@@ -126,21 +126,21 @@ TEST_F(GedImportFamilyTest, AFurtherMarriageOrSourceIsKeptInTheComment) {
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 1u);
   EXPECT_EQ(marriages[0].Heirat, "1920.00.00");
-  EXPECT_EQ(marriages[0].HeiratQuelle, "Eheregister");
-  EXPECT_EQ(marriages[0].Kommentar,
-            (Lines{"Heiratsquelle (weitere): Zeitung", "Heirat (weitere Angabe): Datum 1921, Ort Rom"}));
-  EXPECT_TRUE(Said("Zeile 15: Familie F1: Heiratsquelle (weitere) im Kommentar der Ehe gespeichert"));
+  EXPECT_EQ(marriages[0].HeiratQuelle, "Eheregister; Zeitung");
+  EXPECT_EQ(marriages[0].Kommentar, (Lines{"Heirat (weitere Angabe): Datum 1921, Ort Rom"}));
+  EXPECT_FALSE(Said("Heiratsquelle (weitere)"));
   EXPECT_TRUE(Said("Zeile 16: Familie F1: Heirat (weitere Angabe) im Kommentar der Ehe gespeichert"));
 }
 
 TEST_F(GedImportFamilyTest, ALongPlaceOfTheMarriageIsKeptWholeInItsComment) {
+  const std::string place = std::string(245, 'w') + " Windsor Castle";
   Import(
       Ged("0 @I1@ INDI\n1 NAME Hans\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva\n1 SEX F\n"
-          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 PLAC St. George's Chapel, Windsor Castle\n"));
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 PLAC " + place + "\n"));
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 1u);
-  EXPECT_EQ(marriages[0].HeiratOrt, "St. George's Chapel, Windsor C");
-  EXPECT_EQ(marriages[0].Kommentar, Lines{"Heiratsort (vollständig): St. George's Chapel, Windsor Castle"});
+  EXPECT_EQ(marriages[0].HeiratOrt, std::string(245, 'w') + " Wind") << "the field's 250 characters";
+  EXPECT_EQ(marriages[0].Kommentar, Lines{"Heiratsort (vollständig): " + place});
   EXPECT_TRUE(Said("Zeile 13: Heiratsort der Familie F1 ist länger als das Feld"));
 }
 

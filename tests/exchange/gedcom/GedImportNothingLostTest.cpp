@@ -4,6 +4,7 @@
 // Each is kept somewhere the user sees it, and the message list names it.
 #include <gtest/gtest.h>
 
+#include "db/Citations.h"
 #include "tests/exchange/gedcom/GedImportTestSupport.h"
 
 namespace {
@@ -17,7 +18,8 @@ struct TLongText {
   std::string lines;  // below "1 NAME Anna /Muster/", from file line 5 on
   std::string TPersonDetail::*field;
   std::string stored;  // the field after the cut
-  std::string kept;    // "title: text" of the free-form entry
+  std::string kept;    // "title: text" of the free-form entry, or of the comment line when too long for one
+  bool inComment;
   std::string message;
 };
 
@@ -28,7 +30,8 @@ TEST_P(GedImportLongText, IsCutAndKeptWholeWithAMessage) {
   Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n" + t.lines));
   const auto anna = Person("Anna");
   EXPECT_EQ((*anna).*t.field, t.stored);
-  EXPECT_EQ(DiversesOf(anna->Id), Lines{t.kept});
+  EXPECT_EQ(DiversesOf(anna->Id), t.inComment ? Lines{} : Lines{t.kept});
+  EXPECT_EQ(anna->Kommentar, t.inComment ? Lines{t.kept} : Lines{});
   EXPECT_TRUE(Said(t.message)) << AllMessages();
 }
 
@@ -37,36 +40,49 @@ const std::string kAcute = "e\xCC\x81";  // e and a combining acute accent
 INSTANTIATE_TEST_SUITE_P(
     Fields, GedImportLongText,
     ::testing::Values(
-        TLongText{"Place", "1 BIRT\n2 DATE 1900\n2 PLAC Kensington Palace, London, England\n",
-                  &TPersonDetail::GeburtOrt, "Kensington Palace, London, Eng",
-                  "Geburtsort (vollständig): Kensington Palace, London, England",
+        // Places and occupations take 250 characters: cut, they are too long for an entry too.
+        TLongText{"Place", "1 BIRT\n2 DATE 1900\n2 PLAC " + std::string(246, 'p') + " Ende\n",
+                  &TPersonDetail::GeburtOrt, std::string(246, 'p') + " End",
+                  "Geburtsort (vollständig): " + std::string(246, 'p') + " Ende", true,
                   "Zeile 7: Geburtsort von Anna Muster (@I1@) ist länger als das Feld; der ganze Text steht im "
-                  "Eintrag \"Geburtsort (vollständig)\""},
+                  "Kommentar \"Geburtsort (vollständig)\""},
         // Joined lines: the whole of what was joined, named with the last line.
-        TLongText{"JoinedOccupations",
-                  "1 OCCU Landwirt und Gemeindeschreiber der Gemeinde Oberdorf\n1 OCCU Kirchenpfleger seit 1890\n",
-                  &TPersonDetail::Beruf, "Landwirt und Gemeindeschreiber der Gemeinde Oberdorf Kirchenpfleger se",
-                  "Beruf (vollständig): Landwirt und Gemeindeschreiber der Gemeinde Oberdorf Kirchenpfleger seit 1890",
+        TLongText{"JoinedOccupations", "1 OCCU " + std::string(240, 'l') + "\n1 OCCU Kirchenpfleger seit 1890\n",
+                  &TPersonDetail::Beruf, std::string(240, 'l') + " Kirchenpf",
+                  "Beruf (vollständig): " + std::string(240, 'l') + " Kirchenpfleger seit 1890", true,
                   "Zeile 6: Beruf von Anna Muster (@I1@) ist länger als das Feld"},
         // 29 letters, then an e with its accent as two code points: the cut
         // at 30 would part them, so the letter goes with its mark.
         TLongText{"CombiningMark", "1 DEAT\n2 CAUS " + std::string(29, 'x') + kAcute + "nde\n",
                   &TPersonDetail::Todesursache, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
-                  "Todesursache (vollständig): " + std::string(29, 'x') + kAcute + "nde",
+                  "Todesursache (vollständig): " + std::string(29, 'x') + kAcute + "nde", false,
                   "Zeile 6: Todesursache von Anna Muster (@I1@)"},
-        TLongText{"SourceOfTheRecord", "1 SOUR " + std::string(120, 'q') + "\n", &TPersonDetail::Quelle,
-                  std::string(100, 'q'), "Quelle (vollständig): " + std::string(120, 'q'),
-                  "Zeile 5: Quelle von Anna Muster (@I1@)"}),
+        TLongText{"Telephone", "1 PHON 0041 31 123 45 67 intern 89\n", &TPersonDetail::Telefon,
+                  "0041 31 123 45 67 in", "Telefon (vollständig): 0041 31 123 45 67 intern 89", false,
+                  "Zeile 5: Telefon von Anna Muster (@I1@)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GedImportNothingLostTest, SourcesAndPlacesOfTheCorpusLengthAreNotCut) {
+  // The longest place of the corpus has 137 characters, a page 276.
+  const std::string place = std::string(130, 'o') + " Ende", page = std::string(270, 's') + " Ende";
+  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n1 BIRT\n2 PLAC " + place + "\n2 SOUR " + std::string(120, 'q') +
+             "\n3 PAGE " + page + "\n"));
+  const auto anna = Person("Anna");
+  EXPECT_EQ(anna->GeburtOrt, place);
+  EXPECT_EQ(anna->GeburtQuelle, std::string(120, 'q') + ": " + page);
+  EXPECT_EQ(DiversesOf(anna->Id), Lines{});
+  EXPECT_EQ(anna->Kommentar, Lines{});
+  EXPECT_FALSE(Said("länger als das Feld"));
+}
 
 TEST_F(GedImportNothingLostTest, WithCommentsChosenTheWholeTextGoesToTheComment) {
   options.UserDefTags = TUserDefTags::Kommentar;
-  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n1 BIRT\n2 PLAC Kensington Palace, London, England\n"));
+  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n1 PHON 0041 31 123 45 67 intern 89\n"));
   const auto anna = Person("Anna");
-  EXPECT_EQ(anna->GeburtOrt, "Kensington Palace, London, Eng");
-  EXPECT_EQ(anna->Kommentar, Lines{"Geburtsort (vollständig): Kensington Palace, London, England"});
+  EXPECT_EQ(anna->Telefon, "0041 31 123 45 67 in");
+  EXPECT_EQ(anna->Kommentar, Lines{"Telefon (vollständig): 0041 31 123 45 67 intern 89"});
   EXPECT_TRUE(DiversesOf(anna->Id).empty());
-  EXPECT_TRUE(Said("im Kommentar \"Geburtsort (vollständig)\""));
+  EXPECT_TRUE(Said("im Kommentar \"Telefon (vollständig)\""));
 }
 
 TEST_F(GedImportNothingLostTest, AnEntryTextLongerThanItsColumnIsKeptInTheComment) {
@@ -81,31 +97,39 @@ TEST_F(GedImportNothingLostTest, AnEntryTextLongerThanItsColumnIsKeptInTheCommen
 TEST_F(GedImportNothingLostTest, TheFirstEventOfAKindFillsTheFieldsFurtherOnesBecomeEntries) {
   Import(
       Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n1 BIRT\n2 DATE 1891\n2 PLAC Bern\n2 SOUR Taufbuch\n2 SOUR Zivilstand\n"
-          "1 BIRT\n2 DATE ABT 1888\n2 PLAC Thun\n2 SOUR Volkszählung\n"));
+          "1 BIRT\n2 DATE ABT 1888\n2 PLAC Thun\n2 SOUR Volkszählung\n3 PAGE S. 4\n"));
   const auto anna = Person("Anna");
   EXPECT_EQ(anna->Geburt, "1891.00.00");
   EXPECT_EQ(anna->GeburtZusatz, 0);
   EXPECT_EQ(anna->GeburtOrt, "Bern");
-  EXPECT_EQ(anna->GeburtQuelle, "Taufbuch");
-  EXPECT_EQ(DiversesOf(anna->Id), (Lines{"Geburtsquelle (weitere): Zivilstand",
-                                         "Geburt (weitere Angabe): Datum ABT 1888, Ort Thun, Quelle Volkszählung"}));
+  // Every citation of the event is the field's.
+  EXPECT_EQ(anna->GeburtQuelle, "Taufbuch; Zivilstand");
+  EXPECT_EQ(DiversesOf(anna->Id), (Lines{"Geburt (weitere Angabe): Datum ABT 1888, Ort Thun"}));
   const auto entries = db().getDiverse(*anna);
-  ASSERT_EQ(entries->Count(), 2u);
-  EXPECT_EQ((*entries)[1].Datum, "1888.00.00");
-  EXPECT_EQ((*entries)[1].DatumZusatz, 3);
-  EXPECT_EQ((*entries)[1].Quelle, "Volkszählung");
-  EXPECT_TRUE(Said("Zeile 9: Weitere Angabe zu Geburtsquelle von Anna Muster (@I1@)"));
+  ASSERT_EQ(entries->Count(), 1u);
+  EXPECT_EQ((*entries)[0].Datum, "1888.00.00");
+  EXPECT_EQ((*entries)[0].DatumZusatz, 3);
+  // The further event's citations are the entry's.
+  EXPECT_EQ((*entries)[0].Quelle, "Volkszählung: S. 4");
+  const auto cited = ReadCitations(db(), EntrySource(anna->Id, (*entries)[0].AutoInc));
+  ASSERT_EQ(cited.size(), 1u);
+  EXPECT_EQ(cited[0].page, "S. 4");
+  EXPECT_FALSE(Said("Weitere Angabe zu Geburtsquelle"));
   EXPECT_TRUE(
       Said("Zeile 10: Weitere Angabe zu Geburt von Anna Muster (@I1@): als Eintrag \"Geburt (weitere Angabe)\" "
            "gespeichert"));
 }
 
-TEST_F(GedImportNothingLostTest, AFurtherSourceOfThePersonBecomesAnEntry) {
+TEST_F(GedImportNothingLostTest, EverySourceOfThePersonIsACitationOfItsField) {
   Import(Ged("0 @S1@ SOUR\n1 TITL Kirchenbuch Bern\n0 @I1@ INDI\n1 NAME Anna\n1 SOUR @S1@\n1 SOUR Familienbibel\n"));
   const auto anna = Person("Anna");
-  EXPECT_EQ(anna->Quelle, "Kirchenbuch Bern");
-  EXPECT_EQ(DiversesOf(anna->Id), Lines{"Quelle (weitere): Familienbibel"});
-  EXPECT_TRUE(Said("Zeile 8: Weitere Angabe zu Quelle von Anna (@I1@)"));
+  EXPECT_EQ(anna->Quelle, "Kirchenbuch Bern; Familienbibel");
+  const auto read = ReadCitations(db(), PersonSource(anna->Id, TSourceField::Quelle));
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].title, "Kirchenbuch Bern");
+  EXPECT_EQ(read[1].title, "Familienbibel");
+  EXPECT_EQ(DiversesOf(anna->Id), Lines{});
+  EXPECT_FALSE(Said("Weitere Angabe zu Quelle"));
 }
 
 struct TSexLines {

@@ -2,6 +2,8 @@
 // media and free-form entries.
 #include <gtest/gtest.h>
 
+#include "db/Citations.h"
+#include "db/SourceRegister.h"
 #include "exchange/gedcom/GedTagNames.h"
 #include "tests/exchange/gedcom/GedImportTestSupport.h"
 
@@ -124,18 +126,18 @@ TEST_F(GedImportPersonTest, EventLinesWithoutFieldAndBadDates) {
   // The date as written is kept for the export; the field gets the closest one.
   EXPECT_EQ(otto->Geburt, "1900.00.00");
   EXPECT_EQ(otto->GeburtZusatz, 2);
-  EXPECT_EQ(otto->GeburtQuelle, "Buch, Datum 1950") << "a DATE below the source is no birth date";
-  EXPECT_EQ(otto->TaufeOrt, "Kirche St. Johannes der Täufer") << "cut to 30 characters";
-  EXPECT_EQ(DiversesOf(otto->Id), (Lines{"Taufort (vollständig): Kirche St. Johannes der Täufer zu Bern",
-                                         "Geburtsdatum: BET 1900 AND 1910"}));
+  EXPECT_EQ(otto->GeburtQuelle, "Buch");
+  const auto cited = ReadCitations(db(), PersonSource(otto->Id, TSourceField::GeburtQuelle));
+  ASSERT_EQ(cited.size(), 1u);
+  EXPECT_EQ(cited[0].date, "1950") << "a DATE below the source is no birth date";
+  EXPECT_EQ(otto->TaufeOrt, "Kirche St. Johannes der Täufer zu Bern") << "not cut";
+  EXPECT_EQ(DiversesOf(otto->Id), (Lines{"Geburtsdatum: BET 1900 AND 1910"}));
   EXPECT_EQ(otto->Kommentar,
             (Lines{"Ursache (Geburt): Kaiserschnitt", "Kommentar zur Geburt: Im Schnee geboren", "CHR-_PATE: Fritz"}));
   EXPECT_EQ(progress.messages,
             (Lines{"Zeile 6: Das Datum \"BET 1900 AND 1910\" von Otto (@I1@) passt nicht ganz ins Datumsfeld (dort "
                    "steht das nächste); es steht wie geschrieben im Eintrag \"Geburtsdatum\"",
                    "Unbekanntes Tag _PATE in CHR: ", "Zeile 13: level=2, xRefId=, tag=_PATE, value=Fritz",
-                   "Zeile 14: Taufort von Otto (@I1@) ist länger als das Feld; der ganze Text steht "
-                   "im Eintrag \"Taufort (vollständig)\"",
                    "GEDCOM-Datei ist eingelesen!", "Falls ungültige oder unbekannte Informationen gefunden ",
                    "wurden, wurden diese ausgegeben und automatisch ", "im Personen-Kommentar gespeichert."}));
 }
@@ -309,7 +311,11 @@ TEST_F(GedImportPersonTest, FreeFormEntriesAndPointedNotesAndSources) {
   EXPECT_EQ(a->Kommentar, (Lines{"Eine geteilte Notiz", "Eigene Notiz"}));
   EXPECT_EQ(a->Quelle, "Kirchenbuch Bern");
   EXPECT_EQ(a->GeburtQuelle, "Kirchenbuch Bern");
-  EXPECT_TRUE(Said("Ignoriere Tag AUTH in: "));
+  // One record of the register for both citations, with what the file says of it.
+  const auto sources = AllSources(db());
+  ASSERT_EQ(sources.size(), 1u);
+  EXPECT_EQ(sources[0].author, "Pfarrer");
+  EXPECT_FALSE(Said("Ignoriere Tag AUTH"));
   EXPECT_FALSE(Said("Ignoriere Tag TITL"));
 }
 

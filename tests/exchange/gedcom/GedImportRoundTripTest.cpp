@@ -88,13 +88,6 @@ class GedImportRoundTripTest : public GedImportTest {
     last_->Run(progress, &namer);
   }
 
-  // Closes the open database and opens a new, empty one in dir/name.
-  void NewDatabase(const std::string& name) {
-    Config->CloseDatabase();
-    Config.reset();
-    std::filesystem::create_directories(dir.File(name));
-    Config = std::make_unique<TConfiguration>(WriteProject("[Allgemein]\nTitel=" + name + "\n", name + "/Test.ov"));
-  }
   // Imports the file into the open database and exports it as UTF-8 to
   // dir/folder/export.ged; the file's lines.
   Lines ImportAndExport(const std::string& file, const std::string& folder) {

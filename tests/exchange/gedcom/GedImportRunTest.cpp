@@ -238,9 +238,10 @@ TEST_F(GedImportRunTest, SaysWhenTheTrailerIsMissing) {
 }
 
 TEST_F(GedImportRunTest, OtherRecordsAreNamedLineByLine) {
-  Import(Ged("0 @R1@ REPO\n1 NAME Archiv\n2 CONT Bern\n0 @SUB@ SUBM\n1 NAME Ich\n"));
-  EXPECT_EQ(progress.messages.at(0), "Ignoriere Tag NAME in: ");
-  EXPECT_EQ(progress.messages.at(1), "Zeile 4: level=1, xRefId=, tag=NAME, value=Archiv");
+  // A repository's name (with its continuation) goes into the register, its telephone nowhere.
+  Import(Ged("0 @R1@ REPO\n1 NAME Archiv\n2 CONT Bern\n1 PHON 031\n2 CONT 22\n0 @SUB@ SUBM\n1 NAME Ich\n"));
+  EXPECT_EQ(progress.messages.at(0), "Ignoriere Tag PHON in: ");
+  EXPECT_EQ(progress.messages.at(1), "Zeile 6: level=1, xRefId=, tag=PHON, value=031");
   EXPECT_EQ(progress.messages.at(2), "Ignoriere Tag CONT in: ");
   EXPECT_EQ(progress.messages.at(4), "GEDCOM-Datei ist eingelesen!") << "nothing about HEAD and SUBM";
 }

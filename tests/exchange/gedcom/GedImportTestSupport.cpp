@@ -1,7 +1,9 @@
 #include "tests/exchange/gedcom/GedImportTestSupport.h"
 
+#include <filesystem>
 #include <fstream>
 
+#include "core/Configuration.h"
 #include "db/Schema.h"
 #include "exchange/gedcom/GedTagNames.h"
 #include "tests/exchange/gedcom/ExchangeTestSupport.h"
@@ -95,4 +97,11 @@ std::string GedImportTest::AllMessages() const {
   std::string all;
   for (const std::string& m : progress.messages) all += m + "\n";
   return all;
+}
+
+void GedImportTest::NewDatabase(const std::string& name) {
+  Config->CloseDatabase();
+  Config.reset();
+  std::filesystem::create_directories(dir.File(name));
+  Config = std::make_unique<TConfiguration>(WriteProject("[Allgemein]\nTitel=" + name + "\n", name + "/Test.ov"));
 }

@@ -52,6 +52,9 @@ class GedImportTest : public DbTest {
   // The import object of the last Import, to look at its message list.
   TGedImport& Last() { return *last_; }
 
+  // Closes the open database and opens a new, empty one in dir/name.
+  void NewDatabase(const std::string& name);
+
   // Imports a file of the public corpus (path relative to it).
   TGedImportResult ImportFile(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "db/Citations.h"
 #include "exchange/gedcom/GedExport.h"
 #include "exchange/gedcom/GedXref.h"
 #include "tests/core/CaseName.h"
@@ -68,7 +69,6 @@ struct TNameCase {
 
 const TNameCase kNames[] = {
     {"nickname beside the repeated parts", "2 GIVN Anna\n2 SURN Muster\n2 NICK Anni\n", nullptr},
-    {"citation with its page", "2 SOUR @S1@\n3 PAGE 12\n", "2 SOUR Kirchenbuch Pagan, 12\n"},
     {"note", "2 NOTE Rufname laut Taufbuch\n", nullptr},
     {"pointed note", "2 NOTE @N1@\n", "2 NOTE Aus dem Brief\n"},
     {"prefix and suffix", "2 NPFX Dr.\n2 NSFX jun.\n", nullptr},
@@ -84,7 +84,6 @@ TEST_P(GedNameLines, StayWithTheNameAndComeBackBelowIt) {
   Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n" + std::string(c.lines) + "1 SEX F\n" + kRecords));
   const auto anna = Person("Anna");
   EXPECT_EQ(anna->Nachname, "Muster");
-  EXPECT_EQ(anna->Quelle, "") << "a citation of the name is not the person's source";
   const std::string kept = EntriesAndComment(anna->Id);
   EXPECT_EQ(kept.rfind("Name: Anna /Muster/; ", 0), 0u) << kept;
   EXPECT_EQ(kept.find('\n'), kept.size() - 1) << "one entry for all lines of the name\n" << kept;
@@ -95,8 +94,8 @@ TEST_P(GedNameLines, StayWithTheNameAndComeBackBelowIt) {
   EXPECT_EQ(exported.find("_DIVERSES"), std::string::npos) << exported;
 }
 
-// A name's citation or note is no tag of a program's own: with the choice
-// "ignorieren" it goes into the comment.
+// A name's note is no tag of a program's own: with the choice "ignorieren"
+// it goes into the comment.
 INSTANTIATE_TEST_SUITE_P(Names, GedNameLines,
                          ::testing::Combine(::testing::ValuesIn(kNames),
                                             ::testing::Values(TUserDefTags::Benutzerfelder, TUserDefTags::Kommentar,
@@ -104,6 +103,28 @@ INSTANTIATE_TEST_SUITE_P(Names, GedNameLines,
                          NameCases([](const auto& p) {
                            return std::string(std::get<0>(p).name) + " " + ChoiceName(std::get<1>(p));
                          }));
+
+// Whatever the choice, a citation of the name is the person's, placed below
+// the name, and goes back there.
+class GedNameCitation : public GedLinkLinesTest, public ::testing::WithParamInterface<TUserDefTags> {};
+
+TEST_P(GedNameCitation, IsThePersonsPlacedBelowTheName) {
+  options.UserDefTags = GetParam();
+  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n2 SOUR @S1@\n3 PAGE 12\n1 SEX F\n" + std::string(kRecords)));
+  const auto anna = Person("Anna");
+  EXPECT_EQ(anna->Quelle, "Kirchenbuch Pagan: 12");
+  const auto cited = ReadCitations(db(), PersonSource(anna->Id, TSourceField::Quelle));
+  ASSERT_EQ(cited.size(), 1u);
+  EXPECT_EQ(cited[0].placement, "NAME");
+  EXPECT_EQ(EntriesAndComment(anna->Id), "");
+  const std::string exported = Exported();
+  EXPECT_NE(exported.find("1 NAME Anna /Muster/\n2 SOUR @Q1@\n3 PAGE 12\n1 SEX F\n"), std::string::npos) << exported;
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, GedNameCitation,
+                         ::testing::Values(TUserDefTags::Benutzerfelder, TUserDefTags::Kommentar,
+                                           TUserDefTags::Ignorieren),
+                         [](const auto& info) { return ChoiceName(info.param); });
 
 TEST_F(GedLinkLinesTest, PartsThatOnlyRepeatTheNameMakeNoEntry) {
   Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n2 GIVN Anna\n2 SURN Muster\n1 SEX F\n"));
@@ -115,11 +136,11 @@ TEST_F(GedLinkLinesTest, AFurtherNameKeepsItsLines) {
   Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n1 NAME Anni /Hill/\n2 TYPE aka\n2 SOUR @S1@\n1 SEX F\n" +
              std::string(kRecords)));
   const auto anna = Person("Anna");
-  EXPECT_EQ(DiversesOf(anna->Id),
-            std::vector<std::string>{"Weiterer Name: Anni /Hill/; Art: aka; Quelle: Kirchenbuch Pagan"});
+  EXPECT_EQ(DiversesOf(anna->Id), std::vector<std::string>{"Weiterer Name: Anni /Hill/; Art: aka"});
+  // The name's citation is its entry's.
+  EXPECT_EQ((*db().getDiverse(*anna))[0].Quelle, "Kirchenbuch Pagan");
   const std::string exported = Exported();
-  EXPECT_NE(exported.find("1 NAME Anni /Hill/\n2 TYPE aka\n2 SOUR Kirchenbuch Pagan\n"), std::string::npos)
-      << exported;
+  EXPECT_NE(exported.find("1 NAME Anni /Hill/\n2 TYPE aka\n2 SOUR @Q1@\n"), std::string::npos) << exported;
 }
 
 // A family whose CHIL line has lines below it; unmarried, the parents of

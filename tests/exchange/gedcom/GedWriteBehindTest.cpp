@@ -45,7 +45,7 @@ std::string LargeFile(int persons) {
     if (i % 9 == 0) s += "1 SOUR @S1@\n2 PAGE S. " + n + "\n";
     if (i % 11 == 0) s += "1 OBJE\n2 FILE bild" + n + ".jpg\n2 TITL Bild " + n + "\n";
     if (i % 13 == 0) s += "1 ASSO @I" + std::to_string(i + 1) + "@\n2 RELA Pate\n";
-    if (i % 17 == 0) s += "1 OCCU " + std::string(120, 'b') + " " + n + "\n";
+    if (i % 17 == 0) s += "1 RELI " + std::string(30, 'r') + " " + n + "\n";
     if (i % 19 == 0) s += "1 CHAN\n2 DATE 3 APR 2001\n";
     if (i % 23 == 0) s += "1 _FARBE blau\n";
   }
@@ -170,7 +170,7 @@ TEST_F(GedWriteBehindTest, KilledWhileWritingLeavesTheDatabaseAsItWas) {
   dir.Write("large.ged", LargeFile(2500));
   Config->CloseDatabase();
   Config.reset();
-  // Every 17th person's occupation is too long for its field, which a
+  // Every 17th person's religion is too long for its field, which a
   // message says: the 60th is of person 1,020.
   ASSERT_TRUE(KilledInChild([&] {
     Config = std::make_unique<TConfiguration>(project);
