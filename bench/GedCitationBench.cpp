@@ -2,9 +2,12 @@
 // synthetic persons and families (default 100,000 persons) imported from a
 // file that cites a source record with page and quality on every event and
 // marriage, and from the same file without any source: both imports of one
-// run, in turns, and their ratio. Prints figures and never fails on them.
-//   ged_citation_bench [--persons N] [--repeat R] [--keep DIR]
+// run, in turns, and their ratio. With --baseline OVTOOL (an ovtool built
+// before the register) also the cited file through that ovtool and through
+// ours, as whole processes in turns. Prints figures and never fails on them.
+//   ged_citation_bench [--persons N] [--repeat R] [--baseline OVTOOL] [--keep DIR]
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -43,15 +46,34 @@ double Import(const std::string& file, const std::string& dir, int& citations, i
   return seconds;
 }
 
+// Seconds of "ovtool new" and "ovtool import" of file by the given ovtool,
+// into a new database in dir; negative when it failed.
+double ImportBy(const std::string& ovtool, const std::string& file, const std::string& dir) {
+  std::filesystem::remove_all(dir);
+  const auto started = Clock::now();
+  const std::string cmd = "'" + ovtool + "' new '" + dir + "' >/dev/null && '" + ovtool + "' import '" + dir +
+                          "Orvelin.ov' '" + file + "' >/dev/null 2>&1";
+  return std::system(cmd.c_str()) == 0 ? Seconds(started) : -1;
+}
+
+// Our ovtool: beside this bench in the build tree.
+std::string OwnOvtool(const char* argv0) {
+  return (std::filesystem::canonical(std::filesystem::path(argv0)).parent_path().parent_path() / "cli" / "ovtool")
+      .string();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   int repeat = 2;
+  std::string baseline;
+  const std::string own = OwnOvtool(argv[0]);
   return BenchMain(
       argc, argv, "orvelin-citationbench",
       [&](const std::string& a, const char* value) {
-        if (a != "--repeat") return false;
-        repeat = std::max(1, std::stoi(value));
+        if (a == "--baseline") baseline = value;
+        else if (a == "--repeat") repeat = std::max(1, std::stoi(value));
+        else return false;
         return true;
       },
       [&](TBenchRun& run) {
@@ -73,6 +95,15 @@ int main(int argc, char* argv[]) {
         std::cout << citations << " citations of " << sources << " sources stored (" << none << " without)\n";
         Line("import with a citation per event (best)", best[0], "s", "-");
         Line("import of the same without sources (best)", best[1], "s", "-");
-        Line("ratio", best[0] / best[1], "x", "<= 1.15", 44, 2);
+        Line("ratio", best[0] / best[1], "x", "-", 44, 2);
+        if (baseline.empty()) return;
+        double ours = 1e9, theirs = 1e9;
+        for (int i = 0; i < repeat; ++i) {
+          theirs = std::min(theirs, ImportBy(baseline, cited, run.dir + "db-baseline/"));
+          ours = std::min(ours, ImportBy(own, cited, run.dir + "db-ours/"));
+        }
+        Line("ovtool import, before the register (best)", theirs, "s", "-");
+        Line("ovtool import, with the register (best)", ours, "s", "-");
+        Line("ratio", ours / theirs, "x", "<= 1.15", 44, 2);
       });
 }
