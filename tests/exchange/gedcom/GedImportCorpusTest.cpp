@@ -70,6 +70,15 @@ TEST_F(GedImportCorpusTest, EveryFileIsReadToItsEnd) {
       EXPECT_GT(r.counts.persons, 0);
     }
     EXPECT_EQ(progress.messages.back(), "im Personen-Kommentar gespeichert.");
+    // Where a genealogist writes evidence nothing of the corpus is cut.
+    for (const std::string& m : progress.messages)
+      for (const char* field :
+           {"Vorname",           "Nachname",       "Name durch Heirat", "Lebensort",     "Bürgerort",
+            "Geburtsort",        "Geburtsquelle",  "Taufort",           "Taufquelle",    "Todesort",
+            "Todesquelle",       "Bestattungsort", "Bestattungsquelle", "Ausbildung",    "Beruf",
+            "Wohnort (Adresse)", "Quelle",         "Heiratsort",        "Heiratsquelle", "Scheidungsort",
+            "Scheidungsquelle"})
+        EXPECT_FALSE(Contains(m, ": " + std::string(field) + " ") && Contains(m, "ist länger als das Feld")) << m;
   }
   // What stood below a fact, a citation or an event stays with it: no entry
   // is titled by the tag of such a line.
