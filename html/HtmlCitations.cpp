@@ -63,20 +63,24 @@ std::string SourcePageFile(int id, const std::string& extension) {
 
 void WriteSourcePage(THtmlPage& page, const TSourceRecord& source, const std::vector<THtmlSourceCiter>& citers,
                      const std::string& startPage) {
-  page << "<h2 class=\"quellentitel\">";
+  // Laid out as a person sheet: the title over a table of labelled rows.
+  page << "<h2 class=\"karteiblatttitle\">";
   page.Plain(source.title) << "</h2>\n";
   NavigationLinks(page, startPage);
   SeparatorLine(page);
-  page.Line("<table class=\"quelle\">");
-  const auto row = [&](const char* label, const char* cls, const std::string& text) {
-    if (text.empty()) return;
+  page.Line("<table class=\"karteiblatt\">");
+  const auto open = [&](const char* label) {
     page << "<tr><td class=\"label\">";
     page.PlainSpan("feldname", label) << "</td><td class=\"wert\">";
+  };
+  const auto row = [&](const char* label, const char* cls, const std::string& text) {
+    if (text.empty()) return;
+    open(label);
     // Line breaks of the register's longer texts stay lines.
     std::string markup;
-    for (std::size_t from = 0; from <= text.size();) {
+    for (std::size_t from = 0;;) {
       const std::size_t end = text.find('\n', from);
-      std::string_view line = std::string_view(text).substr(from, end == std::string::npos ? std::string::npos : end - from);
+      std::string_view line = std::string_view(text).substr(from, end == std::string::npos ? end : end - from);
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (from > 0) markup += "<br>";
       AppendHtmlText(markup, line);
@@ -93,20 +97,18 @@ void WriteSourcePage(THtmlPage& page, const TSourceRecord& source, const std::ve
   row("Signatur:", "signatur", source.callNumber);
   row("Text:", "quellentext", source.text);
   row("Notiz:", "notiz", source.note);
-  page.Line("</table>");
   if (!citers.empty()) {
-    page.Line("<h3 class=\"quellenpersonen\">Zitiert bei</h3>");
-    page.Line("<table class=\"verwandte\">");
+    SpacerRow(page, 2);
+    open("Zitiert bei:");
+    page << "<table class=\"verwandte\">";
     for (const THtmlSourceCiter& c : citers) {
       page << "<tr><td>" << c.ref << "</td><td>";
       std::string where;
-      for (const std::string& w : c.where) {
-        if (!where.empty()) where += "; ";
-        where += w;
-      }
-      page.PlainSpan("feldname", where) << "</td></tr>\n";
+      for (const std::string& w : c.where) where += (where.empty() ? "" : "; ") + w;
+      page.PlainSpan("feldname", where) << "</td></tr>";
     }
-    page.Line("</table>");
+    page.Line("</table></td></tr>");
   }
+  page.Line("</table>");
   NavigationLinks(page, startPage);
 }

@@ -94,7 +94,7 @@ TEST_F(SourcePagesTest, TheSourcePageGivesItsDetailsAndTheDeadOnly) {
 
   const std::string kb = Page(SourcePage("KB Bern"));
   for (const std::string& part : std::vector<std::string>{
-           "<h2 class=\"quellentitel\">KB Bern</h2>", "<span class=\"quelle\">Kirchenbuch der Pfarrei Bern</span>",
+           "<h2 class=\"karteiblatttitle\">KB Bern</h2>", "<span class=\"quelle\">Kirchenbuch der Pfarrei Bern</span>",
         "<span class=\"autor\">Pfarramt &lt;Bern&gt;</span>", "<span class=\"veroeffentlichung\">Bern 1700–1875</span>",
         "<span class=\"archiv\">Staatsarchiv &amp; Bibliothek</span>",
         "<span class=\"notiz\">Erste Zeile<br>zweite \"Zeile\"</span>",
