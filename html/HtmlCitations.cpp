@@ -13,24 +13,29 @@ std::string Anchor(int number) { return "zitat" + std::to_string(number); }
 
 }  // namespace
 
-std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, const TPersonDetail& p, const THtmlSettings& settings) {
+std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, const TPersonDetail& p, const THtmlSettings& settings,
+                                          const std::vector<const TEheRec*>& marriages) {
   std::vector<THtmlCitation> out;
-  const auto add = [&](TSourceField field, const char* label) {
-    for (TCitation& c : ReadCitations(db, PersonSource(p.Id, field)))
-      out.push_back({field, label, std::move(c), static_cast<int>(out.size()) + 1});
+  const auto add = [&](const TCitationOwner& owner, const char* label, int marriage) {
+    for (TCitation& c : ReadCitations(db, owner))
+      out.push_back({owner.field, label, std::move(c), static_cast<int>(out.size()) + 1, marriage});
   };
-  // The order of the sheet: the events' rows come before the sources' row.
+  // The order of the sheet: the events' rows, the sources' row, the marriages.
   const bool churchEvents = settings.Has("Taufe & Bestattung");
   for (const TLifeEventDef& e : LifeEvents())
-    if (!e.church || churchEvents) add(SourceFieldOfColumn(e.sourceColumn), e.name);
-  if (settings.Has("Quellenangaben")) add(TSourceField::Quelle, "Quellen");
+    if (!e.church || churchEvents) add(PersonSource(p.Id, SourceFieldOfColumn(e.sourceColumn)), e.name, 0);
+  if (settings.Has("Quellenangaben")) add(PersonSource(p.Id, TSourceField::Quelle), "Quellen", 0);
+  for (const TEheRec* m : marriages) {
+    add(MarriageSource(m->Id, TSourceField::HeiratQuelle), "Heirat", m->Id);
+    add(MarriageSource(m->Id, TSourceField::ScheidungQuelle), "Scheidung", m->Id);
+  }
   return out;
 }
 
-std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field) {
+std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field, int marriage) {
   std::string marks;
   for (const THtmlCitation& c : citations) {
-    if (c.field != field) continue;
+    if (c.field != field || c.marriage != marriage) continue;
     marks += marks.empty() ? "<sup class=\"zitat\">" : ",";
     marks += "<a href=\"#" + Anchor(c.number) + "\">" + std::to_string(c.number) + "</a>";
   }

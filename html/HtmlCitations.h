@@ -1,6 +1,6 @@
 // The citations of the person sheets and the pages of their sources: a
-// sheet numbers the citations it shows (the life events', then the
-// person's own sources when "Quellenangaben" is chosen), marks each fact
+// sheet numbers the citations it shows (the life events', the person's own
+// sources when "Quellenangaben" is chosen, then its marriages'), marks each fact
 // with superscript numbers and lists them under "Quellen" with links to
 // one page per source; that page gives the source's details and the
 // persons whose sheets cite it. Every database text is escaped here.
@@ -15,6 +15,7 @@
 
 class TAhnenDB;
 class TPersonDetail;
+struct TEheRec;
 struct TSourceRecord;
 
 // One citation as a sheet shows it, numbered from 1 in sheet order.
@@ -23,13 +24,16 @@ struct THtmlCitation {
   const char* label;  // "Geburt", "Quellen"
   TCitation citation;
   int number = 0;
+  int marriage = 0;  // the marriage's Id for a marriage's field
 };
 
-// The citations the sheet of p shows, read from db.
-std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, const TPersonDetail& p, const THtmlSettings& settings);
-// The superscript numbers of the field's citations, each a link to its
-// line of the list; empty when it has none.
-std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field);
+// The citations the sheet of p shows, read from db; marriages: those of
+// p's marriages whose data the sheet shows.
+std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, const TPersonDetail& p, const THtmlSettings& settings,
+                                          const std::vector<const TEheRec*>& marriages = {});
+// The superscript numbers of the field's citations (of that marriage),
+// each a link to its line of the list; empty when it has none.
+std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field, int marriage = 0);
 // The numbered list: each line the field, the source's title linked to its
 // page, the page and what else the citation holds.
 std::string CitationList(const std::vector<THtmlCitation>& citations, const std::string& extension);

@@ -267,6 +267,8 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
     for (const auto& partner : p.partners()) {
       row(++i);
       table += ctx.links.PartnerRef(*partner);
+      table += CitationMarks(citations, TSourceField::HeiratQuelle, partner->Id);
+      table += CitationMarks(citations, TSourceField::ScheidungQuelle, partner->Id);
       table += "</td></tr>";
     }
     table += "</table>";

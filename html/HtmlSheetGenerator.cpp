@@ -241,7 +241,7 @@ class TSheetRun {
       if (relatives) relatives->Fill(p);
       // A living person's citations stay off the pages as its other data do.
       const std::vector<THtmlCitation> citations =
-          living_.Hidden(p.Id) ? std::vector<THtmlCitation>{} : SheetCitations(db_, p, s_);
+          living_.Hidden(p.Id) ? std::vector<THtmlCitation>{} : SheetCitations(db_, p, s_, ShownMarriages(p));
       NoteCiter(p, citations);
       living_.Redact(p);
       const auto it = media_.find(p.Id);
@@ -257,6 +257,15 @@ class TSheetRun {
       }
     }
     return WriteSourcePages();
+  }
+
+  // The marriages whose data p's sheet shows.
+  std::vector<const TEheRec*> ShownMarriages(TPersonDetail& p) {
+    std::vector<const TEheRec*> shown;
+    if (s_.Has("Ehen, Partnerschaften"))
+      for (const auto& m : p.partners())
+        if (!living_.MarriageHidden(*m)) shown.push_back(m.get());
+    return shown;
   }
 
   // The sheet of p cites: p goes on the pages of its sources, once each,

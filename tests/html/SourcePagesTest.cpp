@@ -11,6 +11,7 @@
 
 #include "core/Configuration.h"
 #include "core/RunProgress.h"
+#include "core/Sex.h"
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
 #include "db/SourceRegister.h"
@@ -36,7 +37,9 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 // Karl Alt, dead, cites the church book for his birth and in his own
 // sources beside a chronicle; Lena Jung, born 1990 and living, cites the
-// church book for her birth and a private archive no one else cites.
+// church book for her birth and a private archive no one else cites. Karl
+// married Berta, dead too, and Lena; the marriage book is cited for both
+// weddings.
 class SourcePagesTest : public DbTest {
  protected:
   void SetUp() override {
@@ -44,6 +47,7 @@ class SourcePagesTest : public DbTest {
     TPersonDetail karl;
     karl.Vorname = "Karl";
     karl.Nachname = "Alt";
+    karl.Geschlecht = sexMale;
     karl.Geburt = "1850.03.01";
     karl.GeburtOrt = "Bern";
     karl.Tod = "1920.01.01";
@@ -54,12 +58,28 @@ class SourcePagesTest : public DbTest {
     TPersonDetail lena;
     lena.Vorname = "Lena";
     lena.Nachname = "Jung";
+    lena.Geschlecht = sexFemale;
     lena.Geburt = "1990.02.03";
     lena.GeburtOrt = "Thun";
     lena.Citations.push_back({TSourceField::GeburtQuelle, {Cite("KB Bern", "S. 77")}});
     lena.Citations.push_back({TSourceField::Quelle, {Cite("Privatarchiv Jung", "Brief 3")}});
     db().insert(lena);
     jung = lena.Id;
+    TPersonDetail berta;
+    berta.Vorname = "Berta";
+    berta.Nachname = "Alt";
+    berta.Geschlecht = sexFemale;
+    berta.Tod = "1910.05.05";
+    db().insert(berta);
+    bertaId = berta.Id;
+    for (const auto& [frau, page] : {std::pair{bertaId, "S. 1"}, std::pair{jung, "S. 5"}}) {
+      TEheRec m;
+      m.Mann = alt;
+      m.Frau = frau;
+      m.Verheiratet = true;
+      m.Citations.push_back({TSourceField::HeiratQuelle, {Cite("Ehebuch Bern", page)}});
+      db().insertMarriage(m);
+    }
     TSourceRecord kb = *GetSource(db(), FindSource(db(), "KB Bern"));
     kb.fullTitle = "Kirchenbuch der Pfarrei Bern";
     kb.author = "Pfarramt <Bern>";
@@ -72,7 +92,7 @@ class SourcePagesTest : public DbTest {
 
   void Run(bool showLiving) {
     THtmlSettings s = ReadHtmlSettings(*Config);
-    for (int n : {19, 102}) s.attributes.set(n);  // the own sources and baptism & burial
+    for (int n : {19, 25, 102}) s.attributes.set(n);  // the own sources, marriages, baptism & burial
     THtmlSheetOptions o;
     o.living.showLiving = showLiving;
     THtmlSheetGenerator generator(db(), s, o);
@@ -82,7 +102,7 @@ class SourcePagesTest : public DbTest {
   std::string SourcePage(const std::string& title) { return SourcePageFile(FindSource(db(), title), "html"); }
   static std::string Sheet(int id) { return "karteiblatt" + std::to_string(id) + ".html"; }
 
-  int alt = 0, jung = 0;
+  int alt = 0, jung = 0, bertaId = 0;
   std::string out;
 };
 
@@ -119,6 +139,22 @@ TEST_F(SourcePagesTest, TheSourcePageGivesItsDetailsAndTheDeadOnly) {
   const std::string lena = Page(Sheet(jung));
   for (const char* part : {"zitat", "quelle", "KB Bern", "Privatarchiv"}) EXPECT_FALSE(Has(lena, part)) << part;
 
+  // The marriages: Berta's cited on both sheets and the book's page; the
+  // one with the living Lena nowhere.
+  const std::string mark = "<sup class=\"zitat\"><a href=\"#zitat4\">4</a></sup></td></tr>";
+  EXPECT_TRUE(Has(karl, Sheet(bertaId) + "\">")) << karl;
+  EXPECT_TRUE(Has(karl, mark)) << karl;
+  EXPECT_TRUE(Has(karl, "<span class=\"feldname\">Heirat: </span><a href=\"" + SourcePage("Ehebuch Bern") +
+                            "\"><span class=\"quelle\">Ehebuch Bern</span></a>: S. 1</td></tr>"))
+      << karl;
+  EXPECT_FALSE(Has(karl, "S. 5"));
+  EXPECT_TRUE(Has(Page(Sheet(bertaId)), "<a href=\"" + SourcePage("Ehebuch Bern") + "\">"));
+  const std::string book = Page(SourcePage("Ehebuch Bern"));
+  EXPECT_TRUE(Has(book, "<a href=\"" + Sheet(alt) + "\">")) << book;
+  EXPECT_TRUE(Has(book, "<a href=\"" + Sheet(bertaId) + "\">")) << book;
+  EXPECT_FALSE(Has(book, "S. 5")) << book;
+  EXPECT_FALSE(Has(book, Sheet(jung))) << book;
+
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
   EXPECT_EQ(MarkupFaults(out), std::vector<std::string>());
   for (const std::string& page : PageNames(out)) EXPECT_EQ(ForeignElements(Page(page)), std::vector<std::string>()) << page;
@@ -131,6 +167,7 @@ TEST_F(SourcePagesTest, LivingShownFullyCiteAsEveryoneElse) {
   EXPECT_TRUE(Has(kb, "<span class=\"feldname\">Geburt: S. 77</span>")) << kb;
   EXPECT_TRUE(Has(Page(SourcePage("Privatarchiv Jung")), "<a href=\"" + Sheet(jung) + "\">"));
   EXPECT_TRUE(Has(Page(Sheet(jung)), "<span class=\"quelle\">Privatarchiv Jung</span></a>: Brief 3"));
+  EXPECT_TRUE(Has(Page(SourcePage("Ehebuch Bern")), "<span class=\"feldname\">Heirat: S. 1; Heirat: S. 5</span>"));
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
 }
 
