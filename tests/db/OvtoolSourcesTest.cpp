@@ -2,7 +2,7 @@
 // order of its short titles without regard to case, each with its author
 // and its number of citations (one person citing a source in two fields
 // counts twice, a record cited nowhere shows 0), the same as JSON with
-// every text escaped, and its refusals.
+// every text escaped, an empty register, and its refusals.
 #include <gtest/gtest.h>
 
 #include "core/Project.h"
@@ -85,6 +85,27 @@ TEST_F(OvtoolSourcesTest, WrongArgumentsAndMissingProjects) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_FALSE(r.err.empty());
+}
+
+// A database without sources: the text says so, the JSON is an empty array.
+class OvtoolNoSourcesTest : public OvtoolProjectTest {
+ protected:
+  void SetUp() override {
+    OvtoolProjectTest::SetUp();
+    ASSERT_TRUE(CloseProject());
+  }
+};
+
+TEST_F(OvtoolNoSourcesTest, AnEmptyRegisterSaysSo) {
+  struct Case {
+    const char* option;
+    const char* out;
+  };
+  for (const Case& c : {Case{"", "Das Quellenverzeichnis ist leer.\n"}, Case{" --json", "[]\n"}}) {
+    const TOvtoolResult r = RunOvtool(dir, "sources '" + project + "'" + c.option);
+    EXPECT_EQ(r.status, 0) << c.option << r.err;
+    EXPECT_EQ(r.out, c.out) << c.option;
+  }
 }
 
 }  // namespace
