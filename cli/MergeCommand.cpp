@@ -29,11 +29,14 @@ int MergeCommand(const std::vector<std::string>& args) {
   if (const std::string refusal = MergeRefusal(*AhnenDB, kept, gone); !refusal.empty()) throw EOrvelin(refusal);
   TMergeChoices choices = DefaultMergeChoices(*AhnenDB->getPersonDetail(kept), *AhnenDB->getPersonDetail(gone));
   for (const TMergeField* field : taken) choices[static_cast<std::size_t>(field - MergeFields().data())] = true;
+  const std::vector<TJoinedSources> joined = SourcesToJoin(*AhnenDB, kept, gone);
   MergePersons(*AhnenDB, kept, gone, choices);
   const std::string text = AhnenDB->personText(kept);
   Config->ReplaceStoredFavourite(gone, kept, text);
   // Written here, not in the closing, so that a failure is the command's.
   SaveDatabaseSelection(Config->DBPath);
+  for (const TJoinedSources& j : joined)
+    std::cout << "Quellenangaben übernommen in \"" << j.field.label << "\": " << CitationsText(j.added) << '\n';
   std::cout << "Person [" << gone << "] in " << text << " zusammengeführt.\n";
   return 0;
 }

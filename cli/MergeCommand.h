@@ -1,7 +1,8 @@
 // "ovtool merge PROJECTFILE KEPT GONE [FIELD...]": merges the person GONE
 // into KEPT as the duplicate window's "Zusammenführen..." does, with the
 // same core code (db/PersonMerge.h): KEPT keeps its values, its empty
-// fields filled from GONE, and takes the named fields from GONE; the
+// fields filled from GONE, and takes the named fields from GONE; its source
+// fields take the citations of both (each joined field is printed); the
 // favourites and history stored in the project follow.
 #pragma once
 

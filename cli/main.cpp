@@ -21,6 +21,7 @@
 #include "cli/RepairCommand.h"
 #include "cli/SearchCommand.h"
 #include "cli/SelectCommand.h"
+#include "cli/SourcesCommand.h"
 #include "cli/StatisticsCommand.h"
 #include "cli/SurnameExportCommand.h"
 #include "cli/TextExportCommand.h"
@@ -59,7 +60,7 @@ int Usage() {
                "                             (GEDCOM 7.0 mit den Mediendateien)\n"
             << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kMergeUsage << kCheckUsage
             << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage << kStatisticsUsage
-            << kHtmlUsage << kGraphicUsage << "  ovtool version             Programmversion ausgeben\n";
+            << kHtmlUsage << kGraphicUsage << kSourcesUsage << "  ovtool version             Programmversion ausgeben\n";
   return 2;
 }
 
@@ -127,6 +128,7 @@ int main(int argc, char* argv[]) {
     if (args[0] == "repair" && (status = RepairCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "html" && (status = HtmlCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "statistics" && (status = StatisticsCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "sources" && (status = SourcesCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "graphic" && (status = GraphicCommand({args.begin() + 1, args.end()})) != 2) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';

@@ -17,6 +17,18 @@ std::string SourceSeparator() {
   return separator;
 }
 
+std::string Joined(const std::vector<TCitation>& citations, std::string (*textOf)(const TCitation&)) {
+  const std::string separator = SourceSeparator() + " ";
+  std::string text;
+  for (const TCitation& c : citations) {
+    const std::string one = textOf(c);
+    if (one.empty()) continue;
+    if (!text.empty()) text += separator;
+    text += one;
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string CitationText(const TCitation& c) {
@@ -25,16 +37,33 @@ std::string CitationText(const TCitation& c) {
   return c.title + LevelSeparator() + " " + c.page;
 }
 
-std::string CitationsText(const std::vector<TCitation>& citations) {
-  const std::string separator = SourceSeparator() + " ";
+std::string CitationsText(const std::vector<TCitation>& citations) { return Joined(citations, CitationText); }
+
+std::string CitationDetails(const TCitation& c) {
+  // A transcription's line breaks would break a printed line or a table cell.
   std::string text;
-  for (const TCitation& c : citations) {
-    const std::string one = CitationText(c);
-    if (one.empty()) continue;
-    if (!text.empty()) text += separator;
-    text += one;
+  for (const char ch : c.text) {
+    const bool control = static_cast<unsigned char>(ch) < ' ';
+    if (!control) text += ch;
+    else if (!text.empty() && text.back() != ' ') text += ' ';
   }
-  return text;
+  text = TrimBlanksAndControls(text);
+  std::string details = c.quality >= 0 ? "Qualität " + std::to_string(c.quality) : "";
+  std::string said = c.date;
+  if (!text.empty()) said += (said.empty() ? "" : ": ") + std::string("„") + text + "“";
+  if (!said.empty()) details += (details.empty() ? "" : "; ") + said;
+  return details;
+}
+
+std::string CitationFullText(const TCitation& c) {
+  const std::string details = CitationDetails(c);
+  const std::string text = CitationText(c);
+  if (details.empty()) return text;
+  return text.empty() ? "(" + details + ")" : text + " (" + details + ")";
+}
+
+std::string CitationsFullText(const std::vector<TCitation>& citations) {
+  return Joined(citations, CitationFullText);
 }
 
 std::vector<TCitation> CitationsFromText(const std::string& text) {

@@ -52,6 +52,14 @@ struct TGivenCitations {
 std::string CitationText(const TCitation& citation);
 // The texts joined by the source separator (option 28) and a blank.
 std::string CitationsText(const std::vector<TCitation>& citations);
+// The citation whole, for printed and HTML texts: CitationText and, where
+// given, quality, date and text in brackets ("Kirchenbuch Bern: Taufen 1750
+// (Qualität 3; 12.1.1750: „Anna, Tochter des …“)"); line breaks become blanks.
+std::string CitationFullText(const TCitation& citation);
+// The whole texts joined as CitationsText joins them.
+std::string CitationsFullText(const std::vector<TCitation>& citations);
+// Quality, date and text as in CitationFullText's brackets; empty without them.
+std::string CitationDetails(const TCitation& citation);
 // A source text split into citations: by the source separator into parts,
 // each part's first level its title, the rest its page. Empty parts give none.
 std::vector<TCitation> CitationsFromText(const std::string& text);

@@ -94,6 +94,12 @@ std::vector<TCitation> ReadCitations(TAhnenDB& db, const TCitationOwner& owner) 
   return out;
 }
 
+std::vector<TCitation> CitationsOfText(TAhnenDB& db, const TCitationOwner& owner, const std::string& text) {
+  std::vector<TCitation> stored = ReadCitations(db, owner);
+  if (Norm(CitationsText(stored)) == Norm(text)) return stored;
+  return CitationsFromText(text);
+}
+
 void WriteCitations(TAhnenDB& db, const TCitationOwner& owner, std::vector<TCitation>& citations, bool fresh) {
   static const std::string remove = "DELETE FROM " + Facts() + " AS f WHERE " + kOwner;
   static const std::string insert =

@@ -27,6 +27,10 @@ TSourceField SourceFieldOfColumn(const char* column);
 
 // In their order, each with its source's short title.
 std::vector<TCitation> ReadCitations(TAhnenDB& db, const TCitationOwner& owner);
+// What a field's text cites, for outputs that show citations whole: its
+// stored citations while they are what the text says (blanks aside), else
+// the text's parts without details (a record changed but not yet stored).
+std::vector<TCitation> CitationsOfText(TAhnenDB& db, const TCitationOwner& owner, const std::string& text);
 // Replaces the field's citations; a citation without a source finds or adds
 // its title in the register. Their ids and sources are filled in. fresh: the
 // field's record was just made and has none yet (spares the search).

@@ -51,24 +51,19 @@ const std::vector<TMergeField>& MergeFields() {
        [](TPersonDetail& into, const TPersonDetail& from) { into.Geschlecht = from.Geschlecht; }},
       Date<&TPersonDetail::Geburt, &TPersonDetail::GeburtZusatz>("Geburt", "Geburt"),
       Text<&TPersonDetail::GeburtOrt>("GeburtOrt", "Geburtsort"),
-      Text<&TPersonDetail::GeburtQuelle>("GeburtQuelle", "Quelle der Geburt"),
       Date<&TPersonDetail::Taufe, &TPersonDetail::TaufeZusatz>("Taufe", "Taufe"),
       Text<&TPersonDetail::TaufeOrt>("TaufeOrt", "Taufort"),
-      Text<&TPersonDetail::TaufeQuelle>("TaufeQuelle", "Quelle der Taufe"),
       Date<&TPersonDetail::Tod, &TPersonDetail::TodZusatz>("Tod", "Tod"),
       Text<&TPersonDetail::TodOrt>("TodOrt", "Sterbeort"),
-      Text<&TPersonDetail::TodQuelle>("TodQuelle", "Quelle des Todes"),
       Text<&TPersonDetail::Todesursache>("Todesursache", "Todesursache"),
       Date<&TPersonDetail::Bestattung, &TPersonDetail::BestattungZusatz>("Bestattung", "Bestattung"),
       Text<&TPersonDetail::BestattungOrt>("BestattungOrt", "Bestattungsort"),
-      Text<&TPersonDetail::BestattungQuelle>("BestattungQuelle", "Quelle der Bestattung"),
       Text<&TPersonDetail::Ort>("Ort", "Lebensort"),
       Text<&TPersonDetail::Buergerort>("Buergerort", "Bürgerort"),
       Text<&TPersonDetail::Beruf>("Beruf", "Beruf"),
       Text<&TPersonDetail::Ausbildung>("Ausbildung", "Ausbildung"),
       Text<&TPersonDetail::Religion>("Religion", "Religion"),
       Text<&TPersonDetail::KarteiNr>("KarteiNr", "KarteiNr."),
-      Text<&TPersonDetail::Quelle>("Quelle", "Quellen"),
       Text<&TPersonDetail::Strasse>("Strasse", "Strasse"),
       Text<&TPersonDetail::PLZ>("PLZ", "PLZ"),
       Text<&TPersonDetail::AdressOrt>("AdressOrt", "Ort der Adresse"),
@@ -81,6 +76,33 @@ const std::vector<TMergeField>& MergeFields() {
        [](TPersonDetail& into, const TPersonDetail& from) { into.Kommentar = from.Kommentar; }},
   };
   return fields;
+}
+
+const std::vector<TMergeSourceField>& MergeSourceFields() {
+  static const std::vector<TMergeSourceField> fields = {
+      {TSourceField::Quelle, "Quellen"},
+      {TSourceField::GeburtQuelle, "Quelle der Geburt"},
+      {TSourceField::TaufeQuelle, "Quelle der Taufe"},
+      {TSourceField::TodQuelle, "Quelle des Todes"},
+      {TSourceField::BestattungQuelle, "Quelle der Bestattung"},
+  };
+  return fields;
+}
+
+std::vector<TCitation> AddedCitations(const std::vector<TCitation>& kept, const std::vector<TCitation>& gone) {
+  std::vector<TCitation> added;
+  const auto same = [](const TCitation& a, const TCitation& b) { return a.source == b.source && a.page == b.page; };
+  for (const TCitation& c : gone) {
+    const auto in = [&](const std::vector<TCitation>& list) {
+      for (const TCitation& k : list)
+        if (same(k, c)) return true;
+      return false;
+    };
+    if (in(kept) || in(added)) continue;
+    added.push_back(c);
+    added.back().id = 0;  // its row goes with the other person; it becomes a new one
+  }
+  return added;
 }
 
 const TMergeField* MergeFieldNamed(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "core/Host.h"
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
+#include "db/Citations.h"
 #include "db/PersonSelection.h"
 #include "db/Relations.h"
 
@@ -70,6 +71,16 @@ std::string MergeRefusal(TAhnenDB& db, int keptId, int goneId) {
   return {};
 }
 
+std::vector<TJoinedSources> SourcesToJoin(TAhnenDB& db, int keptId, int goneId) {
+  std::vector<TJoinedSources> joined;
+  for (const TMergeSourceField& f : MergeSourceFields()) {
+    TJoinedSources j{f, ReadCitations(db, PersonSource(keptId, f.field)), {}};
+    j.added = AddedCitations(j.kept, ReadCitations(db, PersonSource(goneId, f.field)));
+    if (!j.added.empty()) joined.push_back(std::move(j));
+  }
+  return joined;
+}
+
 bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& choices) {
   if (std::string refusal = MergeRefusal(db, keptId, goneId); !refusal.empty()) throw EOrvelin(refusal);
   if (!Host().ClosePersonView(goneId) || !Host().ClosePersonView(keptId)) return false;
@@ -92,6 +103,12 @@ bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& cho
   const bool selected = IsSelected(goneId);
 
   TTransaction tx(db.Connection());
+  // Given with the save, the joined citations set the fields' texts; the
+  // other person's rows go with its deletion.
+  for (TJoinedSources& j : SourcesToJoin(db, keptId, goneId)) {
+    j.kept.insert(j.kept.end(), j.added.begin(), j.added.end());
+    merged.Citations.push_back({j.field.field, std::move(j.kept)});
+  }
   const auto partners = db.getPartners(anySide);
   const auto children = db.getChildren(anySide);
   const auto ownLinks = db.getLinks(*gone);

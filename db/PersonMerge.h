@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "db/MergeFields.h"
 
@@ -16,7 +17,18 @@ class TAhnenDB;
 // Empty when keptId and goneId may be merged; otherwise why not.
 std::string MergeRefusal(TAhnenDB& db, int keptId, int goneId);
 
-// Merges goneId into keptId with the chosen field values. Asks the open
+// A source field of the kept person that gains citations of the other.
+struct TJoinedSources {
+  TMergeSourceField field;
+  std::vector<TCitation> kept;   // its own, first
+  std::vector<TCitation> added;  // the other's it lacked
+};
+// What a merge of goneId into keptId joins, field by field; fields the
+// other adds nothing to are left out.
+std::vector<TJoinedSources> SourcesToJoin(TAhnenDB& db, int keptId, int goneId);
+
+// Merges goneId into keptId with the chosen field values and the citations
+// of both in each source field (SourcesToJoin). Asks the open
 // person views of both to close first (their unsaved changes would write
 // over the merge); false when one refused, and nothing is changed. Throws
 // EOrvelin with the refusal, and passes on a failure of the tables after

@@ -4,6 +4,7 @@
 #include "core/Media.h"
 #include "core/Paths.h"
 #include "db/AhnenDB.h"
+#include "db/Citations.h"
 #include "db/Person.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
@@ -62,9 +63,10 @@ class TSheetRows {
   std::string scratch_;
 };
 
-// An event's date and place with its source, as markup; empty without both.
+// An event's date and place with its citations' marks, or else its source
+// text, as markup; empty without date and place.
 void EventValue(std::string& s, const char* cls, int qualifier, const std::string& date, const std::string& place,
-                const std::string& source) {
+                const std::string& source, const std::string& marks) {
   s.clear();
   auto span = [&](const char* c, std::string_view text, bool escape) {
     const std::size_t start = s.size();
@@ -83,7 +85,9 @@ void EventValue(std::string& s, const char* cls, int qualifier, const std::strin
     span(cls, place, true);
   }
   if (s.empty()) return;
-  if (!source.empty()) {
+  if (!marks.empty()) {
+    s += marks;
+  } else if (!source.empty()) {
     s += ' ';
     span("feldname", "(Quelle: ", false);
     span("quelle", source, true);
@@ -179,7 +183,7 @@ std::string AncestorTable(const TPerson& p, const THtmlSheetContext::TRelativeEn
 }  // namespace
 
 void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const TMedia*>& media,
-                      const THtmlSheetContext& ctx) {
+                      const THtmlSheetContext& ctx, const std::vector<THtmlCitation>& citations) {
   const THtmlSettings& s = ctx.settings;
   page << "<h2 class=\"karteiblatttitle\">";
   page.Plain(p.fullName()) << "</h2>\n";
@@ -211,11 +215,16 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
   for (const TLifeEventDef& e : LifeEvents()) {
     if (e.church && !churchEvents) continue;
     const char* cls = HtmlEventClass(e.event);
-    EventValue(value, cls, p.*e.qualifier, p.*e.date, p.*e.place, p.*e.source);
+    EventValue(value, cls, p.*e.qualifier, p.*e.date, p.*e.place, p.*e.source,
+               CitationMarks(citations, SourceFieldOfColumn(e.sourceColumn)));
     rows.Field(label.assign(e.name).append(":"), cls, value);
   }
   rows.Spacer();
-  if (s.Has("Quellenangaben")) rows.FieldText("Quelle:", "quelle", p.Quelle);
+  if (s.Has("Quellenangaben")) {
+    const std::string marks = CitationMarks(citations, TSourceField::Quelle);
+    if (marks.empty()) rows.FieldText("Quelle:", "quelle", p.Quelle);
+    else rows.Field("Quelle:", "quelle", HtmlText(p.Quelle) + marks);
+  }
   if (s.Has("Religion")) rows.FieldText("Religion:", "religion", p.Religion);
   if (s.Has("Todesursache")) rows.FieldText("Todesursache:", "todesursache", p.Todesursache);
   if (s.Has("Diverse Einträge"))
@@ -258,6 +267,8 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
     for (const auto& partner : p.partners()) {
       row(++i);
       table += ctx.links.PartnerRef(*partner);
+      table += CitationMarks(citations, TSourceField::HeiratQuelle, partner->Id);
+      table += CitationMarks(citations, TSourceField::ScheidungQuelle, partner->Id);
       table += "</td></tr>";
     }
     table += "</table>";
@@ -294,6 +305,10 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
       rows.Spacer();
       rows.Wide("Multimedia:", cell.Text());
     }
+  }
+  if (!citations.empty()) {
+    rows.Spacer();
+    rows.Wide("Quellen:", CitationList(citations, ctx.extension));
   }
   page.Line("</table>");
   NavigationLinks(page, ctx.startPage);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "html/HtmlCitations.h"
 #include "html/HtmlPage.h"
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlSettings.h"
@@ -30,6 +31,8 @@ struct THtmlSheetContext {
   // The run's own record of a person by id, or nullptr when the run holds
   // none (then it is read); empty: every relative is read.
   std::function<const TPersonDetail*(int id)> person = {};
+  // The extension of the source pages the citations link to.
+  std::string extension = "html";
 
   // A parent's or grandparent's entry, made once per run: siblings and
   // cousins name the same ones. By id; filled as the sheets ask.
@@ -44,6 +47,8 @@ struct THtmlSheetContext {
 
 // The title of the person's sheet page ("Karteiblatt TITLE<br>caption").
 std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p);
-// The sheet between head and foot.
+// The sheet between head and foot. With citations (HtmlCitations.h) the
+// facts carry their numbers and a "Quellen" list ends the sheet; without,
+// a source field shows its text.
 void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const TMedia*>& media,
-                      const THtmlSheetContext& ctx);
+                      const THtmlSheetContext& ctx, const std::vector<THtmlCitation>& citations = {});

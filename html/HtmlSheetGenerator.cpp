@@ -4,14 +4,17 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "core/Paths.h"
 #include "core/RunProgress.h"
 #include "db/AhnenDB.h"
+#include "db/SourceRegister.h"
 #include "db/Iterators.h"
 #include "db/PersonSelection.h"
 #include "db/RelativesIndex.h"
 #include "html/HtmlAlbumPage.h"
+#include "html/HtmlCitations.h"
 #include "html/HtmlFrame.h"
 #include "html/HtmlIndexPages.h"
 #include "html/HtmlPersonLinks.h"
@@ -214,9 +217,15 @@ class TSheetRun {
       if (id >= byId.size()) byId.resize(id + 1, nullptr);
       byId[id] = person;
     }
-    const THtmlSheetContext ctx{s_, links_, photos_, db_, startPage_, [&byId](int id) -> const TPersonDetail* {
+    const THtmlSheetContext ctx{s_,
+                                links_,
+                                photos_,
+                                db_,
+                                startPage_,
+                                [&byId](int id) -> const TPersonDetail* {
                                   return id > 0 && static_cast<std::size_t>(id) < byId.size() ? byId[id] : nullptr;
-                                }};
+                                },
+                                o_.extension};
     const std::vector<const TMedia*> none;
     const int total = Persons();
     int done = 0;
@@ -230,11 +239,15 @@ class TSheetRun {
       // A copy loads the relatives for this sheet only and frees them after.
       TPersonDetail p(*person);
       if (relatives) relatives->Fill(p);
+      // A living person's citations stay off the pages as its other data do.
+      const std::vector<THtmlCitation> citations =
+          living_.Hidden(p.Id) ? std::vector<THtmlCitation>{} : SheetCitations(db_, p, s_, ShownMarriages(p));
+      NoteCiter(p, citations);
       living_.Redact(p);
       const auto it = media_.find(p.Id);
       page.Clear();
       WritePageHead(page, SheetTitle(s_, p));
-      WritePersonSheet(page, p, it == media_.end() ? none : it->second, ctx);
+      WritePersonSheet(page, p, it == media_.end() ? none : it->second, ctx, citations);
       WritePageFoot(page, s_.footer);
       page.Save(dir_ + kSheetPrefix + std::to_string(p.Id) + "." + o_.extension);
       ++pages_;
@@ -242,6 +255,46 @@ class TSheetRun {
         progress_.Progress(total + done, total * 2);
         if (progress_.StopWanted()) return false;
       }
+    }
+    return WriteSourcePages();
+  }
+
+  // The marriages whose data p's sheet shows.
+  std::vector<const TEheRec*> ShownMarriages(TPersonDetail& p) {
+    std::vector<const TEheRec*> shown;
+    if (s_.Has("Ehen, Partnerschaften"))
+      for (const auto& m : p.partners())
+        if (!living_.MarriageHidden(*m)) shown.push_back(m.get());
+    return shown;
+  }
+
+  // The sheet of p cites: p goes on the pages of its sources, once each,
+  // with where it cites them.
+  void NoteCiter(const TPersonDetail& p, const std::vector<THtmlCitation>& citations) {
+    for (const THtmlCitation& c : citations) {
+      if (c.citation.source <= 0) continue;
+      std::vector<THtmlSourceCiter>& citers = citers_[c.citation.source];
+      if (citers.empty() || citerIds_[c.citation.source] != p.Id) {
+        citers.push_back({links_.PersonRef(p, true), {}});
+        citerIds_[c.citation.source] = p.Id;
+      }
+      citers.back().where.push_back(c.citation.page.empty() ? c.label : std::string(c.label) + ": " + c.citation.page);
+    }
+  }
+
+  // One page for each source a sheet cites.
+  bool WriteSourcePages() {
+    THtmlPage page;
+    for (const auto& [id, citers] : citers_) {
+      const std::optional<TSourceRecord> source = GetSource(db_, id);
+      if (!source) continue;
+      page.Clear();
+      WritePageHead(page, "Quelle " + source->title);
+      WriteSourcePage(page, *source, citers, startPage_);
+      WritePageFoot(page, s_.footer);
+      page.Save(dir_ + SourcePageFile(id, o_.extension));
+      ++pages_;
+      if (progress_.StopWanted()) return false;
     }
     return true;
   }
@@ -259,6 +312,10 @@ class TSheetRun {
   THtmlMediaMap media_;
   std::vector<std::unique_ptr<TMedia>> ownedMedia_;
   std::map<THtmlSheetPage, std::unique_ptr<THtmlPagedPage>> lists_;
+  // By source: the persons whose sheets cite it, in the order of the sheets,
+  // and the last of them.
+  std::map<int, std::vector<THtmlSourceCiter>> citers_;
+  std::map<int, int> citerIds_;
   int pages_ = 0;
   int pictures_ = 0;
 };

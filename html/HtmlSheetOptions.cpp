@@ -1,5 +1,6 @@
 #include "html/HtmlSheetOptions.h"
 
+#include "html/HtmlCitations.h"
 #include "html/OutputDirectory.h"
 
 namespace {
@@ -29,7 +30,9 @@ std::string SheetPageFile(THtmlSheetPage page, const std::string& extension) {
 std::string StartPageFile(const std::string& extension) { return "index." + extension; }
 
 bool IsSheetGeneratorFile(const std::string& name, const std::string& extension) {
-  if (name == StartPageFile(extension) || IsNumberedPage(name, kSheetPrefix, extension)) return true;
+  if (name == StartPageFile(extension) || IsNumberedPage(name, kSheetPrefix, extension) ||
+      IsNumberedPage(name, kSourcePagePrefix, extension))
+    return true;
   for (int p = 0; p < hpSheets; ++p)
     if (name == SheetPageFile(static_cast<THtmlSheetPage>(p), extension)) return true;
   return false;

@@ -121,6 +121,15 @@ void TAttrPrinter::PrintBold(const std::string& text) {
   host_->SetFontBold(was);
 }
 
+std::string TAttrPrinter::SourceText(const TCitationOwner& owner, const std::string& text) const {
+  if (!db_ || !Set(text)) return text;
+  return CitationsFullText(CitationsOfText(*db_, owner, text));
+}
+
+std::string TAttrPrinter::PersonSourceText(TSourceField field, const std::string& text) const {
+  return person_ ? SourceText(PersonSource(person_->Id, field), text) : text;
+}
+
 bool TAttrPrinter::Set(const std::string& s) { return !TrimBlanksTabsAndLineBreaks(s).empty(); }
 
 // --- texts -------------------------------------------------------------------------
@@ -150,10 +159,11 @@ std::string TAttrPrinter::AttributeText(int number) {
   if (!person_) return "";
   const TPersonDetail& p = *person_;
   for (const TLifeEventDef& e : LifeEvents()) {
-    if (number == e.attribute) return FormatEvent(e.printLead, p.*e.qualifier, p.*e.date, p.*e.source, p.*e.place);
+    const auto source = [&] { return PersonSourceText(SourceFieldOfColumn(e.sourceColumn), p.*e.source); };
+    if (number == e.attribute) return FormatEvent(e.printLead, p.*e.qualifier, p.*e.date, source(), p.*e.place);
     if (number == e.dateAttribute) return FormatQualifiedDate(p.*e.qualifier, p.*e.date);
     if (number == e.placeAttribute) return p.*e.place;
-    if (number == e.sourceAttribute) return p.*e.source;
+    if (number == e.sourceAttribute) return source();
   }
   switch (number) {
     case attrId: return "[" + std::to_string(p.Id) + "]";
@@ -171,7 +181,7 @@ std::string TAttrPrinter::AttributeText(int number) {
     case attrLand: return p.Land;
     case attrTelefon: return p.Telefon;
     case attrReligion: return p.Religion;
-    case attrQuelle: return p.Quelle;
+    case attrQuelle: return PersonSourceText(TSourceField::Quelle, p.Quelle);
     case attrTodesursache: return p.Todesursache;
     default: return "unbekannt";
   }
@@ -206,7 +216,7 @@ void TAttrPrinter::PrintPhrases(bool wasBold) {
   host.SetFontBold(wasBold);
 
   if (set_.test(attrKarteiNr) && Set(person.KarteiNr)) PrintWrapped(", Kartei-Nr.: " + person.KarteiNr);
-  if (set_.test(attrQuelle) && Set(person.Quelle)) PrintWrapped(", Q: " + person.Quelle);
+  if (set_.test(attrQuelle) && Set(person.Quelle)) PrintWrapped(", Q: " + PersonSourceText(TSourceField::Quelle, person.Quelle));
   if (set_.test(attrReligion) && Set(person.Religion)) PrintWrapped(", Religion: " + person.Religion);
   if (set_.test(attrTodesursache) && Set(person.Todesursache)) PrintWrapped(", Todesursache: " + person.Todesursache);
   if (set_.test(attrDiverses)) {
@@ -257,8 +267,9 @@ void TAttrPrinter::PrintLifeDates() {
     for (const TLifeEventDef& e : LifeEvents()) {
       const std::string &date = p.*e.date, &place = p.*e.place;
       if (e.church != church || (!DateGiven(date) && place.empty())) continue;
-      PrintWrapped(
-          FormatEvent(std::string(", ") + e.printLead, p.*e.qualifier, date, withSources ? p.*e.source : "", place));
+      const std::string source =
+          withSources ? PersonSourceText(SourceFieldOfColumn(e.sourceColumn), p.*e.source) : std::string();
+      PrintWrapped(FormatEvent(std::string(", ") + e.printLead, p.*e.qualifier, date, source, place));
     }
   };
   if (set_.test(attrOrtsangaben) || withSources) {
@@ -315,14 +326,15 @@ void TAttrPrinter::PrintRelations(const TRelationsStyle& style) {
                    (m->Partner && m->Partner->Id > 0 ? relative(*m->Partner) : kUnknownPartner));
       if (!style.marriageDetails) continue;
       auto placeAndSource = [&](const char* placeLead, const std::string& place, const char* sourceLead,
-                                const std::string& source) {
+                                TSourceField field, const std::string& source) {
         if (!Set(place) && !Set(source)) return;
         NewLine();
         if (Set(place)) PrintWrapped(placeLead + place + " ");
-        if (Set(source)) PrintWrapped(sourceLead + source);
+        if (Set(source)) PrintWrapped(sourceLead + SourceText(MarriageSource(m->Id, field), source));
       };
-      placeAndSource("Heirat-Ort: ", m->HeiratOrt, "Heirat-Quelle: ", m->HeiratQuelle);
-      placeAndSource("Scheidung-Ort: ", m->ScheidungOrt, "Scheidung-Quelle: ", m->ScheidungQuelle);
+      placeAndSource("Heirat-Ort: ", m->HeiratOrt, "Heirat-Quelle: ", TSourceField::HeiratQuelle, m->HeiratQuelle);
+      placeAndSource("Scheidung-Ort: ", m->ScheidungOrt, "Scheidung-Quelle: ", TSourceField::ScheidungQuelle,
+                     m->ScheidungQuelle);
       for (const std::string& line : m->Kommentar) {
         NewLine();
         PrintWrapped(line);

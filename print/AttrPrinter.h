@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "db/Citations.h"
 #include "print/AttrPrinterInterface.h"
 
 class TPerson;
@@ -35,6 +36,9 @@ class TAttrPrinter : public TAttrPrinterInterface {
   // The person AttributeText and PrintAttribute speak of (not owned; may be
   // null, then only the fixed texts are given).
   void SetPerson(TPersonDetail* person) { person_ = person; }
+  // The database the citations of source fields are read from (not owned).
+  // Without one a source field prints its text as it stands.
+  void SetDatabase(TAhnenDB* db) { db_ = db; }
 
   // Binds the text flow to a host and area and measures the line height
   // from the canvas's current font.
@@ -60,11 +64,16 @@ class TAttrPrinter : public TAttrPrinterInterface {
 
  protected:
   TPersonDetail* person_ = nullptr;  // the current person, not owned
+  TAhnenDB* db_ = nullptr;           // not owned; may be null
   int lineHeight_ = 0;
   IPrintHost* host_ = nullptr;
   TPrintArea* area_ = nullptr;
   TAttributeSet set_;
 
+  // A source field's citations whole (title, page, quality, date, text),
+  // or its text when there is no database or the text says otherwise.
+  std::string SourceText(const TCitationOwner& owner, const std::string& text) const;
+  std::string PersonSourceText(TSourceField field, const std::string& text) const;
   // A field counts as given when it holds more than blanks, tabs and line breaks.
   static bool Set(const std::string& s);
   void PrintBold(const std::string& text);

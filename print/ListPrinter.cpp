@@ -74,6 +74,8 @@ TPrintJobSettings TListPrinter::JobSettings(bool textFile, const std::string& da
 bool TListPrinter::Run(TPagePrinter& printer, IRunProgress& progress) {
   printer_ = &printer;
   progress_ = &progress;
+  // Set here, as lists replace the renderer in their constructors.
+  renderer_->SetDatabase(&db_);
   titleText_ = printer.Settings().title;
   area_ = TPrintArea{};
   entryInProgress_ = false;

@@ -11,6 +11,7 @@
 #include "core/Configuration.h"
 #include "db/Citations.h"
 #include "db/SourceRegister.h"
+#include "tests/core/CaseName.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace {
@@ -209,5 +210,43 @@ TEST_F(Citations, EvidenceFieldsTakeLongTextsUncut) {
   EXPECT_EQ(stored->GeburtQuelle, source);
   EXPECT_EQ(ReadCitations(db(), PersonSource(p.Id, TSourceField::GeburtQuelle)).at(0).page, std::string(276, 'p'));
 }
+
+// The citation whole, as printouts and HTML pages show it.
+struct FullTextCase {
+  const char* name;
+  TCitation citation;
+  std::string expected;
+};
+
+TCitation Full(const std::string& title, const std::string& page, int quality, const std::string& date,
+               const std::string& text) {
+  TCitation c;
+  c.title = title;
+  c.page = page;
+  c.quality = quality;
+  c.date = date;
+  c.text = text;
+  c.note = "nie gezeigt";
+  return c;
+}
+
+const FullTextCase kFullTexts[] = {
+    {"TitleAndPageOnly", Full("KB Bern", "S. 4", kNoQuality, "", ""), "KB Bern: S. 4"},
+    {"QualityNullIsAQuality", Full("KB Bern", "", 0, "", ""), "KB Bern (Qualität 0)"},
+    {"DateAlone", Full("KB Bern", "S. 4", kNoQuality, "12 JAN 1750", ""), "KB Bern: S. 4 (12 JAN 1750)"},
+    {"TextAlone", Full("KB Bern", "", kNoQuality, "", "Anna"), "KB Bern („Anna“)"},
+    {"Everything", Full("Kirchenbuch Bern", "Taufen 1750", 3, "12.1.1750", "Anna, Tochter des …"),
+     "Kirchenbuch Bern: Taufen 1750 (Qualität 3; 12.1.1750: „Anna, Tochter des …“)"},
+    {"LineBreaksBecomeOneBlank", Full("KB", "", 2, "", " Anna,\r\n\tTochter \n"), "KB (Qualität 2; „Anna, Tochter“)"},
+    {"PageWithoutTitle", Full("", "S. 4", 1, "", ""), "S. 4 (Qualität 1)"},
+};
+
+class CitationFullTextTest : public ::testing::TestWithParam<FullTextCase> {};
+
+TEST_P(CitationFullTextTest, TitlePageAndWhatIsGiven) {
+  EXPECT_EQ(CitationFullText(GetParam().citation), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CitationFullTextTest, ::testing::ValuesIn(kFullTexts), NameCases(&FullTextCase::name));
 
 }  // namespace

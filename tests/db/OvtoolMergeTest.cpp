@@ -1,6 +1,6 @@
 // ovtool's merge command, run as the built program: the person that goes
 // leaves the tables with its child moving to the kept one, the named fields
-// come from it, and the selection file and the project's favourites and
+// come from it, the citations it adds are joined and named, and the selection file and the project's favourites and
 // history follow; a refusal or an unknown field changes nothing.
 #include <gtest/gtest.h>
 
@@ -18,25 +18,28 @@ class OvtoolMergeTest : public DbProjectTest {
  protected:
   // Johann Meier (1) entered again as Johan Mayer (2), born 1850, with his
   // son Karl (3); Mayer is selected, a favourite marked for the start and
-  // in the history.
+  // in the history. Both cite the church book for the birth, Mayer also
+  // the civil register.
   void SetUp() override {
     DbProjectTest::SetUp();
     project = WriteProject(
         "[Allgemein]\nTitel=Test\n[Favoriten]\nid0=2\nt0=Johan Mayer [2]\nch0=1\n[Verlauf]\nid0=2\n"
         "t0=13.12. 10:00  Johan Mayer [2]");
     OpenProject(project);
-    const auto add = [](const char* first, const char* surname, const char* birth, int vater) {
+    const auto add = [](const char* first, const char* surname, const char* birth, int vater,
+                        const char* birthSource = "") {
       TPersonDetail p;
       p.Vorname = first;
       p.Nachname = surname;
       p.Geschlecht = sexMale;
       p.Geburt = birth;
       p.Vater = vater;
+      p.GeburtQuelle = birthSource;
       AhnenDB->insert(p);
       return p.Id;
     };
-    add("Johann", "Meier", "0000.00.00", 0);
-    add("Johan", "Mayer", "1850.00.00", 0);
+    add("Johann", "Meier", "0000.00.00", 0, "Kirchenbuch: S. 1");
+    add("Johan", "Mayer", "1850.00.00", 0, "Kirchenbuch: S. 1; Zivilstand: Nr. 3");
     add("Karl", "Mayer", "0000.00.00", 2);
     SelectPerson(2);
     ASSERT_TRUE(CloseProject());
@@ -55,11 +58,13 @@ TEST_F(OvtoolMergeTest, TheSecondGoesIntoTheFirstWithTheNamedFields) {
   EXPECT_EQ(kept->Vorname, "Johann");     // its own
   EXPECT_EQ(kept->Nachname, "Mayer");     // named
   EXPECT_EQ(kept->Geburt, "1850.00.00");  // empty, filled
+  EXPECT_EQ(kept->GeburtQuelle, "Kirchenbuch: S. 1; Zivilstand: Nr. 3");  // joined
   EXPECT_FALSE(AhnenDB->personExists(2));
   EXPECT_EQ(AhnenDB->getPerson(3)->Vater, 1);
   const std::string text = AhnenDB->personText(1);
   ASSERT_TRUE(CloseProject());
-  EXPECT_EQ(r.out, "Person [2] in " + text + " zusammengeführt.\n");
+  EXPECT_EQ(r.out, "Quellenangaben übernommen in \"Quelle der Geburt\": Zivilstand: Nr. 3\nPerson [2] in " + text +
+                       " zusammengeführt.\n");
   EXPECT_EQ(dir.Read("selpers.lst"), "1\r\n");
   const TIniFile ini(project);
   EXPECT_EQ(ini.ReadInteger("Favoriten", "id0", 0), 1);

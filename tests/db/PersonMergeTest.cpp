@@ -9,6 +9,7 @@
 
 #include "core/DateFormat.h"
 #include "core/Sex.h"
+#include "db/Citations.h"
 #include "db/PersonMerge.h"
 #include "db/PersonSelection.h"
 #include "tests/core/CaseName.h"
@@ -80,7 +81,8 @@ class PersonMergeTest : public OpsTest {
            Rows(TableId::Person, Where("Mutter", id)) + Rows(TableId::Ehe, Where("Mann", id)) +
            Rows(TableId::Ehe, Where("Frau", id)) + Rows(TableId::Link, Where("Id1", id)) +
            Rows(TableId::Link, Where("Id2", id)) + Rows(TableId::Media, Where("Id", id)) +
-           Rows(TableId::Divers, Where("Id", id)) + Rows(TableId::Key, Where("pid", id));
+           Rows(TableId::Divers, Where("Id", id)) + Rows(TableId::Key, Where("pid", id)) +
+           Rows(TableId::Fact, Where("pid", id));
   }
 
   TViewHost view;
@@ -286,6 +288,120 @@ TEST_F(PersonMergeTest, ChosenValuesAreStoredAndEmptyOnesFilled) {
   EXPECT_EQ(m->Beruf, "Bäcker");    // empty, filled
   EXPECT_EQ(m->Kommentar, (std::vector<std::string>{"Zeile 1", "Zeile 2"}));
   EXPECT_EQ(m->Geschlecht, sexMale);  // the other's was unknown
+}
+
+// --- the sources of both ---------------------------------------------------------------------------
+
+namespace {
+
+TCitation Cite(int source, const std::string& page, int id = 0) {
+  TCitation c;
+  c.id = id;
+  c.source = source;
+  c.title = "Quelle " + std::to_string(source);
+  c.page = page;
+  return c;
+}
+
+struct AddedCase {
+  const char* name;
+  std::vector<TCitation> kept, gone;
+  std::vector<std::string> added;  // "source|page"
+};
+
+const AddedCase kAdded[] = {
+    {"SameSourceAndPageIsThereAlready", {Cite(1, "S. 4")}, {Cite(1, "S. 4", 7)}, {}},
+    {"AnotherPageIsAdded", {Cite(1, "S. 4")}, {Cite(1, "S. 5", 7)}, {"1|S. 5"}},
+    {"AnotherSourceWithThatPageIsAdded", {Cite(1, "S. 4")}, {Cite(2, "S. 4", 7)}, {"2|S. 4"}},
+    {"TwiceInTheOtherIsAddedOnce", {}, {Cite(2, ""), Cite(1, "x"), Cite(2, "")}, {"2|", "1|x"}},
+    {"NothingOfTheOtherAddsNothing", {Cite(1, "S. 4")}, {}, {}},
+};
+
+class MergeAddedCitationsTest : public ::testing::TestWithParam<AddedCase> {};
+
+TEST_P(MergeAddedCitationsTest, TheOthersCitationsTheKeptOneLacks) {
+  const AddedCase& c = GetParam();
+  std::vector<std::string> added;
+  for (const TCitation& a : AddedCitations(c.kept, c.gone)) {
+    added.push_back(std::to_string(a.source) + "|" + a.page);
+    EXPECT_EQ(a.id, 0);  // stored anew for the kept person
+  }
+  EXPECT_EQ(added, c.added);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MergeAddedCitationsTest, ::testing::ValuesIn(kAdded), NameCases(&AddedCase::name));
+
+}  // namespace
+
+TEST_F(PersonMergeTest, TheSourceFieldsTakeTheCitationsOfBoth) {
+  TPersonDetail a;
+  a.Vorname = "Johann";
+  a.Geschlecht = sexMale;
+  TCitation sure;
+  sure.title = "KB Bern";
+  sure.page = "S. 1";
+  sure.quality = 3;
+  a.Citations.push_back({TSourceField::Quelle, {sure}});
+  a.Quelle = "wird ersetzt";
+  a.GeburtQuelle = "KB Bern: S. 4";
+  a.TaufeQuelle = "Taufbuch";
+  a.BestattungQuelle = "Grabstein";
+  db().insert(a);
+  TPersonDetail b;
+  b.Vorname = "Johan";
+  b.Quelle = "kb bern: S. 1; Adressbuch: S. 7";  // the first one a has already
+  b.GeburtQuelle = "KB Bern: S. 5";
+  b.TaufeQuelle = "Taufbuch";
+  TCitation death;
+  death.title = "Sterbebuch";
+  death.page = "Nr. 9";
+  death.quality = 2;
+  death.text = "Wortlaut";
+  b.Citations.push_back({TSourceField::TodQuelle, {death}});
+  db().insert(b);
+  const int frau = Person("Eva", "Roth", sexFemale);
+  TEheRec m;
+  m.Mann = b.Id;
+  m.Frau = frau;
+  m.HeiratQuelle = "Ehebuch: S. 2";
+  db().insertMarriage(m);
+  TDiverses entry;
+  entry.Id = b.Id;
+  entry.Title = "Auswanderung";
+  entry.Quelle = "Passagierliste: Nr. 12";
+  db().insertDiverses(entry);
+
+  // What ovtool reports: the fields the other adds to, with what it adds.
+  std::vector<std::string> report;
+  for (const TJoinedSources& j : SourcesToJoin(db(), a.Id, b.Id))
+    report.push_back(std::string(j.field.label) + ": " + CitationsText(j.added));
+  EXPECT_EQ(report, (std::vector<std::string>{"Quellen: Adressbuch: S. 7", "Quelle der Geburt: KB Bern: S. 5",
+                                              "Quelle des Todes: Sterbebuch: Nr. 9"}));
+
+  EXPECT_TRUE(Merge(a.Id, b.Id));
+  const auto kept = db().getPersonDetail(a.Id);
+  EXPECT_EQ(kept->Quelle, "KB Bern: S. 1; Adressbuch: S. 7");
+  EXPECT_EQ(kept->GeburtQuelle, "KB Bern: S. 4; KB Bern: S. 5");
+  EXPECT_EQ(kept->TaufeQuelle, "Taufbuch");
+  EXPECT_EQ(kept->TodQuelle, "Sterbebuch: Nr. 9");
+  EXPECT_EQ(kept->BestattungQuelle, "Grabstein");
+  // Each citation whole, the kept person's first.
+  const auto quelle = ReadCitations(db(), PersonSource(a.Id, TSourceField::Quelle));
+  ASSERT_EQ(quelle.size(), 2u);
+  EXPECT_EQ(quelle[0].quality, 3);
+  EXPECT_EQ(quelle[1].title, "Adressbuch");
+  const auto tod = ReadCitations(db(), PersonSource(a.Id, TSourceField::TodQuelle));
+  ASSERT_EQ(tod.size(), 1u);
+  EXPECT_EQ(tod[0].quality, 2);
+  EXPECT_EQ(tod[0].text, "Wortlaut");
+  // The marriage and the entry moved with theirs; nothing names the other any more.
+  const auto heirat = ReadCitations(db(), MarriageSource(m.Id, TSourceField::HeiratQuelle));
+  ASSERT_EQ(heirat.size(), 1u);
+  EXPECT_EQ(heirat[0].page, "S. 2");
+  const auto passage = ReadCitations(db(), EntrySource(a.Id, entry.AutoInc));
+  ASSERT_EQ(passage.size(), 1u);
+  EXPECT_EQ(passage[0].title, "Passagierliste");
+  EXPECT_EQ(RowsNaming(b.Id), 0);
 }
 
 // --- refusals ------------------------------------------------------------------------------------

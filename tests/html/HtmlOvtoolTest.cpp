@@ -33,9 +33,11 @@ TEST_F(HtmlOvtoolTest, WritesThePagesAndPrintsTheMessages) {
   dir.Write("b/bild1.png", kTinyPng);
   const TOvtoolResult r = Run("");
   ASSERT_EQ(r.status, 0) << r.err;
-  // The family died long ago: nobody is cut to the name.
+  // The family died long ago: nobody is cut to the name. 22 pages and the
+  // page of the one source a sheet shows: the father's birth cites "A"; his
+  // own sources stay off without "Quellenangaben" in the project's settings.
   EXPECT_EQ(r.out,
-            "6 Personen, 22 Seiten, 2 Fotos im Fotoalbum.\nLebende Personen nur mit Namen: 0\n"
+            "6 Personen, 23 Seiten, 2 Fotos im Fotoalbum.\nLebende Personen nur mit Namen: 0\n"
             "Dateien wurden erstellt.\n" +
                 out + "index.html\n");
   EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));

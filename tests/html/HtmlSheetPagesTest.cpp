@@ -13,6 +13,7 @@
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
 #include "db/PersonSelection.h"
+#include "db/SourceRegister.h"
 #include "html/FamilyBookPages.h"
 #include "html/HtmlSheetGenerator.h"
 #include "tests/core/CaseName.h"
@@ -46,6 +47,9 @@ TEST_F(HtmlTest, WritesEveryPageAndEveryLocalLinkResolves) {
                                        "quellen.html",
                                        "vornamen.html"};
   for (int id : {grandfather, grandmother, father, mother, son, daughter}) expected.push_back(Sheet(id));
+  // A page for each source the father's sheet cites.
+  for (const char* title : {"A", kEvilSource})
+    expected.push_back("quelle" + std::to_string(FindSource(*AhnenDB, title)) + ".html");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Pages(), expected);
   EXPECT_TRUE(fs::exists(out + "orvelin.css"));
@@ -428,16 +432,16 @@ TEST_F(HtmlTest, SheetsAndEntriesGiveTheFourEventsInOrder) {
     return "<span class=\"" + cls + "\">" + text + "</span>";
   };
   const std::string in = "<span class=\"feldname\"> in </span>";
-  auto source = [](const std::string& text) {
-    return " <span class=\"feldname\">(Quelle: </span><span class=\"quelle\">" + text +
-           "</span><span class=\"feldname\">)</span>";
+  // A fact's citations are numbered in sheet order: the events', then the person's own.
+  auto mark = [](const std::string& n) {
+    return "<sup class=\"zitat\"><a href=\"#zitat" + n + "\">" + n + "</a></sup>";
   };
   const std::string sheet = Page(Sheet(father));
   const std::size_t birth =
       sheet.find(row("Geburt:", "geburt",
-                     at("geburt", "05.05.1880") + in + at("geburt", "Lindau") + source("A:B:C:D:E:F:G:H:I:J:K:Wort")));
+                     at("geburt", "05.05.1880") + in + at("geburt", "Lindau") + mark("1")));
   const std::size_t baptism = sheet.find(
-      row("Taufe:", "taufe", at("taufe", "09.05.1880") + in + at("taufe", "St. Stephan") + source("Taufbuch")));
+      row("Taufe:", "taufe", at("taufe", "09.05.1880") + in + at("taufe", "St. Stephan") + mark("2")));
   const std::size_t death = sheet.find(row("Tod:", "tod", at("tod", "vor 02.02.1950")));
   const std::size_t burial = sheet.find(
       row("Bestattung:", "bestattung", at("bestattung", "05.02.1950") + in + at("bestattung", "Friedhof Ulm")));
@@ -448,6 +452,20 @@ TEST_F(HtmlTest, SheetsAndEntriesGiveTheFourEventsInOrder) {
   EXPECT_LT(birth, baptism);
   EXPECT_LT(baptism, death);
   EXPECT_LT(death, burial);
+  // The list under the sheet: each line the field, the source linked to its page, the page.
+  const auto line = [](const std::string& n, const std::string& field, const std::string& title,
+                       const std::string& rest) {
+    return "<tr id=\"zitat" + n + "\"><td class=\"nummer\"><i><span class=\"feldname\">" + n +
+           "</span></i></td><td><span class=\"feldname\">" + field + ": </span><a href=\"quelle" +
+           std::to_string(FindSource(*AhnenDB, title)) + ".html\"><span class=\"quelle\">" + title + "</span></a>" +
+           rest + "</td></tr>";
+  };
+  const std::size_t first = sheet.find(line("1", "Geburt", "A", ": B:C:D:E:F:G:H:I:J:K:Wort"));
+  const std::size_t second = sheet.find(line("2", "Taufe", "Taufbuch", ""));
+  ASSERT_NE(first, std::string::npos) << sheet;
+  ASSERT_NE(second, std::string::npos) << sheet;
+  EXPECT_LT(burial, first);
+  EXPECT_LT(first, second);
 
   // A parent is read without his places: the entry gives the dates alone.
   const std::string entry = "Karl Meier, * " + at("geburt", "05.05.1880") + ", ~ " + at("taufe", "09.05.1880") +

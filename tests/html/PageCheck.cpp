@@ -84,7 +84,8 @@ std::vector<std::string> ForeignElements(const std::string& text) {
   static const std::set<std::string> known = {
       "!DOCTYPE", "html",   "head", "meta", "title", "link",   "body",       "h1", "h2", "h3",
       "h4",       "div",    "p",    "a",    "span",  "table",  "tr",         "td", "br", "hr",
-      "nav",      "footer", "i",    "b",    "img",   "figure", "figcaption", "ul", "ol", "li"};
+      "nav",      "footer", "i",    "b",    "img",   "figure", "figcaption", "ul", "ol", "li",
+      "sup"};
   std::vector<std::string> foreign;
   for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
     std::size_t start = at + 1;

@@ -21,8 +21,9 @@ TZusammenfuehrenDlg::TZusammenfuehrenDlg(const TPersonDetail& kept, const TPerso
   auto* layout = new QVBoxLayout(this);
   auto* info = Named(new QLabel(ToQ("\"" + gone.listText() + "\" wird mit \"" + kept.listText() +
                                     "\" zusammengeführt und danach gelöscht. Wählen Sie für jedes Feld den Wert, "
-                                    "der bleiben soll. Eltern, Kinder, Ehen, weitere Beziehungen, Multimedia und "
-                                    "freie Einträge gehen auf die bleibende Person über."),
+                                    "der bleiben soll. Die Quellenangaben beider Personen werden vereinigt. "
+                                    "Eltern, Kinder, Ehen, weitere Beziehungen, Multimedia und freie Einträge "
+                                    "gehen auf die bleibende Person über."),
                                 this),
                      "InfoLabel");
   info->setWordWrap(true);

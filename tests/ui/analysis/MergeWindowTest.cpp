@@ -178,8 +178,9 @@ class MergeWindowTest : public QObject {
 
     QCOMPARE(info, QStringLiteral("\"Johan Mayer (12.03.1850-) [2]\" wird mit \"Johann Meier (12.03.1850-) [1]\" "
                                   "zusammengeführt und danach gelöscht. Wählen Sie für jedes Feld den Wert, der "
-                                  "bleiben soll. Eltern, Kinder, Ehen, weitere Beziehungen, Multimedia und freie "
-                                  "Einträge gehen auf die bleibende Person über."));
+                                  "bleiben soll. Die Quellenangaben beider Personen werden vereinigt. Eltern, "
+                                  "Kinder, Ehen, weitere Beziehungen, Multimedia und freie Einträge gehen auf die "
+                                  "bleibende Person über."));
     QVERIFY(defaultsRight);
     QVERIFY(chosen);
     QVERIFY(env_->prompter.asked.empty());

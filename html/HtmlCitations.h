@@ -1,0 +1,53 @@
+// The citations of the person sheets and the pages of their sources: a
+// sheet numbers the citations it shows (the life events', the person's own
+// sources when "Quellenangaben" is chosen, then its marriages'), marks each fact
+// with superscript numbers and lists them under "Quellen" with links to
+// one page per source; that page gives the source's details and the
+// persons whose sheets cite it. Every database text is escaped here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "db/Citation.h"
+#include "html/HtmlPage.h"
+#include "html/HtmlSettings.h"
+
+class TAhnenDB;
+class TPersonDetail;
+struct TEheRec;
+struct TSourceRecord;
+
+// One citation as a sheet shows it, numbered from 1 in sheet order.
+struct THtmlCitation {
+  TSourceField field;
+  const char* label;  // "Geburt", "Quellen"
+  TCitation citation;
+  int number = 0;
+  int marriage = 0;  // the marriage's Id for a marriage's field
+};
+
+// The citations the sheet of p shows, read from db; marriages: those of
+// p's marriages whose data the sheet shows.
+std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, const TPersonDetail& p, const THtmlSettings& settings,
+                                          const std::vector<const TEheRec*>& marriages = {});
+// The superscript numbers of the field's citations (of that marriage),
+// each a link to its line of the list; empty when it has none.
+std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field, int marriage = 0);
+// The numbered list: each line the field, the source's title linked to its
+// page, the page and what else the citation holds.
+std::string CitationList(const std::vector<THtmlCitation>& citations, const std::string& extension);
+
+inline constexpr const char* kSourcePagePrefix = "quelle";
+// "quelle" + id + "." + extension.
+std::string SourcePageFile(int id, const std::string& extension);
+
+// A person on a source's page: the reference (markup, linked to the sheet)
+// and where the sheet cites the source ("Geburt: S. 4").
+struct THtmlSourceCiter {
+  std::string ref;
+  std::vector<std::string> where;
+};
+// The body of a source's page between head and foot.
+void WriteSourcePage(THtmlPage& page, const TSourceRecord& source, const std::vector<THtmlSourceCiter>& citers,
+                     const std::string& startPage);
