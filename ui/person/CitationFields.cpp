@@ -3,6 +3,7 @@
 // gives is held in the record's Citations until the view's one save, and a
 // field typed into after that keeps the citations its text still names.
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -52,7 +53,10 @@ QString FieldText(const QWidget* control) {
 
 void SetFieldText(QWidget* control, const QString& text) {
   if (auto* box = qobject_cast<QPlainTextEdit*>(control)) return box->setPlainText(text);
-  static_cast<TListCombo*>(control)->SetText(text);
+  auto* combo = static_cast<TListCombo*>(control);
+  combo->SetText(text);
+  // A long text shows its beginning: the title of the first citation.
+  if (QLineEdit* edit = combo->lineEdit()) edit->setCursorPosition(0);
 }
 
 TGivenCitations* GivenFor(std::vector<TGivenCitations>& given, TSourceField field) {
