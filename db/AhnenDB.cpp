@@ -118,6 +118,8 @@ void TAhnenDB::Open() {
   // them out early, and must first make its journal safe on disk: with 2 MB
   // that happened in every import of a few thousand persons.
   db_->Exec("PRAGMA " + std::string(TableDef(TableId::Key).schema) + ".cache_size = -16384");
+  // The citations grow like the keywords: one row and six index entries per cited fact.
+  db_->Exec("PRAGMA " + std::string(TableDef(TableId::Fact).schema) + ".cache_size = -16384");
 }
 
 void TAhnenDB::Close() {

@@ -87,6 +87,7 @@ void StoreEntryCitations(TAhnenDB& db, TDiverses& entry, const TDiverses& before
                                    std::to_string(static_cast<int>(TSourceField::EntryQuelle));
     db.CachedStatic(sql).Bind(1, entry.Id).Bind(2, entry.AutoInc).Run();
   }
-  Store(db, entry, EntryFields(), EntrySource(entry.Id, entry.AutoInc), false,
+  // A row just appended has no person yet, and no citations.
+  Store(db, entry, EntryFields(), EntrySource(entry.Id, entry.AutoInc), before.Id == 0,
         [&](std::string TDiverses::*m) { return entry.*m != before.*m; });
 }

@@ -229,7 +229,7 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
       // Worth it when the file brings a good part of the persons.
       const int present = db.RecordCount(TableId::Person);
       if (info_.Personen >= 1000 && info_.Personen * 4L >= present)
-        WithoutTableIndexes(db, {TableId::Person, TableId::Ehe}, read);
+        WithoutTableIndexes(db, {TableId::Person, TableId::Ehe, TableId::Fact}, read);
       else read();
       out.Status("Datenbank-Einträge sind erstellt.");
       result.lines = in.Lines();
