@@ -85,6 +85,8 @@ class TGedExportRun {
   // A text value ("@" doubled); Pointer writes a cross-reference as it is.
   void Line(int level, const char* tag, const std::string& value = {}, const std::string& xref = {});
   void Pointer(int level, const char* tag, const std::string& xref);
+  // OBJE with FORM, TITL when given, and FILE.
+  void Medium(int level, const std::string& file, const std::string* title = nullptr);
   // Lines of persons and families that 7.0 writes alike, or of a date or a
   // source: as 7.0 lines where its writer takes them so, else as 5.5 lines.
   void Text(int level, const char* tag, const std::string& text) {
@@ -118,8 +120,8 @@ class TGedExportRun {
   void WriteRest(int level, TFieldCitations& f);
   void Cite(int level, const TCitation& c);
   void WriteSources();
-  void Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
-             TFieldCitations& source, const std::string* cause = nullptr, const std::string* dateText = nullptr);
+  void Event(const char* tag, const std::string& date, int qualifier, const std::string& place, TFieldCitations& source,
+             const std::string* cause = nullptr, const std::string* dateText = nullptr);
   void Entry(const std::string& text, const std::string& context);
   void Step();
   void Report(const TGedProblem& problem);
@@ -175,7 +177,7 @@ class TGedExportRun {
   // The citations of the person's own source field while it is written.
   TFieldCitations* personCitations_ = nullptr;
   std::unordered_map<std::string, int> factLines_;  // of the person, by tag
-  std::string context_;                                  // the record being written, for messages
+  std::string context_;                             // the record being written, for messages
   int position_ = 0;
   long steps_ = 0;
   long reported_ = 0;
