@@ -1,7 +1,9 @@
 // The plausibility check: walks every person in id order and reports dates
-// in the wrong order, a life longer than 120 years, parents too young or
-// dead at the birth, and persons who are their own ancestors within eight
-// generations. Each finding is one line: the person's name with residence
+// in the wrong order, a life longer than 120 years, a marriage too young,
+// parents too young, too old or dead at the birth, and persons who are
+// their own ancestors within eight generations. A date is taken as all the
+// days its qualifier allows ("vor 1920", "um 1850", a year alone), and only
+// what is impossible for every one of them is reported. Each finding is one line: the person's name with residence
 // and id, ": ", the message. It reads the tables once and changes nothing.
 #pragma once
 
@@ -11,10 +13,23 @@
 
 class IRunProgress;
 class TAhnenDB;
+class TConfiguration;
+
+// The ages the rules allow, in completed years.
+struct TPlausiLimits {
+  int minMarriageAge = 14;
+  int maxMotherAge = 55;
+  int maxFatherAge = 80;
+};
+// Kept in the project's option slots 29 to 31; a missing or unreadable
+// slot gives the standard value.
+TPlausiLimits LoadPlausiLimits(const TConfiguration& config);
+void SavePlausiLimits(TConfiguration& config, const TPlausiLimits& limits);
 
 struct TPlausiOptions {
   bool dates = true;      // "Datumsangaben prüfen"
   bool circular = false;  // "Zirkuläre Kind-Elternbeziehungen prüfen"
+  TPlausiLimits limits;
 };
 
 struct TPlausiFinding {
@@ -23,15 +38,19 @@ struct TPlausiFinding {
 };
 
 // The messages of one person, in the order of the rules. The inputs are
-// what the rules read; dates "yyyy.mm.dd", "0000.00.00" when unknown.
+// what the rules read; dates "yyyy.mm.dd", "0000.00.00" when unknown, each
+// with its qualifier code.
 struct TPlausiDates {
   std::string geburt, taufe, tod, bestattung;
+  int geburtZusatz = 0, taufeZusatz = 0, todZusatz = 0, bestattungZusatz = 0;
 };
 struct TPlausiMarriage {
   std::string heirat, scheidung;
+  int heiratZusatz = 0, scheidungZusatz = 0;
 };
 std::vector<std::string> CheckPersonDates(const TPlausiDates& person, const std::vector<TPlausiMarriage>& marriages,
-                                          const TPlausiDates* father, const TPlausiDates* mother);
+                                          const TPlausiDates* father, const TPlausiDates* mother,
+                                          const TPlausiLimits& limits = {});
 
 // The person's parents by id: {father, mother}, {0, 0} for an unknown id.
 using TParentsOf = std::function<std::pair<int, int>(int id)>;

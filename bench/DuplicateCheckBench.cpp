@@ -50,8 +50,8 @@ int main(int argc, char* argv[]) {
     range.geburtTolerance = 4;
     Duplicates(db, "duplicates, standard and births within 1 year", range);
 
-    Check(db, "plausibility, dates", {true, false});
-    Check(db, "plausibility, dates and circular relations", {true, true});
+    Check(db, "plausibility, dates", {true, false, {}});
+    Check(db, "plausibility, dates and circular relations", {true, true, {}});
     CloseProject();
   });
 }

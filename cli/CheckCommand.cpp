@@ -4,6 +4,7 @@
 
 #include "analysis/PlausibilityCheck.h"
 #include "cli/ToolSession.h"
+#include "core/Configuration.h"
 #include "core/TerminalProgress.h"
 #include "db/AhnenDB.h"
 
@@ -16,6 +17,7 @@ int CheckCommand(const std::vector<std::string>& args) {
     else return 2;
   }
   TToolSession session(args[0]);
+  options.limits = LoadPlausiLimits(*Config);
   TTerminalProgress progress;
   std::vector<std::string> lines;
   const int count =

@@ -90,4 +90,16 @@ TEST_F(OvtoolAnalysisTest, CheckPrintsFindingsThenTheCount) {
   EXPECT_EQ(Run("check", "--zirkular").status, 2);
 }
 
+// The shipped family has qualified dates ("vor 1920" and a burial in 1919):
+// nothing in it is impossible, so the check finds nothing.
+TEST_F(OvtoolAnalysisTest, TheSampleFamilyHasNoFindings) {
+  ASSERT_EQ(RunOvtool(dir, "new '" + dir.File("family") + "'").status, 0);
+  const std::string family = dir.File("family/Orvelin.ov");
+  TOvtoolResult r = RunOvtool(dir, "import '" + family + "' '" ORVELIN_SOURCE_DIR "/sample/Beispiel.ged'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  r = RunOvtool(dir, "check '" + family + "' --zirkulaer");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "0 Plausibilitätsfehler gefunden.\n");
+}
+
 }  // namespace

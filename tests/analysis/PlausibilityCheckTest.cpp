@@ -6,6 +6,7 @@
 #include <map>
 
 #include "analysis/PlausibilityCheck.h"
+#include "core/DateFormat.h"
 #include "core/Dates.h"
 #include "tests/core/CaseName.h"
 #include "tests/core/RecordedRun.h"
@@ -15,7 +16,12 @@ namespace {
 
 TPlausiDates Dates(const char* geburt, const char* taufe = NoDate, const char* tod = NoDate,
                    const char* bestattung = NoDate) {
-  return {geburt, taufe, tod, bestattung};
+  return {geburt, taufe, tod, bestattung, 0, 0, 0, 0};
+}
+// The same dates with one qualifier set.
+TPlausiDates With(TPlausiDates d, int TPlausiDates::*field, int qualifier) {
+  d.*field = qualifier;
+  return d;
 }
 
 struct DateCase {
@@ -39,14 +45,63 @@ const char* const kNone = NoDate;
 INSTANTIATE_TEST_SUITE_P(
     Rules, DateRuleTest,
     ::testing::Values(
-        // Dates compare as texts: an unknown month sorts before every known one.
+        // A year alone stands for every day of it: only a year before is later.
         DateCase{"birth after baptism",
-                 Dates("1850.05.01", "1850.00.00"),
+                 Dates("1850.05.01", "1849.00.00"),
                  {},
                  {},
                  {},
                  {"Geburtsdatum ist neuer als Taufdatum"}},
+        DateCase{"year-only baptism may be later", Dates("1850.05.01", "1850.00.00"), {}, {}, {}, {}},
         DateCase{"year-only birth", Dates("1850.00.00", "1850.05.01"), {}, {}, {}, {}},
+        DateCase{"death before 1920, burial 1919",
+                 With(Dates(kNone, kNone, "1920.00.00", "1919.05.01"), &TPlausiDates::todZusatz, dqBefore),
+                 {},
+                 {},
+                 {},
+                 {}},
+        DateCase{"death after 1920, burial 1919",
+                 With(Dates(kNone, kNone, "1920.00.00", "1919.05.01"), &TPlausiDates::todZusatz, dqAfter),
+                 {},
+                 {},
+                 {},
+                 {"Todesdatum ist neuer als Bestattungsdatum"}},
+        DateCase{"birth about 1850, baptism 1848",
+                 With(Dates("1850.00.00", "1848.03.01"), &TPlausiDates::geburtZusatz, dqAbout),
+                 {},
+                 {},
+                 {},
+                 {}},
+        DateCase{"birth about 1850, baptism 1844",
+                 With(Dates("1850.00.00", "1844.12.31"), &TPlausiDates::geburtZusatz, dqAbout),
+                 {},
+                 {},
+                 {},
+                 {"Geburtsdatum ist neuer als Taufdatum"}},
+        DateCase{"estimated birth ten years either way",
+                 With(Dates("1850.00.00", "1840.06.01"), &TPlausiDates::geburtZusatz, dqEstimated),
+                 {},
+                 {},
+                 {},
+                 {}},
+        DateCase{"about 1800 to 1921 may be 116 years",
+                 With(Dates("1800.00.00", kNone, "1921.01.01"), &TPlausiDates::geburtZusatz, dqAbout),
+                 {},
+                 {},
+                 {},
+                 {}},
+        DateCase{"marriage after 1870 of a man dead 1869",
+                 Dates("1840.00.00", kNone, "1869.05.01"),
+                 {{"1870.00.00", kNone, dqAfter, 0}},
+                 {},
+                 {},
+                 {"Heiratsdatum ist neuer als Todesdatum"}},
+        DateCase{"marriage before 1870 of a man dead 1869",
+                 Dates("1840.00.00", kNone, "1869.05.01"),
+                 {{"1870.00.00", kNone, dqBefore, 0}},
+                 {},
+                 {},
+                 {}},
         DateCase{"birth after death",
                  Dates("1850.05.01", kNone, "1850.04.30"),
                  {},
@@ -75,14 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Todesdatum ist neuer als Bestattungsdatum"}},
         DateCase{"every partnership in turn",
                  Dates("1850.05.01", kNone, "1890.01.01"),
-                 {{"1849.01.01", "1891.01.01"}, {"1892.00.00", "1840.00.00"}},
+                 {{"1849.01.01", "1891.01.01", 0, 0}, {"1892.00.00", "1840.00.00", 0, 0}},
                  {},
                  {},
                  {"Geburtsdatum ist neuer als Heiratsdatum", "Scheidungsdatum ist neuer als Todesdatum",
                   "Heiratsdatum ist neuer als Todesdatum", "Geburtsdatum ist neuer als Scheidungsdatum"}},
         DateCase{"two marriages before the birth",
                  Dates("1850.05.01"),
-                 {{"1849.01.01", kNone}, {"1848.01.01", kNone}},
+                 {{"1849.01.01", kNone, 0, 0}, {"1848.01.01", kNone, 0, 0}},
                  {},
                  {},
                  {"Geburtsdatum ist neuer als Heiratsdatum", "Geburtsdatum ist neuer als Heiratsdatum"}},
@@ -93,19 +148,70 @@ INSTANTIATE_TEST_SUITE_P(
                  Dates("1840.12.31"),
                  {},
                  {"Vater war bei der Geburt nicht mindestens 10 Jahre alt"}},
-        DateCase{"father dead a year", Dates("1850.12.31"), {}, Dates("1800.00.00", kNone, "1849.01.01"), {}, {}},
-        DateCase{"father dead two years",
-                 Dates("1851.01.01"),
+        DateCase{"father dead ten months", Dates("1850.03.01"), {}, Dates("1800.00.00", kNone, "1849.05.01"), {}, {}},
+        DateCase{"father dead ten months and a day",
+                 Dates("1850.03.02"),
                  {},
-                 Dates("1800.00.00", kNone, "1849.12.31"),
+                 Dates("1800.00.00", kNone, "1849.05.01"),
                  {},
-                 {"Vater war bei der Geburt bereits länger als 1 Jahr tot"}},
+                 {"Vater war bei der Geburt bereits länger als 10 Monate tot"}},
+        DateCase{"father dead 23 months, within the next year",
+                 Dates("1850.12.31"),
+                 {},
+                 Dates("1800.00.00", kNone, "1849.01.01"),
+                 {},
+                 {"Vater war bei der Geburt bereits länger als 10 Monate tot"}},
+        DateCase{"father dead in 1849, child born 1850",
+                 Dates("1850.00.00"),
+                 {},
+                 Dates("1800.00.00", kNone, "1849.00.00"),
+                 {},
+                 {}},
         DateCase{"mother dead the year before",
                  Dates("1850.01.01"),
                  {},
                  {},
                  Dates("1800.00.00", kNone, "1849.12.31"),
                  {"Mutter war bei der Geburt bereits tot"}},
+        DateCase{"mother dead eight months",
+                 Dates("1850.09.01"),
+                 {},
+                 {},
+                 Dates("1800.00.00", kNone, "1850.01.01"),
+                 {"Mutter war bei der Geburt bereits tot"}},
+        DateCase{"mother dead that year, day unknown",
+                 Dates("1850.09.01"),
+                 {},
+                 {},
+                 Dates("1800.00.00", kNone, "1850.00.00"),
+                 {}},
+        DateCase{"married at 13",
+                 Dates("1850.05.01"),
+                 {{"1864.04.30", kNone, 0, 0}},
+                 {},
+                 {},
+                 {"Person war bei der Heirat jünger als 14 Jahre"}},
+        DateCase{"married at 14", Dates("1850.05.01"), {{"1864.05.01", kNone, 0, 0}}, {}, {}, {}},
+        DateCase{"married about 13", Dates("1850.05.01"), {{"1863.00.00", kNone, dqAbout, 0}}, {}, {}, {}},
+        DateCase{"mother 56 years",
+                 Dates("1856.01.01"),
+                 {},
+                 {},
+                 Dates("1800.01.01"),
+                 {"Mutter war bei der Geburt älter als 55 Jahre"}},
+        DateCase{"mother 55 years", Dates("1855.12.31"), {}, {}, Dates("1800.01.01"), {}},
+        DateCase{"father 81 years",
+                 Dates("1881.01.01"),
+                 {},
+                 Dates("1800.01.01"),
+                 {},
+                 {"Vater war bei der Geburt älter als 80 Jahre"}},
+        DateCase{"father born about 1800, at 81 perhaps 75",
+                 Dates("1881.01.01"),
+                 {},
+                 With(Dates("1800.00.00"), &TPlausiDates::geburtZusatz, dqAbout),
+                 {},
+                 {}},
         DateCase{"mother 9 years",
                  Dates("1850.01.01"),
                  {},
@@ -183,20 +289,26 @@ TEST_F(PlausibilityDbTest, FindingsOfAFamilyAsTheListShowsThem) {
   int count = 0;
   EXPECT_EQ(Run({}, &count), (std::vector<std::string>{
                                  "1 Hans Muster [1]: Heiratsdatum ist neuer als Todesdatum",
+                                 "1 Hans Muster [1]: Person war bei der Heirat jünger als 14 Jahre",
                                  "2 Eva Muster, Bern [2]: Person ist älter als 120 Jahre",
                                  "3 Karl Muster [3]: Geburtsdatum ist neuer als Heiratsdatum",
-                                 "3 Karl Muster [3]: Vater war bei der Geburt bereits länger als 1 Jahr tot",
+                                 "3 Karl Muster [3]: Vater war bei der Geburt bereits länger als 10 Monate tot",
                              }));
-  EXPECT_EQ(count, 4);
-  EXPECT_EQ(PlausiStatusText(count), "4 Plausibilitätsfehler gefunden.");
+  EXPECT_EQ(count, 5);
+  EXPECT_EQ(PlausiStatusText(count), "5 Plausibilitätsfehler gefunden.");
+
+  // The limits are the caller's: a marriage at ten passes a limit of ten.
+  TPlausiOptions lax;
+  lax.limits.minMarriageAge = 10;
+  EXPECT_EQ(Run(lax).size(), 4u);
 
   // Karl entered as his own grandfather: his father's father.
   auto h = db().getPerson(hans);
   h->Vater = kind;
   db().update(*h);
-  EXPECT_EQ(Run({false, true}), (std::vector<std::string>{"1 Hans Muster [1]: Zirkuläre Beziehung Vater->Vater",
-                                                          "3 Karl Muster [3]: Zirkuläre Beziehung Vater->Vater"}));
-  EXPECT_TRUE(Run({false, false}).empty());
+  EXPECT_EQ(Run({false, true, {}}), (std::vector<std::string>{"1 Hans Muster [1]: Zirkuläre Beziehung Vater->Vater",
+                                                              "3 Karl Muster [3]: Zirkuläre Beziehung Vater->Vater"}));
+  EXPECT_TRUE(Run({false, false, {}}).empty());
 }
 
 }  // namespace

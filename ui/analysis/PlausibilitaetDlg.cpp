@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,9 +12,11 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "analysis/PlausibilityCheck.h"
+#include "core/Configuration.h"
 #include "core/Host.h"
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
@@ -97,6 +100,25 @@ TPlausibilitaetDlg::TPlausibilitaetDlg(QWidget* parent) : QWidget(parent) {
   options->addStretch(1);
   options->addWidget(PlausiStartBtn);
   layout->addLayout(options);
+  auto* limits = new QHBoxLayout;
+  const auto ageBox = [&](const char* name, const char* label, int value) {
+    auto* box = Named(new QSpinBox(this), name);
+    box->setRange(1, 149);
+    box->setValue(value);
+    box->setSuffix(ToQ(" Jahre"));
+    auto* caption = new QLabel(ToQ(label), this);
+    caption->setBuddy(box);
+    limits->addWidget(caption);
+    limits->addWidget(box);
+    limits->addSpacing(12);
+    return box;
+  };
+  const TPlausiLimits stored = Config ? LoadPlausiLimits(*Config) : TPlausiLimits{};
+  HeiratAlterEdit = ageBox("HeiratAlterEdit", "Heirat frühestens mit:", stored.minMarriageAge);
+  MutterAlterEdit = ageBox("MutterAlterEdit", "Mutter höchstens:", stored.maxMotherAge);
+  VaterAlterEdit = ageBox("VaterAlterEdit", "Vater höchstens:", stored.maxFatherAge);
+  limits->addStretch(1);
+  layout->addLayout(limits);
   PersonListBox = Named(new QListWidget(this), "PersonListBox");
   PersonListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
   PersonListBox->setUniformItemSizes(true);
@@ -155,9 +177,11 @@ void TPlausibilitaetDlg::DatumChbxClick() {
 void TPlausibilitaetDlg::PlausiStartBtnClick() {
   if (!AhnenDB || !PlausiStartBtn->isEnabled() || run_->Running()) return;
   PersonListBox->clear();
-  const TPlausiOptions options{DatumChbx->isChecked(), zirkulaerChbx->isChecked()};
+  const TPlausiLimits limits{HeiratAlterEdit->value(), MutterAlterEdit->value(), VaterAlterEdit->value()};
+  const TPlausiOptions options{DatumChbx->isChecked(), zirkulaerChbx->isChecked(), limits};
   PlausiStartBtn->setEnabled(false);
   Guarded([&] {
+    if (Config) SavePlausiLimits(*Config, limits);
     // The wait cursor, the long-run marker and input kept to this window.
     run_->Run([&] {
       int count = 0;

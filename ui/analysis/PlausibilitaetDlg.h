@@ -1,7 +1,7 @@
 // TPlausibilitaetDlg: the plausibility check window ("Plausibilitätsprüfung
 // der Daten"), a child window of the main window. It runs the core's check
 // (analysis/PlausibilityCheck.h) with the two rule groups its check boxes
-// choose, lists each finding with its person, opens the persons' views from
+// choose and the age limits of its spin boxes, lists each finding with its person, opens the persons' views from
 // the list and writes the list to a text file. Lines of a person deleted
 // meanwhile leave the list. It changes no data.
 #pragma once
@@ -14,6 +14,7 @@ class QCheckBox;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QSpinBox;
 class TRunControl;
 class TViewManager;
 
@@ -46,6 +47,10 @@ class TPlausibilitaetDlg : public QWidget {
   QCheckBox* DatumChbx = nullptr;
   QCheckBox* zirkulaerChbx = nullptr;
   QPushButton* PlausiStartBtn = nullptr;
+  // The ages the date rules allow, kept with the project.
+  QSpinBox* HeiratAlterEdit = nullptr;
+  QSpinBox* MutterAlterEdit = nullptr;
+  QSpinBox* VaterAlterEdit = nullptr;
   QListWidget* PersonListBox = nullptr;
   QPushButton* SaveListBtn = nullptr;
   QPushButton* CloseBtn = nullptr;

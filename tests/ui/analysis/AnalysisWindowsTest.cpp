@@ -13,11 +13,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "core/Sex.h"
 #include "core/TextFile.h"
@@ -25,6 +27,7 @@
 #include "tests/ui/support/PersonViewTestSupport.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/analysis/DuplikatSuche.h"
 #include "ui/analysis/DuplikatTree.h"
 #include "ui/analysis/PlausibilitaetDlg.h"
@@ -267,6 +270,51 @@ class AnalysisWindowsTest : public QObject {
     QVERIFY(AhnenDB->DeletePersonWithRelations(karl_));
     Settle();
     QCOMPARE(check->PersonListBox->count(), 0);
+  }
+
+  void ageLimitsTypedAreUsedAndKept() {
+    TPersonDetail mother;
+    mother.Vorname = "Maria";
+    mother.Nachname = "Roth";
+    mother.Geschlecht = sexFemale;
+    mother.Geburt = "1800.05.01";
+    AhnenDB->insert(mother);
+    TPersonDetail child;
+    child.Vorname = "Paul";
+    child.Nachname = "Roth";
+    child.Geburt = "1850.05.01";
+    child.Mutter = mother.Id;
+    AhnenDB->insert(child);
+    desk_->resize(1200, 900);
+    desk_->show();
+    QVERIFY(QTest::qWaitForWindowActive(desk_.get()));
+
+    Action(desk_.get(), "PlausibilitaetItem")->trigger();
+    auto* check = OpenWindow<TPlausibilitaetDlg>();
+    QVERIFY(check);
+    QCOMPARE(check->MutterAlterEdit->value(), 55);
+    ClickOn(check->PlausiStartBtn);
+    for (int row = 0; row < check->PersonListBox->count(); ++row)
+      QVERIFY(!check->PersonListBox->item(row)->text().contains("Paul"));
+
+    // A mother of 50 is too old when the limit is 45.
+    ClickOn(check->MutterAlterEdit);
+    QVERIFY(KeyIntoFocus(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(TypeIntoFocus("45"));
+    ClickOn(check->PlausiStartBtn);
+    QStringList lines;
+    for (int row = 0; row < check->PersonListBox->count(); ++row) lines << check->PersonListBox->item(row)->text();
+    QVERIFY2(lines.contains(QString("Paul Roth [%1]: Mutter war bei der Geburt älter als 45 Jahre").arg(child.Id)),
+             qPrintable(lines.join('\n')));
+    QCOMPARE(Config->GetOptionInt(30, 0), 45);
+
+    // A new window takes the kept limit.
+    check->parentWidget()->close();
+    Settle();
+    Action(desk_.get(), "PlausibilitaetItem")->trigger();
+    check = OpenWindow<TPlausibilitaetDlg>();
+    QVERIFY(check);
+    QCOMPARE(check->MutterAlterEdit->value(), 45);
   }
 };
 
