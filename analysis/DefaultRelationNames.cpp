@@ -6,6 +6,7 @@
 // name it "Stiefmutter" wherever it stands.
 #include <string>
 
+#include "analysis/KinshipWords.h"
 #include "analysis/RelationRules.h"
 
 namespace {
@@ -22,36 +23,12 @@ constexpr int kMaxDegreeReach = 9;
 
 using TLines = std::vector<std::string>;
 
-std::string Degree(int d) { return d == 1 ? "" : "," + std::to_string(d) + ".Grades"; }
-
-// Vater (1), Grossvater (2), Ur-Grossvater (3), 2xUr-Grossvater (4), ...
-std::string Generations(int g, const std::string& one, const std::string& two) {
-  if (g == 1) return one;
-  if (g == 2) return two;
-  if (g == 3) return "Ur-" + two;
-  return std::to_string(g - 2) + "xUr-" + two;
-}
-
-std::string Ancestor(int m, bool female) {
-  return Generations(m, female ? "Mutter" : "Vater", female ? "Grossmutter" : "Grossvater");
-}
-std::string Child(bool female) { return female ? "Tochter" : "Sohn"; }
-std::string Sibling(bool female) { return female ? "Schwester" : "Bruder"; }
-// g generations above one's own, of degree d: Onkel, Grossonkel, Onkel,2.Grades.
-std::string Uncle(int g, int d, bool female) {
-  return Generations(g, female ? "Tante" : "Onkel", female ? "Grosstante" : "Grossonkel") + Degree(d);
-}
-std::string Nephew(int g, int d, bool female) {
-  return Generations(g, female ? "Nichte" : "Neffe", female ? "Grossnichte" : "Grossneffe") + Degree(d);
-}
-std::string Cousin(int d, bool female) { return (female ? "Cousine" : "Cousin") + Degree(d); }
-
 bool Named(int g, int d) { return g >= 1 && d >= 1 && (d == 1 ? g < kMaxAncestor : g + d <= kMaxDegreeReach); }
 
 // "Sohn von <of>" and "Tochter von <of>" for both sexes of <of>.
 void ChildOf(TLines& lines, const auto& of, const auto& name) {
   for (bool ofFemale : {false, true})
-    for (bool female : {false, true}) lines.push_back(Child(female) + " von " + of(ofFemale) + " = " + name(female));
+    for (bool female : {false, true}) lines.push_back(KinChild(female) + " von " + of(ofFemale) + " = " + name(female));
 }
 
 // Words the calculator puts in for a sibling who shares one parent only.
@@ -85,29 +62,29 @@ TLines Collaterals() {
   TLines lines;
   for (int m = 1; m <= kMaxAncestor; ++m)
     ChildOf(
-        lines, [m](bool f) { return Ancestor(m, f); },
-        [m](bool f) { return m == 1 ? Sibling(f) : Uncle(m - 1, 1, f); });
+        lines, [m](bool f) { return KinAncestor(m, f); },
+        [m](bool f) { return m == 1 ? KinSibling(f) : KinUncle(m - 1, 1, f); });
   for (int sum = 2; sum <= kMaxAncestor; ++sum)
     for (int g = sum - 1; g >= 1; --g) {
       const int d = sum - g;
       if (!Named(g, d)) continue;
       if (g == 1)
         ChildOf(
-            lines, [d](bool f) { return Uncle(1, d, f); }, [d](bool f) { return Cousin(d, f); });
+            lines, [d](bool f) { return KinUncle(1, d, f); }, [d](bool f) { return KinCousin(d, f); });
       else if (Named(g - 1, d + 1))
         ChildOf(
-            lines, [g, d](bool f) { return Uncle(g, d, f); }, [g, d](bool f) { return Uncle(g - 1, d + 1, f); });
+            lines, [g, d](bool f) { return KinUncle(g, d, f); }, [g, d](bool f) { return KinUncle(g - 1, d + 1, f); });
     }
-  ChildOf(lines, Sibling, [](bool f) { return Nephew(1, 1, f); });
+  ChildOf(lines, KinSibling, [](bool f) { return KinNephew(1, 1, f); });
   for (int d = 1; Named(1, d + 1); ++d)
     ChildOf(
-        lines, [d](bool f) { return Cousin(d, f); }, [d](bool f) { return Nephew(1, d + 1, f); });
+        lines, [d](bool f) { return KinCousin(d, f); }, [d](bool f) { return KinNephew(1, d + 1, f); });
   for (int sum = 2; sum <= kMaxAncestor; ++sum)
     for (int g = 1; g < sum; ++g) {
       const int d = sum - g;
       if (Named(g, d) && Named(g + 1, d))
         ChildOf(
-            lines, [g, d](bool f) { return Nephew(g, d, f); }, [g, d](bool f) { return Nephew(g + 1, d, f); });
+            lines, [g, d](bool f) { return KinNephew(g, d, f); }, [g, d](bool f) { return KinNephew(g + 1, d, f); });
     }
   return lines;
 }
@@ -158,6 +135,46 @@ TLines InLaws() {
   return lines;
 }
 
+// Relatives through two marriages or a step-parent for whom German has one
+// word, and the partners of uncles, aunts, nephews and nieces beyond the
+// first degree (the former rules call an aunt's husband "Onkel" without
+// more; further out the word says he is no blood relative).
+TLines CompoundInLaws() {
+  TLines lines;
+  for (const char* partner : {"Ehemann", "Ehefrau"}) {
+    const std::string of = std::string(" von ") + partner + " = ";
+    lines.push_back("Stiefvater" + of + "Stiefschwiegervater");
+    lines.push_back("Stiefmutter" + of + "Stiefschwiegermutter");
+    lines.push_back("Schwager" + of + "Schwippschwager");
+    lines.push_back("Schwägerin" + of + "Schwippschwägerin");
+  }
+  lines.push_back("Ehemann von Schwägerin = Schwippschwager");
+  lines.push_back("Ehefrau von Schwager = Schwippschwägerin");
+  for (const char* stepChild : {"Stiefsohn", "Stieftochter"}) {
+    lines.push_back(std::string("Ehemann von ") + stepChild + " = Stiefschwiegersohn");
+    lines.push_back(std::string("Ehefrau von ") + stepChild + " = Stiefschwiegertochter");
+  }
+  for (const char* child : {"Sohn", "Tochter"}) {
+    lines.push_back(std::string("Schwiegervater von ") + child + " = Gegenschwiegervater");
+    lines.push_back(std::string("Schwiegermutter von ") + child + " = Gegenschwiegermutter");
+  }
+  for (const char* childInLaw : {"Schwiegersohn", "Schwiegertochter"}) {
+    lines.push_back(std::string("Vater von ") + childInLaw + " = Gegenschwiegervater");
+    lines.push_back(std::string("Mutter von ") + childInLaw + " = Gegenschwiegermutter");
+  }
+  for (int g = 1; g < kMaxAncestor; ++g)
+    for (int d = 1; Named(g, d); ++d) {
+      if (g == 1 && d == 1) continue;
+      lines.push_back("Ehemann von " + KinUncle(g, d, true) + " = " + KinUncle(g, d, false) + "(angeheiratet)");
+      lines.push_back("Ehefrau von " + KinUncle(g, d, false) + " = " + KinUncle(g, d, true) + "(angeheiratet)");
+      for (const char* partner : {"Ehemann", "Ehefrau"})
+        for (bool female : {false, true})
+          lines.push_back(KinNephew(g, d, female) + " von " + partner + " = " + KinNephew(g, d, female) +
+                          "(angeheiratet)");
+    }
+  return lines;
+}
+
 TLines Defaults() {
   const TLines& former = FormerRelationNameLines();
   TLines lines(former.begin(), former.begin() + kAncestorLines);
@@ -168,10 +185,17 @@ TLines Defaults() {
   add(StepRelatives());
   lines.insert(lines.end(), former.begin() + kAncestorLines + kDescendantLines, former.end());
   add(InLaws());
+  add(CompoundInLaws());
   return lines;
 }
 
 }  // namespace
+
+bool DefaultRulesNameBloodLine(int up, int down) {
+  if (up == 0 || down == 0) return up + down <= kMaxAncestor;
+  if (up == down) return up == 1 || Named(1, up - 1);
+  return up > down ? Named(up - down, down) : Named(down - up, up);
+}
 
 const std::vector<std::string>& DefaultRelationNameLines() {
   static const std::vector<std::string> kLines = Defaults();

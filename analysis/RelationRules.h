@@ -23,6 +23,11 @@ inline constexpr std::size_t kMaxPhraseLength = 1000;
 
 // The lines of the default rules file, in order.
 const std::vector<std::string>& DefaultRelationNameLines();
+// Whether the default rules name the relative up generations above the
+// other person and down from there (ancestors, descendants, siblings,
+// uncles, cousins and nephews of a degree); further out a blood line is
+// named from the two distances.
+bool DefaultRulesNameBloodLine(int up, int down);
 // The 265 lines earlier versions wrote as the default file; the defaults
 // hold them in the same order.
 const std::vector<std::string>& FormerRelationNameLines();

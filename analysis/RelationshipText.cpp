@@ -1,12 +1,47 @@
 #include "analysis/RelationshipText.h"
 
 #include <charconv>
+#include <optional>
 
 #include "analysis/CommonAncestor.h"
 #include "analysis/KinshipGraph.h"
+#include "analysis/KinshipWords.h"
 #include "analysis/RelationCodes.h"
 #include "analysis/RelationPhrases.h"
+#include "core/RunProgress.h"
 #include "db/AhnenDB.h"
+
+namespace {
+
+bool Up(int code) { return code == rcVater || code == rcMutter; }
+bool Down(int code) { return code == rcSohn || code == rcTochter; }
+bool Female(int code) { return code % 2 == 1 && code != rcStart; }
+
+// Generations up to the turning person and down from it, when the path
+// is a blood line (ups, then downs, no partner); nothing otherwise.
+std::optional<std::pair<int, int>> BloodDistances(const std::vector<TPath>& path) {
+  int up = 0, down = 0;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const int code = path[i].Relation;
+    if (Up(code) && down == 0) ++up;
+    else if (Down(code)) ++down;
+    else return std::nullopt;
+  }
+  return std::pair{up, down};
+}
+
+// The rules name near relatives; a blood line longer than the default rules
+// reach keeps a chain of words ("12xUr-Enkel von 3xUr-Enkel von ..."),
+// which is named from the two distances instead. Nearer lines and half
+// relatives keep what the user's rules made of them.
+std::string NameOfLongLine(const std::string& named, const std::string& phrase, int up, int down, bool female) {
+  if (named.find(" von ") == std::string::npos || phrase.find("Halb") != std::string::npos ||
+      DefaultRulesNameBloodLine(up, down))
+    return named;
+  return " " + BloodRelationName(up, down, female) + " ";
+}
+
+}  // namespace
 
 TRelationshipText FindRelationship(TAhnenDB& db, const TRelationshipQuery& query, const TRelationRules& rules,
                                    IRunProgress& run) {
@@ -26,8 +61,13 @@ TRelationshipText DescribeRelationship(TAhnenDB& db, const std::vector<TPath>& p
   const std::string& label2 = query.label2;
   const TRelationPhrases phrases =
       BuildRelationPhrases(path, [&db](int a, int b) { return HalfSiblingsInDb(db, a, b); });
-  const std::string name2 = TranslateRelation(phrases.ofPerson2, rules, run);
-  const std::string name1 = TranslateRelation(phrases.ofPerson1, rules, run);
+  std::string name2 = TranslateRelation(phrases.ofPerson2, rules, run);
+  std::string name1 = TranslateRelation(phrases.ofPerson1, rules, run);
+  if (const auto blood = BloodDistances(path); blood && !run.StopWanted()) {
+    const auto [up, down] = *blood;
+    name2 = NameOfLongLine(name2, phrases.ofPerson2, up, down, Female(path.back().Relation));
+    name1 = NameOfLongLine(name1, phrases.ofPerson1, down, up, Female(path[1].InverseRelation));
+  }
   text.result = {label2 + " ist" + name2 + "von " + label1, "", label1 + " ist" + name1 + "von " + label2};
 
   const int ancestor = CommonAncestor(path);

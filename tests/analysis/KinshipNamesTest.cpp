@@ -168,3 +168,93 @@ TEST_F(KinshipNamesTest, TheUsersRulesStillDecide) {
 }
 
 }  // namespace
+
+namespace {
+
+// German has one word for some relatives through two marriages or a
+// step-parent, and an aunt's husband beyond the first degree is an uncle by
+// marriage only. Added to the family: Emil marries Erika, daughter of Egon;
+// Clara marries Max.
+TEST_F(KinshipNamesTest, RelativesThroughMarriagesByTheirOwnWord) {
+  const auto add = [this](const char* name, int sex, int vater) {
+    TPerson p;
+    p.Vorname = name;
+    p.Nachname = "Linde";
+    p.Geschlecht = sex;
+    p.Vater = vater;
+    db().insert(p);
+    return p.Id;
+  };
+  const auto marry = [this](int mann, int frau) {
+    TEheRec m;
+    m.Mann = mann;
+    m.Frau = frau;
+    db().insertMarriage(m);
+  };
+  const int egon = add("Egon", sexMale, 0);
+  const int erika = add("Erika", sexFemale, egon);
+  const int max = add("Max", sexMale, 0);
+  marry(Emil, erika);
+  marry(max, Clara);
+  const TRelationRules rules = ParseRelationRules(DefaultRelationNameLines());
+  using Both = std::pair<std::string, std::string>;
+  // Frieda is the second wife of Emil's father.
+  EXPECT_EQ(Names(erika, Frieda, rules), (Both{"Stiefschwiegermutter", "Stiefschwiegertochter"}));
+  // Max is the husband of Doris's husband's sister.
+  EXPECT_EQ(Names(Doris, max, rules), (Both{"Schwippschwager", "Schwippschwägerin"}));
+  // The fathers of a married couple.
+  EXPECT_EQ(Names(Carl, egon, rules), (Both{"Gegenschwiegervater", "Gegenschwiegervater"}));
+  // Clara is Hanna's aunt of the second degree.
+  EXPECT_EQ(Names(Hanna, max, rules), (Both{"Onkel,2.Grades(angeheiratet)", "Nichte,2.Grades(angeheiratet)"}));
+}
+
+// Two lines of 20 generations below one ancestor, A1 to A20 and B1 to B20,
+// all men but B20, beside the family. Beyond the default rules' reach a
+// blood line is named from the two distances to the common ancestor.
+class LongLinesTest : public KinshipNamesTest {
+ protected:
+  void SetUp() override {
+    KinshipNamesTest::SetUp();
+    auto tx = db().Transaction();
+    TPerson root;
+    root.Vorname = "Stamm";
+    root.Geschlecht = sexMale;
+    db().insert(root);
+    for (auto* line : {&a_, &b_}) {
+      line->push_back(root.Id);
+      for (int k = 1; k <= 20; ++k) {
+        TPerson p;
+        p.Vorname = (line == &a_ ? "A" : "B") + std::to_string(k);
+        p.Geschlecht = line == &b_ && k == 20 ? sexFemale : sexMale;
+        p.Vater = line->back();
+        db().insert(p);
+        line->push_back(p.Id);
+      }
+    }
+    tx->Commit();
+  }
+  std::vector<int> a_, b_;  // [k]: the k-th generation below the ancestor
+};
+
+TEST_F(LongLinesTest, CousinsOfAnyDegreeByTheirDistances) {
+  const TRelationRules rules = ParseRelationRules(DefaultRelationNameLines());
+  using Both = std::pair<std::string, std::string>;
+  // Worked out from the distances: the same generation k below the ancestor
+  // are cousins of degree k - 1; g generations apart, the elder is an uncle
+  // (g = 1), great-uncle (2), Ur-Grossonkel (3) ... of the degree of the
+  // elder's distance. B1, brother of A19's 18th forefather (16xUr-Grossvater),
+  // is a 16xUr-Grossonkel.
+  EXPECT_EQ(Names(a_[6], b_[6], rules), (Both{"Cousin,5.Grades", "Cousin,5.Grades"}));      // the rules' own
+  EXPECT_EQ(Names(a_[13], b_[13], rules), (Both{"Cousin,12.Grades", "Cousin,12.Grades"}));  // beyond them
+  EXPECT_EQ(Names(a_[20], b_[20], rules), (Both{"Cousine,19.Grades", "Cousin,19.Grades"}));
+  EXPECT_EQ(Names(a_[6], b_[7], rules), (Both{"Neffe,6.Grades", "Onkel,6.Grades"}));
+  EXPECT_EQ(Names(a_[13], b_[14], rules), (Both{"Neffe,13.Grades", "Onkel,13.Grades"}));
+  EXPECT_EQ(Names(a_[20], b_[18], rules), (Both{"Grossonkel,18.Grades", "Grossneffe,18.Grades"}));
+  EXPECT_EQ(Names(a_[19], b_[1], rules), (Both{"16xUr-Grossonkel", "16xUr-Grossneffe"}));
+  EXPECT_EQ(Names(a_[20], a_[0], rules), (Both{"18xUr-Grossvater", "18xUr-Enkel"}));
+  // Without rules, and with the user's own for near relatives, the words stay.
+  EXPECT_EQ(Names(a_[2], b_[2], {}).first, "Sohn von Sohn von Vater von Vater");
+  EXPECT_EQ(Names(a_[20], b_[20], {}).first, "Cousine,19.Grades");
+}
+
+}  // namespace

@@ -129,13 +129,14 @@ void TVerwandtschaft::BuildControls() {
   editNamesButton = Button(this, "editNamesButton", "Bezeichnungen editieren");
   nurBlutverwandteCheckbox =
       Named(new QCheckBox(QStringLiteral("Nur Blutsverwandtschaften "), this), "nurBlutverwandteCheckbox");
-  nurBlutverwandteCheckbox->hide();
+  nurBlutverwandteCheckbox->setToolTip(QStringLiteral("Verbindungen über Ehepartner nicht verfolgen"));
   buttons->addWidget(calculateBtn);
   buttons->addWidget(stopButton);
+  buttons->addSpacing(12);
+  buttons->addWidget(nurBlutverwandteCheckbox);
   buttons->addStretch(1);
   buttons->addWidget(editNamesButton);
   layout->addLayout(buttons);
-  layout->addWidget(nurBlutverwandteCheckbox);
 
   result = Memo(this, "result");
   result->setFixedHeight(result->fontMetrics().lineSpacing() * 5 + 12);

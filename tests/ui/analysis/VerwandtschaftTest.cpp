@@ -19,9 +19,11 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "tests/ui/support/DeskTestFixture.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/analysis/Verwandtschaft.h"
 #include "ui/analysis/VerwandtschaftBezeichnungDlg.h"
 #include "ui/base/PersonDrop.h"
+#include "ui/desk/DeskView.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
@@ -96,7 +98,7 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     // Several may be open; the tool button makes another.
     w.findChild<QToolButton*>("SpeedButtonVerwandt")->click();
     QCOMPARE(w.findChildren<TVerwandtschaft*>().size(), 2);
-    // At start: no persons, nothing to calculate or stop, blood-only hidden.
+    // At start: no persons, nothing to calculate or stop, blood-only offered unchecked.
     for (TStartPersonEdit* f : {v->selPerson1, v->selPerson2}) {
       QCOMPARE(f->text(), QStringLiteral("(Person durch Ziehen&Ablegen bestimmen)"));
       QVERIFY(f->isReadOnly());
@@ -106,7 +108,7 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     QVERIFY(!v->stopButton->isEnabled());
     QCOMPARE(v->stopButton->text(), QStringLiteral("Stopp"));
     QVERIFY(v->editNamesButton->isEnabled());
-    QVERIFY(v->nurBlutverwandteCheckbox->isHidden());
+    QVERIFY(v->nurBlutverwandteCheckbox->isVisibleTo(v));
     QVERIFY(!v->nurBlutverwandteCheckbox->isChecked());
     QCOMPARE(v->Rules().size(), DefaultRelationNameLines().size());
     // Opening wrote the user's default file.
@@ -145,6 +147,32 @@ class VerwandtschaftTest : public QObject, private TDeskFixture {
     // A drop shows the dropped person's id in the id field.
     QVERIFY(DropIds(v->selPerson1, {karl}));
     QCOMPARE(v->idPerson1->text(), QString::number(karl));
+  }
+
+  void bloodOnlyLeavesPartnersOut() {
+    TDeskView w;
+    env_->ReclaimPrompter();
+    w.Startup({Project()});
+    const int karl = Person("Karl", sexMale);
+    const int anna = Person("Anna", sexFemale);
+    TEheRec m;
+    m.Mann = karl;
+    m.Frau = anna;
+    AhnenDB->insertMarriage(m);
+    w.resize(1100, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    TVerwandtschaft* v = OpenCalculator(w);
+    QVERIFY(v);
+    QVERIFY(DropIds(v->selPerson1, {karl}));
+    QVERIFY(DropIds(v->selPerson2, {anna}));
+    ClickOn(v->calculateBtn);
+    QVERIFY(v->result->toPlainText().startsWith(Label(anna) + " ist Ehefrau von " + Label(karl)));
+    ClickOn(v->nurBlutverwandteCheckbox);
+    QVERIFY(v->nurBlutverwandteCheckbox->isChecked());
+    ClickOn(v->calculateBtn);
+    QCOMPARE(v->result->toPlainText(),
+             "Keine Verwandtschaft zwischen \"" + Label(karl) + "\" und " + Label(anna) + "\" gefunden.");
   }
 
   void dropCalculateAndOpenPersonsFromTheDetails() {
