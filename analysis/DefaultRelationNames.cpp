@@ -175,7 +175,8 @@ TLines CompoundInLaws() {
   return lines;
 }
 
-TLines Defaults() {
+// The defaults before the compound in-law words came.
+TLines DefaultsWithoutCompounds() {
   const TLines& former = FormerRelationNameLines();
   TLines lines(former.begin(), former.begin() + kAncestorLines);
   const auto add = [&lines](const TLines& more) { lines.insert(lines.end(), more.begin(), more.end()); };
@@ -185,7 +186,13 @@ TLines Defaults() {
   add(StepRelatives());
   lines.insert(lines.end(), former.begin() + kAncestorLines + kDescendantLines, former.end());
   add(InLaws());
-  add(CompoundInLaws());
+  return lines;
+}
+
+TLines Defaults() {
+  TLines lines = DefaultsWithoutCompounds();
+  const TLines more = CompoundInLaws();
+  lines.insert(lines.end(), more.begin(), more.end());
   return lines;
 }
 
@@ -195,6 +202,11 @@ bool DefaultRulesNameBloodLine(int up, int down) {
   if (up == 0 || down == 0) return up + down <= kMaxAncestor;
   if (up == down) return up == 1 || Named(1, up - 1);
   return up > down ? Named(up - down, down) : Named(down - up, up);
+}
+
+const std::vector<std::string>& EarlierDefaultRelationNameLines() {
+  static const std::vector<std::string> kLines = DefaultsWithoutCompounds();
+  return kLines;
 }
 
 const std::vector<std::string>& DefaultRelationNameLines() {

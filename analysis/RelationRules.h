@@ -23,6 +23,9 @@ inline constexpr std::size_t kMaxPhraseLength = 1000;
 
 // The lines of the default rules file, in order.
 const std::vector<std::string>& DefaultRelationNameLines();
+// The defaults of the version before, which a file never changed by its
+// user may still hold.
+const std::vector<std::string>& EarlierDefaultRelationNameLines();
 // Whether the default rules name the relative up generations above the
 // other person and down from there (ancestors, descendants, siblings,
 // uncles, cousins and nephews of a degree); further out a blood line is

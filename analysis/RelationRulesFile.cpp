@@ -12,7 +12,9 @@ std::string RelationNamesFileName() { return userstore::Directory() + "verwandts
 namespace {
 
 // A file the user never changed holds the defaults of the version that wrote it.
-bool FormerDefaults(const std::vector<std::string>& lines) { return lines == FormerRelationNameLines(); }
+bool FormerDefaults(const std::vector<std::string>& lines) {
+  return lines == FormerRelationNameLines() || lines == EarlierDefaultRelationNameLines();
+}
 
 }  // namespace
 

@@ -40,10 +40,13 @@ TEST_F(RelationRulesFileTest, TheUsersFileIsReadAndSavedAndReset) {
 }
 
 TEST_F(RelationRulesFileTest, AFileWithTheFormerDefaultsGetsTheCurrentOnes) {
-  WriteRelationNames(RelationNamesFileName(), FormerRelationNameLines());
-  EXPECT_EQ(RelationNameLines(), DefaultRelationNameLines());
-  EXPECT_EQ(LoadRelationNames().size(), DefaultRelationNameLines().size());
-  EXPECT_EQ(ReadTextLines(RelationNamesFileName()), DefaultRelationNameLines());
+  for (const auto* earlier : {&FormerRelationNameLines(), &EarlierDefaultRelationNameLines()}) {
+    ASSERT_NE(*earlier, DefaultRelationNameLines());
+    WriteRelationNames(RelationNamesFileName(), *earlier);
+    EXPECT_EQ(RelationNameLines(), DefaultRelationNameLines());
+    EXPECT_EQ(LoadRelationNames().size(), DefaultRelationNameLines().size());
+    EXPECT_EQ(ReadTextLines(RelationNamesFileName()), DefaultRelationNameLines());
+  }
   // One line changed by the user: the file is the user's.
   std::vector<std::string> changed = FormerRelationNameLines();
   changed.back() = "7xUr-Enkel von 7xUr-Grossvater = Vetter,8.Grades";
