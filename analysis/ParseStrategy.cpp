@@ -1,6 +1,8 @@
 #include "analysis/ParseStrategy.h"
 
 #include "analysis/StatisticType.h"
+#include "analysis/Statistics.h"
+#include "core/Dates.h"
 #include "db/Person.h"
 
 TParseStrategy::TParseStrategy(TAhnenDB& db, TStatisticType& statistic) : db_(db), statistic_(statistic) {}
@@ -12,6 +14,10 @@ void TParseStrategy::SetBounds(const std::string& lower, const std::string& uppe
 }
 
 void TParseStrategy::Pass(const TPerson& person) {
-  if (person.Geburt < lower_ || person.Geburt > upper_) return;
+  // Without bounds set, a statistic of what every person has takes the
+  // persons without a birth date too.
+  const bool unbounded = lower_ == kLowestBirth && upper_ == kHighestBirth;
+  const bool undatedTaken = unbounded && statistic_.CountsUndated() && !DateGiven(person.Geburt);
+  if (!undatedTaken && (person.Geburt < lower_ || person.Geburt > upper_)) return;
   statistic_.AddToStatistic(person);
 }

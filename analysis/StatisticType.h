@@ -1,4 +1,4 @@
-// TStatisticType: the base of the six statistics. A statistic takes the
+// TStatisticType: the base of the statistics. A statistic takes the
 // persons of a walk one by one (AddToStatistic), keeps sums and counts per
 // bucket, and writes its series, points and titles into a TStatisticChart
 // (Fill). Every value written raises LargestValue; the value axis ends 5
@@ -38,6 +38,8 @@ class TStatisticType {
   // Points, values, legends and titles.
   virtual void FillChart(TStatisticChart& chart) = 0;
   virtual bool HasCountsMode() const { return false; }
+  // Persons without a birth date count too while no birth bounds are set.
+  virtual bool CountsUndated() const { return false; }
   // One point, three series of 0, no labels.
   virtual void ShowEmptyChart(TStatisticChart& chart);
 

@@ -10,12 +10,13 @@
 #include "analysis/StatLebensalter.h"
 #include "analysis/StatLebensalterVerteilung.h"
 #include "analysis/StatLebensalterZeit.h"
+#include "analysis/StatNamen.h"
 #include "analysis/StatisticTexts.h"
 
 const std::vector<std::string>& StatisticEntries() {
-  static const std::vector<std::string> entries{"Sterbealter über Jahrzent",  "Sterbealterverteilung",
-                                                "Sterbealter (Durchschnitt)", "Geburten pro Jahrzent",
-                                                "Geburten übers Jahr",        "Kinder pro Familie"};
+  static const std::vector<std::string> entries{
+      "Sterbealter über Jahrzent", "Sterbealterverteilung", "Sterbealter (Durchschnitt)", "Geburten pro Jahrzent",
+      "Geburten übers Jahr",       "Kinder pro Familie",    "Nachnamen (Häufigkeit)",     "Vornamen (Häufigkeit)"};
   return entries;
 }
 
@@ -26,6 +27,8 @@ std::unique_ptr<TStatisticType> MakeStatistic(int entry, TAhnenDB& db, const std
     case 3: return std::make_unique<TStatGeburtenZeit>(titel);
     case 4: return std::make_unique<TStatGeburtenJahr>(titel);
     case 5: return std::make_unique<TStatKinderProFamilie>(std::make_unique<TDbStatFamilies>(db), titel);
+    case 6: return std::make_unique<TStatNamen>(titel, false);
+    case 7: return std::make_unique<TStatNamen>(titel, true);
     default: return std::make_unique<TStatLebensalterZeit>(titel);
   }
 }

@@ -1,4 +1,4 @@
-// The statistics window's computation without the window: the six entries
+// The statistics window's computation without the window: the eight entries
 // in the window's order, the statistic of an entry, and one computation
 // over a person set ("&Berechnen": the walk, the chart filled, the
 // selection line and the birth bounds in the titles). The window, the
@@ -22,7 +22,7 @@ inline constexpr const char* kHighestBirth = "2999.12.31";
 enum class TStatisticSet { Gesamt, Vorfahren, Nachkommen };
 
 struct TStatisticRequest {
-  int entry = 0;  // 0 to 5, as StatisticEntries(); any other counts as 0
+  int entry = 0;  // 0 to 7, as StatisticEntries(); any other counts as 0
   TStatisticSet set = TStatisticSet::Gesamt;
   int startId = 0;
   std::string startLabel;             // the start person's label, for the selection line
@@ -36,7 +36,7 @@ struct TStatisticResult {
   TStatisticChart chart;
 };
 
-// "Sterbealter über Jahrzent" ... "Kinder pro Familie".
+// "Sterbealter über Jahrzent" ... "Kinder pro Familie", "Nachnamen (Häufigkeit)", "Vornamen (Häufigkeit)".
 const std::vector<std::string>& StatisticEntries();
 // "Kinder pro Familie" reads the families person by person here; over the
 // whole database ComputeStatistic reads them all at once.

@@ -15,7 +15,7 @@ int StatisticsCommand(const std::vector<std::string>& args) {
   if (args.size() < 2) return 2;
   TStatisticRequest request;
   int art = 0;
-  if (!WholeNumber(args[1], art) || art < 1 || art > 6) return 2;
+  if (!WholeNumber(args[1], art) || art < 1 || art > static_cast<int>(StatisticEntries().size())) return 2;
   request.entry = art - 1;
   bool selected = false;
   for (std::size_t i = 2; i < args.size(); ++i) {

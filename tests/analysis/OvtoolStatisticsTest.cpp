@@ -80,7 +80,7 @@ TEST_F(OvtoolStatisticsTest, SelectedPersonsOnly) {
 }
 
 TEST_F(OvtoolStatisticsTest, ArgumentsThatDoNotFit) {
-  for (const char* args : {"", "0", "7", "x", "1 --vorfahren", "1 --vorfahren x", "1 --selected --nachkommen 1",
+  for (const char* args : {"", "0", "9", "x", "1 --vorfahren", "1 --vorfahren x", "1 --selected --nachkommen 1",
                            "1 --vorfahren 1 --nachkommen 2", "1 --unbekannt"}) {
     SCOPED_TRACE(args);
     const TOvtoolResult r = Run(args);

@@ -1,4 +1,4 @@
-// The six statistics on a small family whose figures were worked out by
+// The statistics on a small family whose figures were worked out by
 // hand, the person sets (whole database, ancestors, descendants) with the
 // birth bounds, a family tree that meets itself (each person counts once),
 // and a person with only a baptism date (its decade is the baptism's).
@@ -175,6 +175,49 @@ TEST_F(StatisticsTest, BirthsPerMonthAlwaysTwelve) {
   EXPECT_EQ(c.series[1].legend, "Knaben");
   EXPECT_EQ(c.categoryAxisTitle, "Kalendermonat");
   EXPECT_EQ(c.statisticTitle, "Geburten pro Monat (Test)");
+}
+
+TEST_F(StatisticsTest, NameFrequenciesMostFrequentFirst) {
+  struct Row {
+    const char *vorname, *nachname;
+    int sex;
+  };
+  for (const Row& r :
+       {Row{"Johann Georg", "Müller", sexMale}, Row{"Johann", "müller", sexMale}, Row{"Anna", "Müller", sexFemale},
+        Row{"Anna Maria", "von Arx", sexFemale}, Row{"Georg", "Von Arx", sexMale}, Row{" Hans ", "Meier", sexMale},
+        Row{"Kim", " Meier", sexUnknown}, Row{"Otto", "", sexMale}}) {
+    TPersonDetail p;
+    p.Vorname = r.vorname;
+    p.Nachname = r.nachname;
+    p.Geschlecht = r.sex;
+    db().insert(p);
+  }
+  // Names in any case are one, shown as first met; equal counts by name.
+  TStatisticChart c = Compute(6).chart;
+  EXPECT_EQ(c.labels, (TStrings{"Müller", "Meier", "von Arx"}));
+  EXPECT_EQ(Values(c, 0), (TValues{1, 0, 1}));
+  EXPECT_EQ(Values(c, 1), (TValues{2, 1, 1}));
+  EXPECT_EQ(Values(c, 2), (TValues{3, 2, 2}));
+  EXPECT_EQ(c.statisticTitle, "Häufigste Nachnamen (Test)");
+  EXPECT_EQ(c.categoryAxisTitle, "Nachname");
+  EXPECT_EQ(c.series[2].legend, "Alle");
+  // Every first name of a person counts.
+  c = Compute(7).chart;
+  EXPECT_EQ(c.labels, (TStrings{"Anna", "Georg", "Johann", "Hans", "Kim", "Maria", "Otto"}));
+  EXPECT_EQ(Values(c, 0), (TValues{2, 0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(Values(c, 1), (TValues{0, 2, 2, 1, 0, 0, 1}));
+  EXPECT_EQ(Values(c, 2), (TValues{2, 2, 2, 1, 1, 1, 1}));
+  // At most the 25 most frequent.
+  for (int k = 0; k < 30; ++k) {
+    TPersonDetail p;
+    p.Vorname = "X";
+    p.Nachname = "Name" + std::to_string(10 + k);
+    db().insert(p);
+  }
+  c = Compute(6).chart;
+  ASSERT_EQ(c.labels.size(), 25u);
+  EXPECT_EQ(c.labels.front(), "Müller");
+  EXPECT_EQ(c.labels.back(), "Name31");
 }
 
 TEST_F(StatisticsTest, ChildrenPerFamilyEachFamilyOnce) {

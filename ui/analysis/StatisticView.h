@@ -1,5 +1,5 @@
 // TStatisticView: the statistics window ("Statistik"), a child window of the
-// main window. One of six statistics (analysis/Statistics.h) is computed over
+// main window. One of the statistics (analysis/Statistics.h) is computed over
 // the whole database or the ancestors or descendants of a start person
 // dropped on its field, within bounds of the birth date, and shown as a Qt
 // chart to the right of the controls. "&Datenmenge" switches the age

@@ -119,7 +119,8 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     QStringList entries;
     for (int i = 0; i < s->StatistikListe->count(); ++i) entries << s->StatistikListe->item(i)->text();
     QCOMPARE(entries, QStringList({"Sterbealter über Jahrzent", "Sterbealterverteilung", "Sterbealter (Durchschnitt)",
-                                   "Geburten pro Jahrzent", "Geburten übers Jahr", "Kinder pro Familie"}));
+                                   "Geburten pro Jahrzent", "Geburten übers Jahr", "Kinder pro Familie",
+                                   "Nachnamen (Häufigkeit)", "Vornamen (Häufigkeit)"}));
     QCOMPARE(s->StatistikListe->currentRow(), 0);
     QVERIFY(s->BerechnenBtn->isDefault());
     QVERIFY(!s->DatenmengeBtn->isEnabled());
@@ -182,6 +183,12 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     QTest::mouseClick(s->BerechnenBtn, Qt::LeftButton);
     QCOMPARE(Values(s, 0), QList<double>({0, 0, 1}));  // Karl and Berta with 2
     QVERIFY(!chart->legend()->isVisible());
+
+    // The first names: five persons, five names, each once.
+    ClickEntry(s, 7);
+    QTest::mouseClick(s->BerechnenBtn, Qt::LeftButton);
+    QCOMPARE(s->ChartData().labels, std::vector<std::string>({"Berta", "Carl", "Dora", "Frieda", "Karl"}));
+    QCOMPARE(Values(s, 2), QList<double>({1, 1, 1, 1, 1}));
   }
 
   void theStartPersonComesFromAPersonViewAndDeletionsShow() {
