@@ -66,6 +66,8 @@ void FillQChart(QChart& chart, const TStatisticChart& data, int kind) {
   auto* categoryAxis = new QBarCategoryAxis;
   categoryAxis->append(categories);
   categoryAxis->setTitleText(ToQ(data.categoryAxisTitle));
+  // Words as key labels (names) that do not fit side by side stand upright.
+  if (!longLabels && data.labels == data.keyLabels) categoryAxis->setLabelsAngle(-90);
   auto* valueAxis = new QValueAxis;
   valueAxis->setRange(0, data.axisMaximum);
   valueAxis->setTitleText(ToQ(data.valueAxisTitle));

@@ -68,7 +68,8 @@ void TStatisticView::BuildControls() {
   StatistikListe = Named(new QListWidget(available), "StatistikListe");
   for (const std::string& entry : StatisticEntries()) StatistikListe->addItem(ToQ(entry));
   StatistikListe->setCurrentRow(0);
-  StatistikListe->setFixedHeight(StatistikListe->sizeHintForRow(0) * 6 + 2 * StatistikListe->frameWidth() + 4);
+  StatistikListe->setFixedHeight(StatistikListe->sizeHintForRow(0) * StatistikListe->count() +
+                                 2 * StatistikListe->frameWidth() + 4);
   availableLayout->addWidget(StatistikListe);
   controls->addWidget(available);
 
