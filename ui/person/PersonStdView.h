@@ -277,6 +277,8 @@ class TPersonStdView : public TAhnenView {
   void TakeStoredMarriage(int index);
   // The person's source fields as stored, unless they are being edited here.
   void TakeStoredSources();
+  // A partner named anew elsewhere: the marriage list shows the new name.
+  void RefreshPartner(const TPerson& row);
   // The index of the marriage with this id in the partner list, -1 for none.
   int MarriageIndex(int marriageId) const;
   // Deletes the unsaved new person, when nothing refers to it yet.

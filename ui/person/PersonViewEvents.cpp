@@ -46,7 +46,26 @@ void TPersonStdView::PersonChanged(int id) {
     // A child that came or went, or one whose names changed.
     const std::unique_ptr<TPerson> row = AhnenDB->getPerson(id);
     if (row->Vater == me.Id || row->Mutter == me.Id || ListsChild(me, id)) RefreshChildren();
+    // A partner or a linked person named anew in their own view.
+    RefreshPartner(*row);
+    if (LinksTo(me, id)) RefreshLinks();
   });
+}
+
+void TPersonStdView::RefreshPartner(const TPerson& row) {
+  if (!Detail()->partnersLoaded()) return;
+  bool named = false;
+  for (const auto& p : Detail()->partners())
+    if (p->Partner && p->Partner->Id == row.Id) {
+      if (!named) CopyMarriageBack();
+      p->Partner = std::make_unique<TPerson>(row);
+      named = true;
+    }
+  if (named && loaded_[ppEhe]) {
+    const int keep = shownMarriage_;
+    shownMarriage_ = -1;
+    FillEheList(keep < 0 ? 0 : keep);
+  }
 }
 
 void TPersonStdView::TakeStoredSources() {

@@ -231,6 +231,8 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     if (save) {
       QCOMPARE(QString::fromStdString(AhnenDB->getPerson(id)->Vorname), QStringLiteral("Fritz"));
       QVERIFY(Linked(link, id));
+      // Every list of the view it was made from names it by its new name.
+      QVERIFY2(RelationLists(view).join('|').contains("Fritz"), qPrintable(RelationLists(view).join('|')));
       return;
     }
     QCOMPARE(Tables(), before);
