@@ -114,6 +114,26 @@ std::string AnsiUpperCase(std::string_view s) {
   return out;
 }
 
+std::string SearchFold(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 4);
+  for (std::size_t pos = 0; pos < s.size();) {
+    const char32_t c = utf8::Next(s, pos);
+    switch (c) {
+      case U'ä':
+      case U'Ä': out += "AE"; break;
+      case U'ö':
+      case U'Ö': out += "OE"; break;
+      case U'ü':
+      case U'Ü': out += "UE"; break;
+      case U'ß':
+      case U'ẞ': out += "SS"; break;
+      default: utf8::Append(out, UpperChar(c));
+    }
+  }
+  return out;
+}
+
 std::string AnsiLowerCase(std::string_view s) {
   std::string out;
   out.reserve(s.size());

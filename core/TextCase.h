@@ -18,3 +18,8 @@ std::string AnsiLowerCase(std::string_view s);
 int AnsiCompareText(std::string_view a, std::string_view b);
 // Equal but for letter case ("Müller", "MÜLLER"); "a" and "ä" differ.
 bool SameText(std::string_view a, std::string_view b);
+
+// The form searches compare, so that a German spelling finds the other:
+// upper case with Ä, Ö, Ü as AE, OE, UE and ß as SS ("Schäfer" and
+// "schaefer" both give "SCHAEFER").
+std::string SearchFold(std::string_view s);

@@ -28,7 +28,8 @@ class TBuilder {
   // The condition of one search text on its field; empty when there is no text.
   std::string TextCondition(const std::string& text, int attr) {
     const std::string t = SearchPattern(text);
-    const std::string u = AnsiUpperCase(t);
+    // Both sides folded: "schae" finds Schäfer, "Mü" Mueller.
+    const std::string u = SearchFold(t);
     if (u.empty()) return {};
     const auto& fields = ExtendedSearchFields();
     if (attr < 0 || attr >= static_cast<int>(fields.size())) attr = 0;
@@ -37,12 +38,12 @@ class TBuilder {
       if (!WholeNumber(t, id)) throw EOrvelin(kIdNotANumber);
       return "\"Id\" = " + Param(static_cast<std::int64_t>(id));
     }
-    if (attr == kFieldKommentar) return "\"Kommentar\" LIKE " + Param(t + "%");
+    if (attr == kFieldKommentar) return Upper("Kommentar") + " LIKE " + Param(u + "%");
     if (attr == kFieldAll) {
       const std::string p = Param(u + "%");
       std::string all;
       for (const char* c : kAllFields) all += (all.empty() ? "" : " OR ") + Upper(c) + " LIKE " + p;
-      return "((" + all + ") OR (\"Kommentar\" LIKE " + Param(t + "%") + "))";
+      return "((" + all + ") OR (" + Upper("Kommentar") + " LIKE " + p + "))";
     }
     return Upper(fields[static_cast<std::size_t>(attr)].column) + " LIKE " + Param(u + "%");
   }
@@ -58,7 +59,7 @@ class TBuilder {
   }
 
  private:
-  static std::string Upper(const char* column) { return std::string("OVUPPER(\"") + column + "\")"; }
+  static std::string Upper(const char* column) { return std::string("OVFOLD(\"") + column + "\")"; }
   static bool IsSet(const std::string& d) { return !d.empty() && d != "0000.00.00"; }
 
   TExtendedQuery& q_;

@@ -12,13 +12,31 @@ TPrefixRange PrefixRange(std::string_view prefix) {
   return r;
 }
 
-bool BeginsWithText(std::string_view value, std::string_view prefix) {
-  std::size_t v = 0, p = 0;
-  while (p < prefix.size()) {
-    if (v >= value.size()) return false;
-    if (UpperChar(utf8::Next(value, v)) != UpperChar(utf8::Next(prefix, p))) return false;
+std::string FoldedSearchPrefix(std::string_view text) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t at = pos;
+    const char32_t c = UpperChar(utf8::Next(text, pos));
+    switch (c) {
+      case U'Ä': return out + "a";
+      case U'Ö': return out + "o";
+      case U'Ü': return out + "u";
+      case U'ß':
+      case U'ẞ': return out + "s";
+      default: break;
+    }
+    out.append(text.substr(at, pos - at));
+    if (pos < text.size() && (c == 'A' || c == 'O' || c == 'U' || c == 'S')) {
+      std::size_t next = pos;
+      const char32_t d = UpperChar(utf8::Next(text, next));
+      if ((c == 'S' && d == 'S') || (c != 'S' && d == 'E')) return out;
+    }
   }
-  return true;
+  return out;
+}
+
+bool BeginsWithFolded(std::string_view value, std::string_view text) {
+  return SearchFold(value).starts_with(SearchFold(text));
 }
 
 bool WholeNumber(std::string_view s, int& value) {

@@ -3,7 +3,7 @@
 // then by the letters themselves, so the keys that begin with a prefix lie
 // inside one key range of the index; that range also holds keys that begin
 // with the prefix only by base letters ("Mutter" for "Mü"), which
-// BeginsWithText then leaves out.
+// BeginsWithFolded then leaves out.
 #pragma once
 
 #include <string>
@@ -18,9 +18,12 @@ struct TPrefixRange {
 };
 TPrefixRange PrefixRange(std::string_view prefix);
 
-// True when value begins with prefix, letter case ignored ("müller" begins
-// with "MÜ"); diacritics count ("Muller" does not begin with "Mü").
-bool BeginsWithText(std::string_view value, std::string_view prefix);
+// German spellings find each other: a key matches a typed text when the
+// key's SearchFold begins with the text's ("schae" finds Schäfer, "Mü"
+// Mueller). The range to walk is that of the text up to its first letter
+// that may be spelt two ways (ä and ae both lie under a, ß and ss under s).
+std::string FoldedSearchPrefix(std::string_view text);
+bool BeginsWithFolded(std::string_view value, std::string_view text);
 
 // The text as a whole number (blanks around it allowed); false when it is
 // none or out of the range of a person id's type.

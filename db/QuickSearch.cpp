@@ -53,12 +53,12 @@ class TCollector {
 
 void SearchKeywords(TAhnenDB& db, const std::string& text, TCollector& out) {
   if (utf8::Length(text) < 2) return;
-  const TPrefixRange range = PrefixRange(text);
+  const TPrefixRange range = PrefixRange(FoldedSearchPrefix(text));
   TStatement st(db.Connection(), QuickSearchSql(qfKeywords));
   st.Bind(1, range.from).Bind(2, range.to);
   while (st.Step()) {
     const std::string key = st.Text(1);
-    if (!BeginsWithText(key, text)) continue;
+    if (!BeginsWithFolded(key, text)) continue;
     if (!out.Add(st.Int(0), key + ": " + KeywordKindName(st.Int(2)) + " in " + st.Text(3))) break;
   }
 }
@@ -71,13 +71,13 @@ void SearchPersons(TAhnenDB& db, int field, const std::string& text, TCollector&
   if (field == qfId) {
     st.Bind(1, id);
   } else if (prefix) {
-    const TPrefixRange range = PrefixRange(text);
+    const TPrefixRange range = PrefixRange(FoldedSearchPrefix(text));
     st.Bind(1, range.from).Bind(2, range.to);
   } else {
     st.Bind(1, text);
   }
   while (st.Step()) {
-    if (prefix && !BeginsWithText(st.Text(st.ColumnCount() - 1), text)) continue;
+    if (prefix && !BeginsWithFolded(st.Text(st.ColumnCount() - 1), text)) continue;
     TPerson p;
     readPerson(st, p);
     if (!out.Add(p.Id, p.listText())) break;

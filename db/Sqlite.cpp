@@ -11,14 +11,14 @@ int CompareNoCase(void*, int n1, const void* s1, int n2, const void* s2) {
                          std::string_view(static_cast<const char*>(s2), static_cast<std::size_t>(n2)));
 }
 
-void Upper(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+void Fold(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
     return;
   }
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-  const std::string up = AnsiUpperCase(text ? text : "");
-  sqlite3_result_text(ctx, up.c_str(), static_cast<int>(up.size()), SQLITE_TRANSIENT);
+  const std::string folded = SearchFold(text ? text : "");
+  sqlite3_result_text(ctx, folded.c_str(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ TSqliteConnection::TSqliteConnection(const std::string& path, bool create) {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
   sqlite3_create_collation(db_, "OVNOCASE", SQLITE_UTF8, nullptr, CompareNoCase);
-  sqlite3_create_function(db_, "OVUPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Upper, nullptr, nullptr);
+  sqlite3_create_function(db_, "OVFOLD", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Fold, nullptr, nullptr);
 }
 
 TSqliteConnection::~TSqliteConnection() {

@@ -16,14 +16,14 @@ std::string Where(const TExtendedQuery& q) {
   return w == std::string::npos ? "" : q.sql.substr(w + 7, o - w - 7);
 }
 
-std::string AllFields(int n, int kommentar) {
+std::string AllFields(int n) {
   std::string all;
   for (const char* c :
        {"Vorname",     "Nachname",   "Famname",   "Strasse",   "Ort",      "Land",          "BuergerOrt",
         "KarteiNr",    "Ausbildung", "Beruf",     "Quelle",    "Religion", "Todesursache",  "GeburtQuelle",
         "TaufeQuelle", "TodQuelle",  "Adressort", "GeburtOrt", "TodOrt",   "BestattungOrt", "TaufeOrt"})
-    all += (all.empty() ? "" : " OR ") + std::string("OVUPPER(\"") + c + "\") LIKE ?" + std::to_string(n);
-  return "((" + all + ") OR (\"Kommentar\" LIKE ?" + std::to_string(kommentar) + "))";
+    all += (all.empty() ? "" : " OR ") + std::string("OVFOLD(\"") + c + "\") LIKE ?" + std::to_string(n);
+  return "((" + all + ") OR (OVFOLD(\"Kommentar\") LIKE ?" + std::to_string(n) + "))";
 }
 
 struct Case {
@@ -46,24 +46,24 @@ TEST(ExtendedQueryTest, ConditionsAndParameters) {
          f.text1 = "m*er";
          f.attr1 = 1;
        }),
-       "(OVUPPER(\"Nachname\") LIKE ?1)", P{"M%ER%"}},
-      {"trimmed, percent kept", With([](auto& f) { f.text1 = "  %ans "; }), "(OVUPPER(\"Vorname\") LIKE ?1)",
+       "(OVFOLD(\"Nachname\") LIKE ?1)", P{"M%ER%"}},
+      {"trimmed, percent kept", With([](auto& f) { f.text1 = "  %ans "; }), "(OVFOLD(\"Vorname\") LIKE ?1)",
        P{"%ANS%"}},
       {"umlauts upper-cased", With([](auto& f) {
          f.text1 = "müller";
          f.attr1 = 1;
        }),
-       "(OVUPPER(\"Nachname\") LIKE ?1)", P{"MÜLLER%"}},
+       "(OVFOLD(\"Nachname\") LIKE ?1)", P{"MUELLER%"}},
       {"apostrophe bound", With([](auto& f) {
          f.text1 = "O'Brien";
          f.attr1 = 1;
        }),
-       "(OVUPPER(\"Nachname\") LIKE ?1)", P{"O'BRIEN%"}},
-      {"comment not upper-cased", With([](auto& f) {
+       "(OVFOLD(\"Nachname\") LIKE ?1)", P{"O'BRIEN%"}},
+      {"comment folded like the rest", With([](auto& f) {
          f.text1 = "ist*tot";
          f.attr1 = kFieldKommentar;
        }),
-       "(\"Kommentar\" LIKE ?1)", P{"ist%tot%"}},
+       "(OVFOLD(\"Kommentar\") LIKE ?1)", P{"IST%TOT%"}},
       {"id bound as number", With([](auto& f) {
          f.text1 = " 12 ";
          f.attr1 = kFieldId;
@@ -73,7 +73,7 @@ TEST(ExtendedQueryTest, ConditionsAndParameters) {
          f.text2 = "Bern";
          f.attr2 = 4;
        }),
-       "(OVUPPER(\"Ort\") LIKE ?1)", P{"BERN%"}},
+       "(OVFOLD(\"Ort\") LIKE ?1)", P{"BERN%"}},
       {"birth range", With([](auto& f) {
          f.geburtStart = "1800.00.00";
          f.geburtEnd = "1850.00.00";
@@ -88,21 +88,21 @@ TEST(ExtendedQueryTest, ConditionsAndParameters) {
          f.todStart = "1880.02.00";
          f.geburtEnd = "";
        }),
-       "(OVUPPER(\"Vorname\") LIKE ?1 AND \"Tod\" >= ?2 AND \"Taufe\" <= ?3 AND \"Bestattung\" >= ?4)",
+       "(OVFOLD(\"Vorname\") LIKE ?1 AND \"Tod\" >= ?2 AND \"Taufe\" <= ?3 AND \"Bestattung\" >= ?4)",
        P{"A%", "1880.02.00", "1890.99.99", "1900.01.01"}},
       {"men unchecked", With([](auto& f) { f.male = false; }), "(IFNULL(\"Geschlecht\", '') <> 'M')", {}},
       {"both unchecked, after a text", With([](auto& f) {
          f.text1 = "x";
          f.male = f.female = false;
        }),
-       "(OVUPPER(\"Vorname\") LIKE ?1) AND (IFNULL(\"Geschlecht\", '') <> 'M') AND (IFNULL(\"Geschlecht\", '') "
+       "(OVFOLD(\"Vorname\") LIKE ?1) AND (IFNULL(\"Geschlecht\", '') <> 'M') AND (IFNULL(\"Geschlecht\", '') "
        "<> 'W') AND (IFNULL(\"Geschlecht\", '') <> 'F')",
        P{"X%"}},
       {"all fields first", With([](auto& f) {
          f.text1 = "Bä*";
          f.attr1 = kFieldAll;
        }),
-       "(" + AllFields(1, 2) + ")", P{"BÄ%%", "Bä%%"}},
+       "(" + AllFields(1) + ")", P{"BAE%%"}},
   };
   for (const Case& c : cases) {
     const TExtendedQuery q = BuildExtendedQuery(c.fields);
@@ -128,17 +128,16 @@ TEST(ExtendedQueryTest, BothTextsForEveryFieldChoice) {
       second = "\"Id\" = ?2";
       params.push_back(std::int64_t{7});
     } else if (attr == kFieldKommentar) {
-      second = "\"Kommentar\" LIKE ?2";
-      params.push_back("d'Au%");
-    } else if (attr == kFieldAll) {
-      second = AllFields(2, 3);
+      second = "OVFOLD(\"Kommentar\") LIKE ?2";
       params.push_back("D'AU%");
-      params.push_back("d'Au%");
+    } else if (attr == kFieldAll) {
+      second = AllFields(2);
+      params.push_back("D'AU%");
     } else {
-      second = std::string("OVUPPER(\"") + fields[static_cast<std::size_t>(attr)].column + "\") LIKE ?2";
+      second = std::string("OVFOLD(\"") + fields[static_cast<std::size_t>(attr)].column + "\") LIKE ?2";
       params.push_back("D'AU%");
     }
-    EXPECT_EQ(Where(q), "(OVUPPER(\"Nachname\") LIKE ?1 AND " + second + ")") << fields[attr].entry;
+    EXPECT_EQ(Where(q), "(OVFOLD(\"Nachname\") LIKE ?1 AND " + second + ")") << fields[attr].entry;
     EXPECT_EQ(q.params, params) << fields[attr].entry;
     EXPECT_EQ(q.sql.find('\''), std::string::npos) << q.sql;
   }

@@ -49,6 +49,24 @@ TEST_F(ExtendedSearchTest, NamesWithApostrophesAreFound) {
   EXPECT_EQ(Ids(f), (std::vector<int>{obrien, aubigne}));
 }
 
+TEST_F(ExtendedSearchTest, GermanSpellingsFindEachOther) {
+  const int schaefer = Add("Hans", "Schäfer", "0000.00.00", 2, "Wohnte an der Grossen Strasse");
+  const int schaefer2 = Add("Anna", "Schaefer");
+  const int weiss = Add("Otto", "Weiß");
+  Add("Karl", "Schafer");
+  TExtendedFields f = ById();
+  f.attr1 = 1;
+  for (const char* typed : {"schae", "Schä*", "SCHAEFER"}) {
+    f.text1 = typed;
+    EXPECT_EQ(Ids(f), (std::vector<int>{schaefer, schaefer2})) << typed;
+  }
+  f.text1 = "weiss";
+  EXPECT_EQ(Ids(f), (std::vector<int>{weiss}));
+  f.attr1 = kFieldKommentar;
+  f.text1 = "*großen straße";
+  EXPECT_EQ(Ids(f), (std::vector<int>{schaefer}));
+}
+
 TEST_F(ExtendedSearchTest, WildcardAndBirthRange) {
   const int a = Add("Anna", "Meier", "1800.00.00");
   const int b = Add("Berta", "Mayer", "1850.12.31");

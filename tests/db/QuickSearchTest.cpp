@@ -45,12 +45,15 @@ TEST_F(QuickSearchTest, SurnamePrefixWithUmlautListsByNameThenFirstName) {
   const int otto = Add("Otto", "Mueller");
   Add("Rosa", "Maier");
 
-  EXPECT_EQ(Texts(qfNachname, "Mü"), (Strings{"Anna Müller (-)" + Tag(anna), "Hans Müller (-)" + Tag(hans),
-                                              "Zoe müller (-)" + Tag(zoe), "Paul Müßig (-)" + Tag(paul)}));
-  // Case does not count, diacritics do.
-  EXPECT_EQ(Texts(qfNachname, "MÜL").size(), 3u);
-  EXPECT_EQ(Texts(qfNachname, "Mu"),
-            (Strings{"Otto Mueller (-)" + Tag(otto), "Karl Muller (-)" + Tag(muller), "Eva Mutter (-)" + Tag(mutter)}));
+  // Case does not count; a German spelling finds the other (ü as ue, ß as
+  // ss), in the order of the index (base letters first, u before ü).
+  const Strings mue{"Otto Mueller (-)" + Tag(otto), "Anna Müller (-)" + Tag(anna), "Hans Müller (-)" + Tag(hans),
+                    "Zoe müller (-)" + Tag(zoe), "Paul Müßig (-)" + Tag(paul)};
+  EXPECT_EQ(Texts(qfNachname, "Mü"), mue);
+  EXPECT_EQ(Texts(qfNachname, "mue"), mue);
+  EXPECT_EQ(Texts(qfNachname, "MÜL").size(), 4u);
+  EXPECT_EQ(Texts(qfNachname, "Muess"), (Strings{"Paul Müßig (-)" + Tag(paul)}));
+  EXPECT_EQ(Texts(qfNachname, "Mul"), (Strings{"Karl Muller (-)" + Tag(muller)}));
   EXPECT_TRUE(Texts(qfNachname, "Mx").empty());
 }
 
@@ -159,12 +162,22 @@ TEST_F(QuickSearchTest, EveryFieldWalksItsIndex) {
   }
 }
 
-TEST(PrefixRangeTest, BeginsWithIgnoresCaseOnly) {
-  EXPECT_TRUE(BeginsWithText("Müller", "mÜ"));
-  EXPECT_TRUE(BeginsWithText("Müller", ""));
-  EXPECT_TRUE(BeginsWithText("STRAßE", "straß"));
-  EXPECT_FALSE(BeginsWithText("Muller", "Mü"));
-  EXPECT_FALSE(BeginsWithText("Mü", "Mül"));
+TEST(PrefixRangeTest, GermanSpellingsBeginAlike) {
+  EXPECT_TRUE(BeginsWithFolded("Müller", "mÜ"));
+  EXPECT_TRUE(BeginsWithFolded("Müller", ""));
+  EXPECT_TRUE(BeginsWithFolded("STRAßE", "strass"));
+  EXPECT_TRUE(BeginsWithFolded("Schäfer", "schae"));
+  EXPECT_TRUE(BeginsWithFolded("Schaefer", "Schä"));
+  EXPECT_TRUE(BeginsWithFolded("Weiss", "weiß"));
+  EXPECT_FALSE(BeginsWithFolded("Muller", "Mü"));
+  EXPECT_FALSE(BeginsWithFolded("Mü", "Mül"));
+  // The index range walked: up to the first letter spelt two ways.
+  EXPECT_EQ(FoldedSearchPrefix("Schäfer"), "Scha");
+  EXPECT_EQ(FoldedSearchPrefix("schaefer"), "scha");
+  EXPECT_EQ(FoldedSearchPrefix("Michael"), "Micha");
+  EXPECT_EQ(FoldedSearchPrefix("Weiß"), "Weis");
+  EXPECT_EQ(FoldedSearchPrefix("Weiss"), "Weis");
+  EXPECT_EQ(FoldedSearchPrefix("Meier"), "Meier");
   int n = 0;
   EXPECT_TRUE(WholeNumber(" 42 ", n));
   EXPECT_EQ(n, 42);
