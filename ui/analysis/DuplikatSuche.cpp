@@ -428,10 +428,14 @@ void TDuplikatSuche::ZusammenfuehrenBtnClick() {
     if (!Host().ClosePersonView(gone) || !Host().ClosePersonView(kept)) return;
     TZusammenfuehrenDlg dialog(*AhnenDB->getPersonDetail(kept), *AhnenDB->getPersonDetail(gone), this);
     if (ExecDialog(dialog) != QDialog::Accepted) return;
-    if (!MergePersons(*AhnenDB, kept, gone, dialog.Choices())) return;
+    TMergePlan done;
+    if (!MergePersons(*AhnenDB, kept, gone, dialog.Choices(), &done)) return;
     const std::string text =
         "Person [" + std::to_string(gone) + "] in " + AhnenDB->personText(kept) + " zusammengeführt.";
-    message->setText(ToQ(text));
+    // What was joined and kept aside stands below, line by line, as ovtool prints it.
+    std::string shown = text;
+    for (const std::string& line : done.Lines()) shown += "\n" + line;
+    message->setText(ToQ(shown));
     Host().ShowStatus(text);
     if (viewed && views) views->OpenView(vkPersonData, this, kept);
   });
