@@ -117,10 +117,19 @@ class TValueIndex {
       switch (c.test) {
         case C::SameText: AddValues(c.fieldA, c.fieldA, false, withEmpty); break;
         case C::CommonWord: AddWords(c.fieldA); break;
-        case C::SoundsAlike: AddSounds(c.fieldA); break;
-        case C::SameDate: AddValues(first, second, true, withEmpty); break;
+        case C::SoundsAlike:
+          if (c.fieldA == TDupPerson::Vorname) AddFirstNames();
+          else AddSounds(c.fieldA);
+          break;
+        case C::SameDate:
+          AddValues(first, second, true, withEmpty);
+          // The same birth written another way lies within a day of the other's range.
+          if (c.sameBirth) AddRanges(first, second, TTolerance{2, 0}, &TDupEntry::spans);
+          break;
         case C::SameNumber: loose_ = true; break;
-        case C::DateRange: AddRanges(first, second, ToleranceOf(birth ? s.geburtTolerance : s.todTolerance)); break;
+        case C::DateRange:
+          AddRanges(first, second, ToleranceOf(birth ? s.geburtTolerance : s.todTolerance), &TDupEntry::days);
+          break;
       }
     }
   }
@@ -178,6 +187,18 @@ class TValueIndex {
     }
     Keep(buckets);
   }
+  // First names that agree share a word's sound or a variant group.
+  void AddFirstNames() {
+    TBuckets buckets;
+    for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
+      for (const TNameWord& w : entries_[static_cast<std::size_t>(i)].firstNames)
+        for (const std::string& key : {"s" + w.sound, w.group >= 0 ? "g" + std::to_string(w.group) : std::string()}) {
+          if (key.empty()) continue;
+          auto& list = buckets[key];
+          if (list.empty() || list.back() != i) list.push_back(i);
+        }
+    Keep(buckets);
+  }
   void AddWords(int f) {
     TBuckets buckets;
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
@@ -187,11 +208,11 @@ class TValueIndex {
       }
     Keep(buckets);
   }
-  void AddRanges(int f1, int f2, const TTolerance& t) {
+  void AddRanges(int f1, int f2, const TTolerance& t, std::array<TDayRange, 4> TDupEntry::*which) {
     std::vector<TRange> ranges;
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
       for (int f : {f1, f2}) {
-        const TDayRange& d = entries_[static_cast<std::size_t>(i)].days[static_cast<std::size_t>(f)];
+        const TDayRange& d = (entries_[static_cast<std::size_t>(i)].*which)[static_cast<std::size_t>(f)];
         if (d.kind != TDayRange::Placed) continue;
         // A tolerance in years: the ranges are years, one meets those up
         // to t.years after it.
@@ -233,7 +254,9 @@ TDupCandidates::TDupCandidates(const std::vector<TDupEntry>& entries, const TDup
   const std::pair<TDupSetting, TBlockingName> kNames[] = {
       {dsNachname, {TDupPerson::Nachname, false}},     {dsVorname, {TDupPerson::Vorname, false}},
       {dsLebensort, {TDupPerson::Lebensort, false}},   {dsBuergerort, {TDupPerson::Buergerort, false}},
-      {dsNachnameKlang, {TDupPerson::Nachname, true}}, {dsVornameKlang, {TDupPerson::Vorname, true}}};
+      // First names agree word by word (a Rufname among several, a variant):
+      // no key of one name finds them all, so they do not block.
+      {dsNachnameKlang, {TDupPerson::Nachname, true}}};
   for (const auto& [setting, name] : kNames)
     if (s.relevance[static_cast<std::size_t>(setting)] == kMussIdentisch) blocking.push_back(name);
 

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "analysis/NameVariants.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "core/Host.h"
@@ -306,11 +307,13 @@ void TDuplikatSuche::DuplikatStartBtnClick() {
   StoppBtn->setVisible(true);
   DuplikatStartBtn->setEnabled(false);
   message->clear();
-  const TDuplicateSettings settings = Settings();
+  TDuplicateSettings settings = Settings();
   const bool onlySelected = NurAusgewaehlte->isChecked();
   TDuplicateResult result;
   bool ran = false;
   Guarded([&] {
+    // Read at each search, so that an edited table counts at once.
+    settings.variants = std::make_shared<const TNameVariants>(LoadNameVariants());
     run_->Run([&] {
       TSearchReport report(*run_, message);
       result = FindDuplicates(ReadDupPersons(*AhnenDB, onlySelected), settings, report);
