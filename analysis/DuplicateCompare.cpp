@@ -147,7 +147,7 @@ bool CompareWordOrNumber(std::string_view a, std::string_view b) {
 
 bool CompareSound(const TDupEntry& a, const TDupEntry& b, int field) {
   const auto f = static_cast<std::size_t>(field);
-  return SoundsAlike(a.sounds[f], b.sounds[f], a.folded[f], b.folded[f]);
+  return !a.sounds[f].empty() && a.sounds[f] == b.sounds[f];
 }
 
 TSameBirth CompareSameBirth(const TDayRange& a, const TDayRange& b, int qualifierA, int qualifierB) {

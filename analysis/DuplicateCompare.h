@@ -69,8 +69,8 @@ bool CompareWordOrNumber(const std::vector<std::string>& wordsA, const std::vect
 // Dates: a number in common; fails only when year, month and day are known
 // on both sides and all three differ.
 bool CompareWordOrNumber(std::string_view dateA, std::string_view dateB);
-// Surnames: the same, telling sound code (SoundsAlike). A name without
-// letters ("?") has no sound and counts as unknown.
+// Surnames: the same sound code, however short (Meier, Mayer: 67). A name
+// without letters ("?") has no sound and counts as unknown.
 bool CompareSound(const TDupEntry& a, const TDupEntry& b, int field);
 // Two births the same, though not written alike: a year or month only
 // against a full date in it, a "ca." date against one of its year, or two

@@ -136,9 +136,8 @@ const ReasonCase kReasons[] = {
     {"KurzerCodeAllein", dsVornameKlang, "", "Otto", "", "Ida", ""},
     {"NachnameKlingtGleich", dsNachnameKlang, "Meier", "", "Mayer", "", "Nachname klingt gleich: Meier / Mayer"},
     {"GleicherNachname", dsNachnameKlang, "Huber", "", "HUBER", "", "Nachname gleich: Huber"},
-    // Ott and Otte are 02 and one letter apart, Ott and Adt 02 but not close.
-    {"KurzerNachnameNah", dsNachnameKlang, "Ott", "", "Otte", "", "Nachname klingt gleich: Ott / Otte"},
-    {"KurzerNachnameFern", dsNachnameKlang, "Ott", "", "Adt", "", ""},
+    // Surnames keep their code alone, however short: Meier and Mayer are 67.
+    {"NachnameAndererCode", dsNachnameKlang, "Meier", "", "Schmidt", "", ""},
 };
 
 class NameReasonTest : public ::testing::TestWithParam<ReasonCase> {};

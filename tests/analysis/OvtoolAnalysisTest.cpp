@@ -40,9 +40,11 @@ class OvtoolAnalysisTest : public OvtoolProjectTest {
 TEST_F(OvtoolAnalysisTest, DuplicatesWithStoredAndChangedSettings) {
   TOvtoolResult r = Run("duplicates", "");
   ASSERT_EQ(r.status, 0) << r.err;
+  // Three candidates: the three Hans Muster by their names, or the births
+  // of 1, 2 and 4 within a day of each other.
   EXPECT_EQ(r.out,
             " 3: Identisches Geburtsdatum\n  Hans Muster [1]\n  hans muster [2]\n"
-            "Ueberprüfung erledigt. 1 ähnliche Personenpaare unter 1 verglichenen Kandidatenpaaren.\n");
+            "Ueberprüfung erledigt. 1 ähnliche Personenpaare unter 3 verglichenen Kandidatenpaaren.\n");
   EXPECT_EQ(r.err, "");
 
   // First names by their words, not by their sound; births within 3 days:
