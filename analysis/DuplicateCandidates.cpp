@@ -96,7 +96,7 @@ class TNameJoin {
     const TDupEntry& e = entries_[static_cast<std::size_t>(i)];
     for (std::size_t k = 0; k < fields_.size(); ++k) {
       const auto f = static_cast<std::size_t>(fields_[k].field);
-      const bool known = fields_[k].kind == TBlockingName::Words ? !e.firstNames.empty()
+      const bool known = fields_[k].kind == TBlockingName::Words   ? !e.firstNames.empty()
                          : fields_[k].kind == TBlockingName::Sound ? !e.sounds[f].empty()
                                                                    : !e.person->texts[f].empty();
       if (known) mask |= 1u << k;

@@ -153,7 +153,8 @@ bool CompareSound(const TDupEntry& a, const TDupEntry& b, int field) {
 TSameBirth CompareSameBirth(const TDayRange& a, const TDayRange& b, int qualifierA, int qualifierB) {
   if (a.kind != TDayRange::Placed || b.kind != TDayRange::Placed) return TSameBirth::No;
   if (a.lo > b.hi + 1 || b.lo > a.hi + 1) return TSameBirth::No;
-  if (qualifierA == dqAbout || qualifierB == dqAbout) return a.lo <= b.hi && b.lo <= a.hi ? TSameBirth::About : TSameBirth::No;
+  if (qualifierA == dqAbout || qualifierB == dqAbout)
+    return a.lo <= b.hi && b.lo <= a.hi ? TSameBirth::About : TSameBirth::No;
   if (a.lo == a.hi && b.lo == b.hi) return TSameBirth::DayApart;
   // A part known on one side only: the one range within the other.
   const bool within = (a.lo <= b.lo && b.hi <= a.hi) || (b.lo <= a.lo && a.hi <= b.hi);
@@ -208,8 +209,7 @@ TDupMatch TDupComparer::Compare(const TDupEntry& a, const TDupEntry& b) const {
         } else {
           aKnown = !a.sounds[fa].empty();
           bKnown = !b.sounds[fb].empty();
-          if (CompareSound(a, b, c.fieldA))
-            alike = a.folded[fa] == b.folded[fb] ? TNameAlike::Same : TNameAlike::Sound;
+          if (CompareSound(a, b, c.fieldA)) alike = a.folded[fa] == b.folded[fb] ? TNameAlike::Same : TNameAlike::Sound;
         }
         holds = alike != TNameAlike::No;
         if (holds) why = NameReason(c.fieldA, alike, a.person->texts[fa], b.person->texts[fb]);

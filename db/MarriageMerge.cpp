@@ -21,16 +21,16 @@ std::map<int, TEheRec> ByPartner(TAhnenDB& db, int id) {
   return out;
 }
 
-void JoinDate(std::string& date, int& qualifier, const std::string& goneDate, int goneQualifier,
-              const char* title, const std::string& partner, std::vector<TMergeAside>& aside) {
+void JoinDate(std::string& date, int& qualifier, const std::string& goneDate, int goneQualifier, const char* title,
+              const std::string& partner, std::vector<TMergeAside>& aside) {
   if (!DateGiven(goneDate) || (goneDate == date && goneQualifier == qualifier)) return;
   if (!DateGiven(date)) {
     date = goneDate;
     qualifier = goneQualifier;
     return;
   }
-  aside.push_back({title, MergeDateText(goneDate, goneQualifier) + " (Ehe mit " + partner + ")", goneDate,
-                   goneQualifier});
+  aside.push_back(
+      {title, MergeDateText(goneDate, goneQualifier) + " (Ehe mit " + partner + ")", goneDate, goneQualifier});
 }
 
 void JoinPlace(std::string& place, const std::string& gonePlace, const char* title, const std::string& partner,
@@ -53,8 +53,7 @@ void JoinCitations(TAhnenDB& db, TEheRec& rec, int goneMarriage, TSourceField fi
 
 }  // namespace
 
-std::vector<TMarriageJoin> SamePartnerMarriages(TAhnenDB& db, int keptId, int goneId,
-                                                std::vector<TMergeAside>& aside) {
+std::vector<TMarriageJoin> SamePartnerMarriages(TAhnenDB& db, int keptId, int goneId, std::vector<TMergeAside>& aside) {
   std::vector<TMarriageJoin> joins;
   const std::map<int, TEheRec> kept = ByPartner(db, keptId);
   for (const auto& [partner, gone] : ByPartner(db, goneId)) {
@@ -62,11 +61,11 @@ std::vector<TMarriageJoin> SamePartnerMarriages(TAhnenDB& db, int keptId, int go
     if (it == kept.end()) continue;
     TMarriageJoin j{it->second, gone.Id, db.getPerson(partner)->nameIdText()};
     TEheRec& r = j.joined;
-    JoinDate(r.Heirat, r.HeiratZusatz, gone.Heirat, gone.HeiratZusatz, "Heiratsdatum (abweichend)",
-             j.partnerText, aside);
+    JoinDate(r.Heirat, r.HeiratZusatz, gone.Heirat, gone.HeiratZusatz, "Heiratsdatum (abweichend)", j.partnerText,
+             aside);
     JoinPlace(r.HeiratOrt, gone.HeiratOrt, "Heiratsort (abweichend)", j.partnerText, aside);
-    JoinDate(r.Scheidung, r.ScheidungZusatz, gone.Scheidung, gone.ScheidungZusatz,
-             "Scheidungsdatum (abweichend)", j.partnerText, aside);
+    JoinDate(r.Scheidung, r.ScheidungZusatz, gone.Scheidung, gone.ScheidungZusatz, "Scheidungsdatum (abweichend)",
+             j.partnerText, aside);
     JoinPlace(r.ScheidungOrt, gone.ScheidungOrt, "Scheidungsort (abweichend)", j.partnerText, aside);
     r.Verheiratet = r.Verheiratet || gone.Verheiratet;
     r.Geschieden = r.Geschieden || gone.Geschieden;

@@ -14,8 +14,8 @@
 class TAhnenDB;
 
 struct TMarriageJoin {
-  TEheRec joined;      // the kept person's marriage with the other's values joined in
-  int goneMarriage = 0;  // the other's, deleted by the merge
+  TEheRec joined;           // the kept person's marriage with the other's values joined in
+  int goneMarriage = 0;     // the other's, deleted by the merge
   std::string partnerText;  // "Eva Roth [3]"
 };
 

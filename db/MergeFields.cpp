@@ -53,9 +53,9 @@ TMergeAside Aside(const TMergeField& f, const TPersonDetail& from) {
   // The date's member is read back through a copy taken into an empty record.
   TPersonDetail only;
   f.take(only, from);
-  for (const auto& [date, qualifier] : {std::pair{&only.Geburt, only.GeburtZusatz}, std::pair{&only.Taufe, only.TaufeZusatz},
-                                        std::pair{&only.Tod, only.TodZusatz},
-                                        std::pair{&only.Bestattung, only.BestattungZusatz}})
+  for (const auto& [date, qualifier] :
+       {std::pair{&only.Geburt, only.GeburtZusatz}, std::pair{&only.Taufe, only.TaufeZusatz},
+        std::pair{&only.Tod, only.TodZusatz}, std::pair{&only.Bestattung, only.BestattungZusatz}})
     if (DateGiven(*date)) {
       a.date = *date;
       a.qualifier = qualifier;

@@ -94,8 +94,8 @@ class DuplicateFixtureTest : public DbTest {
   // Persons of other names around them, born anywhere in two centuries.
   void AddOthers(int n) {
     static const char* const kFirst[] = {"Adam", "Eva", "Lorenz", "Ursula", "Simon", "Agnes", "Thomas", "Rosina"};
-    static const char* const kSurnames[] = {"Albrecht", "Bauer", "Dietrich", "Engel", "Graf", "Kaiser", "Ludwig",
-                                            "Nagel", "Otto", "Pfeiffer", "Ritter", "Sommer", "Thiel", "Ulrich"};
+    static const char* const kSurnames[] = {"Albrecht", "Bauer", "Dietrich", "Engel",  "Graf",   "Kaiser", "Ludwig",
+                                            "Nagel",    "Otto",  "Pfeiffer", "Ritter", "Sommer", "Thiel",  "Ulrich"};
     std::mt19937 rng(43);
     for (int k = 0; k < n; ++k) {
       char birth[16];
@@ -142,7 +142,8 @@ TEST_F(DuplicateFixtureTest, StandardSettingsFindEveryPersonEnteredTwiceAndNoTra
     if (listed.count(traps[k])) trapped.push_back(trapNames[k] + ": " + listed[traps[k]]);
   const std::set<std::pair<int, int>> known(planted.begin(), planted.end());
   for (const auto& [pair, text] : listed)
-    if (!known.count(pair)) others.push_back(std::to_string(pair.first) + "/" + std::to_string(pair.second) + " " + text);
+    if (!known.count(pair))
+      others.push_back(std::to_string(pair.first) + "/" + std::to_string(pair.second) + " " + text);
   EXPECT_EQ(missed, std::vector<std::string>{});
   EXPECT_EQ(trapped, std::vector<std::string>{});
   EXPECT_EQ(others, std::vector<std::string>{});

@@ -22,9 +22,7 @@ const TNameVariants& BuiltIn() {
   return variants;
 }
 
-std::vector<TNameWord> FirstName(const std::string& name) {
-  return NameWords(Words(AnsiLowerCase(name)), &BuiltIn());
-}
+std::vector<TNameWord> FirstName(const std::string& name) { return NameWords(Words(AnsiLowerCase(name)), &BuiltIn()); }
 
 // --- first names -----------------------------------------------------------------------------------
 
@@ -104,7 +102,8 @@ TDupMatch Compare(const TDuplicateSettings& s, const TDupPerson& a, const TDupPe
 TEST(DuplicateNamesTest, PersonsOfDifferentKnownSexAreNeverAPair) {
   TDuplicateSettings s = TDuplicateSettings::Standard();
   const auto with = [&](int sexA, int sexB) {
-    return Compare(s, Person(1, "Muster", "Hans", sexA, {"1850.03.12"}), Person(2, "Muster", "Hans", sexB, {"1850.03.12"}))
+    return Compare(s, Person(1, "Muster", "Hans", sexA, {"1850.03.12"}),
+                   Person(2, "Muster", "Hans", sexB, {"1850.03.12"}))
         .listed;
   };
   EXPECT_FALSE(with(sexMale, sexFemale));
@@ -146,8 +145,7 @@ TEST_P(NameReasonTest, TheReasonSaysHowTheNamesAgree) {
   const ReasonCase& c = GetParam();
   TDuplicateSettings s = TDuplicateSettings::Empty(true);
   s.relevance[c.setting] = 3;
-  const TDupMatch m =
-      Compare(s, Person(1, c.surnameA, c.firstA, sexMale), Person(2, c.surnameB, c.firstB, sexUnknown));
+  const TDupMatch m = Compare(s, Person(1, c.surnameA, c.firstA, sexMale), Person(2, c.surnameB, c.firstB, sexUnknown));
   EXPECT_EQ(m.listed, !c.reasons.empty());
   EXPECT_EQ(m.reasons, c.reasons);
   EXPECT_EQ(m.score, c.reasons.empty() ? 0 : 3);
@@ -174,7 +172,12 @@ const BirthCase kBirths[] = {
      {},
      "Gleiche Geburt (ein Tag Abstand): 31.12.1850 / 01.01.1851"},
     {"ZweiTage", {"1850.03.12"}, {"1850.03.14"}, {}, {}, ""},
-    {"UmJahr", {"1801.00.00"}, {"1801.05.05"}, {dqAbout, 0}, {}, "Gleiche Geburt (ungefähres Datum): um 1801 / 05.05.1801"},
+    {"UmJahr",
+     {"1801.00.00"},
+     {"1801.05.05"},
+     {dqAbout, 0},
+     {},
+     "Gleiche Geburt (ungefähres Datum): um 1801 / 05.05.1801"},
     {"UmTag",
      {"1801.05.05"},
      {"1801.11.30"},

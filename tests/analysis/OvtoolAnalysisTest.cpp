@@ -62,7 +62,9 @@ TEST_F(OvtoolAnalysisTest, DuplicatesWithStoredAndChangedSettings) {
 
   r = Run("duplicates", "--leer --nachname 4 --ohne-punkte");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("Ueberprüfung erledigt. 6 ähnliche Personenpaare unter 6 verglichenen Kandidatenpaaren.\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Ueberprüfung erledigt. 6 ähnliche Personenpaare unter 6 verglichenen Kandidatenpaaren.\n"),
+            std::string::npos)
+      << r.out;
 
   // Only pairs of selected persons: 1 and 3 are not a pair.
   dir.Write("selpers.lst", "1\r\n3\r\n");

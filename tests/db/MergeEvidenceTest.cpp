@@ -23,9 +23,9 @@ struct ValueCase {
   const char* field;
   TSet kept, gone;
   TMergeChoice choice;
-  std::string stays;                 // the field's text after the merge
-  std::vector<std::string> aside;    // "title|text|date|qualifier"
-  std::vector<std::string> joined;   // "label|added"
+  std::string stays;                // the field's text after the merge
+  std::vector<std::string> aside;   // "title|text|date|qualifier"
+  std::vector<std::string> joined;  // "label|added"
 };
 
 TSet Place(const char* place) {
@@ -42,28 +42,82 @@ TSet Comment(std::vector<std::string> lines) {
 }
 
 const ValueCase kValues[] = {
-    {"DerGewaehlteOrtBleibtDerAndereAlsEintrag", "GeburtOrt", Place("Kelkheim"), Place("Hofheim"),
-     TMergeChoice::Kept, "Kelkheim", {"Geburtsort (abweichend)|Hofheim|0000.00.00|0"}, {}},
-    {"DerOrtDesAnderenGewaehlt", "GeburtOrt", Place("Kelkheim"), Place("Hofheim"), TMergeChoice::Gone, "Hofheim",
-     {"Geburtsort (abweichend)|Kelkheim|0000.00.00|0"}, {}},
-    {"BeideOrteBehalten", "GeburtOrt", Place("Kelkheim"), Place("Hofheim"), TMergeChoice::Both,
-     "Kelkheim / Hofheim", {}, {"Geburtsort|Hofheim"}},
+    {"DerGewaehlteOrtBleibtDerAndereAlsEintrag",
+     "GeburtOrt",
+     Place("Kelkheim"),
+     Place("Hofheim"),
+     TMergeChoice::Kept,
+     "Kelkheim",
+     {"Geburtsort (abweichend)|Hofheim|0000.00.00|0"},
+     {}},
+    {"DerOrtDesAnderenGewaehlt",
+     "GeburtOrt",
+     Place("Kelkheim"),
+     Place("Hofheim"),
+     TMergeChoice::Gone,
+     "Hofheim",
+     {"Geburtsort (abweichend)|Kelkheim|0000.00.00|0"},
+     {}},
+    {"BeideOrteBehalten",
+     "GeburtOrt",
+     Place("Kelkheim"),
+     Place("Hofheim"),
+     TMergeChoice::Both,
+     "Kelkheim / Hofheim",
+     {},
+     {"Geburtsort|Hofheim"}},
     {"DerselbeOrtZweimal", "GeburtOrt", Place("Kelkheim"), Place("Kelkheim"), TMergeChoice::Kept, "Kelkheim", {}, {}},
     {"EinLeeresFeldGefuellt", "GeburtOrt", Place(""), Place("Hofheim"), TMergeChoice::Gone, "Hofheim", {}, {}},
-    {"LeerGewaehltDerOrtAlsEintrag", "GeburtOrt", Place(""), Place("Hofheim"), TMergeChoice::Kept, "",
-     {"Geburtsort (abweichend)|Hofheim|0000.00.00|0"}, {}},
-    {"BeideBerufe", "Beruf", [](TPersonDetail& p) { p.Beruf = "Bäcker"; },
-     [](TPersonDetail& p) { p.Beruf = "Müller"; }, TMergeChoice::Both, "Bäcker / Müller", {}, {"Beruf|Müller"}},
+    {"LeerGewaehltDerOrtAlsEintrag",
+     "GeburtOrt",
+     Place(""),
+     Place("Hofheim"),
+     TMergeChoice::Kept,
+     "",
+     {"Geburtsort (abweichend)|Hofheim|0000.00.00|0"},
+     {}},
+    {"BeideBerufe",
+     "Beruf",
+     [](TPersonDetail& p) { p.Beruf = "Bäcker"; },
+     [](TPersonDetail& p) { p.Beruf = "Müller"; },
+     TMergeChoice::Both,
+     "Bäcker / Müller",
+     {},
+     {"Beruf|Müller"}},
     // The entry keeps the date itself with its qualifier.
-    {"DasAndereDatumAlsEintrag", "Geburt", Birth("1850.03.12", dqExact), Birth("1850.00.00", dqAbout),
-     TMergeChoice::Kept, "12.03.1850", {"Geburtsdatum (abweichend)|um 1850|1850.00.00|3"}, {}},
+    {"DasAndereDatumAlsEintrag",
+     "Geburt",
+     Birth("1850.03.12", dqExact),
+     Birth("1850.00.00", dqAbout),
+     TMergeChoice::Kept,
+     "12.03.1850",
+     {"Geburtsdatum (abweichend)|um 1850|1850.00.00|3"},
+     {}},
     // A date holds one value only: "both" keeps the kept one's.
-    {"BeideDatenGehtNicht", "Geburt", Birth("1850.03.12", dqExact), Birth("1851.00.00", dqBefore),
-     TMergeChoice::Both, "12.03.1850", {"Geburtsdatum (abweichend)|vor 1851|1851.00.00|1"}, {}},
-    {"BeideKommentare", "Kommentar", Comment({"Alpha"}), Comment({"Beta", "Gamma"}), TMergeChoice::Both,
-     "Alpha\n--- Kommentar von Johan Mayer [2] ---\nBeta\nGamma", {}, {"Kommentar|Beta / Gamma"}},
-    {"EinKommentarGewaehlt", "Kommentar", Comment({"Alpha"}), Comment({"Beta", "Gamma"}), TMergeChoice::Kept,
-     "Alpha", {"Kommentar (abweichend)|Beta\nGamma|0000.00.00|0"}, {}},
+    {"BeideDatenGehtNicht",
+     "Geburt",
+     Birth("1850.03.12", dqExact),
+     Birth("1851.00.00", dqBefore),
+     TMergeChoice::Both,
+     "12.03.1850",
+     {"Geburtsdatum (abweichend)|vor 1851|1851.00.00|1"},
+     {}},
+    {"BeideKommentare",
+     "Kommentar",
+     Comment({"Alpha"}),
+     Comment({"Beta", "Gamma"}),
+     TMergeChoice::Both,
+     "Alpha\n--- Kommentar von Johan Mayer [2] ---\nBeta\nGamma",
+     {},
+     {"Kommentar|Beta / Gamma"}},
+    {"EinKommentarGewaehlt",
+     "Kommentar",
+     Comment({"Alpha"}),
+     Comment({"Beta", "Gamma"}),
+     TMergeChoice::Kept,
+     "Alpha",
+     {"Kommentar (abweichend)|Beta\nGamma|0000.00.00|0"},
+     {}},
     {"KommentarNurBeimAnderen", "Kommentar", Comment({}), Comment({"Beta"}), TMergeChoice::Both, "Beta", {}, {}},
 };
 
@@ -119,9 +173,9 @@ TEST(MergeValueDefaultsTest, CommentsAreJoinedAndEmptyFieldsFilledByDefault) {
   EXPECT_EQ(choice("Beruf"), TMergeChoice::Gone);
   EXPECT_EQ(choice("GeburtOrt"), TMergeChoice::Kept);
   gone.Kommentar = {"Alpha"};
-  EXPECT_EQ(DefaultMergeChoices(kept, gone)[static_cast<std::size_t>(MergeFieldNamed("Kommentar") -
-                                                                     MergeFields().data())],
-            TMergeChoice::Kept);
+  EXPECT_EQ(
+      DefaultMergeChoices(kept, gone)[static_cast<std::size_t>(MergeFieldNamed("Kommentar") - MergeFields().data())],
+      TMergeChoice::Kept);
 }
 
 // --- in the tables --------------------------------------------------------------------------------
@@ -171,9 +225,8 @@ TEST_F(MergeEvidenceTest, TwoMarriagesWithOnePartnerBecomeOne) {
   const int lina = Person("Lina", "Meier", sexFemale, gone, eva);
 
   TMergePlan done;
-  ASSERT_TRUE(MergePersons(db(), kept, gone, DefaultMergeChoices(*db().getPersonDetail(kept),
-                                                                 *db().getPersonDetail(gone)),
-                           &done));
+  ASSERT_TRUE(MergePersons(db(), kept, gone,
+                           DefaultMergeChoices(*db().getPersonDetail(kept), *db().getPersonDetail(gone)), &done));
 
   // One marriage with Eva: the kept one's values, the other's where it had
   // none, comments and citations of both.
@@ -184,8 +237,8 @@ TEST_F(MergeEvidenceTest, TwoMarriagesWithOnePartnerBecomeOne) {
   EXPECT_EQ(m->HeiratOrt, "Eppstein");
   EXPECT_EQ(m->Scheidung, "1890.00.00");
   EXPECT_TRUE(m->Geschieden);
-  EXPECT_EQ(m->Kommentar,
-            (std::vector<std::string>{"Aufgebot verlesen", "--- Kommentar von Johann Meier [2] ---", "Trauzeuge Peter"}));
+  EXPECT_EQ(m->Kommentar, (std::vector<std::string>{"Aufgebot verlesen", "--- Kommentar von Johann Meier [2] ---",
+                                                    "Trauzeuge Peter"}));
   EXPECT_EQ(m->HeiratQuelle, "Ehebuch: S. 44; Ehebuch: S. 55");
   EXPECT_EQ(ReadCitations(db(), MarriageSource(second.Id, TSourceField::HeiratQuelle)).size(), 0u);
   // Both children are of the one couple; the marriage with Rosa moved.
@@ -199,8 +252,9 @@ TEST_F(MergeEvidenceTest, TwoMarriagesWithOnePartnerBecomeOne) {
   std::vector<std::string> entries;
   const auto stored = db().getDiverse(who);
   for (const auto& d : *stored) entries.push_back(d->Title + ": " + d->Text + " @" + d->Datum);
-  EXPECT_EQ(entries, (std::vector<std::string>{"Heiratsdatum (abweichend): 02.05.1875 (Ehe mit Eva Roth [3]) @1875.05.02",
-                                               "Heiratsort (abweichend): Lorsbach (Ehe mit Eva Roth [3]) @0000.00.00"}));
+  EXPECT_EQ(entries,
+            (std::vector<std::string>{"Heiratsdatum (abweichend): 02.05.1875 (Ehe mit Eva Roth [3]) @1875.05.02",
+                                      "Heiratsort (abweichend): Lorsbach (Ehe mit Eva Roth [3]) @0000.00.00"}));
   EXPECT_EQ(done.Lines(), (std::vector<std::string>{
                               "Die Ehen mit Eva Roth [3] zu einer zusammengeführt.",
                               "Abweichend, als freier Eintrag behalten: Heiratsdatum (abweichend): 02.05.1875 (Ehe "
@@ -216,9 +270,9 @@ TEST_F(MergeEvidenceTest, AFailingWriteKeepsBothMarriagesAndAddsNoEntry) {
   Marriage(kept, eva, "1875.05.01");
   Marriage(gone, eva, "1875.05.02");
   BreakWrites(TableId::Person, "DELETE");
-  EXPECT_THROW(MergePersons(db(), kept, gone,
-                            DefaultMergeChoices(*db().getPersonDetail(kept), *db().getPersonDetail(gone))),
-               EDatabaseError);
+  EXPECT_THROW(
+      MergePersons(db(), kept, gone, DefaultMergeChoices(*db().getPersonDetail(kept), *db().getPersonDetail(gone))),
+      EDatabaseError);
   EXPECT_EQ(Rows(TableId::Ehe, "\"Frau\" = " + std::to_string(eva)), 2);
   EXPECT_EQ(Rows(TableId::Divers), 0);
   EXPECT_TRUE(db().personExists(gone));

@@ -55,9 +55,9 @@ TEST_F(OvtoolMergeTest, TheSecondGoesIntoTheFirstWithTheNamedFields) {
   ASSERT_EQ(r.status, 0) << r.err;
   OpenProject(project);
   const auto kept = AhnenDB->getPersonDetail(1);
-  EXPECT_EQ(kept->Vorname, "Johann");     // its own
-  EXPECT_EQ(kept->Nachname, "Mayer");     // named
-  EXPECT_EQ(kept->Geburt, "1850.00.00");  // empty, filled
+  EXPECT_EQ(kept->Vorname, "Johann");                                     // its own
+  EXPECT_EQ(kept->Nachname, "Mayer");                                     // named
+  EXPECT_EQ(kept->Geburt, "1850.00.00");                                  // empty, filled
   EXPECT_EQ(kept->GeburtQuelle, "Kirchenbuch: S. 1; Zivilstand: Nr. 3");  // joined
   EXPECT_FALSE(AhnenDB->personExists(2));
   EXPECT_EQ(AhnenDB->getPerson(3)->Vater, 1);
@@ -149,16 +149,26 @@ TEST_F(OvtoolMergeTest, TheExportAfterwardsHoldsEveryValueOnce) {
   // The values of each, in what the export writes of them. Dates written
   // as a kept-aside entry's text read as the window shows them.
   const std::vector<std::pair<std::string, std::string>> values = {
-      {"Notiz-Alpha", "Notiz-Alpha"},     {"Notiz-Beta", "Notiz-Beta"},
-      {"PAGE S. 11", "PAGE S. 11"},       {"PAGE Nr. 22", "PAGE Nr. 22"},
-      {"PAGE Nr. 3", "PAGE Nr. 3"},       {"PAGE S. 44", "PAGE S. 44"},
-      {"PAGE S. 55", "PAGE S. 55"},       {"Kelkheim", "Kelkheim"},
-      {"Hofheim", "Hofheim"},             {"Bäcker", "Bäcker"},
-      {"Müllermeister", "Müllermeister"}, {"Eppstein", "Eppstein"},
-      {"Lorsbach", "Lorsbach"},           {"Wiesbaden", "Wiesbaden"},
-      {"1 MAY 1875", "1 MAY 1875"},       {"2 MAY 1875", "02.05.1875"},
-      {"Karlheinz", "Karlheinz"},         {"Linchen", "Linchen"},
-      {"1 NAME Johan /", "2 NOTE Johan\r\n"}, {"Meier", "Meier"},
+      {"Notiz-Alpha", "Notiz-Alpha"},
+      {"Notiz-Beta", "Notiz-Beta"},
+      {"PAGE S. 11", "PAGE S. 11"},
+      {"PAGE Nr. 22", "PAGE Nr. 22"},
+      {"PAGE Nr. 3", "PAGE Nr. 3"},
+      {"PAGE S. 44", "PAGE S. 44"},
+      {"PAGE S. 55", "PAGE S. 55"},
+      {"Kelkheim", "Kelkheim"},
+      {"Hofheim", "Hofheim"},
+      {"Bäcker", "Bäcker"},
+      {"Müllermeister", "Müllermeister"},
+      {"Eppstein", "Eppstein"},
+      {"Lorsbach", "Lorsbach"},
+      {"Wiesbaden", "Wiesbaden"},
+      {"1 MAY 1875", "1 MAY 1875"},
+      {"2 MAY 1875", "02.05.1875"},
+      {"Karlheinz", "Karlheinz"},
+      {"Linchen", "Linchen"},
+      {"1 NAME Johan /", "2 NOTE Johan\r\n"},
+      {"Meier", "Meier"},
   };
   for (const auto& [was, is] : values) {
     EXPECT_GE(Occurrences(before, was), 1) << was;

@@ -246,8 +246,8 @@ TEST_F(PersonMergeTest, EverythingMovesInOneTransactionAndTheWindowsHearOfIt) {
                             "link 1 " + k + " " + std::to_string(otto), "link- 2 " + k + " " + g,
                             "media " + std::to_string(media) + " " + k, "entry " + std::to_string(entry) + " " + k,
                             // The other's first name and surname, kept as entries.
-                            "entry " + std::to_string(entry + 1) + " " + k, "entry " + std::to_string(entry + 2) + " " + k,
-                            "merged " + g + " " + k, "person- " + g}));
+                            "entry " + std::to_string(entry + 1) + " " + k,
+                            "entry " + std::to_string(entry + 2) + " " + k, "merged " + g + " " + k, "person- " + g}));
   // The link between the two joined the person to itself: it went.
   EXPECT_EQ(Rows(TableId::Link), 1);
   EXPECT_EQ(RowsNaming(gone), 0);

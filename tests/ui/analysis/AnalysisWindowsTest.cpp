@@ -223,7 +223,8 @@ class AnalysisWindowsTest : public QObject {
     search->DuplikatStartBtn->click();
     QVERIFY(stopShown);
     QVERIFY(search->message->text().startsWith("Ueberprüfung erledigt. "));
-    QVERIFY2(search->message->text().endsWith(" unter 200 verglichenen Kandidatenpaaren."), qPrintable(search->message->text()));
+    QVERIFY2(search->message->text().endsWith(" unter 200 verglichenen Kandidatenpaaren."),
+             qPrintable(search->message->text()));
     QVERIFY(search->dupTree->topLevelItemCount() > 0);
     QVERIFY(search->dupTree->topLevelItemCount() <= 200);
     QVERIFY(!search->StoppBtn->isVisibleTo(search));
