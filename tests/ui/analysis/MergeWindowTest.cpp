@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -246,8 +245,8 @@ class MergeWindowTest : public QObject {
                 radio("Beruf1")->isChecked() && !radio("GeburtBeide") &&
                 radio("BerufBeide")->text() == QStringLiteral("beide behalten");
       QRadioButton* both = radio("BerufBeide");
-      // The button may lie below the visible part of the list: brought into view as a user scrolls.
-      dialog->findChild<QScrollArea*>("Felder")->ensureWidgetVisible(both);
+      // Six fields: all of them in view without scrolling.
+      if (both->visibleRegion().isEmpty()) return int(QDialog::Rejected);
       ClickOn(both, Qt::LeftButton, QPoint(8, both->height() / 2));
       chosen = both->isChecked() && !radio("Beruf1")->isChecked() && !radio("Beruf2")->isChecked();
       ClickOn(dialog->findChild<QPushButton*>("ZusammenfuehrenBtn"));
