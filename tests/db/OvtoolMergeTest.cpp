@@ -199,6 +199,18 @@ TEST_F(OvtoolMergeTest, RefusalsAndUnknownFieldsChangeNothing) {
   EXPECT_EQ(r.err.rfind("Unbekanntes Feld \"Geburtstag\". Felder: Vorname, Nachname, Famname, Geschlecht, Geburt,", 0),
             0u)
       << r.err;
+  // Twins: a boy and a girl.
+  OpenProject(project);
+  TPersonDetail anna;
+  anna.Vorname = "Anna";
+  anna.Nachname = "Meier";
+  anna.Geschlecht = sexFemale;
+  AhnenDB->insert(anna);
+  ASSERT_TRUE(CloseProject());
+  r = Run("1 " + std::to_string(anna.Id));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "\"Johann Meier (-) [1]\" ist männlich, \"Anna Meier (-) [" + std::to_string(anna.Id) +
+                       "]\" weiblich. Personen verschiedenen Geschlechts können nicht zusammengeführt werden.\n");
   r = Run("1 2 +Geburt");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Das Feld \"Geburt\" kann nicht beide Werte aufnehmen.\n");
@@ -208,6 +220,7 @@ TEST_F(OvtoolMergeTest, RefusalsAndUnknownFieldsChangeNothing) {
 
   OpenProject(project);
   EXPECT_TRUE(AhnenDB->personExists(2));
+  EXPECT_TRUE(AhnenDB->personExists(anna.Id));
   EXPECT_EQ(AhnenDB->getPerson(3)->Vater, 2);
   ASSERT_TRUE(CloseProject());
   EXPECT_EQ(dir.Read("selpers.lst"), "2\r\n");
