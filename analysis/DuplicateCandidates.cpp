@@ -27,11 +27,23 @@ bool Listing(const TDuplicateSettings& s, int relevance) {
   return (relevance >= 1 && relevance <= 3) || (relevance == kMussIdentisch && !s.onlyWithPoints);
 }
 
-// A name a must-identical criterion blocks on: its text, or its sound.
+// A name a must-identical criterion blocks on: its text, or its sound, or
+// for first names any of its words' sounds and variant groups (two first
+// names that agree share one of them).
 struct TBlockingName {
+  enum Kind { Text, Sound, Words };
   int field;
-  bool sound;
+  Kind kind;
 };
+
+std::vector<std::string> WordKeys(const TDupEntry& e) {
+  std::vector<std::string> keys;
+  for (const TNameWord& w : e.firstNames) {
+    keys.push_back("s" + w.sound);
+    if (w.group >= 0) keys.push_back("g" + std::to_string(w.group));
+  }
+  return keys;
+}
 
 // The candidates of a must-identical join: persons agree on every blocking
 // name both of them have.
@@ -43,14 +55,19 @@ class TNameJoin {
   }
   bool Useful() const { return !fields_.empty(); }
 
-  // Each pair once; returns the number visited (when visit is empty, only counts).
+  // Each pair at least once (a pair of first names sharing two keys twice);
+  // returns the number visited (when visit is empty, only counts).
   std::int64_t Run(const std::function<void(int, int)>& visit) const {
     std::int64_t n = 0;
     for (auto p = groups_.begin(); p != groups_.end(); ++p) {
       for (auto q = p; q != groups_.end(); ++q) {
         const unsigned common = p->first & q->first;
         TBuckets buckets;
-        for (int j : q->second) buckets[Projection(j, common)].push_back(j);
+        for (int j : q->second)
+          for (const std::string& key : Projections(j, common)) {
+            auto& list = buckets[key];
+            if (list.empty() || list.back() != j) list.push_back(j);
+          }
         if (p == q) {
           for (const auto& [key, list] : buckets) {
             n += PairsOf(static_cast<std::int64_t>(list.size()));
@@ -59,13 +76,14 @@ class TNameJoin {
                 for (std::size_t b = a + 1; b < list.size(); ++b) visit(list[a], list[b]);
           }
         } else {
-          for (int i : p->second) {
-            const auto it = buckets.find(Projection(i, common));
-            if (it == buckets.end()) continue;
-            n += static_cast<std::int64_t>(it->second.size());
-            if (visit)
-              for (int j : it->second) visit(i, j);
-          }
+          for (int i : p->second)
+            for (const std::string& key : Projections(i, common)) {
+              const auto it = buckets.find(key);
+              if (it == buckets.end()) continue;
+              n += static_cast<std::int64_t>(it->second.size());
+              if (visit)
+                for (int j : it->second) visit(i, j);
+            }
         }
       }
     }
@@ -78,18 +96,31 @@ class TNameJoin {
     const TDupEntry& e = entries_[static_cast<std::size_t>(i)];
     for (std::size_t k = 0; k < fields_.size(); ++k) {
       const auto f = static_cast<std::size_t>(fields_[k].field);
-      if (!(fields_[k].sound ? e.sounds[f] : e.person->texts[f]).empty()) mask |= 1u << k;
+      const bool known = fields_[k].kind == TBlockingName::Words   ? !e.firstNames.empty()
+                         : fields_[k].kind == TBlockingName::Sound ? !e.sounds[f].empty()
+                                                                   : !e.person->texts[f].empty();
+      if (known) mask |= 1u << k;
     }
     return mask;
   }
-  std::string Projection(int i, unsigned common) const {
-    std::string key;
+  // The keys of the names both know: one, or one per word key of a first name.
+  std::vector<std::string> Projections(int i, unsigned common) const {
+    std::vector<std::string> keys = {""};
     const TDupEntry& e = entries_[static_cast<std::size_t>(i)];
     for (std::size_t k = 0; k < fields_.size(); ++k) {
+      if (!(common & (1u << k))) continue;
       const auto f = static_cast<std::size_t>(fields_[k].field);
-      if (common & (1u << k)) key += (fields_[k].sound ? e.sounds[f] : e.folded[f]) + '\x1f';
+      if (fields_[k].kind == TBlockingName::Words) {
+        std::vector<std::string> more;
+        for (const std::string& key : keys)
+          for (const std::string& word : WordKeys(e)) more.push_back(key + word + '\x1f');
+        keys = std::move(more);
+      } else {
+        const std::string& value = fields_[k].kind == TBlockingName::Sound ? e.sounds[f] : e.folded[f];
+        for (std::string& key : keys) key += value + '\x1f';
+      }
     }
-    return key;
+    return keys;
   }
 
   const std::vector<TDupEntry>& entries_;
@@ -117,10 +148,19 @@ class TValueIndex {
       switch (c.test) {
         case C::SameText: AddValues(c.fieldA, c.fieldA, false, withEmpty); break;
         case C::CommonWord: AddWords(c.fieldA); break;
-        case C::SoundsAlike: AddSounds(c.fieldA); break;
-        case C::SameDate: AddValues(first, second, true, withEmpty); break;
+        case C::SoundsAlike:
+          if (c.fieldA == TDupPerson::Vorname) AddFirstNames();
+          else AddSounds(c.fieldA);
+          break;
+        case C::SameDate:
+          AddValues(first, second, true, withEmpty);
+          // The same birth written another way lies within a day of the other's range.
+          if (c.sameBirth) AddRanges(first, second, TTolerance{2, 0}, &TDupEntry::spans);
+          break;
         case C::SameNumber: loose_ = true; break;
-        case C::DateRange: AddRanges(first, second, ToleranceOf(birth ? s.geburtTolerance : s.todTolerance)); break;
+        case C::DateRange:
+          AddRanges(first, second, ToleranceOf(birth ? s.geburtTolerance : s.todTolerance), &TDupEntry::days);
+          break;
       }
     }
   }
@@ -178,6 +218,16 @@ class TValueIndex {
     }
     Keep(buckets);
   }
+  // First names that agree share a word's sound or a variant group.
+  void AddFirstNames() {
+    TBuckets buckets;
+    for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
+      for (const std::string& key : WordKeys(entries_[static_cast<std::size_t>(i)])) {
+        auto& list = buckets[key];
+        if (list.empty() || list.back() != i) list.push_back(i);
+      }
+    Keep(buckets);
+  }
   void AddWords(int f) {
     TBuckets buckets;
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
@@ -187,11 +237,11 @@ class TValueIndex {
       }
     Keep(buckets);
   }
-  void AddRanges(int f1, int f2, const TTolerance& t) {
+  void AddRanges(int f1, int f2, const TTolerance& t, std::array<TDayRange, 4> TDupEntry::*which) {
     std::vector<TRange> ranges;
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
       for (int f : {f1, f2}) {
-        const TDayRange& d = entries_[static_cast<std::size_t>(i)].days[static_cast<std::size_t>(f)];
+        const TDayRange& d = (entries_[static_cast<std::size_t>(i)].*which)[static_cast<std::size_t>(f)];
         if (d.kind != TDayRange::Placed) continue;
         // A tolerance in years: the ranges are years, one meets those up
         // to t.years after it.
@@ -231,9 +281,12 @@ TDupCandidates::TDupCandidates(const std::vector<TDupEntry>& entries, const TDup
 
   std::vector<TBlockingName> blocking;
   const std::pair<TDupSetting, TBlockingName> kNames[] = {
-      {dsNachname, {TDupPerson::Nachname, false}},     {dsVorname, {TDupPerson::Vorname, false}},
-      {dsLebensort, {TDupPerson::Lebensort, false}},   {dsBuergerort, {TDupPerson::Buergerort, false}},
-      {dsNachnameKlang, {TDupPerson::Nachname, true}}, {dsVornameKlang, {TDupPerson::Vorname, true}}};
+      {dsNachname, {TDupPerson::Nachname, TBlockingName::Text}},
+      {dsVorname, {TDupPerson::Vorname, TBlockingName::Text}},
+      {dsLebensort, {TDupPerson::Lebensort, TBlockingName::Text}},
+      {dsBuergerort, {TDupPerson::Buergerort, TBlockingName::Text}},
+      {dsNachnameKlang, {TDupPerson::Nachname, TBlockingName::Sound}},
+      {dsVornameKlang, {TDupPerson::Vorname, TBlockingName::Words}}};
   for (const auto& [setting, name] : kNames)
     if (s.relevance[static_cast<std::size_t>(setting)] == kMussIdentisch) blocking.push_back(name);
 

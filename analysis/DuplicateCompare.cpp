@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "analysis/KoelnerPhonetik.h"
+#include "core/DateFormat.h"
 #include "core/DateRange.h"
 #include "core/Dates.h"
 #include "core/Errors.h"
+#include "core/Sex.h"
 #include "core/TextCase.h"
 #include "db/Keywords.h"
 
@@ -25,10 +27,10 @@ constexpr std::array<TDupCriterion, 34> kCriteria = {{
     {dsWorteLebensort, C::CommonWord, P::Lebensort, P::Lebensort, "Identischer Lebensortteil"},
     {dsBuergerort, C::SameText, P::Buergerort, P::Buergerort, "Identischer Bürgerortteil"},
     {dsWorteBuergerort, C::CommonWord, P::Buergerort, P::Buergerort, "Identischer Bürgerortteil"},
-    {dsGeburt, C::SameDate, P::Geburt, P::Geburt, "Identisches Geburtsdatum"},
-    {dsGeburt, C::SameDate, P::Geburt, P::Taufe, "Identisches Geburts-/Taufdatum"},
-    {dsGeburt, C::SameDate, P::Taufe, P::Taufe, "Identisches Taufdatum"},
-    {dsGeburt, C::SameDate, P::Taufe, P::Geburt, "Identisches Tauf-/Geburtsdatum"},
+    {dsGeburt, C::SameDate, P::Geburt, P::Geburt, "Identisches Geburtsdatum", "Gleiche Geburt"},
+    {dsGeburt, C::SameDate, P::Geburt, P::Taufe, "Identisches Geburts-/Taufdatum", "Gleiche Geburt/Taufe"},
+    {dsGeburt, C::SameDate, P::Taufe, P::Taufe, "Identisches Taufdatum", "Gleiche Taufe"},
+    {dsGeburt, C::SameDate, P::Taufe, P::Geburt, "Identisches Tauf-/Geburtsdatum", "Gleiche Taufe/Geburt"},
     {dsTod, C::SameDate, P::Tod, P::Tod, "Identisches Todesdatum"},
     {dsTod, C::SameDate, P::Tod, P::Bestattung, "Identisches Todes-/Bestattungsdatum"},
     {dsTod, C::SameDate, P::Bestattung, P::Bestattung, "Identisches Bestattungsdatum"},
@@ -61,6 +63,39 @@ bool PartMatches(std::string_view a, std::string_view b, std::string_view unknow
 }
 
 int DayNumber(std::chrono::sys_days d) { return static_cast<int>(d.time_since_epoch().count()); }
+
+TDayRange SpanOf(const TDayRange& days, int qualifier) {
+  if (days.kind != TDayRange::Placed || qualifier == dqExact) return days;
+  if (qualifier != dqAbout) return {};
+  return DayRangeOf(std::to_string(days.year) + ".00.00");
+}
+
+bool Known(int sex) { return sex == sexMale || sex == sexFemale; }
+
+std::string Shown(const std::string& date, int qualifier) { return QualifierPrefix(qualifier) + FormatDate(date); }
+
+const char* SameBirthWhy(TSameBirth same) {
+  switch (same) {
+    case TSameBirth::Partial: return " (unvollständiges Datum): ";
+    case TSameBirth::About: return " (ungefähres Datum): ";
+    case TSameBirth::DayApart: return " (ein Tag Abstand): ";
+    case TSameBirth::No: break;
+  }
+  return ": ";
+}
+
+// "Vorname klingt gleich: Katharina / Catharina", or how else they agree.
+std::string NameReason(int field, TNameAlike alike, const std::string& a, const std::string& b) {
+  const std::string what = field == TDupPerson::Vorname ? "Vorname" : "Nachname";
+  switch (alike) {
+    case TNameAlike::Same: return what + " gleich: " + a;
+    case TNameAlike::Variant: return what + " als Namensvariante gleich: " + a + " / " + b;
+    case TNameAlike::Rufname: return "Rufname unter den Vornamen: " + a + " / " + b;
+    case TNameAlike::Sound:
+    case TNameAlike::No: break;
+  }
+  return what + " klingt gleich: " + a + " / " + b;
+}
 
 }  // namespace
 
@@ -110,14 +145,28 @@ bool CompareWordOrNumber(std::string_view a, std::string_view b) {
          PartMatches(Part(a, 8, 2), Part(b, 8, 2), "00");
 }
 
-bool CompareSound(std::string_view a, std::string_view b) { return !a.empty() && a == b; }
+bool CompareSound(const TDupEntry& a, const TDupEntry& b, int field) {
+  const auto f = static_cast<std::size_t>(field);
+  return !a.sounds[f].empty() && a.sounds[f] == b.sounds[f];
+}
+
+TSameBirth CompareSameBirth(const TDayRange& a, const TDayRange& b, int qualifierA, int qualifierB) {
+  if (a.kind != TDayRange::Placed || b.kind != TDayRange::Placed) return TSameBirth::No;
+  if (a.lo > b.hi + 1 || b.lo > a.hi + 1) return TSameBirth::No;
+  if (qualifierA == dqAbout || qualifierB == dqAbout)
+    return a.lo <= b.hi && b.lo <= a.hi ? TSameBirth::About : TSameBirth::No;
+  if (a.lo == a.hi && b.lo == b.hi) return TSameBirth::DayApart;
+  // A part known on one side only: the one range within the other.
+  const bool within = (a.lo <= b.lo && b.hi <= a.hi) || (b.lo <= a.lo && a.hi <= b.hi);
+  return within ? TSameBirth::Partial : TSameBirth::No;
+}
 
 bool CompareDateRange(const TDayRange& a, const TDayRange& b, const TTolerance& t) {
   if (t.years > 0) return a.year - b.year <= t.years && b.year - a.year <= t.years;
   return b.lo - t.days < a.hi && b.hi + t.days > a.lo;
 }
 
-TDupEntry PrepareDupEntry(const TDupPerson& person) {
+TDupEntry PrepareDupEntry(const TDupPerson& person, const TNameVariants* variants) {
   TDupEntry e;
   e.person = &person;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -125,7 +174,9 @@ TDupEntry PrepareDupEntry(const TDupPerson& person) {
     e.words[i] = Words(e.folded[i]);
     e.dates[i] = AnsiLowerCase(person.dates[i]);
     e.days[i] = DayRangeOf(person.dates[i]);
+    e.spans[i] = SpanOf(e.days[i], person.qualifiers[i]);
   }
+  e.firstNames = NameWords(e.words[static_cast<std::size_t>(P::Vorname)], variants);
   for (int name : {P::Nachname, P::Vorname})
     e.sounds[static_cast<std::size_t>(name)] = KoelnerPhonetik(person.texts[static_cast<std::size_t>(name)]);
   return e;
@@ -133,11 +184,14 @@ TDupEntry PrepareDupEntry(const TDupPerson& person) {
 
 TDupMatch TDupComparer::Compare(const TDupEntry& a, const TDupEntry& b) const {
   TDupMatch m;
+  // Twins of different sex agree in all else.
+  if (Known(a.person->sex) && Known(b.person->sex) && a.person->sex != b.person->sex) return m;
   for (const TDupCriterion& c : kCriteria) {
     const int r = settings_.relevance[static_cast<std::size_t>(c.setting)];
     if (r == kNichtPruefen) continue;
     const auto fa = static_cast<std::size_t>(c.fieldA), fb = static_cast<std::size_t>(c.fieldB);
     bool holds = false, aKnown = false, bKnown = false;
+    std::string why;  // a reason of its own in place of the criterion's
     switch (c.test) {
       case C::SameText:
       case C::CommonWord:
@@ -146,17 +200,35 @@ TDupMatch TDupComparer::Compare(const TDupEntry& a, const TDupEntry& b) const {
         holds = c.test == C::SameText ? CompareIdentical(a.folded[fa], b.folded[fb])
                                       : CompareWordOrNumber(a.words[fa], b.words[fb]);
         break;
-      case C::SoundsAlike:
-        aKnown = !a.sounds[fa].empty();
-        bKnown = !b.sounds[fb].empty();
-        holds = CompareSound(a.sounds[fa], b.sounds[fb]);
+      case C::SoundsAlike: {
+        TNameAlike alike = TNameAlike::No;
+        if (c.fieldA == P::Vorname) {
+          aKnown = !a.firstNames.empty();
+          bKnown = !b.firstNames.empty();
+          alike = FirstNamesAlike(a.firstNames, b.firstNames);
+        } else {
+          aKnown = !a.sounds[fa].empty();
+          bKnown = !b.sounds[fb].empty();
+          if (CompareSound(a, b, c.fieldA)) alike = a.folded[fa] == b.folded[fb] ? TNameAlike::Same : TNameAlike::Sound;
+        }
+        holds = alike != TNameAlike::No;
+        if (holds) why = NameReason(c.fieldA, alike, a.person->texts[fa], b.person->texts[fb]);
         break;
+      }
       case C::SameDate:
       case C::SameNumber:
         aKnown = a.person->dates[fa] != NoDate;
         bKnown = b.person->dates[fb] != NoDate;
         holds = c.test == C::SameDate ? CompareIdentical(a.dates[fa], b.dates[fb])
                                       : CompareWordOrNumber(a.dates[fa], b.dates[fb]);
+        if (!holds && c.sameBirth) {
+          const int qa = a.person->qualifiers[fa], qb = b.person->qualifiers[fb];
+          const TSameBirth same = CompareSameBirth(a.spans[fa], b.spans[fb], qa, qb);
+          holds = same != TSameBirth::No;
+          if (holds)
+            why = std::string(c.sameBirth) + SameBirthWhy(same) + Shown(a.person->dates[fa], qa) + " / " +
+                  Shown(b.person->dates[fb], qb);
+        }
         break;
       case C::DateRange: {
         // A date that cannot be placed in time neither matches nor excludes,
@@ -180,7 +252,7 @@ TDupMatch TDupComparer::Compare(const TDupEntry& a, const TDupEntry& b) const {
       m.listed = true;
       m.score += r;
       if (!m.reasons.empty()) m.reasons += "; ";
-      m.reasons += c.reason;
+      m.reasons += why.empty() ? std::string(c.reason) : why;
     }
   }
   return m;

@@ -1,7 +1,8 @@
-// The comparison of one pair of persons in the duplicate search: the 34
-// criteria in their fixed order, each an identical text or date, a shared
-// word, names that sound alike (the same Kölner Phonetik code), a shared
-// date number or dates within a tolerance, giving the
+// The comparison of one pair of persons in the duplicate search: persons of
+// different known sex never, then the 34 criteria in their fixed order, each
+// an identical text or date (a birth also the same birth written another
+// way), a shared word, names that sound alike (analysis/NameAlike.h), a
+// shared date number or dates within a tolerance, giving the
 // pair's points and reasons or excluding it. Persons are prepared once
 // (folded texts, words, day ranges) so a comparison allocates nothing
 // unless the pair is listed.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "analysis/DuplicateSettings.h"
+#include "analysis/NameAlike.h"
 
 // The values of a person that the search compares.
 struct TDupPerson {
@@ -22,6 +24,8 @@ struct TDupPerson {
   std::string label;                 // display name + " [" + id + "]"
   std::array<std::string, 4> texts;  // "" when empty
   std::array<std::string, 4> dates;  // "yyyy.mm.dd", "0000.00.00" when empty
+  std::array<int, 4> qualifiers{};   // of the dates (core/DateFormat.h)
+  int sex = 2;                       // TSexCode, unknown by default
 };
 
 // Where a date lies in the calendar for the range test.
@@ -42,10 +46,16 @@ struct TDupEntry {
   std::array<std::string, 4> folded;              // texts in lower case
   std::array<std::vector<std::string>, 4> words;  // their words, lower case
   std::array<std::string, 4> sounds;              // Kölner Phonetik of the names, "" for places
+  std::vector<TNameWord> firstNames;              // the first name's words
   std::array<std::string, 4> dates;               // dates in lower case
   std::array<TDayRange, 4> days;
+  // Where a birth or baptism may lie for "same birth": the day range of a
+  // date without qualifier, the whole year of a "ca." date; Empty for other
+  // qualifiers (vor, nach, ...), which say too little.
+  std::array<TDayRange, 4> spans;
 };
-TDupEntry PrepareDupEntry(const TDupPerson& person);
+// variants: the name variants table, or null for none.
+TDupEntry PrepareDupEntry(const TDupPerson& person, const TNameVariants* variants = nullptr);
 
 // Every word of a text, as the keyword index's NextWord finds them (the
 // separators are the blank and ,;_-"<>!?()*[]':).
@@ -59,9 +69,14 @@ bool CompareWordOrNumber(const std::vector<std::string>& wordsA, const std::vect
 // Dates: a number in common; fails only when year, month and day are known
 // on both sides and all three differ.
 bool CompareWordOrNumber(std::string_view dateA, std::string_view dateB);
-// Names: the same, non-empty sound code. A name without letters ("?") has
-// no sound and counts as unknown.
-bool CompareSound(std::string_view soundA, std::string_view soundB);
+// Surnames: the same sound code, however short (Meier, Mayer: 67). A name
+// without letters ("?") has no sound and counts as unknown.
+bool CompareSound(const TDupEntry& a, const TDupEntry& b, int field);
+// Two births the same, though not written alike: a year or month only
+// against a full date in it, a "ca." date against one of its year, or two
+// full dates a day apart.
+enum class TSameBirth { No, Partial, About, DayApart };
+TSameBirth CompareSameBirth(const TDayRange& a, const TDayRange& b, int qualifierA, int qualifierB);
 // Two placed dates within a tolerance: their days with the tolerance's
 // days between, or their years at most the tolerance's years apart.
 bool CompareDateRange(const TDayRange& a, const TDayRange& b, const TTolerance& tolerance);
@@ -80,6 +95,7 @@ struct TDupCriterion {
   Test test;
   int fieldA, fieldB;  // TDupPerson::Text or ::Date by test
   const char* reason;
+  const char* sameBirth = nullptr;  // the reason of a same birth written another way; null: identical only
 };
 const std::array<TDupCriterion, 34>& DupCriteria();
 

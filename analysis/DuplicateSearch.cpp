@@ -81,8 +81,8 @@ std::string TDuplicatePair::Text() const { return (score < 10 ? " " : "") + std:
 std::string TImpossibleDate::Text() const { return label + ": Unmögliches Datum " + date + " (" + field + ")"; }
 
 std::string TDuplicateResult::DoneText() const {
-  return "Ueberprüfung erledigt. " + std::to_string(found) + " Ähnlichkeiten bei " + std::to_string(comparisons) +
-         " Vergleichen.";
+  return "Ueberprüfung erledigt. " + std::to_string(found) + " ähnliche Personenpaare unter " +
+         std::to_string(comparisons) + " verglichenen Kandidatenpaaren.";
 }
 
 std::string TDuplicateResult::StatusText() const { return std::to_string(found) + " mögliche Probleme gefunden."; }
@@ -103,6 +103,8 @@ std::vector<TDupPerson> ReadDupPersons(TAhnenDB& db, bool onlySelected) {
     d.label = p->fullName() + " [" + std::to_string(p->Id) + "]";
     d.texts = {p->Nachname, p->Vorname, p->Ort, p->Buergerort};
     d.dates = {p->Geburt, p->Taufe, p->Tod, p->Bestattung};
+    d.qualifiers = {p->GeburtZusatz, p->TaufeZusatz, p->TodZusatz, p->BestattungZusatz};
+    d.sex = p->Geschlecht;
   }
   return persons;
 }
@@ -112,7 +114,7 @@ TDuplicateResult FindDuplicates(const std::vector<TDupPerson>& persons, const TD
   TDuplicateResult result;
   std::vector<TDupEntry> entries;
   entries.reserve(persons.size());
-  for (const TDupPerson& p : persons) entries.push_back(PrepareDupEntry(p));
+  for (const TDupPerson& p : persons) entries.push_back(PrepareDupEntry(p, settings.variants.get()));
   ReportImpossibleDates(entries, settings, result.impossibleDates);
 
   const TDupComparer comparer(settings);

@@ -50,7 +50,8 @@ struct TDuplicateResult {
   bool limitReached = false;          // more pairs found than kept
   std::vector<TImpossibleDate> impossibleDates;
 
-  // "Ueberprüfung erledigt. " + found + " Ähnlichkeiten bei " + comparisons + " Vergleichen."
+  // "Ueberprüfung erledigt. " + found + " ähnliche Personenpaare unter " + comparisons +
+  // " verglichenen Kandidatenpaaren.": both count pairs of persons.
   std::string DoneText() const;
   // found + " mögliche Probleme gefunden."
   std::string StatusText() const;

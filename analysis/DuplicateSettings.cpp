@@ -1,5 +1,6 @@
 #include "analysis/DuplicateSettings.h"
 
+#include "analysis/NameVariants.h"
 #include "core/Configuration.h"
 
 namespace {
@@ -11,6 +12,11 @@ constexpr int kTodToleranceSlot = 49;
 constexpr int kOnlyWithPointsSlot = 50;
 
 int InRange(int value, int count, int fallback) { return value >= 0 && value < count ? value : fallback; }
+
+std::shared_ptr<const TNameVariants> BuiltInVariants() {
+  static const auto variants = std::make_shared<const TNameVariants>(DefaultNameVariantLines());
+  return variants;
+}
 
 }  // namespace
 
@@ -25,12 +31,14 @@ TDuplicateSettings TDuplicateSettings::Standard() {
   s.relevance[dsNachnameKlang] = kMussIdentisch;
   s.relevance[dsVornameKlang] = kMussIdentisch;
   s.relevance[dsGeburt] = 3;
+  s.variants = BuiltInVariants();
   return s;
 }
 
 TDuplicateSettings TDuplicateSettings::Empty(bool onlyWithPoints) {
   TDuplicateSettings s;
   s.onlyWithPoints = onlyWithPoints;
+  s.variants = BuiltInVariants();
   return s;
 }
 
@@ -43,6 +51,7 @@ TDuplicateSettings LoadDuplicateSettings(const TConfiguration& config) {
   s.geburtTolerance = InRange(config.GetOptionInt(kGeburtToleranceSlot, 0), 8, 0);
   s.todTolerance = InRange(config.GetOptionInt(kTodToleranceSlot, 0), 8, 0);
   s.onlyWithPoints = config.GetOptionBool(kOnlyWithPointsSlot, true);
+  s.variants = std::make_shared<const TNameVariants>(LoadNameVariants());
   return s;
 }
 

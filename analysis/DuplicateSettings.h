@@ -6,8 +6,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 class TConfiguration;
+class TNameVariants;
 
 // The relevance lists, in the order of TDuplicateSettings::relevance.
 enum TDupSetting : int {
@@ -53,17 +55,22 @@ struct TDuplicateSettings {
   int geburtTolerance = 0;                        // index into kToleranceNames
   int todTolerance = 0;
   bool onlyWithPoints = true;  // showOnlyRelevanzPunkte
+  // The first-name variants "Vorname klingt gleich" accepts; none when null.
+  std::shared_ptr<const TNameVariants> variants;
 
-  // Both names must sound alike (which identical names do), equal birth
-  // dates give 3 points: Meier and Mayer born the same day are listed.
+  // Both names must sound alike (which identical names do), the same birth
+  // gives 3 points: Meier and Mayer born the same day are listed. With the
+  // built-in name variants.
   static TDuplicateSettings Standard();
   // Every list "Nicht überprüfen", both tolerances "3 Tage"; onlyWithPoints
-  // as given (clearing the lists leaves the check box alone).
+  // as given (clearing the lists leaves the check box alone). With the
+  // built-in name variants.
   static TDuplicateSettings Empty(bool onlyWithPoints);
 };
 
 // The standard settings overlaid by the stored slots; a slot that is
 // missing, no number or out of its list's range keeps the standard value.
+// The name variants are the user's table (LoadNameVariants).
 TDuplicateSettings LoadDuplicateSettings(const TConfiguration& config);
 // Writes the seventeen slots and the project file's options.
 void SaveDuplicateSettings(TConfiguration& config, const TDuplicateSettings& settings);

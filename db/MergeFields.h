@@ -4,6 +4,9 @@
 // date goes with its qualifier; parents are no field (the merge keeps the
 // one parent the two may have of each kind). The source fields are no
 // choice either: the kept person's field takes the citations of both.
+// Nothing either person brought is lost: a value that differs from the one
+// chosen is kept as a free-form entry ("Geburtsort (abweichend)"), and a
+// text field may hold both values.
 #pragma once
 
 #include <string>
@@ -17,6 +20,14 @@ struct TMergeField {
   const char* label;                                 // as the window shows it
   std::string (*text)(const TPersonDetail& person);  // empty when the person has no value
   void (*take)(TPersonDetail& into, const TPersonDetail& from);
+  // Sets into's field to both values, into's first; null where the field
+  // cannot hold two (dates, sex, yes/no).
+  void (*join)(TPersonDetail& into, const TPersonDetail& from) = nullptr;
+  // The title of the free-form entry that keeps a differing value; null
+  // where no value can be lost (sex: persons of different sex are never
+  // merged; the correspondence mark).
+  const char* aside = nullptr;
+  bool isDate = false;  // the entry keeps the date with its qualifier
 };
 
 const std::vector<TMergeField>& MergeFields();
@@ -34,12 +45,42 @@ const std::vector<TMergeSourceField>& MergeSourceFields();
 // ids are cleared, as they are stored anew for the kept person.
 std::vector<TCitation> AddedCitations(const std::vector<TCitation>& kept, const std::vector<TCitation>& gone);
 
-// Per field of MergeFields(): true where the value of the person that goes
-// is taken, false where the kept person's stays.
-using TMergeChoices = std::vector<bool>;
+// Per field of MergeFields(): which value the merged person holds. Both is
+// for fields with a join only; elsewhere it counts as Kept.
+enum class TMergeChoice { Kept, Gone, Both };
+using TMergeChoices = std::vector<TMergeChoice>;
 
-// The kept person's values, each empty one filled from the other person.
+// The kept person's values, each empty one filled from the other person;
+// two different comments are both kept.
 TMergeChoices DefaultMergeChoices(const TPersonDetail& kept, const TPersonDetail& gone);
-// kept with the chosen values of gone; a short choices list takes the kept
-// person's value for the fields beyond it.
-TPersonDetail MergedFields(const TPersonDetail& kept, const TPersonDetail& gone, const TMergeChoices& choices);
+
+// A value of one person that the merged one does not hold in its field,
+// kept as a free-form entry of the merged person.
+struct TMergeAside {
+  std::string title;  // "Geburtsort (abweichend)"
+  std::string text;   // the value as shown
+  std::string date = kNoDate;
+  int qualifier = 0;
+};
+// A field that holds the values of both.
+struct TMergeJoined {
+  const char* label;
+  std::string added;  // the other person's value as shown, its lines joined by " / "
+};
+struct TMergedValues {
+  TPersonDetail person;  // kept with the chosen values
+  std::vector<TMergeJoined> joined;
+  std::vector<TMergeAside> aside;
+};
+// kept with the chosen values of gone, and what else keeps the values that
+// differ; a short choices list takes the kept person's value for the fields
+// beyond it. The other's part of a joined comment is marked with its
+// person text.
+TMergedValues MergedValues(const TPersonDetail& kept, const TPersonDetail& gone, const TMergeChoices& choices);
+
+// A date with its qualifier as the window shows it; empty without a date.
+std::string MergeDateText(const std::string& date, int qualifier);
+// The marker line above the other person's lines in a joined comment.
+std::string JoinedCommentMarker(const std::string& otherText);
+// Two texts of one line as a field holding both: "Bäcker / Müller".
+std::string JoinedText(const std::string& kept, const std::string& other);

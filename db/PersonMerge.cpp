@@ -1,5 +1,6 @@
 #include "db/PersonMerge.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Errors.h"
@@ -36,6 +37,8 @@ std::string SexRefusal(int demanded, int chosen) {
   return {};
 }
 
+std::string SexWord(int sex) { return sex == sexMale ? "männlich" : "weiblich"; }
+
 }  // namespace
 
 std::string MergeRefusal(TAhnenDB& db, int keptId, int goneId) {
@@ -68,6 +71,12 @@ std::string MergeRefusal(TAhnenDB& db, int keptId, int goneId) {
   if (DemandedSex(db, keptId, goneId) == -1)
     return "Die eine Person ist als Vater oder Ehemann eingetragen, die andere als Mutter oder Ehefrau: "
            "zusammengeführt müsste die Person beides sein.";
+  // Twins of different sex share name, parents and birth: never one person.
+  const bool known = (kept->Geschlecht == sexMale || kept->Geschlecht == sexFemale) &&
+                     (gone->Geschlecht == sexMale || gone->Geschlecht == sexFemale);
+  if (known && kept->Geschlecht != gone->Geschlecht)
+    return Quoted(*kept) + " ist " + SexWord(kept->Geschlecht) + ", " + Quoted(*gone) + " " +
+           SexWord(gone->Geschlecht) + ". Personen verschiedenen Geschlechts können nicht zusammengeführt werden.";
   return {};
 }
 
@@ -81,15 +90,36 @@ std::vector<TJoinedSources> SourcesToJoin(TAhnenDB& db, int keptId, int goneId) 
   return joined;
 }
 
-bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& choices) {
+TMergePlan PlanMerge(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& choices) {
+  TMergePlan plan;
+  plan.values = MergedValues(*db.getPersonDetail(keptId), *db.getPersonDetail(goneId), choices);
+  plan.sources = SourcesToJoin(db, keptId, goneId);
+  plan.marriages = SamePartnerMarriages(db, keptId, goneId, plan.values.aside);
+  return plan;
+}
+
+std::vector<std::string> TMergePlan::Lines() const {
+  std::vector<std::string> lines;
+  for (const TJoinedSources& j : sources)
+    lines.push_back("Quellenangaben übernommen in \"" + std::string(j.field.label) + "\": " + CitationsText(j.added));
+  for (const TMergeJoined& j : values.joined)
+    lines.push_back("Beide Werte behalten in \"" + std::string(j.label) + "\", angefügt: " + j.added);
+  for (const TMarriageJoin& m : marriages)
+    lines.push_back("Die Ehen mit " + m.partnerText + " zu einer zusammengeführt.");
+  for (const TMergeAside& a : values.aside)
+    lines.push_back("Abweichend, als freier Eintrag behalten: " + a.title + ": " + a.text);
+  return lines;
+}
+
+bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& choices, TMergePlan* done) {
   if (std::string refusal = MergeRefusal(db, keptId, goneId); !refusal.empty()) throw EOrvelin(refusal);
   if (!Host().ClosePersonView(goneId) || !Host().ClosePersonView(keptId)) return false;
   // A closing view may have saved changes of its own: ask again.
   if (std::string refusal = MergeRefusal(db, keptId, goneId); !refusal.empty()) throw EOrvelin(refusal);
 
-  const auto kept = db.getPersonDetail(keptId);
   const auto gone = db.getPersonDetail(goneId);
-  TPersonDetail merged = MergedFields(*kept, *gone, choices);
+  TMergePlan plan = PlanMerge(db, keptId, goneId, choices);
+  TPersonDetail merged = plan.values.person;
   // The refusal leaves at most one father and one mother between the two.
   if (merged.Vater <= 0) merged.Vater = gone->Vater;
   if (merged.Mutter <= 0) merged.Mutter = gone->Mutter;
@@ -105,9 +135,10 @@ bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& cho
   TTransaction tx(db.Connection());
   // Given with the save, the joined citations set the fields' texts; the
   // other person's rows go with its deletion.
-  for (TJoinedSources& j : SourcesToJoin(db, keptId, goneId)) {
-    j.kept.insert(j.kept.end(), j.added.begin(), j.added.end());
-    merged.Citations.push_back({j.field.field, std::move(j.kept)});
+  for (const TJoinedSources& j : plan.sources) {
+    std::vector<TCitation> both = j.kept;
+    both.insert(both.end(), j.added.begin(), j.added.end());
+    merged.Citations.push_back({j.field.field, std::move(both)});
   }
   const auto partners = db.getPartners(anySide);
   const auto children = db.getChildren(anySide);
@@ -122,8 +153,14 @@ bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& cho
     if (child->Mutter == goneId) child->Mutter = keptId;
     db.update(*child);
   }
+  for (TMarriageJoin& m : plan.marriages) db.updateMarriage(m.joined, TPartnerRule::OneMayBeUnknown);
   for (const auto& partner : *partners) {
     TEheRec rec = *partner;
+    const auto joined = [&](const TMarriageJoin& m) { return m.goneMarriage == rec.Id; };
+    if (std::any_of(plan.marriages.begin(), plan.marriages.end(), joined)) {
+      db.deleteMarriage(rec);
+      continue;
+    }
     if (rec.Mann == goneId) rec.Mann = keptId;
     if (rec.Frau == goneId) rec.Frau = keptId;
     // An imported marriage may name one partner only; it stays so.
@@ -156,6 +193,15 @@ bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& cho
     entry->Id = keptId;
     db.updateDiverses(*entry);
   }
+  for (const TMergeAside& a : plan.values.aside) {
+    TDiverses entry;
+    entry.Id = keptId;
+    entry.Title = a.title;
+    entry.Text = a.text;
+    entry.Datum = a.date;
+    entry.DatumZusatz = a.qualifier;
+    db.insertDiverses(entry);
+  }
   // Before the deletion, so that a window showing the other person can turn
   // to the kept one instead of closing.
   db.AnnouncePersonMerged(goneId, keptId);
@@ -166,5 +212,6 @@ bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& cho
     SelectPerson(keptId);
     Host().RefreshSelectionWindow();
   }
+  if (done) *done = std::move(plan);
   return true;
 }

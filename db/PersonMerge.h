@@ -1,15 +1,19 @@
 // Merging two persons entered twice: the kept person takes the chosen field
 // values, every link of the other (parents it lacks, children, marriages,
 // further relationships both ways, media, free-form entries, the selection)
-// and the other is deleted, all in one transaction. What the editing rules
-// forbid is refused with a German message before anything is written: one
-// person with itself, with its own ancestor or partner, two different
-// fathers or mothers, relations that demand both sexes.
+// and the other is deleted, all in one transaction. Nothing either brought
+// is lost: sources and comments are joined, differing values kept as
+// free-form entries, two marriages with one partner become one. What the
+// editing rules forbid is refused with a German message before anything is
+// written: one person with itself, with its own ancestor or partner, two
+// different fathers or mothers, persons of different known sex, relations
+// that demand both sexes.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "db/MarriageMerge.h"
 #include "db/MergeFields.h"
 
 class TAhnenDB;
@@ -27,11 +31,23 @@ struct TJoinedSources {
 // other adds nothing to are left out.
 std::vector<TJoinedSources> SourcesToJoin(TAhnenDB& db, int keptId, int goneId);
 
-// Merges goneId into keptId with the chosen field values and the citations
-// of both in each source field (SourcesToJoin). Asks the open
+// Everything a merge with these choices does beyond moving links.
+struct TMergePlan {
+  TMergedValues values;  // the merged fields; aside also holds the marriages' differing values
+  std::vector<TJoinedSources> sources;
+  std::vector<TMarriageJoin> marriages;
+
+  // What the merge joined and kept aside, a German line each, as ovtool
+  // prints them and the duplicate window shows them.
+  std::vector<std::string> Lines() const;
+};
+TMergePlan PlanMerge(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& choices);
+
+// Merges goneId into keptId as PlanMerge plans it. Asks the open
 // person views of both to close first (their unsaved changes would write
 // over the merge); false when one refused, and nothing is changed. Throws
 // EOrvelin with the refusal, and passes on a failure of the tables after
 // rolling everything back. Open windows learn of every row changed, of the
 // merge (TChangeKind::PersonMerged) and then of the deletion.
-bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& choices);
+// done, when given, receives what was done.
+bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& choices, TMergePlan* done = nullptr);

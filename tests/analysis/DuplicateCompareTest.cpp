@@ -71,8 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
             dsNachname, 1, 0, {"Muster", "", "", ""}, {"MUSTER", "", "", ""}, {}, {}, 1, "Identischer Nachname"},
         RelevanceCase{dsNachname, 3, 0, {"Muster", "", "", ""}, {"Muster-Meier", "", "", ""}, {}, {}, 0, ""},
         // Meier and Mayer are 67, Schmidt 862; Katharina and Catharina 4276.
-        RelevanceCase{
-            dsNachnameKlang, 2, 0, {"Meier", "", "", ""}, {"Mayer", "", "", ""}, {}, {}, 2, "Nachname klingt gleich"},
+        RelevanceCase{dsNachnameKlang,
+                      2,
+                      0,
+                      {"Meier", "", "", ""},
+                      {"Mayer", "", "", ""},
+                      {},
+                      {},
+                      2,
+                      "Nachname klingt gleich: Meier / Mayer"},
         RelevanceCase{dsNachnameKlang, 2, 0, {"Meier", "", "", ""}, {"Schmidt", "", "", ""}, {}, {}, 0, ""},
         RelevanceCase{dsVornameKlang,
                       3,
@@ -82,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       {},
                       3,
-                      "Vorname klingt gleich"},
+                      "Vorname klingt gleich: Katharina / Catharina"},
         // Names without letters have no sound: "?" and "?" agree by no sound.
         RelevanceCase{dsVornameKlang, 3, 0, {"", "?", "", ""}, {"", "?", "", ""}, {}, {}, 0, ""},
         RelevanceCase{dsWorteNachname,

@@ -21,11 +21,13 @@ namespace {
 std::vector<TDupPerson> RandomPersons(std::mt19937& rng, int n) {
   static const std::vector<std::string> kSurnames = {"",      "Muster", "muster", "Meier", "Müller-Meier",
                                                      "Huber", "Mayer",  "Maier",  "?"};
-  static const std::vector<std::string> kFirst = {"", "Hans", "HANS", "Anna Maria", "Maria", "Karl", "Carl", "Hanns"};
+  static const std::vector<std::string> kFirst = {
+      "",    "Hans", "HANS",  "Anna Maria",   "Maria",    "Karl",       "Carl", "Hanns",
+      "Jan", "Anna", "Georg", "Johann Georg", "Johannes", "Maria Anna", "Otto", "Ida"};
   static const std::vector<std::string> kPlaces = {"", "Bern", "Bad Tölz", "Tölz", "bern"};
-  static const std::vector<std::string> kDates = {NoDate,       NoDate,       "1850.00.00", "1850.03.00", "1850.03.12",
-                                                  "1850.03.14", "1851.04.12", "1849.12.30", "1850.02.30", "0000.03.12",
-                                                  "1852.02.29", "1900.05.01", "1900.05.04", "1929.12.31"};
+  static const std::vector<std::string> kDates = {
+      NoDate,       NoDate,       "1850.00.00", "1850.03.00", "1850.03.12", "1850.03.14", "1851.04.12", "1849.12.30",
+      "1850.02.30", "0000.03.12", "1852.02.29", "1900.05.01", "1900.05.04", "1929.12.31", "1850.03.13", "1930.01.01"};
   const auto pick = [&](const std::vector<std::string>& v) {
     return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(rng)];
   };
@@ -38,6 +40,9 @@ std::vector<TDupPerson> RandomPersons(std::mt19937& rng, int n) {
     p.label = "Person [" + std::to_string(id) + "]";
     p.texts = {pick(kSurnames), pick(kFirst), pick(kPlaces), pick(kPlaces)};
     p.dates = {pick(kDates), pick(kDates), pick(kDates), pick(kDates)};
+    // Exact, "vor" and "ca." dates; either sex or none.
+    for (int& q : p.qualifiers) q = static_cast<int>(rng() % 4 == 0 ? rng() % 4 : 0);
+    p.sex = static_cast<int>(rng() % 3);
     persons.push_back(p);
   }
   return persons;
@@ -110,8 +115,8 @@ TEST(DuplicateSearchTest, ListSortsByTextDescendingTwoDigitScoresFirst) {
             "10: Identischer Nachname; Identischer Nachnamenteil; Identischer Vorname; Identischer Vornamenteil");
   EXPECT_EQ(r.pairs[1].Text(), " 6: Identischer Vorname; Identischer Vornamenteil");
   EXPECT_EQ(r.pairs[2].Text(), " 4: Identischer Nachname; Identischer Nachnamenteil");
-  EXPECT_EQ(r.DoneText(),
-            "Ueberprüfung erledigt. 3 Ähnlichkeiten bei " + std::to_string(r.comparisons) + " Vergleichen.");
+  EXPECT_EQ(r.DoneText(), "Ueberprüfung erledigt. 3 ähnliche Personenpaare unter " + std::to_string(r.comparisons) +
+                              " verglichenen Kandidatenpaaren.");
   EXPECT_EQ(r.StatusText(), "3 mögliche Probleme gefunden.");
 }
 
@@ -151,7 +156,8 @@ TEST(DuplicateSearchTest, AtTheLimitTheSearchGoesOnAndKeepsTheFirstPairsOfTheLis
   // All of one text: the first by ids stay. The last 86 go: the 78 pairs
   // from 305 on (12 + 11 + ... + 1) and 304 with 310 to 317.
   EXPECT_EQ(std::make_pair(r.pairs.back().idA, r.pairs.back().idB), std::make_pair(304, 309));
-  EXPECT_EQ(r.DoneText(), "Ueberprüfung erledigt. 50086 Ähnlichkeiten bei 50086 Vergleichen.");
+  EXPECT_EQ(r.DoneText(),
+            "Ueberprüfung erledigt. 50086 ähnliche Personenpaare unter 50086 verglichenen Kandidatenpaaren.");
   EXPECT_EQ(r.StatusText(), "50086 mögliche Probleme gefunden.");
   EXPECT_EQ(r.LimitText(),
             "Die Liste wurde auf die 50000 Ähnlichkeiten mit der höchsten Relevanz gekürzt. Bitte wählen Sie engere "
@@ -186,8 +192,8 @@ TEST(DuplicateSearchTest, TheCutKeepsThePairsOfHighestScore) {
     // The candidates are the 7 pairs sharing a name or a birth date; every
     // pair of 6 persons is 15.
     EXPECT_EQ(r.comparisons, which == TDupPairs::Candidates ? 7 : 15);
-    EXPECT_EQ(r.DoneText(),
-              "Ueberprüfung erledigt. 7 Ähnlichkeiten bei " + std::to_string(r.comparisons) + " Vergleichen.");
+    EXPECT_EQ(r.DoneText(), "Ueberprüfung erledigt. 7 ähnliche Personenpaare unter " + std::to_string(r.comparisons) +
+                                " verglichenen Kandidatenpaaren.");
   }
   // Room for all: the whole list, nothing cut.
   TRecordedRun run;

@@ -40,9 +40,11 @@ class OvtoolAnalysisTest : public OvtoolProjectTest {
 TEST_F(OvtoolAnalysisTest, DuplicatesWithStoredAndChangedSettings) {
   TOvtoolResult r = Run("duplicates", "");
   ASSERT_EQ(r.status, 0) << r.err;
+  // Three candidates: the three Hans Muster by their names, or the births
+  // of 1, 2 and 4 within a day of each other.
   EXPECT_EQ(r.out,
             " 3: Identisches Geburtsdatum\n  Hans Muster [1]\n  hans muster [2]\n"
-            "Ueberprüfung erledigt. 1 Ähnlichkeiten bei 1 Vergleichen.\n");
+            "Ueberprüfung erledigt. 1 ähnliche Personenpaare unter 3 verglichenen Kandidatenpaaren.\n");
   EXPECT_EQ(r.err, "");
 
   // First names by their words, not by their sound; births within 3 days:
@@ -55,23 +57,25 @@ TEST_F(OvtoolAnalysisTest, DuplicatesWithStoredAndChangedSettings) {
             " 2: Geburtsdatum im Bereich\n  hans muster [2]\n  Anna Maria Muster [4]\n"
             " 1: Identischer Vornamenteil\n  Hans Muster [1]\n  Hans Muster [3]\n"
             " 1: Identischer Vornamenteil\n  hans muster [2]\n  Hans Muster [3]\n"
-            "Ueberprüfung erledigt. 5 Ähnlichkeiten bei 6 Vergleichen.\n");
+            "Ueberprüfung erledigt. 5 ähnliche Personenpaare unter 6 verglichenen Kandidatenpaaren.\n");
   EXPECT_EQ(r.err, "Hans Muster [3]: Unmögliches Datum 1850.02.30 (Geburtsdatum)\n");
 
   r = Run("duplicates", "--leer --nachname 4 --ohne-punkte");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("Ueberprüfung erledigt. 6 Ähnlichkeiten bei 6 Vergleichen.\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Ueberprüfung erledigt. 6 ähnliche Personenpaare unter 6 verglichenen Kandidatenpaaren.\n"),
+            std::string::npos)
+      << r.out;
 
   // Only pairs of selected persons: 1 and 3 are not a pair.
   dir.Write("selpers.lst", "1\r\n3\r\n");
   r = Run("duplicates", "--selected");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Ueberprüfung erledigt. 0 Ähnlichkeiten bei 0 Vergleichen.\n");
+  EXPECT_EQ(r.out, "Ueberprüfung erledigt. 0 ähnliche Personenpaare unter 0 verglichenen Kandidatenpaaren.\n");
   dir.Write("selpers.lst", "1\r\n2\r\n");
   r = Run("duplicates", "--selected");
   EXPECT_EQ(r.out,
             " 3: Identisches Geburtsdatum\n  Hans Muster [1]\n  hans muster [2]\n"
-            "Ueberprüfung erledigt. 1 Ähnlichkeiten bei 1 Vergleichen.\n");
+            "Ueberprüfung erledigt. 1 ähnliche Personenpaare unter 1 verglichenen Kandidatenpaaren.\n");
 
   r = Run("duplicates", "--vorname 5");
   EXPECT_EQ(r.status, 1);

@@ -24,7 +24,7 @@ TMergeChoices Taking(const TPersonDetail& kept, const TPersonDetail& gone, std::
   for (const std::string& name : names) {
     const TMergeField* field = MergeFieldNamed(name);
     EXPECT_TRUE(field) << name;
-    if (field) choices[static_cast<std::size_t>(field - MergeFields().data())] = true;
+    if (field) choices[static_cast<std::size_t>(field - MergeFields().data())] = TMergeChoice::Gone;
   }
   return choices;
 }
@@ -187,8 +187,11 @@ const LinkCase kLinks[] = {
      [](TAhnenDB& db, int, int p) {
        TPerson who;
        who.Id = p;
+       // Beside the entries that keep the other's differing names.
        const auto d = db.getDiverse(who);
-       return d->Count() == 1 && (*d)[0].Title == "Auswanderung";
+       int found = 0;
+       for (const auto& e : *d) found += e->Title == "Auswanderung";
+       return found == 1;
      }},
     {"Personenauswahl", sexMale,
      [](PersonMergeTest&, int gone) {
@@ -242,7 +245,9 @@ TEST_F(PersonMergeTest, EverythingMovesInOneTransactionAndTheWindowsHearOfIt) {
                             "marriage " + std::to_string(marriage) + " " + k + " " + std::to_string(frau),
                             "link 1 " + k + " " + std::to_string(otto), "link- 2 " + k + " " + g,
                             "media " + std::to_string(media) + " " + k, "entry " + std::to_string(entry) + " " + k,
-                            "merged " + g + " " + k, "person- " + g}));
+                            // The other's first name and surname, kept as entries.
+                            "entry " + std::to_string(entry + 1) + " " + k,
+                            "entry " + std::to_string(entry + 2) + " " + k, "merged " + g + " " + k, "person- " + g}));
   // The link between the two joined the person to itself: it went.
   EXPECT_EQ(Rows(TableId::Link), 1);
   EXPECT_EQ(RowsNaming(gone), 0);
@@ -450,11 +455,20 @@ const RefusalCase kRefusals[] = {
      "müsste die Person beides sein."},
     {"Vater ohne Geschlecht", paul, kim, "Geschlecht",
      "Die zusammengeführte Person ist als Vater oder Ehemann eingetragen und kann daher nur männlich sein."},
-    {"Mutter als Mann", otto, rosa, "",
+    {"Mutter ohne Geschlecht", rosa, kim, "Geschlecht",
      "Die zusammengeführte Person ist als Mutter oder Ehefrau eingetragen und kann daher nur weiblich sein."},
+    // A boy and a girl are two persons, whatever else they share.
+    {"Mann und Frau", otto, rosa, "",
+     "\"Otto Keller (-) [11]\" ist männlich, \"Rosa Keller (-) [7]\" weiblich. Personen verschiedenen Geschlechts "
+     "können nicht zusammengeführt werden."},
+    {"Frau und Mann", mia, paul, "Geschlecht",
+     "\"Mia Keller (-) [8]\" ist weiblich, \"Paul Keller (-) [5]\" männlich. Personen verschiedenen Geschlechts "
+     "können nicht zusammengeführt werden."},
     {"erlaubt", paul, kim, "", ""},
-    {"erlaubt mit dem Geschlecht der Mutter", otto, rosa, "Geschlecht", ""},
-    {"Geschwister", fritz, lina, "", ""},
+    {"erlaubt mit dem Geschlecht der Mutter", kim, rosa, "", ""},
+    {"Bruder und Schwester", fritz, lina, "",
+     "\"Fritz Muster (-) [3]\" ist männlich, \"Lina Muster (-) [9]\" weiblich. Personen verschiedenen Geschlechts "
+     "können nicht zusammengeführt werden."},
 };
 
 }  // namespace

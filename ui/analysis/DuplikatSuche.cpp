@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "analysis/NameVariants.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "core/Host.h"
@@ -306,11 +307,13 @@ void TDuplikatSuche::DuplikatStartBtnClick() {
   StoppBtn->setVisible(true);
   DuplikatStartBtn->setEnabled(false);
   message->clear();
-  const TDuplicateSettings settings = Settings();
+  TDuplicateSettings settings = Settings();
   const bool onlySelected = NurAusgewaehlte->isChecked();
   TDuplicateResult result;
   bool ran = false;
   Guarded([&] {
+    // Read at each search, so that an edited table counts at once.
+    settings.variants = std::make_shared<const TNameVariants>(LoadNameVariants());
     run_->Run([&] {
       TSearchReport report(*run_, message);
       result = FindDuplicates(ReadDupPersons(*AhnenDB, onlySelected), settings, report);
@@ -428,10 +431,14 @@ void TDuplikatSuche::ZusammenfuehrenBtnClick() {
     if (!Host().ClosePersonView(gone) || !Host().ClosePersonView(kept)) return;
     TZusammenfuehrenDlg dialog(*AhnenDB->getPersonDetail(kept), *AhnenDB->getPersonDetail(gone), this);
     if (ExecDialog(dialog) != QDialog::Accepted) return;
-    if (!MergePersons(*AhnenDB, kept, gone, dialog.Choices())) return;
+    TMergePlan done;
+    if (!MergePersons(*AhnenDB, kept, gone, dialog.Choices(), &done)) return;
     const std::string text =
         "Person [" + std::to_string(gone) + "] in " + AhnenDB->personText(kept) + " zusammengeführt.";
-    message->setText(ToQ(text));
+    // What was joined and kept aside stands below, line by line, as ovtool prints it.
+    std::string shown = text;
+    for (const std::string& line : done.Lines()) shown += "\n" + line;
+    message->setText(ToQ(shown));
     Host().ShowStatus(text);
     if (viewed && views) views->OpenView(vkPersonData, this, kept);
   });

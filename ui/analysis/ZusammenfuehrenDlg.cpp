@@ -21,7 +21,9 @@ TZusammenfuehrenDlg::TZusammenfuehrenDlg(const TPersonDetail& kept, const TPerso
   auto* layout = new QVBoxLayout(this);
   auto* info = Named(new QLabel(ToQ("\"" + gone.listText() + "\" wird mit \"" + kept.listText() +
                                     "\" zusammengeführt und danach gelöscht. Wählen Sie für jedes Feld den Wert, "
-                                    "der bleiben soll. Die Quellenangaben beider Personen werden vereinigt. "
+                                    "der bleiben soll; ein abweichender Wert bleibt als freier Eintrag erhalten. "
+                                    "Die Quellenangaben und Kommentare beider Personen werden vereinigt, "
+                                    "Ehen mit demselben Partner zu einer zusammengeführt. "
                                     "Eltern, Kinder, Ehen, weitere Beziehungen, Multimedia und freie Einträge "
                                     "gehen auf die bleibende Person über."),
                                 this),
@@ -39,6 +41,7 @@ TZusammenfuehrenDlg::TZusammenfuehrenDlg(const TPersonDetail& kept, const TPerso
     const TMergeField& f = MergeFields()[i];
     const std::string a = f.text(kept), b = f.text(gone);
     goneButtons_.push_back(nullptr);
+    bothButtons_.push_back(nullptr);
     if (a.empty() && b.empty()) continue;
     grid->addWidget(new QLabel(ToQ(f.label), fields), row, 0, Qt::AlignTop);
     const auto choice = [&](const std::string& text, const char* side, int column) {
@@ -52,8 +55,20 @@ TZusammenfuehrenDlg::TZusammenfuehrenDlg(const TPersonDetail& kept, const TPerso
     auto* group = new QButtonGroup(fields);
     group->addButton(keep);
     group->addButton(take);
-    (defaults[i] ? take : keep)->setChecked(true);
+    QRadioButton* both = nullptr;
+    if (f.join) {
+      both = new QRadioButton(ToQ("beide behalten"), fields);
+      both->setObjectName(QString::fromLatin1(f.name) + QStringLiteral("Beide"));
+      grid->addWidget(both, row, 3, Qt::AlignTop);
+      group->addButton(both);
+    }
+    switch (defaults[i]) {
+      case TMergeChoice::Kept: keep->setChecked(true); break;
+      case TMergeChoice::Gone: take->setChecked(true); break;
+      case TMergeChoice::Both: (both ? both : keep)->setChecked(true); break;
+    }
     goneButtons_.back() = take;
+    bothButtons_.back() = both;
     ++row;
   }
   grid->setColumnStretch(1, 1);
@@ -79,6 +94,10 @@ TZusammenfuehrenDlg::TZusammenfuehrenDlg(const TPersonDetail& kept, const TPerso
 
 TMergeChoices TZusammenfuehrenDlg::Choices() const {
   TMergeChoices choices;
-  for (const QRadioButton* take : goneButtons_) choices.push_back(take && take->isChecked());
+  for (std::size_t i = 0; i < goneButtons_.size(); ++i) {
+    if (goneButtons_[i] && goneButtons_[i]->isChecked()) choices.push_back(TMergeChoice::Gone);
+    else if (bothButtons_[i] && bothButtons_[i]->isChecked()) choices.push_back(TMergeChoice::Both);
+    else choices.push_back(TMergeChoice::Kept);
+  }
   return choices;
 }

@@ -114,7 +114,7 @@ class AnalysisWindowsTest : public QObject {
     QCOMPARE(search->dupTree->topLevelItem(0)->child(0)->text(0), QString("Hans Muster [%1]").arg(hans1_));
     QCOMPARE(search->dupTree->topLevelItem(0)->child(1)->text(0), QString("hans muster [%1]").arg(hans2_));
     QCOMPARE(search->dupTree->topLevelItem(1)->child(0)->text(0), QString("Eva Roth [%1]").arg(eva1_));
-    QVERIFY(search->message->text().startsWith("Ueberprüfung erledigt. 2 Ähnlichkeiten bei "));
+    QVERIFY(search->message->text().startsWith("Ueberprüfung erledigt. 2 ähnliche Personenpaare unter "));
     QCOMPARE(desk_->statusBar()->currentMessage(), QString("2 mögliche Probleme gefunden."));
     QVERIFY(search->TextDateiBtn->isVisibleTo(search));
     QVERIFY(!search->StoppBtn->isVisibleTo(search));
@@ -226,7 +226,8 @@ class AnalysisWindowsTest : public QObject {
     search->DuplikatStartBtn->click();
     QVERIFY(stopShown);
     QVERIFY(search->message->text().startsWith("Ueberprüfung erledigt. "));
-    QVERIFY2(search->message->text().endsWith(" bei 200 Vergleichen."), qPrintable(search->message->text()));
+    QVERIFY2(search->message->text().endsWith(" unter 200 verglichenen Kandidatenpaaren."),
+             qPrintable(search->message->text()));
     QVERIFY(search->dupTree->topLevelItemCount() > 0);
     QVERIFY(search->dupTree->topLevelItemCount() <= 200);
     QVERIFY(!search->StoppBtn->isVisibleTo(search));

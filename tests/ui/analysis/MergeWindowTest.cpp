@@ -178,7 +178,9 @@ class MergeWindowTest : public QObject {
 
     QCOMPARE(info, QStringLiteral("\"Johan Mayer (12.03.1850-) [2]\" wird mit \"Johann Meier (12.03.1850-) [1]\" "
                                   "zusammengeführt und danach gelöscht. Wählen Sie für jedes Feld den Wert, der "
-                                  "bleiben soll. Die Quellenangaben beider Personen werden vereinigt. Eltern, "
+                                  "bleiben soll; ein abweichender Wert bleibt als freier Eintrag erhalten. Die "
+                                  "Quellenangaben und Kommentare beider Personen werden vereinigt, Ehen mit "
+                                  "demselben Partner zu einer zusammengeführt. Eltern, "
                                   "Kinder, Ehen, weitere Beziehungen, Multimedia und freie Einträge gehen auf die "
                                   "bleibende Person über."));
     QVERIFY(defaultsRight);
@@ -207,8 +209,63 @@ class MergeWindowTest : public QObject {
     QCOMPARE(Texts(favourites), QStringList{keptText});
     QVERIFY(!Ids(history).contains(gone));
     QCOMPARE(search->dupTree->topLevelItemCount(), 0);
-    QCOMPARE(search->message->text(), "Person [2] in " + keptText + " zusammengeführt.");
+    // What was kept aside stands below: the names not chosen.
+    QCOMPARE(search->message->text(), "Person [2] in " + keptText +
+                                          " zusammengeführt.\n"
+                                          "Abweichend, als freier Eintrag behalten: Vorname (abweichend): Johan\n"
+                                          "Abweichend, als freier Eintrag behalten: Nachname (abweichend): Meier");
     QVERIFY(!search->ZusammenfuehrenBtn->isVisible());
+  }
+
+  void bothValuesOfATextFieldAreKeptByClicks() {
+    // One man entered twice with two occupations and two comments.
+    const int kept = Add("Johann", "Meier", sexMale, "1850.03.12");
+    const int gone = Add("Johann", "Meier", sexMale, "1850.03.12");
+    for (const auto& [id, beruf, kommentar] :
+         {std::tuple{kept, "Bäcker", "Notiz-Alpha"}, std::tuple{gone, "Müller", "Notiz-Beta"}}) {
+      auto p = AhnenDB->getPersonDetail(id);
+      p->Beruf = beruf;
+      p->Kommentar = {kommentar};
+      AhnenDB->update(*p);
+    }
+    TDuplikatSuche* search = Search();
+    QVERIFY(search);
+    QCOMPARE(search->dupTree->topLevelItemCount(), 1);
+    ClickPair(search, 0);
+
+    bool offered = false, chosen = false;
+    SetDialogRunner([&](QDialog& d) {
+      auto* dialog = qobject_cast<TZusammenfuehrenDlg*>(&d);
+      if (!dialog) return int(QDialog::Rejected);
+      dialog->show();
+      if (!QTest::qWaitForWindowExposed(dialog)) return int(QDialog::Rejected);
+      const auto radio = [&](const char* name) { return dialog->findChild<QRadioButton*>(name); };
+      // Text fields offer both, the comment has it chosen; a date never.
+      offered = radio("BerufBeide") && radio("KommentarBeide") && radio("KommentarBeide")->isChecked() &&
+                radio("Beruf1")->isChecked() && !radio("GeburtBeide") &&
+                radio("BerufBeide")->text() == QStringLiteral("beide behalten");
+      QRadioButton* both = radio("BerufBeide");
+      // Six fields: all of them in view without scrolling.
+      if (both->visibleRegion().isEmpty()) return int(QDialog::Rejected);
+      ClickOn(both, Qt::LeftButton, QPoint(8, both->height() / 2));
+      chosen = both->isChecked() && !radio("Beruf1")->isChecked() && !radio("Beruf2")->isChecked();
+      ClickOn(dialog->findChild<QPushButton*>("ZusammenfuehrenBtn"));
+      return dialog->result();
+    });
+    ClickOn(search->ZusammenfuehrenBtn);
+    Settle();
+
+    QVERIFY(offered);
+    QVERIFY(chosen);
+    QVERIFY(!AhnenDB->personExists(gone));
+    const auto merged = AhnenDB->getPersonDetail(kept);
+    QCOMPARE(QString::fromStdString(merged->Beruf), QStringLiteral("Bäcker / Müller"));
+    QCOMPARE(merged->Kommentar,
+             (std::vector<std::string>{"Notiz-Alpha", "--- Kommentar von Johann Meier [2] ---", "Notiz-Beta"}));
+    QCOMPARE(AhnenDB->getDiverse(*merged)->Count(), std::size_t{0});
+    QVERIFY2(search->message->text().endsWith("\nBeide Werte behalten in \"Beruf\", angefügt: Müller\n"
+                                              "Beide Werte behalten in \"Kommentar\", angefügt: Notiz-Beta"),
+             qPrintable(search->message->text()));
   }
 
   void aPairTheRulesForbidIsRefusedAndStays() {
