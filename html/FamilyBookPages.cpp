@@ -238,20 +238,8 @@ int TBookRun::WriteBook() {
     const int first = (part - 1) * perPage + 1;
     return std::to_string(first) + " bis " + std::to_string(std::min(families_, first + perPage - 1));
   };
-  if (split) {
-    THtmlPage index;
-    WritePageHead(index, "Ortsfamilienbuch " + title_);
-    index << "<h1 class=\"center\">Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
-    NavigationLinks(index, StartPageFile(o_.extension));
-    index << "<p class=\"center\">" << families_ << " Familien</p>\n";
-    index.Line("<ul class=\"indexlinks\">");
-    for (int part = 1; part <= parts; ++part)
-      index << "<li><a href=\"" << UrlPath(c.BookFile((part - 1) * perPage + 1)) << "\">Familien " << range(part)
-            << "</a></li>\n";
-    index.Line("</ul>");
-    NavigationLinks(index, StartPageFile(o_.extension));
-    Save(index, names_.BookPage());
-  }
+  // The first and the last surname of each page, for the overview.
+  std::vector<std::pair<std::string, std::string>> surnames(static_cast<std::size_t>(parts));
   // Links to the index and to the neighbouring pages of the book.
   auto partLinks = [&](THtmlPage& page, int part) {
     if (!split) return;
@@ -295,6 +283,11 @@ int TBookRun::WriteBook() {
       if (file) close();
       open(n);
     }
+    if (split && !p.Nachname.empty() && part >= 1 && part <= parts) {
+      auto& [first, last] = surnames[static_cast<std::size_t>(part - 1)];
+      if (first.empty()) first = p.Nachname;
+      last = p.Nachname;
+    }
     writer.Write(page, p, i, r, n++);
     if (page.Text().size() > (1u << 20)) file->Append(page);
   };
@@ -309,6 +302,25 @@ int TBookRun::WriteBook() {
   }
   if (!file) open(1);
   close();
+  if (split) {
+    THtmlPage index;
+    WritePageHead(index, "Ortsfamilienbuch " + title_);
+    index << "<h1 class=\"center\">Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
+    NavigationLinks(index, StartPageFile(o_.extension));
+    index << "<p class=\"center\">" << families_ << " Familien</p>\n";
+    index.Line("<ul class=\"indexlinks\">");
+    for (int part = 1; part <= parts; ++part) {
+      index << "<li><a href=\"" << UrlPath(c.BookFile((part - 1) * perPage + 1)) << "\">Familien " << range(part)
+            << "</a>";
+      const auto& [first, last] = surnames[static_cast<std::size_t>(part - 1)];
+      if (!first.empty())
+        index << ": " << HtmlSpan("nachname", HtmlText(first == last ? first : first + " – " + last));
+      index << "</li>\n";
+    }
+    index.Line("</ul>");
+    NavigationLinks(index, StartPageFile(o_.extension));
+    Save(index, names_.BookPage());
+  }
   return n - 1;
 }
 
@@ -451,7 +463,7 @@ TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& pr
   const std::string dir = IncludeTrailingSeparator(dirArg);
   const std::string ext = o_.extension;
   auto own = [this, ext](const std::string& name) {
-    return name == BookPage() || IsNumberedPage(name, "ofb", ext) || IsSheetGeneratorFile(name, ext);
+    return IsPagePart(name, BookPage()) || IsNumberedPage(name, "ofb", ext) || IsSheetGeneratorFile(name, ext);
   };
   THtmlOutputRun output(dir, kFamilyBookGenerator, settings_.charset);
   if (!output.Prepare(own, prompter)) {

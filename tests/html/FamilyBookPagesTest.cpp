@@ -230,6 +230,22 @@ TEST_F(FamilyBookPagesTest, SplitBookKeepsEveryCrossReferenceOnTheRightPage) {
         << n << " in " << part;
   }
   EXPECT_FALSE(std::filesystem::exists(Out() + "ofb" + std::to_string(parts + 1) + ".html"));
+  // Each range names the surnames its page holds, the first and the last.
+  const std::regex headRe("class=\"famkopf\"><span class=\"nachname\">([^<]+)</span>");
+  for (int k = 1; k <= parts; ++k) {
+    const std::string text = PageText(Out(), "ofb" + std::to_string(k) + ".html");
+    std::vector<std::string> heads;
+    for (std::sregex_iterator it(text.begin(), text.end(), headRe), end; it != end; ++it) heads.push_back((*it)[1]);
+    ASSERT_FALSE(heads.empty()) << k;
+    const std::string names = heads.front() == heads.back() ? heads.front() : heads.front() + " – " + heads.back();
+    const int first = (k - 1) * 3 + 1;
+    EXPECT_NE(overview.find("\">Familien " + std::to_string(first) + " bis " +
+                            std::to_string(std::min(families, first + 2)) + "</a>: <span class=\"nachname\">" +
+                            names + "</span></li>"),
+              std::string::npos)
+        << k << " " << names << "\n"
+        << overview;
+  }
   // The middle part links both neighbours.
   const std::string second = PageText(Out(), "ofb2.html");
   EXPECT_NE(second.find("<a href=\"ofb1.html\" rel=\"prev\">"), std::string::npos);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -233,7 +234,9 @@ class HtmlWindowsTest : public QObject {
     const QStringList thumbnails = QDir(Out() + "/fotos/klein").entryList(QDir::Files);
     QCOMPARE(thumbnails.size(), 1);
     QCOMPARE(QImageReader(Out() + "/fotos/klein/" + thumbnails.front()).size(), QSize(200, 150));
-    const QString link = QStringLiteral("<a href=\"../bild.jpg\"><img src=\"fotos/klein/%1\"").arg(thumbnails.front());
+    // The original is copied in by default: the folder stands alone.
+    QVERIFY(QFile::exists(Out() + "/fotos/bild.jpg"));
+    const QString link = QStringLiteral("<a href=\"fotos/bild.jpg\"><img src=\"fotos/klein/%1\"").arg(thumbnails.front());
     QVERIFY(PageText(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)).contains(link));
     QVERIFY(PageText(Out() + "/fotos.html").contains(link));
   }
@@ -246,12 +249,17 @@ class HtmlWindowsTest : public QObject {
     QVERIFY(mine.open(QIODevice::WriteOnly));
     mine.write("eigene Seite");
     mine.close();
-    w->webDir->setText(Out());
+    ClickOn(w->webDir);
+    QVERIFY(KeyIntoFocus(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(TypeIntoFocus(Out()));
     f_.env->prompter.answers = {PromptAnswer::No};
-    w->generateBtn->click();
+    ClickOn(w->generateBtn);
     Settle();
-    QCOMPARE(f_.env->prompter.asked.size(), std::size_t(1));
+    // The question, then a word that nothing was written; the bar is empty.
+    QCOMPARE(f_.env->prompter.asked.size(), std::size_t(2));
     QVERIFY(QString::fromStdString(f_.env->prompter.asked[0].text).contains("enthält bereits andere Dateien"));
+    QCOMPARE(QString::fromStdString(f_.env->prompter.asked[1].text), QStringLiteral("Es wurden keine Dateien geschrieben."));
+    QCOMPARE(w->findChild<QProgressBar*>()->value(), 0);
     QVERIFY(!QFile::exists(Out() + "/index.html"));
     QVERIFY(f_.env->OpenedFiles().isEmpty());
   }
