@@ -20,9 +20,13 @@ constexpr const char* kScriptFile = "suche.js";
 // own (Æ, Ð, Ø, Þ, ß) and the two signs. The page folds with the same table.
 constexpr const char kLatin1Fold[] = "aaaaaa_ceeeeiiii_nooooo__uuuuy__aaaaaa_ceeeeiiii_nooooo__uuuuy_y";
 
+// Beyond Latin-1 a character stays as it is, in the page as here.
 std::string FoldChar(char32_t cp) {
   if (cp >= 'A' && cp <= 'Z') return std::string(1, static_cast<char>(cp - 'A' + 'a'));
-  if (cp >= 0xC0 && cp <= 0xFF && kLatin1Fold[cp - 0xC0] != '_') return std::string(1, kLatin1Fold[cp - 0xC0]);
+  if (cp >= 0xC0 && cp <= 0xFF) {
+    if (kLatin1Fold[cp - 0xC0] != '_') return std::string(1, kLatin1Fold[cp - 0xC0]);
+    if (cp <= 0xDE && cp != 0xD7) return utf8::FromCodePoint(cp + 0x20);  // Æ Ð Ø Þ in lower case
+  }
   return utf8::FromCodePoint(cp);
 }
 
@@ -43,8 +47,10 @@ var OrvelinSuche = (function () {
     var r = "";
     for (var i = 0; i < t.length; i++) {
       var c = t.charAt(i), n = t.charCodeAt(i);
-      if (n >= 0xC0 && n <= 0xFF && fold.charAt(n - 0xC0) !== "_") r += fold.charAt(n - 0xC0);
-      else r += c.toLowerCase();
+      if (n >= 0xC0 && n <= 0xFF) {
+        var f = fold.charAt(n - 0xC0);
+        r += f !== "_" ? f : n <= 0xDE && n !== 0xD7 ? String.fromCharCode(n + 0x20) : c;
+      } else r += n < 128 ? c.toLowerCase() : c;
     }
     return r;
   }
@@ -95,8 +101,13 @@ var OrvelinSuche = (function () {
 })();
 document.getElementById("suche").addEventListener("submit", function (e) { e.preventDefault(); OrvelinSuche.suchen(); });
 ["name", "geboren", "gestorben"].forEach(function (id) {
-  document.getElementById(id).addEventListener("input", function () { OrvelinSuche.suchen(); });
+  var feld = document.getElementById(id);
+  feld.addEventListener("input", function () { OrvelinSuche.suchen(); });
+  // A link may carry the search: suche.html#name=meier&geboren=1880.
+  var wert = new URLSearchParams(location.hash.slice(1)).get(id);
+  if (wert) feld.value = wert;
 });
+OrvelinSuche.suchen();
 )";
 
 }  // namespace

@@ -4,7 +4,8 @@
 // "suche-_.js" for other letters), each loaded only when a typed word begins
 // with it; a person stands in the file of each of its names' initials. Every
 // database text goes into the files as an escaped script string and onto
-// the page as text only.
+// the page as text only. A link may carry a search in its fragment
+// ("suche.html#name=meier&geboren=1880").
 #pragma once
 
 #include <string>
@@ -23,9 +24,10 @@ struct THtmlSearchEntry {
 std::string SearchPageFile(const std::string& extension);
 // True for the page, its script and each initial's script file.
 bool IsSearchFile(const std::string& name, const std::string& extension);
-// A name folded as the page compares it: letters lower case, the accented
-// letters of Latin-1 without their accent; the initial of a folded word is
-// its first byte when a-z, else "_".
+// A name folded as the page compares it: the letters of ASCII and Latin-1
+// in lower case, Latin-1's accented ones without their accent, any other
+// character as it is; the initial of a folded word is its first byte when
+// a-z, else "_".
 std::string FoldSearchName(const std::string& name);
 
 // Writes the page, its script "suche.js" and the initials' scripts into dir
