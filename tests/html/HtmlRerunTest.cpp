@@ -246,8 +246,9 @@ TEST_P(HtmlKilledRunTest, TheNextRunLeavesExactlyItsOwnFiles) {
   RunSheets(Split(), copying);
   const int pages = static_cast<int>(PageNames(out).size());
   ASSERT_GT(pages, 50) << "split into many parts";
+  // The earlier run copies nothing: the pictures are the killed run's alone.
   out = dir.File("web1/");
-  RunSheets();
+  RunSheets(THtmlSheetOptions(), Copying(false));
   ASSERT_TRUE(SheetsKilledAtFile(std::max(2, pages * GetParam() / 100), Split(), &copying));
   dir.Write("web1/meine.txt", "eigene Datei");
   RunSheets(THtmlSheetOptions(), Copying(false));
