@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 
 #include "core/Clock.h"
@@ -185,6 +186,38 @@ class HtmlWindowsTest : public QObject {
     THtmlBlattListe* again = OpenGenerator();
     QVERIFY(again);
     QVERIFY(again->lebendeZeigen->isChecked());
+  }
+
+  void livingYearsTypedInTheWindowDecideAndAreKept() {
+    SetClock([] { return TClock::from_time_t(1796983200); });  // 2026-12-11, restored by the environment
+    TPersonDetail lena;
+    lena.Vorname = "Lena";
+    lena.Nachname = "Huber";
+    lena.Geburt = "1996.06.14";
+    lena.Ort = "Verborgenstadt";
+    AhnenDB->insert(lena);
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    QCOMPARE(w->lebendJahre->value(), 110);
+    QCOMPARE(w->generationJahre->value(), 45);
+    ClickOn(w->webDir);
+    QVERIFY(KeyIntoFocus(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(TypeIntoFocus(Out()));
+    // Thirty years: Lena, born thirty years and a half ago, counts as dead.
+    ClickOn(w->lebendJahre);
+    QVERIFY(KeyIntoFocus(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(TypeIntoFocus(QStringLiteral("30")));
+    QCOMPARE(w->lebendJahre->value(), 30);
+    ClickOn(w->generateBtn);
+    Settle();
+    const QString sheet = QStringLiteral("/karteiblatt%1.html").arg(lena.Id);
+    QVERIFY(PageText(Out() + sheet).contains("Verborgenstadt"));
+    w->close();
+    Settle();
+    QCOMPARE(ReadLivingOptions(Config->ConfigFileName).years, 30);
+    THtmlBlattListe* again = OpenGenerator();
+    QVERIFY(again);
+    QCOMPARE(again->lebendJahre->value(), 30);
   }
 
   void charsetChosenInTheWindowIsDeclaredAndKept() {
