@@ -334,11 +334,30 @@ void TBookRun::WriteKeyPage(const TKeyIndex& keys, THtmlSheetPage list, const st
   top << "<div class=\"center\">" << static_cast<int>(index.size()) << count << "</div>\n";
   NavigationLinks(top, StartPageFile(o_.extension));
   NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
+  // A key of very many families goes on in pieces, one that opens a part
+  // under its heading with "(Fortsetzung)".
+  constexpr std::size_t kBatch = 256;
   for (const auto& [key, ids] : index) {
     const std::string anchor = AnchorName(key);
-    paged.Unit("<h3 id=\"" + anchor + "\">" + HtmlText(key) + "</h3>\n<p class=\"personen\">" +
-                   writer.FamilyLinks(NumbersOf(ids)) + "</p>\n",
-               {anchor});
+    const std::string continued = "<h3>" + HtmlText(key + " (Fortsetzung)") + "</h3>\n";
+    const std::vector<int> numbers = NumbersOf(ids);
+    std::string unit = "<h3 id=\"" + anchor + "\">" + HtmlText(key) + "</h3>\n<p class=\"personen\">";
+    bool first = true;
+    for (std::size_t from = 0; from < numbers.size() || first;) {
+      const std::size_t to = std::min(numbers.size(), from + kBatch);
+      unit += writer.FamilyLinks(std::vector<int>(numbers.begin() + static_cast<std::ptrdiff_t>(from),
+                                                  numbers.begin() + static_cast<std::ptrdiff_t>(to)));
+      from = to;
+      if (from < numbers.size() && unit.size() < paged.PieceBytes()) {
+        unit += ", ";
+        continue;
+      }
+      unit += "</p>\n";
+      paged.Unit(std::move(unit), first ? std::vector<std::string>{anchor} : std::vector<std::string>{},
+                 first ? std::string() : continued);
+      first = false;
+      unit = "<p class=\"personen\">";
+    }
   }
   indexPages_ += paged.Save(dir_, heading + title_, s_.footer);
 }
