@@ -17,7 +17,7 @@ namespace {
 
 template <class TResult>
 void Refused(const TResult& result) {
-  if (result.status == TResult::Declined) throw EInOutError("Es wurden keine Dateien geschrieben.");
+  if (result.status == TResult::Declined) throw EInOutError(kNothingWritten);
   if (result.status == TResult::Cancelled) throw EInOutError("Abgebrochen.");
 }
 
@@ -25,6 +25,7 @@ THtmlSettings SettingsOf(const THtmlCommandArgs& args) {
   THtmlSettings s = ReadHtmlSettings(*Config);
   if (args.charsetGiven) s.charset = args.charset;
   s.footer.homePageUrl = args.homePage;
+  if (args.copyPhotos >= 0) s.fotosKopieren = args.copyPhotos == 1;
   s.thumbnails = &QtThumbnailer();
   return s;
 }
@@ -38,7 +39,7 @@ void PrintEnd(const THtmlCommandArgs& args, const TResult& result) {
 }  // namespace
 
 void PrintLivingHidden(std::ostream& out, const TLivingOptions& living, int hidden) {
-  if (!living.showLiving) out << LivingHiddenReport(hidden) << '\n';
+  if (!living.showLiving) out << LivingHiddenReport(hidden, living.nameAsLiving) << '\n';
 }
 
 // What every generator takes from the command line alike.
@@ -51,14 +52,16 @@ void TakeCommonOptions(TOptions& options, const THtmlCommandArgs& args) {
 }
 
 // A run with progress on the terminal; a folder of another generator is
-// replaced only with --ersetzen.
+// replaced only with --ersetzen. declined: a file was kept against the run
+// (a changed style sheet), so the command ends with status 1.
 template <class TGenerator>
-auto RunOnTerminal(TGenerator& generator, const THtmlCommandArgs& args) {
+auto RunOnTerminal(TGenerator& generator, const THtmlCommandArgs& args, bool& declined) {
   TTerminalProgress progress;
   const TReplacePrompter prompter(args.replace);
   const auto result = generator.Run(args.dir, Prompter(), progress);
   progress.ClearLine();
   Refused(result);
+  declined = prompter.Declined();
   return result;
 }
 
@@ -68,21 +71,23 @@ int SheetArt(const THtmlCommandArgs& args) {
   options.startPerson = Config->StartPerson;
   options.homePageUrl = args.homePage;
   THtmlSheetGenerator generator(*AhnenDB, SettingsOf(args), options);
-  const THtmlSheetResult result = RunOnTerminal(generator, args);
+  bool declined = false;
+  const THtmlSheetResult result = RunOnTerminal(generator, args, declined);
   std::cout << result.persons << " Personen, " << result.pages << " Seiten, " << result.pictures
             << " Fotos im Fotoalbum.\n";
   PrintEnd(args, result);
-  return 0;
+  return declined ? 1 : 0;
 }
 
 int AncestorListArt(const THtmlCommandArgs& args) {
   TAncestorListOptions options = AncestorListOptionsOf(*Config);
   TakeCommonOptions(options, args);
   TAncestorListPages pages(*AhnenDB, SettingsOf(args), TreeListAttributes(), options);
-  const TAncestorListResult result = RunOnTerminal(pages, args);
+  bool declined = false;
+  const TAncestorListResult result = RunOnTerminal(pages, args, declined);
   std::cout << result.probands << " Probanden, " << result.pages << " Seiten.\n";
   PrintEnd(args, result);
-  return 0;
+  return declined ? 1 : 0;
 }
 
 int FamilyBookArt(const THtmlCommandArgs& args) {
@@ -90,8 +95,9 @@ int FamilyBookArt(const THtmlCommandArgs& args) {
   TakeCommonOptions(options, args);
   options.placeFilter = args.placeFilter;
   TFamilyBookPages pages(*AhnenDB, SettingsOf(args), options);
-  const TFamilyBookResult result = RunOnTerminal(pages, args);
+  bool declined = false;
+  const TFamilyBookResult result = RunOnTerminal(pages, args, declined);
   std::cout << result.persons << " Personen, " << result.families << " Familien, " << result.pages << " Seiten.\n";
   PrintEnd(args, result);
-  return 0;
+  return declined ? 1 : 0;
 }

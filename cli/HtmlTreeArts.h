@@ -23,6 +23,7 @@ struct THtmlCommandArgs {
   bool charsetGiven = false;  // --zeichensatz; else the project's choice
   bool replace = false;       // --ersetzen
   std::string placeFilter;    // --ort (family book)
+  int copyPhotos = -1;        // --fotos-kopieren ja (1) or nein (0); -1: the project's choice
 };
 
 int SheetArt(const THtmlCommandArgs& args);

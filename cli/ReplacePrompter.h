@@ -17,11 +17,17 @@ class TReplacePrompter : public IPrompter {
   TReplacePrompter& operator=(const TReplacePrompter&) = delete;
 
   PromptAnswer Ask(PromptKind, const std::string& text, PromptButtons) override {
-    if (!replace_) std::cerr << text << '\n';
-    return replace_ ? PromptAnswer::Yes : PromptAnswer::No;
+    if (replace_) return PromptAnswer::Yes;
+    // The answer on a line of its own, so a terminal shows a whole line.
+    std::cerr << text << "\nNein\n" << std::flush;
+    declined_ = true;
+    return PromptAnswer::No;
   }
+  // Whether some question was answered no: the command did not do all it was asked.
+  bool Declined() const { return declined_; }
 
  private:
   bool replace_;
+  bool declined_ = false;
   IPrompter& before_;
 };

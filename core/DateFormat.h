@@ -18,6 +18,10 @@ enum TDateQualifier : int {
   dqSortOnly = 5,  // the date serves for sorting only and is never shown
 };
 
+// A death or burial known to have happened whose date is not: the
+// qualifier stands in the field without a date ("1 DEAT Y" in GEDCOM).
+inline constexpr int kQualifierWithoutDate = dqSortOnly;
+
 // The six entries of the qualifier drop-down; the index is the code.
 const std::vector<std::string>& QualifierEntries();
 

@@ -219,8 +219,9 @@ void TRun::WriteSheets(IRunProgress& progress) {
     if (s_.fotosZeigen)
       for (const auto& m : p.mediae()) media.push_back(m.get());
     THtmlPage page;
-    WritePageHead(page, SheetTitle(s_, p));
-    WritePersonSheet(page, p, media, ctx);
+    const bool withheld = living_.Hidden(id);
+    WritePageHead(page, SheetTitle(s_, p, withheld));
+    WritePersonSheet(page, p, media, ctx, {}, withheld);
     Save(page, kSheetPrefix + std::to_string(id) + "." + o_.extension);
     if (pages_ % 64 == 0) progress.LetEventsRun();
   }
@@ -399,7 +400,7 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   const std::string dir = IncludeTrailingSeparator(dirArg);
   const std::string ext = o_.extension;
   auto own = [this, ext](const std::string& name) {
-    return name == ProbandIndex() || IsNumberedPage(name, "vorfahren", ext) || IsSheetGeneratorFile(name, ext);
+    return IsPagePart(name, ProbandIndex()) || IsNumberedPage(name, "vorfahren", ext) || IsSheetGeneratorFile(name, ext);
   };
   THtmlOutputRun output(dir, kAncestorListGenerator, settings_.charset);
   if (!output.Prepare(own, prompter)) {

@@ -238,20 +238,8 @@ int TBookRun::WriteBook() {
     const int first = (part - 1) * perPage + 1;
     return std::to_string(first) + " bis " + std::to_string(std::min(families_, first + perPage - 1));
   };
-  if (split) {
-    THtmlPage index;
-    WritePageHead(index, "Ortsfamilienbuch " + title_);
-    index << "<h1 class=\"center\">Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
-    NavigationLinks(index, StartPageFile(o_.extension));
-    index << "<p class=\"center\">" << families_ << " Familien</p>\n";
-    index.Line("<ul class=\"indexlinks\">");
-    for (int part = 1; part <= parts; ++part)
-      index << "<li><a href=\"" << UrlPath(c.BookFile((part - 1) * perPage + 1)) << "\">Familien " << range(part)
-            << "</a></li>\n";
-    index.Line("</ul>");
-    NavigationLinks(index, StartPageFile(o_.extension));
-    Save(index, names_.BookPage());
-  }
+  // The first and the last surname of each page, for the overview.
+  std::vector<std::pair<std::string, std::string>> surnames(static_cast<std::size_t>(parts));
   // Links to the index and to the neighbouring pages of the book.
   auto partLinks = [&](THtmlPage& page, int part) {
     if (!split) return;
@@ -295,6 +283,11 @@ int TBookRun::WriteBook() {
       if (file) close();
       open(n);
     }
+    if (split && !p.Nachname.empty() && part >= 1 && part <= parts) {
+      auto& [first, last] = surnames[static_cast<std::size_t>(part - 1)];
+      if (first.empty()) first = p.Nachname;
+      last = p.Nachname;
+    }
     writer.Write(page, p, i, r, n++);
     if (page.Text().size() > (1u << 20)) file->Append(page);
   };
@@ -309,6 +302,25 @@ int TBookRun::WriteBook() {
   }
   if (!file) open(1);
   close();
+  if (split) {
+    THtmlPage index;
+    WritePageHead(index, "Ortsfamilienbuch " + title_);
+    index << "<h1 class=\"center\">Ortsfamilienbuch " << HtmlText(title_) << "</h1>\n";
+    NavigationLinks(index, StartPageFile(o_.extension));
+    index << "<p class=\"center\">" << families_ << " Familien</p>\n";
+    index.Line("<ul class=\"indexlinks\">");
+    for (int part = 1; part <= parts; ++part) {
+      index << "<li><a href=\"" << UrlPath(c.BookFile((part - 1) * perPage + 1)) << "\">Familien " << range(part)
+            << "</a>";
+      const auto& [first, last] = surnames[static_cast<std::size_t>(part - 1)];
+      if (!first.empty())
+        index << ": " << HtmlSpan("nachname", HtmlText(first == last ? first : first + " – " + last));
+      index << "</li>\n";
+    }
+    index.Line("</ul>");
+    NavigationLinks(index, StartPageFile(o_.extension));
+    Save(index, names_.BookPage());
+  }
   return n - 1;
 }
 
@@ -322,11 +334,30 @@ void TBookRun::WriteKeyPage(const TKeyIndex& keys, THtmlSheetPage list, const st
   top << "<div class=\"center\">" << static_cast<int>(index.size()) << count << "</div>\n";
   NavigationLinks(top, StartPageFile(o_.extension));
   NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
+  // A key of very many families goes on in pieces, one that opens a part
+  // under its heading with "(Fortsetzung)".
+  constexpr std::size_t kBatch = 256;
   for (const auto& [key, ids] : index) {
     const std::string anchor = AnchorName(key);
-    paged.Unit("<h3 id=\"" + anchor + "\">" + HtmlText(key) + "</h3>\n<p class=\"personen\">" +
-                   writer.FamilyLinks(NumbersOf(ids)) + "</p>\n",
-               {anchor});
+    const std::string continued = "<h3>" + HtmlText(key + " (Fortsetzung)") + "</h3>\n";
+    const std::vector<int> numbers = NumbersOf(ids);
+    std::string unit = "<h3 id=\"" + anchor + "\">" + HtmlText(key) + "</h3>\n<p class=\"personen\">";
+    bool first = true;
+    for (std::size_t from = 0; from < numbers.size() || first;) {
+      const std::size_t to = std::min(numbers.size(), from + kBatch);
+      unit += writer.FamilyLinks(std::vector<int>(numbers.begin() + static_cast<std::ptrdiff_t>(from),
+                                                  numbers.begin() + static_cast<std::ptrdiff_t>(to)));
+      from = to;
+      if (from < numbers.size() && unit.size() < paged.PieceBytes()) {
+        unit += ", ";
+        continue;
+      }
+      unit += "</p>\n";
+      paged.Unit(std::move(unit), first ? std::vector<std::string>{anchor} : std::vector<std::string>{},
+                 first ? std::string() : continued);
+      first = false;
+      unit = "<p class=\"personen\">";
+    }
   }
   indexPages_ += paged.Save(dir_, heading + title_, s_.footer);
 }
@@ -451,7 +482,7 @@ TFamilyBookResult TFamilyBookPages::Run(const std::string& dirArg, IPrompter& pr
   const std::string dir = IncludeTrailingSeparator(dirArg);
   const std::string ext = o_.extension;
   auto own = [this, ext](const std::string& name) {
-    return name == BookPage() || IsNumberedPage(name, "ofb", ext) || IsSheetGeneratorFile(name, ext);
+    return IsPagePart(name, BookPage()) || IsNumberedPage(name, "ofb", ext) || IsSheetGeneratorFile(name, ext);
   };
   THtmlOutputRun output(dir, kFamilyBookGenerator, settings_.charset);
   if (!output.Prepare(own, prompter)) {

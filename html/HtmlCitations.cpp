@@ -66,9 +66,11 @@ std::string SourcePageFile(int id, const std::string& extension) {
   return kSourcePagePrefix + std::to_string(id) + "." + extension;
 }
 
-void WriteSourcePage(THtmlPage& page, const TSourceRecord& source, const std::vector<THtmlSourceCiter>& citers,
-                     const std::string& startPage) {
-  // Laid out as a person sheet: the title over a table of labelled rows.
+void WriteSourcePage(THtmlPagedPage& paged, const TSourceRecord& source,
+                     const std::vector<THtmlSourceCiter>& citers, const std::string& startPage) {
+  // Laid out as a person sheet: the title over a table of labelled rows;
+  // every part shows the details, the citers go on from part to part.
+  THtmlPage& page = paged.Top();
   page << "<h2 class=\"karteiblatttitle\">";
   page.Plain(source.title) << "</h2>\n";
   NavigationLinks(page, startPage);
@@ -102,18 +104,20 @@ void WriteSourcePage(THtmlPage& page, const TSourceRecord& source, const std::ve
   row("Signatur:", "signatur", source.callNumber);
   row("Text:", "quellentext", source.text);
   row("Notiz:", "notiz", source.note);
+  THtmlPage& bottom = paged.Bottom();
   if (!citers.empty()) {
     SpacerRow(page, 2);
     open("Zitiert bei:");
-    page << "<table class=\"verwandte\">";
+    paged.Container("<table class=\"verwandte\">", "</table>");
     for (const THtmlSourceCiter& c : citers) {
-      page << "<tr><td>" << c.ref << "</td><td>";
+      std::string unit = "<tr><td>" + c.ref + "</td><td>";
       std::string where;
       for (const std::string& w : c.where) where += (where.empty() ? "" : "; ") + w;
-      page.PlainSpan("feldname", where) << "</td></tr>";
+      unit += HtmlSpan("feldname", HtmlText(where)) + "</td></tr>";
+      paged.Unit(std::move(unit));
     }
-    page.Line("</table></td></tr>");
+    bottom.Line("</td></tr>");
   }
-  page.Line("</table>");
-  NavigationLinks(page, startPage);
+  bottom.Line("</table>");
+  NavigationLinks(bottom, startPage);
 }

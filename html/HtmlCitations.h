@@ -11,6 +11,7 @@
 
 #include "db/Citation.h"
 #include "html/HtmlPage.h"
+#include "html/PagedPage.h"
 #include "html/HtmlSettings.h"
 
 class TAhnenDB;
@@ -48,6 +49,7 @@ struct THtmlSourceCiter {
   std::string ref;
   std::vector<std::string> where;
 };
-// The body of a source's page between head and foot.
-void WriteSourcePage(THtmlPage& page, const TSourceRecord& source, const std::vector<THtmlSourceCiter>& citers,
-                     const std::string& startPage);
+// A source's page, split into parts when its citers are many: every part
+// shows the details, the citers go on.
+void WriteSourcePage(THtmlPagedPage& paged, const TSourceRecord& source,
+                     const std::vector<THtmlSourceCiter>& citers, const std::string& startPage);

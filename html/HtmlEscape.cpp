@@ -1,6 +1,9 @@
 #include "html/HtmlEscape.h"
 
 #include <array>
+#include <cstdio>
+
+#include "core/Utf8.h"
 
 namespace {
 
@@ -115,3 +118,24 @@ std::string UrlPath(std::string_view path) {
 }
 
 std::string AnchorName(std::string_view key) { return key.empty() ? std::string("_") : UrlPart(key); }
+
+std::string ScriptString(std::string_view text) {
+  std::string out = "\"";
+  auto unit = [&](unsigned u) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\u%04x", u & 0xFFFFu);
+    out += hex;
+  };
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t cp = utf8::Next(text, pos);
+    if (cp == '\\') out += "\\\\";
+    else if (cp >= 0x20 && cp < 0x7F && cp != '"' && cp != '<' && cp != '>' && cp != '&') out += static_cast<char>(cp);
+    else if (cp < 0x10000) unit(static_cast<unsigned>(cp));
+    else {
+      const char32_t v = cp - 0x10000;
+      unit(0xD800u + static_cast<unsigned>(v >> 10));
+      unit(0xDC00u + static_cast<unsigned>(v & 0x3FF));
+    }
+  }
+  return out + "\"";
+}

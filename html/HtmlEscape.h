@@ -29,3 +29,8 @@ void AppendUrlPath(std::string& out, std::string_view path);
 // to it (UrlPart), so both sides match byte for byte and are plain ASCII.
 // An empty key gets "_" so that an anchor never has an empty id.
 std::string AnchorName(std::string_view key);
+// A script string literal in double quotes, pure ASCII: quotes, backslash,
+// controls, < > & and every character beyond ASCII become \uXXXX escapes
+// (pairs beyond the basic plane), so a text can neither end the string nor
+// a script, whatever the file's character set.
+std::string ScriptString(std::string_view text);

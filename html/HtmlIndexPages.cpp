@@ -1,6 +1,7 @@
 #include "html/HtmlIndexPages.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/DateFormat.h"
 #include "core/TextCase.h"
@@ -41,13 +42,26 @@ void KeyInitials(THtmlPagedPage& paged, const THtmlIndex& index) {
   page.Line("</div>");
 }
 
-std::string PersonLines(const THtmlIndex::TInnerList& persons, const THtmlPersonLinks& links) {
-  std::string out;
+// The persons of one key as units: the first opens with head, each piece of
+// at most the page's piece size goes between open and close, and a piece
+// that opens a part carries continued before it.
+void KeyPieces(THtmlPagedPage& paged, const std::string& anchor, const std::string& head, const std::string& continued,
+               const std::string& open, const std::string& close, const THtmlIndex::TInnerList& persons,
+               const std::function<void(std::string&, const TPerson&)>& line) {
+  std::string unit = head + open;
+  bool first = true;
+  auto emit = [&] {
+    unit += close;
+    paged.Unit(std::move(unit), first ? std::vector<std::string>{anchor} : std::vector<std::string>{},
+               first ? std::string() : continued);
+    first = false;
+    unit = open;
+  };
   for (int j = 0; j < persons.Count(); ++j) {
-    out += links.PersonListRef(*persons.Person(j));
-    out += "<br>\n";
+    line(unit, *persons.Person(j));
+    if (unit.size() > paged.PieceBytes() && j + 1 < persons.Count()) emit();
   }
-  return out;
+  emit();
 }
 
 std::vector<std::string> Levels(const std::string& key, const std::string& sep) {
@@ -73,7 +87,7 @@ void WriteDirectoryPage(THtmlPagedPage& paged, const THtmlIndexPageText& text, c
     paged.Container("<div class=\"table-scroll\"><table class=\"verzeichnis\">\n", "</table></div>\n");
   // An initial's row is one unit; one of very many keys goes on in rows of
   // its own, so that no unit takes a part over its limit.
-  const std::size_t rowBytes = std::max<std::size_t>(paged.Limit() / 4, 1);
+  const std::size_t rowBytes = std::max<std::size_t>(paged.Budget() / 4, 1);
   std::string row, initialAnchor;
   auto flush = [&] {
     if (row.empty()) return;
@@ -119,9 +133,13 @@ void WriteKeyListPage(THtmlPagedPage& paged, const THtmlIndexPageText& text, con
   index.SortByInitial();
   for (int i = 0; i < index.Count(); ++i) {
     const std::string anchor = AnchorName(index.Key(i));
-    paged.Unit("<h3 class=\"listenitem\" id=\"" + anchor + "\">" + HtmlText(index.Key(i)) +
-                   "</h3>\n<div class=\"personen\">\n" + PersonLines(index.Persons(i), links) + "</div>\n",
-               {anchor});
+    KeyPieces(paged, anchor,
+              "<h3 class=\"listenitem\" id=\"" + anchor + "\">" + HtmlText(index.Key(i)) + "</h3>\n",
+              "<h3 class=\"listenitem\">" + HtmlText(index.Key(i) + " (Fortsetzung)") + "</h3>\n",
+              "<div class=\"personen\">\n", "</div>\n", index.Persons(i), [&](std::string& out, const TPerson& p) {
+                out += links.PersonListRef(p);
+                out += "<br>\n";
+              });
   }
   KeyInitials(paged, index);
   SeparatorLine(paged.Index());
@@ -158,14 +176,15 @@ void WriteSourceListPage(THtmlPagedPage& paged, const std::string& titel, THtmlI
                 "\"><h3 class=\"listenitem\">" + HtmlText(levels[j - 1]) + "</h3></td>";
     }
     unit += "</tr>\n";
-    const auto& persons = index.Persons(i);
     const std::string cell = "<tr><td colspan=\"" + std::to_string(width) + "\" class=\"verzeichnisEntry\">";
-    for (int j = 0; j < persons.Count(); ++j) {
-      unit += cell;
-      unit += links.PersonListRef(*persons.Person(j));
-      unit += "</td></tr>\n";
-    }
-    paged.Unit(std::move(unit), {anchor});
+    const std::string continued = "<tr><td class=\"listenitem\" colspan=\"" + std::to_string(width) +
+                                  "\"><h3 class=\"listenitem\">" + HtmlText(index.Key(i) + " (Fortsetzung)") +
+                                  "</h3></td></tr>\n";
+    KeyPieces(paged, anchor, unit, continued, "", "", index.Persons(i), [&](std::string& out, const TPerson& p) {
+      out += cell;
+      out += links.PersonListRef(p);
+      out += "</td></tr>\n";
+    });
     previous = levels;
   }
   KeyInitials(paged, index);

@@ -119,11 +119,19 @@ bool THtmlOutputRun::Prepare(const std::function<bool(const std::string&)>& isOw
   if (list.killed) {
     // The killed run's pages are in no list, and the one it was writing may
     // be cut short: each is rewritten or goes at the end of this run.
+    // The photo folder and its thumbnails are the generators' alone: a
+    // picture the killed run copied is its as much as a part it wrote.
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(dir_), ec)) {
       const std::string name = entry.path().filename().string();
       if (entry.is_regular_file(ec) && isOwnFile(name) && SafeListedName(name)) earlier_.insert(name);
     }
+    const std::string photos = std::string(kPhotoFolder) + "/";
+    for (const std::string& folder : {photos, photos + kThumbnailFolder + "/"})
+      for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(dir_ + folder), ec)) {
+        const std::string name = folder + entry.path().filename().string();
+        if (fs::is_regular_file(entry.symlink_status(ec)) && SafeListedName(name)) earlier_.insert(name);
+      }
   }
   WriteList(earlier_, true);
   prepared_ = true;
@@ -161,6 +169,13 @@ int THtmlOutputRun::Finish(bool complete) {
     const fs::path p = fs::path(dir_) / name;
     // Only files: a folder or link of the same name is the user's.
     if (fs::is_regular_file(fs::symlink_status(p, ec)) && fs::remove(p, ec)) ++removed;
+  }
+  if (complete) {
+    // A photo folder left empty goes too, the thumbnails' first.
+    std::error_code ec;
+    const fs::path photos = fs::path(dir_) / kPhotoFolder;
+    for (const fs::path& folder : {photos / kThumbnailFolder, photos})
+      if (fs::is_directory(fs::symlink_status(folder, ec)) && fs::is_empty(folder, ec)) fs::remove(folder, ec);
   }
   WriteList(listed, false);
   if (current == this) current = outer_;

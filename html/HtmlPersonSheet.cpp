@@ -124,8 +124,8 @@ void MediaRows(THtmlPage& page, const std::vector<const TMedia*>& media, const T
 
 }  // namespace
 
-std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p) {
-  return "Karteiblatt " + settings.titel + "<br>" + p.nameDatesPlace();
+std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p, bool withheld) {
+  return "Karteiblatt " + settings.titel + "<br>" + (withheld ? p.fullName() : p.nameDatesPlace());
 }
 
 namespace {
@@ -183,7 +183,7 @@ std::string AncestorTable(const TPerson& p, const THtmlSheetContext::TRelativeEn
 }  // namespace
 
 void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const TMedia*>& media,
-                      const THtmlSheetContext& ctx, const std::vector<THtmlCitation>& citations) {
+                      const THtmlSheetContext& ctx, const std::vector<THtmlCitation>& citations, bool withheld) {
   const THtmlSettings& s = ctx.settings;
   page << "<h2 class=\"karteiblatttitle\">";
   page.Plain(p.fullName()) << "</h2>\n";
@@ -311,5 +311,9 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
     rows.Wide("Quellen:", CitationList(citations, ctx.extension));
   }
   page.Line("</table>");
+  if (withheld) {
+    page << "<p class=\"zurueckgehalten\">";
+    page.Plain(kWithheldNote) << "</p>\n";
+  }
   NavigationLinks(page, ctx.startPage);
 }

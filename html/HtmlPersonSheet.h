@@ -45,10 +45,14 @@ struct THtmlSheetContext {
   mutable std::deque<TRelativeEntry> relatives = {};
 };
 
-// The title of the person's sheet page ("Karteiblatt TITLE<br>caption").
-std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p);
+// The title of the person's sheet page ("Karteiblatt TITLE<br>caption");
+// a person whose data are withheld is named without dates.
+std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p, bool withheld = false);
 // The sheet between head and foot. With citations (HtmlCitations.h) the
 // facts carry their numbers and a "Quellen" list ends the sheet; without,
-// a source field shows its text.
+// a source field shows its text. withheld: the sheet of a living person
+// cut to its name says so (kWithheldNote).
 void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const TMedia*>& media,
-                      const THtmlSheetContext& ctx, const std::vector<THtmlCitation>& citations = {});
+                      const THtmlSheetContext& ctx, const std::vector<THtmlCitation>& citations = {},
+                      bool withheld = false);
+inline constexpr const char* kWithheldNote = "Angaben zu lebenden Personen werden nicht veröffentlicht.";

@@ -46,7 +46,7 @@ THtmlSettings ReadHtmlSettings(const TConfiguration& config) {
   }
   s.attributes = AttributeSetOf(list);
   s.fotosZeigen = config.GetOptionBool(14, true);
-  s.fotosKopieren = config.GetOptionBool(15, false);
+  s.fotosKopieren = config.GetOptionBool(15, kFotosKopierenDefault);
   s.fotoHoehe = config.GetOptionInt(16, 150);
   s.alleMedia = config.GetOptionBool(17, true);
   s.fotoBreite = config.GetOptionInt(24, 150);

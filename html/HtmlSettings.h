@@ -10,6 +10,7 @@
 #include "db/LifeEvents.h"
 #include "html/HtmlFrame.h"
 #include "print/AttributeSet.h"
+#include "print/PrintSettingsPages.h"
 
 class IHtmlThumbnailer;
 class TConfiguration;
@@ -18,7 +19,7 @@ struct TDruckListOptions;
 struct THtmlSettings {
   TAttributeSet attributes;          // [DruckOFB] Attribut
   bool fotosZeigen = true;           // 14
-  bool fotosKopieren = false;        // 15
+  bool fotosKopieren = kFotosKopierenDefault;  // 15
   int fotoHoehe = 150;               // 16
   bool alleMedia = true;             // 17
   int fotoBreite = 150;              // 24

@@ -1,6 +1,7 @@
 #include "html/HtmlSheetGenerator.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "html/HtmlIndexPages.h"
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlPersonSheet.h"
+#include "html/HtmlSearchPage.h"
 #include "html/HtmlStartPage.h"
 #include "html/HtmlOutputRun.h"
 #include "html/OutputDirectory.h"
@@ -158,6 +160,29 @@ class TSheetRun {
     ++pages_;
   }
 
+  // The search page over the persons with sheets: a withheld person by
+  // name only, one shown as "Lebende Person" not at all.
+  void WriteSearch() {
+    std::vector<THtmlSearchEntry> entries;
+    entries.reserve(ix_.allPersons.size());
+    auto year = [](const std::string& date) { return date.size() >= 4 ? std::atoi(date.substr(0, 4).c_str()) : 0; };
+    for (const auto& [key, p] : ix_.allPersons) {
+      const bool hidden = living_.Hidden(p->Id);
+      if (hidden && living_.NameAsLiving()) continue;
+      THtmlSearchEntry& e = entries.emplace_back();
+      e.shown = p->Nachname.empty() ? p->Vorname : p->Nachname + ", " + p->Vorname;
+      e.names = p->Vorname + " " + p->Nachname + " " + p->Famname;
+      if (!hidden) {
+        e.born = year(p->birthOrBaptismDate());
+        e.died = year(p->deathOrBurialDate());
+        const std::string span = p->lifeSpanText();
+        if (!span.empty()) e.shown += " " + span;
+      }
+      e.file = kSheetPrefix + std::to_string(p->Id) + "." + o_.extension;
+    }
+    pages_ += WriteSearchFiles(dir_, entries, s_.titel, s_.footer, o_.extension, startPage_);
+  }
+
   int Persons() const { return static_cast<int>(ix_.allPersons.size()); }
   int Pages() const { return pages_; }
   int Pictures() const { return pictures_; }
@@ -246,8 +271,9 @@ class TSheetRun {
       living_.Redact(p);
       const auto it = media_.find(p.Id);
       page.Clear();
-      WritePageHead(page, SheetTitle(s_, p));
-      WritePersonSheet(page, p, it == media_.end() ? none : it->second, ctx, citations);
+      const bool withheld = living_.Hidden(p.Id);
+      WritePageHead(page, SheetTitle(s_, p, withheld));
+      WritePersonSheet(page, p, it == media_.end() ? none : it->second, ctx, citations, withheld);
       WritePageFoot(page, s_.footer);
       page.Save(dir_ + kSheetPrefix + std::to_string(p.Id) + "." + o_.extension);
       ++pages_;
@@ -284,16 +310,12 @@ class TSheetRun {
 
   // One page for each source a sheet cites.
   bool WriteSourcePages() {
-    THtmlPage page;
     for (const auto& [id, citers] : citers_) {
       const std::optional<TSourceRecord> source = GetSource(db_, id);
       if (!source) continue;
-      page.Clear();
-      WritePageHead(page, "Quelle " + source->title);
+      THtmlPagedPage page(SourcePageFile(id, o_.extension), o_.pageBytes);
       WriteSourcePage(page, *source, citers, startPage_);
-      WritePageFoot(page, s_.footer);
-      page.Save(dir_ + SourcePageFile(id, o_.extension));
-      ++pages_;
+      pages_ += page.Save(dir_, "Quelle " + source->title, s_.footer);
       if (progress_.StopWanted()) return false;
     }
     return true;
@@ -353,7 +375,9 @@ THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& pro
     result.status = THtmlSheetResult::Declined;
     return result;
   }
-  output.SetMenu(HtmlMenu(options_.pages, ext));
+  THtmlOutputRun::TMenu menu = HtmlMenu(options_.pages, ext);
+  if (options_.pages[hpSheets]) menu.emplace_back("Suche", SearchPageFile(ext));
+  output.SetMenu(std::move(menu));
   WriteStyleSheet(IncludeTrailingSeparator(dir), options_.style, prompter);
   TSheetRun run(db_, settings_, options_, dir, progress);
   result.startPage = IncludeTrailingSeparator(dir) + StartPageFile(ext);
@@ -365,6 +389,7 @@ THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& pro
         const auto kind = static_cast<THtmlSheetPage>(k);
         if (options_.pages[k] && TSheetRun::IsList(kind) == lists) finished = run.WritePage(kind);
       }
+    if (finished && options_.pages[hpSheets]) run.WriteSearch();
   }
   progress.Status("");
   result.status = finished ? THtmlSheetResult::Written : THtmlSheetResult::Cancelled;

@@ -44,3 +44,5 @@ std::string PersonOrderIndex(const std::string& choice);
 std::string DefaultWebDir(const std::string& dbPath);
 // The information shown after a run.
 inline constexpr const char* kHtmlFilesWritten = "Dateien wurden erstellt.";
+// The information after a run the user declined.
+inline constexpr const char* kNothingWritten = "Es wurden keine Dateien geschrieben.";

@@ -1,7 +1,9 @@
 #include "html/HtmlSheetOptions.h"
 
 #include "html/HtmlCitations.h"
+#include "html/HtmlSearchPage.h"
 #include "html/OutputDirectory.h"
+#include "html/PagedPage.h"
 
 namespace {
 const char* kFiles[kSheetPageCount] = {"vornamen",
@@ -31,10 +33,15 @@ std::string StartPageFile(const std::string& extension) { return "index." + exte
 
 bool IsSheetGeneratorFile(const std::string& name, const std::string& extension) {
   if (name == StartPageFile(extension) || IsNumberedPage(name, kSheetPrefix, extension) ||
-      IsNumberedPage(name, kSourcePagePrefix, extension))
+      IsNumberedPage(name, kSourcePagePrefix, extension) || IsSearchFile(name, extension))
     return true;
+  // A further part of a source's page: "quelle12-2.html".
+  if (const std::size_t dash = name.rfind('-'); dash != std::string::npos) {
+    const std::string first = name.substr(0, dash) + "." + extension;
+    if (IsNumberedPage(first, kSourcePagePrefix, extension) && IsPagePart(name, first)) return true;
+  }
   for (int p = 0; p < hpSheets; ++p)
-    if (name == SheetPageFile(static_cast<THtmlSheetPage>(p), extension)) return true;
+    if (IsPagePart(name, SheetPageFile(static_cast<THtmlSheetPage>(p), extension))) return true;
   return false;
 }
 

@@ -59,7 +59,8 @@ struct THtmlSheetOptions {
 std::string SheetPageFile(THtmlSheetPage page, const std::string& extension);
 inline constexpr const char* kSheetPrefix = "karteiblatt";
 std::string StartPageFile(const std::string& extension);
-// True for every file the person sheet generator writes, the source pages too.
+// True for every page the person sheet generator writes, every part of a
+// page split into parts and the source pages too.
 bool IsSheetGeneratorFile(const std::string& name, const std::string& extension);
 // The menu of every page: the start page, then the first written page of
 // each of family names, places and dates (a directory before its list),

@@ -8,6 +8,7 @@
 
 #include "core/Clock.h"
 #include "core/Sex.h"
+#include "core/TextHelpers.h"
 #include "db/AhnenDB.h"
 #include "db/Person.h"
 #include "db/PersonLifeDates.h"
@@ -26,9 +27,19 @@ int YearOf(const std::string& date) {
 }
 
 bool DeathRecorded(const TPerson& p) {
-  if (p.Tod != kNoDate || p.Bestattung != kNoDate) return true;
+  if (p.Tod != kNoDate || p.Bestattung != kNoDate || p.TodZusatz != 0 || p.BestattungZusatz != 0) return true;
   const auto* d = dynamic_cast<const TPersonDetail*>(&p);
   return d && (!d->TodOrt.empty() || !d->BestattungOrt.empty() || !d->Todesursache.empty());
+}
+
+bool ContactRecorded(const TPerson& p) {
+  const auto* d = dynamic_cast<const TPersonDetail*>(&p);
+  if (!d) return false;
+  if (!TrimBlanksAndControls(d->Strasse).empty() || !TrimBlanksAndControls(d->Telefon).empty()) return true;
+  if (!d->diverseLoaded()) return false;
+  for (const auto& e : const_cast<TPersonDetail*>(d)->diverse())
+    if (IsEmailEntry(e->Title, e->Text)) return true;
+  return false;
 }
 
 TLivingBirth BirthOf(const std::string& birth, const std::string& baptism, const std::string& today) {
@@ -45,11 +56,13 @@ bool LessThanYearsBack(TLivingBirth b, int todayYear, int years) {
   return b.year > since || (b.year == since && b.laterInYear);
 }
 
-// The rule on the dates alone; a relative without a year tells nothing.
-bool LivingByDates(bool deathRecorded, TLivingBirth own, std::span<const TLivingBirth> parentBirths,
-                   std::span<const TLivingBirth> childBirths, int todayYear) {
+// The rule on what is known of one person; a relative without a year tells
+// nothing.
+bool Living(const TLivingOptions& rule, bool deathRecorded, bool contact, TLivingBirth own,
+            std::span<const TLivingBirth> parentBirths, std::span<const TLivingBirth> childBirths, int todayYear) {
   if (deathRecorded) return false;
-  if (own.year > 0) return LessThanYearsBack(own, todayYear, kLivingOwnBirthYears);
+  if (contact) return true;
+  if (own.year > 0) return LessThanYearsBack(own, todayYear, rule.years);
   bool judged = false;
   auto recent = [&](std::span<const TLivingBirth> births, int years) {
     for (const TLivingBirth birth : births) {
@@ -59,22 +72,23 @@ bool LivingByDates(bool deathRecorded, TLivingBirth own, std::span<const TLiving
     }
     return false;
   };
-  if (recent(childBirths, kLivingChildBirthYears)) return true;
-  if (recent(parentBirths, kLivingParentBirthYears)) return true;
+  if (recent(childBirths, rule.years - kLivingYoungestParentAge)) return true;
+  if (recent(parentBirths, rule.years + rule.generationYears)) return true;
   return !judged;
 }
 
 }  // namespace
 
 bool CountsAsLiving(const TPerson& p, const std::vector<const TPerson*>& parents,
-                    const std::vector<const TPerson*>& children, const std::string& today) {
+                    const std::vector<const TPerson*>& children, const std::string& today,
+                    const TLivingOptions& rule) {
   auto births = [&](const std::vector<const TPerson*>& relatives) {
     std::vector<TLivingBirth> b;
     for (const TPerson* r : relatives) b.push_back(r ? BirthOf(r->Geburt, r->Taufe, today) : TLivingBirth{});
     return b;
   };
-  return LivingByDates(DeathRecorded(p), BirthOf(p.Geburt, p.Taufe, today), births(parents), births(children),
-                       YearOf(today));
+  return Living(rule, DeathRecorded(p), ContactRecorded(p), BirthOf(p.Geburt, p.Taufe, today), births(parents),
+                births(children), YearOf(today));
 }
 
 std::string TodayDateString() {
@@ -86,7 +100,10 @@ std::string TodayDateString() {
   return text;
 }
 
-std::string LivingHiddenReport(int count) { return "Lebende Personen nur mit Namen: " + std::to_string(count); }
+std::string LivingHiddenReport(int count, bool nameAsLiving) {
+  return std::string(nameAsLiving ? "Lebende Personen ohne Namen und Daten: " : "Lebende Personen nur mit Namen: ") +
+         std::to_string(count);
+}
 
 TLivingPersons::TLivingPersons(TAhnenDB& db, TLivingOptions options)
     : db_(db), options_(options), today_(TodayDateString()), todayYear_(YearOf(today_)) {}
@@ -147,6 +164,7 @@ void TLivingPersons::Load(const std::vector<TPersonLifeDates>& rows) {
     row.mother = r.mother;
     row.sex = static_cast<std::int8_t>(r.sex);
     row.dead = r.death != kNoDate || r.burial != kNoDate || r.deathDetails;
+    row.contact = r.contact;
     row.birth = BirthOf(r.birth, r.baptism, today_);
   }
   // The children of each person as the database's child lists find them: by
@@ -188,7 +206,7 @@ bool TLivingPersons::Judge(int id) {
   };
   if (p.sex != sexFemale) add(fatherFirst_, fatherChildren_);
   if (p.sex != sexMale) add(motherFirst_, motherChildren_);
-  return LivingByDates(p.dead, p.birth, parents, children, todayYear_);
+  return Living(options_, p.dead, p.contact, p.birth, parents, children, todayYear_);
 }
 
 bool TLivingPersons::Hidden(int id) {

@@ -1,10 +1,13 @@
 // Who counts as living on the published pages. A person with a death or
-// burial recorded is dead; else the own birth or baptism decides (less than
-// 100 years back: living); without one, the relatives' births decide: a
-// child born less than 80 years back or a parent born less than 120 years
-// back makes the person living, older ones only make it dead. A person about
-// whom nothing is known counts as living: publishing too little is the safe
-// mistake.
+// burial recorded (a date, a place, a cause, or a qualifier alone) is dead;
+// else one with a street, telephone or e-mail is living; else the own birth
+// or baptism decides (less than the living years, 110 by default, back:
+// living; birth records open after that long); without one, the relatives'
+// births decide, with a generation's margin: a parent born less than the
+// living years plus a generation (45) back, or a child born less than the
+// living years less the youngest parent's age (15) back, makes the person
+// living; older ones only make it dead. A person about whom nothing is known
+// counts as living: publishing too little is the safe mistake.
 #pragma once
 
 #include <cstdint>
@@ -20,23 +23,29 @@ class TPerson;
 class TPersonDetail;
 class TPartner;
 
+inline constexpr int kLivingYears = 110;
+inline constexpr int kLivingGenerationYears = 45;
+// A parent is at least this much older than its child.
+inline constexpr int kLivingYoungestParentAge = 15;
+
 // The choices every generator window offers about living persons.
 struct TLivingOptions {
   bool showLiving = false;    // "Lebende Personen vollständig zeigen"
   bool nameAsLiving = false;  // "Lebende Person" in place of the name
+  int years = kLivingYears;                      // "Lebend bis Jahre nach der Geburt"
+  int generationYears = kLivingGenerationYears;  // "Jahre einer Generation"
 };
 // The name shown in place of a living person's with nameAsLiving.
 inline constexpr const char* kLivingPersonName = "Lebende Person";
-// The line a run ends with.
-std::string LivingHiddenReport(int count);
+// The line a run ends with: "Lebende Personen nur mit Namen: N", or, when
+// they stood as "Lebende Person", "Lebende Personen ohne Namen und Daten: N".
+std::string LivingHiddenReport(int count, bool nameAsLiving = false);
 
-inline constexpr int kLivingOwnBirthYears = 100;
-inline constexpr int kLivingChildBirthYears = 80;
-inline constexpr int kLivingParentBirthYears = 120;
-
-// today is "yyyy.mm.dd"; the relatives may be empty.
+// today is "yyyy.mm.dd"; the relatives may be empty. A person's e-mail is
+// seen in its free-form entries when they are loaded.
 bool CountsAsLiving(const TPerson& p, const std::vector<const TPerson*>& parents,
-                    const std::vector<const TPerson*>& children, const std::string& today);
+                    const std::vector<const TPerson*>& children, const std::string& today,
+                    const TLivingOptions& rule = {});
 // Today's date from the program's clock, as a date string.
 std::string TodayDateString();
 
@@ -76,7 +85,8 @@ class TLivingPersons {
   struct TLifeRow {
     int father = 0, mother = 0;
     TLivingBirth birth;
-    bool dead = false;   // a death or burial recorded
+    bool dead = false;     // a death or burial recorded
+    bool contact = false;  // a street, telephone or e-mail
     bool known = false;  // a stored person has the id
     std::int8_t sex = sexMale;
   };

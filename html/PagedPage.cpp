@@ -12,11 +12,12 @@ void THtmlPagedPage::Container(std::string open, std::string close) {
   close_ = std::move(close);
 }
 
-void THtmlPagedPage::Unit(std::string markup, const std::vector<std::string>& ids) {
+void THtmlPagedPage::Unit(std::string markup, const std::vector<std::string>& ids, const std::string& continued) {
   const bool full = unitLimit_ > 0 && units_.size() - starts_.back() >= unitLimit_;
-  if (partBytes_ > 0 && (partBytes_ + markup.size() > limit_ || full)) {
+  if (partBytes_ > 0 && (partBytes_ + markup.size() > Budget() || full)) {
     starts_.push_back(units_.size());
     partBytes_ = 0;
+    if (!continued.empty()) markup.insert(0, continued);
   }
   partBytes_ += markup.size();
   for (const std::string& id : ids) partOf_.emplace(id, Parts());
@@ -29,6 +30,19 @@ std::string THtmlPagedPage::PartFile(int part) const {
   const std::string base = dot == std::string::npos ? fileName_ : fileName_.substr(0, dot);
   const std::string ext = dot == std::string::npos ? std::string() : fileName_.substr(dot);
   return base + "-" + std::to_string(part) + ext;
+}
+
+bool IsPagePart(const std::string& name, const std::string& firstPart) {
+  if (name == firstPart) return true;
+  const std::size_t dot = firstPart.rfind('.');
+  const std::string base = (dot == std::string::npos ? firstPart : firstPart.substr(0, dot)) + "-";
+  const std::string ext = dot == std::string::npos ? std::string() : firstPart.substr(dot);
+  if (name.size() <= base.size() + ext.size() || name.compare(0, base.size(), base) != 0 ||
+      name.compare(name.size() - ext.size(), ext.size(), ext) != 0)
+    return false;
+  for (std::size_t i = base.size(); i < name.size() - ext.size(); ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  return true;
 }
 
 std::string THtmlPagedPage::FileOf(const std::string& id) const {

@@ -4,11 +4,15 @@
 // carries the page's top and foot and links to the previous and the next
 // part and to each part by number; the first part alone carries the index
 // (initials, decades), whose links lead to the part holding their anchor.
-// Units (a key with its persons, a table row) are never cut; a part ends
-// before the unit that would take it over the limit, or after the number
-// of units a part may hold (the album's rows of pictures).
+// Units (a piece of a key's persons, a table row) are never cut; a part
+// ends before the unit that would take its units over the budget (the limit
+// less an eighth kept for the top, the index and the links), or after the
+// number of units a part may hold (the album's rows of pictures). A key of
+// many persons comes as several pieces: one that opens a part carries its
+// continued heading ("Kirchenbuch Basel (Fortsetzung)").
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -17,8 +21,12 @@
 #include "html/HtmlFrame.h"
 #include "html/HtmlPage.h"
 
-// The bytes of markup a part holds at most (a single larger unit excepted).
-inline constexpr std::size_t kPagePartBytes = 1u << 20;
+// True for the first part's name itself and for every further part's
+// ("personenlisteNachOrt-7.html" of "personenlisteNachOrt.html").
+bool IsPagePart(const std::string& name, const std::string& firstPart);
+
+// The bytes a part's file holds at most (a single larger unit excepted): 1 MB.
+inline constexpr std::size_t kPagePartBytes = 1000000;
 
 class THtmlPagedPage {
  public:
@@ -34,7 +42,11 @@ class THtmlPagedPage {
   void Container(std::string open, std::string close);
 
   // A unit of markup that defines the ids given (anchors other pages link to).
-  void Unit(std::string markup, const std::vector<std::string>& ids = {});
+  // continued: markup written before it when it opens a part (the heading of
+  // the key it goes on with).
+  void Unit(std::string markup, const std::vector<std::string>& ids = {}, const std::string& continued = {});
+  // The bytes a piece of a long key should keep below, so that parts fill.
+  std::size_t PieceBytes() const { return std::max<std::size_t>(Budget() / 8, 1); }
   // The first part's index, written after the top; build it after the
   // units, with links from Target.
   THtmlPage& Index() { return index_; }
@@ -44,6 +56,8 @@ class THtmlPagedPage {
   std::string FileOf(const std::string& id) const;
   int Parts() const { return static_cast<int>(starts_.size()); }
   std::size_t Limit() const { return limit_; }
+  // The bytes of units a part holds at most.
+  std::size_t Budget() const { return limit_ - limit_ / 8; }
   std::string PartFile(int part) const;  // from 1
 
   // Writes every part into dir (ending in '/'), each with the head for

@@ -45,7 +45,7 @@ TPrintSettings ReadPrintSettings(const TConfiguration& config) {
   s.startNummer = c.GetOption(10, "");
   THtmlPrintOptions& h = s.html;
   h.fotosZeigen = c.GetOptionBool(14, true);
-  h.fotosKopieren = c.GetOptionBool(15, false);
+  h.fotosKopieren = c.GetOptionBool(15, kFotosKopierenDefault);
   h.fotoHoehe = c.GetOptionInt(16, 150);
   h.alleMedia = c.GetOptionBool(17, true);
   h.fotoBreite = c.GetOptionInt(24, 150);

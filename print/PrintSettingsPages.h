@@ -24,10 +24,14 @@ enum TPrintPage {
   kPrintPageCount
 };
 
+// Published pages carry copies of their pictures unless the user says
+// otherwise, so the folder stands alone once uploaded.
+inline constexpr bool kFotosKopierenDefault = true;
+
 // Numbered options 14, 15, 16, 17, 24, 25, 26 of the HTML output.
 struct THtmlPrintOptions {
   bool fotosZeigen = true;        // 14
-  bool fotosKopieren = false;     // 15
+  bool fotosKopieren = kFotosKopierenDefault;  // 15
   int fotoHoehe = 150;            // 16
   bool alleMedia = true;          // 17
   int fotoBreite = 150;           // 24

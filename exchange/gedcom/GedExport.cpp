@@ -5,6 +5,7 @@
 
 #include "core/ByteScan.h"
 #include "core/Clock.h"
+#include "core/DateFormat.h"
 #include "core/Dates.h"
 #include "core/Sex.h"
 #include "core/TextCase.h"
@@ -223,7 +224,12 @@ const std::string* TGedExportRun::DateText(const char* eventTag, std::vector<TFa
 void TGedExportRun::Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
                           TFieldCitations& source, const std::string* cause, const std::string* dateText) {
   const bool hasCause = cause && !cause->empty();
-  if (!DateGiven(date) && !dateText && place.empty() && source.Empty() && !hasCause) return;
+  if (!DateGiven(date) && !dateText && place.empty() && source.Empty() && !hasCause) {
+    // A death or burial with a qualifier and nothing else happened, undated.
+    const std::string_view t(tag);
+    if (qualifier != dqExact && (t == "DEAT" || t == "BURI")) Line(1, tag, "Y");
+    return;
+  }
   Text(1, tag, {});
   // A date kept as the file wrote it goes back as it came: its calendar
   // escapes ("@#DJULIAN@") are syntax, not text whose at signs are doubled.

@@ -1,5 +1,6 @@
 #include "exchange/gedcom/GedPersonFacts.h"
 
+#include "core/DateFormat.h"
 #include "core/Errors.h"
 #include "core/TextHelpers.h"
 #include "db/Citations.h"
@@ -168,6 +169,12 @@ void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TLifeEvent event) {
       d.texts.Replace(p.Todesursache, r.cause.text);
     }
     first = r.dated || r.place.line || !r.citations.empty() || r.cause.line;
+    if (!first && (event == TLifeEvent::Tod || event == TLifeEvent::Bestattung)) {
+      // "1 DEAT Y", a bare "1 BURI": the person died, no more is known; a
+      // qualifier without a date keeps that in the fields.
+      p.*f.event.qualifier = kQualifierWithoutDate;
+      first = true;
+    }
     return;
   }
   // A further one of its kind: an entry with its date, place, cause and citations.

@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
 
 #include "core/Configuration.h"
 #include "core/RunProgress.h"
 #include "db/PersonSelection.h"
+#include "db/Sqlite.h"
 #include "html/FamilyBookPages.h"
 #include "html/HtmlSettings.h"
 #include "tests/html/HtmlFamilyFixture.h"
 #include "tests/html/PageCheck.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -230,6 +234,22 @@ TEST_F(FamilyBookPagesTest, SplitBookKeepsEveryCrossReferenceOnTheRightPage) {
         << n << " in " << part;
   }
   EXPECT_FALSE(std::filesystem::exists(Out() + "ofb" + std::to_string(parts + 1) + ".html"));
+  // Each range names the surnames its page holds, the first and the last.
+  const std::regex headRe("class=\"famkopf\"><span class=\"nachname\">([^<]+)</span>");
+  for (int k = 1; k <= parts; ++k) {
+    const std::string text = PageText(Out(), "ofb" + std::to_string(k) + ".html");
+    std::vector<std::string> heads;
+    for (std::sregex_iterator it(text.begin(), text.end(), headRe), end; it != end; ++it) heads.push_back((*it)[1]);
+    ASSERT_FALSE(heads.empty()) << k;
+    const std::string names = heads.front() == heads.back() ? heads.front() : heads.front() + " – " + heads.back();
+    const int first = (k - 1) * 3 + 1;
+    EXPECT_NE(overview.find("\">Familien " + std::to_string(first) + " bis " +
+                            std::to_string(std::min(families, first + 2)) + "</a>: <span class=\"nachname\">" +
+                            names + "</span></li>"),
+              std::string::npos)
+        << k << " " << names << "\n"
+        << overview;
+  }
   // The middle part links both neighbours.
   const std::string second = PageText(Out(), "ofb2.html");
   EXPECT_NE(second.find("<a href=\"ofb1.html\" rel=\"prev\">"), std::string::npos);
@@ -250,6 +270,45 @@ TEST_F(FamilyBookPagesTest, SplitBookKeepsEveryCrossReferenceOnTheRightPage) {
   const std::vector<std::string> names = PageNames(Out());
   for (const char* part : {"personenlisteNachOrt-2.html", "personenlisteNachGeburt-2.html"})
     EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part << ::testing::PrintToString(names);
+  EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+  EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
+}
+
+// A place of more families than a part holds goes on in the next part
+// under its heading with "(Fortsetzung)"; every family is listed once.
+TEST_F(FamilyBookPagesTest, APlaceOfManyFamiliesGoesOnInTheNextPart) {
+  constexpr int kMany = 700;
+  {
+    TTransaction tx(db().Connection());
+    for (int n = 1; n <= kMany; ++n) PersonWith("Vielkind" + std::to_string(n), "Vielmann", 0, 0, 0, "1800.00.00", "Vielort");
+    tx.Commit();
+  }
+  TFamilyBookOptions o;
+  o.pageBytes = 20000;
+  ASSERT_EQ(Run(o).status, TFamilyBookResult::Written);
+  // The parts in their order.
+  std::string parts;
+  int continued = 0;
+  for (int part = 1;; ++part) {
+    const std::string name =
+        part == 1 ? "personenlisteNachOrt.html" : "personenlisteNachOrt-" + std::to_string(part) + ".html";
+    if (!fs::exists(Out() + name)) break;
+    const std::string text = PageText(Out(), name);
+    continued += text.find("<h3>Vielort (Fortsetzung)</h3>") != std::string::npos;
+    EXPECT_LT(fs::file_size(Out() + name), o.pageBytes) << name;
+    parts += text;
+  }
+  EXPECT_GE(continued, 2) << "the place fills three parts at least";
+  // Each family's link once: the first and the last of the place's.
+  const std::regex link(">(\\d+)</span></a>");
+  std::map<int, int> seen;
+  const std::size_t from = parts.find("id=\"Vielort\"");
+  ASSERT_NE(from, std::string::npos);
+  for (std::sregex_iterator it(parts.begin() + static_cast<std::ptrdiff_t>(from), parts.end(), link), end; it != end;
+       ++it)
+    ++seen[std::stoi((*it)[1])];
+  for (const auto& [number, times] : seen) EXPECT_EQ(times, 1) << number;
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kMany)) << "every family of the place";
   EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
   EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
 }

@@ -54,6 +54,32 @@ TEST(HtmlAnchorName, IsAsciiAndMatchesTheFragmentOfALink) {
   EXPECT_EQ(AnchorName(""), "_");
 }
 
+// A database text in a script string can end neither the string nor the
+// script, and the file stays ASCII whatever the pages' character set.
+struct TScriptCase {
+  std::string name, text, literal;
+};
+
+class HtmlScriptStringTest : public testing::TestWithParam<TScriptCase> {};
+
+TEST_P(HtmlScriptStringTest, IsAnAsciiLiteralThatEndsOnlyWhereItShould) {
+  const std::string literal = ScriptString(GetParam().text);
+  EXPECT_EQ(literal, GetParam().literal);
+  for (char c : literal) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << literal;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HtmlScriptStringTest,
+    testing::Values(TScriptCase{"Plain", "Meier, Hans", "\"Meier, Hans\""},
+                    TScriptCase{"Quote", "Ein \"Q\" und \\", "\"Ein \\u0022Q\\u0022 und \\\\\""},
+                    TScriptCase{"EndOfScript", "</script><script>", "\"\\u003c/script\\u003e\\u003cscript\\u003e\""},
+                    TScriptCase{"Ampersand", "A & B", "\"A \\u0026 B\""},
+                    TScriptCase{"LineBreak", "a\nb", "\"a\\u000ab\""},
+                    TScriptCase{"Umlaut", "Müller", "\"M\\u00fcller\""},
+                    TScriptCase{"BeyondTheBasicPlane", "\xF0\x9F\x98\x80", "\"\\ud83d\\ude00\""},
+                    TScriptCase{"LineSeparator", "\xE2\x80\xA8", "\"\\u2028\""}),
+    NameCases(&TScriptCase::name));
+
 TEST(HtmlPageEncoding, BytesAreCodePage1252WithReferencesForTheRest) {
   // "€" is 0x80 in 1252, "ü" 0xFC; "Ω" (U+03A9) and "𝄞" (U+1D11E) are not in 1252.
   const std::string bytes = EncodeHtmlPage("<p>€ ü Ω 𝄞</p>\nzwei\r\n", THtmlCharset::Windows1252);

@@ -33,11 +33,12 @@ TEST_F(HtmlOvtoolTest, WritesThePagesAndPrintsTheMessages) {
   dir.Write("b/bild1.png", kTinyPng);
   const TOvtoolResult r = Run("");
   ASSERT_EQ(r.status, 0) << r.err;
-  // The family died long ago: nobody is cut to the name. 22 pages and the
+  // Emma, without dates, may be living: her father was born 146 years ago,
+  // less than 110 years and a generation. 22 pages, the search page and the
   // page of the one source a sheet shows: the father's birth cites "A"; his
   // own sources stay off without "Quellenangaben" in the project's settings.
   EXPECT_EQ(r.out,
-            "6 Personen, 23 Seiten, 2 Fotos im Fotoalbum.\nLebende Personen nur mit Namen: 0\n"
+            "6 Personen, 24 Seiten, 2 Fotos im Fotoalbum.\nLebende Personen nur mit Namen: 1\n"
             "Dateien wurden erstellt.\n" +
                 out + "index.html\n");
   EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));
@@ -47,6 +48,38 @@ TEST_F(HtmlOvtoolTest, WritesThePagesAndPrintsTheMessages) {
   for (const auto& e : fs::directory_iterator(out + "fotos/klein")) thumbnails += e.path().extension() == ".jpg";
   EXPECT_EQ(thumbnails, 2);
 }
+
+// A default folder stands alone: the originals of the pictures shown are
+// copied in and every link stays inside; without copies the thumbnails
+// lead to the originals where they lie.
+struct TCopyCase {
+  std::string name, args;
+  bool copied;
+};
+
+class HtmlOvtoolCopyTest : public HtmlOvtoolTest, public testing::WithParamInterface<TCopyCase> {};
+
+TEST_P(HtmlOvtoolCopyTest, TheOriginalsAreCopiedUnlessDeclined) {
+  dir.Write("a/bild1.png", kTinyPng);
+  dir.Write("b/bild1.png", kTinyPng);
+  // The pages of each art that show pictures, each in a folder of its own.
+  for (const char* art : {"karteiblaetter", "ofb"}) {
+    out = dir.File(std::string("web-") + art + "/");
+    const TOvtoolResult r = Run(std::string("--art ") + art + " " + GetParam().args);
+    ASSERT_EQ(r.status, 0) << art << r.err;
+    EXPECT_EQ(fs::exists(out + "fotos/bild1.png"), GetParam().copied) << art;
+    EXPECT_EQ(fs::exists(out + "fotos/bild1_2.png"), GetParam().copied) << art;
+    EXPECT_EQ(BrokenLinks(out), std::vector<std::string>()) << art;
+    const std::vector<std::string> leaving = LinksLeavingFolder(out);
+    if (GetParam().copied) EXPECT_EQ(leaving, std::vector<std::string>()) << art;
+    else EXPECT_FALSE(leaving.empty()) << art;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, HtmlOvtoolCopyTest,
+                         testing::Values(TCopyCase{"Default", "", true}, TCopyCase{"Yes", "--fotos-kopieren ja", true},
+                                         TCopyCase{"No", "--fotos-kopieren nein", false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(HtmlOvtoolTest, SelectedTakesThePersonsOfTheSelectionFile) {
   dir.Write("selpers.lst", std::to_string(father) + "\r\n" + std::to_string(son) + "\r\n");
@@ -87,6 +120,22 @@ TEST_F(HtmlOvtoolTest, WindowChoicesAsOptionsReachThePages) {
   EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".htm"));
   EXPECT_EQ(ReadFileBytes(out + "orvelin.css"), StyleSheetText(hsAltmodisch));
   EXPECT_NE(StyleSheetText(hsAltmodisch), StyleSheetText(hsStandard));
+}
+
+TEST_F(HtmlOvtoolTest, AChangedStyleSheetKeptEndsWithStatusOneAndAWholeLine) {
+  ASSERT_EQ(Run("").status, 0);
+  dir.Write("web1/orvelin.css", "body { color:red; }\n");
+  TOvtoolResult r = Run("");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Die Datei orvelin.css in " + out + " ist bereits vorhanden. Soll sie ersetzt werden?\nNein\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(dir.Read("web1/orvelin.css"), "body { color:red; }\n");
+  // The pages are written all the same.
+  EXPECT_NE(r.out.find("Dateien wurden erstellt."), std::string::npos) << r.out;
+  r = Run("--ersetzen");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dir.Read("web1/orvelin.css"), StyleSheetText(hsStandard));
 }
 
 TEST_F(HtmlOvtoolTest, FamilyBookReplacesTheSheetsOnlyWithErsetzen) {
@@ -137,7 +186,8 @@ class HtmlOvtoolLivingTest : public HtmlOvtoolTest {
 TEST_F(HtmlOvtoolLivingTest, LivingPersonsKeepOnlyTheirNameUnlessShown) {
   TOvtoolResult r = Run("");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\nLebende Personen nur mit Namen: 1\n"), std::string::npos) << r.out;
+  // Lena and Emma, whose father was born 146 years ago.
+  EXPECT_NE(r.out.find("\nLebende Personen nur mit Namen: 2\n"), std::string::npos) << r.out;
   EXPECT_TRUE(FolderHas("Lena"));
   EXPECT_FALSE(FolderHas("Geheimhausen"));
   EXPECT_FALSE(FolderHas("Verborgenstadt"));
@@ -148,6 +198,51 @@ TEST_F(HtmlOvtoolLivingTest, LivingPersonsKeepOnlyTheirNameUnlessShown) {
   EXPECT_EQ(r.out.find("Lebende Personen"), std::string::npos) << r.out;
   EXPECT_TRUE(FolderHas("Geheimhausen"));
   EXPECT_TRUE(FolderHas("Verborgenstadt"));
+}
+
+TEST_F(HtmlOvtoolLivingTest, AWithheldSheetSaysSoAndTheAnonymousRunCountsNoNames) {
+  TOvtoolResult r = Run("");
+  ASSERT_EQ(r.status, 0) << r.err;
+  bool noted = false;
+  for (const std::string& name : Pages()) {
+    const std::string page = Page(name);
+    if (page.find("<h2 class=\"karteiblatttitle\">Lena Meier</h2>") == std::string::npos) continue;
+    noted = page.find("<p class=\"zurueckgehalten\">Angaben zu lebenden Personen werden nicht veröffentlicht.</p>") !=
+            std::string::npos;
+    EXPECT_EQ(page.find("(-)"), std::string::npos) << name;
+  }
+  EXPECT_TRUE(noted);
+  fs::remove_all(out);
+  r = Run("--lebende-anonym");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nLebende Personen ohne Namen und Daten: 2\n"), std::string::npos) << r.out;
+  EXPECT_FALSE(FolderHas("Lena"));
+}
+
+// The living years from the command line: Lena, born thirty years ago,
+// counts as living for 110 or 31 years and as dead for 29.
+struct TYearsCase {
+  std::string name, args;
+  bool published;
+};
+
+class HtmlOvtoolYearsTest : public HtmlOvtoolLivingTest, public testing::WithParamInterface<TYearsCase> {};
+
+TEST_P(HtmlOvtoolYearsTest, TheLivingYearsDecide) {
+  const TOvtoolResult r = Run(GetParam().args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(FolderHas("Geheimhausen"), GetParam().published);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, HtmlOvtoolYearsTest,
+                         testing::Values(TYearsCase{"Default", "", false}, TYearsCase{"ThirtyOne", "--lebend-jahre 31", false},
+                                         TYearsCase{"TwentyNine", "--lebend-jahre 29", true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(HtmlOvtoolTest, LivingYearsOutOfReasonGiveTheUsage) {
+  for (const char* args : {"--lebend-jahre 5", "--lebend-jahre zehn", "--lebend-jahre", "--generation-jahre -3",
+                           "--fotos-kopieren vielleicht"})
+    EXPECT_EQ(Run(args).status, 2) << args;
 }
 
 }  // namespace

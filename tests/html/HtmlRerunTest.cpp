@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "core/Configuration.h"
 #include "core/FileFaults.h"
@@ -43,17 +44,37 @@ class HtmlRerunTest : public HtmlTest {
   // Runs the sheets in a child process that is killed when the given file
   // of the run is complete but for its last bytes; false when it ended in
   // any other way. The database is closed here meanwhile.
-  bool SheetsKilledAtFile(int file) {
+  bool SheetsKilledAtFile(int file, const THtmlSheetOptions& options = {}, const THtmlSettings* settings = nullptr) {
     Reopen();
     Config->CloseDatabase();
     Config.reset();
     const bool killed = KilledInChild([&] {
       Config = std::make_unique<TConfiguration>(project);
       FileFaults().killAtFile = file;
-      RunSheets();
+      RunSheets(options, settings ? *settings : Settings());
     });
     Config = std::make_unique<TConfiguration>(project);
     return killed;
+  }
+  // Every file and folder below root, relative to it, the page list left out.
+  static std::set<std::string> Tree(const std::string& root) {
+    std::set<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+      const std::string name = fs::relative(e.path(), root).generic_string();
+      if (name != kPageListName) found.insert(name + (e.is_directory() ? "/" : ""));
+    }
+    return found;
+  }
+  // Pages split into parts of a few hundred bytes, pictures copied.
+  THtmlSheetOptions Split() const {
+    THtmlSheetOptions o;
+    o.pageBytes = 300;
+    return o;
+  }
+  THtmlSettings Copying(bool copy) const {
+    THtmlSettings s = Settings();
+    s.fotosKopieren = copy;
+    return s;
   }
   TFamilyBookResult RunBook() {
     TFamilyBookPages pages(*AhnenDB, Settings(), TFamilyBookOptions());
@@ -210,5 +231,45 @@ TEST_F(HtmlRerunTest, ARunKilledWhileReplacingPagesKeepsEachEarlierPageWhole) {
   EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
   for (const auto& [page, text] : earlier) EXPECT_EQ(Page(page), text) << page;
 }
+
+// A run killed at any point, with its pages split into many parts and its
+// pictures copied, in the folder of an earlier run: the next run, with one
+// part a list and no copies, leaves exactly the files it writes into an
+// empty folder, besides the user's own. The point is a share (in percent)
+// of the pages the killed run writes when whole.
+class HtmlKilledRunTest : public HtmlRerunTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HtmlKilledRunTest, TheNextRunLeavesExactlyItsOwnFiles) {
+  Reopen();
+  const THtmlSettings copying = Copying(true);
+  out = dir.File("whole/");
+  RunSheets(Split(), copying);
+  const int pages = static_cast<int>(PageNames(out).size());
+  ASSERT_GT(pages, 50) << "split into many parts";
+  // The earlier run copies nothing: the pictures are the killed run's alone.
+  out = dir.File("web1/");
+  RunSheets(THtmlSheetOptions(), Copying(false));
+  ASSERT_TRUE(SheetsKilledAtFile(std::max(2, pages * GetParam() / 100), Split(), &copying));
+  dir.Write("web1/meine.txt", "eigene Datei");
+  RunSheets(THtmlSheetOptions(), Copying(false));
+  const std::set<std::string> left = Tree(out);
+  const std::string first = out;
+  out = dir.File("web2/");
+  RunSheets(THtmlSheetOptions(), Copying(false));
+  std::set<std::string> own = Tree(out);
+  own.insert("meine.txt");
+  EXPECT_EQ(left, own);
+  // The list names what the run wrote, nothing more.
+  std::set<std::string> listed;
+  const std::vector<std::string> lines = ReadTextLines(first + kPageListName);
+  listed.insert(lines.begin() + 1, lines.end());
+  own.erase("meine.txt");
+  EXPECT_EQ(listed, own);
+  EXPECT_EQ(BrokenLinks(first), std::vector<std::string>());
+}
+
+// At the start, among the lists' parts, and among the sheets after the
+// album copied its pictures.
+INSTANTIATE_TEST_SUITE_P(KillPoints, HtmlKilledRunTest, testing::Values(2, 25, 50, 90));
 
 }  // namespace

@@ -45,6 +45,7 @@ TEST_F(HtmlTest, WritesEveryPageAndEveryLocalLinkResolves) {
                                        "personenlisteNachTod.html",
                                        "personenlisteNachVorname.html",
                                        "quellen.html",
+                                       "suche.html",
                                        "vornamen.html"};
   for (int id : {grandfather, grandmother, father, mother, son, daughter}) expected.push_back(Sheet(id));
   // A page for each source the father's sheet cites.
@@ -154,7 +155,9 @@ TEST_F(HtmlTest, PhotosOfTheSameNameFromTwoFoldersAreCopiedApart) {
 }
 
 TEST_F(HtmlTest, WithoutCopyingPhotosAreLinkedWhereTheyAre) {
-  RunSheets();
+  THtmlSettings s = Settings();
+  s.fotosKopieren = false;
+  RunSheets(THtmlSheetOptions(), s);
   EXPECT_TRUE(Has(Page("fotos.html"), "src=\"../a/bild1.png\""));
   EXPECT_TRUE(Has(Page("fotos.html"), "src=\"../b/bild1.png\""));
   EXPECT_FALSE(fs::exists(out + "fotos"));
@@ -181,7 +184,8 @@ TEST_F(HtmlTest, MissingMediaFileIsNamedButNotLinked) {
   const std::string sheet = Page(Sheet(son));
   EXPECT_TRUE(Has(sheet, "verloren"));
   EXPECT_FALSE(Has(sheet, "fehlt.png\""));
-  EXPECT_TRUE(Has(sheet, "<a href=\"../a/brief.pdf\"><span class=\"filename\">brief.pdf</span></a>"));
+  // Copied in by default, as every medium shown.
+  EXPECT_TRUE(Has(sheet, "<a href=\"fotos/brief.pdf\"><span class=\"filename\">brief.pdf</span></a>"));
 }
 
 TEST_F(HtmlTest, SelectedPersonsLinkOnlyToSheetsThatAreWritten) {
@@ -264,7 +268,7 @@ TEST_F(HtmlTest, MissingPictureIsNamedAlikeOnSheetAlbumAndFamilyBook) {
   EXPECT_TRUE(Has(album, named)) << album;
   EXPECT_FALSE(Has(album, "fehlt.png\""));
   // Found pictures link their original.
-  EXPECT_TRUE(Has(album, "<a href=\"../a/bild1.png\"><img src=\"../a/bild1.png\"")) << album;
+  EXPECT_TRUE(Has(album, "<a href=\"fotos/bild1.png\"><img src=\"fotos/bild1.png\"")) << album;
   out = dir.File("ofb/");
   TFamilyBookPages book(*AhnenDB, Settings(), TFamilyBookOptions());
   ASSERT_EQ(book.Run(out, prompter, UnwatchedRun()).status, TFamilyBookResult::Written);
@@ -281,7 +285,8 @@ TEST_F(HtmlTest, EveryPageShowsTheMenuOfThePagesWritten) {
   RunSheets(o, Settings());
   const std::string menu =
       "<nav class=\"menu\"><a href=\"index.html\">Startseite</a> <a href=\"nachnamen.html\">Familiennamen</a> "
-      "<a href=\"personenlisteNachOrt.html\">Orte</a> <a href=\"personenlisteNachGeburt.html\">Daten</a> </nav>";
+      "<a href=\"personenlisteNachOrt.html\">Orte</a> <a href=\"personenlisteNachGeburt.html\">Daten</a> "
+      "<a href=\"suche.html\">Suche</a> </nav>";
   for (const std::string& page : Pages()) {
     if (page == "index.html") continue;
     EXPECT_NE(Page(page).find(menu), std::string::npos) << page;

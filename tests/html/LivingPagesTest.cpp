@@ -70,7 +70,7 @@ class LivingPages : public HtmlFamilyTest, public testing::WithParamInterface<TG
   void SetUp() override {
     SetClock([] { return TClock::from_time_t(1796983200); });  // 2026-12-11 10:00 UTC
     HtmlFamilyTest::SetUp();
-    GiveEmilFourEvents();  // dead, so only the three below are living
+    GiveEmilFourEvents();  // dead, so only the three below and Paul are living
     lena = PersonWith("Lena", "Meier", 1, emil, 0, "1996.06.14", "Bern");
     TPersonDetail p = *db().getPersonDetail(lena);
     p.GeburtOrt = "Geheimhausen";
@@ -102,7 +102,8 @@ class LivingPages : public HtmlFamilyTest, public testing::WithParamInterface<TG
     for (const auto& e : fs::directory_iterator(Out())) {
       const std::string name = e.path().filename().string();
       if (name.find(text) != std::string::npos) files.push_back(name);
-      else if (e.path().extension() == ".html" && PageText(Out(), name).find(text) != std::string::npos)
+      else if ((e.path().extension() == ".html" || e.path().extension() == ".js") &&
+               PageText(Out(), name).find(text) != std::string::npos)
         files.push_back(name);
     }
     return files;
@@ -111,7 +112,8 @@ class LivingPages : public HtmlFamilyTest, public testing::WithParamInterface<TG
 };
 
 TEST_P(LivingPages, ShowOnlyTheNamesOfLivingPersons) {
-  EXPECT_EQ(GetParam().run(db(), Out(), prompter, TLivingOptions()), 3);
+  // Lena, Otto and Mia, and Paul, born 1925 with no death.
+  EXPECT_EQ(GetParam().run(db(), Out(), prompter, TLivingOptions()), 4);
   for (const char* secret : kSecrets) EXPECT_EQ(FilesWith(secret), std::vector<std::string>{}) << secret;
   EXPECT_FALSE(FilesWith("Lena").empty());
   EXPECT_FALSE(FilesWith("Mia").empty());
@@ -138,7 +140,7 @@ TEST_P(LivingPages, ShowLivingPersonsFullyWithTheOption) {
 TEST_P(LivingPages, NameLivingPersonsLebendePersonWithTheOption) {
   TLivingOptions living;
   living.nameAsLiving = true;
-  EXPECT_EQ(GetParam().run(db(), Out(), prompter, living), 3);
+  EXPECT_EQ(GetParam().run(db(), Out(), prompter, living), 4);
   EXPECT_EQ(FilesWith("Lena"), std::vector<std::string>{});
   EXPECT_EQ(FilesWith("Ohnedatum"), std::vector<std::string>{});
   EXPECT_FALSE(FilesWith("Lebende Person").empty());

@@ -80,14 +80,44 @@ std::vector<std::string> BrokenLinks(const std::string& dir) {
   return broken;
 }
 
+std::vector<std::string> LinksLeavingFolder(const std::string& dir) {
+  std::vector<std::string> leaving;
+  const fs::path root = fs::weakly_canonical(fs::path(dir));
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.path().extension() != ".html") continue;
+    const std::string page = e.path().filename().string();
+    const std::string text = DecodePage(ReadFileBytes(e.path().string()));
+    std::vector<std::string> links = AttributeValues(text, "href");
+    for (const std::string& src : AttributeValues(text, "src")) links.push_back(src);
+    for (const std::string& raw : links) {
+      const std::string link = Unescape(raw);
+      if (link.rfind("http:", 0) == 0 || link.rfind("https:", 0) == 0 || link.rfind("javascript:", 0) == 0) continue;
+      const std::string file = PercentDecode(link.substr(0, link.find('#')));
+      if (file.empty()) continue;
+      // Another scheme, an absolute path or one that climbs out.
+      const bool scheme = file.find(':') != std::string::npos;
+      const fs::path target = fs::weakly_canonical(root / file);
+      const std::string rel = target.lexically_relative(root).generic_string();
+      if (scheme || file.front() == '/' || rel.empty() || rel.rfind("..", 0) == 0) leaving.push_back(page + ": " + link);
+    }
+  }
+  return leaving;
+}
+
 std::vector<std::string> ForeignElements(const std::string& text) {
   static const std::set<std::string> known = {
       "!DOCTYPE", "html",   "head", "meta", "title", "link",   "body",       "h1", "h2", "h3",
       "h4",       "div",    "p",    "a",    "span",  "table",  "tr",         "td", "br", "hr",
       "nav",      "footer", "i",    "b",    "img",   "figure", "figcaption", "ul", "ol", "li",
-      "sup"};
+      "sup",      "form",   "label", "input"};
+  // The search page's own script, exactly so; any other script is foreign.
+  static const std::string searchScript = "<script src=\"suche.js\"></script>";
   std::vector<std::string> foreign;
   for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    if (text.compare(at, searchScript.size(), searchScript) == 0) {
+      at += searchScript.size() - 1;
+      continue;
+    }
     std::size_t start = at + 1;
     if (start < text.size() && text[start] == '/') ++start;
     std::size_t end = start;
@@ -127,7 +157,7 @@ std::string PageText(const std::string& dir, const std::string& name) {
 }
 
 std::vector<std::string> MarkupFaults(const std::string& dir) {
-  static const std::set<std::string> voids = {"meta", "link", "br", "hr", "img"};
+  static const std::set<std::string> voids = {"meta", "link", "br", "hr", "img", "input"};
   static const std::regex tag(R"re(<(/?)([a-zA-Z][a-zA-Z0-9]*)[^>]*>)re");
   static const std::regex id(R"re(\sid="([^"]*)")re");
   std::vector<std::string> faults;

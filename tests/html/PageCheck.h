@@ -12,7 +12,12 @@
 // "page: link" for every local href or src of the .html files in dir that
 // leads to no file, or to no element with the fragment as its id.
 std::vector<std::string> BrokenLinks(const std::string& dir);
-// The names of elements in the page other than those the generators write.
+// "page: link" for every href or src of the .html files in dir that leads
+// out of dir: a path that climbs above it, an absolute path, a file: or
+// other local scheme (http and https excepted).
+std::vector<std::string> LinksLeavingFolder(const std::string& dir);
+// The names of elements in the page other than those the generators write
+// (the search page's script element, exactly as written, included).
 std::vector<std::string> ForeignElements(const std::string& pageText);
 // True when the tidy program can be run.
 bool TidyAvailable();

@@ -177,7 +177,7 @@ TEST_F(PrintSettingsTest, ReadingShowsTheStoredRatioOneAsHundred) {
     EXPECT_EQ(s.html.fotoSpalten, 5);
     EXPECT_EQ(s.html.fotoHoehe, 150);
     EXPECT_TRUE(s.html.fotosZeigen);
-    EXPECT_FALSE(s.html.fotosKopieren);
+    EXPECT_TRUE(s.html.fotosKopieren) << "copied unless the project says otherwise";
   }
 }
 

@@ -51,6 +51,8 @@ class HtmlPicturesTest : public HtmlTest {
   THtmlSettings PictureSettings() const {
     THtmlSettings s = Settings();
     s.thumbnails = &QtThumbnailer();
+    // The originals stay where they lie: the thumbnails link to them there.
+    s.fotosKopieren = false;
     return s;
   }
 

@@ -75,5 +75,6 @@ std::string THtmlBlattListe::Generate(const std::string& dir, TRunControl& run) 
   THtmlSheetResult result;
   run.Run([&] { result = generator.Run(dir, Prompter(), run); });
   livingHidden_ = result.livingHidden;
+  declined_ = result.status == THtmlSheetResult::Declined;
   return result.status == THtmlSheetResult::Written ? result.startPage : std::string();
 }

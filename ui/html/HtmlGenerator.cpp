@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "core/Configuration.h"
@@ -119,6 +120,24 @@ THtmlGenerator::THtmlGenerator(TViewManager& views, const char* caption, int pri
   dataBox_->addWidget(lebendeAnonym);
   for (QCheckBox* b : {lebendeZeigen, lebendeAnonym})
     connect(b, &QCheckBox::toggled, this, [this] { livingChanged_ = true; });
+  auto* yearsRow = new QHBoxLayout;
+  auto spin = [&](const char* name, int low, int value) {
+    auto* box = Named(new QSpinBox(data), name);
+    box->setRange(low, kLivingMaxYears);
+    box->setValue(value);
+    connect(box, &QSpinBox::valueChanged, this, [this] { livingChanged_ = true; });
+    return box;
+  };
+  lebendJahre = spin("lebendJahre", kLivingMinYears, living.years);
+  generationJahre = spin("generationJahre", 0, living.generationYears);
+  lebendJahre->setToolTip(ToQ("Ohne Tod oder Bestattung gilt als lebend, wer weniger Jahre vor heute geboren "
+                              "oder getauft ist; ohne eigene Daten entscheiden Eltern und Kinder."));
+  yearsRow->addWidget(new QLabel(ToQ("Lebend bis Jahre nach der Geburt:"), data));
+  yearsRow->addWidget(lebendJahre);
+  yearsRow->addWidget(new QLabel(ToQ("Jahre einer Generation:"), data));
+  yearsRow->addWidget(generationJahre);
+  yearsRow->addStretch();
+  dataBox_->addLayout(yearsRow);
 
   auto* places = Named(new QGroupBox(ToQ("Datenfelder für Ortsnamenverzeichnis"), this), "OrteGroup");
   auto* placeBox = new QGridLayout(places);
@@ -228,6 +247,8 @@ TLivingOptions THtmlGenerator::Living() const {
   TLivingOptions o;
   o.showLiving = lebendeZeigen->isChecked();
   o.nameAsLiving = lebendeAnonym->isChecked();
+  o.years = lebendJahre->value();
+  o.generationYears = generationJahre->value();
   return o;
 }
 
@@ -280,9 +301,14 @@ void THtmlGenerator::generateBtnClick() {
   generateBtn->setEnabled(false);
   const bool ok = Guarded([&] { startPage = Generate(dir, *run_); });
   generateBtn->setEnabled(true);
+  if (ok && declined_) {
+    // Nothing was written: the bar goes back, and the user is told.
+    run_->Bar()->setValue(0);
+    ShowInformation(kNothingWritten);
+  }
   if (!ok || startPage.empty()) return;
   std::string message = kHtmlFilesWritten;
-  if (!lebendeZeigen->isChecked()) message += "\n" + LivingHiddenReport(livingHidden_);
+  if (!lebendeZeigen->isChecked()) message += "\n" + LivingHiddenReport(livingHidden_, lebendeAnonym->isChecked());
   ShowInformation(message);
   // A browser that fails to start leaves the pages as they are.
   if (BrowserHandlerExists()) Guarded([&] { OpenInBrowser(QUrl::fromLocalFile(ToQ(startPage))); });

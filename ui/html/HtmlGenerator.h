@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 class QBoxLayout;
 class QVBoxLayout;
 class TRunControl;
@@ -63,6 +64,8 @@ class THtmlGenerator : public TStandardDlg {
   QCheckBox* personEntryCompactForm = nullptr;
   QCheckBox* lebendeZeigen = nullptr;  // "Lebende Personen vollständig zeigen"
   QCheckBox* lebendeAnonym = nullptr;  // "Lebende Person" in place of the name
+  QSpinBox* lebendJahre = nullptr;     // the living years
+  QSpinBox* generationJahre = nullptr; // a generation's margin
   QCheckBox *ort = nullptr, *buergerort = nullptr, *Geburtsort = nullptr, *taufort = nullptr, *Sterbeort = nullptr,
             *Bestattungsort = nullptr;
   QLineEdit* webDir = nullptr;
@@ -92,6 +95,8 @@ class THtmlGenerator : public TStandardDlg {
   THtmlSettings Settings() const;
   TViewManager& views_;
   int livingHidden_ = 0;
+  // The last Generate was declined by the user (no file written).
+  bool declined_ = false;
 
  private:
   // The living-person and charset choices, stored on closing.

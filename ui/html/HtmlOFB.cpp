@@ -85,5 +85,6 @@ std::string THtmlOFB::Generate(const std::string& dir, TRunControl& run) {
   TFamilyBookResult result;
   run.Run([&] { result = pages.Run(dir, Prompter(), run); });
   livingHidden_ = result.livingHidden;
+  declined_ = result.status == TFamilyBookResult::Declined;
   return result.status == TFamilyBookResult::Declined ? std::string() : result.startPage;
 }

@@ -126,5 +126,6 @@ std::string THtmlVorfahrenListe::Generate(const std::string& dir, TRunControl& r
   TAncestorListResult result;
   run.Run([&] { result = pages.Run(dir, Prompter(), run); });
   livingHidden_ = result.livingHidden;
+  declined_ = result.status == TAncestorListResult::Declined;
   return result.status == TAncestorListResult::Declined ? std::string() : result.startPage;
 }

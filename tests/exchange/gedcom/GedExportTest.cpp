@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "core/DateFormat.h"
 #include "core/Errors.h"
 #include "core/Host.h"
 #include "core/Utf8.h"
@@ -365,6 +366,18 @@ TEST_F(GedExportTest, EventsWriteOnlyWhatIsKnown) {
                    "1 DEAT ", "2 DATE ", "1 BURI ", "2 SOUR @Q1@"}));
   // The source field's text is a citation of the register's record.
   EXPECT_EQ(Body(file, "@Q1@"), (Lines{"0 @Q1@ SOUR ", "1 TITL Grabbuch"}));
+}
+
+TEST_F(GedExportTest, ADeathOrBurialKnownWithoutADateIsWrittenAsHappened) {
+  TPersonDetail p;
+  p.Nachname = "Huber";
+  p.Geschlecht = sexUnknown;
+  p.GeburtZusatz = dqAbout;  // a birth qualifier alone says nothing
+  p.TodZusatz = kQualifierWithoutDate;
+  p.BestattungZusatz = kQualifierWithoutDate;
+  AddPerson(p);
+  EXPECT_EQ(Body(FileLines(Export()), "@I1@"),
+            (Lines{"0 @I1@ INDI ", "1 NAME  /Huber/", "1 SEX U", "1 DEAT Y", "1 BURI Y"}));
 }
 
 TEST_F(GedExportTest, LineBreaksInAnyValueBecomeContinuationLines) {

@@ -2,6 +2,7 @@
 // media and free-form entries.
 #include <gtest/gtest.h>
 
+#include "core/DateFormat.h"
 #include "db/Citations.h"
 #include "db/SourceRegister.h"
 #include "exchange/gedcom/GedTagNames.h"
@@ -114,6 +115,23 @@ TEST_F(GedImportPersonTest, FourEventsWithQualifiersPlacesAndSources) {
   EXPECT_EQ(eva->BestattungOrt, "Friedhof Sihlfeld");
   EXPECT_EQ(eva->BestattungQuelle, "Grabregister");
   EXPECT_EQ(eva->Kommentar, Lines{"Alter (Tod): 79"});
+}
+
+TEST_F(GedImportPersonTest, ADeathOrBurialWithoutDateOrPlaceIsKeptAsAQualifierAlone) {
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Gestorben\n1 DEAT Y\n"
+          "0 @I2@ INDI\n1 NAME Begraben\n1 BURI\n"
+          "0 @I3@ INDI\n1 NAME Geboren\n1 BIRT\n"));
+  const auto died = Person("Gestorben");
+  EXPECT_EQ(died->Tod, kNoDate);
+  EXPECT_EQ(died->TodZusatz, kQualifierWithoutDate);
+  EXPECT_EQ(died->BestattungZusatz, 0);
+  const auto buried = Person("Begraben");
+  EXPECT_EQ(buried->Bestattung, kNoDate);
+  EXPECT_EQ(buried->BestattungZusatz, kQualifierWithoutDate);
+  EXPECT_EQ(buried->TodZusatz, 0);
+  // A bare birth says nothing the fields could keep.
+  EXPECT_EQ(Person("Geboren")->GeburtZusatz, 0);
 }
 
 TEST_F(GedImportPersonTest, EventLinesWithoutFieldAndBadDates) {

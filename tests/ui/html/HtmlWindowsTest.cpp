@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 
 #include "core/Clock.h"
@@ -186,6 +188,38 @@ class HtmlWindowsTest : public QObject {
     QVERIFY(again->lebendeZeigen->isChecked());
   }
 
+  void livingYearsTypedInTheWindowDecideAndAreKept() {
+    SetClock([] { return TClock::from_time_t(1796983200); });  // 2026-12-11, restored by the environment
+    TPersonDetail lena;
+    lena.Vorname = "Lena";
+    lena.Nachname = "Huber";
+    lena.Geburt = "1996.06.14";
+    lena.Ort = "Verborgenstadt";
+    AhnenDB->insert(lena);
+    THtmlBlattListe* w = OpenGenerator();
+    QVERIFY(w);
+    QCOMPARE(w->lebendJahre->value(), 110);
+    QCOMPARE(w->generationJahre->value(), 45);
+    ClickOn(w->webDir);
+    QVERIFY(KeyIntoFocus(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(TypeIntoFocus(Out()));
+    // Thirty years: Lena, born thirty years and a half ago, counts as dead.
+    ClickOn(w->lebendJahre);
+    QVERIFY(KeyIntoFocus(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(TypeIntoFocus(QStringLiteral("30")));
+    QCOMPARE(w->lebendJahre->value(), 30);
+    ClickOn(w->generateBtn);
+    Settle();
+    const QString sheet = QStringLiteral("/karteiblatt%1.html").arg(lena.Id);
+    QVERIFY(PageText(Out() + sheet).contains("Verborgenstadt"));
+    w->close();
+    Settle();
+    QCOMPARE(ReadLivingOptions(Config->ConfigFileName).years, 30);
+    THtmlBlattListe* again = OpenGenerator();
+    QVERIFY(again);
+    QCOMPARE(again->lebendJahre->value(), 30);
+  }
+
   void charsetChosenInTheWindowIsDeclaredAndKept() {
     THtmlBlattListe* w = OpenGenerator();
     QVERIFY(w);
@@ -233,7 +267,9 @@ class HtmlWindowsTest : public QObject {
     const QStringList thumbnails = QDir(Out() + "/fotos/klein").entryList(QDir::Files);
     QCOMPARE(thumbnails.size(), 1);
     QCOMPARE(QImageReader(Out() + "/fotos/klein/" + thumbnails.front()).size(), QSize(200, 150));
-    const QString link = QStringLiteral("<a href=\"../bild.jpg\"><img src=\"fotos/klein/%1\"").arg(thumbnails.front());
+    // The original is copied in by default: the folder stands alone.
+    QVERIFY(QFile::exists(Out() + "/fotos/bild.jpg"));
+    const QString link = QStringLiteral("<a href=\"fotos/bild.jpg\"><img src=\"fotos/klein/%1\"").arg(thumbnails.front());
     QVERIFY(PageText(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)).contains(link));
     QVERIFY(PageText(Out() + "/fotos.html").contains(link));
   }
@@ -246,12 +282,17 @@ class HtmlWindowsTest : public QObject {
     QVERIFY(mine.open(QIODevice::WriteOnly));
     mine.write("eigene Seite");
     mine.close();
-    w->webDir->setText(Out());
+    ClickOn(w->webDir);
+    QVERIFY(KeyIntoFocus(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(TypeIntoFocus(Out()));
     f_.env->prompter.answers = {PromptAnswer::No};
-    w->generateBtn->click();
+    ClickOn(w->generateBtn);
     Settle();
-    QCOMPARE(f_.env->prompter.asked.size(), std::size_t(1));
+    // The question, then a word that nothing was written; the bar is empty.
+    QCOMPARE(f_.env->prompter.asked.size(), std::size_t(2));
     QVERIFY(QString::fromStdString(f_.env->prompter.asked[0].text).contains("enthält bereits andere Dateien"));
+    QCOMPARE(QString::fromStdString(f_.env->prompter.asked[1].text), QStringLiteral("Es wurden keine Dateien geschrieben."));
+    QCOMPARE(w->findChild<QProgressBar*>()->value(), 0);
     QVERIFY(!QFile::exists(Out() + "/index.html"));
     QVERIFY(f_.env->OpenedFiles().isEmpty());
   }

@@ -1,0 +1,101 @@
+// Pages that grow with the database stay below 1 MB a part: a key of many
+// persons goes on in the next part under its heading with "(Fortsetzung)",
+// and a source's page cited by many persons goes on likewise, each part
+// with the source's details. Every person is in exactly one part.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "db/AhnenDB.h"
+#include "db/Sqlite.h"
+#include "db/SourceRegister.h"
+#include "html/HtmlCitations.h"
+#include "html/HtmlEscape.h"
+#include "html/HtmlSheetGenerator.h"
+#include "tests/html/HtmlFamily.h"
+#include "tests/html/PageCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// How often the text occurs in the text of every part whose name begins so.
+int Occurrences(const std::string& dir, const std::string& prefix, const std::string& text) {
+  int n = 0;
+  for (const std::string& page : PageNames(dir)) {
+    if (page.rfind(prefix, 0) != 0) continue;
+    const std::string t = PageText(dir, page);
+    for (std::size_t at = t.find(text); at != std::string::npos; at = t.find(text, at + 1)) ++n;
+  }
+  return n;
+}
+
+// Every file of the folder (photo folders included) below the limit.
+std::vector<std::string> LargeFiles(const std::string& dir) {
+  std::vector<std::string> large;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file() && e.file_size() >= kPagePartBytes)
+      large.push_back(e.path().filename().string() + " " + std::to_string(e.file_size()));
+  return large;
+}
+
+constexpr int kPersons = 20000;
+
+TEST_F(HtmlTest, ASourceOfTwentyThousandPersonsGoesOnInPartsBelowOneMegabyte) {
+  {
+    TTransaction tx(AhnenDB->Connection());
+    for (int n = 1; n <= kPersons; ++n) {
+      TPersonDetail p;
+      p.Vorname = "Person" + std::to_string(n);
+      p.Nachname = "Basler";
+      p.Geburt = "1800.01.01";
+      p.Quelle = "Kirchenbuch Basel";
+      AhnenDB->insert(p);
+    }
+    tx.Commit();
+  }
+  THtmlSheetOptions o;
+  o.pages.fill(false);
+  o.pages[hpListSource] = o.pages[hpListLastName] = o.pages[hpSources] = true;
+  RunSheets(o, Settings());
+  EXPECT_EQ(LargeFiles(out), std::vector<std::string>());
+  for (const std::string& list : {"personenlisteNachQuelle", "personenlisteNachName"}) {
+    ASSERT_TRUE(fs::exists(out + list + "-2.html")) << list;
+    const std::string second = PageText(out, list + "-2.html");
+    const std::string key = list == "personenlisteNachQuelle" ? "Kirchenbuch Basel" : "Basler";
+    EXPECT_NE(second.find(">" + key + " (Fortsetzung)</h3>"), std::string::npos) << list;
+    // The key's anchor stands once, on the part that opens it.
+    EXPECT_EQ(Occurrences(out, list, "id=\"" + AnchorName(key) + "\""), 1) << list;
+    for (int n : {1, 2, kPersons / 2, kPersons}) {
+      const std::string name = "Person" + std::to_string(n) + " Basler";
+      EXPECT_EQ(Occurrences(out, list, ">" + name), 1) << list << " " << name;
+    }
+  }
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+  EXPECT_EQ(MarkupFaults(out), std::vector<std::string>());
+}
+
+TEST_F(HtmlTest, ASourcePageOfManyCitersGoesOnInPartsWithTheDetailsOnEach) {
+  TSourceRecord source;
+  source.id = 7;
+  source.title = "Kirchenbuch Basel";
+  source.author = "Pfarramt <St. Peter>";
+  std::vector<THtmlSourceCiter> citers;
+  for (int n = 1; n <= kPersons; ++n)
+    citers.push_back({"<span class=\"personref\">Person" + std::to_string(n) + " Basler</span>", {"Geburt: S. 4"}});
+  fs::create_directories(out);
+  THtmlPagedPage page(SourcePageFile(source.id, "html"));
+  WriteSourcePage(page, source, citers, "index.html");
+  ASSERT_GT(page.Save(out, "Quelle " + source.title, THtmlFooter()), 1);
+  EXPECT_EQ(LargeFiles(out), std::vector<std::string>());
+  for (const std::string& part : PageNames(out)) {
+    const std::string text = PageText(out, part);
+    EXPECT_NE(text.find("Pfarramt &lt;St. Peter&gt;"), std::string::npos) << part;
+    EXPECT_NE(text.find("Zitiert bei:"), std::string::npos) << part;
+  }
+  for (int n : {1, kPersons / 2, kPersons})
+    EXPECT_EQ(Occurrences(out, "quelle7", ">Person" + std::to_string(n) + " Basler<"), 1) << n;
+  EXPECT_EQ(MarkupFaults(out), std::vector<std::string>());
+}
+
+}  // namespace

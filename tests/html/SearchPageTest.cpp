@@ -1,0 +1,108 @@
+// The search page: the names go into one script file per initial, escaped
+// so that no text of the database can end a string or a script; a person
+// withheld as living stands there by name only. Where Chromium is
+// installed, the page itself is run headless with a search in its link and
+// must list exactly the persons whose names begin with every word typed and
+// whose years agree.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <regex>
+
+#include "core/TextFile.h"
+#include "html/HtmlSearchPage.h"
+#include "tests/core/CaseName.h"
+#include "tests/html/HtmlFamily.h"
+#include "tests/html/PageCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ChromiumAvailable() { return std::system("chromium --version > /dev/null 2>&1") == 0; }
+
+// The page's document after its scripts ran, with the search in its link.
+std::string SearchedDom(const std::string& dir, const std::string& fragment) {
+  const std::string command = "chromium --headless --no-sandbox --disable-gpu --virtual-time-budget=5000 --dump-dom "
+                              "'file://" + dir + "suche.html#" + fragment + "' 2>/dev/null";
+  std::string dom;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) dom.append(buffer, n);
+    pclose(p);
+  }
+  return dom;
+}
+
+// The sheets the hits link to, in order.
+std::vector<std::string> Hits(const std::string& dom) {
+  std::vector<std::string> hits;
+  const std::size_t list = dom.find("id=\"treffer\"");
+  if (list == std::string::npos) return hits;
+  const std::string rest = dom.substr(list, dom.find("</ul>", list) - list);
+  const std::regex link("href=\"(karteiblatt\\d+\\.html)\"");
+  for (std::sregex_iterator it(rest.begin(), rest.end(), link), end; it != end; ++it) hits.push_back((*it)[1]);
+  return hits;
+}
+
+TEST(SearchNames, AreFoldedAsThePageFoldsWhatIsTyped) {
+  EXPECT_EQ(FoldSearchName("Ägerten Müller-Weiß"), "agerten muller-wei\xC3\x9F");
+  EXPECT_EQ(FoldSearchName("ÉLODIE Øster"), "elodie \xC3\xB8ster") << "Ø has no accent to drop";
+  EXPECT_EQ(FoldSearchName("Šimon"), "Šimon") << "beyond Latin-1 as it is";
+}
+
+TEST_F(HtmlTest, TheNamesStandEscapedInTheFileOfEachInitial) {
+  RunSheets();
+  ASSERT_TRUE(fs::exists(out + "suche.html"));
+  // Karl Meier under k and m; nothing of Rosa's hostile surname unescaped.
+  for (const char* initial : {"k", "m"}) {
+    const std::string names = ReadFileBytes(out + "suche-" + initial + ".js");
+    EXPECT_NE(names.find("\"Meier, Karl"), std::string::npos) << initial << names;
+    EXPECT_NE(names.find("\"karteiblatt" + std::to_string(father) + ".html\""), std::string::npos) << initial;
+  }
+  for (const auto& e : fs::directory_iterator(out)) {
+    if (e.path().filename().string().rfind("suche-", 0) != 0) continue;
+    const std::string text = ReadFileBytes(e.path().string());
+    EXPECT_EQ(text.find_first_of("<>&"), std::string::npos) << e.path();
+  }
+  EXPECT_FALSE(fs::exists(out + "suche-q.js")) << "no name begins with q";
+  EXPECT_EQ(ForeignElements(Page("suche.html")), std::vector<std::string>());
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+struct TSearchCase {
+  std::string name, fragment;
+  std::vector<std::string> who;  // first names of the hits, in the family's order
+};
+
+class SearchPageTest : public HtmlTest, public testing::WithParamInterface<TSearchCase> {};
+
+TEST_P(SearchPageTest, FindsThePersonsByNameAndYears) {
+  if (!ChromiumAvailable()) GTEST_SKIP() << "chromium is not installed";
+  RunSheets();
+  const std::map<std::string, int> ids = {{"Johann", grandfather}, {"Anna", grandmother}, {"Karl", father},
+                                          {"Rosa", mother},        {"Fritz", son},         {"Emma", daughter}};
+  std::vector<std::string> expected;
+  for (const std::string& who : GetParam().who) expected.push_back("karteiblatt" + std::to_string(ids.at(who)) + ".html");
+  std::vector<std::string> hits = Hits(SearchedDom(out, GetParam().fragment));
+  std::sort(hits.begin(), hits.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(hits, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, SearchPageTest,
+    testing::Values(TSearchCase{"Surname", "name=MEIER", {"Johann", "Karl", "Fritz", "Emma"}},
+                    TSearchCase{"Beginnings", "name=kar%20mei", {"Karl"}},
+                    TSearchCase{"SecondFirstName", "name=maria", {"Anna"}},
+                    TSearchCase{"SurnameFirst", "name=huber%20anna", {"Anna"}},
+                    // Typed with an accent, found without: "MÉIER karl".
+                    TSearchCase{"Accent", "name=M%C3%89IER%20karl", {"Karl"}},
+                    TSearchCase{"BornAbout", "name=meier&geboren=1884", {"Karl"}},
+                    TSearchCase{"DiedAbout", "name=meier&gestorben=1948", {"Karl"}},
+                    TSearchCase{"Nobody", "name=meier%20rosa", {}}),
+    NameCases(&TSearchCase::name));
+
+}  // namespace
