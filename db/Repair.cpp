@@ -4,15 +4,19 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "core/FileHelpers.h"
 #include "core/Host.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
 #include "core/RunProgress.h"
+#include "db/RepairReferences.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
 
 const char* const kRepairDone = "Reparatur ist abgeschlossen.";
+const char* const kRepairDoneWithLosses = "Reparatur ist abgeschlossen, aber nicht vollständig: Datensätze fehlen.";
 
 namespace {
 
@@ -75,6 +79,19 @@ bool TRepairOutcome::Failed() const {
   return false;
 }
 
+bool TRepairOutcome::Lossy() const {
+  for (const TTableRepairReport& t : tables)
+    if (t.Lossy()) return true;
+  return setAsideRows > 0;
+}
+
+std::string TRepairOutcome::SetAsideText() const {
+  if (!setAsideRows) return {};
+  return (setAsideRows == 1 ? std::string("1 Eintrag nennt") : std::to_string(setAsideRows) + " Einträge nennen") +
+         " Personen, die nicht mehr da sind; sie wurden aus den Tabellen genommen und in der Datei \"" +
+         setAsideFile + "\" aufbewahrt.";
+}
+
 std::string RepairDirectoryOf(const std::string& chosenFile) {
   return IncludeTrailingSeparator(ExtractFilePath(ExpandFileName(chosenFile)));
 }
@@ -117,7 +134,11 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     EnsureFileExists(existing);
   }
 
+  // The persons the other tables name, read before Person.DB is rebuilt:
+  // an id named there that no row has is a person lost.
+  const std::set<long long> named = PersonIdsNamedElsewhere(dir, progress);
   int done = 0;
+  bool personsLost = false;
   for (TableId id : kOrder) {
     if (progress.StopWanted()) {
       outcome.stopped = true;
@@ -133,22 +154,36 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     }
     TTableRepairReport report;
     try {
-      report = RepairTable(dir, id);
+      report = RepairTable(dir, id, progress, id == TableId::Person ? named : std::set<long long>{});
+    } catch (const ERepairStopped&) {
+      outcome.stopped = true;
+      return outcome;
     } catch (const EOrvelin& e) {
       // One table that cannot be repaired does not keep the others from it.
       report.file = def.file;
       report.path = TableFilePath(dir, def.file);
       report.error = e.what();
+      report.errorDetail = e.Detail();
       progress.Status("Reparatur war nicht erfolgreich.");
       ShowErrorBox("Reparatur von " + std::string(def.file) + " war nicht erfolgreich: " + e.what());
     }
-    if (id == TableId::Person) lock.Renew();
+    if (id == TableId::Person) {
+      lock.Renew();
+      personsLost = !report.found || (report.rebuilt && report.Lossy());
+    }
     report.backupDir = b;
     for (const std::string& line : report.log) Host().Log(line);
     if (report.autoIncFixed) progress.Status("Indexfehler (AUTOINC) wurde korrigiert.");
     outcome.tables.push_back(report);
     if (onTable) onTable(report);
     progress.Progress(++done, 8);
+  }
+  // Rows that name persons no longer there would belong to whoever gets
+  // their ids next: they go aside, beside the safety copy.
+  if (personsLost) {
+    const TSetAside aside = SetAsideOrphans(dir, b + "-verwaist.csv");
+    outcome.setAsideRows = aside.rows;
+    outcome.setAsideFile = aside.file;
   }
   progress.Status(kRepairDone);
   return outcome;

@@ -129,7 +129,8 @@ TEST_F(RepairTest, AnOverwrittenPageLosesOnlyItsOwnRows) {
   ASSERT_EQ(o.tables.size(), 8u);
   const TTableRepairReport& person = o.tables[0];
   EXPECT_TRUE(person.rebuilt);
-  EXPECT_EQ(person.Text().rfind("Person.DB: beschädigt (", 0), 0u) << person.Text();
+  EXPECT_EQ(person.Text().rfind("Person.DB: beschädigt, neu aufgebaut; Reparatur war nicht vollständig, ", 0), 0u)
+      << person.Text();
   EXPECT_TRUE(IntegrityProblem(PersonFile(), TableId::Person).empty());
 
   const TPersonRows after = ReadPersons();
@@ -391,13 +392,21 @@ TEST_F(RepairTest, OvtoolRepairsAndPrintsTheReport) {
   Close();
   OverwritePageHolding("Zeile700;");
   const TOvtoolResult r = RunOvtool(dir, "repair '" + project + "'");
-  ASSERT_EQ(r.status, 0) << r.err;
+  // Rows were lost with the page: status 2, and the last line says so.
+  ASSERT_EQ(r.status, 2) << r.err;
   const std::vector<std::string> lines = SplitLines(r.out);
-  ASSERT_EQ(lines.size(), 10u) << r.out;
+  ASSERT_EQ(lines.size(), 11u) << r.out;
   EXPECT_EQ(lines[0].rfind("Sicherungskopie: " + DbDir() + "bak", 0), 0u);
-  EXPECT_EQ(lines[1].rfind("Person.DB: beschädigt (", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[1].rfind("Person.DB: beschädigt, neu aufgebaut; Reparatur war nicht vollständig, ", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2], "Ehe.DB: in Ordnung, 0 Datensätze, Indizes neu aufgebaut.");
-  EXPECT_EQ(lines[9], "Reparatur ist abgeschlossen.");
+  // The keywords of the persons lost went aside, beside the copy.
+  const std::string aside = lines[0].substr(std::string("Sicherungskopie: ").size()) + "-verwaist.csv";
+  EXPECT_NE(lines[9].find(" Einträge nennen Personen, die nicht mehr da sind; sie wurden aus den Tabellen genommen "
+                          "und in der Datei \"" + aside + "\" aufbewahrt."),
+            std::string::npos)
+      << lines[9];
+  EXPECT_TRUE(fs::exists(aside));
+  EXPECT_EQ(lines[10], "Reparatur ist abgeschlossen, aber nicht vollständig: Datensätze fehlen.");
   EXPECT_TRUE(IntegrityProblem(PersonFile(), TableId::Person).empty());
   // A project file that is not there: status 1 and the message.
   const TOvtoolResult missing = RunOvtool(dir, "repair '" + dir.File("fehlt/Test.ov") + "'");
