@@ -378,6 +378,121 @@ TEST_F(RepairTest, TheDatabaseStaysLockedAfterPersonDbIsRebuilt) {
   EXPECT_EQ(db().getPersonDetail(1)->Nachname, "Name1");
 }
 
+// Where Person.DB comes back with persons missing (emptied by a crash, or a
+// page of it lost), the rows of the other tables that name a missing person
+// go into a file beside the copy, never to belong to a person made later
+// under the same id; the rows that name persons still there stay.
+TEST_F(RepairTest, RowsNamingLostPersonsAreSetAsideBesideTheCopy) {
+  struct TCase {
+    const char* damage;
+    bool emptied;
+  };
+  Fill();
+  for (int i = 1; i <= 60; i += 2) {
+    TEheRec m;
+    m.Mann = i;
+    m.Frau = i + 1;
+    db().insertMarriage(m);
+  }
+  for (int i = 0; i < 100; ++i) {
+    TDiverses d;
+    d.Id = 1 + i % 61;
+    d.Title = "Hobby";
+    d.Text = "Eintrag" + std::to_string(i);
+    db().insertDiverses(d);
+  }
+  // A person far in the file names one near its start.
+  TLink l;
+  l.Id1 = 700;
+  l.Id2 = 1;
+  l.Text = "Pate";
+  db().insertLink(l);
+  Close();
+  TTempDir sound;
+  for (const auto& e : fs::directory_iterator(DbDir()))
+    if (e.is_regular_file()) fs::copy_file(e.path(), sound.File(e.path().filename().string()));
+  for (const TCase& k : {TCase{"Person.DB emptied", true}, TCase{"a page of Person.DB overwritten", false}}) {
+    SCOPED_TRACE(k.damage);
+    for (const auto& e : fs::directory_iterator(sound.Path()))
+      fs::copy_file(e.path(), DbDir() + e.path().filename().string(), fs::copy_options::overwrite_existing);
+    // The rows before, by table: rowid -> the persons they name.
+    const auto named = [&](const char* file, const char* table, const char* fields) {
+      std::map<long long, std::vector<long long>> rows;
+      TSqliteConnection c(TableFilePath(DbDir(), file), false);
+      TStatement st(c, std::string("SELECT rowid, ") + fields + " FROM \"" + table + "\"");
+      while (st.Step())
+        for (int i = 1; i < st.ColumnCount(); ++i) rows[st.Int64(0)].push_back(st.Int64(i));
+      return rows;
+    };
+    const auto ehe = named("Ehe.DB", "Ehe", "Mann, Frau");
+    const auto divers = named("Divers.DB", "Divers", "Id");
+    const auto link = named("Link.DB", "Link", "Id1, Id2");
+    const auto key = named("key.DB", "Keywords", "pid");
+    if (k.emptied) fs::resize_file(PersonFile(), 0);
+    else OverwritePageHolding("Zeile1;");
+
+    const TRepairOutcome o = Repair();
+    ASSERT_TRUE(o.started);
+    EXPECT_FALSE(o.Failed());
+    EXPECT_TRUE(o.Lossy());
+    std::set<long long> persons;
+    for (const auto& [id, row] : ReadPersons()) persons.insert(id);
+    EXPECT_EQ(persons.empty(), k.emptied);
+    // What should have gone aside, table by table, and what should stay.
+    long long expected = 0;
+    std::map<std::string, long long> perTable;
+    for (const auto& [file, rows] : {std::pair{"Ehe.DB", &ehe}, std::pair{"Divers.DB", &divers},
+                                     std::pair{"Link.DB", &link}, std::pair{"key.DB", &key}}) {
+      const std::string table = file == std::string("key.DB") ? "Keywords" : std::string(file).substr(0, std::string(file).find('.'));
+      TSqliteConnection c(TableFilePath(DbDir(), file), false);
+      for (const auto& [rowid, ids] : *rows) {
+        bool orphan = false;
+        for (long long id : ids) orphan |= id > 0 && !persons.count(id);
+        TStatement st(c, "SELECT count(*) FROM \"" + table + "\" WHERE rowid = ?");
+        st.Bind(1, static_cast<std::int64_t>(rowid));
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(st.Int64(0), orphan ? 0 : 1) << file << " " << rowid;
+        expected += orphan;
+        perTable[file] += orphan;
+      }
+    }
+    EXPECT_GT(perTable["Ehe.DB"], 0);
+    EXPECT_GT(perTable["key.DB"], 0);
+    EXPECT_EQ(perTable["Link.DB"], 1);
+    EXPECT_EQ(o.setAsideRows, expected);
+    EXPECT_EQ(o.setAsideFile, o.backupDir + "-verwaist.csv");
+    EXPECT_EQ(o.SetAsideText(), std::to_string(expected) +
+                                    " Einträge nennen Personen, die nicht mehr da sind; sie wurden aus den Tabellen "
+                                    "genommen und in der Datei \"" + o.backupDir + "-verwaist.csv\" aufbewahrt.");
+    // The file: a heading line per table, then its rows, each with its file.
+    std::map<std::string, long long> inFile;
+    for (const std::string& line : SplitLines(ReadFileBytes(o.setAsideFile))) {
+      if (line.rfind("Tabelle,", 0) == 0) continue;
+      inFile[line.substr(0, line.find(','))]++;
+    }
+    for (const auto& [file, n] : perTable)
+      if (n) EXPECT_EQ(inFile[file], n) << file;
+    EXPECT_NE(ReadFileBytes(o.setAsideFile).find("Tabelle,AutoInc,Id1,Id2,Text,Order\r\nLink.DB,"), std::string::npos);
+    // A person made now has nothing of a lost one.
+    OpenProject(project);
+    TPersonDetail added;
+    added.Nachname = "Neu";
+    db().insert(added);
+    Close();
+    for (const auto& [file, sql] : {std::pair{"Ehe.DB", "SELECT count(*) FROM Ehe WHERE Mann = ?1 OR Frau = ?1"},
+                                    std::pair{"Divers.DB", "SELECT count(*) FROM Divers WHERE Id = ?1"},
+                                    std::pair{"Link.DB", "SELECT count(*) FROM Link WHERE Id1 = ?1 OR Id2 = ?1"}}) {
+      TSqliteConnection c(TableFilePath(DbDir(), file), false);
+      TStatement st(c, sql);
+      st.Bind(1, added.Id);
+      ASSERT_TRUE(st.Step());
+      EXPECT_EQ(st.Int64(0), 0) << file << " names the new person " << added.Id;
+    }
+    fs::remove_all(o.backupDir);
+    fs::remove(o.setAsideFile);
+  }
+}
+
 TEST_F(RepairTest, AnOpenDatabaseIsNotRepaired) {
   prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
   EXPECT_THROW(RepairDatabase(DbDir(), UnwatchedRun()), EDatabaseError);
