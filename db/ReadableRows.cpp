@@ -209,18 +209,24 @@ TReadableRows ReadableRows(const std::string& path, TableId table, TReadBound& b
     c.Exec("PRAGMA writable_schema = ON");
     TRowReader reader(c, TableDef(table), out);
     long long pos = LLONG_MIN;
-    while (!bound.Exhausted() && !bound.Stopped()) {
+    // The first seek past damage: 1, and twice as far after each seek that
+    // gained no row, so that a tree that leads back to pages already read
+    // is left behind in few steps.
+    long long firstStep = 1;
+    while (!bound.Exhausted() && !bound.Stopped() && firstStep <= (1LL << 40)) {
       long long last = pos;
+      const std::size_t had = out.rows.size() + out.refused.size();
       if (reader.Forward(pos, last)) break;
       // Past the damage: seek ever further until a seek works, then read
       // back down to the damage, so the rows just after it are kept too.
       const long long base = std::max(last, pos) < 0 ? 0 : std::max(last, pos);
       bool resumed = false;
-      for (long long step = 1; step <= (1LL << 40) && !bound.Exhausted() && !bound.Stopped(); step *= 2) {
+      for (long long step = firstStep; step <= (1LL << 40) && !bound.Exhausted() && !bound.Stopped(); step *= 2) {
         if (!reader.Seekable(base + step)) continue;
         reader.Backward(base + step, base);
         pos = base + step;
         resumed = true;
+        firstStep = out.rows.size() + out.refused.size() > had ? 1 : step * 2;
         break;
       }
       if (!resumed) break;

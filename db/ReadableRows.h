@@ -31,7 +31,7 @@ class TReadBound {
 
   long long ticksLeft_;
   IRunProgress& progress_;
-  int sinceAsked_ = 0;
+  int sinceAsked_ = 63;  // the first tick asks at once
   bool exhausted_ = false;
   bool stopped_ = false;
 };

@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +20,7 @@
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
 #include "db/PersonRows.h"
+#include "db/ReadableRows.h"
 #include "db/Repair.h"
 #include "db/TableRepair.h"
 #include "tests/db/DbTestSupport.h"
@@ -491,6 +493,93 @@ TEST_F(RepairTest, RowsNamingLostPersonsAreSetAsideBesideTheCopy) {
     fs::remove_all(o.backupDir);
     fs::remove(o.setAsideFile);
   }
+}
+
+// A run that asks to stop from its n-th question on.
+class TStopFrom : public IRunProgress {
+ public:
+  explicit TStopFrom(int n) : n_(n) {}
+  bool CancelRequested() override { return ++asked >= n_; }
+  int asked = 0;
+
+ private:
+  int n_;
+};
+
+// "Stopp" is heard while a damaged table is read, not only between tables:
+// the run ends there and the table is as it was.
+TEST_F(RepairTest, AStopWhileATableIsReadLeavesItAsItWas) {
+  Fill();
+  Close();
+  OverwritePageHolding("Zeile700;");
+  const std::string damaged = Bytes(PersonFile());
+  {
+    // The first question comes at once while SQLite reads.
+    TStopFrom now(1);
+    TReadBound bound(static_cast<long long>(damaged.size()), now);
+    const TReadableRows read = ReadableRows(PersonFile(), TableId::Person, bound);
+    EXPECT_TRUE(bound.Stopped());
+    EXPECT_LT(read.rows.size(), static_cast<std::size_t>(kPersons - 100));
+    EXPECT_EQ(now.asked, 1);
+  }
+  // The repair asks once before Person.DB; the next question is inside it.
+  TStopFrom second(2);
+  prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+  const TRepairOutcome o = RepairDatabase(DbDir(), second);
+  EXPECT_TRUE(o.started);
+  EXPECT_TRUE(o.stopped);
+  EXPECT_TRUE(o.tables.empty());
+  EXPECT_TRUE(Bytes(PersonFile()) == damaged);
+}
+
+// A table page whose children all lead to one leaf would have SQLite read
+// that leaf again and again: it is read once, the run ends at once, and the
+// page reader still finds every other leaf.
+TEST_F(RepairTest, ATreeThatLeadsBackToOnePageReadsItOnce) {
+  Fill();
+  Close();
+  std::string b = Bytes(PersonFile());
+  long long root = 0;
+  {
+    TSqliteConnection c(PersonFile(), false);
+    TStatement st(c, "SELECT rootpage FROM sqlite_master WHERE name = 'Person'");
+    ASSERT_TRUE(st.Step());
+    root = st.Int64(0);
+  }
+  const std::size_t at = static_cast<std::size_t>((root - 1) * 4096);
+  const auto be = [&](std::size_t p, int n) {
+    unsigned v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | static_cast<unsigned char>(b[p + i]);
+    return v;
+  };
+  ASSERT_EQ(b[at], 5) << "the root is a table page above the leaves";
+  const unsigned cells = be(at + 3, 2);
+  ASSERT_GT(cells, 10u);
+  const std::string first = b.substr(at + be(at + 12, 2), 4);
+  for (unsigned i = 0; i < cells; ++i) b.replace(at + be(at + 12 + 2 * i, 2), 4, first);
+  b.replace(at + 8, 4, first);  // the rightmost child too
+  std::ofstream(PersonFile(), std::ios::binary | std::ios::trunc) << b;
+  // The rows of the first leaf, from the page itself.
+  std::set<int> onFirst;
+  const std::size_t leaf = (be(at + be(at + 12, 2), 4) - 1) * 4096;
+  for (std::size_t p = b.find("Zeile", leaf); p < leaf + 4096; p = b.find("Zeile", p + 1))
+    onFirst.insert(std::atoi(b.c_str() + p + 5));
+  ASSERT_GT(onFirst.size(), 5u);
+
+  const auto started = std::chrono::steady_clock::now();
+  TReadBound bound(static_cast<long long>(b.size()), UnwatchedRun());
+  const TReadableRows read = ReadableRows(PersonFile(), TableId::Person, bound);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  std::set<int> ids;
+  for (const auto& [id, row] : read.rows) ids.insert(static_cast<int>(id));
+  EXPECT_EQ(ids, onFirst);
+
+  const TRepairOutcome o = Repair();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
+  EXPECT_EQ(o.tables[0].rows, kPersons) << o.tables[0].Text();
+  const TPersonRows after = ReadPersons();
+  ASSERT_EQ(after.size(), static_cast<std::size_t>(kPersons));
+  for (const auto& [id, row] : after) EXPECT_EQ(row, "Name" + std::to_string(id) + "|Zeile" + std::to_string(id) + ";");
 }
 
 TEST_F(RepairTest, AnOpenDatabaseIsNotRepaired) {
