@@ -141,7 +141,8 @@ class TRowReader {
 
   void Keep(long long id, TRowDecoded&& d) {
     if (!d.decodes) {
-      out_.refused.insert(id);
+      // A rowid of 0 or less is no row's: nothing to count as lost.
+      if (id > 0) out_.refused.insert(id);
       return;
     }
     out_.refused.erase(id);

@@ -495,6 +495,58 @@ TEST_F(RepairTest, RowsNamingLostPersonsAreSetAsideBesideTheCopy) {
   }
 }
 
+// Rows whose fields do not all decode as their fields' values (a key of 0,
+// NUL bytes in a name, text in a number field, bytes in a text field) are
+// not taken, whether SQLite reads them or only the page reader, and are
+// counted as lost; the sound rows around them stay as they were.
+TEST_F(RepairTest, ARowIsTakenOnlyWhenEveryFieldDecodes) {
+  Fill();
+  Close();
+  {
+    TSqliteConnection c(PersonFile(), false);
+    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (0, 'Null')");
+    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2001, CAST(x'4e610062' AS TEXT))");
+    c.Exec("INSERT INTO Person (Id, Nachname, Vater) VALUES (2002, 'Text im Vater', 'abc')");
+    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2003, x'4142')");
+    c.Exec("INSERT INTO Person (Id, Nachname, Vater) VALUES (2004, 'Gut', 7)");
+  }
+  const std::string sound = Bytes(PersonFile());
+  struct TCase {
+    const char* damage;
+    long long page;  // overwritten: the schema (only the page reader reads) or an index's root
+  };
+  long long indexRoot = 0;
+  {
+    TSqliteConnection c(PersonFile(), false);
+    TStatement st(c, "SELECT rootpage FROM sqlite_master WHERE name = 'Vorname1'");
+    ASSERT_TRUE(st.Step());
+    indexRoot = st.Int64(0);
+  }
+  for (const TCase& k : {TCase{"the first page", 1}, TCase{"an index page", indexRoot}}) {
+    SCOPED_TRACE(k.damage);
+    std::string b = sound;
+    b.replace(static_cast<std::size_t>((k.page - 1) * 4096), 4096, std::string(4096, '\x55'));
+    std::ofstream(PersonFile(), std::ios::binary | std::ios::trunc) << b;
+    const TRepairOutcome o = Repair();
+    const TTableRepairReport& person = o.tables[0];
+    ASSERT_TRUE(person.rebuilt);
+    const TPersonRows after = ReadPersons();
+    EXPECT_EQ(after.size(), static_cast<std::size_t>(kPersons + 1)) << person.Text();
+    for (int id : {0, 2001, 2002, 2003}) EXPECT_EQ(after.count(id), 0u) << id;
+    ASSERT_EQ(after.count(2004), 1u);
+    EXPECT_EQ(after.at(2004), "Gut|");
+    EXPECT_EQ(after.at(1), "Name1|Zeile1;");
+    // The key 0 is no row's number: only the three others count as lost.
+    EXPECT_EQ(person.refusedRows, 3) << person.Text();
+    EXPECT_NE(person.Text().find("3 Datensätze wurden nicht übernommen, weil nicht alle Felder lesbar waren."),
+              std::string::npos)
+        << person.Text();
+    EXPECT_TRUE(o.Lossy());
+    fs::remove_all(o.backupDir);
+    fs::remove(o.backupDir + "-verwaist.csv");
+  }
+}
+
 // A run that asks to stop from its n-th question on.
 class TStopFrom : public IRunProgress {
  public:
