@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/FileHelpers.h"
@@ -11,6 +12,7 @@
 #include "core/Paths.h"
 #include "core/Prompter.h"
 #include "core/RunProgress.h"
+#include "db/PersonIdFloor.h"
 #include "db/RepairReferences.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
@@ -180,10 +182,13 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
   }
   // Rows that name persons no longer there would belong to whoever gets
   // their ids next: they go aside, beside the safety copy.
+  // The ids of the persons lost stay unused: no person made later takes one.
   if (personsLost) {
     const TSetAside aside = SetAsideOrphans(dir, b + "-verwaist.csv");
     outcome.setAsideRows = aside.rows;
     outcome.setAsideFile = aside.file;
+    const long long highest = std::max(named.empty() ? 0 : *named.rbegin(), outcome.tables[0].highestId);
+    RaisePersonIdFloor(TableFilePath(dir, TableDef(TableId::Person).file), highest);
   }
   progress.Status(kRepairDone);
   return outcome;

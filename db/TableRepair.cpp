@@ -174,6 +174,7 @@ void CountLosses(const TTableDef& def, const TRows& rows, const std::set<long lo
   for (const std::set<long long>* named : {&namedElsewhere, static_cast<const std::set<long long>*>(&parents)})
     for (long long id : *named)
       if (id > 0 && !rows.count(id)) lost.insert(id);
+  report.highestId = std::max(rows.empty() ? 0 : rows.rbegin()->first, lost.empty() ? 0 : *lost.rbegin());
   report.refusedRows = static_cast<long long>(refused.size());
   report.lostRows = static_cast<long long>(lost.size());
   report.unreadablePages = pages.unreadablePages;

@@ -42,6 +42,8 @@ struct TTableRepairReport {
   long long refusedRows = 0;
   // The rows lost as estimated from the unreadable pages, at least lostRows.
   long long lostEstimate = 0;
+  // The highest id of a row read or lost for certain.
+  long long highestId = 0;
   // The damaged file held no page that could be read (left empty by a
   // crash): how many rows it had is not known.
   bool nothingReadable = false;

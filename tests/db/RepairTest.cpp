@@ -475,11 +475,26 @@ TEST_F(RepairTest, RowsNamingLostPersonsAreSetAsideBesideTheCopy) {
     for (const auto& [file, n] : perTable)
       if (n) EXPECT_EQ(inFile[file], n) << file;
     EXPECT_NE(ReadFileBytes(o.setAsideFile).find("Tabelle,AutoInc,Id1,Id2,Text,Order\r\nLink.DB,"), std::string::npos);
-    // A person made now has nothing of a lost one.
+    // A person made now has nothing of a lost one, and no id any table named.
+    long long highestNamed = 0;
+    for (const auto* rows : {&ehe, &divers, &link, &key})
+      for (const auto& [rowid, ids] : *rows)
+        for (long long id : ids) highestNamed = std::max(highestNamed, id);
+    ASSERT_GE(highestNamed, 700);
+    // A person a GEDCOM import brings takes none either.
+    dir.Write("neu.ged", "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ida /Import/\n0 TRLR\n");
+    ASSERT_EQ(RunOvtool(dir, "import '" + project + "' '" + dir.File("neu.ged") + "' --ergaenzen").status, 0);
+    {
+      TSqliteConnection c(PersonFile(), false);
+      TStatement st(c, "SELECT Id FROM Person WHERE Nachname = 'Import'");
+      ASSERT_TRUE(st.Step());
+      EXPECT_GT(st.Int64(0), highestNamed);
+    }
     OpenProject(project);
     TPersonDetail added;
     added.Nachname = "Neu";
     db().insert(added);
+    EXPECT_GT(added.Id, highestNamed);
     Close();
     for (const auto& [file, sql] : {std::pair{"Ehe.DB", "SELECT count(*) FROM Ehe WHERE Mann = ?1 OR Frau = ?1"},
                                     std::pair{"Divers.DB", "SELECT count(*) FROM Divers WHERE Id = ?1"},
