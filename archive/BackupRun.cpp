@@ -13,10 +13,10 @@
 #include <string_view>
 
 #include "archive/ArchiveCheck.h"
-#include "core/ZipHandle.h"
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
 #include "core/Paths.h"
+#include "core/ZipHandle.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ void RemoveStaleTemporaries(const std::string& target) {
   namespace fs = std::filesystem;
   const std::string prefix = "." + ExtractFileName(target) + ".";
   const auto six = [](std::string_view s) {
-    return s.size() == 6 && std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return s.size() == 6 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
   };
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(ExtractFilePath(target), ec)) {

@@ -5,9 +5,9 @@
 
 #include <cerrno>
 
+#include "core/Errors.h"
 #include "core/SystemError.h"
 #include "core/ZipFaults.h"
-#include "core/Errors.h"
 
 namespace {
 

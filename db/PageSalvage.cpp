@@ -84,8 +84,8 @@ bool ParseBtreePage(const Byte* page, long long no, unsigned usable, TBtreePage&
 // The whole payload of a cell: its part on the page, then its overflow
 // chain, whose pages are added to chain. False when the part on the page
 // runs past the page's end or the chain is broken.
-bool Payload(TFile& f, const Byte* page, const Byte* local, std::uint64_t length, bool tableLeaf,
-             std::string& out, std::vector<long long>& chain) {
+bool Payload(TFile& f, const Byte* page, const Byte* local, std::uint64_t length, bool tableLeaf, std::string& out,
+             std::vector<long long>& chain) {
   const long long u = f.usable;
   if (length > static_cast<std::uint64_t>(f.count) * u + u) return false;
   const long long maxLocal = tableLeaf ? u - 35 : (u - 12) * 64 / 255 - 23;
@@ -254,8 +254,8 @@ std::vector<bool> InOrder(const Byte* page, const Byte* end, const std::vector<u
   std::vector<std::size_t> tails, before(cells.size(), SIZE_MAX);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (!within[i]) continue;
-    const auto at = std::lower_bound(tails.begin(), tails.end(), ids[i],
-                                     [&](std::size_t t, long long id) { return ids[t] < id; });
+    const auto at =
+        std::lower_bound(tails.begin(), tails.end(), ids[i], [&](std::size_t t, long long id) { return ids[t] < id; });
     if (at != tails.begin()) before[i] = *(at - 1);
     if (at == tails.end()) tails.push_back(i);
     else *at = i;

@@ -170,7 +170,7 @@ void TReadBound::Watch(TSqliteConnection& c) {
 bool TReadBound::Interrupt() {
   if (exhausted_ || stopped_) return true;
   if (--ticksLeft_ <= 0) exhausted_ = true;
-  // Events are let run some hundred times a second at most.
+  // The user is asked every 64,000 steps, about a millisecond of reading.
   if (++sinceAsked_ >= 64) {
     sinceAsked_ = 0;
     stopped_ = progress_.StopWanted();
@@ -187,14 +187,17 @@ std::string ReadColumns(TSqliteConnection& c, const TTableDef& def) {
     have.clear();
   }
   const auto isField = [&](const std::string& name) {
-    return std::any_of(def.fields.begin(), def.fields.end(), [&](const TFieldDef& f) { return SameText(name, f.name); });
+    return std::any_of(def.fields.begin(), def.fields.end(),
+                       [&](const TFieldDef& f) { return SameText(name, f.name); });
   };
   std::string cols;
   for (std::size_t i = 0; i < def.fields.size(); ++i) {
     const TFieldDef& f = def.fields[i];
     std::string col = "NULL";
-    const auto named = std::find_if(have.begin(), have.end(), [&](const std::string& n) { return SameText(n, f.name); });
-    if (have.empty() || named != have.end()) col = Quote(def.table) + "." + Quote(named != have.end() ? *named : f.name);
+    const auto named =
+        std::find_if(have.begin(), have.end(), [&](const std::string& n) { return SameText(n, f.name); });
+    if (have.empty() || named != have.end())
+      col = Quote(def.table) + "." + Quote(named != have.end() ? *named : f.name);
     else if (i < have.size() && !isField(have[i])) col = Quote(def.table) + "." + Quote(have[i]);
     cols += (cols.empty() ? "" : ", ") + col;
   }

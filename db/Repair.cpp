@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "core/FileHelpers.h"
@@ -90,8 +91,8 @@ bool TRepairOutcome::Lossy() const {
 std::string TRepairOutcome::SetAsideText() const {
   if (!setAsideRows) return {};
   return (setAsideRows == 1 ? std::string("1 Eintrag nennt") : std::to_string(setAsideRows) + " Einträge nennen") +
-         " Personen, die nicht mehr da sind; sie wurden aus den Tabellen genommen und in der Datei \"" +
-         setAsideFile + "\" aufbewahrt.";
+         " Personen, die nicht mehr da sind; sie wurden aus den Tabellen genommen und in der Datei \"" + setAsideFile +
+         "\" aufbewahrt.";
 }
 
 std::string RepairDirectoryOf(const std::string& chosenFile) {
@@ -136,9 +137,14 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     EnsureFileExists(existing);
   }
 
-  // The persons the other tables name, read before Person.DB is rebuilt:
-  // an id named there that no row has is a person lost.
-  const std::set<long long> named = PersonIdsNamedElsewhere(dir, progress);
+  // The persons the other tables name, read (once, where Person.DB is
+  // rebuilt) before the other tables are repaired: an id named there that
+  // no row has is a person lost.
+  std::optional<std::set<long long>> named;
+  const auto namedPersons = [&] {
+    if (!named) named = PersonIdsNamedElsewhere(dir, progress);
+    return *named;
+  };
   int done = 0;
   bool personsLost = false;
   for (TableId id : kOrder) {
@@ -156,7 +162,8 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     }
     TTableRepairReport report;
     try {
-      report = RepairTable(dir, id, progress, id == TableId::Person ? named : std::set<long long>{});
+      report = RepairTable(dir, id, progress,
+                           id == TableId::Person ? std::function<std::set<long long>()>(namedPersons) : nullptr);
     } catch (const ERepairStopped&) {
       outcome.stopped = true;
       return outcome;
@@ -172,6 +179,8 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     if (id == TableId::Person) {
       lock.Renew();
       personsLost = !report.found || (report.rebuilt && report.Lossy());
+      // A Person.DB made again: the other tables are read before their repair.
+      if (personsLost) namedPersons();
     }
     report.backupDir = b;
     for (const std::string& line : report.log) Host().Log(line);
@@ -187,7 +196,7 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     const TSetAside aside = SetAsideOrphans(dir, b + "-verwaist.csv");
     outcome.setAsideRows = aside.rows;
     outcome.setAsideFile = aside.file;
-    const long long highest = std::max(named.empty() ? 0 : *named.rbegin(), outcome.tables[0].highestId);
+    const long long highest = std::max(named->empty() ? 0 : *named->rbegin(), outcome.tables[0].highestId);
     RaisePersonIdFloor(TableFilePath(dir, TableDef(TableId::Person).file), highest);
   }
   progress.Status(kRepairDone);

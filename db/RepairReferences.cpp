@@ -21,9 +21,9 @@ struct TNaming {
 };
 
 const std::vector<TNaming>& Namings() {
-  static const std::vector<TNaming> n = {
-      {TableId::Ehe, {"Mann", "Frau"}}, {TableId::Link, {"Id1", "Id2"}}, {TableId::Media, {"Id"}},
-      {TableId::Divers, {"Id"}},        {TableId::Key, {"pid"}},         {TableId::Fact, {"pid"}}};
+  static const std::vector<TNaming> n = {{TableId::Ehe, {"Mann", "Frau"}}, {TableId::Link, {"Id1", "Id2"}},
+                                         {TableId::Media, {"Id"}},         {TableId::Divers, {"Id"}},
+                                         {TableId::Key, {"pid"}},          {TableId::Fact, {"pid"}}};
   return n;
 }
 

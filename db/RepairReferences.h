@@ -16,7 +16,7 @@ class IRunProgress;
 std::set<long long> PersonIdsNamedElsewhere(const std::string& dir, IRunProgress& progress);
 
 struct TSetAside {
-  std::string file;   // where they went; empty when there were none
+  std::string file;  // where they went; empty when there were none
   long long rows = 0;
 };
 

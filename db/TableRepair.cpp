@@ -7,8 +7,8 @@
 #include <map>
 
 #include "core/Paths.h"
-#include "core/TextCase.h"
 #include "core/RunProgress.h"
+#include "core/TextCase.h"
 #include "db/PageSalvage.h"
 #include "db/ReadableRows.h"
 #include "db/Sqlite.h"
@@ -215,7 +215,7 @@ std::string IntegrityProblem(const std::string& path, TableId table, IRunProgres
 }
 
 TTableRepairReport RepairTable(const std::string& dir, TableId table, IRunProgress& progress,
-                               const std::set<long long>& namedElsewhere) {
+                               const std::function<std::set<long long>()>& namedElsewhere) {
   const TTableDef& def = TableDef(table);
   TTableRepairReport report;
   report.file = def.file;
@@ -242,7 +242,8 @@ TTableRepairReport RepairTable(const std::string& dir, TableId table, IRunProgre
     report.nothingReadable = pages.pageSize == 0 && rows.empty();
     rows.merge(pages.rows);
     const long long counter = std::max(ReadAutoIncCounter(report.path, def), pages.lastAutoInc);
-    CountLosses(def, rows, read.refused, pages, namedElsewhere, counter, report);
+    CountLosses(def, rows, read.refused, pages, namedElsewhere ? namedElsewhere() : std::set<long long>{}, counter,
+                report);
     Rebuild(report.path, table, rows, counter);
     report.rebuilt = true;
   }

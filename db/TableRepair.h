@@ -6,6 +6,7 @@
 // automatic-number counter brought up to the last key.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,9 +49,9 @@ struct TTableRepairReport {
   // crash): how many rows it had is not known.
   bool nothingReadable = false;
   bool autoIncFixed = false;
-  std::string backupDir;    // the safety copy, named where something was lost
-  std::string error;        // why the repair of the table failed; empty when it did not
-  std::string errorDetail;  // SQLite's own words behind it
+  std::string backupDir;         // the safety copy, named where something was lost
+  std::string error;             // why the repair of the table failed; empty when it did not
+  std::string errorDetail;       // SQLite's own words behind it
   std::vector<std::string> log;  // the counter test's lines, as the log shows them
 
   // Unreadable pages that may have held rows.
@@ -71,9 +72,10 @@ std::string IntegrityProblem(const std::string& path, TableId table, IRunProgres
 
 // Checks the table in dir, rebuilds it where needed from every row that
 // SQLite or the page reader can read (a missing file is made again empty),
-// makes its indexes again and mends its counter. namedElsewhere: the ids of
-// the table's rows that other tables name, to count the lost ones. Throws
-// EDatabaseError when the rebuild fails and ERepairStopped when the user
-// stops it; the table file is then as it was.
+// makes its indexes again and mends its counter. namedElsewhere gives the
+// ids of the table's rows that other tables name, to count the lost ones;
+// asked only when the table is rebuilt. Throws EDatabaseError when the
+// rebuild fails and ERepairStopped when the user stops it; the table file is
+// then as it was.
 TTableRepairReport RepairTable(const std::string& dir, TableId table, IRunProgress& progress = UnwatchedRun(),
-                               const std::set<long long>& namedElsewhere = {});
+                               const std::function<std::set<long long>()>& namedElsewhere = {});

@@ -11,7 +11,9 @@ std::string Count(long long n, const char* one, const char* many) {
 }
 
 std::string Lost(long long n) {
-  return n == 0 ? "Es fehlt kein Datensatz." : n == 1 ? "Es fehlt 1 Datensatz." : "Es fehlen " + std::to_string(n) + " Datensätze.";
+  return n == 0   ? "Es fehlt kein Datensatz."
+         : n == 1 ? "Es fehlt 1 Datensatz."
+                  : "Es fehlen " + std::to_string(n) + " Datensätze.";
 }
 
 }  // namespace
@@ -22,7 +24,8 @@ bool TTableRepairReport::Lossy() const {
 
 std::string TTableRepairReport::Text() const {
   if (!error.empty())
-    return file + ": Reparatur war nicht erfolgreich: " + error + (errorDetail.empty() ? "" : " Details: " + errorDetail);
+    return file + ": Reparatur war nicht erfolgreich: " + error +
+           (errorDetail.empty() ? "" : " Details: " + errorDetail);
   if (!found) return file + ": nicht gefunden, als leere Tabelle neu erstellt, Indizes neu aufgebaut.";
   std::string t = file + ": ";
   if (intact) t += "in Ordnung";
@@ -38,7 +41,8 @@ std::string TTableRepairReport::Text() const {
   if (unreadablePages) {
     t += " Nicht lesbar: " + Count(unreadablePages, "Seite", "Seiten");
     if (unreadablePagesWithoutRows == unreadablePages)
-      t += unreadablePages == 1 ? " ohne Datensätze (Aufbau oder Index)." : ", alle ohne Datensätze (Aufbau oder Index).";
+      t += unreadablePages == 1 ? " ohne Datensätze (Aufbau oder Index)."
+                                : ", alle ohne Datensätze (Aufbau oder Index).";
     else if (unreadablePagesWithoutRows)
       t += ", davon " + std::to_string(unreadablePagesWithoutRows) + " ohne Datensätze (Aufbau oder Index).";
     else t += ".";
@@ -46,7 +50,8 @@ std::string TTableRepairReport::Text() const {
   if (nothingReadable && lostRows == 0)
     t += " Die Datei enthielt keine lesbare Seite; wie viele Datensätze sie hatte, ist nicht bekannt.";
   else if (nothingReadable)
-    t += " Die Datei enthielt keine lesbare Seite; es fehlen mindestens " + Count(lostRows, "Datensatz", "Datensätze") + ".";
+    t += " Die Datei enthielt keine lesbare Seite; es fehlen mindestens " + Count(lostRows, "Datensatz", "Datensätze") +
+         ".";
   else if (UnreadablePagesWithRows() > 0 && lostRows == 0)
     t += " Kein fehlender Datensatz ist bekannt; geschätzt fehlen etwa " + std::to_string(lostEstimate) + ".";
   else if (UnreadablePagesWithRows() > 0)

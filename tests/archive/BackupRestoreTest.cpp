@@ -162,16 +162,18 @@ TEST_F(BackupRestoreTest, TheNextBackupRemovesStaleTemporariesOfItsName) {
     bool removed;
   };
   const TCase cases[] = {
-      {".a.zip.Ab12Cd", true, true},          // ours
-      {".a.zip.Ab12Cd.Xy34Zz", true, true},   // the zip library's inside ours
-      {".a.zip.Fresh1", false, false},        // a backup running now
-      {".b.zip.Ab12Cd", true, false},         // another archive's
-      {".a.zip.Ab12Cd7", true, false},        // not of the pattern
-      {"a.zip.Ab12Cd", true, false},          // not hidden
+      {".a.zip.Ab12Cd", true, true},         // ours
+      {".a.zip.Ab12Cd.Xy34Zz", true, true},  // the zip library's inside ours
+      {".a.zip.Fresh1", false, false},       // a backup running now
+      {".b.zip.Ab12Cd", true, false},        // another archive's
+      {".a.zip.Ab12Cd7", true, false},       // not of the pattern
+      {"a.zip.Ab12Cd", true, false},         // not hidden
   };
   for (const TCase& c : cases) {
     dir.Write(std::string("sich/") + c.name, "Rest");
-    if (c.old) fs::last_write_time(dir.File(std::string("sich/") + c.name), fs::file_time_type::clock::now() - std::chrono::hours(2));
+    if (c.old)
+      fs::last_write_time(dir.File(std::string("sich/") + c.name),
+                          fs::file_time_type::clock::now() - std::chrono::hours(2));
   }
   WriteBackup(MakeBackupPlan(project, true, true, archive), archive, UnwatchedRun());
   for (const TCase& c : cases) EXPECT_EQ(FileExists(dir.File(std::string("sich/") + c.name)), !c.removed) << c.name;

@@ -41,12 +41,12 @@ enum class Damage {
   PersonCutAtAQuarter,  // ... and at other points
   PersonCutAtThreeQuarters,
   PersonCutInsideAPage,
-  KeyZeroLength,          // key.DB left empty by a crash
-  EheMissing,             // Ehe.DB deleted
-  PersonAndKeyLeaf,       // a page of rows in two tables at once
-  PersonColumnRenamed,    // one byte of a field's name in the schema text
-  PersonEmptied,          // Person.DB left empty, the other tables full
-  Flips,                  // random bytes at a fixed seed in one table
+  KeyZeroLength,        // key.DB left empty by a crash
+  EheMissing,           // Ehe.DB deleted
+  PersonAndKeyLeaf,     // a page of rows in two tables at once
+  PersonColumnRenamed,  // one byte of a field's name in the schema text
+  PersonEmptied,        // Person.DB left empty, the other tables full
+  Flips,                // random bytes at a fixed seed in one table
 };
 
 struct TDamageCase {
@@ -64,7 +64,6 @@ struct TExpected {
   bool keyEmpty = false;
   bool eheMissing = false;
   bool personsEmptied = false;
-  bool flipped = false;  // the rows lost are not known beforehand
 };
 
 // A table's rows: rowid -> its values as text, NULL as "<NULL>".
@@ -351,7 +350,6 @@ class RepairDamageTest : public DbTest, public ::testing::WithParamInterface<TDa
           b[std::uniform_int_distribution<std::size_t>(0, b.size() - 1)(random)] =
               static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
         std::ofstream(path, std::ios::binary | std::ios::trunc) << b;
-        x.flipped = true;
         break;
       }
     }
@@ -371,9 +369,12 @@ class RepairDamageTest : public DbTest, public ::testing::WithParamInterface<TDa
   std::map<TableId, TTableRows> before;
 };
 
-TEST_P(RepairDamageTest, KeepsEveryRowThatIsStillOnTheDisk) {
+// The damages whose losses are known before they are done (those of random
+// bytes are not: they are in the test after this one only).
+class RepairKnownDamageTest : public RepairDamageTest {};
+
+TEST_P(RepairKnownDamageTest, KeepsEveryRowThatIsStillOnTheDisk) {
   const TExpected x = DoDamage(GetParam());
-  if (x.flipped) GTEST_SKIP() << "the rows lost to random bytes are not known beforehand; see the next test";
   // A page of rows holds a few dozen of them.
   if (x.lossCountedExactly && !x.personsEmptied) {
     EXPECT_LT(x.lostPersons.size(), 100u);
@@ -515,26 +516,40 @@ TEST_P(RepairDamageTest, NeverInventsAndNeverHidesALoss) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RepairDamageTest,
-    ::testing::Values(TDamageCase{"RootPage", Damage::PersonRootPage}, TDamageCase{"FirstPage", Damage::PersonFirstPage},
-                      TDamageCase{"LeafPage", Damage::PersonLeafPage}, TDamageCase{"IndexPage", Damage::PersonIndexPage},
-                      TDamageCase{"Truncated", Damage::PersonTruncated},
-                      TDamageCase{"CutAtAQuarter", Damage::PersonCutAtAQuarter},
-                      TDamageCase{"CutAtThreeQuarters", Damage::PersonCutAtThreeQuarters},
-                      TDamageCase{"CutInsideAPage", Damage::PersonCutInsideAPage},
-                      TDamageCase{"KeyZeroLength", Damage::KeyZeroLength},
-                      TDamageCase{"EheMissing", Damage::EheMissing},
-                      TDamageCase{"PersonAndKeyLeaf", Damage::PersonAndKeyLeaf},
-                      TDamageCase{"ColumnRenamed", Damage::PersonColumnRenamed},
-                      TDamageCase{"PersonEmptied", Damage::PersonEmptied},
-                      TDamageCase{"FlipsPerson1", Damage::Flips, "Person.DB", 1},
-                      TDamageCase{"FlipsPerson2", Damage::Flips, "Person.DB", 2},
-                      TDamageCase{"FlipsEhe", Damage::Flips, "Ehe.DB", 3},
-                      TDamageCase{"FlipsLink", Damage::Flips, "Link.DB", 4},
-                      TDamageCase{"FlipsMedia", Damage::Flips, "Media.DB", 5},
-                      TDamageCase{"FlipsDivers", Damage::Flips, "Divers.DB", 6},
-                      TDamageCase{"FlipsKey", Damage::Flips, "key.DB", 7}),
-    [](const ::testing::TestParamInfo<TDamageCase>& info) { return std::string(info.param.name); });
+const std::vector<TDamageCase>& AllDamages() {
+  static const std::vector<TDamageCase> cases = {TDamageCase{"RootPage", Damage::PersonRootPage},
+                                                 TDamageCase{"FirstPage", Damage::PersonFirstPage},
+                                                 TDamageCase{"LeafPage", Damage::PersonLeafPage},
+                                                 TDamageCase{"IndexPage", Damage::PersonIndexPage},
+                                                 TDamageCase{"Truncated", Damage::PersonTruncated},
+                                                 TDamageCase{"CutAtAQuarter", Damage::PersonCutAtAQuarter},
+                                                 TDamageCase{"CutAtThreeQuarters", Damage::PersonCutAtThreeQuarters},
+                                                 TDamageCase{"CutInsideAPage", Damage::PersonCutInsideAPage},
+                                                 TDamageCase{"KeyZeroLength", Damage::KeyZeroLength},
+                                                 TDamageCase{"EheMissing", Damage::EheMissing},
+                                                 TDamageCase{"PersonAndKeyLeaf", Damage::PersonAndKeyLeaf},
+                                                 TDamageCase{"ColumnRenamed", Damage::PersonColumnRenamed},
+                                                 TDamageCase{"PersonEmptied", Damage::PersonEmptied},
+                                                 TDamageCase{"FlipsPerson1", Damage::Flips, "Person.DB", 1},
+                                                 TDamageCase{"FlipsPerson2", Damage::Flips, "Person.DB", 2},
+                                                 TDamageCase{"FlipsEhe", Damage::Flips, "Ehe.DB", 3},
+                                                 TDamageCase{"FlipsLink", Damage::Flips, "Link.DB", 4},
+                                                 TDamageCase{"FlipsMedia", Damage::Flips, "Media.DB", 5},
+                                                 TDamageCase{"FlipsDivers", Damage::Flips, "Divers.DB", 6},
+                                                 TDamageCase{"FlipsKey", Damage::Flips, "key.DB", 7}};
+  return cases;
+}
+
+std::vector<TDamageCase> KnownDamages() {
+  std::vector<TDamageCase> known;
+  for (const TDamageCase& c : AllDamages())
+    if (c.damage != Damage::Flips) known.push_back(c);
+  return known;
+}
+
+std::string DamageName(const ::testing::TestParamInfo<TDamageCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepairKnownDamageTest, ::testing::ValuesIn(KnownDamages()), DamageName);
+INSTANTIATE_TEST_SUITE_P(Cases, RepairDamageTest, ::testing::ValuesIn(AllDamages()), DamageName);
 
 }  // namespace

@@ -445,7 +445,8 @@ TEST_F(RepairTest, RowsNamingLostPersonsAreSetAsideBesideTheCopy) {
     std::map<std::string, long long> perTable;
     for (const auto& [file, rows] : {std::pair{"Ehe.DB", &ehe}, std::pair{"Divers.DB", &divers},
                                      std::pair{"Link.DB", &link}, std::pair{"key.DB", &key}}) {
-      const std::string table = file == std::string("key.DB") ? "Keywords" : std::string(file).substr(0, std::string(file).find('.'));
+      const std::string table =
+          file == std::string("key.DB") ? "Keywords" : std::string(file).substr(0, std::string(file).find('.'));
       TSqliteConnection c(TableFilePath(DbDir(), file), false);
       for (const auto& [rowid, ids] : *rows) {
         bool orphan = false;
@@ -465,7 +466,8 @@ TEST_F(RepairTest, RowsNamingLostPersonsAreSetAsideBesideTheCopy) {
     EXPECT_EQ(o.setAsideFile, o.backupDir + "-verwaist.csv");
     EXPECT_EQ(o.SetAsideText(), std::to_string(expected) +
                                     " Einträge nennen Personen, die nicht mehr da sind; sie wurden aus den Tabellen "
-                                    "genommen und in der Datei \"" + o.backupDir + "-verwaist.csv\" aufbewahrt.");
+                                    "genommen und in der Datei \"" +
+                                    o.backupDir + "-verwaist.csv\" aufbewahrt.");
     // The file: a heading line per table, then its rows, each with its file.
     std::map<std::string, long long> inFile;
     for (const std::string& line : SplitLines(ReadFileBytes(o.setAsideFile))) {
@@ -668,12 +670,14 @@ TEST_F(RepairTest, OvtoolRepairsAndPrintsTheReport) {
   const std::vector<std::string> lines = SplitLines(r.out);
   ASSERT_EQ(lines.size(), 11u) << r.out;
   EXPECT_EQ(lines[0].rfind("Sicherungskopie: " + DbDir() + "bak", 0), 0u);
-  EXPECT_EQ(lines[1].rfind("Person.DB: beschädigt, neu aufgebaut; Reparatur war nicht vollständig, ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[1].rfind("Person.DB: beschädigt, neu aufgebaut; Reparatur war nicht vollständig, ", 0), 0u)
+      << lines[1];
   EXPECT_EQ(lines[2], "Ehe.DB: in Ordnung, 0 Datensätze, Indizes neu aufgebaut.");
   // The keywords of the persons lost went aside, beside the copy.
   const std::string aside = lines[0].substr(std::string("Sicherungskopie: ").size()) + "-verwaist.csv";
   EXPECT_NE(lines[9].find(" Einträge nennen Personen, die nicht mehr da sind; sie wurden aus den Tabellen genommen "
-                          "und in der Datei \"" + aside + "\" aufbewahrt."),
+                          "und in der Datei \"" +
+                          aside + "\" aufbewahrt."),
             std::string::npos)
       << lines[9];
   EXPECT_TRUE(fs::exists(aside));

@@ -38,7 +38,9 @@ TEST_F(GedImportOvtoolTest, ProgressLineGivesWayToPrintedLines) {
   const std::string out = RunOvtoolOnTerminal(Args());
   const std::string clear = "\r\x1b[K";
   EXPECT_TRUE(Has(out, "Verweise werden gelesen..." + clear)) << out;
-  EXPECT_TRUE(Has(out, clear + "Zeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Eintrag \"Geburtsdatum\"\r\n")) << out;
+  EXPECT_TRUE(Has(out, clear + "Zeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins "
+                               "Datumsfeld; es steht wie geschrieben im Eintrag \"Geburtsdatum\"\r\n"))
+      << out;
   EXPECT_TRUE(Has(out, " 100 %")) << out;
   EXPECT_TRUE(Has(out, clear + "\r\nNeue Personen: 2\r\n")) << out;
   EXPECT_FALSE(Has(out, "%\r\n")) << out;
@@ -48,7 +50,10 @@ TEST_F(GedImportOvtoolTest, ImportsAndPrintsWhatTheWindowShows) {
   const TRun r = Run(Args(" --meldungsliste '" + dir.File("GedImport.txt") + "'"));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("Datei: \n   Quelle: Test\n   Zeichensatz: UTF-8\n", 0), 0u) << r.out;
-  EXPECT_TRUE(Has(r.out, "\nZeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Eintrag \"Geburtsdatum\"\n")) << r.out;
+  EXPECT_TRUE(Has(r.out,
+                  "\nZeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht "
+                  "wie geschrieben im Eintrag \"Geburtsdatum\"\n"))
+      << r.out;
   EXPECT_TRUE(Has(r.out, "\nGEDCOM-Datei ist eingelesen!\n"));
   EXPECT_TRUE(Has(r.out,
                   "\nNeue Personen: 2\nNeue Ehen: 1\nNeue weitere Verbindungen: 0\nNeue Multimediaeinträge: 0\n"
@@ -56,7 +61,9 @@ TEST_F(GedImportOvtoolTest, ImportsAndPrintsWhatTheWindowShows) {
       << r.out;
   const std::vector<std::string> list = ReadTextLines(dir.File("GedImport.txt"));
   ASSERT_EQ(list.size(), 6u);
-  EXPECT_EQ(list[0], "Zeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Eintrag \"Geburtsdatum\"");
+  EXPECT_EQ(list[0],
+            "Zeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie "
+            "geschrieben im Eintrag \"Geburtsdatum\"");
   EXPECT_EQ(list[1], "Kennung _UID eines anderen Programms: 1 Zeile, nicht einzeln aufgeführt");
   EXPECT_EQ(list[5], "im Personen-Kommentar gespeichert.");
   EXPECT_TRUE(Has(Run("info '" + project_ + "'").out, "Anzahl Personen: 2\n"));
