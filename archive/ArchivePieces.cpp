@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -52,6 +54,34 @@ void AppendFile(const std::string& source, int fd, const std::string& targetName
   }
   ::close(in);
   if (n < 0) throw EInOutError("Quell-Datei " + source + " kann nicht gelesen werden.");
+}
+
+std::uint32_t Le32(const unsigned char* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+// Whether the last piece (".ZIP") follows right after joined bytes: the
+// archive's end record, in that piece, says where its table of contents
+// lies, and that table ends where the record starts. Where this cannot be
+// told (no end record found, an archive of the large format) it counts as
+// following.
+bool LastPieceFollows(const std::string& last, std::uint64_t joined) {
+  const int in = ::open(last.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return true;
+  const off_t size = ::lseek(in, 0, SEEK_END);
+  const off_t from = size > 22 + 65535 ? size - 22 - 65535 : 0;
+  std::vector<unsigned char> tail(static_cast<std::size_t>(size > from ? size - from : 0));
+  const bool read = ::pread(in, tail.data(), tail.size(), from) == static_cast<ssize_t>(tail.size());
+  ::close(in);
+  if (!read || tail.size() < 22) return true;
+  for (std::size_t at = tail.size() - 22 + 1; at-- > 0;) {
+    const unsigned char* r = tail.data() + at;
+    if (Le32(r) != 0x06054b50) continue;
+    const std::uint32_t cdSize = Le32(r + 12), cdOffset = Le32(r + 16);
+    const bool large = cdSize == 0xFFFFFFFF || cdOffset == 0xFFFFFFFF || (at >= 20 && Le32(r - 20) == 0x07064b50);
+    return large || std::uint64_t(cdOffset) + cdSize == joined + static_cast<std::uint64_t>(from) + at;
+  }
+  return true;
 }
 
 }  // namespace
@@ -117,6 +147,7 @@ std::vector<std::string> WriteArchivePieces(const std::string& archive, const st
 void JoinArchivePieces(const std::string& firstPiece, const std::string& tempFile) {
   const int fd = OpenTarget(tempFile);
   const std::string dir = ExtractFilePath(firstPiece);
+  std::uint64_t joined = 0;
   try {
     for (int i = 0;; ++i) {
       const std::string numbered = PieceName(firstPiece, ".Z" + std::to_string(i));
@@ -126,12 +157,19 @@ void JoinArchivePieces(const std::string& firstPiece, const std::string& tempFil
         piece = FindFileNoCase(dir, ExtractFileName(numbered));
         if (FileExists(piece)) break;
         piece = FindFileNoCase(dir, ExtractFileName(last));
-        if (FileExists(piece)) break;
+        // The last piece where a numbered one is missing before it would
+        // join to no archive: the missing one is asked for and named.
+        const bool lastThere = FileExists(piece);
+        if (lastThere && LastPieceFollows(piece, joined)) break;
+        const std::string missing =
+            lastThere ? ExtractFileName(numbered) : ExtractFileName(numbered) + " oder " + ExtractFileName(last);
         const std::string question = "Bitte legen Sie die nächste Diskette (Nr." + std::to_string(i + 1) +
                                      ") mit der Datei " + numbered + " oder " + last + " ein!";
         if (Prompter().Ask(PromptKind::Information, question, PromptButtons::OkCancel) != PromptAnswer::Ok)
-          throw EInOutError("Einlesen der Archiv-Datei wurde abgebrochen.");
+          throw EInOutError("Einlesen der Archiv-Datei wurde abgebrochen: " + missing + " fehlt.");
       }
+      struct stat st {};
+      if (::stat(piece.c_str(), &st) == 0) joined += static_cast<std::uint64_t>(st.st_size);
       AppendFile(piece, fd, tempFile);
       if (::strcasecmp(piece.c_str() + piece.size() - 4, ".ZIP") == 0) break;
     }

@@ -19,8 +19,9 @@ std::vector<std::string> WriteArchivePieces(const std::string& archive, const st
                                             std::uint64_t pieceSize);
 // Joins the pieces of which firstPiece is one (any of them; its ".Z0" or
 // ".ZIP" is looked up without regard to case) into tempFile. A missing
-// piece is asked for (OK looks again; Abbrechen stops with EInOutError
-// "Einlesen der Archiv-Datei wurde abgebrochen.").
+// piece (also one missing before the ".ZIP", as its end record tells) is
+// asked for (OK looks again; Abbrechen stops with EInOutError "Einlesen der
+// Archiv-Datei wurde abgebrochen: a.Z1 fehlt.", naming the missing piece).
 void JoinArchivePieces(const std::string& firstPiece, const std::string& tempFile);
 // The chosen file is the first of several pieces (its extension is ".Z0").
 bool IsFirstPiece(const std::string& path);

@@ -5,13 +5,18 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 
 #include "archive/ArchiveCheck.h"
-#include "core/ZipHandle.h"
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
 #include "core/Paths.h"
+#include "core/ZipHandle.h"
 
 namespace {
 
@@ -33,6 +38,29 @@ std::string TemporaryBeside(const std::string& target) {
   ::fchmod(fd, ModeUnderUmask(0666));
   ::close(fd);
   return pattern;
+}
+
+// Temporary archives of this target that a backup killed before its end
+// left beside it: ours ("." + name + "." + six characters) and the zip
+// library's inside it (six more after a dot). One untouched for a minute is
+// no running backup's.
+void RemoveStaleTemporaries(const std::string& target) {
+  namespace fs = std::filesystem;
+  const std::string prefix = "." + ExtractFileName(target) + ".";
+  const auto six = [](std::string_view s) {
+    return s.size() == 6 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  };
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(ExtractFilePath(target), ec)) {
+    const std::string name = e.path().filename().string();
+    if (!name.starts_with(prefix) || !e.is_regular_file(ec)) continue;
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    if (!six(rest) && !(rest.size() == 13 && six(rest.substr(0, 6)) && rest[6] == '.' && six(rest.substr(7)))) continue;
+    const auto written = e.last_write_time(ec);
+    if (ec || fs::file_time_type::clock::now() - written < std::chrono::minutes(1)) continue;
+    fs::remove(e.path(), ec);
+  }
 }
 
 void AddFiles(TZipHandle& archive, const TBackupPlan& plan) {
@@ -79,6 +107,7 @@ TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePat
   std::string temp;
   RunState state{&run};
   try {
+    RemoveStaleTemporaries(target);
     temp = TemporaryBeside(target);
     {
       TZipHandle archive(temp, TZipHandle::Mode::Create);
@@ -107,11 +136,11 @@ TBackupReport WriteBackup(const TBackupPlan& plan, const std::string& archivePat
         std::FILE* f = std::fopen(temp.c_str(), "wb");
         if (!f || std::fwrite(kEmptyZip, 1, sizeof kEmptyZip, f) != sizeof kEmptyZip) {
           if (f) std::fclose(f);
-          throw EInOutError("Zieldatei " + temp + " kann nicht beschrieben werden.");
+          throw EInOutError("Die Archiv-Datei " + target + " konnte nicht geschrieben werden.");
         }
         std::fclose(f);
       } else {
-        archive.Commit();
+        archive.Commit(target);
       }
     }
     if (state.stopped) throw EInOutError("");

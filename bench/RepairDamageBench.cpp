@@ -5,11 +5,17 @@
 // included). Prints the figures and the two tables' reports; never fails on
 // them. The kept database itself is never damaged. --first-page overwrites
 // the first page (the schema) of both instead: every row is then read by
-// the page reader alone.
-//   repair_damage_bench [--persons N] [--keep DIR] [--first-page]
+// the page reader alone. --damage picks another damage: "column" (one byte
+// of a field's name in Person.DB's schema text), "flips" (100 random bytes
+// at a fixed seed in each of Person.DB, Ehe.DB and key.DB), "cut" (Person.DB
+// cut at 60 %), "emptied" (Person.DB left empty, the other tables full).
+// Also prints the rows lost for certain and estimated against the rows
+// truly lost, and the status ovtool would exit with.
+//   repair_damage_bench [--persons N] [--keep DIR] [--first-page] [--damage KIND]
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <string>
 
 #include "bench/BenchMain.h"
@@ -21,6 +27,7 @@
 #include "core/RunProgress.h"
 #include "db/AhnenDB.h"
 #include "db/Repair.h"
+#include "db/Sqlite.h"
 
 namespace fs = std::filesystem;
 
@@ -54,12 +61,46 @@ long long DamagePage(const std::string& path, bool firstPage) {
   return 0;
 }
 
+// Overwrites 100 bytes at random places, the same for the same seed.
+void Flip(const std::string& path, unsigned seed) {
+  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+  const auto size = static_cast<long long>(fs::file_size(path));
+  std::mt19937 random(seed);
+  for (int i = 0; i < 100; ++i) {
+    f.seekp(std::uniform_int_distribution<long long>(0, size - 1)(random));
+    f.put(static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random)));
+  }
+}
+
+// Changes the 'f' of "Beruf" in the schema text on the first page.
+bool RenameColumn(const std::string& path) {
+  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+  std::string page(4096, '\0');
+  f.read(page.data(), 4096);
+  const std::size_t at = page.find("\"Beruf\"");
+  if (at == std::string::npos) return false;
+  f.seekp(static_cast<std::streamoff>(at + 5));
+  f.put('x');
+  return true;
+}
+
+long long Count(const std::string& path, const char* table) {
+  TSqliteConnection c(path, false);
+  TStatement st(c, std::string("SELECT count(*) FROM \"") + table + "\"");
+  return st.Step() ? st.Int64(0) : 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   bool firstPage = false;
-  const TBenchOption own = [&](const std::string& option, const char*) {
+  std::string damage = "pages";
+  const TBenchOption own = [&](const std::string& option, const char* value) {
     if (option == "--first-page") firstPage = true;
+    if (option == "--damage" && value) {
+      damage = value;
+      return true;
+    }
     return false;
   };
   return BenchMain(argc, argv, "orvelin-bench", own, [&](TBenchRun& run) {
@@ -76,8 +117,25 @@ int main(int argc, char* argv[]) {
     fs::create_directories(dir);
     for (const auto& e : fs::directory_iterator(source))
       if (e.is_regular_file()) fs::copy_file(e.path(), dir + e.path().filename().string());
-    std::cout << "Person.DB page " << DamagePage(TableFilePath(dir, "Person.DB"), firstPage) << " and key.DB page "
-              << DamagePage(TableFilePath(dir, "key.DB"), firstPage) << " overwritten\n";
+    const std::string person = TableFilePath(dir, "Person.DB");
+    const long long persons = Count(person, "Person"), marriages = Count(TableFilePath(dir, "Ehe.DB"), "Ehe"),
+                    keywords = Count(TableFilePath(dir, "key.DB"), "Keywords");
+    if (damage == "column") {
+      std::cout << (RenameColumn(person) ? "\"Beruf\" in Person.DB's schema made \"Berux\"\n" : "no \"Beruf\" found\n");
+    } else if (damage == "flips") {
+      unsigned seed = 1;
+      for (const char* file : {"Person.DB", "Ehe.DB", "key.DB"}) Flip(TableFilePath(dir, file), seed++);
+      std::cout << "100 random bytes in each of Person.DB, Ehe.DB and key.DB\n";
+    } else if (damage == "cut") {
+      fs::resize_file(person, fs::file_size(person) * 6 / 10);
+      std::cout << "Person.DB cut at 60 %\n";
+    } else if (damage == "emptied") {
+      fs::resize_file(person, 0);
+      std::cout << "Person.DB emptied\n";
+    } else {
+      std::cout << "Person.DB page " << DamagePage(person, firstPage) << " and key.DB page "
+                << DamagePage(TableFilePath(dir, "key.DB"), firstPage) << " overwritten\n";
+    }
 
     Line("peak resident size before the repair", PeakRssMb(), "MB", "-", 64);
     TScriptedPrompter yes;
@@ -92,6 +150,17 @@ int main(int argc, char* argv[]) {
     SetPrompter(nullptr);
     for (const TTableRepairReport& t : o.tables)
       if (t.rebuilt || !t.error.empty()) std::cout << t.Text() << '\n';
+    if (!o.SetAsideText().empty()) std::cout << o.SetAsideText() << '\n';
+    const long long before[] = {persons, marriages, keywords};
+    const char* tables[][2] = {{"Person.DB", "Person"}, {"Ehe.DB", "Ehe"}, {"key.DB", "Keywords"}};
+    const std::size_t at[] = {0, 1, 5};
+    for (int i = 0; i < 3; ++i) {
+      const TTableRepairReport& t = o.tables[at[i]];
+      std::cout << tables[i][0] << ": " << before[i] - Count(TableFilePath(dir, tables[i][0]), tables[i][1])
+                << " rows lost (set aside ones included), reported at least " << t.lostRows << ", estimated "
+                << t.lostEstimate << '\n';
+    }
+    std::cout << "ovtool would exit with " << (o.Failed() ? 1 : o.Lossy() ? 2 : 0) << '\n';
     fs::remove_all(dir);
   });
 }

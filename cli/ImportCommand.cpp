@@ -26,6 +26,8 @@ const char* const kImportUsage =
 
 namespace {
 
+constexpr const char* kFailureLine = "Fehler: ";
+
 // The terminal's progress line, the message list (and with --ausfuehrlich
 // every record) on standard output.
 class TConsoleProgress : public IGedRunReport {
@@ -36,7 +38,11 @@ class TConsoleProgress : public IGedRunReport {
     if (verbose_ && !text.empty()) Print(text);
     line_.Status(text);
   }
-  void AddMessage(const std::string& text) override { Print(text); }
+  // The failure the run adds to its list before it throws is printed once,
+  // as every command's failure, on standard error.
+  void AddMessage(const std::string& text) override {
+    if (!text.starts_with(kFailureLine)) Print(text);
+  }
 
  private:
   void Print(const std::string& text) {

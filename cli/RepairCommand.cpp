@@ -22,8 +22,8 @@ class TYesPrompter : public IPrompter {
 
 }  // namespace
 
-int RepairCommand(const std::vector<std::string>& args) {
-  if (args.size() != 1) return 2;
+bool RepairCommand(const std::vector<std::string>& args, int& status) {
+  if (args.size() != 1) return false;
   if (!FileExists(args[0])) throw EInOutError("Die Datei \"" + args[0] + "\" wurde nicht gefunden!");
   TYesPrompter prompter;
   IPrompter& before = Prompter();
@@ -46,14 +46,21 @@ int RepairCommand(const std::vector<std::string>& args) {
   // no copy was made and nothing repaired.
   if (!outcome.started) {
     std::cerr << "Die Datenbank wurde nicht repariert.\n";
-    return 1;
+    status = 1;
+    return true;
   }
   std::cout << "Sicherungskopie: " << outcome.backupDir << '\n';
   for (const TTableRepairReport& t : outcome.tables) std::cout << t.Text() << '\n';
+  if (!outcome.SetAsideText().empty()) std::cout << outcome.SetAsideText() << '\n';
   if (outcome.Failed()) {
     std::cout << "Reparatur war nicht erfolgreich.\n";
-    return 1;
+    status = 1;
+  } else if (outcome.Lossy()) {
+    std::cout << kRepairDoneWithLosses << '\n';
+    status = 2;
+  } else {
+    std::cout << kRepairDone << '\n';
+    status = 0;
   }
-  std::cout << kRepairDone << '\n';
-  return 0;
+  return true;
 }

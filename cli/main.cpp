@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
     if (args[0] == "foko" && (status = FokoCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "tinytafel" && (status = TinyTafelCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "textexport" && (status = TextExportCommand({args.begin() + 1, args.end()})) != 2) return status;
-    if (args[0] == "repair" && (status = RepairCommand({args.begin() + 1, args.end()})) != 2) return status;
+    if (args[0] == "repair" && RepairCommand({args.begin() + 1, args.end()}, status)) return status;
     if (args[0] == "html" && (status = HtmlCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "statistics" && (status = StatisticsCommand({args.begin() + 1, args.end()})) != 2) return status;
     if (args[0] == "sources" && (status = SourcesCommand({args.begin() + 1, args.end()})) != 2) return status;

@@ -5,8 +5,9 @@
 
 #include <cerrno>
 
-#include "core/ZipFaults.h"
 #include "core/Errors.h"
+#include "core/SystemError.h"
+#include "core/ZipFaults.h"
 
 namespace {
 
@@ -32,12 +33,16 @@ TZipHandle::~TZipHandle() {
   if (zip_) ::zip_discard(zip_);
 }
 
-void TZipHandle::Commit() {
+void TZipHandle::Commit(const std::string& shownAs) {
   if (::zip_close(zip_) != 0) {
-    const std::string reason = LastError();
+    // Whatever went wrong (a full disk, a file that vanished), the archive
+    // was not written; the system's reason says why.
+    zip_error_t* e = ::zip_get_error(zip_);
+    const int system = ::zip_error_system_type(e) == ZIP_ET_SYS ? ::zip_error_code_system(e) : 0;
     ::zip_discard(zip_);
     zip_ = nullptr;
-    throw EInOutError(path_ + ": " + reason);
+    throw EInOutError("Die Archiv-Datei " + (shownAs.empty() ? path_ : shownAs) + " konnte nicht geschrieben werden" +
+                      (system ? ": " + SystemReason(system) : "."));
   }
   zip_ = nullptr;
 }

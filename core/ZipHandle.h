@@ -21,8 +21,10 @@ class TZipHandle {
 
   zip* Get() const { return zip_; }
   // Writes the archive (libzip streams every file's data now) and closes
-  // it; throws with the reason when that fails or was cancelled.
-  void Commit();
+  // it; throws with the reason when that fails or was cancelled, naming the
+  // archive as shownAs (the file the user chose, where this one is a
+  // temporary file beside it), else by its path.
+  void Commit(const std::string& shownAs = {});
   // The German reason for the last failure.
   std::string LastError() const;
 

@@ -1,5 +1,7 @@
 #include "db/PageSalvage.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +9,8 @@
 #include <fstream>
 #include <map>
 #include <vector>
+
+#include "db/FieldDecode.h"
 
 namespace {
 
@@ -38,6 +42,11 @@ struct TFile {
   unsigned size = 0;    // page size
   unsigned usable = 0;  // page size less the reserved bytes at each page's end
   long long count = 0;  // whole pages in the file
+  // Overflow pages are visited once: a page one chain has used is no page
+  // of another, and all chains together take at most a few hops per page,
+  // so that damaged pointers cannot make the scan run on.
+  std::vector<bool> claimed;
+  long long hopsLeft = 0;
 
   const Byte* Page(long long no) const { return bytes.data() + (no - 1) * static_cast<long long>(size); }
 };
@@ -75,8 +84,8 @@ bool ParseBtreePage(const Byte* page, long long no, unsigned usable, TBtreePage&
 // The whole payload of a cell: its part on the page, then its overflow
 // chain, whose pages are added to chain. False when the part on the page
 // runs past the page's end or the chain is broken.
-bool Payload(const TFile& f, const Byte* page, const Byte* local, std::uint64_t length, bool tableLeaf,
-             std::string& out, std::vector<long long>& chain) {
+bool Payload(TFile& f, const Byte* page, const Byte* local, std::uint64_t length, bool tableLeaf, std::string& out,
+             std::vector<long long>& chain) {
   const long long u = f.usable;
   if (length > static_cast<std::uint64_t>(f.count) * u + u) return false;
   const long long maxLocal = tableLeaf ? u - 35 : (u - 12) * 64 / 255 - 23;
@@ -92,22 +101,27 @@ bool Payload(const TFile& f, const Byte* page, const Byte* local, std::uint64_t 
   if (!overflows) return true;
   long long next = Be32(local + onPage);
   long long left = static_cast<long long>(length) - onPage;
-  for (long long hops = 0; left > 0; ++hops) {
-    if (next < 2 || next > f.count || hops > f.count) {
-      if (!chain.empty()) chain.pop_back();
-      return false;
-    }
+  const std::size_t start = chain.size();
+  // The pages of the chain are claimed while it is followed, so that a
+  // chain that leads back into itself ends; a broken chain gives them back.
+  const auto broken = [&] {
+    for (std::size_t i = start; i < chain.size(); ++i) f.claimed[static_cast<std::size_t>(chain[i])] = false;
+    // The page whose pointer leads nowhere is the damaged one, not an
+    // overflow page to count as read.
+    if (chain.size() > start) chain.pop_back();
+    return false;
+  };
+  while (left > 0) {
+    if (next < 2 || next > f.count || f.claimed[static_cast<std::size_t>(next)] || --f.hopsLeft < 0) return broken();
     const Byte* p = f.Page(next);
     const long long take = left < u - 4 ? left : u - 4;
     out.append(reinterpret_cast<const char*>(p + 4), static_cast<std::size_t>(take));
     chain.push_back(next);
+    f.claimed[static_cast<std::size_t>(next)] = true;
     left -= take;
     next = Be32(p);
   }
-  // The page whose pointer leads nowhere is the damaged one, not an
-  // overflow page to count as read.
-  if (next != 0 && !chain.empty()) chain.pop_back();
-  return next == 0;
+  return next == 0 ? true : broken();
 }
 
 struct TValue {
@@ -160,18 +174,41 @@ bool DecodeRecord(const std::string& rec, std::vector<TValue>& out) {
   return p == headerEnd && body == end;
 }
 
-bool IsText(FieldType t) { return t == FieldType::Alpha || t == FieldType::Memo; }
+TStoredValue Stored(const TValue& v) {
+  TStoredValue out;
+  switch (v.kind) {
+    case TValue::Null: break;
+    case TValue::Int:
+      out.kind = TStoredKind::Integer;
+      out.integer = v.i;
+      break;
+    case TValue::Real:
+      out.kind = TStoredKind::Real;
+      out.real = v.d;
+      break;
+    case TValue::Text:
+      out.kind = TStoredKind::Text;
+      out.bytes = v.s;
+      break;
+    case TValue::Blob:
+      out.kind = TStoredKind::Blob;
+      out.bytes = v.s;
+      break;
+  }
+  return out;
+}
 
-// The record as a row of the table, its values read as SQLite reads a
-// field's value as text or as a number. False when it cannot be a row of
-// it: more values than fields, or a key field that is neither empty (the
-// rowid stands in for it) nor the rowid itself.
+// The record as a row of the table, each value as SQLite reads it as the
+// field's value. False when it cannot be a row of it: more values than
+// fields, a rowid that is no key (0 means "no entry"), a key field that is
+// neither empty (the rowid stands in for it) nor the rowid itself, or a
+// value that does not decode as its field's.
 bool FitRow(const std::vector<TValue>& values, long long rowid, const TTableDef& def, std::size_t keyField, TRow& row) {
-  if (values.empty() || values.size() > def.fields.size()) return false;
+  if (values.empty() || values.size() > def.fields.size() || rowid < 1) return false;
   row.assign(def.fields.size(), TRowValue{});
   for (std::size_t i = 0; i < row.size(); ++i) {
     TRowValue& r = row[i];
-    r.text = IsText(def.fields[i].type);
+    r.text = IsTextField(def.fields[i].type);
     if (i == keyField) {
       if (i < values.size() && values[i].kind != TValue::Null &&
           !(values[i].kind == TValue::Int && values[i].i == rowid))
@@ -180,21 +217,8 @@ bool FitRow(const std::vector<TValue>& values, long long rowid, const TTableDef&
       r.number = rowid;
       continue;
     }
-    if (i >= values.size() || values[i].kind == TValue::Null) continue;
-    const TValue& v = values[i];
-    r.null = false;
-    if (r.text) {
-      if (v.kind == TValue::Int) r.chars = std::to_string(v.i);
-      else if (v.kind == TValue::Real) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.15g", v.d);
-        r.chars = buf;
-      } else r.chars = v.s;
-    } else {
-      if (v.kind == TValue::Int) r.number = v.i;
-      else if (v.kind == TValue::Real) r.number = static_cast<long long>(v.d);
-      else r.number = std::strtoll(v.s.c_str(), nullptr, 10);
-    }
+    if (i >= values.size()) continue;
+    if (!DecodeField(def.fields[i].type, Stored(values[i]), r)) return false;
   }
   return true;
 }
@@ -207,6 +231,38 @@ bool IsOwnTableRecord(const std::vector<TValue>& v, const TTableDef& def) {
     for (const char* type : {"table", "index", "view", "trigger"})
       if (v[0].s == type) return true;
   return v.size() == 2 && v[0].kind == TValue::Text && v[0].s == def.table && v[1].kind == TValue::Int;
+}
+
+const std::pair<long long, long long> kUnbounded = {LLONG_MIN, LLONG_MAX};
+
+// Which cells of a table leaf have rowids in order: the cells of the longest
+// ascending run of rowids within the bounds the page above sets. A cell out
+// of it has a damaged rowid (its row's rowid was changed, not its place).
+std::vector<bool> InOrder(const Byte* page, const Byte* end, const std::vector<unsigned>& cells,
+                          const std::pair<long long, long long>& bounds) {
+  std::vector<long long> ids(cells.size());
+  std::vector<bool> within(cells.size(), false);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Byte* c = page + cells[i];
+    std::uint64_t length = 0, rowid = 0;
+    if (Varint(c, end, length) && Varint(c, end, rowid)) {
+      ids[i] = static_cast<long long>(rowid);
+      within[i] = ids[i] > bounds.first && ids[i] <= bounds.second;
+    }
+  }
+  // Longest strictly ascending subsequence, by patience sorting.
+  std::vector<std::size_t> tails, before(cells.size(), SIZE_MAX);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (!within[i]) continue;
+    const auto at =
+        std::lower_bound(tails.begin(), tails.end(), ids[i], [&](std::size_t t, long long id) { return ids[t] < id; });
+    if (at != tails.begin()) before[i] = *(at - 1);
+    if (at == tails.end()) tails.push_back(i);
+    else *at = i;
+  }
+  std::vector<bool> in(cells.size(), false);
+  for (std::size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = before[i]) in[i] = true;
+  return in;
 }
 
 // How many pages after the first parse as b-tree pages under this size.
@@ -271,7 +327,7 @@ TPageSalvage SalvagePages(const std::string& path, const TTableDef& def, const T
 
 TPageSalvage SalvagePageBytes(const std::vector<unsigned char>& bytes, const TTableDef& def, const TRows* known) {
   TPageSalvage out;
-  TFile f{bytes};
+  TFile f{bytes, 0, 0, 0, {}, 0};
   const std::vector<Byte>& b = f.bytes;
   const bool header = b.size() >= 100 && std::memcmp(b.data(), "SQLite format 3", 16) == 0;
   if (header) {
@@ -296,13 +352,10 @@ TPageSalvage SalvagePageBytes(const std::vector<unsigned char>& bytes, const TTa
   }
   out.pageSize = f.size;
   f.count = static_cast<long long>(b.size() / f.size);
+  f.claimed.assign(static_cast<std::size_t>(f.count) + 1, false);
+  f.hopsLeft = 4 * f.count + 64;
   out.pages = f.count;
   if (b.size() % f.size) ++out.unreadablePages;  // a page cut in two
-  // The header's page count is valid while its change counter matches.
-  if (headerSound && Be32(b.data() + 24) == Be32(b.data() + 92) && Be32(b.data() + 28) > f.count) {
-    out.pages = Be32(b.data() + 28);
-    out.unreadablePages += out.pages - f.count;
-  }
   const std::set<long long> free = headerSound ? FreePages(f) : std::set<long long>{};
   // SQLite leaves the page at 1 GiB unused in files that large.
   const long long lockPage = 1073741824LL / f.size + 1;
@@ -311,68 +364,164 @@ TPageSalvage SalvagePageBytes(const std::vector<unsigned char>& bytes, const TTa
   for (std::size_t i = 0; i < def.fields.size(); ++i)
     if (std::string(def.fields[i].name) == def.keyField) keyField = i;
 
-  // First the interior table pages, for which pages the live tree reaches.
+  // First the interior pages: which pages the live table tree reaches, and
+  // which pages are children of a table or of an index, to tell what a page
+  // that cannot be read was.
   std::vector<TBtreePage> pages(static_cast<std::size_t>(f.count) + 1);
   std::vector<bool> parsed(pages.size(), false);
-  std::set<long long> reached;
+  std::set<long long> reached, indexPages;
+  std::map<long long, std::pair<long long, long long>> bounds;  // page -> rowids above first, up to second
+  long long parsedCount = 0;
   for (long long no = 1; no <= f.count; ++no) {
     if (free.count(no) || no == lockPage) continue;
     TBtreePage& p = pages[no];
     if (!ParseBtreePage(f.Page(no), no, f.usable, p)) continue;
     parsed[no] = true;
-    if (p.type != kTableInterior) continue;
-    reached.insert(Be32(f.Page(no) + p.header + 8));
-    for (unsigned at : p.cells)
-      if (at + 4 <= f.usable) reached.insert(Be32(f.Page(no) + at));
+    ++parsedCount;
+    if (p.type != kTableInterior && p.type != kIndexInterior) continue;
+    std::set<long long>& children = p.type == kTableInterior ? reached : indexPages;
+    const long long right = Be32(f.Page(no) + p.header + 8);
+    children.insert(right);
+    // A table page's keys bound the rowids below each child: above the key
+    // before, up to its own. Keys out of order bound nothing.
+    std::vector<std::pair<long long, long long>> keys;  // child, key
+    bool ordered = p.type == kTableInterior;
+    for (unsigned at : p.cells) {
+      if (at + 4 > f.usable) continue;
+      const long long child = Be32(f.Page(no) + at);
+      children.insert(child);
+      const Byte* k = f.Page(no) + at + 4;
+      std::uint64_t key = 0;
+      if (!ordered || !Varint(k, f.Page(no) + f.usable, key) ||
+          (!keys.empty() && static_cast<long long>(key) <= keys.back().second))
+        ordered = false;
+      else keys.emplace_back(child, static_cast<long long>(key));
+    }
+    if (ordered && !keys.empty()) {
+      long long below = LLONG_MIN;
+      for (const auto& [child, key] : keys) {
+        bounds[child] = {below, key};
+        below = key;
+      }
+      bounds[right] = {below, LLONG_MAX};
+    }
   }
 
   std::map<long long, long long> rowPage;  // rowid -> the page its copy came from
   std::set<long long> overflow;
+  std::set<long long> noRowRoots;  // roots the schema names of what holds no row of the table
+  long long tableRoot = 0;
   std::vector<long long> chain;
   std::string payload;
   std::vector<TValue> values;
   TRow row;
-  for (long long no = 1; no <= f.count; ++no) {
-    if (!parsed[no]) continue;
-    const TBtreePage& p = pages[no];
-    const Byte* page = f.Page(no);
-    const Byte* end = page + f.usable;
-    // Page 1 is the root of the schema table, never of the table's rows.
-    if (p.type == kTableLeaf && no != 1) {
-      for (unsigned at : p.cells) {
-        const Byte* c = page + at;
-        std::uint64_t length = 0, rowid = 0;
-        chain.clear();
-        const bool read =
-            Varint(c, end, length) && Varint(c, end, rowid) && Payload(f, page, c, length, true, payload, chain);
-        overflow.insert(chain.begin(), chain.end());
-        const bool decoded = read && DecodeRecord(payload, values);
-        if (!decoded || !FitRow(values, static_cast<long long>(rowid), def, keyField, row)) {
-          if (!decoded || !IsOwnTableRecord(values, def)) ++out.refusedCells;
-          else if (values.size() == 2 && values[1].i > out.lastAutoInc) out.lastAutoInc = values[1].i;
-          continue;
+  long long leafPages = 0, leafRows = 0;
+  // The pages the live tree reaches first: a stale copy must not claim the
+  // overflow pages of a live row.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (long long no = 1; no <= f.count; ++no) {
+      if (!parsed[no] || (reached.count(no) > 0) != (pass == 0)) continue;
+      const TBtreePage& p = pages[no];
+      const Byte* page = f.Page(no);
+      const Byte* end = page + f.usable;
+      if (p.type == kTableLeaf && no == 1) {
+        // The schema: it names the roots of the table and of its indexes.
+        for (unsigned at : p.cells) {
+          const Byte* c = page + at;
+          std::uint64_t length = 0, rowid = 0;
+          chain.clear();
+          if (!Varint(c, end, length) || !Varint(c, end, rowid) || !Payload(f, page, c, length, true, payload, chain) ||
+              !DecodeRecord(payload, values) || values.size() != 5 || values[0].kind != TValue::Text ||
+              values[3].kind != TValue::Int)
+            continue;
+          overflow.insert(chain.begin(), chain.end());
+          if (values[0].s == "table" && values[1].s == def.table) tableRoot = values[3].i;
+          else noRowRoots.insert(values[3].i);
         }
-        const long long id = static_cast<long long>(rowid);
-        if (known && known->count(id)) continue;
-        auto [it, added] = rowPage.emplace(id, no);
-        if (added || (!reached.count(it->second) && reached.count(no))) {
-          it->second = no;
-          out.rows[id] = row;
+      } else if (p.type == kTableLeaf) {
+        long long fitted = 0;
+        const std::vector<bool> inOrder = InOrder(page, end, p.cells, bounds.count(no) ? bounds.at(no) : kUnbounded);
+        for (std::size_t cell = 0; cell < p.cells.size(); ++cell) {
+          const Byte* c = page + p.cells[cell];
+          std::uint64_t length = 0, rowid = 0;
+          chain.clear();
+          const bool head = Varint(c, end, length) && Varint(c, end, rowid);
+          if (head && !inOrder[cell]) {
+            // A damaged rowid: the row is not taken under it.
+            ++out.refusedCells;
+            continue;
+          }
+          const bool read = head && Payload(f, page, c, length, true, payload, chain);
+          overflow.insert(chain.begin(), chain.end());
+          const bool decoded = read && DecodeRecord(payload, values);
+          const long long id = static_cast<long long>(rowid);
+          if (!decoded || !FitRow(values, id, def, keyField, row)) {
+            if (decoded && IsOwnTableRecord(values, def)) {
+              if (values.size() == 2 && values[1].i > out.lastAutoInc) out.lastAutoInc = values[1].i;
+              continue;
+            }
+            ++out.refusedCells;
+            if (head && id > 0) out.refusedRowids.insert(id);
+            continue;
+          }
+          ++fitted;
+          if (known && known->count(id)) continue;
+          auto [it, added] = rowPage.emplace(id, no);
+          if (added || (!reached.count(it->second) && reached.count(no))) {
+            it->second = no;
+            out.rows[id] = row;
+          }
         }
-      }
-    } else if (p.type == kIndexLeaf || p.type == kIndexInterior) {
-      for (unsigned at : p.cells) {
-        const Byte* c = page + at + (p.type == kIndexInterior ? 4 : 0);
-        std::uint64_t length = 0;
-        chain.clear();
-        const bool read = Varint(c, end, length) && Payload(f, page, c, length, false, payload, chain);
-        overflow.insert(chain.begin(), chain.end());
-        if (!read || !DecodeRecord(payload, values) || values.empty() || values.back().kind != TValue::Int) continue;
-        out.indexedRowids.insert(values.back().i);
+        if (fitted) {
+          ++leafPages;
+          leafRows += fitted;
+        }
+      } else if (p.type == kIndexLeaf || p.type == kIndexInterior) {
+        for (unsigned at : p.cells) {
+          const Byte* c = page + at + (p.type == kIndexInterior ? 4 : 0);
+          std::uint64_t length = 0;
+          chain.clear();
+          const bool read = Varint(c, end, length) && Payload(f, page, c, length, false, payload, chain);
+          overflow.insert(chain.begin(), chain.end());
+          if (!read || !DecodeRecord(payload, values) || values.empty() || values.back().kind != TValue::Int) continue;
+          if (values.back().i > 0) ++out.indexedRowids[values.back().i];
+        }
       }
     }
   }
-  for (long long no = 1; no <= f.count; ++no)
-    if (!parsed[no] && !free.count(no) && !overflow.count(no) && no != lockPage) ++out.unreadablePages;
+  // What a page that cannot be read held: rows of the table when a table
+  // page or the schema points to it as the table's; none when it is the
+  // schema, an index's or the counter's; else a page like the average one.
+  const double rowsPerLeaf = leafPages ? static_cast<double>(leafRows) / static_cast<double>(leafPages) : 0;
+  const double leafShare =
+      static_cast<double>(leafPages) / static_cast<double>(parsedCount + static_cast<long long>(overflow.size()) + 1);
+  // A table's root holds rows only while the whole table fits on it.
+  const bool rootHoldsNoRow = leafPages > 1;
+  const auto lost = [&](long long no) {
+    if (no == 1 || noRowRoots.count(no) || indexPages.count(no) || (no == tableRoot && rootHoldsNoRow)) {
+      ++out.unreadablePagesWithoutRows;
+      return;
+    }
+    out.lostRowsEstimate += reached.count(no) || no == tableRoot ? rowsPerLeaf : leafShare * rowsPerLeaf;
+  };
+  for (long long no = 1; no <= f.count; ++no) {
+    if (parsed[no] || free.count(no) || overflow.count(no) || no == lockPage) continue;
+    ++out.unreadablePages;
+    lost(no);
+  }
+  // Pages the header counts beyond the file's end: believed when the header
+  // is sound and a page in the file points to one of them (a cut file), not
+  // on a count alone (a damaged header).
+  const long long headerPages = headerSound && Be32(b.data() + 24) == Be32(b.data() + 92) ? Be32(b.data() + 28) : 0;
+  bool pointedTo = false;
+  for (const std::set<long long>* children : {&reached, &indexPages})
+    for (auto it = children->upper_bound(f.count); it != children->end() && *it <= headerPages; ++it) pointedTo = true;
+  if (headerPages > f.count && pointedTo) {
+    out.pages = headerPages;
+    for (long long no = f.count + 1; no <= headerPages; ++no) {
+      ++out.unreadablePages;
+      lost(no);
+    }
+  }
   return out;
 }

@@ -4,6 +4,7 @@
 // Only the file's bytes and the table's definition are used; nothing is written.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,19 +18,31 @@ struct TPageSalvage {
   // has fields gets NULL for the rest, as SQLite reads a row written before
   // a field was added.
   TRows rows;
-  // The rowids that the entries of the index pages name: the rows the file
-  // held as far as its indexes tell, to see which could not be read.
-  std::set<long long> indexedRowids;
+  // The rowids that the entries of the index pages name, each with how many
+  // entries name it: the rows the file held as far as its indexes tell, to
+  // see which could not be read (a damaged entry names a rowid once).
+  std::map<long long, int> indexedRowids;
   unsigned pageSize = 0;          // 0 when no page size fits: nothing was read
   long long pages = 0;            // pages the file holds or, by its header, should hold
   long long unreadablePages = 0;  // no page of any kind: overwritten, cut off
-  long long refusedCells = 0;     // cells of table leaves that are no row of this table
+  // Of those, the pages known to hold no row: the schema page, and pages
+  // the schema or an index's pages name as an index's or the counter's.
+  long long unreadablePagesWithoutRows = 0;
+  // The rows the unreadable pages are estimated to have held: a page a table
+  // page points to as many as the average page of rows, any other page of
+  // unknown kind as many as the average page of the file.
+  double lostRowsEstimate = 0;
+  long long refusedCells = 0;  // cells of table leaves that are no row of this table
+  // The rowids of those cells, where the cell's head could be read: rows
+  // the file held whose values do not all decode.
+  std::set<long long> refusedRowids;
   // The table's counter of automatic numbers as SQLite's own table of them
   // holds it in the file; 0 when it is not found.
   long long lastAutoInc = 0;
 };
 
-// Scans every page of the file at path. The page size is the header's when
+// Scans every page of the file at path, each once (an overflow page
+// belongs to one chain only). The page size is the header's when
 // the first page is sound, else the usual size (512 to 65536) under which
 // most pages parse. Pages are used as follows:
 //  - pages on the free list (known only while the header and the list's

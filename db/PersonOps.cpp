@@ -1,5 +1,6 @@
 // Writing persons: insert with the next id, update with its change-log line,
 // the change date alone, and the deletion of the person row.
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "db/Citations.h"
 #include "db/KeywordBatch.h"
 #include "db/LifeEvents.h"
+#include "db/PersonIdFloor.h"
 #include "db/PersonRows.h"
 #include "db/PersonSelection.h"
 
@@ -172,7 +174,11 @@ void TAhnenDB::insert(TPerson& person) {
     int id = 1;
     {
       TResetOnExit reset(highest);
-      if (highest.Step()) id = highest.Int(0) + 1;
+      const long long last = highest.Step() ? highest.Int64(0) : 0;
+      // Above the ids of persons a repair lost, too.
+      TStatement& floor = CachedStatic(PersonIdFloorSql());
+      TResetOnExit resetFloor(floor);
+      id = static_cast<int>(std::max<long long>(last, floor.Step() ? floor.Int64(0) : 0) + 1);
     }
     person.Id = id;
     LogDbChange("Person eingefügt: [" + std::to_string(id) + "] (Aenderung folgt implizit...)");

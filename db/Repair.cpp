@@ -4,15 +4,22 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
+
 #include "core/FileHelpers.h"
 #include "core/Host.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
 #include "core/RunProgress.h"
+#include "db/PersonIdFloor.h"
+#include "db/RepairReferences.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
 
 const char* const kRepairDone = "Reparatur ist abgeschlossen.";
+const char* const kRepairDoneWithLosses = "Reparatur ist abgeschlossen, aber nicht vollständig: Datensätze fehlen.";
 
 namespace {
 
@@ -75,6 +82,19 @@ bool TRepairOutcome::Failed() const {
   return false;
 }
 
+bool TRepairOutcome::Lossy() const {
+  for (const TTableRepairReport& t : tables)
+    if (t.Lossy()) return true;
+  return setAsideRows > 0;
+}
+
+std::string TRepairOutcome::SetAsideText() const {
+  if (!setAsideRows) return {};
+  return (setAsideRows == 1 ? std::string("1 Eintrag nennt") : std::to_string(setAsideRows) + " Einträge nennen") +
+         " Personen, die nicht mehr da sind; sie wurden aus den Tabellen genommen und in der Datei \"" + setAsideFile +
+         "\" aufbewahrt.";
+}
+
 std::string RepairDirectoryOf(const std::string& chosenFile) {
   return IncludeTrailingSeparator(ExtractFilePath(ExpandFileName(chosenFile)));
 }
@@ -117,7 +137,16 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     EnsureFileExists(existing);
   }
 
+  // The persons the other tables name, read (once, where Person.DB is
+  // rebuilt) before the other tables are repaired: an id named there that
+  // no row has is a person lost.
+  std::optional<std::set<long long>> named;
+  const auto namedPersons = [&] {
+    if (!named) named = PersonIdsNamedElsewhere(dir, progress);
+    return *named;
+  };
   int done = 0;
+  bool personsLost = false;
   for (TableId id : kOrder) {
     if (progress.StopWanted()) {
       outcome.stopped = true;
@@ -133,22 +162,42 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     }
     TTableRepairReport report;
     try {
-      report = RepairTable(dir, id);
+      report = RepairTable(dir, id, progress,
+                           id == TableId::Person ? std::function<std::set<long long>()>(namedPersons) : nullptr);
+    } catch (const ERepairStopped&) {
+      outcome.stopped = true;
+      return outcome;
     } catch (const EOrvelin& e) {
       // One table that cannot be repaired does not keep the others from it.
       report.file = def.file;
       report.path = TableFilePath(dir, def.file);
       report.error = e.what();
+      report.errorDetail = e.Detail();
       progress.Status("Reparatur war nicht erfolgreich.");
       ShowErrorBox("Reparatur von " + std::string(def.file) + " war nicht erfolgreich: " + e.what());
     }
-    if (id == TableId::Person) lock.Renew();
+    if (id == TableId::Person) {
+      lock.Renew();
+      personsLost = !report.found || (report.rebuilt && report.Lossy());
+      // A Person.DB made again: the other tables are read before their repair.
+      if (personsLost) namedPersons();
+    }
     report.backupDir = b;
     for (const std::string& line : report.log) Host().Log(line);
     if (report.autoIncFixed) progress.Status("Indexfehler (AUTOINC) wurde korrigiert.");
     outcome.tables.push_back(report);
     if (onTable) onTable(report);
     progress.Progress(++done, 8);
+  }
+  // Rows that name persons no longer there would belong to whoever gets
+  // their ids next: they go aside, beside the safety copy.
+  // The ids of the persons lost stay unused: no person made later takes one.
+  if (personsLost) {
+    const TSetAside aside = SetAsideOrphans(dir, b + "-verwaist.csv");
+    outcome.setAsideRows = aside.rows;
+    outcome.setAsideFile = aside.file;
+    const long long highest = std::max(named->empty() ? 0 : *named->rbegin(), outcome.tables[0].highestId);
+    RaisePersonIdFloor(TableFilePath(dir, TableDef(TableId::Person).file), highest);
   }
   progress.Status(kRepairDone);
   return outcome;

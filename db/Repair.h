@@ -21,9 +21,17 @@ struct TRepairOutcome {
   bool stopped = false;   // "Stopp" between two tables
   std::string backupDir;  // where the copy went
   std::vector<TTableRepairReport> tables;
+  // Rows of other tables that named persons lost, and the file beside the
+  // safety copy that holds them.
+  long long setAsideRows = 0;
+  std::string setAsideFile;
 
   // True when the repair of a table failed (its report says why).
   bool Failed() const;
+  // True when rows were or may have been lost, or set aside.
+  bool Lossy() const;
+  // The report line of the rows set aside; empty when there were none.
+  std::string SetAsideText() const;
 };
 
 // The directory of a chosen database file (project file or table), ending
@@ -41,3 +49,5 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
 
 // "Reparatur ist abgeschlossen."
 extern const char* const kRepairDone;
+// The last line when rows were or may have been lost.
+extern const char* const kRepairDoneWithLosses;

@@ -73,6 +73,16 @@ void TSqliteConnection::Fail(const std::string& what) const {
   throw EDatabaseError(SqliteSentence(code), what + ": " + sqlite3_errmsg(db_), code);
 }
 
+void TSqliteConnection::SetStepHook(int ops, std::function<bool()> interrupt) {
+  stepHook_ = std::move(interrupt);
+  if (!stepHook_) {
+    sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    return;
+  }
+  sqlite3_progress_handler(
+      db_, ops, [](void* self) { return static_cast<TSqliteConnection*>(self)->stepHook_() ? 1 : 0; }, this);
+}
+
 void TSqliteConnection::Exec(const std::string& sql) {
   char* err = nullptr;
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
@@ -205,4 +215,16 @@ std::string TStatement::Text(int col) const {
 }
 
 bool TStatement::IsNull(int col) const { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
+
+TStatement::Kind TStatement::KindOf(int col) const {
+  switch (sqlite3_column_type(st_, col)) {
+    case SQLITE_INTEGER: return Kind::Integer;
+    case SQLITE_FLOAT: return Kind::Real;
+    case SQLITE_TEXT: return Kind::Text;
+    case SQLITE_BLOB: return Kind::Blob;
+    default: return Kind::Null;
+  }
+}
+
+double TStatement::Real(int col) const { return sqlite3_column_double(st_, col); }
 int TStatement::ColumnCount() const { return sqlite3_column_count(st_); }

@@ -47,6 +47,9 @@ class TSqliteConnection {
   int Changes() const;
   sqlite3* Handle() const { return db_; }
   [[noreturn]] void Fail(const std::string& what) const;
+  // Asked every `ops` steps of SQLite's machine while a statement runs;
+  // true interrupts it (the statement then fails). An empty hook removes it.
+  void SetStepHook(int ops, std::function<bool()> interrupt);
 
   // Nesting transactions: only the outermost begins and commits; a rollback
   // anywhere rolls back the whole.
@@ -67,6 +70,7 @@ class TSqliteConnection {
   int depth_ = 0;
   bool failed_ = false;
   std::function<void(bool)> endHook_;
+  std::function<bool()> stepHook_;
 };
 
 // Commits on Commit(), rolls back when destroyed without it.
@@ -117,6 +121,11 @@ class TStatement {
   bool Bool(int col) const { return Int64(col) != 0; }
   std::string Text(int col) const;
   bool IsNull(int col) const;
+  // What SQLite holds in the column: a value read as another kind is
+  // converted, and a check that a field decodes needs the kind it has.
+  enum class Kind { Null, Integer, Real, Text, Blob };
+  Kind KindOf(int col) const;
+  double Real(int col) const;
   int ColumnCount() const;
 
  private:

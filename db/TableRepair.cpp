@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <map>
 
 #include "core/Paths.h"
+#include "core/RunProgress.h"
 #include "core/TextCase.h"
 #include "db/PageSalvage.h"
+#include "db/ReadableRows.h"
 #include "db/Sqlite.h"
 
 namespace fs = std::filesystem;
@@ -21,101 +24,6 @@ std::string ColumnList(const TTableDef& def) {
   for (const TFieldDef& f : def.fields) cols += (cols.empty() ? "" : ", ") + Quote(f.name);
   return cols;
 }
-
-bool IsText(FieldType t) { return t == FieldType::Alpha || t == FieldType::Memo; }
-
-// Reads rows of a damaged table by rowid, each run stopping at the first
-// page that cannot be read.
-class TRowReader {
- public:
-  TRowReader(TSqliteConnection& c, const TTableDef& def, TRows& rows)
-      : c_(c), def_(def), rows_(rows), from_(" FROM " + Quote(def.table)), columns_(ReadColumns(c, def)) {}
-
-  // Ascending from rowid > after; true when the end was reached. last: the
-  // last rowid read (unchanged when none).
-  bool Forward(long long after, long long& last) {
-    try {
-      TStatement st(c_, "SELECT rowid, " + columns_ + from_ + " WHERE rowid > ? ORDER BY rowid");
-      st.Bind(1, static_cast<std::int64_t>(after));
-      while (st.Step()) {
-        last = st.Int64(0);
-        Keep(st);
-      }
-      return true;
-    } catch (const EDatabaseError&) {
-      return false;
-    }
-  }
-
-  // Descending from rowid <= upTo down to a rowid above floor that was not
-  // read yet; stops quietly at the first damage.
-  void Backward(long long upTo, long long floor) {
-    try {
-      TStatement st(c_, "SELECT rowid, " + columns_ + from_ + " WHERE rowid <= ? ORDER BY rowid DESC");
-      st.Bind(1, static_cast<std::int64_t>(upTo));
-      while (st.Step()) {
-        const long long id = st.Int64(0);
-        if (id <= floor || rows_.count(id)) return;
-        Keep(st);
-      }
-    } catch (const EDatabaseError&) {
-    }
-  }
-
-  // True when a seek past rowid at gives an answer (a row or the end).
-  bool Seekable(long long at) {
-    try {
-      TStatement st(c_, "SELECT rowid" + from_ + " WHERE rowid > ? ORDER BY rowid LIMIT 1");
-      st.Bind(1, static_cast<std::int64_t>(at));
-      st.Step();
-      return true;
-    } catch (const EDatabaseError&) {
-      return false;
-    }
-  }
-
- private:
-  void Keep(const TStatement& st) {
-    std::vector<TRowValue> row(def_.fields.size());
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      const int col = static_cast<int>(i) + 1;
-      TRowValue& v = row[i];
-      v.null = st.IsNull(col);
-      v.text = IsText(def_.fields[i].type);
-      if (v.null) continue;
-      if (v.text) v.chars = st.Text(col);
-      else v.number = st.Int64(col);
-    }
-    rows_[st.Int64(0)] = std::move(row);
-  }
-
-  // The columns to select, qualified by the table: a name SQLite does not
-  // find is an error then, never read as a text of that name. A column an
-  // older table does not have yet (the file's own schema says so) reads as
-  // empty.
-  static std::string ReadColumns(TSqliteConnection& c, const TTableDef& def) {
-    std::vector<std::string> have;
-    try {
-      TStatement info(c, "PRAGMA table_info(" + Quote(def.table) + ")");
-      while (info.Step()) have.push_back(info.Text(1));
-    } catch (const EDatabaseError&) {
-      have.clear();
-    }
-    std::string cols;
-    for (const TFieldDef& f : def.fields) {
-      const bool known = have.empty() || std::any_of(have.begin(), have.end(),
-                                                     [&](const std::string& name) { return SameText(name, f.name); });
-      cols += (cols.empty() ? "" : ", ") + (known ? Quote(def.table) + "." + Quote(f.name) : std::string("NULL"));
-    }
-    return cols;
-  }
-
-  TSqliteConnection& c_;
-  const TTableDef& def_;
-  TRows& rows_;
-  std::string from_;
-  std::string columns_;
-};
 
 void RemakeIndexes(TSqliteConnection& c, const TTableDef& def) {
   TTransaction tx(c);
@@ -233,38 +141,61 @@ std::string MissingPart(TSqliteConnection& c, const TTableDef& def) {
   return {};
 }
 
-std::string Count(long long n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
+std::size_t FieldIndex(const TTableDef& def, const char* name) {
+  for (std::size_t i = 0; i < def.fields.size(); ++i)
+    if (std::string(def.fields[i].name) == name) return i;
+  return def.fields.size();
+}
+
+// The rows lost: for certain the rows found whose fields do not all decode
+// and the ids that the indexes, other tables or (of persons) the parents of
+// the rows read name but no row read has; estimated besides from the
+// unreadable pages, and with a counter of automatic numbers no more than
+// the numbers up to it that no row read has.
+void CountLosses(const TTableDef& def, const TRows& rows, const std::set<long long>& refusedBySqlite,
+                 const TPageSalvage& pages, const std::set<long long>& namedElsewhere, long long counter,
+                 TTableRepairReport& report) {
+  std::set<long long> refused, lost;
+  for (const std::set<long long>* ids : {&refusedBySqlite, &pages.refusedRowids})
+    for (long long id : *ids)
+      if (!rows.count(id)) refused.insert(id);
+  lost = refused;
+  std::set<long long> parents;
+  if (def.id == TableId::Person)
+    for (const char* field : {"Vater", "Mutter"})
+      if (const std::size_t i = FieldIndex(def, field); i < def.fields.size())
+        for (const auto& [id, row] : rows)
+          if (!row[i].null && row[i].number > 0) parents.insert(row[i].number);
+  // Every index names every row: a rowid that one entry alone names may be
+  // an entry's damage, not a row.
+  const int namings = std::min<int>(2, static_cast<int>(def.indexes.size()));
+  for (const auto& [id, entries] : pages.indexedRowids)
+    if (entries >= namings && !rows.count(id)) lost.insert(id);
+  for (const std::set<long long>* named : {&namedElsewhere, static_cast<const std::set<long long>*>(&parents)})
+    for (long long id : *named)
+      if (id > 0 && !rows.count(id)) lost.insert(id);
+  report.highestId = std::max(rows.empty() ? 0 : rows.rbegin()->first, lost.empty() ? 0 : *lost.rbegin());
+  report.refusedRows = static_cast<long long>(refused.size());
+  report.lostRows = static_cast<long long>(lost.size());
+  report.unreadablePages = pages.unreadablePages;
+  report.unreadablePagesWithoutRows = pages.unreadablePagesWithoutRows;
+  long long estimate = std::llround(pages.lostRowsEstimate);
+  if (counter > 0) {
+    long long upToCounter = 0;
+    for (auto it = rows.begin(); it != rows.end() && it->first <= counter; ++it) ++upToCounter;
+    estimate = std::min(estimate, counter - upToCounter);
+  }
+  report.lostEstimate = std::max(report.lostRows, estimate);
 }
 
 }  // namespace
 
-std::string TTableRepairReport::Text() const {
-  if (!error.empty()) return file + ": Reparatur war nicht erfolgreich: " + error;
-  if (!found) return file + ": nicht gefunden, als leere Tabelle neu erstellt, Indizes neu aufgebaut.";
-  std::string t = file + ": ";
-  if (intact) t += "in Ordnung";
-  else if (rows == 0) t += "beschädigt (" + problem + "), als leere Tabelle neu erstellt: kein Datensatz war lesbar";
-  else
-    t += "beschädigt (" + problem + "), neu aufgebaut; Reparatur war " +
-         (lostRows ? "nicht vollständig" : "erfolgreich");
-  t += ", " + Count(rows, "Datensatz", "Datensätze") + ", Indizes neu aufgebaut";
-  if (autoIncFixed) t += "; Indexfehler (AUTOINC) wurde korrigiert";
-  t += ".";
-  if (rebuilt && (unreadablePages || lostRows)) {
-    t += " ";
-    if (unreadablePages) t += "Nicht lesbar: " + Count(unreadablePages, "Seite", "Seiten") + "; nach den Indizes ";
-    else t += "Nach den Indizes ";
-    t += lostRows ? (lostRows == 1 ? "fehlt 1 Datensatz." : "fehlen " + std::to_string(lostRows) + " Datensätze.")
-                  : "fehlt kein Datensatz.";
-    if (!backupDir.empty()) t += " Die alte Datei liegt in der Sicherungskopie \"" + backupDir + "\".";
-  }
-  return t;
-}
-
-std::string IntegrityProblem(const std::string& path, TableId table) {
+std::string IntegrityProblem(const std::string& path, TableId table, IRunProgress& progress) {
+  std::error_code ec;
+  TReadBound bound(static_cast<long long>(fs::file_size(path, ec)), progress);
   try {
     TSqliteConnection c(path, false);
+    bound.Watch(c);
     if (std::string missing = MissingPart(c, TableDef(table)); !missing.empty()) return missing;
     // The b-trees of the table and its indexes, page by page, without
     // matching every index entry to its row: the indexes are made again
@@ -278,66 +209,42 @@ std::string IntegrityProblem(const std::string& path, TableId table) {
       if (c == '\n' || c == '\r') c = ' ';
     return first;
   } catch (const EDatabaseError& e) {
-    return e.what();
+    // SQLite's own words: the report shows them as the details.
+    return e.Detail().empty() ? e.what() : e.Detail();
   }
 }
 
-TRows ReadableRows(const std::string& path, TableId table) {
-  TRows rows;
-  try {
-    TSqliteConnection c(path, false);
-    // Lets SQLite read a file shorter than its header says, up to its end.
-    c.Exec("PRAGMA writable_schema = ON");
-    TRowReader reader(c, TableDef(table), rows);
-    long long pos = LLONG_MIN;
-    for (;;) {
-      long long last = pos;
-      if (reader.Forward(pos, last)) break;
-      // Past the damage: seek ever further until a seek works, then read
-      // back down to the damage, so the rows just after it are kept too.
-      const long long base = last < 0 ? 0 : last;
-      bool resumed = false;
-      for (long long step = 1; step <= (1LL << 40); step *= 2) {
-        if (!reader.Seekable(base + step)) continue;
-        reader.Backward(base + step, last);
-        pos = base + step;
-        resumed = true;
-        break;
-      }
-      if (!resumed) break;
-    }
-    // The rows at the top, should no seek have reached them.
-    reader.Backward(LLONG_MAX, LLONG_MIN);
-  } catch (const EDatabaseError&) {
-    // Not even the table's definition can be read: no row is readable.
-  }
-  return rows;
-}
-
-TTableRepairReport RepairTable(const std::string& dir, TableId table) {
+TTableRepairReport RepairTable(const std::string& dir, TableId table, IRunProgress& progress,
+                               const std::function<std::set<long long>()>& namedElsewhere) {
   const TTableDef& def = TableDef(table);
   TTableRepairReport report;
   report.file = def.file;
   report.path = TableFilePath(dir, def.file);
   report.found = FileExists(report.path);
+  std::error_code ec;
   if (!report.found) {
     // Without the file the database cannot be opened at all.
     CreateTableFile(dir, table);
   } else {
-    report.problem = IntegrityProblem(report.path, table);
+    report.problem = IntegrityProblem(report.path, table, progress);
+    if (progress.CancelRequested()) throw ERepairStopped();
     report.intact = report.problem.empty();
   }
   if (report.found && !report.intact) {
     // What SQLite reads wins; the page reader adds what it cannot reach
     // (a damaged first page or root page hides every row from it).
-    TRows rows = ReadableRows(report.path, table);
+    TReadBound bound(static_cast<long long>(fs::file_size(report.path, ec)), progress);
+    TReadableRows read = ReadableRows(report.path, table, bound);
+    if (bound.Stopped() || progress.StopWanted()) throw ERepairStopped();
+    TRows& rows = read.rows;
     TPageSalvage pages = SalvagePages(report.path, def, &rows);
     report.salvagedRows = static_cast<long long>(pages.rows.size());
+    report.nothingReadable = pages.pageSize == 0 && rows.empty();
     rows.merge(pages.rows);
-    for (long long rowid : pages.indexedRowids)
-      if (!rows.count(rowid)) ++report.lostRows;
-    report.unreadablePages = pages.unreadablePages;
-    Rebuild(report.path, table, rows, std::max(ReadAutoIncCounter(report.path, def), pages.lastAutoInc));
+    const long long counter = std::max(ReadAutoIncCounter(report.path, def), pages.lastAutoInc);
+    CountLosses(def, rows, read.refused, pages, namedElsewhere ? namedElsewhere() : std::set<long long>{}, counter,
+                report);
+    Rebuild(report.path, table, rows, counter);
     report.rebuilt = true;
   }
   TSqliteConnection c(report.path, false);

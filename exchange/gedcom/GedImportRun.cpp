@@ -1,6 +1,7 @@
 #include "exchange/gedcom/GedImportRun.h"
 
 #include "db/AhnenDB.h"
+#include "db/PersonIdFloor.h"
 #include "db/PersonRows.h"
 #include "db/Sqlite.h"
 #include "exchange/gedcom/GedSourceRegister.h"
@@ -31,9 +32,10 @@ void TGedImportRun::Write(TGedWriteBehind::TWrite write) {
 
 int TGedImportRun::NextPersonId() {
   if (!nextId_) {
-    // As TAhnenDB::insert numbers: the highest id and one.
+    // As TAhnenDB::insert numbers: after the highest id and the ids of
+    // persons a repair lost.
     TStatement st(Db().Connection(), "SELECT max(\"Id\") FROM " + TableName(TableId::Person));
-    nextId_ = st.Step() ? st.Int(0) + 1 : 1;
+    nextId_ = static_cast<int>(::NextPersonId(Db().Connection(), st.Step() ? st.Int64(0) : 0));
   }
   return (*nextId_)++;
 }

@@ -63,7 +63,7 @@ TEST_F(ArchivePiecesTest, AMissingPieceIsAskedForUntilTheUserStops) {
     JoinArchivePieces(dir.File("sich.Z0"), dir.File("wieder.zip"));
     FAIL() << "no error";
   } catch (const EInOutError& e) {
-    EXPECT_EQ(std::string(e.what()), "Einlesen der Archiv-Datei wurde abgebrochen.");
+    EXPECT_EQ(std::string(e.what()), "Einlesen der Archiv-Datei wurde abgebrochen: sich.Z1 oder sich.ZIP fehlt.");
   }
   ASSERT_EQ(prompter.asked.size(), 2u);
   EXPECT_EQ(prompter.asked[0].text, "Bitte legen Sie die nächste Diskette (Nr.2) mit der Datei " + dir.File("sich.Z1") +
@@ -76,6 +76,41 @@ TEST_F(ArchivePiecesTest, AMissingPieceIsAskedForUntilTheUserStops) {
   std::filesystem::rename(dir.File("weg.ZIP"), dir.File("sich.zip"));
   JoinArchivePieces(dir.File("sich.Z0"), dir.File("wieder.zip"));
   EXPECT_EQ(dir.Read("wieder.zip"), dir.Read("ganz.zip"));
+}
+
+// Of an archive in pieces, one before the last is missing: the last piece
+// is not joined in its place (that would make a file the user never chose
+// that is no archive); the missing piece is asked for and named.
+TEST_F(ArchivePiecesTest, APieceMissingBeforeTheLastIsNamed) {
+  std::string noise;
+  for (int i = 0; i < 6000; ++i) noise += static_cast<char>((i * 7919) % 251);
+  MakeZip(dir.File("ganz.zip"), {{"a.bin", noise, false, true}, {"b.txt", "Inhalt"}});
+  const std::vector<std::string> pieces = WriteArchivePieces(dir.File("ganz.zip"), dir.File("teil.zip"), 2000);
+  ASSERT_GE(pieces.size(), 4u);
+  struct TCase {
+    std::size_t away;  // the piece taken away
+    const char* missing;
+  };
+  for (const TCase& k : {TCase{1, "teil.Z1"}, TCase{pieces.size() - 2, ""}}) {
+    const std::string missing = *k.missing ? k.missing : "teil.Z" + std::to_string(pieces.size() - 2);
+    SCOPED_TRACE(missing);
+    std::filesystem::rename(pieces[k.away], dir.File("weg"));
+    prompter.asked.clear();
+    prompter.answers = {PromptAnswer::Cancel};
+    try {
+      JoinArchivePieces(dir.File("teil.Z0"), dir.File("wieder.zip"));
+      ADD_FAILURE() << "joined without " << missing;
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(std::string(e.what()), "Einlesen der Archiv-Datei wurde abgebrochen: " + missing + " fehlt.");
+    }
+    EXPECT_EQ(prompter.asked.size(), 1u);
+    std::filesystem::rename(dir.File("weg"), pieces[k.away]);
+  }
+  // All there: joined whole, nothing asked.
+  prompter.asked.clear();
+  JoinArchivePieces(dir.File("teil.Z0"), dir.File("wieder.zip"));
+  EXPECT_EQ(dir.Read("wieder.zip"), dir.Read("ganz.zip"));
+  EXPECT_TRUE(prompter.asked.empty());
 }
 
 TEST_F(ArchivePiecesTest, ANewSetDeletesThePiecesOfAnOlderOne) {

@@ -2,8 +2,11 @@
 // row for row, a backup always makes a new archive and leaves none when it
 // fails or is stopped, and the restored database finds its project file and
 // its media even where the original no longer exists.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 
 #include "archive/BackupPlan.h"
@@ -143,6 +146,70 @@ TEST_F(BackupRestoreTest, StoppedOrFailedBackupLeavesNoArchiveAndKeepsTheOld) {
   EXPECT_EQ(ReadFileBytes(archive), before);
   // No temporary file stays beside the target.
   EXPECT_EQ(TreeBelow(dir.File("sich")), std::vector<std::string>{archive});
+}
+
+// Backups killed before their end leave hidden temporary archives beside
+// the target; the next backup of that name removes its own stale ones and
+// nothing else.
+TEST_F(BackupRestoreTest, TheNextBackupRemovesStaleTemporariesOfItsName) {
+  FillAndClose();
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.File("sich"));
+  const std::string archive = dir.File("sich/a.zip");
+  struct TCase {
+    const char* name;
+    bool old;
+    bool removed;
+  };
+  const TCase cases[] = {
+      {".a.zip.Ab12Cd", true, true},         // ours
+      {".a.zip.Ab12Cd.Xy34Zz", true, true},  // the zip library's inside ours
+      {".a.zip.Fresh1", false, false},       // a backup running now
+      {".b.zip.Ab12Cd", true, false},        // another archive's
+      {".a.zip.Ab12Cd7", true, false},       // not of the pattern
+      {"a.zip.Ab12Cd", true, false},         // not hidden
+  };
+  for (const TCase& c : cases) {
+    dir.Write(std::string("sich/") + c.name, "Rest");
+    if (c.old)
+      fs::last_write_time(dir.File(std::string("sich/") + c.name),
+                          fs::file_time_type::clock::now() - std::chrono::hours(2));
+  }
+  WriteBackup(MakeBackupPlan(project, true, true, archive), archive, UnwatchedRun());
+  for (const TCase& c : cases) EXPECT_EQ(FileExists(dir.File(std::string("sich/") + c.name)), !c.removed) << c.name;
+  EXPECT_TRUE(FileExists(archive));
+}
+
+// An archive that cannot be written to the end (the disk full, here a limit
+// on file sizes): the message says it could not be written and names the
+// archive chosen, not the hidden temporary file.
+TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamedAsChosen) {
+  FillAndClose();
+  for (int i = 0; i < 3; ++i) dir.Write("media/gross" + std::to_string(i) + ".jpg", std::string(200000, 'x'));
+  const std::string archive = dir.File("a.zip");
+  const TBackupPlan plan = MakeBackupPlan(project, true, true, archive);
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 100000;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  std::string message;
+  try {
+    WriteBackup(plan, archive, UnwatchedRun());
+  } catch (const EInOutError& e) {
+    message = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_EQ(message.rfind("Archiv-Datei konnte nicht geschrieben werden!\nDie Archiv-Datei " + archive +
+                              " konnte nicht geschrieben werden: ",
+                          0),
+            0u)
+      << message;
+  EXPECT_EQ(message.find("gelesen"), std::string::npos) << message;
+  EXPECT_EQ(message.find("/.a.zip."), std::string::npos) << message;
+  EXPECT_FALSE(FileExists(archive));
 }
 
 TEST_F(BackupRestoreTest, WhileWritingAndCheckingNothingStandsUnderTheArchivesName) {

@@ -101,8 +101,8 @@ TEST_P(PageSalvageAtPageSize, ReadsEveryRowOfASoundFile) {
   EXPECT_EQ(s.pageSize, static_cast<unsigned>(GetParam()));
   ExpectRows(s, written);
   // Nine indexes, each naming every row.
-  std::set<long long> ids;
-  for (const auto& [id, w] : written) ids.insert(id);
+  std::map<long long, int> ids;
+  for (const auto& [id, w] : written) ids[id] = 9;
   EXPECT_EQ(s.indexedRowids, ids);
   EXPECT_EQ(s.unreadablePages, 0);
   EXPECT_EQ(s.refusedCells, 0);

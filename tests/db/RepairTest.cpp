@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +20,7 @@
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
 #include "db/PersonRows.h"
+#include "db/ReadableRows.h"
 #include "db/Repair.h"
 #include "db/TableRepair.h"
 #include "tests/db/DbTestSupport.h"
@@ -129,7 +131,8 @@ TEST_F(RepairTest, AnOverwrittenPageLosesOnlyItsOwnRows) {
   ASSERT_EQ(o.tables.size(), 8u);
   const TTableRepairReport& person = o.tables[0];
   EXPECT_TRUE(person.rebuilt);
-  EXPECT_EQ(person.Text().rfind("Person.DB: beschädigt (", 0), 0u) << person.Text();
+  EXPECT_EQ(person.Text().rfind("Person.DB: beschädigt, neu aufgebaut; Reparatur war nicht vollständig, ", 0), 0u)
+      << person.Text();
   EXPECT_TRUE(IntegrityProblem(PersonFile(), TableId::Person).empty());
 
   const TPersonRows after = ReadPersons();
@@ -377,6 +380,277 @@ TEST_F(RepairTest, TheDatabaseStaysLockedAfterPersonDbIsRebuilt) {
   EXPECT_EQ(db().getPersonDetail(1)->Nachname, "Name1");
 }
 
+// Where Person.DB comes back with persons missing (emptied by a crash, or a
+// page of it lost), the rows of the other tables that name a missing person
+// go into a file beside the copy, never to belong to a person made later
+// under the same id; the rows that name persons still there stay.
+TEST_F(RepairTest, RowsNamingLostPersonsAreSetAsideBesideTheCopy) {
+  struct TCase {
+    const char* damage;
+    bool emptied;
+  };
+  Fill();
+  for (int i = 1; i <= 60; i += 2) {
+    TEheRec m;
+    m.Mann = i;
+    m.Frau = i + 1;
+    db().insertMarriage(m);
+  }
+  for (int i = 0; i < 100; ++i) {
+    TDiverses d;
+    d.Id = 1 + i % 61;
+    d.Title = "Hobby";
+    d.Text = "Eintrag" + std::to_string(i);
+    db().insertDiverses(d);
+  }
+  // A person far in the file names one near its start.
+  TLink l;
+  l.Id1 = 700;
+  l.Id2 = 1;
+  l.Text = "Pate";
+  db().insertLink(l);
+  Close();
+  TTempDir sound;
+  for (const auto& e : fs::directory_iterator(DbDir()))
+    if (e.is_regular_file()) fs::copy_file(e.path(), sound.File(e.path().filename().string()));
+  for (const TCase& k : {TCase{"Person.DB emptied", true}, TCase{"a page of Person.DB overwritten", false}}) {
+    SCOPED_TRACE(k.damage);
+    for (const auto& e : fs::directory_iterator(sound.Path()))
+      fs::copy_file(e.path(), DbDir() + e.path().filename().string(), fs::copy_options::overwrite_existing);
+    // The rows before, by table: rowid -> the persons they name.
+    const auto named = [&](const char* file, const char* table, const char* fields) {
+      std::map<long long, std::vector<long long>> rows;
+      TSqliteConnection c(TableFilePath(DbDir(), file), false);
+      TStatement st(c, std::string("SELECT rowid, ") + fields + " FROM \"" + table + "\"");
+      while (st.Step())
+        for (int i = 1; i < st.ColumnCount(); ++i) rows[st.Int64(0)].push_back(st.Int64(i));
+      return rows;
+    };
+    const auto ehe = named("Ehe.DB", "Ehe", "Mann, Frau");
+    const auto divers = named("Divers.DB", "Divers", "Id");
+    const auto link = named("Link.DB", "Link", "Id1, Id2");
+    const auto key = named("key.DB", "Keywords", "pid");
+    if (k.emptied) fs::resize_file(PersonFile(), 0);
+    else OverwritePageHolding("Zeile1;");
+
+    const TRepairOutcome o = Repair();
+    ASSERT_TRUE(o.started);
+    EXPECT_FALSE(o.Failed());
+    EXPECT_TRUE(o.Lossy());
+    std::set<long long> persons;
+    for (const auto& [id, row] : ReadPersons()) persons.insert(id);
+    EXPECT_EQ(persons.empty(), k.emptied);
+    // What should have gone aside, table by table, and what should stay.
+    long long expected = 0;
+    std::map<std::string, long long> perTable;
+    for (const auto& [file, rows] : {std::pair{"Ehe.DB", &ehe}, std::pair{"Divers.DB", &divers},
+                                     std::pair{"Link.DB", &link}, std::pair{"key.DB", &key}}) {
+      const std::string table =
+          file == std::string("key.DB") ? "Keywords" : std::string(file).substr(0, std::string(file).find('.'));
+      TSqliteConnection c(TableFilePath(DbDir(), file), false);
+      for (const auto& [rowid, ids] : *rows) {
+        bool orphan = false;
+        for (long long id : ids) orphan |= id > 0 && !persons.count(id);
+        TStatement st(c, "SELECT count(*) FROM \"" + table + "\" WHERE rowid = ?");
+        st.Bind(1, static_cast<std::int64_t>(rowid));
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(st.Int64(0), orphan ? 0 : 1) << file << " " << rowid;
+        expected += orphan;
+        perTable[file] += orphan;
+      }
+    }
+    EXPECT_GT(perTable["Ehe.DB"], 0);
+    EXPECT_GT(perTable["key.DB"], 0);
+    EXPECT_EQ(perTable["Link.DB"], 1);
+    EXPECT_EQ(o.setAsideRows, expected);
+    EXPECT_EQ(o.setAsideFile, o.backupDir + "-verwaist.csv");
+    EXPECT_EQ(o.SetAsideText(), std::to_string(expected) +
+                                    " Einträge nennen Personen, die nicht mehr da sind; sie wurden aus den Tabellen "
+                                    "genommen und in der Datei \"" +
+                                    o.backupDir + "-verwaist.csv\" aufbewahrt.");
+    // The file: a heading line per table, then its rows, each with its file.
+    std::map<std::string, long long> inFile;
+    for (const std::string& line : SplitLines(ReadFileBytes(o.setAsideFile))) {
+      if (line.rfind("Tabelle,", 0) == 0) continue;
+      inFile[line.substr(0, line.find(','))]++;
+    }
+    for (const auto& [file, n] : perTable)
+      if (n) EXPECT_EQ(inFile[file], n) << file;
+    EXPECT_NE(ReadFileBytes(o.setAsideFile).find("Tabelle,AutoInc,Id1,Id2,Text,Order\r\nLink.DB,"), std::string::npos);
+    // A person made now has nothing of a lost one, and no id any table named.
+    long long highestNamed = 0;
+    for (const auto* rows : {&ehe, &divers, &link, &key})
+      for (const auto& [rowid, ids] : *rows)
+        for (long long id : ids) highestNamed = std::max(highestNamed, id);
+    ASSERT_GE(highestNamed, 700);
+    // A person a GEDCOM import brings takes none either.
+    dir.Write("neu.ged", "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ida /Import/\n0 TRLR\n");
+    ASSERT_EQ(RunOvtool(dir, "import '" + project + "' '" + dir.File("neu.ged") + "' --ergaenzen").status, 0);
+    {
+      TSqliteConnection c(PersonFile(), false);
+      TStatement st(c, "SELECT Id FROM Person WHERE Nachname = 'Import'");
+      ASSERT_TRUE(st.Step());
+      EXPECT_GT(st.Int64(0), highestNamed);
+    }
+    OpenProject(project);
+    TPersonDetail added;
+    added.Nachname = "Neu";
+    db().insert(added);
+    EXPECT_GT(added.Id, highestNamed);
+    Close();
+    for (const auto& [file, sql] : {std::pair{"Ehe.DB", "SELECT count(*) FROM Ehe WHERE Mann = ?1 OR Frau = ?1"},
+                                    std::pair{"Divers.DB", "SELECT count(*) FROM Divers WHERE Id = ?1"},
+                                    std::pair{"Link.DB", "SELECT count(*) FROM Link WHERE Id1 = ?1 OR Id2 = ?1"}}) {
+      TSqliteConnection c(TableFilePath(DbDir(), file), false);
+      TStatement st(c, sql);
+      st.Bind(1, added.Id);
+      ASSERT_TRUE(st.Step());
+      EXPECT_EQ(st.Int64(0), 0) << file << " names the new person " << added.Id;
+    }
+    fs::remove_all(o.backupDir);
+    fs::remove(o.setAsideFile);
+  }
+}
+
+// Rows whose fields do not all decode as their fields' values (a key of 0,
+// NUL bytes in a name, text in a number field, bytes in a text field) are
+// not taken, whether SQLite reads them or only the page reader, and are
+// counted as lost; the sound rows around them stay as they were.
+TEST_F(RepairTest, ARowIsTakenOnlyWhenEveryFieldDecodes) {
+  Fill();
+  Close();
+  {
+    TSqliteConnection c(PersonFile(), false);
+    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (0, 'Null')");
+    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2001, CAST(x'4e610062' AS TEXT))");
+    c.Exec("INSERT INTO Person (Id, Nachname, Vater) VALUES (2002, 'Text im Vater', 'abc')");
+    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2003, x'4142')");
+    c.Exec("INSERT INTO Person (Id, Nachname, Vater) VALUES (2004, 'Gut', 7)");
+  }
+  const std::string sound = Bytes(PersonFile());
+  struct TCase {
+    const char* damage;
+    long long page;  // overwritten: the schema (only the page reader reads) or an index's root
+  };
+  long long indexRoot = 0;
+  {
+    TSqliteConnection c(PersonFile(), false);
+    TStatement st(c, "SELECT rootpage FROM sqlite_master WHERE name = 'Vorname1'");
+    ASSERT_TRUE(st.Step());
+    indexRoot = st.Int64(0);
+  }
+  for (const TCase& k : {TCase{"the first page", 1}, TCase{"an index page", indexRoot}}) {
+    SCOPED_TRACE(k.damage);
+    std::string b = sound;
+    b.replace(static_cast<std::size_t>((k.page - 1) * 4096), 4096, std::string(4096, '\x55'));
+    std::ofstream(PersonFile(), std::ios::binary | std::ios::trunc) << b;
+    const TRepairOutcome o = Repair();
+    const TTableRepairReport& person = o.tables[0];
+    ASSERT_TRUE(person.rebuilt);
+    const TPersonRows after = ReadPersons();
+    EXPECT_EQ(after.size(), static_cast<std::size_t>(kPersons + 1)) << person.Text();
+    for (int id : {0, 2001, 2002, 2003}) EXPECT_EQ(after.count(id), 0u) << id;
+    ASSERT_EQ(after.count(2004), 1u);
+    EXPECT_EQ(after.at(2004), "Gut|");
+    EXPECT_EQ(after.at(1), "Name1|Zeile1;");
+    // The key 0 is no row's number: only the three others count as lost.
+    EXPECT_EQ(person.refusedRows, 3) << person.Text();
+    EXPECT_NE(person.Text().find("3 Datensätze wurden nicht übernommen, weil nicht alle Felder lesbar waren."),
+              std::string::npos)
+        << person.Text();
+    EXPECT_TRUE(o.Lossy());
+    fs::remove_all(o.backupDir);
+    fs::remove(o.backupDir + "-verwaist.csv");
+  }
+}
+
+// A run that asks to stop from its n-th question on.
+class TStopFrom : public IRunProgress {
+ public:
+  explicit TStopFrom(int n) : n_(n) {}
+  bool CancelRequested() override { return ++asked >= n_; }
+  int asked = 0;
+
+ private:
+  int n_;
+};
+
+// "Stopp" is heard while a damaged table is read, not only between tables:
+// the run ends there and the table is as it was.
+TEST_F(RepairTest, AStopWhileATableIsReadLeavesItAsItWas) {
+  Fill();
+  Close();
+  OverwritePageHolding("Zeile700;");
+  const std::string damaged = Bytes(PersonFile());
+  {
+    // The first question comes at once while SQLite reads.
+    TStopFrom now(1);
+    TReadBound bound(static_cast<long long>(damaged.size()), now);
+    const TReadableRows read = ReadableRows(PersonFile(), TableId::Person, bound);
+    EXPECT_TRUE(bound.Stopped());
+    EXPECT_LT(read.rows.size(), static_cast<std::size_t>(kPersons - 100));
+    EXPECT_EQ(now.asked, 1);
+  }
+  // The repair asks once before Person.DB; the next question is inside it.
+  TStopFrom second(2);
+  prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+  const TRepairOutcome o = RepairDatabase(DbDir(), second);
+  EXPECT_TRUE(o.started);
+  EXPECT_TRUE(o.stopped);
+  EXPECT_TRUE(o.tables.empty());
+  EXPECT_TRUE(Bytes(PersonFile()) == damaged);
+}
+
+// A table page whose children all lead to one leaf would have SQLite read
+// that leaf again and again: it is read once, the run ends at once, and the
+// page reader still finds every other leaf.
+TEST_F(RepairTest, ATreeThatLeadsBackToOnePageReadsItOnce) {
+  Fill();
+  Close();
+  std::string b = Bytes(PersonFile());
+  long long root = 0;
+  {
+    TSqliteConnection c(PersonFile(), false);
+    TStatement st(c, "SELECT rootpage FROM sqlite_master WHERE name = 'Person'");
+    ASSERT_TRUE(st.Step());
+    root = st.Int64(0);
+  }
+  const std::size_t at = static_cast<std::size_t>((root - 1) * 4096);
+  const auto be = [&](std::size_t p, int n) {
+    unsigned v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | static_cast<unsigned char>(b[p + i]);
+    return v;
+  };
+  ASSERT_EQ(b[at], 5) << "the root is a table page above the leaves";
+  const unsigned cells = be(at + 3, 2);
+  ASSERT_GT(cells, 10u);
+  const std::string first = b.substr(at + be(at + 12, 2), 4);
+  for (unsigned i = 0; i < cells; ++i) b.replace(at + be(at + 12 + 2 * i, 2), 4, first);
+  b.replace(at + 8, 4, first);  // the rightmost child too
+  std::ofstream(PersonFile(), std::ios::binary | std::ios::trunc) << b;
+  // The rows of the first leaf, from the page itself.
+  std::set<int> onFirst;
+  const std::size_t leaf = (be(at + be(at + 12, 2), 4) - 1) * 4096;
+  for (std::size_t p = b.find("Zeile", leaf); p < leaf + 4096; p = b.find("Zeile", p + 1))
+    onFirst.insert(std::atoi(b.c_str() + p + 5));
+  ASSERT_GT(onFirst.size(), 5u);
+
+  const auto started = std::chrono::steady_clock::now();
+  TReadBound bound(static_cast<long long>(b.size()), UnwatchedRun());
+  const TReadableRows read = ReadableRows(PersonFile(), TableId::Person, bound);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  std::set<int> ids;
+  for (const auto& [id, row] : read.rows) ids.insert(static_cast<int>(id));
+  EXPECT_EQ(ids, onFirst);
+
+  const TRepairOutcome o = Repair();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
+  EXPECT_EQ(o.tables[0].rows, kPersons) << o.tables[0].Text();
+  const TPersonRows after = ReadPersons();
+  ASSERT_EQ(after.size(), static_cast<std::size_t>(kPersons));
+  for (const auto& [id, row] : after) EXPECT_EQ(row, "Name" + std::to_string(id) + "|Zeile" + std::to_string(id) + ";");
+}
+
 TEST_F(RepairTest, AnOpenDatabaseIsNotRepaired) {
   prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
   EXPECT_THROW(RepairDatabase(DbDir(), UnwatchedRun()), EDatabaseError);
@@ -391,13 +665,23 @@ TEST_F(RepairTest, OvtoolRepairsAndPrintsTheReport) {
   Close();
   OverwritePageHolding("Zeile700;");
   const TOvtoolResult r = RunOvtool(dir, "repair '" + project + "'");
-  ASSERT_EQ(r.status, 0) << r.err;
+  // Rows were lost with the page: status 2, and the last line says so.
+  ASSERT_EQ(r.status, 2) << r.err;
   const std::vector<std::string> lines = SplitLines(r.out);
-  ASSERT_EQ(lines.size(), 10u) << r.out;
+  ASSERT_EQ(lines.size(), 11u) << r.out;
   EXPECT_EQ(lines[0].rfind("Sicherungskopie: " + DbDir() + "bak", 0), 0u);
-  EXPECT_EQ(lines[1].rfind("Person.DB: beschädigt (", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[1].rfind("Person.DB: beschädigt, neu aufgebaut; Reparatur war nicht vollständig, ", 0), 0u)
+      << lines[1];
   EXPECT_EQ(lines[2], "Ehe.DB: in Ordnung, 0 Datensätze, Indizes neu aufgebaut.");
-  EXPECT_EQ(lines[9], "Reparatur ist abgeschlossen.");
+  // The keywords of the persons lost went aside, beside the copy.
+  const std::string aside = lines[0].substr(std::string("Sicherungskopie: ").size()) + "-verwaist.csv";
+  EXPECT_NE(lines[9].find(" Einträge nennen Personen, die nicht mehr da sind; sie wurden aus den Tabellen genommen "
+                          "und in der Datei \"" +
+                          aside + "\" aufbewahrt."),
+            std::string::npos)
+      << lines[9];
+  EXPECT_TRUE(fs::exists(aside));
+  EXPECT_EQ(lines[10], "Reparatur ist abgeschlossen, aber nicht vollständig: Datensätze fehlen.");
   EXPECT_TRUE(IntegrityProblem(PersonFile(), TableId::Person).empty());
   // A project file that is not there: status 1 and the message.
   const TOvtoolResult missing = RunOvtool(dir, "repair '" + dir.File("fehlt/Test.ov") + "'");

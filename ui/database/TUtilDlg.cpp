@@ -78,9 +78,11 @@ void TTUtilDlg::ReparierenBtnClick() {
       const TRepairOutcome o =
           RepairDatabase(dir_, *run_, [this](const TTableRepairReport& t) { Bericht->appendPlainText(ToQ(t.Text())); });
       if (!o.started) return;
+      if (!o.SetAsideText().empty()) Bericht->appendPlainText(ToQ(o.SetAsideText()));
       Bericht->appendPlainText(ToQ("Sicherungskopie: " + o.backupDir));
       Meldung->setText(o.stopped    ? ToQ("Reparatur wurde abgebrochen.")
                        : o.Failed() ? ToQ("Reparatur war nicht erfolgreich.")
+                       : o.Lossy()  ? ToQ(kRepairDoneWithLosses)
                                     : ToQ(kRepairDone));
     });
   });

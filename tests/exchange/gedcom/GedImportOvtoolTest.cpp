@@ -1,6 +1,9 @@
 // "ovtool import", run as the built program: what it prints, its options, the
 // message list it saves, and its status and German message when it cannot.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "core/TextFile.h"
 #include "tests/core/TestSupport.h"
@@ -35,7 +38,9 @@ TEST_F(GedImportOvtoolTest, ProgressLineGivesWayToPrintedLines) {
   const std::string out = RunOvtoolOnTerminal(Args());
   const std::string clear = "\r\x1b[K";
   EXPECT_TRUE(Has(out, "Verweise werden gelesen..." + clear)) << out;
-  EXPECT_TRUE(Has(out, clear + "Zeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Eintrag \"Geburtsdatum\"\r\n")) << out;
+  EXPECT_TRUE(Has(out, clear + "Zeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins "
+                               "Datumsfeld; es steht wie geschrieben im Eintrag \"Geburtsdatum\"\r\n"))
+      << out;
   EXPECT_TRUE(Has(out, " 100 %")) << out;
   EXPECT_TRUE(Has(out, clear + "\r\nNeue Personen: 2\r\n")) << out;
   EXPECT_FALSE(Has(out, "%\r\n")) << out;
@@ -45,7 +50,10 @@ TEST_F(GedImportOvtoolTest, ImportsAndPrintsWhatTheWindowShows) {
   const TRun r = Run(Args(" --meldungsliste '" + dir.File("GedImport.txt") + "'"));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("Datei: \n   Quelle: Test\n   Zeichensatz: UTF-8\n", 0), 0u) << r.out;
-  EXPECT_TRUE(Has(r.out, "\nZeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Eintrag \"Geburtsdatum\"\n")) << r.out;
+  EXPECT_TRUE(Has(r.out,
+                  "\nZeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht "
+                  "wie geschrieben im Eintrag \"Geburtsdatum\"\n"))
+      << r.out;
   EXPECT_TRUE(Has(r.out, "\nGEDCOM-Datei ist eingelesen!\n"));
   EXPECT_TRUE(Has(r.out,
                   "\nNeue Personen: 2\nNeue Ehen: 1\nNeue weitere Verbindungen: 0\nNeue Multimediaeinträge: 0\n"
@@ -53,7 +61,9 @@ TEST_F(GedImportOvtoolTest, ImportsAndPrintsWhatTheWindowShows) {
       << r.out;
   const std::vector<std::string> list = ReadTextLines(dir.File("GedImport.txt"));
   ASSERT_EQ(list.size(), 6u);
-  EXPECT_EQ(list[0], "Zeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Eintrag \"Geburtsdatum\"");
+  EXPECT_EQ(list[0],
+            "Zeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie "
+            "geschrieben im Eintrag \"Geburtsdatum\"");
   EXPECT_EQ(list[1], "Kennung _UID eines anderen Programms: 1 Zeile, nicht einzeln aufgeführt");
   EXPECT_EQ(list[5], "im Personen-Kommentar gespeichert.");
   EXPECT_TRUE(Has(Run("info '" + project_ + "'").out, "Anzahl Personen: 2\n"));
@@ -79,6 +89,33 @@ TEST_F(GedImportOvtoolTest, FailuresGiveAGermanMessageAndAStatus) {
   EXPECT_EQ(missing.err, "Die GEDCOM-Datei \"" + dir.File("fehlt.ged") + "\" kann nicht geöffnet werden.\n");
   EXPECT_EQ(Run(Args(" --unbekannt")).status, 2);
   EXPECT_EQ(Run("import '" + project_ + "'").status, 2);
+}
+
+// A disk that fills while the import writes (here a limit on file sizes,
+// inherited by ovtool): the reason is printed once, on standard error, and
+// the database is as it was.
+TEST_F(GedImportOvtoolTest, AFullDiskIsReportedOnce) {
+  std::string big = "0 HEAD\n1 CHAR UTF-8\n";
+  for (int i = 1; i <= 20000; ++i)
+    big += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Vorname" + std::to_string(i) + " /Name" + std::to_string(i) +
+           "/\n1 NOTE " + std::string(200, 'x') + "\n";
+  big += "0 TRLR\n";
+  dir.Write("gross.ged", big);
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 3000 * 1024;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const TRun r = Run("import '" + project_ + "' '" + dir.File("gross.ged") + "'");
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_EQ(r.status, 1);
+  const std::string unchanged = "Die GEDCOM-Datei wurde nicht eingelesen; die Datenbank ist unverändert.";
+  const std::string both = r.out + r.err;
+  ASSERT_NE(r.err.find(unchanged), std::string::npos) << r.err;
+  EXPECT_EQ(both.find(unchanged), both.rfind(unchanged)) << "out:\n" << r.out << "err:\n" << r.err;
+  EXPECT_NE(Run("info '" + project_ + "'").out.find("\nAnzahl Personen: 0\n"), std::string::npos);
 }
 
 }  // namespace
