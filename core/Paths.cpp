@@ -16,6 +16,18 @@ std::string ProgramPath() {
   return IncludeTrailingSeparator(exe.parent_path().string());
 }
 
+std::string DataPath(const std::string& programDir) {
+  const std::string dir = IncludeTrailingSeparator(programDir);
+  // The helper list every installed layout holds marks the data directory.
+  if (FileExists(FindFileNoCase(dir, "Religion.lst"))) return dir;
+  const std::string installed = dir + "../share/orvelin/";
+  if (FileExists(FindFileNoCase(installed, "Religion.lst")))
+    return IncludeTrailingSeparator(fs::path(installed).lexically_normal().string());
+  return dir;
+}
+
+std::string DataPath() { return DataPath(ProgramPath()); }
+
 std::string ExpandFileName(const std::string& path) {
   if (path.empty()) return path;
   std::error_code ec;

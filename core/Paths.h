@@ -5,6 +5,12 @@
 #include <string>
 
 std::string ProgramPath();
+// The directory of the program's data (the standard lists, the sample): the
+// program's own directory when it holds them (the build tree), else
+// "../share/orvelin/" beside it (an install under any prefix), else the
+// program's own directory. Ends in the separator.
+std::string DataPath(const std::string& programDir);
+std::string DataPath();
 // The absolute form of a path, resolved against the current directory.
 std::string ExpandFileName(const std::string& path);
 // The directory part of a path, ending in the separator ("" when none).
