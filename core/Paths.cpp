@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -26,7 +27,10 @@ std::string DataPath(const std::string& programDir) {
   return dir;
 }
 
-std::string DataPath() { return DataPath(ProgramPath()); }
+std::string DataPath() {
+  if (const char* dir = std::getenv("ORVELIN_DATA_DIR"); dir && *dir) return IncludeTrailingSeparator(dir);
+  return DataPath(ProgramPath());
+}
 
 std::string ExpandFileName(const std::string& path) {
   if (path.empty()) return path;

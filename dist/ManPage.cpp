@@ -25,17 +25,15 @@ std::string Header(const std::string& name, const std::string& version, const st
   return ".TH " + name + " 1 \"" + date + "\" \"Orvelin " + version + "\" \"Orvelin\"\n";
 }
 
-// The usage's lines as they are printed, without line filling; a
-// synopsis in bold.
-std::string Verbatim(const std::string& text, bool bold = false) {
+// The usage's lines as they are printed, without line filling.
+std::string Verbatim(const std::string& text) {
   std::string out = ".nf\n";
   std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     const auto first = line.find_first_not_of(' ');
     if (first == std::string::npos) continue;
-    const std::string escaped = TroffText(line.substr(first));
-    out += bold ? "\\fB" + escaped + "\\fR\n" : escaped + "\n";
+    out += TroffText(line.substr(first)) + "\n";
   }
   return out + ".fi\n";
 }
@@ -67,9 +65,11 @@ std::string OvtoolManPage(const std::string& version, const std::string& date) {
     const TUsageParts parts = SplitUsage(command.usage);
     page += ".SS " + std::string(command.name) + "\n";
     for (const auto& synopsis : parts.synopses) {
-      std::string lines;
-      for (const std::string& line : synopsis) lines += line + "\n";
-      page += Verbatim(lines, true);
+      // Continuation lines indented under the command's arguments.
+      page += ".nf\n";
+      for (std::size_t i = 0; i < synopsis.size(); ++i)
+        page += std::string(i ? "       " : "") + "\\fB" + TroffText(synopsis[i]) + "\\fR\n";
+      page += ".fi\n";
     }
     std::string description;
     for (const std::string& line : parts.description) description += line + "\n";

@@ -24,6 +24,10 @@ for f in bin/orvelin bin/ovtool share/orvelin/help/orvelin.html share/orvelin/Re
          share/icons/hicolor/16x16/apps/de.orvelin.Orvelin.png share/icons/hicolor/256x256/apps/de.orvelin.Orvelin.png; do
   [[ -f "$prefix/$f" ]] || fail "nicht installiert: $f"
 done
+# The version is one in the program, the package's changelog and the metainfo.
+zcat "$prefix/share/doc/orvelin/changelog.gz" | head -1 | grep -q "^orvelin ($version)" ||
+  fail "changelog nicht mit der Version $version"
+
 # Nothing of the trees may be named in what the programs read.
 if grep -rl --exclude='*.png' --exclude='*.DB' -e "$src" -e "$build" "$prefix/share" >/dev/null; then
   fail "installierte Dateien nennen den Quell- oder Build-Baum: $(grep -rl -e "$src" -e "$build" "$prefix/share")"
