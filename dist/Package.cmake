@@ -17,13 +17,13 @@ set(CPACK_PACKAGE_CONTACT "Orvelin-Entwickler <entwickler@orvelin.de>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "genealogy program with a German user interface")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "genealogy program with a German user interface
- Orvelin keeps a family database for one genealogist: persons with their
- events, marriages and partnerships, parents and children, media, free-form
- entries and a register of sources with their citations. It draws ancestor
- and descendant trees, prints lists and registers, writes HTML pages and
- reads and writes GEDCOM 5.5 and 7.0. The batch tool ovtool does the same
- without windows.")
+# CPack puts the summary first and indents these lines itself.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Orvelin keeps a family database for one genealogist: persons with their
+events, marriages and partnerships, parents and children, media, free-form
+entries and a register of sources with their citations. It draws ancestor
+and descendant trees, prints lists and registers, writes HTML pages and
+reads and writes GEDCOM 5.5 and 7.0. The batch tool ovtool does the same
+without windows.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
