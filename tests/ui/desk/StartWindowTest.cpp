@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -153,6 +155,26 @@ class StartWindowTest : public QObject {
     QTRY_VERIFY(!StartWindow(w));
     QVERIFY(!Config);
     QVERIFY(!QDir(env_->Path("home/Orvelin")).exists());
+  }
+
+  // The main window carries the program's own icon, drawn from the SVG in
+  // every size: the father's box blue, the mother's red, the corner clear.
+  void mainWindowCarriesTheProgramsIcon() {
+    TDeskView w;
+    const QIcon icon = w.windowIcon();
+    QVERIFY(!icon.isNull());
+    const auto near = [](QColor a, QColor b) {
+      return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+             std::abs(a.blue() - b.blue()) < 40 && a.alpha() > 200;
+    };
+    for (int size : {16, 32, 48, 256}) {
+      const QImage image = icon.pixmap(size, size).toImage();
+      QCOMPARE(image.width(), size);
+      const auto at = [&](int x, int y) { return image.pixelColor(x * size / 256, y * size / 256); };
+      QVERIFY2(near(at(78, 76), QColor(0x7f, 0xba, 0xf5)), qPrintable(QString::number(size)));
+      QVERIFY2(near(at(178, 76), QColor(0xf5, 0x8f, 0x8f)), qPrintable(QString::number(size)));
+      QCOMPARE(at(1, 1).alpha(), 0);
+    }
   }
 
   void gedcomFileAsksForTheDatabaseThenShowsTheImport() {
