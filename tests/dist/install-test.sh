@@ -86,8 +86,9 @@ wait "$pid" || status=$?
 echo "ok"
 RUNS
 
-cover=()
-if unshare -m true 2>/dev/null; then
+# A container may allow a namespace but no mount in it: try both first.
+mkdir "$work/probe"
+if unshare -m sh -c "mount -t tmpfs none '$work/probe'" 2>/dev/null; then
   # The trees covered by empty folders: a program that still reaches into
   # them finds nothing there.
   how="im eigenen Mount-Namensraum, Quell- und Build-Baum verdeckt"
