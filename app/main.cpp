@@ -1,5 +1,11 @@
 // The desktop program: the splash screen, then the main window on the
 // project file given as the first argument, or on the one opened last.
+#include <sys/socket.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstring>
+#include <iostream>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLinearGradient>
@@ -7,14 +13,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QSplashScreen>
 #include <QTimer>
 #include <QTranslator>
 
+#include "app/CommandLine.h"
 #include "core/Configuration.h"
 #include "core/Prompter.h"
 #include "ui/desk/DeskView.h"
-#include "ui/desk/ToolIcons.h"
+#include "ui/desk/AppIcon.h"
 
 namespace {
 
@@ -84,17 +92,51 @@ QPixmap SplashPicture() {
   return pixmap;
 }
 
+// The end of the desktop session (or a kill) sends TERM: the database is
+// closed as by "&Beenden". The handler only writes a byte; the event loop
+// reads it.
+int termPipe[2] = {-1, -1};
+
+void OnTerm(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(termPipe[0], &byte, 1);
+}
+
+// --help and --version answer without a display; another option with two
+// dashes is refused (Qt's own, "-platform" and the like, take one).
+// -1 when the program is to start.
+int CommandLineAnswer(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kOrvelinUsage;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << kProgramCaption << '\n';
+      return 0;
+    }
+    if (arg.rfind("--", 0) == 0) {
+      std::cerr << "Unbekannte Option: " << arg << '\n' << kOrvelinUsage;
+      return 2;
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const int answer = CommandLineAnswer(argc, argv); answer >= 0) return answer;
   TApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.orvelin.Orvelin"));
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   QTranslator qtGerman;
   if (qtGerman.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtGerman);
 
-  QApplication::setWindowIcon(ToolIcon(TToolIcon::Graphic));
+  QApplication::setWindowIcon(AppIcon());
   // Borderless, on top, centred; it goes after its time whatever else runs.
   QSplashScreen splash(SplashPicture(), Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
   splash.setObjectName(QStringLiteral("Splash"));
@@ -113,6 +155,30 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
+  // TERM closes the database as "&Beenden" does, also while the start
+  // still runs (a message box of the start has a loop of its own): then
+  // the program ends without entering its event loop.
+  bool ended = false;
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, termPipe) == 0) {
+    auto* notifier = new QSocketNotifier(termPipe[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &desk, [&desk, &ended, notifier] {
+      char byte;
+      [[maybe_unused]] const auto got = ::read(termPipe[1], &byte, 1);
+      desk.ExitCommand();
+      // quit() lets every window refuse, and a message box without a
+      // cancel button does; with the database closed nothing is lost.
+      if (desk.DatabaseOpen()) return;
+      notifier->setEnabled(false);
+      ended = true;
+      QCoreApplication::exit(0);
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerm;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+  }
   desk.Startup(arguments);
+  if (ended) return 0;
   return QApplication::exec();
 }

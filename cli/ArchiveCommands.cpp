@@ -11,15 +11,6 @@
 #include "core/Paths.h"
 #include "core/TerminalProgress.h"
 
-const char* const kArchiveUsage =
-    "  ovtool backup PROJEKTDATEI ARCHIV.zip [--teile GROESSE]\n"
-    "                             Datenbank mit Hilfslisten, Protokoll und Media-Dateien sichern;\n"
-    "                             mit --teile in Teilen von höchstens GROESSE Bytes (auch 1440K, 650M, 4G):\n"
-    "                             ARCHIV.Z0, ARCHIV.Z1, ... und zuletzt ARCHIV.ZIP\n"
-    "  ovtool restore ARCHIV.zip|ARCHIV.Z0 ZIELVERZEICHNIS\n"
-    "                             Sicherung in ein Verzeichnis einlesen (Media-Dateien in ZIELVERZEICHNIS/media);\n"
-    "                             mit dem ersten Teil (.Z0) werden die Teile zusammengefügt\n";
-
 namespace {
 
 void Print(const std::vector<std::string>& lines) {

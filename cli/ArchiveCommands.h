@@ -9,7 +9,15 @@
 #include <string>
 #include <vector>
 
-extern const char* const kArchiveUsage;
+inline constexpr const char* kBackupUsage =
+    "  ovtool backup PROJEKTDATEI ARCHIV.zip [--teile GROESSE]\n"
+    "                             Datenbank mit Hilfslisten, Protokoll und Media-Dateien sichern;\n"
+    "                             mit --teile in Teilen von höchstens GROESSE Bytes (auch 1440K, 650M, 4G):\n"
+    "                             ARCHIV.Z0, ARCHIV.Z1, ... und zuletzt ARCHIV.ZIP\n";
+inline constexpr const char* kRestoreUsage =
+    "  ovtool restore ARCHIV.zip|ARCHIV.Z0 ZIELVERZEICHNIS\n"
+    "                             Sicherung in ein Verzeichnis einlesen (Media-Dateien in ZIELVERZEICHNIS/media);\n"
+    "                             mit dem ersten Teil (.Z0) werden die Teile zusammengefügt\n";
 
 // args after "backup"; 2 when they do not fit the usage.
 int BackupCommand(const std::vector<std::string>& args);

@@ -6,5 +6,12 @@
 #include <string>
 #include <vector>
 
+inline constexpr const char* kExportUsage =
+    "  ovtool export PROJEKTDATEI DATEI.ged|DATEI.gdz [--charset ANSI|ANSEL|UTF-8] [--gedcom 5.5|7]\n"
+    "              [--selected]\n"
+    "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen);\n"
+    "                             --gedcom 7: GEDCOM 7.0 in UTF-8; DATEI.gdz: GEDZIP-Archiv\n"
+    "                             (GEDCOM 7.0 mit den Mediendateien)\n";
+
 // args: everything after "export"; false for arguments that do not fit.
 bool ExportCommand(const std::vector<std::string>& args, int& status);

@@ -10,19 +10,6 @@
 #include "exchange/gedcom/GedImport.h"
 #include "exchange/gedcom/GedZip.h"
 
-const char* const kImportUsage =
-    "  ovtool import PROJEKTDATEI DATEI.ged|DATEI.gdz [Optionen]\n"
-    "                             GEDCOM-Datei (5.5 oder 7.0) oder GEDZIP-Archiv\n"
-    "                             mit seinen Mediendateien einlesen; Optionen:\n"
-    "       --ergaenzen           auch in eine Datenbank, die schon Daten enthält\n"
-    "       --kommentar           unbekannte Angaben in den Kommentar statt in Diverses\n"
-    "       --ignorieren          unbekannte Angaben nicht übernehmen\n"
-    "       --ohne-refn           REFN nicht als Karteinummer lesen\n"
-    "       --ahnenwin            Felder von 'Ahnen f. Windows' in Notizen lesen\n"
-    "       --dos | --kein-dos    8-Bit-Zeichen als DOS-Zeichensatz lesen oder nicht\n"
-    "       --nationalitaet       NATI als Diverses statt als Bürgerort\n"
-    "       --meldungsliste DATEI Meldungsliste in DATEI schreiben\n"
-    "       --ausfuehrlich        auch jeden Datensatz ausgeben\n";
 
 namespace {
 

@@ -11,4 +11,18 @@
 int ImportCommand(const std::vector<std::string>& args);
 
 // The lines of the usage text for the import command.
-extern const char* const kImportUsage;
+inline constexpr const char* kImportUsage =
+    "  ovtool import PROJEKTDATEI DATEI.ged|DATEI.gdz [--ergaenzen] [--kommentar | --ignorieren]\n"
+    "              [--ohne-refn] [--ahnenwin] [--dos | --kein-dos] [--nationalitaet]\n"
+    "              [--meldungsliste DATEI] [--ausfuehrlich]\n"
+    "                             GEDCOM-Datei (5.5 oder 7.0) oder GEDZIP-Archiv\n"
+    "                             mit seinen Mediendateien einlesen; Optionen:\n"
+    "       --ergaenzen           auch in eine Datenbank, die schon Daten enthält\n"
+    "       --kommentar           unbekannte Angaben in den Kommentar statt in Diverses\n"
+    "       --ignorieren          unbekannte Angaben nicht übernehmen\n"
+    "       --ohne-refn           REFN nicht als Karteinummer lesen\n"
+    "       --ahnenwin            Felder von 'Ahnen f. Windows' in Notizen lesen\n"
+    "       --dos | --kein-dos    8-Bit-Zeichen als DOS-Zeichensatz lesen oder nicht\n"
+    "       --nationalitaet       NATI als Diverses statt als Bürgerort\n"
+    "       --meldungsliste DATEI Meldungsliste in DATEI schreiben\n"
+    "       --ausfuehrlich        auch jeden Datensatz ausgeben\n";

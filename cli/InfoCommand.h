@@ -4,4 +4,8 @@
 
 #include <string>
 
+inline constexpr const char* kInfoUsage =
+    "  ovtool info PROJEKTDATEI\n"
+    "                             Speicherort und Anzahl der Einträge ausgeben\n";
+
 int InfoCommand(const std::string& projectFile);

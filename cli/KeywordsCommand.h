@@ -6,4 +6,8 @@
 
 #include <string>
 
+inline constexpr const char* kKeywordsUsage =
+    "  ovtool keywords PROJEKTDATEI\n"
+    "                             Schlüsselworte neu erstellen\n";
+
 int KeywordsCommand(const std::string& projectFile);

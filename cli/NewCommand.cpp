@@ -36,7 +36,7 @@ int NewCommand(const std::string& dirArg, const std::string& title, bool replace
   const std::string media = dir + "media/";
   MakeDirectory(media, "Das Mediadateien-Verzeichnis \"" + media + "\" konnte nicht erstellt werden!");
 
-  CreateDatabaseFiles(dir, ProgramPath());
+  CreateDatabaseFiles(dir, DataPath());
   const std::string project = dir + "Orvelin.ov";
   WriteFileBytesAtomic(project, EncodeTextFile(NewProjectFileText(title, StoredMediaDir(media, dir))));
 

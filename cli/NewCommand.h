@@ -5,5 +5,9 @@
 
 #include <string>
 
+inline constexpr const char* kNewUsage =
+    "  ovtool new VERZEICHNIS [--title TITEL] [--replace]\n"
+    "                             neue, leere Datenbank erstellen\n";
+
 // Prints the path of the new project file; throws EOrvelin on failure.
 int NewCommand(const std::string& dir, const std::string& title, bool replace);

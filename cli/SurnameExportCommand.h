@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* kSurnameExportUsage =
+inline constexpr const char* kFokoUsage =
     "  ovtool foko PROJEKTDATEI DATEI [--vorfahren ID|--nachkommen ID] [--ohne-orte]\n"
-    "                             FOKO-Datei schreiben (--ohne-orte: ein Eintrag je Name)\n"
+    "                             FOKO-Datei schreiben (--ohne-orte: ein Eintrag je Name)\n";
+inline constexpr const char* kTinyTafelUsage =
     "  ovtool tinytafel PROJEKTDATEI DATEI [--vorfahren ID|--nachkommen ID]\n"
     "                             Tiny-Tafel-Datei schreiben\n";
 

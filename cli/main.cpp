@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/ArchiveCommands.h"
+#include "cli/CommandTable.h"
 #include "cli/CheckCommand.h"
 #include "cli/DuplicatesCommand.h"
 #include "cli/ExportCommand.h"
@@ -45,22 +46,7 @@ class TConsolePrompter : public IPrompter {
 };
 
 int Usage() {
-  std::cerr << "Aufruf:\n"
-               "  ovtool new VERZEICHNIS [--title TITEL] [--replace]\n"
-               "                             neue, leere Datenbank erstellen\n"
-               "  ovtool open PROJEKTDATEI   Datenbank öffnen, Protokoll ausgeben, schliessen\n"
-               "  ovtool info PROJEKTDATEI   Speicherort und Anzahl der Einträge ausgeben\n"
-               "  ovtool keywords PROJEKTDATEI\n"
-               "                             Schlüsselworte neu erstellen\n"
-            << kImportUsage
-            << "  ovtool export PROJEKTDATEI DATEI.ged|DATEI.gdz [--charset ANSI|ANSEL|UTF-8] [--gedcom 5.5|7]\n"
-               "                             [--selected]\n"
-               "                             GEDCOM-Datei schreiben (alle oder die ausgewählten Personen);\n"
-               "                             --gedcom 7: GEDCOM 7.0 in UTF-8; DATEI.gdz: GEDZIP-Archiv\n"
-               "                             (GEDCOM 7.0 mit den Mediendateien)\n"
-            << kSelectUsage << kSearchUsage << kPrintUsage << kRelationUsage << kDuplicatesUsage << kMergeUsage << kCheckUsage
-            << kSurnameExportUsage << kTextExportUsage << kRepairUsage << kArchiveUsage << kStatisticsUsage
-            << kHtmlUsage << kGraphicUsage << kSourcesUsage << "  ovtool version             Programmversion ausgeben\n";
+  std::cerr << OvtoolUsage();
   return 2;
 }
 
@@ -101,8 +87,20 @@ int main(int argc, char* argv[]) {
   SetPrompter(&prompter);
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
+  // The help asked for goes to standard output with status 0; only a call
+  // that does not fit prints the usage as an error.
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << OvtoolUsage();
+    return 0;
+  }
+  if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+    if (const TOvtoolCommand* command = FindOvtoolCommand(args[0])) {
+      std::cout << "Aufruf:\n" << command->usage;
+      return 0;
+    }
+  }
   try {
-    if (args[0] == "version" && args.size() == 1) {
+    if ((args[0] == "version" || args[0] == "--version") && args.size() == 1) {
       std::cout << kProgramCaption << '\n';
       return 0;
     }

@@ -39,7 +39,7 @@ TConfiguration::TConfiguration(const std::string& projectFile) {
     throw EConfiguration("Konfigurationsdatei \"" + ConfigFileName + "\" konnte nicht geöffnet werden!");
   NextViewTop = 0;
   NextViewLeft = 0;
-  ProgramPath = ::ProgramPath();
+  ProgramPath = DataPath();
   Log("currentPath: " + ProgramPath);
 
   TIniFile ini(ConfigFileName);

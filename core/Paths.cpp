@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -14,6 +15,21 @@ std::string ProgramPath() {
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return IncludeTrailingSeparator(fs::current_path(ec).string());
   return IncludeTrailingSeparator(exe.parent_path().string());
+}
+
+std::string DataPath(const std::string& programDir) {
+  const std::string dir = IncludeTrailingSeparator(programDir);
+  // The helper list every installed layout holds marks the data directory.
+  if (FileExists(FindFileNoCase(dir, "Religion.lst"))) return dir;
+  const std::string installed = dir + "../share/orvelin/";
+  if (FileExists(FindFileNoCase(installed, "Religion.lst")))
+    return IncludeTrailingSeparator(fs::path(installed).lexically_normal().string());
+  return dir;
+}
+
+std::string DataPath() {
+  if (const char* dir = std::getenv("ORVELIN_DATA_DIR"); dir && *dir) return IncludeTrailingSeparator(dir);
+  return DataPath(ProgramPath());
 }
 
 std::string ExpandFileName(const std::string& path) {

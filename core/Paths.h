@@ -5,6 +5,14 @@
 #include <string>
 
 std::string ProgramPath();
+// The directory of the program's data (the standard lists, the sample): the
+// program's own directory when it holds them (the build tree), else
+// "../share/orvelin/" beside it (an install under any prefix), else the
+// program's own directory. Ends in the separator.
+std::string DataPath(const std::string& programDir);
+// That of the running program; $ORVELIN_DATA_DIR, when set, names another
+// (a layout of one's own, the window tests).
+std::string DataPath();
 // The absolute form of a path, resolved against the current directory.
 std::string ExpandFileName(const std::string& path);
 // The directory part of a path, ending in the separator ("" when none).

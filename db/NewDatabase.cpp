@@ -8,6 +8,7 @@
 #include "core/Host.h"
 #include "core/MediaDirectory.h"
 #include "core/Paths.h"
+#include "core/UserDirs.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "db/Schema.h"
@@ -84,7 +85,7 @@ std::string CreateNewDatabase(const std::string& dirArg, const std::string& medi
     return {};
   }
 
-  CreateDatabaseFiles(dir, ProgramPath());
+  CreateDatabaseFiles(dir, DataPath());
   const std::string project = dir + "Orvelin.ov";
   WriteFileBytesAtomic(project, EncodeTextFile(NewProjectFileText(title, StoredMediaDir(typedMedia, dir))));
   Log("Inifile der neuen DB: " + project);
@@ -135,10 +136,7 @@ TNewDatabaseUndo::~TNewDatabaseUndo() {
   for (const auto& path : made) std::filesystem::remove_all(path, ec);
 }
 
-std::string ProposedDatabaseDir(const std::string& name) {
-  const char* home = std::getenv("HOME");
-  return IncludeTrailingSeparator(home && *home ? home : "/") + "OrvelinDaten/" + name;
-}
+std::string ProposedDatabaseDir(const std::string& name) { return UserDatabasesDirectory() + name; }
 
 std::string ProposedMediaDir(const std::string& dir) {
   if (!dir.empty() && dir.back() == '/') return dir + "Media";

@@ -38,7 +38,8 @@ class TNewDatabaseUndo {
 };
 
 // Where the new-database dialog proposes to put a database of this name:
-// the folder "OrvelinDaten" in the user's home directory.
+// the folder "Orvelin" in the user's documents folder (core/UserDirs.h),
+// never the program's or the current directory.
 std::string ProposedDatabaseDir(const std::string& name);
 // The media directory proposed for a database directory: its "Media".
 std::string ProposedMediaDir(const std::string& dir);

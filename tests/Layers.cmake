@@ -31,6 +31,7 @@ UI_FEATURES      -> ui/base ui/widgets CORE_LIBRARY render   # never another fea
 ui/desk          -> ui/base ui/widgets CORE_LIBRARY render   # reaches the features through the registries only
 app              -> *
 cli              -> CORE_LIBRARY render
+dist             -> cli app                           # the manual pages and the completion read the programs' usage texts
 bench fuzz       -> *                                 # they measure and fuzz everything
 
 # Tests: tests/<unit> may include what <unit> may include, <unit> itself,
@@ -43,6 +44,7 @@ tests/ui/support  -> ui/desk UI_FEATURES ui/base ui/widgets CORE_LIBRARY render 
 UI_FEATURE_TESTS  -> ui/desk UI_FEATURES tests/ui/support   # windows are tested together (a view opened from a list, a hit dropped on a print window): faults live between them
 tests/ui/widgets tests/ui/base -> tests/ui/support
 tests/ui/desk     -> * tests/ui/support               # its menus open every feature's windows
+tests/dist        -> core                             # reads the files it checks, in temporary folders
 ]=])
 
 if(NOT SOURCE_DIR)

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/HelpTopics.h"
+#include "core/Paths.h"
 #include "core/TextFile.h"
 #include "tests/core/CaseName.h"
 #include "tests/core/TestSupport.h"
@@ -90,6 +91,30 @@ TEST(HelpPagePath, FoundBesideTheProgramOrInItsInstalledPlace) {
   fs::create_directories(dir.File("prefix/share/orvelin/help"));
   dir.Write("prefix/share/orvelin/help/orvelin.html", "<!DOCTYPE html>");
   EXPECT_EQ(HelpPagePath(dir.File("prefix/bin/")), dir.File("prefix/share/orvelin/help/orvelin.html"));
+}
+
+// The lists mark the data directory: beside the program in the build tree,
+// in ../share/orvelin/ of an install; the program's own directory when
+// neither holds them (a new database then gets empty lists).
+TEST(DataPath, FoundBesideTheProgramOrInItsInstalledPlace) {
+  TTempDir dir;
+  namespace fs = std::filesystem;
+  for (const char* d : {"build/app", "prefix/bin", "prefix/share/orvelin", "bare/bin"}) fs::create_directories(dir.File(d));
+  dir.Write("build/app/Religion.lst", "x\n");
+  dir.Write("prefix/share/orvelin/Religion.lst", "x\n");
+  // A help folder alone does not make a data directory.
+  fs::create_directories(dir.File("bare/share/orvelin/help"));
+  struct TCase {
+    const char* programDir;
+    const char* expected;
+  } const cases[] = {
+      {"build/app", "build/app/"},
+      {"build/app/", "build/app/"},
+      {"prefix/bin", "prefix/share/orvelin/"},
+      {"prefix/bin/", "prefix/share/orvelin/"},
+      {"bare/bin", "bare/bin/"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(DataPath(dir.File(c.programDir)), dir.File(c.expected)) << c.programDir;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class IDesk;
 class QWidget;
@@ -12,6 +13,9 @@ class TViewManager;
 struct TFrameHooks {
   // "&Neu...": the new-database dialog, once the open database is closed.
   std::function<void(IDesk&)> newDatabase = [](IDesk&) {};
+  // The import window for a GEDCOM file or GEDZIP archive given on the
+  // command line, into the open database.
+  std::function<void(IDesk&, const std::string& path)> importGedcom = [](IDesk&, const std::string&) {};
   // The keyword build a database asks for while it opens.
   std::function<void(IDesk&)> buildKeywords = [](IDesk&) {};
   // The tip of the day after a database opened.

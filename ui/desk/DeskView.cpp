@@ -18,8 +18,11 @@
 #include "core/Paths.h"
 #include "core/Project.h"
 #include "db/AhnenDB.h"
+#include "exchange/gedcom/GedZip.h"
 #include "ui/base/FrameHooks.h"
 #include "ui/base/Help.h"
+#include "ui/desk/AppIcon.h"
+#include "ui/desk/StartDlg.h"
 #include "ui/widgets/DialogRunner.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
@@ -48,6 +51,7 @@ class THintStyle : public QProxyStyle {
 
 TDeskView::TDeskView(QWidget* parent) : QMainWindow(parent), prompter_(this) {
   setObjectName(QStringLiteral("DeskView"));
+  setWindowIcon(AppIcon());
   auto* client = new QWidget(this);
   auto* layout = new QVBoxLayout(client);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -115,8 +119,20 @@ void TDeskView::ShowOpenError(const std::exception& e, bool atStartup) {
   else ShowErrorBox(std::string("Fehler: ") + e.what());
 }
 
+namespace {
+
+bool IsGedcomName(const QString& path) {
+  return path.endsWith(QStringLiteral(".ged"), Qt::CaseInsensitive) || IsGedZipName(FromQ(path));
+}
+
+}  // namespace
+
 void TDeskView::Startup(const QStringList& arguments) {
   const QString given = arguments.isEmpty() ? QString() : arguments.front();
+  if (!given.isEmpty() && IsGedcomName(given)) {
+    StartGedcomImport(given);
+    return;
+  }
   // No database ever opened: the program's very first start.
   const bool neverOpened = recent_.MostRecent().empty();
   bool firstStart = false;
@@ -144,6 +160,39 @@ void TDeskView::Startup(const QStringList& arguments) {
   if ((firstStart || neverOpened) && BrowserHandlerExists()) Guarded([] { ShowHelp(kHelpContents); });
   // The start opens a database as a recent file does.
   if (ProjectOpen()) AfterOpenSteps(false);
+  else if (firstStart) ShowStartWindow();
+}
+
+void TDeskView::ShowStartWindow() {
+  if (findChild<TStartDlg*>()) return;
+  auto* start = new TStartDlg(this, DataPath());
+  start->show();
+  start->raise();
+  start->activateWindow();
+}
+
+void TDeskView::StartGedcomImport(const QString& file) {
+  Log("Mitgegebene GEDCOM-Datei: \"" + FromQ(file) + "\"");
+  FileRequest request;
+  request.title = QStringLiteral("Datenbank für den Import von %1 wählen").arg(ToQ(ExtractFileName(FromQ(file))));
+  request.filter = QStringLiteral("Orvelin-Datenbank (*.ov)");
+  request.defaultSuffix = QStringLiteral("ov");
+  if (const std::string last = recent_.MostRecent(); !last.empty()) {
+    request.directory = ToQ(ExtractFilePath(last));
+    request.fileName = ToQ(ExtractFileName(last));
+  }
+  const auto project = ChooseOpenFile(this, request);
+  if (project) OpenFile(*project, QStringLiteral("Neuer ini-File: ") + *project, false);
+  if (!ProjectOpen()) {
+    UpdateWritingCommands();
+    ShowStartWindow();
+    return;
+  }
+  if (ReadOnlyDatabase()) {
+    ShowWarning("Die Datenbank ist auf \"Daten nur lesen\" eingestellt; es wird nichts eingelesen.");
+    return;
+  }
+  FrameHooks().importGedcom(*this, FromQ(file));
 }
 
 void TDeskView::OpenFile(const QString& path, const QString& logLine, bool startPerson) {

@@ -38,8 +38,13 @@ class TDeskView : public QMainWindow, public IHost, public IDesk {
   ~TDeskView() override;
 
   // Opens the project file of the command line, or else the most recent one;
-  // with neither (a first start) it opens the help page instead.
+  // with neither it shows the start window (TStartDlg), and at the very
+  // first start the help page too. A GEDCOM file or GEDZIP archive on the
+  // command line asks for the database to import into, opens it and shows
+  // the import window for the file.
   void Startup(const QStringList& arguments);
+  // The start window, over the empty main window.
+  void ShowStartWindow();
 
   // "&Datenbank"
   // "&Oeffnen...": asks for a project file and opens it.
@@ -135,6 +140,7 @@ class TDeskView : public QMainWindow, public IHost, public IDesk {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void StartGedcomImport(const QString& file);
   // Coming back from a tool window gives the view buttons back.
   void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;

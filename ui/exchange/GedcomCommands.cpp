@@ -10,9 +10,11 @@
 #include "exchange/gedcom/GedZip.h"
 #include "ui/base/Desk.h"
 #include "ui/base/DeskCommand.h"
+#include "ui/base/FrameHooks.h"
 #include "ui/base/ViewManager.h"
 #include "ui/exchange/GedExportForm.h"
 #include "ui/exchange/GedImportForm.h"
+#include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
 
 namespace {
@@ -32,6 +34,24 @@ void Export(IDesk& desk) {
   ShowChild(desk, new TGedExportForm(*path, desk.Window()));
 }
 
+// The import window for the file: a GEDZIP archive brings its media into
+// the database's media directory.
+void ImportFile(IDesk& desk, const QString& path) {
+  std::unique_ptr<TGedImport> import;
+  std::unique_ptr<TGedZipImport> archive;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    if (IsGedZipName(path.toStdString()))
+      archive = std::make_unique<TGedZipImport>(path.toStdString(), DisplaySettings().mediaDir);
+    else import = std::make_unique<TGedImport>(path.toStdString());
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  ShowChild(desk, archive ? new TGedImportForm(std::move(archive), path) : new TGedImportForm(std::move(import)));
+}
+
 void Import(IDesk& desk) {
   FileRequest request;
   request.title = QStringLiteral("GEDCOM-Datei einlesen");
@@ -39,20 +59,7 @@ void Import(IDesk& desk) {
   request.defaultSuffix = QStringLiteral("ged");
   const auto path = ChooseOpenFile(desk.Window(), request);
   if (!path) return;
-  std::unique_ptr<TGedImport> import;
-  std::unique_ptr<TGedZipImport> archive;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    // A GEDZIP archive brings its media into the database's media directory.
-    if (IsGedZipName(path->toStdString()))
-      archive = std::make_unique<TGedZipImport>(path->toStdString(), DisplaySettings().mediaDir);
-    else import = std::make_unique<TGedImport>(path->toStdString());
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
-  ShowChild(desk, archive ? new TGedImportForm(std::move(archive), *path) : new TGedImportForm(std::move(import)));
+  ImportFile(desk, *path);
 }
 
 }  // namespace
@@ -60,4 +67,7 @@ void Import(IDesk& desk) {
 void RegisterGedcomCommands() {
   RegisterDeskCommand({{"GedcomSchreibenItem"}, TCommandNeed::Database, true, Export});
   RegisterDeskCommand({{"GedcomEinlesenItem"}, TCommandNeed::Writable, true, Import});
+  FrameHooks().importGedcom = [](IDesk& desk, const std::string& path) {
+    Guarded([&] { ImportFile(desk, QString::fromStdString(path)); });
+  };
 }

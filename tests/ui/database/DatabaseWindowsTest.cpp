@@ -107,7 +107,7 @@ class DatabaseWindowsTest : public QObject {
     Edit(&dlg, "NameEdit")->setText("Familie Test");
     Click(&dlg, "Weiter1Btn");
     QCOMPARE(dlg.Step(), 1);
-    QCOMPARE(Edit(&dlg, "VerzeichnisEdit")->text(), Dir("home") + "/OrvelinDaten/Familie Test");
+    QCOMPARE(Edit(&dlg, "VerzeichnisEdit")->text(), Dir("home") + "/Orvelin/Familie Test");
     const QString dir = Dir("neu/Familie Test");
     Edit(&dlg, "VerzeichnisEdit")->setText(dir);
     Click(&dlg, "Weiter2Btn");
