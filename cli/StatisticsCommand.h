@@ -1,6 +1,6 @@
 // "ovtool statistics PROJEKTDATEI ART [--selected] [--vorfahren ID |
 // --nachkommen ID] [--nach DATUM] [--vor DATUM]": one statistic of the
-// statistics window (ART 1 to 6 in the window's order) over the whole
+// statistics window (ART 1 to 8 in the window's order) over the whole
 // database, its selection, or a person's ancestors or descendants, with the
 // window's birth bounds; prints the title, the selection line, a header and
 // one line a point (label and values).
