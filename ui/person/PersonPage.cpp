@@ -16,6 +16,7 @@
 #include "db/AhnenDB.h"
 #include "db/LifeEvents.h"
 #include "db/Relations.h"
+#include "html/LivingPersons.h"
 #include "ui/person/FieldWidths.h"
 #include "ui/person/PersonStdViewPrivate.h"
 #include "ui/widgets/ControlBuilder.h"
@@ -85,6 +86,17 @@ bool WarnYesNo(const std::string& text) {
 using namespace pview;
 
 namespace {
+
+// The completed years of life; for a person who counts as living (the
+// rule the published pages follow) the age today.
+std::string AgeShown(const TPersonDetail& d) {
+  const std::string birth = d.birthOrBaptismDate();
+  const std::string death = d.deathOrBurialDate();
+  if (YearKnown(death) || !YearKnown(birth)) return AgeText(birth, death);
+  const std::string today = TodayDateString();
+  if (!CountsAsLiving(d, {}, {}, today)) return AgeText(birth, death);
+  return AgeText(birth, today) + " (heute)";
+}
 
 // Date, qualifier, place and source of one event, in a group box.
 QGroupBox* EventGroup(QWidget* parent, const QString& title, TRDatum* date, TRDatumZusatz* zusatz, QWidget* place,
@@ -333,7 +345,7 @@ void TPersonStdView::LoadDetailsPage() {
   KarteiNr->setText(ToQ(d.KarteiNr));
   Quelle->setPlainText(ToQ(d.Quelle));
   Todesursache->setText(ToQ(d.Todesursache));
-  Alter->setText(ToQ(AgeText(d.birthOrBaptismDate(), d.deathOrBurialDate())));
+  Alter->setText(ToQ(AgeShown(d)));
   Neu->setText(ToQ(FormatDate(d.Neu)));
   geaendert->setText(ToQ(FormatDate(d.Geaendert)));
 }

@@ -5,11 +5,13 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 
+#include "core/Clock.h"
 #include "core/DateFormat.h"
 #include "core/Sex.h"
 #include "tests/ui/support/PersonViewTestSupport.h"
@@ -139,6 +141,53 @@ class PersonStdViewTest : public QObject {
     QTest::newRow("PLZ") << "PLZ" << int(ppDetails) << 10;
     QTest::newRow("Land") << "Land" << int(ppDetails) << 20;
   }
+  // "Alter:" on the details page: the years between birth and death, and
+  // for a person who may be living the age today (the clock fixed).
+  void ageOfTheDeadAndTheLiving_data() {
+    QTest::addColumn<QString>("geburt");
+    QTest::addColumn<QString>("tod");
+    QTest::addColumn<QString>("todOrt");
+    QTest::addColumn<QString>("alter");
+    QTest::newRow("dead") << "1900.05.01"
+                          << "1950.04.30"
+                          << ""
+                          << "49";
+    QTest::newRow("living") << "1950.12.15"
+                            << "0000.00.00"
+                            << ""
+                            << "75 (heute)";
+    QTest::newRow("death known by its place") << "1950.12.15"
+                                              << "0000.00.00"
+                                              << "Bern"
+                                              << "-";
+    QTest::newRow("born too long ago to live") << "1900.01.01"
+                                               << "0000.00.00"
+                                               << ""
+                                               << "-";
+  }
+  void ageOfTheDeadAndTheLiving() {
+    QFETCH(QString, geburt);
+    QFETCH(QString, tod);
+    QFETCH(QString, todOrt);
+    QFETCH(QString, alter);
+    TDatabase db;
+    SetClock([] { return TClock::from_time_t(1797249600); });  // 2026-12-14 12:00 UTC
+    TPersonDetail p;
+    p.Vorname = "Anna";
+    p.Nachname = "Meier";
+    p.Geschlecht = sexFemale;
+    p.Geburt = geburt.toStdString();
+    p.Tod = tod.toStdString();
+    p.TodOrt = todOrt.toStdString();
+    AhnenDB->insert(p);
+    TPersonStdView* view = OpenView(p.Id);
+    ShowPage(view, ppDetails);
+    const QString shown = Child<QLineEdit>(view, "Alter")->text();
+    SetClock({});
+    QCOMPARE(shown, alter);
+    Discard(view);
+  }
+
   void fieldsAreCutToTheirWidth() {
     QFETCH(QString, field);
     QFETCH(int, page);
