@@ -13,12 +13,21 @@ int Number(std::string_view s) {
   return n;
 }
 
-// A year as typed: two digits follow the century rule; one digit is taken
-// for a slip rather than the year 5.
-std::optional<int> Year(std::string_view s, int currentYear) {
+// A year as typed: two digits follow the century rule, or the bounds; one
+// digit is taken for a slip rather than the year 5.
+std::optional<int> Year(std::string_view s, int currentYear, const TYearBounds& bounds, TDateEntry& entry) {
   if (s.empty()) return 0;
   if (s.size() == 1 || s.size() > 4) return std::nullopt;
-  return s.size() == 2 ? FullYear(Number(s), currentYear) : Number(s);
+  if (s.size() != 2) return Number(s);
+  entry.twoDigitYear = Number(s);
+  const int byRule = FullYear(entry.twoDigitYear, currentYear);
+  if (bounds.Contains(byRule)) return byRule;
+  for (int back = 1; back <= 3; ++back)
+    if (bounds.Contains(byRule - 100 * back)) {
+      entry.centuryFromBounds = true;
+      return byRule - 100 * back;
+    }
+  return byRule;
 }
 
 }  // namespace
@@ -28,7 +37,8 @@ int FullYear(int twoDigits, int currentYear) {
   return twoDigits <= currentYear % 100 ? century + twoDigits : century - 100 + twoDigits;
 }
 
-std::optional<TDateEntry> ReadDateEntry(std::string_view text, int currentYear) {
+std::optional<TDateEntry> ReadDateEntry(std::string_view text, int currentYear, const TYearBounds& bounds) {
+  TDateEntry entry;
   std::string s;
   for (const char c : text) {
     if (c == ' ') continue;
@@ -50,7 +60,7 @@ std::optional<TDateEntry> ReadDateEntry(std::string_view text, int currentYear) 
     if (d.size() == 8 || d.size() == 6) {
       day = Number(d.substr(0, 2));
       month = Number(d.substr(2, 2));
-      year = Year(d.substr(4), currentYear);
+      year = Year(d.substr(4), currentYear, bounds, entry);
     } else if (d.size() == 3 || d.size() == 4) {
       year = Number(d);
     } else if (!d.empty()) {
@@ -60,21 +70,29 @@ std::optional<TDateEntry> ReadDateEntry(std::string_view text, int currentYear) 
     // Month and year; "3.11" could be a day and a month as well as a year.
     if (parts[0].size() > 2 || parts[1].size() < 3) return std::nullopt;
     month = Number(parts[0]);
-    year = Year(parts[1], currentYear);
+    year = Year(parts[1], currentYear, bounds, entry);
   } else if (parts.size() == 3) {
     if (parts[0].size() > 2 || parts[1].size() > 2) return std::nullopt;
     day = Number(parts[0]);
     month = Number(parts[1]);
-    year = Year(parts[2], currentYear);
+    year = Year(parts[2], currentYear, bounds, entry);
   } else {
     return std::nullopt;
   }
   if (!year || *year > 9999 || day > 31 || month > 12) return std::nullopt;
   char datum[16];
   std::snprintf(datum, sizeof datum, "%04d.%02d.%02d", *year, month, day);
-  TDateEntry entry{datum, false};
+  entry.datum = datum;
   entry.impossible = day > 0 && month > 0 && *year > 0 && day > DaysInMonth(month, *year);
   return entry;
+}
+
+std::string TwoDigitYearNote(const TDateEntry& entry) {
+  if (entry.twoDigitYear < 0) return "";
+  char two[4];
+  std::snprintf(two, sizeof two, "%02d", entry.twoDigitYear);
+  return "Die Jahreszahl " + std::string(two) + " wurde als " + std::to_string(DateYear(entry.datum)) + " gelesen" +
+         (entry.centuryFromBounds ? " (passend zu den übrigen Daten der Person)." : ".");
 }
 
 std::string ImpossibleDateWarning(const std::string& datum) {

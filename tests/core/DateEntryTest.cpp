@@ -54,6 +54,37 @@ TEST(DateEntryTest, ImpossibleCalendarDaysAreKeptButMarked) {
             "bitte prüfen Sie es.");
 }
 
+TEST(DateEntryTest, TwoDigitYearsTakeTheCenturyTheBoundsAllow) {
+  struct Case {
+    const char* text;
+    TYearBounds bounds;
+    const char* datum;
+    const char* note;
+  };
+  for (const Case& c : {
+           Case{"12.04.21", {}, "2021.04.12", "Die Jahreszahl 21 wurde als 2021 gelesen."},
+           // Born before a death in 1998: 1921, not 2021.
+           Case{"12.04.21",
+                {1878, 1998},
+                "1921.04.12",
+                "Die Jahreszahl 21 wurde als 1921 gelesen (passend zu den übrigen Daten der Person)."},
+           // Both centuries fit: today's rule.
+           Case{"12.04.21", {1900, 2026}, "2021.04.12", "Die Jahreszahl 21 wurde als 2021 gelesen."},
+           Case{"1.5.21",
+                {1700, 1830},
+                "1821.05.01",
+                "Die Jahreszahl 21 wurde als 1821 gelesen (passend zu den übrigen Daten der Person)."},
+           // No century within three back fits: today's rule stands.
+           Case{"120421", {1500, 1600}, "2021.04.12", "Die Jahreszahl 21 wurde als 2021 gelesen."},
+           Case{"12.04.1921", {1950, 2000}, "1921.04.12", ""},
+       }) {
+    const auto entry = ReadDateEntry(c.text, kNow, c.bounds);
+    ASSERT_TRUE(entry) << c.text;
+    EXPECT_EQ(entry->datum, c.datum) << c.text;
+    EXPECT_EQ(TwoDigitYearNote(*entry), c.note) << c.text;
+  }
+}
+
 TEST(DateEntryTest, TwoDigitYearsLieInTheHundredYearsUpToNow) {
   EXPECT_EQ(FullYear(0, 2026), 2000);
   EXPECT_EQ(FullYear(26, 2026), 2026);

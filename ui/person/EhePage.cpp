@@ -67,11 +67,13 @@ QWidget* TPersonStdView::BuildEhePage() {
   grid->setContentsMargins(0, 0, 0, 0);
   Verheiratet = Named(new TRCheckBox(QStringLiteral("Verheiratet"), marriageFields_), "Verheiratet");
   HeiratDat = Datum(marriageFields_, "HeiratDat");
+  HeiratDat->SetYearBounds([this] { return YearBoundsFor(TDateRole::Marriage); });
   HeiratZusatz = Zusatz(marriageFields_, "HeiratZusatz", true);
   HeiratOrt = Combo(marriageFields_, "HeiratOrt", THelperList::Places, true);
   HeiratQuelle = Combo(marriageFields_, "HeiratQuelle", THelperList::Sources, false);
   Geschieden = Named(new TRCheckBox(QStringLiteral("Geschieden"), marriageFields_), "Geschieden");
   ScheidDat = Datum(marriageFields_, "ScheidDat");
+  ScheidDat->SetYearBounds([this] { return YearBoundsFor(TDateRole::Marriage); });
   ScheidZusatz = Zusatz(marriageFields_, "ScheidZusatz", true);
   ScheidOrt = Combo(marriageFields_, "ScheidOrt", THelperList::Places, true);
   Scheidquelle = Combo(marriageFields_, "Scheidquelle", THelperList::Sources, false);

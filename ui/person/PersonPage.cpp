@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/DateFormat.h"
 #include "core/Dates.h"
@@ -187,15 +188,47 @@ QWidget* TPersonStdView::BuildPersonPage() {
   return page;
 }
 
+TYearBounds TPersonStdView::YearBoundsFor(TDateRole role) const {
+  const TPersonDetail& d = *Detail();
+  const auto year = [](const TRDatum* field, const std::string& stored) {
+    const std::string date = field ? field->Datum() : stored;
+    return YearKnown(date) ? DateYear(date) : 0;
+  };
+  std::vector<int> births, deaths;
+  for (int y : {year(GeburtDat, d.Geburt), year(TaufDat, d.Taufe)})
+    if (y > 0) births.push_back(y);
+  for (int y : {year(TodDat, d.Tod), year(BestattDat, d.Bestattung)})
+    if (y > 0) deaths.push_back(y);
+  constexpr int kLongestLife = 120;
+  TYearBounds b;
+  const auto [bornFirst, bornLast] = std::minmax_element(births.begin(), births.end());
+  const auto [diedFirst, diedLast] = std::minmax_element(deaths.begin(), deaths.end());
+  switch (role) {
+    case TDateRole::Birth:
+      if (!deaths.empty()) b = {*diedLast - kLongestLife, *diedFirst};
+      break;
+    case TDateRole::Death:
+      if (!births.empty()) b = {*bornLast, *bornFirst + kLongestLife};
+      break;
+    case TDateRole::Marriage:
+      if (!births.empty()) b.first = *bornLast;
+      if (!deaths.empty()) b.last = *diedLast;
+      break;
+  }
+  return b;
+}
+
 QWidget* TPersonStdView::BuildDetailsPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("DetailsPage"));
   auto* grid = new QGridLayout(page);
   TaufDat = Datum(page, "TaufDat");
+  TaufDat->SetYearBounds([this] { return YearBoundsFor(TDateRole::Birth); });
   TaufZusatz = Zusatz(page, "TaufZusatz");
   Taufort = Combo(page, "Taufort", THelperList::Places, true);
   TaufQuelle = Combo(page, "TaufQuelle", THelperList::Sources, false);
   BestattDat = Datum(page, "BestattDat");
+  BestattDat->SetYearBounds([this] { return YearBoundsFor(TDateRole::Death); });
   Bestattzusatz = Zusatz(page, "Bestattzusatz");
   BestattOrt = Combo(page, "BestattOrt", THelperList::Places, true);
   BestattQuelle = Combo(page, "BestattQuelle", THelperList::Sources, false);

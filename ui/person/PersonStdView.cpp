@@ -148,7 +148,9 @@ void TPersonStdView::BuildHeader(QWidget* host) {
   Vorname = Combo(host, "Vorname", THelperList::FirstNames, true);
   Nachname = Combo(host, "Nachname", THelperList::Surnames, true);
   GeburtDat = Datum(host, "GeburtDat");
+  GeburtDat->SetYearBounds([this] { return YearBoundsFor(TDateRole::Birth); });
   TodDat = Datum(host, "TodDat");
+  TodDat->SetYearBounds([this] { return YearBoundsFor(TDateRole::Death); });
   Ort = Combo(host, "Ort", THelperList::Places, true);
   Mann = new TRRadioButton(QStringLiteral("M"), host);
   Mann->setObjectName(QStringLiteral("Mann"));

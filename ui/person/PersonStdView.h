@@ -17,6 +17,7 @@
 #include "ui/base/AhnenView.h"
 #include "ui/person/DiverseComp.h"
 
+struct TYearBounds;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -279,6 +280,10 @@ class TPersonStdView : public TAhnenView {
   void TakeStoredSources();
   // A partner named anew elsewhere: the marriage list shows the new name.
   void RefreshPartner(const TPerson& row);
+  // The years a date field may lie in, from the person's other life dates
+  // as the fields show them (a two-digit year takes the century that fits).
+  enum class TDateRole { Birth, Death, Marriage };
+  TYearBounds YearBoundsFor(TDateRole role) const;
   // The index of the marriage with this id in the partner list, -1 for none.
   int MarriageIndex(int marriageId) const;
   // Deletes the unsaved new person, when nothing refers to it yet.

@@ -8,6 +8,7 @@
 
 #include "core/Clock.h"
 #include "core/DateEntry.h"
+#include "core/Host.h"
 #include "core/MonthNames.h"
 #include "core/Prompter.h"
 #include "ui/widgets/QtText.h"
@@ -102,7 +103,8 @@ void TRDatum::ShowDisplayForm() {
 bool TRDatum::ApplyEntry() {
   if (!entryMode_ || !edited_) return true;
   // What cannot be read stays in the field for correcting.
-  const std::optional<TDateEntry> entry = ReadDateEntry(FromQ(text()), CurrentYear());
+  const std::optional<TDateEntry> entry =
+      ReadDateEntry(FromQ(text()), CurrentYear(), bounds_ ? bounds_() : TYearBounds{});
   if (!entry) {
     ShowErrorBox(kInvalidDate);
     return false;
@@ -112,6 +114,7 @@ bool TRDatum::ApplyEntry() {
   edited_ = false;
   if (entry->impossible && datum_ != before)
     Prompter().Ask(PromptKind::Warning, ImpossibleDateWarning(datum_), PromptButtons::Ok);
+  if (const std::string note = TwoDigitYearNote(*entry); !note.empty()) Host().ShowStatus(note);
   if (datum_ != before) emit DatumChanged();
   return true;
 }

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 #include <string>
+
+#include "core/DateEntry.h"
 
 // Signals, and what never emits them:
 // - DatumChanged() follows a user entry that was accepted (on leaving, or by
@@ -37,6 +40,10 @@ class TRDatum : public QLineEdit {
   // invalid entry the error box is shown and false is returned.
   bool ApplyEntry();
   bool InEntryMode() const { return entryMode_; }
+  // The years the field's date may lie in, asked when an entry is taken: a
+  // two-digit year then takes the century that fits (the status line says
+  // which year was read).
+  void SetYearBounds(std::function<TYearBounds()> bounds) { bounds_ = std::move(bounds); }
 
  signals:
   void DatumChanged();
@@ -54,6 +61,7 @@ class TRDatum : public QLineEdit {
   void Rewrite(const QString& text);
 
   std::string datum_;
+  std::function<TYearBounds()> bounds_;
   bool entryMode_ = false;
   bool edited_ = false;
   bool selectOnRelease_ = false;

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "core/DateFormat.h"
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 
@@ -18,6 +20,7 @@
 #include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
 #include "ui/person/PersonStdView.h"
+#include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
 
 using namespace uitest;
@@ -175,6 +178,38 @@ class DateEntryWindowTest : public QObject, private TDeskFixture {
     QVERIFY(QApplication::focusWidget() != date);
     QCOMPARE(QString::fromStdString(date->Datum()), datum);
     QCOMPARE(date->text(), shown);
+  }
+
+  // A two-digit year takes the century that fits the person's other dates;
+  // the status line says which year was read.
+  void twoDigitYearsFitThePerson_data() {
+    QTest::addColumn<QString>("tod");
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("died 1998") << "1998.05.01"
+                               << "1921.04.12"
+                               << "Die Jahreszahl 21 wurde als 1921 gelesen (passend zu den übrigen Daten der Person).";
+    QTest::newRow("no other date") << ""
+                                   << "2021.04.12"
+                                   << "Die Jahreszahl 21 wurde als 2021 gelesen.";
+  }
+  void twoDigitYearsFitThePerson() {
+    QFETCH(QString, tod);
+    QFETCH(QString, datum);
+    QFETCH(QString, status);
+    TRDatum* birth = NewPersonField("GeburtDat");
+    QVERIFY(birth);
+    TPersonStdView* view = ActivePersonView();
+    if (!tod.isEmpty()) {
+      TRDatum* death = view->findChild<TRDatum*>(QStringLiteral("TodDat"));
+      ClickAt(desk_.get(), InField(death, 0.5));
+      TypeIntoFocus(ToQ(FormatDate(tod.toStdString())));
+    }
+    ClickAt(desk_.get(), InField(birth, 0.5));
+    TypeIntoFocus(QStringLiteral("12.04.21"));
+    KeyIntoFocus(Qt::Key_Tab);
+    QCOMPARE(QString::fromStdString(birth->Datum()), datum);
+    QCOMPARE(desk_->statusBar()->currentMessage(), status);
   }
 
   // Every window with date fields takes them through the one date control:
