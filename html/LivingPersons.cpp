@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <cstdio>
-#include <ctime>
 
 #include "core/Clock.h"
+#include "core/Dates.h"
 #include "core/Sex.h"
 #include "core/TextHelpers.h"
 #include "db/AhnenDB.h"
@@ -80,8 +79,7 @@ bool Living(const TLivingOptions& rule, bool deathRecorded, bool contact, TLivin
 }  // namespace
 
 bool CountsAsLiving(const TPerson& p, const std::vector<const TPerson*>& parents,
-                    const std::vector<const TPerson*>& children, const std::string& today,
-                    const TLivingOptions& rule) {
+                    const std::vector<const TPerson*>& children, const std::string& today, const TLivingOptions& rule) {
   auto births = [&](const std::vector<const TPerson*>& relatives) {
     std::vector<TLivingBirth> b;
     for (const TPerson* r : relatives) b.push_back(r ? BirthOf(r->Geburt, r->Taufe, today) : TLivingBirth{});
@@ -91,14 +89,7 @@ bool CountsAsLiving(const TPerson& p, const std::vector<const TPerson*>& parents
                 births(children), YearOf(today));
 }
 
-std::string TodayDateString() {
-  const std::time_t t = TClock::to_time_t(Now());
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char text[48];
-  std::snprintf(text, sizeof text, "%04d.%02d.%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
-  return text;
-}
+std::string TodayDateString() { return DateFromDateTime(Now()); }
 
 std::string LivingHiddenReport(int count, bool nameAsLiving) {
   return std::string(nameAsLiving ? "Lebende Personen ohne Namen und Daten: " : "Lebende Personen nur mit Namen: ") +

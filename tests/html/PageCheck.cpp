@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -53,63 +54,66 @@ bool DeclaredUtf8(const std::string& bytes) { return bytes.find("<meta charset=\
 
 std::string DecodePage(const std::string& bytes) { return DeclaredUtf8(bytes) ? bytes : cp1252::ToUtf8(bytes); }
 
-std::vector<std::string> BrokenLinks(const std::string& dir) {
-  std::vector<std::string> broken;
+namespace {
+
+// Every local link (href and src, web addresses and scripts left out) of
+// every page of dir, unescaped: visit(page path, link).
+void ForEachLocalLink(const std::string& dir, const std::function<void(const fs::path&, const std::string&)>& visit) {
   for (const auto& e : fs::directory_iterator(dir)) {
     if (e.path().extension() != ".html") continue;
-    const std::string page = e.path().filename().string();
     const std::string text = DecodePage(ReadFileBytes(e.path().string()));
     std::vector<std::string> links = AttributeValues(text, "href");
     for (const std::string& src : AttributeValues(text, "src")) links.push_back(src);
     for (const std::string& raw : links) {
       const std::string link = Unescape(raw);
       if (link.rfind("http:", 0) == 0 || link.rfind("https:", 0) == 0 || link.rfind("javascript:", 0) == 0) continue;
-      const std::size_t hash = link.find('#');
-      const std::string file = PercentDecode(link.substr(0, hash));
-      const fs::path target = file.empty() ? e.path() : fs::path(dir) / file;
-      if (!fs::is_regular_file(target)) {
-        broken.push_back(page + ": " + link);
-        continue;
-      }
-      if (hash == std::string::npos) continue;
-      const std::string targetText = cp1252::ToUtf8(ReadFileBytes(target.string()));
-      if (targetText.find("id=\"" + link.substr(hash + 1) + "\"") == std::string::npos)
-        broken.push_back(page + ": " + link);
+      visit(e.path(), link);
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::string> BrokenLinks(const std::string& dir) {
+  std::vector<std::string> broken;
+  ForEachLocalLink(dir, [&](const fs::path& pagePath, const std::string& link) {
+    const std::string page = pagePath.filename().string();
+    const std::size_t hash = link.find('#');
+    const std::string file = PercentDecode(link.substr(0, hash));
+    const fs::path target = file.empty() ? pagePath : fs::path(dir) / file;
+    if (!fs::is_regular_file(target)) {
+      broken.push_back(page + ": " + link);
+      return;
+    }
+    if (hash == std::string::npos) return;
+    const std::string targetText = cp1252::ToUtf8(ReadFileBytes(target.string()));
+    if (targetText.find("id=\"" + link.substr(hash + 1) + "\"") == std::string::npos)
+      broken.push_back(page + ": " + link);
+  });
   return broken;
 }
 
 std::vector<std::string> LinksLeavingFolder(const std::string& dir) {
   std::vector<std::string> leaving;
   const fs::path root = fs::weakly_canonical(fs::path(dir));
-  for (const auto& e : fs::directory_iterator(dir)) {
-    if (e.path().extension() != ".html") continue;
-    const std::string page = e.path().filename().string();
-    const std::string text = DecodePage(ReadFileBytes(e.path().string()));
-    std::vector<std::string> links = AttributeValues(text, "href");
-    for (const std::string& src : AttributeValues(text, "src")) links.push_back(src);
-    for (const std::string& raw : links) {
-      const std::string link = Unescape(raw);
-      if (link.rfind("http:", 0) == 0 || link.rfind("https:", 0) == 0 || link.rfind("javascript:", 0) == 0) continue;
-      const std::string file = PercentDecode(link.substr(0, link.find('#')));
-      if (file.empty()) continue;
-      // Another scheme, an absolute path or one that climbs out.
-      const bool scheme = file.find(':') != std::string::npos;
-      const fs::path target = fs::weakly_canonical(root / file);
-      const std::string rel = target.lexically_relative(root).generic_string();
-      if (scheme || file.front() == '/' || rel.empty() || rel.rfind("..", 0) == 0) leaving.push_back(page + ": " + link);
-    }
-  }
+  ForEachLocalLink(dir, [&](const fs::path& pagePath, const std::string& link) {
+    const std::string file = PercentDecode(link.substr(0, link.find('#')));
+    if (file.empty()) return;
+    // Another scheme, an absolute path or one that climbs out.
+    const bool scheme = file.find(':') != std::string::npos;
+    const fs::path target = fs::weakly_canonical(root / file);
+    const std::string rel = target.lexically_relative(root).generic_string();
+    if (scheme || file.front() == '/' || rel.empty() || rel.rfind("..", 0) == 0)
+      leaving.push_back(pagePath.filename().string() + ": " + link);
+  });
   return leaving;
 }
 
 std::vector<std::string> ForeignElements(const std::string& text) {
   static const std::set<std::string> known = {
-      "!DOCTYPE", "html",   "head", "meta", "title", "link",   "body",       "h1", "h2", "h3",
-      "h4",       "div",    "p",    "a",    "span",  "table",  "tr",         "td", "br", "hr",
-      "nav",      "footer", "i",    "b",    "img",   "figure", "figcaption", "ul", "ol", "li",
-      "sup",      "form",   "label", "input"};
+      "!DOCTYPE", "html",   "head",       "meta",  "title", "link", "body", "h1",   "h2",    "h3",     "h4", "div",
+      "p",        "a",      "span",       "table", "tr",    "td",   "br",   "hr",   "nav",   "footer", "i",  "b",
+      "img",      "figure", "figcaption", "ul",    "ol",    "li",   "sup",  "form", "label", "input"};
   // The search page's own script, exactly so; any other script is foreign.
   static const std::string searchScript = "<script src=\"suche.js\"></script>";
   std::vector<std::string> foreign;
