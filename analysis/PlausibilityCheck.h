@@ -20,6 +20,7 @@ struct TPlausiLimits {
   int minMarriageAge = 14;
   int maxMotherAge = 55;
   int maxFatherAge = 80;
+  bool operator==(const TPlausiLimits&) const = default;
 };
 // Kept in the project's option slots 29 to 31; a missing or unreadable
 // slot gives the standard value.

@@ -181,7 +181,6 @@ void TPlausibilitaetDlg::PlausiStartBtnClick() {
   const TPlausiOptions options{DatumChbx->isChecked(), zirkulaerChbx->isChecked(), limits};
   PlausiStartBtn->setEnabled(false);
   Guarded([&] {
-    if (Config) SavePlausiLimits(*Config, limits);
     // The wait cursor, the long-run marker and input kept to this window.
     run_->Run([&] {
       int count = 0;
@@ -192,6 +191,9 @@ void TPlausibilitaetDlg::PlausiStartBtnClick() {
       Host().ShowStatus(PlausiStatusText(count));
     });
   });
+  // Kept only when changed, and after the run: a project file that cannot
+  // be written costs the check nothing.
+  if (Config && LoadPlausiLimits(*Config) != limits) Guarded([&] { SavePlausiLimits(*Config, limits); });
   DatumChbxClick();
 }
 
