@@ -13,18 +13,21 @@ std::string Anchor(int number) { return "zitat" + std::to_string(number); }
 
 }  // namespace
 
-std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, const TPersonDetail& p, const THtmlSettings& settings,
+std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, TPersonDetail& p, const THtmlSettings& settings,
                                           const std::vector<const TEheRec*>& marriages) {
   std::vector<THtmlCitation> out;
-  const auto add = [&](const TCitationOwner& owner, const char* label, int marriage) {
+  const auto add = [&](const TCitationOwner& owner, const std::string& label, int ownerId) {
     for (TCitation& c : ReadCitations(db, owner))
-      out.push_back({owner.field, label, std::move(c), static_cast<int>(out.size()) + 1, marriage});
+      out.push_back({owner.field, label, std::move(c), static_cast<int>(out.size()) + 1, ownerId});
   };
-  // The order of the sheet: the events' rows, the sources' row, the marriages.
+  // The order of the sheet: the events' rows, the sources' row, the
+  // entries, the marriages.
   const bool churchEvents = settings.Has("Taufe & Bestattung");
   for (const TLifeEventDef& e : LifeEvents())
     if (!e.church || churchEvents) add(PersonSource(p.Id, SourceFieldOfColumn(e.sourceColumn)), e.name, 0);
   if (settings.Has("Quellenangaben")) add(PersonSource(p.Id, TSourceField::Quelle), "Quellen", 0);
+  if (settings.Has("Diverse Einträge"))
+    for (const auto& d : p.diverse()) add(EntrySource(p.Id, d->AutoInc), d->Title, d->AutoInc);
   for (const TEheRec* m : marriages) {
     add(MarriageSource(m->Id, TSourceField::HeiratQuelle), "Heirat", m->Id);
     add(MarriageSource(m->Id, TSourceField::ScheidungQuelle), "Scheidung", m->Id);
@@ -32,10 +35,10 @@ std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, const TPersonDetail& p, 
   return out;
 }
 
-std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field, int marriage) {
+std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field, int owner) {
   std::string marks;
   for (const THtmlCitation& c : citations) {
-    if (c.field != field || c.marriage != marriage) continue;
+    if (c.field != field || c.owner != owner) continue;
     marks += marks.empty() ? "<sup class=\"zitat\">" : ",";
     marks += "<a href=\"#" + Anchor(c.number) + "\">" + std::to_string(c.number) + "</a>";
   }
@@ -50,9 +53,9 @@ std::string CitationList(const std::vector<THtmlCitation>& citations, const std:
          std::to_string(c.number) + "</span></i></td><td>";
     t += HtmlSpan("feldname", HtmlText(std::string(c.label) + ": "));
     const std::string title = HtmlSpan("quelle", HtmlText(c.citation.title));
-    t += c.citation.source > 0 ? "<a href=\"" + UrlPath(SourcePageFile(c.citation.source, extension)) + "\">" + title +
-                                     "</a>"
-                               : title;
+    t += c.citation.source > 0
+             ? "<a href=\"" + UrlPath(SourcePageFile(c.citation.source, extension)) + "\">" + title + "</a>"
+             : title;
     // The rest of the whole text after the title: the page and the details.
     const std::string whole = CitationFullText(c.citation);
     if (whole.compare(0, c.citation.title.size(), c.citation.title) == 0)
@@ -66,8 +69,8 @@ std::string SourcePageFile(int id, const std::string& extension) {
   return kSourcePagePrefix + std::to_string(id) + "." + extension;
 }
 
-void WriteSourcePage(THtmlPagedPage& paged, const TSourceRecord& source,
-                     const std::vector<THtmlSourceCiter>& citers, const std::string& startPage) {
+void WriteSourcePage(THtmlPagedPage& paged, const TSourceRecord& source, const std::vector<THtmlSourceCiter>& citers,
+                     const std::string& startPage) {
   // Laid out as a person sheet: the title over a table of labelled rows;
   // every part shows the details, the citers go on from part to part.
   THtmlPage& page = paged.Top();

@@ -11,8 +11,8 @@
 
 #include "db/Citation.h"
 #include "html/HtmlPage.h"
-#include "html/PagedPage.h"
 #include "html/HtmlSettings.h"
+#include "html/PagedPage.h"
 
 class TAhnenDB;
 class TPersonDetail;
@@ -22,19 +22,20 @@ struct TSourceRecord;
 // One citation as a sheet shows it, numbered from 1 in sheet order.
 struct THtmlCitation {
   TSourceField field;
-  const char* label;  // "Geburt", "Quellen"
+  std::string label;  // "Geburt", "Quellen", an entry's title
   TCitation citation;
   int number = 0;
-  int marriage = 0;  // the marriage's Id for a marriage's field
+  int owner = 0;  // the marriage's Id for a marriage's field, the entry's AutoInc for an entry's
 };
 
 // The citations the sheet of p shows, read from db; marriages: those of
-// p's marriages whose data the sheet shows.
-std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, const TPersonDetail& p, const THtmlSettings& settings,
+// p's marriages whose data the sheet shows. The free-form entries' come
+// with them when the sheet shows the entries.
+std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, TPersonDetail& p, const THtmlSettings& settings,
                                           const std::vector<const TEheRec*>& marriages = {});
-// The superscript numbers of the field's citations (of that marriage),
-// each a link to its line of the list; empty when it has none.
-std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field, int marriage = 0);
+// The superscript numbers of the field's citations (of that marriage or
+// entry), each a link to its line of the list; empty when it has none.
+std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field, int owner = 0);
 // The numbered list: each line the field, the source's title linked to its
 // page, the page and what else the citation holds.
 std::string CitationList(const std::vector<THtmlCitation>& citations, const std::string& extension);
@@ -51,5 +52,5 @@ struct THtmlSourceCiter {
 };
 // A source's page, split into parts when its citers are many: every part
 // shows the details, the citers go on.
-void WriteSourcePage(THtmlPagedPage& paged, const TSourceRecord& source,
-                     const std::vector<THtmlSourceCiter>& citers, const std::string& startPage);
+void WriteSourcePage(THtmlPagedPage& paged, const TSourceRecord& source, const std::vector<THtmlSourceCiter>& citers,
+                     const std::string& startPage);

@@ -80,7 +80,8 @@ std::vector<std::string> Levels(const std::string& key, const std::string& sep) 
 }  // namespace
 
 void WriteDirectoryPage(THtmlPagedPage& paged, const THtmlIndexPageText& text, const std::string& titel,
-                        THtmlIndex& index, const THtmlListFile& listFile, const std::string& startPage) {
+                        THtmlIndex& index, const THtmlListFile& listFile, const std::string& startPage,
+                        const THtmlKeyPage& keyPage) {
   Heading(paged.Top(), text.heading, titel, index.Count(), text.countText, startPage);
   index.SortByInitial();
   if (index.Count() > 0)
@@ -91,8 +92,8 @@ void WriteDirectoryPage(THtmlPagedPage& paged, const THtmlIndexPageText& text, c
   std::string row, initialAnchor;
   auto flush = [&] {
     if (row.empty()) return;
-    paged.Unit(row + "</td></tr>\n", initialAnchor.empty() ? std::vector<std::string>{}
-                                                            : std::vector<std::string>{initialAnchor});
+    paged.Unit(row + "</td></tr>\n",
+               initialAnchor.empty() ? std::vector<std::string>{} : std::vector<std::string>{initialAnchor});
     row.clear();
     initialAnchor.clear();
   };
@@ -110,7 +111,11 @@ void WriteDirectoryPage(THtmlPagedPage& paged, const THtmlIndexPageText& text, c
       flush();
       row = "<tr><td></td><td>\n";
     }
-    const std::string count = " (" + std::to_string(index.Persons(i).Count()) + ")";
+    std::string count = " (" + std::to_string(index.Persons(i).Count()) + ")";
+    if (keyPage) {
+      const std::string own = keyPage(key);
+      if (!own.empty()) count += " <a class=\"eigeneseite\" href=\"" + UrlPath(own) + "\">Angaben</a>";
+    }
     if (!listFile) row += "<span class=\"schluessel\">" + HtmlText(key) + count + "</span>\n";
     else
       row += "<span class=\"schluessel\"><a href=\"" + UrlPath(listFile(AnchorName(key))) + "#" + AnchorName(key) +
@@ -133,8 +138,7 @@ void WriteKeyListPage(THtmlPagedPage& paged, const THtmlIndexPageText& text, con
   index.SortByInitial();
   for (int i = 0; i < index.Count(); ++i) {
     const std::string anchor = AnchorName(index.Key(i));
-    KeyPieces(paged, anchor,
-              "<h3 class=\"listenitem\" id=\"" + anchor + "\">" + HtmlText(index.Key(i)) + "</h3>\n",
+    KeyPieces(paged, anchor, "<h3 class=\"listenitem\" id=\"" + anchor + "\">" + HtmlText(index.Key(i)) + "</h3>\n",
               "<h3 class=\"listenitem\">" + HtmlText(index.Key(i) + " (Fortsetzung)") + "</h3>\n",
               "<div class=\"personen\">\n", "</div>\n", index.Persons(i), [&](std::string& out, const TPerson& p) {
                 out += links.PersonListRef(p);
@@ -214,8 +218,8 @@ void WriteDateListPage(THtmlPagedPage& paged, const std::string& heading, const 
     if (newDecade(i)) {
       const std::string year = list[i].first.substr(0, 4);
       anchors.push_back(AnchorName(year));
-      unit += "<tr><td class=\"dekade\" colspan=\"2\" id=\"" + AnchorName(year) + "\">" + HtmlText(year) +
-              "</td></tr>\n";
+      unit +=
+          "<tr><td class=\"dekade\" colspan=\"2\" id=\"" + AnchorName(year) + "\">" + HtmlText(year) + "</td></tr>\n";
     }
     unit += "<tr><td class=\"datum\">";
     AppendHtmlText(unit, FormatDate(list[i].first));

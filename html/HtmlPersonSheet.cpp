@@ -37,7 +37,7 @@ class TSheetRows {
     EndRow();
     page_ << "<tr><td class=\"label\">";
     page_.PlainSpan("feldname", label) << "</td><td class=\"wert\" colspan=\"" << (Columns() - 1) << "\">" << markup
-                                      << "</td></tr>\n";
+                                       << "</td></tr>\n";
   }
   void Spacer() {
     EndRow();
@@ -145,7 +145,8 @@ const THtmlSheetContext::TRelativeEntry* Relative(int id, const THtmlSheetContex
     e.looked = true;
     std::unique_ptr<TPerson> record;
     if (ctx.person)
-      if (const TPersonDetail* kept = ctx.person(id)) record = std::make_unique<TPerson>(static_cast<const TPerson&>(*kept));
+      if (const TPersonDetail* kept = ctx.person(id))
+        record = std::make_unique<TPerson>(static_cast<const TPerson&>(*kept));
     if (!record) {
       record = ctx.db.getPerson(id);
       if (record && record->Id <= 0) record.reset();
@@ -228,7 +229,11 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
   if (s.Has("Religion")) rows.FieldText("Religion:", "religion", p.Religion);
   if (s.Has("Todesursache")) rows.FieldText("Todesursache:", "todesursache", p.Todesursache);
   if (s.Has("Diverse Einträge"))
-    for (const auto& d : p.diverse()) rows.FieldText(d->Title + ":", "diverses", d->Text);
+    for (const auto& d : p.diverse()) {
+      const std::string marks = CitationMarks(citations, TSourceField::EntryQuelle, d->AutoInc);
+      if (marks.empty()) rows.FieldText(d->Title + ":", "diverses", d->Text);
+      else rows.Field(d->Title + ":", "diverses", HtmlText(d->Text) + marks);
+    }
   if (s.Has("Adresse")) {
     std::string a;
     if (!p.Strasse.empty()) a += HtmlSpan("strasse", HtmlText(p.Strasse)) + "<br>";

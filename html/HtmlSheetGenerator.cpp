@@ -10,19 +10,19 @@
 #include "core/Paths.h"
 #include "core/RunProgress.h"
 #include "db/AhnenDB.h"
-#include "db/SourceRegister.h"
 #include "db/Iterators.h"
 #include "db/PersonSelection.h"
 #include "db/RelativesIndex.h"
+#include "db/SourceRegister.h"
 #include "html/HtmlAlbumPage.h"
 #include "html/HtmlCitations.h"
 #include "html/HtmlFrame.h"
 #include "html/HtmlIndexPages.h"
+#include "html/HtmlOutputRun.h"
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlPersonSheet.h"
 #include "html/HtmlSearchPage.h"
 #include "html/HtmlStartPage.h"
-#include "html/HtmlOutputRun.h"
 #include "html/OutputDirectory.h"
 #include "html/PagedPage.h"
 #include "html/PhotoCopier.h"
@@ -126,7 +126,8 @@ class TSheetRun {
         break;
       case hpSources:
         WriteDirectoryPage(page, {"Quellenverzeichnis ", " verschiedene Quellen gefunden."}, s_.titel, ix_.sources,
-                           list(hpListSource), startPage_);
+                           list(hpListSource), startPage_,
+                           [this](const std::string& key) { return SourcePageOf(key); });
         break;
       case hpOccupations:
         WriteDirectoryPage(page, {"Berufsverzeichnis ", " verschiedene Berufe gefunden."}, s_.titel, ix_.occupations,
@@ -285,6 +286,14 @@ class TSheetRun {
     return WriteSourcePages();
   }
 
+  // The page of the source a directory key cites, when a sheet cites it.
+  std::string SourcePageOf(const std::string& key) {
+    const std::vector<TCitation> cited = CitationsFromText(key);
+    if (cited.empty()) return {};
+    const int id = FindSource(db_, cited.front().title);
+    return citers_.count(id) ? SourcePageFile(id, o_.extension) : std::string();
+  }
+
   // The marriages whose data p's sheet shows.
   std::vector<const TEheRec*> ShownMarriages(TPersonDetail& p) {
     std::vector<const TEheRec*> shown;
@@ -384,11 +393,15 @@ THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& pro
   bool finished = run.Collect();
   if (finished) {
     run.WriteStartPage();
+    // The source directory links the source pages, which the sheets make.
+    const bool sourcesLast = options_.pages[hpSources] && options_.pages[hpSheets];
     for (bool lists : {true, false})
       for (int k = 0; k < kSheetPageCount && finished; ++k) {
         const auto kind = static_cast<THtmlSheetPage>(k);
+        if (sourcesLast && kind == hpSources) continue;
         if (options_.pages[k] && TSheetRun::IsList(kind) == lists) finished = run.WritePage(kind);
       }
+    if (finished && sourcesLast) finished = run.WritePage(hpSources);
     if (finished && options_.pages[hpSheets]) run.WriteSearch();
   }
   progress.Status("");

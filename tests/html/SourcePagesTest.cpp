@@ -36,7 +36,7 @@ TCitation Cite(const std::string& title, const std::string& page, int quality = 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Karl Alt, dead, cites the church book for his birth and in his own
-// sources beside a chronicle; Lena Jung, born 1990 and living, cites the
+// sources beside a chronicle, and an address book for a free-form entry; Lena Jung, born 1990 and living, cites the
 // church book for her birth and a private archive no one else cites. Karl
 // married Berta, dead too, and Lena; the marriage book is cited for both
 // weddings.
@@ -55,6 +55,12 @@ class SourcePagesTest : public DbTest {
     karl.Citations.push_back({TSourceField::Quelle, {Cite("KB Bern", "S. 9"), Cite("Chronik <Alt>", "")}});
     db().insert(karl);
     alt = karl.Id;
+    TDiverses wohnung;
+    wohnung.Id = alt;
+    wohnung.Title = "Wohnung";
+    wohnung.Text = "Marktgasse 3";
+    wohnung.Citations.push_back({TSourceField::EntryQuelle, {Cite("Adressbuch Bern", "S. 120")}});
+    db().insertDiverses(wohnung);
     TPersonDetail lena;
     lena.Vorname = "Lena";
     lena.Nachname = "Jung";
@@ -90,11 +96,12 @@ class SourcePagesTest : public DbTest {
     out = dir.File("web1/");
   }
 
-  void Run(bool showLiving) {
+  void Run(bool showLiving, bool sheets = true) {
     THtmlSettings s = ReadHtmlSettings(*Config);
-    for (int n : {19, 25, 102}) s.attributes.set(n);  // the own sources, marriages, baptism & burial
+    for (int n : {19, 22, 25, 102}) s.attributes.set(n);  // the own sources, entries, marriages, baptism & burial
     THtmlSheetOptions o;
     o.living.showLiving = showLiving;
+    o.pages[hpSheets] = sheets;
     THtmlSheetGenerator generator(db(), s, o);
     ASSERT_EQ(generator.Run(out, prompter, UnwatchedRun()).status, THtmlSheetResult::Written);
   }
@@ -115,33 +122,44 @@ TEST_F(SourcePagesTest, TheSourcePageGivesItsDetailsAndTheDeadOnly) {
   const std::string kb = Page(SourcePage("KB Bern"));
   for (const std::string& part : std::vector<std::string>{
            "<h2 class=\"karteiblatttitle\">KB Bern</h2>", "<span class=\"quelle\">Kirchenbuch der Pfarrei Bern</span>",
-        "<span class=\"autor\">Pfarramt &lt;Bern&gt;</span>", "<span class=\"veroeffentlichung\">Bern 1700–1875</span>",
-        "<span class=\"archiv\">Staatsarchiv &amp; Bibliothek</span>",
-        "<span class=\"notiz\">Erste Zeile<br>zweite \"Zeile\"</span>",
-        // Karl once, linked, with where his sheet cites the book.
-        "<a href=\"" + Sheet(alt) + "\">", "<span class=\"feldname\">Geburt: S. 4; Quellen: S. 9</span>"})
+           "<span class=\"autor\">Pfarramt &lt;Bern&gt;</span>",
+           "<span class=\"veroeffentlichung\">Bern 1700–1875</span>",
+           "<span class=\"archiv\">Staatsarchiv &amp; Bibliothek</span>",
+           "<span class=\"notiz\">Erste Zeile<br>zweite \"Zeile\"</span>",
+           // Karl once, linked, with where his sheet cites the book.
+           "<a href=\"" + Sheet(alt) + "\">", "<span class=\"feldname\">Geburt: S. 4; Quellen: S. 9</span>"})
     EXPECT_TRUE(Has(kb, part)) << part << "\n" << kb;
   EXPECT_FALSE(Has(kb, Sheet(jung)));
   EXPECT_FALSE(Has(kb, "Lena"));
   EXPECT_FALSE(Has(kb, "S. 77"));
 
   const std::string karl = Page(Sheet(alt));
-  EXPECT_TRUE(Has(karl, "<a href=\"" + SourcePage("KB Bern") + "\"><span class=\"quelle\">KB Bern</span></a>: S. 4 (Qualität 2)"))
+  EXPECT_TRUE(Has(
+      karl, "<a href=\"" + SourcePage("KB Bern") + "\"><span class=\"quelle\">KB Bern</span></a>: S. 4 (Qualität 2)"))
       << karl;
   EXPECT_TRUE(Has(karl, "<a href=\"" + SourcePage("Chronik <Alt>") +
                             "\"><span class=\"quelle\">Chronik &lt;Alt&gt;</span></a></td></tr>"))
       << karl;
   // The own sources' row: the text, then the marks of its two citations.
-  EXPECT_TRUE(Has(karl, "KB Bern: S. 9; Chronik &lt;Alt&gt;<sup class=\"zitat\"><a href=\"#zitat2\">2</a>,<a "
-                        "href=\"#zitat3\">3</a></sup>"))
+  EXPECT_TRUE(Has(karl,
+                  "KB Bern: S. 9; Chronik &lt;Alt&gt;<sup class=\"zitat\"><a href=\"#zitat2\">2</a>,<a "
+                  "href=\"#zitat3\">3</a></sup>"))
       << karl;
 
   const std::string lena = Page(Sheet(jung));
   for (const char* part : {"zitat", "quelle", "KB Bern", "Privatarchiv"}) EXPECT_FALSE(Has(lena, part)) << part;
 
+  // The entry: its text marked, its citation listed under its title, and
+  // on the address book's page.
+  EXPECT_TRUE(Has(karl, "Marktgasse 3<sup class=\"zitat\"><a href=\"#zitat4\">4</a></sup>")) << karl;
+  EXPECT_TRUE(Has(karl, "<span class=\"feldname\">Wohnung: </span><a href=\"" + SourcePage("Adressbuch Bern") +
+                            "\"><span class=\"quelle\">Adressbuch Bern</span></a>: S. 120</td></tr>"))
+      << karl;
+  EXPECT_TRUE(Has(Page(SourcePage("Adressbuch Bern")), "<span class=\"feldname\">Wohnung: S. 120</span>"));
+
   // The marriages: Berta's cited on both sheets and the book's page; the
   // one with the living Lena nowhere.
-  const std::string mark = "<sup class=\"zitat\"><a href=\"#zitat4\">4</a></sup></td></tr>";
+  const std::string mark = "<sup class=\"zitat\"><a href=\"#zitat5\">5</a></sup></td></tr>";
   EXPECT_TRUE(Has(karl, Sheet(bertaId) + "\">")) << karl;
   EXPECT_TRUE(Has(karl, mark)) << karl;
   EXPECT_TRUE(Has(karl, "<span class=\"feldname\">Heirat: </span><a href=\"" + SourcePage("Ehebuch Bern") +
@@ -157,7 +175,30 @@ TEST_F(SourcePagesTest, TheSourcePageGivesItsDetailsAndTheDeadOnly) {
 
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
   EXPECT_EQ(MarkupFaults(out), std::vector<std::string>());
-  for (const std::string& page : PageNames(out)) EXPECT_EQ(ForeignElements(Page(page)), std::vector<std::string>()) << page;
+  for (const std::string& page : PageNames(out))
+    EXPECT_EQ(ForeignElements(Page(page)), std::vector<std::string>()) << page;
+}
+
+// The source directory's keys are the fields' texts; a key whose source has
+// a page links it beside the list; without sheets there are no such pages.
+TEST_F(SourcePagesTest, TheSourceDirectoryLinksTheSourcePages) {
+  Run(false);
+  const std::string directory = Page("quellen.html");
+  EXPECT_TRUE(Has(directory,
+                  "KB Bern: S. 4</a> (1) <a class=\"eigeneseite\" href=\"" + SourcePage("KB Bern") + "\">Angaben</a>"))
+      << directory;
+  EXPECT_TRUE(Has(directory, "Chronik &lt;Alt&gt;</a> (1) <a class=\"eigeneseite\" href=\"" +
+                                 SourcePage("Chronik <Alt>") + "\">Angaben</a>"))
+      << directory;
+  EXPECT_FALSE(Has(directory, "Privatarchiv")) << directory;  // withheld with Lena
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+
+  fs::remove_all(out);
+  Run(false, false);
+  const std::string bare = Page("quellen.html");
+  EXPECT_TRUE(Has(bare, "KB Bern: S. 4</a> (1)</span>")) << bare;
+  EXPECT_FALSE(Has(bare, "eigeneseite")) << bare;
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
 }
 
 TEST_F(SourcePagesTest, LivingShownFullyCiteAsEveryoneElse) {
