@@ -1,7 +1,10 @@
 #include "ui/widgets/RComboBox.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include "ui/widgets/REdit.h"
@@ -25,6 +28,15 @@ class TComboEdit : public TREdit {
   bool lastKeyDeleted_ = false;
 };
 
+// Given to each edit field before the combo takes it, so that the combo
+// builds no completer of its own (with models it would throw away at once);
+// views have many combos, and each default completer made them slow to open.
+QCompleter* PlaceholderCompleter() {
+  static QPointer<QCompleter> shared;
+  if (!shared) shared = new QCompleter(QCoreApplication::instance());
+  return shared;
+}
+
 int SkipBlanks(const QString& text, int from) {
   while (from < text.size() && text[from].isSpace()) ++from;
   return from;
@@ -41,8 +53,11 @@ int CompletionFragmentStart(const QString& text) {
 
 TRComboBox::TRComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
   if (!editable) return;
-  setEditable(true);
+  // Taking the edit field makes the combo editable, as setEditable() would
+  // with a field of its own.
   edit_ = new TComboEdit(this);
+  edit_->setPalette(palette());
+  edit_->setCompleter(PlaceholderCompleter());
   setLineEdit(edit_);
   // Our own completion replaces Qt's; typed values never join the list.
   setCompleter(nullptr);
