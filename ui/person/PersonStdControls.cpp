@@ -5,19 +5,42 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 
 #include "core/Configuration.h"
 #include "ui/base/ViewManager.h"
 #include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 
+namespace {
+
+constexpr int kContentsLength = 8;
+
+}  // namespace
+
 TListCombo::TListCombo(QWidget* parent, THelperList list) : TRComboBox(parent, true), list_(list) {
-  // Long helper lists must not make the field as wide as their longest entry.
-  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  setMinimumContentsLength(8);
+  // Long helper lists must not make the field as wide as their longest
+  // entry. The width is the size hint's below, not the combo's policy for
+  // it: setting that builds the popup of every combo a view holds, at once.
+  setMinimumContentsLength(kContentsLength);
   setMaxVisibleItems(20);
   Fill();
 }
+
+QSize TListCombo::sizeHint() const {
+  // As the combo's own hint for a minimum contents length with an icon.
+  const QFontMetrics fm = fontMetrics();
+  const QSize icon = iconSize();
+  QSize contents(kContentsLength * fm.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
+                 qMax(qMax(qCeil(QFontMetricsF(fm).height()), 14) + 2, icon.height() + 2));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
+QSize TListCombo::minimumSizeHint() const { return sizeHint(); }
 
 void TListCombo::Fill() {
   if (list_ == THelperList::None || !Config) return;

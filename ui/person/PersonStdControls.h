@@ -23,6 +23,9 @@ class TListCombo : public TRComboBox {
   // Sets the text without the change signal of an edit.
   void SetText(const QString& text);
   void showPopup() override;
+  // Eight characters and an icon wide, whatever the list holds.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  private:
   THelperList list_;

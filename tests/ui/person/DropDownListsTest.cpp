@@ -22,6 +22,7 @@
 #include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
 #include "ui/exchange/GedImportForm.h"
+#include "ui/person/PersonStdControls.h"
 #include "ui/person/PersonStdView.h"
 #include "ui/widgets/FileChooser.h"
 
@@ -115,6 +116,22 @@ class DropDownListsTest : public QObject, private TDeskFixture {
     QCOMPARE(Offered(Child<QComboBox>(view, "Religion")), QStringList{"römisch-katholisch"});
     env_->prompter.answers = {PromptAnswer::No};
     Action(&w, "SchliessenItem")->trigger();
+  }
+
+  // A field is eight characters and an icon wide, as the combo's own rule
+  // for that gives, however long the entries of its list.
+  void widthDoesNotFollowTheList() {
+    TListCombo field(nullptr, THelperList::None);
+    QComboBox rule;
+    rule.setEditable(true);
+    rule.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    rule.setMinimumContentsLength(8);
+    QCOMPARE(field.sizeHint(), rule.sizeHint());
+    QCOMPARE(field.minimumSizeHint(), rule.minimumSizeHint());
+    const QSize empty = field.sizeHint();
+    field.addItem(QString(200, QLatin1Char('W')));
+    QCOMPARE(field.sizeHint(), empty);
+    QVERIFY(empty.width() < 300);
   }
 
   // What one person was saved with, the next one is offered.
