@@ -91,7 +91,8 @@ bool TRepairOutcome::Lossy() const {
 std::string TRepairOutcome::SetAsideText() const {
   if (!setAsideRows) return {};
   return (setAsideRows == 1 ? std::string("1 Eintrag nennt") : std::to_string(setAsideRows) + " Einträge nennen") +
-         " Personen, die nicht mehr da sind; sie wurden aus den Tabellen genommen und in der Datei \"" + setAsideFile +
+         (setAsideOthers ? " Personen, Ehen, Einträge oder Quellen" : " Personen") +
+         ", die nicht mehr da sind; sie wurden aus den Tabellen genommen und in der Datei \"" + setAsideFile +
          "\" aufbewahrt.";
 }
 
@@ -147,6 +148,8 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
   };
   int done = 0;
   bool personsLost = false;
+  // The tables that came back with rows missing.
+  std::set<TableId> lost;
   for (TableId id : kOrder) {
     if (progress.StopWanted()) {
       outcome.stopped = true;
@@ -182,6 +185,7 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
       // A Person.DB made again: the other tables are read before their repair.
       if (personsLost) namedPersons();
     }
+    if (!report.found || (report.rebuilt && report.Lossy())) lost.insert(id);
     report.backupDir = b;
     for (const std::string& line : report.log) Host().Log(line);
     if (report.autoIncFixed) progress.Status("Indexfehler (AUTOINC) wurde korrigiert.");
@@ -189,13 +193,18 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
     if (onTable) onTable(report);
     progress.Progress(++done, 8);
   }
-  // Rows that name persons no longer there would belong to whoever gets
-  // their ids next: they go aside, beside the safety copy.
-  // The ids of the persons lost stay unused: no person made later takes one.
-  if (personsLost) {
-    const TSetAside aside = SetAsideOrphans(dir, b + "-verwaist.csv");
+  // Rows that name persons, marriages, entries or sources no longer there
+  // would belong to whoever gets their ids next: they go aside, beside the
+  // safety copy.
+  if (personsLost) lost.insert(TableId::Person);
+  if (!lost.empty()) {
+    const TSetAside aside = SetAsideOrphans(dir, b + "-verwaist.csv", lost);
     outcome.setAsideRows = aside.rows;
     outcome.setAsideFile = aside.file;
+    outcome.setAsideOthers = aside.otherThanPersons;
+  }
+  // The ids of the persons lost stay unused: no person made later takes one.
+  if (personsLost) {
     const long long highest = std::max(named->empty() ? 0 : *named->rbegin(), outcome.tables[0].highestId);
     RaisePersonIdFloor(TableFilePath(dir, TableDef(TableId::Person).file), highest);
   }

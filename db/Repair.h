@@ -21,10 +21,11 @@ struct TRepairOutcome {
   bool stopped = false;   // "Stopp" between two tables
   std::string backupDir;  // where the copy went
   std::vector<TTableRepairReport> tables;
-  // Rows of other tables that named persons lost, and the file beside the
-  // safety copy that holds them.
+  // Rows of other tables that named persons (or marriages, entries,
+  // sources) lost, and the file beside the safety copy that holds them.
   long long setAsideRows = 0;
   std::string setAsideFile;
+  bool setAsideOthers = false;  // not only rows naming persons
 
   // True when the repair of a table failed (its report says why).
   bool Failed() const;

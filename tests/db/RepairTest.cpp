@@ -19,6 +19,7 @@
 #include "core/Project.h"
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
+#include "db/Citations.h"
 #include "db/PersonRows.h"
 #include "db/ReadableRows.h"
 #include "db/Repair.h"
@@ -75,17 +76,18 @@ class RepairTest : public DbTest {
 
   // Overwrites the 4096-byte page that holds text of the file with bytes
   // that no page can have.
-  void OverwritePageHolding(const std::string& text) {
+  void OverwritePageHolding(const std::string& text) { OverwritePageHolding(PersonFile(), text); }
+  void OverwritePageHolding(const std::string& file, const std::string& text) {
     std::string bytes;
     {
-      std::ifstream in(PersonFile(), std::ios::binary);
+      std::ifstream in(file, std::ios::binary);
       bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
     const std::size_t at = bytes.find(text);
     ASSERT_NE(at, std::string::npos);
     const std::size_t page = at / 4096 * 4096;
     ASSERT_GT(page, 0u);
-    std::fstream f(PersonFile(), std::ios::in | std::ios::out | std::ios::binary);
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(static_cast<std::streamoff>(page));
     const std::string junk(4096, '\x55');
     f.write(junk.data(), 4096);
@@ -510,6 +512,72 @@ TEST_F(RepairTest, RowsNamingLostPersonsAreSetAsideBesideTheCopy) {
     fs::remove_all(o.backupDir);
     fs::remove(o.setAsideFile);
   }
+}
+
+// Marriages lost from Ehe.DB (its last page, the highest ids) leave their
+// citations behind in fact.DB: they go aside with the others, so that the
+// next marriage, numbered after the highest one left, cites nothing of a
+// lost one. Those of the marriages still there stay.
+TEST_F(RepairTest, CitationsOfLostMarriagesAreSetAsideToo) {
+  Fill();
+  constexpr int kMarriages = 400;
+  {
+    auto tx = db().Transaction();
+    for (int i = 1; i <= kMarriages; ++i) {
+      TEheRec m;
+      m.Mann = i;
+      m.Frau = i + 700;
+      m.HeiratOrt = "Ehe" + std::to_string(i) + ";" + std::string(150, 'o');
+      TCitation c;
+      c.title = "Ehebuch";
+      c.page = "S. " + std::to_string(i);
+      m.Citations.push_back({TSourceField::HeiratQuelle, {c}});
+      db().insertMarriage(m);
+    }
+    tx->Commit();
+  }
+  Close();
+  OverwritePageHolding(TableFilePath(DbDir(), "Ehe.DB"), "Ehe" + std::to_string(kMarriages) + ";");
+
+  const TRepairOutcome o = Repair();
+  ASSERT_TRUE(o.started);
+  EXPECT_TRUE(o.Lossy());
+  std::set<long long> kept;
+  {
+    TSqliteConnection c(TableFilePath(DbDir(), "Ehe.DB"), false);
+    TStatement st(c, "SELECT Id FROM Ehe");
+    while (st.Step()) kept.insert(st.Int64(0));
+  }
+  ASSERT_FALSE(kept.empty());
+  ASSERT_LT(kept.size(), static_cast<std::size_t>(kMarriages));
+  ASSERT_FALSE(kept.count(kMarriages));
+  // Every citation left names a marriage there; each of those keeps its one.
+  std::map<long long, int> cited;
+  {
+    TSqliteConnection c(TableFilePath(DbDir(), "fact.DB"), false);
+    TStatement st(c, "SELECT eid FROM Facts WHERE facttype = 6");
+    while (st.Step()) cited[st.Int64(0)]++;
+  }
+  for (const auto& [eid, n] : cited) EXPECT_TRUE(kept.count(eid)) << eid;
+  for (long long id : kept) EXPECT_EQ(cited[id], 1) << id;
+  const long long lostMarriages = kMarriages - static_cast<long long>(kept.size());
+  EXPECT_EQ(o.setAsideRows, lostMarriages);
+  EXPECT_EQ(o.SetAsideText(), std::to_string(lostMarriages) +
+                                  " Einträge nennen Personen, Ehen, Einträge oder Quellen, die nicht mehr da sind; sie "
+                                  "wurden aus den Tabellen genommen und in der Datei \"" +
+                                  o.backupDir + "-verwaist.csv\" aufbewahrt.");
+  EXPECT_NE(ReadFileBytes(o.setAsideFile).find("\r\nfact.DB,"), std::string::npos);
+
+  OpenProject(project);
+  TEheRec next;
+  next.Mann = 1;
+  next.Frau = 2;
+  db().insertMarriage(next);
+  EXPECT_FALSE(kept.count(next.Id));
+  EXPECT_TRUE(ReadCitations(db(), MarriageSource(next.Id, TSourceField::HeiratQuelle)).empty()) << next.Id;
+  Close();
+  fs::remove_all(o.backupDir);
+  fs::remove(o.setAsideFile);
 }
 
 // Rows whose fields do not all decode as their fields' values (a key of 0,
