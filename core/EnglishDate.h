@@ -12,3 +12,8 @@
 // year gives nothing (""). No value when d is not of that form in digits
 // or its month passes 12 or its day 31.
 std::optional<std::string> DateInEnglishWords(std::string_view d);
+// The other way: "12 MAR 1900", "MAR 1900", "1900" (the month in any case)
+// as the stored form "1900.03.12", "1900.03.00", "1900.00.00". No value for
+// any other text (a qualifier, a range, a phrase), or a day or month out
+// of range.
+std::optional<std::string> DateFromEnglishWords(std::string_view words);

@@ -1,5 +1,7 @@
 #include "db/Citation.h"
 
+#include "core/DateFormat.h"
+#include "core/EnglishDate.h"
 #include "core/SourceParts.h"
 #include "core/TextHelpers.h"
 
@@ -49,7 +51,9 @@ std::string CitationDetails(const TCitation& c) {
   }
   text = TrimBlanksAndControls(text);
   std::string details = c.quality >= 0 ? "Qualität " + std::to_string(c.quality) : "";
-  std::string said = c.date;
+  // A date as exchange files give it ("14 JAN 1750") is shown as German dates are.
+  const std::optional<std::string> stored = DateFromEnglishWords(c.date);
+  std::string said = stored ? FormatDate(*stored) : c.date;
   if (!text.empty()) said += (said.empty() ? "" : ": ") + std::string("„") + text + "“";
   if (!said.empty()) details += (details.empty() ? "" : "; ") + said;
   return details;
@@ -62,9 +66,7 @@ std::string CitationFullText(const TCitation& c) {
   return text.empty() ? "(" + details + ")" : text + " (" + details + ")";
 }
 
-std::string CitationsFullText(const std::vector<TCitation>& citations) {
-  return Joined(citations, CitationFullText);
-}
+std::string CitationsFullText(const std::vector<TCitation>& citations) { return Joined(citations, CitationFullText); }
 
 std::vector<TCitation> CitationsFromText(const std::string& text) {
   std::string sourceSeparator;

@@ -166,7 +166,7 @@ std::vector<TTableDef> MakeTables() {
                 {"fact", F::Alpha, 255},
                 {"facttype", F::Integer, 0},
                 {"location", F::Alpha, 80},
-                {"datum", F::Alpha, 10},
+                {"datum", F::Alpha, 35},  // as typed, or a GEDCOM date ("ABT 14 JAN 1750")
                 {"datumZusatz", F::Smallint, 0},
                 {"source", F::Alpha, 80},
                 {"sid", F::Integer, 0},

@@ -3,9 +3,24 @@
 #include <algorithm>
 
 #include "core/ByteScan.h"
+#include "core/DateEntry.h"
+#include "core/EnglishDate.h"
 #include "exchange/gedcom/GedExport.h"
 #include "exchange/gedcom/GedPlacement.h"
 #include "exchange/gedcom/GedXref.h"
+
+namespace {
+
+// A citation's date as typed in the citation editor ("14.01.1750") goes out
+// in the words of the standard; what the file gave stays as it came.
+std::string CitationDateWords(const std::string& date) {
+  const std::optional<TDateEntry> typed = ReadDateEntry(date, 0);
+  if (!typed || typed->twoDigitYear >= 0 || typed->impossible) return date;
+  const std::optional<std::string> words = DateInEnglishWords(typed->datum);
+  return words && !words->empty() ? *words : date;
+}
+
+}  // namespace
 
 // A source's repository is a record of its own, one per name and address.
 void TGedExportRun::WriteSources() {
@@ -70,8 +85,9 @@ void TGedExportRun::Cite(int level, const TCitation& c) {
     Line(level + 1, "DATA");
     // A date's calendar escapes ("@#DJULIAN@") are syntax, not text whose at signs are doubled.
     if (!c.date.empty()) {
-      if (bytescan::FindLineEnd(c.date) == std::string::npos) writer_.Line(level + 2, "DATE", c.date);
-      else Line(level + 2, "DATE", c.date);
+      const std::string date = CitationDateWords(c.date);
+      if (bytescan::FindLineEnd(date) == std::string::npos) writer_.Line(level + 2, "DATE", date);
+      else Line(level + 2, "DATE", date);
     }
     if (!c.text.empty()) Line(level + 2, "TEXT", c.text);
   }

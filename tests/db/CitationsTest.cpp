@@ -233,7 +233,9 @@ TCitation Full(const std::string& title, const std::string& page, int quality, c
 const FullTextCase kFullTexts[] = {
     {"TitleAndPageOnly", Full("KB Bern", "S. 4", kNoQuality, "", ""), "KB Bern: S. 4"},
     {"QualityNullIsAQuality", Full("KB Bern", "", 0, "", ""), "KB Bern (Qualität 0)"},
-    {"DateAlone", Full("KB Bern", "S. 4", kNoQuality, "12 JAN 1750", ""), "KB Bern: S. 4 (12 JAN 1750)"},
+    // A date in a file's words is shown as German dates are; what is no plain date stays.
+    {"DateAlone", Full("KB Bern", "S. 4", kNoQuality, "12 JAN 1750", ""), "KB Bern: S. 4 (12.01.1750)"},
+    {"QualifiedDateAsGiven", Full("KB Bern", "", kNoQuality, "ABT 1750", ""), "KB Bern (ABT 1750)"},
     {"TextAlone", Full("KB Bern", "", kNoQuality, "", "Anna"), "KB Bern („Anna“)"},
     {"Everything", Full("Kirchenbuch Bern", "Taufen 1750", 3, "12.1.1750", "Anna, Tochter des …"),
      "Kirchenbuch Bern: Taufen 1750 (Qualität 3; 12.1.1750: „Anna, Tochter des …“)"},

@@ -81,25 +81,36 @@ struct TCitationCase {
 
 const TCitationCase kCases[] = {
     {"page date text and quality below an event",
-     "1 BIRT\n2 DATE 1900\n2 SOUR @S1@\n3 PAGE S. 12\n3 DATA\n4 DATE 3 MAR 1900\n4 TEXT Taufeintrag\n3 QUAY 3\n", "",
+     "1 BIRT\n2 DATE 1900\n2 SOUR @S1@\n3 PAGE S. 12\n3 DATA\n4 DATE 3 MAR 1900\n4 TEXT Taufeintrag\n3 QUAY 3\n",
+     "",
      "",
      {"1 BIRT \n2 DATE 1900\n2 SOUR @Q1@\n3 PAGE S. 12\n3 DATA \n4 DATE 3 MAR 1900\n4 TEXT Taufeintrag\n3 QUAY 3\n",
       "0 @Q1@ SOUR \n1 TITL Kirchenbuch Pagan\n"},
      {"1 BIRT\n2 DATE 1900\n2 SOUR @Q1@\n3 PAGE S. 12\n3 DATA\n4 DATE 3 MAR 1900\n4 TEXT Taufeintrag\n3 QUAY 3\n",
       "0 @Q1@ SOUR\n1 TITL Kirchenbuch Pagan\n"}},
-    {"note and medium of a citation", "1 DEAT\n2 SOUR @S1@\n3 NOTE Schwer lesbar\n3 OBJE\n4 FILE scan.jpg\n", "", "",
+    {"note and medium of a citation",
+     "1 DEAT\n2 SOUR @S1@\n3 NOTE Schwer lesbar\n3 OBJE\n4 FILE scan.jpg\n",
+     "",
+     "",
      {"1 DEAT \n2 SOUR @Q1@\n3 OBJE \n4 FORM jpg\n4 FILE scan.jpg\n3 NOTE Schwer lesbar\n"},
      {"1 DEAT\n2 SOUR @Q1@\n3 OBJE @MED1@\n3 NOTE Schwer lesbar\n", "0 @MED1@ OBJE\n1 FILE "}},
-    {"two citations of one event, one inline", "1 BURI\n2 SOUR @S1@\n3 PAGE 8\n2 SOUR Grabstein\n", "", "",
+    {"two citations of one event, one inline",
+     "1 BURI\n2 SOUR @S1@\n3 PAGE 8\n2 SOUR Grabstein\n",
+     "",
+     "",
      {"1 BURI \n2 SOUR @Q2@\n3 PAGE 8\n2 SOUR @Q1@\n", "0 @Q1@ SOUR \n1 TITL Grabstein\n"},
      {"1 BURI\n2 SOUR @Q2@\n3 PAGE 8\n2 SOUR @Q1@\n", "0 @Q1@ SOUR\n1 TITL Grabstein\n"}},
-    {"inline source with its lines and text", "1 SOUR Familienbibel Meier\n2 CONT zweite Seite\n2 TEXT Abschrift\n",
-     "", "",
+    {"inline source with its lines and text",
+     "1 SOUR Familienbibel Meier\n2 CONT zweite Seite\n2 TEXT Abschrift\n",
+     "",
+     "",
      {"1 SOUR @Q1@\n2 DATA \n3 TEXT Abschrift\n",
       "0 @Q1@ SOUR \n1 TITL Familienbibel Meier\n2 CONT zweite Seite\n1 ABBR Familienbibel Meier\n"},
      {"1 SOUR @Q1@\n2 DATA\n3 TEXT Abschrift\n",
       "0 @Q1@ SOUR\n1 TITL Familienbibel Meier\n2 CONT zweite Seite\n1 ABBR Familienbibel Meier\n"}},
-    {"source with repository and call number", "1 SOUR @S2@\n2 PAGE Nr. 4\n", "",
+    {"source with repository and call number",
+     "1 SOUR @S2@\n2 PAGE Nr. 4\n",
+     "",
      "0 @S2@ SOUR\n1 TITL Zivilstandsregister Bern\n1 ABBR ZSR Bern\n1 AUTH Kanton Bern\n1 PUBL Bern 1876\n"
      "1 TEXT Eintrag\n1 REPO @R7@\n2 CALN B 12/4\n1 NOTE Lücken 1880\n"
      "0 @R7@ REPO\n1 NAME Staatsarchiv Bern\n1 ADDR Falkenplatz 4\n2 CONT 3012 Bern\n",
@@ -111,18 +122,35 @@ const TCitationCase kCases[] = {
       "0 @Q2@ SOUR\n1 TITL Zivilstandsregister Bern\n1 ABBR ZSR Bern\n1 AUTH Kanton Bern\n1 PUBL Bern 1876\n"
       "1 TEXT Eintrag\n1 REPO @R1@\n2 CALN B 12/4\n1 NOTE Lücken 1880\n",
       "0 @R1@ REPO\n1 NAME Staatsarchiv Bern\n1 ADDR Falkenplatz 4\n2 CONT 3012 Bern\n"}},
-    {"citation of the name", "2 SOUR @S1@\n3 PAGE 4\n", "", "", {"1 NAME Anna /Muster/\n2 SOUR @Q1@\n3 PAGE 4\n1 SEX U\n"},
+    {"citation of the name",
+     "2 SOUR @S1@\n3 PAGE 4\n",
+     "",
+     "",
+     {"1 NAME Anna /Muster/\n2 SOUR @Q1@\n3 PAGE 4\n1 SEX U\n"},
      {"1 NAME Anna /Muster/\n2 SOUR @Q1@\n3 PAGE 4\n1 SEX U\n"}},
-    {"citation of an occupation", "1 OCCU Bäuerin\n2 SOUR @S1@\n3 PAGE 3\n", "", "",
-     {"1 OCCU Bäuerin\n2 SOUR @Q1@\n3 PAGE 3\n"}, {"1 OCCU Bäuerin\n2 SOUR @Q1@\n3 PAGE 3\n"}},
-    {"citation of an association", "1 ASSO @I2@\n2 RELA Pate\n2 SOUR @S1@\n3 PAGE 7\n", "", "",
+    {"citation of an occupation",
+     "1 OCCU Bäuerin\n2 SOUR @S1@\n3 PAGE 3\n",
+     "",
+     "",
+     {"1 OCCU Bäuerin\n2 SOUR @Q1@\n3 PAGE 3\n"},
+     {"1 OCCU Bäuerin\n2 SOUR @Q1@\n3 PAGE 3\n"}},
+    {"citation of an association",
+     "1 ASSO @I2@\n2 RELA Pate\n2 SOUR @S1@\n3 PAGE 7\n",
+     "",
+     "",
      {"1 ASSO @I2@\n2 RELA Pate\n2 SOUR @Q1@\n3 PAGE 7\n"},
      {"1 ASSO @I2@\n2 ROLE OTHER\n3 PHRASE Pate\n2 SOUR @Q1@\n3 PAGE 7\n"}},
     // 7.0 has no citation below a child link: there it is the person's.
-    {"citation of the child link", "1 FAMC @F1@\n2 SOUR @S1@\n3 PAGE 9\n", "", "",
-     {"1 FAMC @F1@\n2 SOUR @Q1@\n3 PAGE 9\n"}, {"1 FAMC @F1@\n1 SOUR @Q1@\n2 PAGE 9\n"}},
-    {"citations of marriage divorce and family", "",
-     "1 MARR\n2 DATE 1890\n2 SOUR @S1@\n3 PAGE 5\n1 DIV\n2 SOUR @S1@\n3 QUAY 1\n1 SOUR @S1@\n2 PAGE 6\n", "",
+    {"citation of the child link",
+     "1 FAMC @F1@\n2 SOUR @S1@\n3 PAGE 9\n",
+     "",
+     "",
+     {"1 FAMC @F1@\n2 SOUR @Q1@\n3 PAGE 9\n"},
+     {"1 FAMC @F1@\n1 SOUR @Q1@\n2 PAGE 9\n"}},
+    {"citations of marriage divorce and family",
+     "",
+     "1 MARR\n2 DATE 1890\n2 SOUR @S1@\n3 PAGE 5\n1 DIV\n2 SOUR @S1@\n3 QUAY 1\n1 SOUR @S1@\n2 PAGE 6\n",
+     "",
      {"1 MARR \n2 DATE 1890\n2 SOUR @Q1@\n3 PAGE 5\n1 DIV \n2 SOUR @Q1@\n3 QUAY 1\n1 SOUR @Q1@\n2 PAGE 6\n"},
      {"1 MARR\n2 DATE 1890\n2 SOUR @Q1@\n3 PAGE 5\n1 DIV\n2 SOUR @Q1@\n3 QUAY 1\n1 SOUR @Q1@\n2 PAGE 6\n"}},
 };
@@ -133,9 +161,11 @@ TEST_P(GedCitationLines, ComeBackInTheirPlace) {
   const TCitationCase& c = GetParam();
   Import(Ged(File(c.person, c.family, c.records)));
   const std::string five = Exported(false);
-  for (const std::string& block : c.in55) EXPECT_NE(five.find("\n" + block), std::string::npos) << block << "---\n" << five;
+  for (const std::string& block : c.in55)
+    EXPECT_NE(five.find("\n" + block), std::string::npos) << block << "---\n" << five;
   const std::string seven = Exported(true);
-  for (const std::string& block : c.in7) EXPECT_NE(seven.find("\n" + block), std::string::npos) << block << "---\n" << seven;
+  for (const std::string& block : c.in7)
+    EXPECT_NE(seven.find("\n" + block), std::string::npos) << block << "---\n" << seven;
   EXPECT_EQ(GrammarFaults(seven), "") << seven;
   // Read back into a new database, each export is written again line for line.
   NewDatabase("five");
@@ -171,13 +201,33 @@ TEST_F(GedSourceCitationsTest, ASourceTextLongerThanTheOldFieldsIsKeptWhole) {
   EXPECT_NE(Exported(false).find("3 PAGE " + page + "\n"), std::string::npos);
 }
 
+// A citation's date typed in the editor as Germans write it goes out in the
+// standard's words, in 5.5 and 7.0; one the file gave, or that is no plain
+// date, goes out as it is.
+TEST_F(GedSourceCitationsTest, ACitationDateTypedInGermanGoesOutInTheStandardsWords) {
+  Import(Ged(File("1 BIRT\n2 SOUR @S1@\n3 PAGE 1\n1 DEAT\n2 SOUR @S1@\n3 PAGE 2\n3 DATA\n4 DATE ABT 1790\n", "", "")));
+  std::unique_ptr<TPersonDetail> anna = Person("Anna");
+  std::vector<TCitation> birth = ReadCitations(db(), PersonSource(anna->Id, TSourceField::GeburtQuelle));
+  ASSERT_EQ(birth.size(), 1u);
+  birth[0].date = "14.01.1750";
+  anna->Citations.push_back({TSourceField::GeburtQuelle, birth});
+  db().update(*anna);
+  for (bool seven : {false, true}) {
+    const std::string out = Exported(seven);
+    const std::string data = seven ? "3 DATA\n" : "3 DATA \n";  // 5.5 writes an empty value with its blank
+    EXPECT_NE(out.find("3 PAGE 1\n" + data + "4 DATE 14 JAN 1750\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("3 PAGE 2\n" + data + "4 DATE ABT 1790\n"), std::string::npos) << out;
+    if (seven) EXPECT_EQ(GrammarFaults(out), "");
+  }
+}
+
 // A title the register has: the same source when the rest agrees or the
 // record there holds its title alone, else one of its own.
 struct TClashCase {
   const char* name;
   TSourceRecord there, read;
-  const char* title;  // the read one's after registering
-  bool same;          // it is the record there
+  const char* title;   // the read one's after registering
+  bool same;           // it is the record there
   const char* author;  // the record there afterwards
 };
 
@@ -217,8 +267,7 @@ TEST_P(GedSourceClash, GivesTheSameRecordOrOneOfItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Titles, GedSourceClash, ::testing::ValuesIn(kClashes), NameCases(&TClashCase::name));
 
 TEST_F(GedSourceCitationsTest, TwoRecordsOfOneTitleInAFileStayTwo) {
-  Import(Ged(File("1 SOUR @S1@\n1 SOUR @S2@\n", "",
-                  "0 @S2@ SOUR\n1 TITL Kirchenbuch Pagan\n1 AUTH Sigrist\n")));
+  Import(Ged(File("1 SOUR @S1@\n1 SOUR @S2@\n", "", "0 @S2@ SOUR\n1 TITL Kirchenbuch Pagan\n1 AUTH Sigrist\n")));
   EXPECT_EQ(Person("Anna")->Quelle, "Kirchenbuch Pagan; Kirchenbuch Pagan (2)");
   EXPECT_EQ(GetSource(db(), FindSource(db(), "Kirchenbuch Pagan (2)"))->author, "Sigrist");
 }
@@ -241,7 +290,7 @@ std::multiset<std::string> CitationLines(const std::vector<TGedRecord>& records)
   }
   std::multiset<std::string> out;
   const std::function<void(const TGedLine&, const std::string&, bool)> walk = [&](const TGedLine& l,
-                                                                                 const std::string& path, bool in) {
+                                                                                  const std::string& path, bool in) {
     const bool cited = in || l.Is("SOUR");
     const std::string here = path + " > " + l.tag;
     const bool pointer = (l.Is("SOUR") || l.Is("NOTE")) && titles.count(l.value);
@@ -265,15 +314,15 @@ bool KnownNotInPlace(const std::string& line) {
   // The facts written back with their citations; the others are kept as
   // free-form entries or in the comment, written back otherwise.
   static const char* const kPlaced[] = {"SOUR", "NAME", "BIRT", "DEAT", "BURI", "MARR", "DIV",
-                                         "ASSO", "FAMC", "FAMS", "OCCU", "EDUC", "RELI"};
+                                        "ASSO", "FAMC", "FAMS", "OCCU", "EDUC", "RELI"};
   const std::size_t first = line.find(" > ") + 3;
   const std::string fact = line.substr(first, line.find(' ', first) - first);
   bool placed = false;
   for (const char* tag : kPlaced) placed = placed || fact == tag;
   static const char* const kKept[] = {
-      " > SOUR > EVEN",    // the event cited: in the citation's note
-      " > SOUR > OBJE > ", // of a medium the citation keeps the file only
-      " > PLAC > SOUR",    // below the place it is the event's
+      " > SOUR > EVEN",     // the event cited: in the citation's note
+      " > SOUR > OBJE > ",  // of a medium the citation keeps the file only
+      " > PLAC > SOUR",     // below the place it is the event's
   };
   for (const char* part : kKept)
     if (line.find(part) != std::string::npos) return true;

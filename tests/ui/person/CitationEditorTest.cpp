@@ -480,6 +480,40 @@ class CitationEditorTest : public QObject {
     QTest::newRow("occupation") << "Beruf" << int(ppPerson) << 250 << 250;
     QTest::newRow("surname") << "Nachname" << int(ppPerson) << 400 << 400;
   }
+  // A date as a file gave it, longer than a German date, comes back whole
+  // from the editor, and one typed there is kept as typed.
+  void citationDatesAreKeptWhole() {
+    TDatabase db;
+    TCitation given = Cited("Kirchenbuch Bern", "S. 4");
+    given.date = "ABT 14 JAN 1750";
+    const int id = PersonCiting(TSourceField::GeburtQuelle, {given});
+    TPersonStdView* view = OpenView(id);
+    ShowPage(view, ppPerson);
+    TDialogScript script;
+    script.steps["ZitateDlg"] = [&](QDialog& d) {
+      QCOMPARE(Child<QLineEdit>(&d, "ZitatDatum")->text(), QStringLiteral("ABT 14 JAN 1750"));
+      TypeAtEnd(Child<QLineEdit>(&d, "ZitatSeite"), ", Nr. 7");
+      ClickOn(Child<QPushButton>(&d, "OkBtn"));
+    };
+    ClickOn(Child<QToolButton>(view, "GeburtQuelleZitate"));
+    QCOMPARE(script.seen, QStringList{"ZitateDlg"});
+    ClickSave(view);
+    std::vector<TCitation> stored = Stored(PersonSource(id, TSourceField::GeburtQuelle));
+    QCOMPARE(stored.size(), std::size_t{1});
+    QCOMPARE(stored[0].page, std::string("S. 4, Nr. 7"));
+    QCOMPARE(stored[0].date, std::string("ABT 14 JAN 1750"));
+
+    script.steps["ZitateDlg"] = [&](QDialog& d) {
+      Retype(Child<QLineEdit>(&d, "ZitatDatum"), QStringLiteral("zwischen 1750 und 1760"));
+      ClickOn(Child<QPushButton>(&d, "OkBtn"));
+    };
+    ClickOn(Child<QToolButton>(view, "GeburtQuelleZitate"));
+    ClickSave(view);
+    stored = Stored(PersonSource(id, TSourceField::GeburtQuelle));
+    QCOMPARE(stored.at(0).date, std::string("zwischen 1750 und 1760"));
+    Discard(view);
+  }
+
   void longTextsAreStoredWhole() {
     QFETCH(QString, control);
     QFETCH(int, page);
