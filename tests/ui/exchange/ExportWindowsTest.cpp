@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "core/Configuration.h"
 #include "core/Paths.h"
@@ -27,6 +28,8 @@
 #include "core/TextFile.h"
 #include "core/UserStore.h"
 #include "db/AhnenDB.h"
+#include "tests/ui/support/Children.h"
+#include "tests/ui/support/DialogScript.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
@@ -351,6 +354,44 @@ class ExportWindowsTest : public QObject {
     QVERIFY(report[8].startsWith("Sicherungskopie: " + DbDir() + "bak"));
     QCOMPARE(message, QString::fromUtf8("Reparatur ist abgeschlossen."));
     // The database opens again with its persons.
+    desk_->Startup({project_});
+    QVERIFY(AhnenDB);
+    QCOMPARE(AhnenDB->getPersonDetail(peter_)->Vorname, std::string("Peter"));
+  }
+
+  // "Stopp", clicked while the repair runs, stops it: the window says so,
+  // its buttons serve again, and the database opens as it was.
+  void repairStopsOnStopp() {
+    SetFileChooser([&](const FileRequest& r) -> std::optional<QString> {
+      if (r.title != QString::fromUtf8("Datenbank auswählen")) return std::nullopt;
+      return project_;
+    });
+    uitest::TDialogScript script;
+    bool stoppServed = false;
+    QString message;
+    bool buttonsBack = false;
+    script.steps["TUtilDlg"] = [&](QDialog& d) {
+      auto* stopp = Child<QPushButton>(&d, "StoppBtn");
+      auto* repair = Child<QPushButton>(&d, "ReparierenBtn");
+      ClickOn(Child<QPushButton>(&d, "AuswahlBtn"));
+      QVERIFY(repair->isEnabled());
+      // The first moment the running repair lets events in.
+      QTimer::singleShot(0, &d, [&] {
+        stoppServed = stopp->isEnabled() && !repair->isEnabled();
+        ClickOn(stopp);
+      });
+      ClickOn(repair);
+      QTRY_VERIFY(!Child<QLabel>(&d, "Meldung")->text().isEmpty());
+      message = Child<QLabel>(&d, "Meldung")->text();
+      buttonsBack = repair->isEnabled() && Child<QPushButton>(&d, "AuswahlBtn")->isEnabled();
+      ClickOn(Child<QPushButton>(&d, "CloseBtn"));
+    };
+    env_->prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::Yes};
+    Action(desk_.get(), "ReparaturItem")->trigger();
+    QCOMPARE(script.seen, QStringList{"TUtilDlg"});
+    QVERIFY(stoppServed);
+    QCOMPARE(message, QString::fromUtf8("Reparatur wurde abgebrochen."));
+    QVERIFY(buttonsBack);
     desk_->Startup({project_});
     QVERIFY(AhnenDB);
     QCOMPARE(AhnenDB->getPersonDetail(peter_)->Vorname, std::string("Peter"));
