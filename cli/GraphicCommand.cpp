@@ -72,7 +72,8 @@ void Build(TGraphicDoc& doc, const TGraphicRequest& r, ICanvas& canvas) {
   if (doc.Settings.PersonFilter != 0) LoadDatabaseSelection();
   TTerminalProgress progress;
   doc.AttachCanvas(&canvas);
-  BuildFromPerson(doc, *AhnenDB, *AhnenDB->getPerson(r.person), progress);
+  if (!BuildFromPerson(doc, *AhnenDB, *AhnenDB->getPerson(r.person), progress))
+    std::cerr << IncompleteChartMessage(doc.BoxCount(), doc.Options.MaxPersonen) << '\n';
   Arrange(doc, canvas, progress);
 }
 

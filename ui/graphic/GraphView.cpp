@@ -250,11 +250,12 @@ void TGraphView::RebuildChart() {
   dragging_ = false;
   PrepareDocument();
   TChartProgress progress(this);
-  BuildFromPerson(*doc_, *AhnenDB, *person_, progress);
+  const bool complete = BuildFromPerson(*doc_, *AhnenDB, *person_, progress);
   Arrange(*doc_, measure_->Canvas(), progress);
   area_ = QSize(std::max(1, doc_->Extent.Width), std::max(1, doc_->Extent.Height));
   ApplyZoom();
   ShowStartBox();
+  if (!complete) ShowInformation(IncompleteChartMessage(doc_->BoxCount(), doc_->Options.MaxPersonen));
 }
 
 void TGraphView::ShowStartBox() {
