@@ -358,6 +358,10 @@ void TGraphPainter::DrawEdge(const TEdge& edge, const TCanvasRect& clip) {
       if (!childIsMain) knee = cluster.top - before;
       break;
   }
+  // The knee stays in the gap between the two boxes: a box that grew
+  // toward the other would otherwise have the line cross its text.
+  const int from = vertical ? s.y : s.x, to = vertical ? e.y : e.x;
+  if (knee < std::min(from, to) || knee > std::max(from, to)) knee = from + (to - from) / 2;
   TCanvasPoint k1 = vertical ? TCanvasPoint{s.x, knee} : TCanvasPoint{knee, s.y};
   TCanvasPoint k2 = vertical ? TCanvasPoint{e.x, knee} : TCanvasPoint{knee, e.y};
   const int arrow = doc_.Metrics.ArrowSize;
