@@ -101,7 +101,6 @@ void TGraphView::EinstellungenClick() {
   if (!Config) return;
   TGraphOptionView dialog(this, *Config);
   if (ExecDialog(dialog) != QDialog::Accepted) return;
-  ShowBackground();
   Change([this] { RebuildChart(); });
   box_->update();
 }

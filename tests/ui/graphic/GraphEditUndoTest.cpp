@@ -7,6 +7,7 @@
 // box takes the text it is given and moves the band it would cover.
 #include <QtTest>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <map>
 
@@ -27,6 +30,7 @@
 #include "tests/ui/support/DeskTestFixture.h"
 #include "ui/graphic/GraphPaintBox.h"
 #include "ui/graphic/GraphView.h"
+#include "ui/widgets/ColorChooser.h"
 
 using namespace uitest;
 
@@ -419,6 +423,44 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
       for (const char* b : {"Opa", "Oma", "Vater", "Mutter", "Kind"})
         if (std::string(a) < b) QVERIFY2(!Overlap(BoxOf(view, a), BoxOf(view, b)), (std::string(a) + "/" + b).c_str());
     QVERIFY(newBottom <= view->DrawingArea().height());
+  }
+
+  void anUndoneColourChangeIsUndoneInTheWindowAndItsPictures() {
+    TGraphView* view = OpenGraph("Kind");
+    const auto shown = [&] { return view->PaintBox()->grab().toImage().pixelColor(2, 2); };
+    const auto copied = [&] {
+      OpenMenuAt(view, Empty(view));
+      Choose(view->ContextMenu(), "ZwischenablageItem");
+      return QApplication::clipboard()->image().pixelColor(2, 2);
+    };
+    const QColor before = shown();
+    QCOMPARE(copied(), before);
+    // The background made red in the options: "Aussehen", its colour, "&Verwenden".
+    SetColorChooser([](int) { return std::optional<int>(0x0000FF); });
+    SetDialogRunner([](QDialog& d) {
+      d.show();
+      if (!QTest::qWaitForWindowExposed(&d)) return int(QDialog::Rejected);
+      QTabBar* tabs = Child<QTabWidget>(&d, "PageControl")->tabBar();
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == QStringLiteral("Aussehen")) ClickOn(tabs, Qt::LeftButton, tabs->tabRect(i).center());
+      ClickOn(Child<QPushButton>(&d, "HintergrundBtn"));
+      ClickOn(Child<QPushButton>(&d, "VerwendenBtn"));
+      return d.result();
+    });
+    ClickOn(Child<QPushButton>(view, "EinstellungenBtn"));
+    SetColorChooser({});
+    // The main window active again once the dialog has gone, as the window system does.
+    Desk().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Desk()));
+    QCOMPARE(shown(), QColor(255, 0, 0));
+    QCOMPARE(copied(), QColor(255, 0, 0));
+    // Undone: the window, and the picture made from the chart, both as before.
+    Keys(view, Qt::Key_Z);
+    QCOMPARE(shown(), before);
+    QCOMPARE(copied(), before);
+    Keys(view, Qt::Key_Y);
+    QCOMPARE(shown(), QColor(255, 0, 0));
+    QCOMPARE(copied(), QColor(255, 0, 0));
   }
 };
 
