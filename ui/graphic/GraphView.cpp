@@ -252,6 +252,7 @@ void TGraphView::RebuildChart() {
   PrepareDocument();
   TChartProgress progress(this);
   const bool complete = BuildFromPerson(*doc_, *AhnenDB, *person_, progress);
+  linked_ = true;
   Arrange(*doc_, measure_->Canvas(), progress);
   area_ = QSize(std::max(1, doc_->Extent.Width), std::max(1, doc_->Extent.Height));
   ShowBackground();
@@ -287,7 +288,12 @@ bool TGraphView::OpenChartFile(const std::string& fileName) {
     close();
     return false;
   }
-  const int start = doc_->StartPersonId();
+  linked_ = !Config || doc_->BuiltFrom(Config->ConfigFileName, Config->Titel);
+  if (!linked_) {
+    person_.reset();
+    ShowWarning(doc_->OtherDatabaseNote(Config->Titel));
+  }
+  const int start = linked_ ? doc_->StartPersonId() : 0;
   if (start > 0 && AhnenDB) {
     std::unique_ptr<TPerson> person = AhnenDB->getPerson(start);
     if (person && person->Id > 0) {
