@@ -41,3 +41,7 @@ void Line(const std::string& what, double value, const char* unit, const std::st
 
 // The peak resident size of the whole run (ru_maxrss) in MB.
 double PeakRssMb();
+// The peak resident size since the last ResetPeakRss (VmHWM in
+// /proc/self/status) in MB; 0 where the system does not say.
+void ResetPeakRss();
+double PeakRssSinceResetMb();

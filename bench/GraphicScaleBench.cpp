@@ -4,14 +4,16 @@
 // picture, the PDF of all tiles (at the enlargement that keeps the job
 // within the PDF page limit, printed with the figures), the PNG picture
 // (made smaller to the picture bounds) with the run's peak memory after
-// it, and a step of undo (the snapshot and giving it back). Wall and
-// process CPU time are printed side by side: on a machine shared with
-// other work the wall time counts their turns too. Run on demand; it
+// it and the peak while each picture was written, and a step of undo (the
+// snapshot and giving it back). Wall and process CPU time are printed side
+// by side: on a machine shared with other work the wall time counts their
+// turns too. Run on demand; it
 // prints figures and never fails on them.
 //   graphic_scale_bench [--keep DIR] [--generations G]
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -97,12 +99,21 @@ int main(int argc, char* argv[]) {
 
     // The PNG first, so that the peak after it is the chart's and the picture's.
     std::string note;
+    ResetPeakRss();
     Timed("PNG (bounded)", "<= 10 s",
           [&] { note = SaveGraphicPicture(doc, width, height, run.dir + "chart.png", TPictureKind::Png); });
     std::cout << "  " << (note.empty() ? std::string("picture at full size") : note) << "\n";
     Line("peak memory after the PNG (whole run)", PeakRssMb(), "MB", "<= 1024 MB", 60, 0);
+    Line("peak memory while the PNG was written", PeakRssSinceResetMb(), "MB", "<= 1024 MB", 60, 0);
 
+    // The SVG is written in parts: its peak stays near what the chart takes.
+    ResetPeakRss();
+    const double beforeSvg = PeakRssSinceResetMb();
     Timed("SVG", "<= 5 s", [&] { SaveGraphicPicture(doc, width, height, run.dir + "chart.svg", TPictureKind::Svg); });
+    Line("peak memory while the SVG was written", PeakRssSinceResetMb(), "MB", "<= 1024 MB", 60, 0);
+    Line("  of it above the chart held before", PeakRssSinceResetMb() - beforeSvg, "MB", "-", 60, 0);
+    Line("the SVG file", static_cast<double>(std::filesystem::file_size(run.dir + "chart.svg")) / 1e6, "MB", "-", 60,
+         1);
 
     // A4 without margins at the largest of 100, 50, 25, ... % that stays
     // within the PDF page limit.
@@ -116,8 +127,10 @@ int main(int argc, char* argv[]) {
                              static_cast<long long>(paper.heightMm * 4 / job.zoom);
       if (columns * rows <= kMaxPdfPages) break;
     }
+    ResetPeakRss();
     Timed("PDF of all tiles", "<= 10 s",
           [&] { pages = SaveGraphicPdf(doc, width, height, run.dir + "chart.pdf", paper, job); });
+    Line("peak memory while the PDF was written", PeakRssSinceResetMb(), "MB", "<= 1024 MB", 60, 0);
     std::cout << "  " << pages << " pages at " << job.zoom * 100 << " %\n";
 
     TGraphUndo undo;

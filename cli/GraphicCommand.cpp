@@ -72,7 +72,8 @@ void Build(TGraphicDoc& doc, const TGraphicRequest& r, ICanvas& canvas) {
   if (doc.Settings.PersonFilter != 0) LoadDatabaseSelection();
   TTerminalProgress progress;
   doc.AttachCanvas(&canvas);
-  BuildFromPerson(doc, *AhnenDB, *AhnenDB->getPerson(r.person), progress);
+  if (!BuildFromPerson(doc, *AhnenDB, *AhnenDB->getPerson(r.person), progress))
+    std::cerr << IncompleteChartMessage(doc.BoxCount(), doc.Options.MaxPersonen) << '\n';
   Arrange(doc, canvas, progress);
 }
 
@@ -88,12 +89,16 @@ TPageSetup PdfPaper() {
   return setup;
 }
 
-void WriteOutputs(TGraphicDoc& doc, const TGraphicRequest& r) {
-  if (!r.ovg.empty()) {
-    int referenced = 0;
-    for (const std::string& note : doc.SaveToFile(r.ovg, &referenced)) std::cerr << note << '\n';
-    if (referenced > 0) std::cerr << ReferencedCharactersNote(referenced) << '\n';
-  }
+void WriteChartFile(TGraphicDoc& doc, const TGraphicRequest& r) {
+  if (r.ovg.empty()) return;
+  int referenced = 0;
+  for (const std::string& note : doc.SaveToFile(r.ovg, &referenced)) std::cerr << note << '\n';
+  if (referenced > 0) std::cerr << ReferencedCharactersNote(referenced) << '\n';
+}
+
+bool WantsPictures(const TGraphicRequest& r) { return !r.svg.empty() || !r.png.empty() || !r.pdf.empty(); }
+
+void WritePictures(TGraphicDoc& doc, const TGraphicRequest& r) {
   const int width = doc.Extent.Width, height = doc.Extent.Height;
   if (!r.svg.empty()) SaveGraphicPicture(doc, width, height, r.svg, TPictureKind::Svg);
   if (!r.png.empty()) {
@@ -119,12 +124,21 @@ int GraphicCommand(const std::vector<std::string>& args) {
   if (r.file.empty()) {
     TToolSession session(r.project);
     Build(doc, r, measure.Canvas());
-    WriteOutputs(doc, r);
+    WriteChartFile(doc, r);
+    WritePictures(doc, r);
   } else {
     // No canvas: pictures are not looked at, so a file moved away from its
     // photos is written again with their names, byte for byte.
     doc.LoadFromFile(r.file);
-    WriteOutputs(doc, r);
+    WriteChartFile(doc, r);
+    if (WantsPictures(r)) {
+      // Drawn as the window draws it: read with the canvas, which finds the
+      // background, the picture objects and the photos.
+      TGraphicDoc drawn;
+      drawn.AttachCanvas(&measure.Canvas());
+      drawn.LoadFromFile(r.file);
+      WritePictures(drawn, r);
+    }
   }
   std::cout << "Personenkästchen: " << doc.BoxCount() << "\nVerbindungen: " << doc.EdgeCount()
             << "\nObjekte: " << doc.UserObjectCount() << "\nFläche: " << doc.Extent.Width << " x " << doc.Extent.Height

@@ -62,6 +62,37 @@ class TStanding {
   long long longest_ = 0;
 };
 
+// The bands beyond a cluster that grew across its band (from oldEnd to
+// newEnd) move on together, as far as the cluster now reaches into them,
+// keeping their distance up to a generation's: every cluster that started
+// at or past the old end, and the objects there.
+void MoveBandsBeyond(TGraphicDoc& doc, const std::vector<TGraphicElement*>& own, long long oldEnd, long long newEnd) {
+  const bool alongX = AlongX(doc);
+  const std::unordered_set<const TGraphicElement*> mine(own.begin(), own.end());
+  std::vector<TGenericElement*> beyond;
+  long long first = LLONG_MAX;
+  for (int i = 0; i < doc.BoxCount(); ++i) {
+    TGraphicElement& b = doc.Box(i);
+    if (mine.count(&b)) continue;
+    // A cluster moves whole, by where its main box stands.
+    const TGraphicElement* key = b.Cluster && b.Cluster->MainBox ? b.Cluster->MainBox : &b;
+    const long long start = SpanOf(*key, alongX).c0;
+    if (start < oldEnd) continue;
+    beyond.push_back(&b);
+    if (HasArea(b)) first = std::min(first, SpanOf(b, alongX).c0);
+  }
+  for (int i = 0; i < doc.UserObjectCount(); ++i) {
+    TUserObject& o = doc.UserObject(i);
+    if (SpanOf(o, alongX).c0 >= oldEnd) beyond.push_back(&o);
+  }
+  if (first == LLONG_MAX) return;
+  const long long keep = std::min<long long>(first - oldEnd, std::max(0, doc.Metrics.GenerationDistance));
+  const long long need = newEnd + keep - first;
+  if (need <= 0) return;
+  const int d = static_cast<int>(need);
+  for (TGenericElement* e : beyond) e->TGenericElement::MoveBy(alongX ? 0 : d, alongX ? d : 0);
+}
+
 }  // namespace
 
 TCanvasRect BoundsOf(const std::vector<TGraphicElement*>& boxes) {
@@ -139,6 +170,13 @@ void MakeRoomForGrowth(TGraphicDoc& doc, TGraphicElement& box, int oldWidth, int
   // Across the band: partner boxes that stood beyond the box move on with
   // its growth.
   const int crossGrowth = alongX ? box.Height - oldHeight : box.Width - oldWidth;
+  const std::vector<TGraphicElement*> own = box.ClusterBoxes();
+  const auto clusterEnd = [&] {
+    long long end = LLONG_MIN;
+    for (const TGraphicElement* b : own) end = std::max(end, SpanOf(*b, alongX).c1);
+    return end;
+  };
+  const long long oldClusterEnd = clusterEnd() - std::max(0, crossGrowth);
   if (crossGrowth > 0 && box.Cluster && box.IsMainBox()) {
     const long long oldEnd = alongX ? static_cast<long long>(box.Top) + oldHeight : box.Left + oldWidth;
     for (TGraphicElement* p : box.Cluster->Partners) {
@@ -146,6 +184,7 @@ void MakeRoomForGrowth(TGraphicDoc& doc, TGraphicElement& box, int oldWidth, int
       if (start >= oldEnd) p->TGenericElement::MoveBy(alongX ? 0 : crossGrowth, alongX ? crossGrowth : 0);
     }
   }
+  if (crossGrowth > 0) MoveBandsBeyond(doc, own, oldClusterEnd, clusterEnd());
   // Along the band: everything from the box on, in order, pushed as far as
   // what was pushed before it needs.
   const long long from = alongX ? box.Left : box.Top;

@@ -29,7 +29,9 @@ std::optional<int> ClearingShift(const TGraphicDoc& doc, const std::vector<TGrap
                                  int height);
 
 // After box has grown from its old size (its top-left corner stays): the
-// partner boxes beyond it across the band make room for the growth, and
-// the boxes after it along its band are pushed on (each with its cluster)
-// as far as needed to stand a cluster's distance apart.
+// partner boxes beyond it across the band make room for the growth, the
+// bands beyond its cluster move on together (with the objects there) so
+// that nothing stands under it, and the boxes after it along its band are
+// pushed on (each with its cluster) as far as needed to stand a cluster's
+// distance apart.
 void MakeRoomForGrowth(TGraphicDoc& doc, TGraphicElement& box, int oldWidth, int oldHeight);

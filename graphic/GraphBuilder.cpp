@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <limits>
 #include <set>
 #include <unordered_map>
@@ -56,9 +58,19 @@ class TBuilder {
     }
     TGraphicElement& root = NewBox(start, number, nullptr);
     NewCluster(root);
-    AddRelatives(start, root, number, kekule, 0);
+    Expand(std::make_shared<TPerson>(start), root, number, kekule, 0);
+    // Generation by generation: the person limit cuts the farthest one, not
+    // all but the first line followed.
+    while (!pending_.empty()) {
+      TPending next = std::move(pending_.front());
+      pending_.pop_front();
+      AddRelatives(*next.person, *next.box, next.number, next.kekule, next.generation);
+    }
     DropRedundantEdges();
   }
+
+  // Whether the person limit left out a box that belonged in the chart.
+  bool CutByLimit() const { return cut_; }
 
  private:
   bool Passes(int id) const {
@@ -66,7 +78,22 @@ class TBuilder {
     return filter == 1 ? IsSelected(id) : filter == 2 ? !IsSelected(id) : true;
   }
 
-  bool LimitReached(int g) { return stopped_ || doc_.BoxCount() >= o_.MaxPersonen || g > maxGen_ || g < minGen_; }
+  bool LimitReached(int g) {
+    if (stopped_ || g > maxGen_ || g < minGen_) return true;
+    if (doc_.BoxCount() < o_.MaxPersonen) return false;
+    cut_ = true;
+    return true;
+  }
+
+  // The relatives of p are read once the boxes of the nearer generations
+  // are. The whole tree follows each line at once: which box a partner
+  // joins depends on whose relatives are read first.
+  void Expand(std::shared_ptr<const TPerson> p, TGraphicElement& box, const std::string& number, std::int64_t kekule,
+              int g) {
+    expanded_.insert(p->Id);
+    if (kind_ == tkWhole) AddRelatives(*p, box, number, kekule, g);
+    else pending_.push_back(TPending{std::move(p), &box, number, kekule, g});
+  }
 
   // One step of the bar; a cancelled run adds no further boxes.
   void Step() {
@@ -108,7 +135,6 @@ class TBuilder {
   }
 
   void AddRelatives(const TPerson& p, TGraphicElement& e, const std::string& n, std::int64_t kekule, int g) {
-    expanded_.insert(p.Id);
     if (o_.Ehepartner && e.IsMainBox()) AddPartners(p, e);
     if (kind_ != tkDescendants) {
       AddParent(p.Vater, false, e, kekule, g);
@@ -150,7 +176,7 @@ class TBuilder {
       TGraphicElement& box = NewBox(*parent, text, existing);
       NewCluster(box);
       doc_.AddEdge(box, e, mother);
-      if (!(box.IsCopy && o_.Schwund != 2)) AddRelatives(*parent, box, text, number, g - 1);
+      if (!(box.IsCopy && o_.Schwund != 2)) Expand(std::move(parent), box, text, number, g - 1);
     } else if (!HasEdge(*existing, e)) {
       doc_.AddEdge(*existing, e, mother);
     }
@@ -201,7 +227,7 @@ class TBuilder {
         NewCluster(box);
         TGraphicElement* from = OtherParentBox(p, *c, e, g);
         doc_.AddEdge(*from, box, p.Geschlecht == sexMale);
-        if (!(box.IsCopy && o_.Schwund != 2)) AddRelatives(*c, box, number, 0, g + 1);
+        if (!(box.IsCopy && o_.Schwund != 2)) Expand(std::make_shared<TPerson>(*c), box, number, 0, g + 1);
       } else if (o_.Ehepartner) {
         TGraphicElement* from = OtherParentBox(p, *c, e, g);
         if (!HasEdge(*from, *existing)) doc_.AddEdge(*from, *existing, p.Geschlecht == sexMale);
@@ -220,7 +246,7 @@ class TBuilder {
       if (!box) {
         Log("\rProblem mit: " + q->listText());
       } else if (o_.Schwund == 2 && !LimitReached(g - 1) && !expanded_.count(q->Id)) {
-        AddRelatives(*q, *box, "-", 0, g);
+        Expand(std::make_shared<TPerson>(*q), *box, "-", 0, g);
       }
     }
   }
@@ -247,23 +273,41 @@ class TBuilder {
   const int maxGen_;
   const int minGen_;
   std::unordered_map<int, TGraphicElement*> first_;  // first box of each stored identifier
-  std::set<int> expanded_;                           // persons whose relatives were read
+  std::set<int> expanded_;                           // persons whose relatives are read or due
+  struct TPending {
+    std::shared_ptr<const TPerson> person;
+    TGraphicElement* box;
+    std::string number;
+    std::int64_t kekule;
+    int generation;
+  };
+  std::deque<TPending> pending_;  // boxes whose relatives are still to read, nearest first
   int steps_ = 0;
   bool stopped_ = false;
+  bool cut_ = false;
 };
 
 }  // namespace
 
-void BuildFromPerson(TGraphicDoc& doc, TAhnenDB& db, const TPerson& start, IRunProgress& progress) {
+bool BuildFromPerson(TGraphicDoc& doc, TAhnenDB& db, const TPerson& start, IRunProgress& progress) {
   doc.ClearBoxes();
   doc.NotAncestorTree = doc.Options.BaumArt != 1;
   progress.Status(kProgressText);
+  bool cut = false;
   try {
-    TBuilder(doc, db, progress).Build(start);
+    TBuilder builder(doc, db, progress);
+    builder.Build(start);
+    cut = builder.CutByLimit();
   } catch (...) {
     progress.Status("");
     throw;
   }
   progress.Status("");
   Host().ShowStatus(std::to_string(doc.BoxCount()) + " Personen für Ahnengrafik eingelesen.");
+  return !cut;
+}
+
+std::string IncompleteChartMessage(int persons, int limit) {
+  return "Die Ahnengrafik ist unvollständig: " + std::to_string(persons) + " Personen (Grenze " +
+         std::to_string(limit) + ")";
 }

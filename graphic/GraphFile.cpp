@@ -69,6 +69,8 @@ void WriteHeader(TOvgOutput& out, const TGraphicDoc& doc) {
   out.Bool(doc.Options.Foto);
   out.Int(doc.Options.FotoHoehe);
   out.Int(doc.Options.DefaultPenColor);
+  out.Text(doc.DatabaseFile, "Datenbank");
+  out.Text(doc.DatabaseTitle, "Datenbanktitel");
   out.Text(kCheckpoint, "");
 }
 
@@ -132,7 +134,8 @@ void LoadOrDrop(const TGraphicDoc& doc, std::string& file, TLoadedPicture& pictu
 
 void ReadHeader(TOvgInput& in, TGraphicDoc& doc, const std::string& fileName) {
   if (!in.TextIs(kOvgMagic)) throw EGraphicFile("Datei \"" + fileName + "\" ist keine Orvelin-Grafik!");
-  if (!in.TextIs(kOvgVersion))
+  const std::string version = in.TextIfWhole().value_or("");
+  if (version != kOvgVersion && version != kOvgVersionWithoutDatabase)
     throw EGraphicFile("Datei \"" + fileName + "\" ist eine nicht unterstützte Grafik-Version!");
   TGraphMetrics& m = doc.Metrics;
   doc.MediaDir = in.Text();
@@ -177,6 +180,11 @@ void ReadHeader(TOvgInput& in, TGraphicDoc& doc, const std::string& fileName) {
   doc.Options.Foto = in.Byte() != 0;
   doc.Options.FotoHoehe = in.Int();
   doc.Options.DefaultPenColor = in.Int();
+  // An older file does not say: it is taken as the open database's, as before.
+  if (version == kOvgVersion) {
+    doc.DatabaseFile = in.Text();
+    doc.DatabaseTitle = in.Text();
+  }
   in.Checkpoint();
   if (!doc.BackgroundFile.empty() &&
       (!doc.LoadPicture(doc.BackgroundFile, doc.Background) || (doc.Background.Loaded && doc.Background.Width < 1))) {

@@ -19,7 +19,9 @@
 class TGraphicDoc;
 
 inline constexpr const char* kOvgMagic = "Orvelin-Grafik";
-inline constexpr const char* kOvgVersion = "1.1";
+inline constexpr const char* kOvgVersion = "1.2";
+// Files of this version are read too: they do not name their database.
+inline constexpr const char* kOvgVersionWithoutDatabase = "1.1";
 inline constexpr const char* kOvgFilter = "Ahnengrafik-Datei (*.ovg)|*.ovg|Alle Dateien (*.*)|*.*";
 
 // A graphic file that is refused; the message is the warning to show.

@@ -63,16 +63,33 @@ void TGraphPainter::SetSpecialFont(bool on, const std::string& birthSign, const 
 }
 
 void TGraphPainter::Draw(const TCanvasRect& clip) {
-  DrawBackground(clip);
-  for (int i = 0; i < doc_.BoxCount(); ++i) DrawBox(doc_.Box(i), clip);
+  if (Owns({0, 0, 0, 0})) DrawBackground(clip);
+  for (int i = 0; i < doc_.BoxCount(); ++i)
+    if (Owns(Bounds(doc_.Box(i)))) DrawBox(doc_.Box(i), clip);
   canvas_.SetPen({kBlack, 2, TPenStyle::Solid});
-  for (int i = 0; i < doc_.ClusterCount(); ++i) DrawPartnerConnector(doc_.Cluster(i), clip);
+  for (int i = 0; i < doc_.ClusterCount(); ++i) {
+    const TGraphicCluster& c = doc_.Cluster(i);
+    if (!c.MainBox || Owns(Bounds(*c.MainBox))) DrawPartnerConnector(c, clip);
+  }
   canvas_.SetPen({kBlack, 1, TPenStyle::Solid});
   canvas_.SetBrush({kBlack, false});
-  for (int i = 0; i < doc_.EdgeCount(); ++i) DrawEdge(doc_.Edge(i), clip);
+  for (int i = 0; i < doc_.EdgeCount(); ++i) {
+    const TEdge& e = doc_.Edge(i);
+    if (!e.Child || Owns(Bounds(*e.Child))) DrawEdge(e, clip);
+  }
   canvas_.SetBrush({static_cast<TColor>(doc_.Options.DefaultBrushColor), false});
-  for (int i = 0; i < doc_.UserObjectCount(); ++i) doc_.UserObject(i).Paint(canvas_, clip);
+  for (int i = 0; i < doc_.UserObjectCount(); ++i)
+    if (Owns(doc_.UserObject(i).GetBounds())) doc_.UserObject(i).Paint(canvas_, clip);
   fontSet_ = false;
+}
+
+void TGraphPainter::DrawOnlyWhatStartsIn(const TCanvasRect& owned) {
+  partly_ = true;
+  owned_ = owned;
+}
+
+bool TGraphPainter::Owns(const TCanvasRect& r) const {
+  return !partly_ || (r.left >= owned_.left && r.left < owned_.right && r.top >= owned_.top && r.top < owned_.bottom);
 }
 
 // --- background ------------------------------------------------------------------------
@@ -358,6 +375,10 @@ void TGraphPainter::DrawEdge(const TEdge& edge, const TCanvasRect& clip) {
       if (!childIsMain) knee = cluster.top - before;
       break;
   }
+  // The knee stays in the gap between the two boxes: a box that grew
+  // toward the other would otherwise have the line cross its text.
+  const int from = vertical ? s.y : s.x, to = vertical ? e.y : e.x;
+  if (knee < std::min(from, to) || knee > std::max(from, to)) knee = from + (to - from) / 2;
   TCanvasPoint k1 = vertical ? TCanvasPoint{s.x, knee} : TCanvasPoint{knee, s.y};
   TCanvasPoint k2 = vertical ? TCanvasPoint{e.x, knee} : TCanvasPoint{knee, e.y};
   const int arrow = doc_.Metrics.ArrowSize;

@@ -51,6 +51,11 @@ class TGraphPainter {
   // Everything that meets clip, in order: background, boxes, partner
   // connectors, edges, user objects.
   void Draw(const TCanvasRect& clip);
+  // For a picture drawn in parts: from now on only what starts in owned is
+  // drawn (a box, an object by its top-left corner, a line by its child's
+  // box, the background with the area's corner), so that parts owning
+  // areas that do not overlap draw each thing once between them.
+  void DrawOnlyWhatStartsIn(const TCanvasRect& owned);
 
   void DrawBackground(const TCanvasRect& clip);
   void DrawBox(TGraphicElement& box, const TCanvasRect& clip);
@@ -61,6 +66,7 @@ class TGraphPainter {
   void DrawCropMarks(const TCanvasRect& r);
 
  private:
+  bool Owns(const TCanvasRect& r) const;
   void DrawLines(TGraphicElement& box, int from, int to, int& y);
   void DrawPhoto(TGraphicElement& box, const TCanvasRect& inner, int y);
   void DrawCopyArrow(const TGraphicElement& box);
@@ -77,6 +83,8 @@ class TGraphPainter {
   TCanvasFont font_;
   bool specialFont_ = false;
   std::string birthSign_, deathSign_;
+  bool partly_ = false;
+  TCanvasRect owned_{};
 };
 
 // The rectangles meet (right and bottom outside).

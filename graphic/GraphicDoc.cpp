@@ -39,6 +39,8 @@ TGraphicDoc::~TGraphicDoc() = default;
 void TGraphicDoc::TakeConfiguration(const TConfiguration& config) {
   TakeOptions(config.Grafik, ReadGraphSettings(config));
   MediaDir = config.MediaDir;
+  DatabaseFile = config.ConfigFileName;
+  DatabaseTitle = config.Titel;
   TitleFont = config.DruckAllgemein.kopfzeileFont;
   Signs = {config.BirthSign(),       config.DeathSign(),   config.MarriageSign(),
            config.PartnershipSign(), config.DivorceSign(), config.SpecialFont};
@@ -113,6 +115,21 @@ int TGraphicDoc::IndexOfBox(const TGraphicElement* box) const {
 }
 
 int TGraphicDoc::StartPersonId() const { return boxes_.empty() ? 0 : boxes_.front()->Id; }
+
+bool TGraphicDoc::BuiltFrom(const std::string& databaseFile, const std::string& databaseTitle) const {
+  if (DatabaseFile.empty() || DatabaseFile == databaseFile) return true;
+  const auto name = [](const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+  };
+  return name(DatabaseFile) == name(databaseFile) && DatabaseTitle == databaseTitle;
+}
+
+std::string TGraphicDoc::OtherDatabaseNote(const std::string& databaseTitle) const {
+  return "Die Ahnengrafik wurde aus der Datenbank \"" + DatabaseTitle + "\" (" + DatabaseFile +
+         ") erstellt, nicht aus der geöffneten \"" + databaseTitle +
+         "\". Ihre Kästchen werden mit keiner Person dieser Datenbank verbunden.";
+}
 
 TGraphicElement* TGraphicDoc::FindBox(int id) const {
   for (const auto& b : boxes_)

@@ -114,6 +114,13 @@ class TGraphicDoc {
   TGraphicElement* RootElement() const { return boxes_.empty() ? nullptr : boxes_.front().get(); }
   // The start person's identifier, 0 for an empty chart.
   int StartPersonId() const;
+  // Whether the chart was built from the database of this project file and
+  // title: the same file, or one of the same name and title moved or copied
+  // elsewhere. A chart that does not say (an older file) is taken as built
+  // from it.
+  bool BuiltFrom(const std::string& databaseFile, const std::string& databaseTitle) const;
+  // Said when it was not: which database it was built from.
+  std::string OtherDatabaseNote(const std::string& databaseTitle) const;
   // The first box whose stored identifier is id (copies carry the copy
   // offset and are never found by the plain identifier).
   TGraphicElement* FindBox(int id) const;
@@ -169,6 +176,10 @@ class TGraphicDoc {
   TGraphOptions Options;
   TGraphSettings Settings;
   std::string MediaDir;
+  // The database the chart was built from: its project file and title. A
+  // chart's boxes name persons by identifier, which only that database knows.
+  std::string DatabaseFile;
+  std::string DatabaseTitle;
   TIniFont Font1;      // default font (DefaultFont)
   TIniFont Font2;      // name font (NamenFont)
   TIniFont TitleFont;  // the print header font, for the title lines

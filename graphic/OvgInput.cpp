@@ -69,6 +69,14 @@ bool TOvgInput::TextIs(std::string_view expected) {
   return bytes_.substr(pos_ - n, n) == expected;
 }
 
+std::optional<std::string> TOvgInput::TextIfWhole() {
+  if (Left() < 1) return std::nullopt;
+  const std::size_t n = static_cast<unsigned char>(bytes_[pos_]);
+  if (n + 1 > Left()) return std::nullopt;
+  pos_ += 1 + n;
+  return std::string(bytes_.substr(pos_ - n, n));
+}
+
 void TOvgInput::Checkpoint() {
   if (!TextIs("Checkpoint")) Fail();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ class TOvgInput {
   // Reads a text and tells whether it is expected; false (never a failure)
   // for another text or too few bytes.
   bool TextIs(std::string_view expected);
+  // The next raw text, or nothing (without failing) when
+  // the file ends inside it.
+  std::optional<std::string> TextIfWhole();
   // Reads the marker "Checkpoint"; fails in the current section without it.
   void Checkpoint();
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
+#include <string_view>
 
 #include "core/Errors.h"
+#include "core/ReplacingFile.h"
 #include "graphic/GraphPainter.h"
 #include "graphic/GraphicDoc.h"
 #include "graphic/OutputBounds.h"
@@ -34,6 +37,40 @@ TPageSetup AreaPage(int width, int height) {
   return setup;
 }
 
+// Objects drawn in one part of an SVG: the SVG writer holds a part's
+// drawing as text until the part ends.
+constexpr int kObjectsPerSvgPart = 2000;
+
+// The drawing in parts side by side along the area's longer side, each
+// drawn as an SVG of the whole area and written on without its head (all
+// but the first) and its end (all but the last): one SVG, every object
+// once, of the memory of one part.
+void SaveGraphicSvg(TGraphicDoc& doc, int width, int height, const std::string& path) {
+  const long long objects = static_cast<long long>(doc.BoxCount()) + doc.EdgeCount() + doc.UserObjectCount();
+  const bool across = width >= height;
+  const int length = across ? width : height;
+  const int parts = static_cast<int>(std::clamp<long long>(objects / kObjectsPerSvgPart + 1, 1, std::max(1, length)));
+  const std::string failure = "Die Datei \"" + path + "\" kann nicht geschrieben werden.";
+  TReplacingFile file(path, failure, true);
+  const std::string end = "</svg>";
+  for (int i = 0; i < parts; ++i) {
+    // The first and last parts reach out to whatever lies before and beyond the area.
+    const int from = i == 0 ? INT_MIN : static_cast<int>(static_cast<long long>(length) * i / parts);
+    const int to = i == parts - 1 ? INT_MAX : static_cast<int>(static_cast<long long>(length) * (i + 1) / parts);
+    const TCanvasRect owned = across ? TCanvasRect{from, INT_MIN, to, INT_MAX} : TCanvasRect{INT_MIN, from, INT_MAX, to};
+    TSvgTarget part(path, AreaPage(width, height), "Ahnengrafik");
+    DrawGraphic(doc, part.Canvas(), 1.0, width, height, &owned);
+    const std::string bytes = part.TakeBytes();
+    const std::size_t defsEnd = bytes.find("</defs>");
+    const std::size_t bodyEnd = bytes.rfind(end);
+    if (defsEnd == std::string::npos || bodyEnd == std::string::npos) throw EInOutError(failure);
+    const std::size_t start = i == 0 ? 0 : bytes.find('\n', defsEnd) + 1;
+    file.Write(std::string_view(bytes).substr(start, bodyEnd - start));
+  }
+  file.Write(end);
+  file.Commit();
+}
+
 }  // namespace
 
 TGraphicMeasure::TGraphicMeasure() : image_(1, 1, QImage::Format_RGB32) {
@@ -51,17 +88,21 @@ TGraphicMeasure::~TGraphicMeasure() {
   if (painter_.isActive()) painter_.end();
 }
 
-void DrawGraphic(TGraphicDoc& doc, ICanvas& device, double scale, int width, int height) {
+void DrawGraphic(TGraphicDoc& doc, ICanvas& device, double scale, int width, int height, const TCanvasRect* owned) {
   TMappedCanvas::TMapping m;
   m.scaleX = m.scaleY = scale;
   TMappedCanvas canvas(device, m);
   const TCanvasRect area{0, 0, width, height};
   canvas.SetClip(area);
-  const TColor ground = static_cast<TColor>(doc.Options.backgroundColor);
-  canvas.SetPen({ground, 1, TPenStyle::Solid});
-  canvas.SetBrush({ground, false});
-  canvas.Rectangle(area);
-  TGraphPainter(doc, canvas, scale).Draw(area);
+  TGraphPainter painter(doc, canvas, scale);
+  if (owned) painter.DrawOnlyWhatStartsIn(*owned);
+  if (!owned || (owned->left <= 0 && 0 < owned->right && owned->top <= 0 && 0 < owned->bottom)) {
+    const TColor ground = static_cast<TColor>(doc.Options.backgroundColor);
+    canvas.SetPen({ground, 1, TPenStyle::Solid});
+    canvas.SetBrush({ground, false});
+    canvas.Rectangle(area);
+  }
+  painter.Draw(area);
   canvas.ClearClip();
 }
 
@@ -75,10 +116,7 @@ TPictureKind PictureKindOf(const std::string& path) {
 std::string SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind) {
   CheckDrawingArea(width, height);
   if (kind == TPictureKind::Svg) {
-    // Drawn, not held: an SVG of any area takes only what its objects take.
-    TSvgTarget target(path, AreaPage(width, height), "Ahnengrafik");
-    DrawGraphic(doc, target.Canvas(), 1.0, width, height);
-    target.Finish();
+    SaveGraphicSvg(doc, width, height, path);
     return {};
   }
   const TPictureFit fit = FitPicture(width, height);

@@ -33,8 +33,10 @@ class TGraphicMeasure {
 
 // The document drawn on device at scale (device units per drawing unit,
 // font sizes following), on the background colour, clipped to the area of
-// width x height drawing units.
-void DrawGraphic(TGraphicDoc& doc, ICanvas& device, double scale, int width, int height);
+// width x height drawing units. With owned, only what starts there
+// (TGraphPainter::DrawOnlyWhatStartsIn): one part of a picture drawn in parts.
+void DrawGraphic(TGraphicDoc& doc, ICanvas& device, double scale, int width, int height,
+                 const TCanvasRect* owned = nullptr);
 enum class TPictureKind { Svg, Png };
 // By the file's extension: ".svg" or ".png" (any case); any other throws
 // EOrvelin.
@@ -42,6 +44,8 @@ TPictureKind PictureKindOf(const std::string& path);
 // Throws EInOutError when the file cannot be written, EOrvelin for an area
 // that is not positive (OutputBounds.h). A PNG larger than FitPicture
 // allows is drawn smaller; the result is then the note saying so, else empty.
+// An SVG is drawn and written in parts of the area, a few thousand objects
+// each, so that a chart of any size takes no more memory than such a part.
 std::string SaveGraphicPicture(TGraphicDoc& doc, int width, int height, const std::string& path, TPictureKind kind);
 // The picture for the clipboard, as small as a PNG; note receives the same.
 QImage GraphicImage(TGraphicDoc& doc, int width, int height, std::string* note = nullptr);

@@ -31,3 +31,11 @@ void TSvgTarget::Finish() {
   const QByteArray& bytes = buffer_.data();
   WriteFileBytesAtomic(path_, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
+
+std::string TSvgTarget::TakeBytes() {
+  painter_.end();
+  buffer_.close();
+  std::string bytes(buffer_.data().constData(), static_cast<std::size_t>(buffer_.data().size()));
+  buffer_.setData(QByteArray());
+  return bytes;
+}

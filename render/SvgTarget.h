@@ -20,6 +20,8 @@ class TSvgTarget : public TPageTarget {
   // Throws: an SVG file holds one page.
   void NewPage() override;
   void Finish() override;
+  // Ends the drawing and gives its bytes in place of writing the file.
+  std::string TakeBytes();
 
  private:
   std::string path_;

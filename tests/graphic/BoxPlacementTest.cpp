@@ -7,6 +7,8 @@
 
 #include "graphic/BoxPlacement.h"
 #include "graphic/GraphLayout.h"
+#include "graphic/GraphicDoc.h"
+#include "graphic/UserObjectText.h"
 #include "print/FixedCanvas.h"
 #include "tests/core/CaseName.h"
 #include "tests/core/TestSupport.h"
@@ -163,6 +165,49 @@ TEST_F(BoxPlacement, AMainBoxGrownDownTakesItsPartnersAlong) {
   MakeRoomForGrowth(doc, main, 100, 50);
   EXPECT_EQ(partner.Top, 80);
   EXPECT_EQ(partner.Left, 0);
+}
+
+TEST_F(BoxPlacement, ABoxGrownAcrossItsBandMovesTheBandsBeyondItTogether) {
+  TGraphicDoc doc;
+  doc.Metrics.PadX2 = 20;
+  doc.Metrics.GenerationDistance = 40;
+  TGraphicElement& grown = AddPerson(doc, 1, "A");
+  Place(grown, 0, 0);
+  // In the same band, a cluster with its partner below its main box: it stays.
+  TGraphicElement& beside = AddPerson(doc, 2, "B");
+  Place(beside, 120, 0);
+  TGraphicElement& partner = AddPartner(doc, beside, 3, "P");
+  Place(partner, 120, 50);
+  // The next band, 50 below the box, and a text object further on.
+  TGraphicElement& under = AddPerson(doc, 4, "U");
+  Place(under, 0, 100);
+  TGraphicElement& far = AddPerson(doc, 5, "F");
+  Place(far, 400, 100);
+  auto text = std::make_unique<TUserObjectText>(&doc);
+  text->Left = 0;
+  text->Top = 300;
+  TUserObject& object = doc.AddUserObject(std::move(text));
+
+  // 30 more, into a gap of 50.
+  grown.Height = 80;
+  MakeRoomForGrowth(doc, grown, 100, 50);
+  // The band keeps a generation's distance (40) from the box's new end (80).
+  EXPECT_EQ(under.Top, 120);
+  EXPECT_EQ(far.Top, 120);
+  EXPECT_EQ(object.Top, 320);
+  EXPECT_EQ(under.Left, 0);
+  EXPECT_EQ(far.Left, 400);
+  EXPECT_EQ(beside.Top, 0);
+  EXPECT_EQ(partner.Top, 50);
+  EXPECT_EQ(beside.Left, 120);
+
+  // Growing where the gap is wide enough moves nothing.
+  Place(under, 0, 200);
+  Place(far, 400, 200);
+  grown.Height = 90;
+  MakeRoomForGrowth(doc, grown, 100, 80);
+  EXPECT_EQ(under.Top, 200);
+  EXPECT_EQ(far.Top, 200);
 }
 
 // Fixed metrics: 10 units a character, line height 29, PadY 14, PadX 10.

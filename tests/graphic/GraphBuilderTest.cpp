@@ -222,6 +222,30 @@ TEST_F(GraphBuilder, LimitsOfGenerationsAndBoxesStopTheChart) {
   EXPECT_EQ(doc.BoxCount(), 3);
 }
 
+TEST_F(GraphBuilder, ThePersonLimitCutsTheFarthestGenerationOfAFullPedigree) {
+  // Six full generations: Kekulé number n has the parents 2n and 2n + 1.
+  std::vector<int> id(64, 0);
+  for (int n = 63; n >= 1; --n)
+    id[n] = Person("N" + std::to_string(n), "Huber", n % 2, n < 32 ? id[2 * n] : 0, n < 32 ? id[2 * n + 1] : 0);
+  Ancestors();
+  doc.Options.MaxPersonen = 20;
+  EXPECT_FALSE(BuildFromPerson(doc, db(), *db().getPerson(id[1]), run));
+  EXPECT_EQ(doc.BoxCount(), 20);
+  // Generations 0 to 3 whole (numbers 1 to 15, both sides), five of generation 4, none beyond.
+  for (int n = 1; n <= 15; ++n) EXPECT_NE(doc.FindBox(id[n]), nullptr) << "Nr. " << n;
+  int fourth = 0;
+  for (int n = 16; n < 32; ++n) fourth += doc.FindBox(id[n]) != nullptr;
+  EXPECT_EQ(fourth, 5);
+  for (int n = 32; n < 64; ++n) EXPECT_EQ(doc.FindBox(id[n]), nullptr) << "Nr. " << n;
+  EXPECT_EQ(IncompleteChartMessage(doc.BoxCount(), doc.Options.MaxPersonen),
+            "Die Ahnengrafik ist unvollständig: 20 Personen (Grenze 20)");
+
+  // Room for all: the chart is complete, and says so by its result.
+  doc.Options.MaxPersonen = 63;
+  EXPECT_TRUE(BuildFromPerson(doc, db(), *db().getPerson(id[1]), run));
+  EXPECT_EQ(doc.BoxCount(), 63);
+}
+
 TEST_F(GraphBuilder, GenerationsStayWithinFiftyWhateverTheLimits) {
   int parent = Person("Urahn", "Huber", 0);
   const int root = parent;

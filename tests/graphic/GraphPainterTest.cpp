@@ -364,6 +364,24 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgeCase{"no lines", glNoLines, true, {}}),
     NameCases(&EdgeCase::what));
 
+TEST_F(GraphPainterTest, TheKneeStaysBetweenAGrownParentAndItsChild) {
+  doc.Settings.BorderStyle = gbNone;
+  doc.Options.LineAussehen = glSquare;
+  // The parent grew to 70 high, 10 short of the child's top (80): the knee
+  // half a generation (20) past either box would run through a box's text.
+  for (const bool ancestors : {true, false}) {
+    doc.ClearBoxes();
+    doc.NotAncestorTree = !ancestors;
+    TGraphicElement& parent = Box(1, 0, 0, 40, 70);
+    TGraphicElement& child = Box(2, 60, 80, 40, 20);
+    doc.AddEdge(parent, child, true);
+    std::vector<std::string> shapes = Draw();
+    ASSERT_GE(shapes.size(), 2u);
+    shapes.erase(shapes.begin(), shapes.begin() + 2);
+    EXPECT_EQ(shapes, (std::vector<std::string>{"polyline 20,70 20,75 80,75 80,80"})) << ancestors;
+  }
+}
+
 TEST_F(GraphPainterTest, RoundedLinesBendWithQuarterArcs) {
   doc.Settings.BorderStyle = gbNone;
   doc.Options.LineAussehen = glRoundedArrow;

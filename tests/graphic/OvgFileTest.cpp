@@ -11,6 +11,7 @@
 #include "graphic/UserObjectImage.h"
 #include "graphic/UserObjectText.h"
 #include "print/FixedCanvas.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/TestSupport.h"
 #include "tests/graphic/GraphDocSupport.h"
 
@@ -39,16 +40,67 @@ TEST_F(OvgFile, AnEmptyDocumentIsTheHeaderAndFourCheckpointsWithZeroCounts) {
   TGraphicDoc doc;
   const std::string font = T("Arial") + I32(9) + I32(0) + B(0);
   const std::string expected =
-      T("Orvelin-Grafik") + T("1.1") + T("") + I32(100) + I32(100) + T("") + B(0) + B(0) +  // 1-8
+      T("Orvelin-Grafik") + T("1.2") + T("") + I32(100) + I32(100) + T("") + B(0) + B(0) +  // 1-8
       I32(0) + I32(0) + I32(0) + I32(0) +                                                   // extent
       I32(0) + I32(0) + I32(0) + I32(0) + I32(0) +                                          // paddings, arrow
       font + I32(0) + I32(0) +                                                              // font 1, orientation
       I32(10461183) + I32(16764315) + I32(12188669) + I32(100) + I32(0) +                   // colours w m u
       B(1) + B(1) + I32(2) + font + I32(0) + std::string(10, '\0') +                        // 26-31
-      I32(0) + I32(4) + B(1) + B(1) + I32(80) + I32(0) + T("Checkpoint") +                  // 32-38
+      I32(0) + I32(4) + B(1) + B(1) + I32(80) + I32(0) +                                    // 32-37
+      T("") + T("") + T("Checkpoint") +                                                     // database
       I32(0) + T("Checkpoint") + I32(0) + T("Checkpoint") + I32(0) + T("Checkpoint") + I32(0) + I32(0);
   EXPECT_EQ(WriteOvg(doc), expected);
 }
+
+TEST_F(OvgFile, AChartNamesItsDatabaseAndAnOlderFileIsTakenAsTheOpenOnes) {
+  TGraphicDoc doc;
+  FillSampleDocument(doc);
+  doc.DatabaseFile = "/home/anna/Ahnen/huber.ovp";
+  doc.DatabaseTitle = "Familie Huber";
+  const std::string bytes = WriteOvg(doc);
+  TGraphicDoc read;
+  read.DatabaseFile = "/home/anna/Ahnen/meier.ovp";
+  ReadOvg(read, bytes, "a.ovg");
+  EXPECT_EQ(read.DatabaseFile, "/home/anna/Ahnen/huber.ovp");
+  EXPECT_EQ(read.DatabaseTitle, "Familie Huber");
+
+  // The same file as version 1.1 wrote it: no database after the pen colour.
+  std::string older = bytes;
+  older.replace(older.find(T("1.2")), 4, T("1.1"));
+  const std::string names = T("/home/anna/Ahnen/huber.ovp") + T("Familie Huber");
+  older.erase(older.find(names), names.size());
+  TGraphicDoc old;
+  old.DatabaseFile = "/home/anna/Ahnen/meier.ovp";
+  old.DatabaseTitle = "Familie Meier";
+  ReadOvg(old, older, "alt.ovg");
+  EXPECT_EQ(old.BoxCount(), read.BoxCount());
+  EXPECT_EQ(old.DatabaseFile, "/home/anna/Ahnen/meier.ovp");
+  EXPECT_TRUE(old.BuiltFrom("/home/anna/Ahnen/meier.ovp", "Familie Meier"));
+}
+
+struct TBuiltFromCase {
+  const char* name;
+  const char* file;
+  const char* title;
+  bool built;
+};
+
+class OvgBuiltFrom : public testing::TestWithParam<TBuiltFromCase> {};
+
+TEST_P(OvgBuiltFrom, TheSameDatabaseOrOneMovedWithItsNameAndTitle) {
+  TGraphicDoc doc;
+  doc.DatabaseFile = "/home/anna/Ahnen/huber.ovp";
+  doc.DatabaseTitle = "Familie Huber";
+  EXPECT_EQ(doc.BuiltFrom(GetParam().file, GetParam().title), GetParam().built);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OvgBuiltFrom,
+    testing::Values(TBuiltFromCase{"same_file", "/home/anna/Ahnen/huber.ovp", "Anderer Titel", true},
+                    TBuiltFromCase{"moved_same_name_and_title", "/media/stick/huber.ovp", "Familie Huber", true},
+                    TBuiltFromCase{"moved_other_title", "/media/stick/huber.ovp", "Familie Meier", false},
+                    TBuiltFromCase{"other_file_same_title", "/home/anna/Ahnen/meier.ovp", "Familie Huber", false}),
+    NameCases(&TBuiltFromCase::name));
 
 TEST_F(OvgFile, ABoxStoresItsSizesMarriageBlockBeforePersonBlock) {
   TGraphicDoc doc;
@@ -119,13 +171,19 @@ TEST_F(OvgFile, WritingWhatWasReadGivesTheSameBytes) {
 }
 
 TEST_F(OvgFile, StoredChartsOfTheSampleFamilyAreWrittenToTheirOwnBytes) {
+  // Files of version 1.1, which name no database: written again as 1.2 with
+  // the open database's names (here none) after the header's last field.
   for (const char* name : {"vorfahren.ovg", "nachkommen.ovg"}) {
     const std::string bytes = ReadFileBytes(std::string(ORVELIN_TEST_DATA) + "/graphic/" + name);
+    ASSERT_EQ(bytes.find(T("Orvelin-Grafik") + T("1.1")), 0u) << name;
     TGraphicDoc doc;
     ReadOvg(doc, bytes, name);
     EXPECT_GT(doc.BoxCount(), 1) << name;
     EXPECT_EQ(doc.UserObjectCount(), 3) << name;  // the title
-    EXPECT_EQ(WriteOvg(doc), bytes) << name;
+    std::string expected = bytes;
+    expected.replace(expected.find(T("1.1")), 4, T("1.2"));
+    expected.insert(expected.find(T("Checkpoint")), T("") + T(""));
+    EXPECT_EQ(WriteOvg(doc), expected) << name;
   }
 }
 

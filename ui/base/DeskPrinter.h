@@ -21,5 +21,7 @@ bool ShowPrinterSetup(QWidget* parent);
 TPageSetup DeskPageSetup();
 // The finished pages of a job on that printer, after its print dialog
 // (copies and collation proposed, the whole job in order); false when the
-// dialog was cancelled or printing did not complete.
+// dialog was cancelled. A printer that writes PDF without a file name (no
+// printer installed, or "PDF-Datei" set up) asks for the file instead of
+// the dialog. Throws EInOutError, saying why, when the pages were not taken.
 bool PrintStoredPages(const TPageStore& store, const std::string& docName, int copies, bool collate, QWidget* parent);

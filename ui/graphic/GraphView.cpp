@@ -83,15 +83,16 @@ class TChartProgress : public IRunProgress {
   QProgressDialog dialog_;
 };
 
-QColor Background() {
-  return TQtCanvas::ToQColor(
-      static_cast<TColor>(Config ? Config->Grafik.backgroundColor : TGraphOptions{}.backgroundColor));
+// The chart's own colour, as its boxes and pictures have it: after an
+// undone options change the window shows the colour given back too.
+QColor Background(const TGraphicDoc& doc) {
+  return TQtCanvas::ToQColor(static_cast<TColor>(doc.Options.backgroundColor));
 }
 
 // Beyond the drawing area: darker, so that its edge shows even where the
 // chart is empty; a black background turns lighter instead.
-QColor Beyond() {
-  const QColor c = Background();
+QColor Beyond(const TGraphicDoc& doc) {
+  const QColor c = Background(doc);
   return c.lightness() < 40 ? QColor(96, 96, 96) : c.darker(140);
 }
 
@@ -227,7 +228,7 @@ void TGraphView::ShowHeader() { header_->Show(person_.get()); }
 
 void TGraphView::ShowBackground() {
   QPalette palette = scroll_->palette();
-  palette.setColor(QPalette::Window, Beyond());
+  palette.setColor(QPalette::Window, Beyond(*doc_));
   scroll_->setPalette(palette);
 }
 
@@ -250,11 +251,14 @@ void TGraphView::RebuildChart() {
   dragging_ = false;
   PrepareDocument();
   TChartProgress progress(this);
-  BuildFromPerson(*doc_, *AhnenDB, *person_, progress);
+  const bool complete = BuildFromPerson(*doc_, *AhnenDB, *person_, progress);
+  linked_ = true;
   Arrange(*doc_, measure_->Canvas(), progress);
   area_ = QSize(std::max(1, doc_->Extent.Width), std::max(1, doc_->Extent.Height));
+  ShowBackground();
   ApplyZoom();
   ShowStartBox();
+  if (!complete) ShowInformation(IncompleteChartMessage(doc_->BoxCount(), doc_->Options.MaxPersonen));
 }
 
 void TGraphView::ShowStartBox() {
@@ -284,7 +288,12 @@ bool TGraphView::OpenChartFile(const std::string& fileName) {
     close();
     return false;
   }
-  const int start = doc_->StartPersonId();
+  linked_ = !Config || doc_->BuiltFrom(Config->ConfigFileName, Config->Titel);
+  if (!linked_) {
+    person_.reset();
+    ShowWarning(doc_->OtherDatabaseNote(Config->Titel));
+  }
+  const int start = linked_ ? doc_->StartPersonId() : 0;
   if (start > 0 && AhnenDB) {
     std::unique_ptr<TPerson> person = AhnenDB->getPerson(start);
     if (person && person->Id > 0) {
@@ -294,6 +303,7 @@ bool TGraphView::OpenChartFile(const std::string& fileName) {
   }
   ShowHeader();
   area_ = QSize(std::max(1, doc_->Extent.Width), std::max(1, doc_->Extent.Height));
+  ShowBackground();
   ApplyZoom();
   ShowStartBox();
   return true;
@@ -330,7 +340,7 @@ QPoint TGraphView::ToDrawingUnits(const QPoint& p) const {
 }
 
 void TGraphView::Paint(QPainter& painter, const QRect& rect) {
-  painter.fillRect(rect, Background());
+  painter.fillRect(rect, Background(*doc_));
   TQtCanvas device(painter);
   TMappedCanvas::TMapping m;
   m.scaleX = m.scaleY = zoom_;
@@ -341,7 +351,7 @@ void TGraphView::Paint(QPainter& painter, const QRect& rect) {
                          static_cast<int>(std::ceil((rect.bottom() + 1) / zoom_)) + 1};
   TGraphPainter(*doc_, canvas, zoom_).Draw(clip);
   // The edge of the drawing area, where the surface ends.
-  painter.setPen(QPen(Beyond().darker(160), 1));
+  painter.setPen(QPen(Beyond(*doc_).darker(160), 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(box_->rect().adjusted(0, 0, -1, -1));
 }
@@ -510,6 +520,7 @@ void TGraphView::Redo() {
 
 void TGraphView::TakeExtent() {
   area_ = QSize(std::max(1, doc_->Extent.Width), std::max(1, doc_->Extent.Height));
+  ShowBackground();
   ApplyZoom();
 }
 

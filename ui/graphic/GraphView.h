@@ -154,7 +154,10 @@ class TGraphView : public TAhnenView {
   qint64 lastPressMs_ = -1000000;
   TIniFont lastFont_;
   bool printing_ = false;
-  bool referencesNoted_ = false;  // the note on characters outside 1252 was shown
+  bool referencesNoted_ = false;
+  // The chart's boxes name persons of the open database (a chart file of
+  // another database shows, but leads to no person).
+  bool linked_ = true;  // the note on characters outside 1252 was shown
   bool shown_ = false;
   QSize wanted_;
 };

@@ -8,8 +8,10 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/Configuration.h"
 #include "core/Host.h"
 #include "core/Media.h"
+#include "core/Prompter.h"
 #include "graphic/GraphHitTest.h"
 #include "graphic/GraphLayout.h"
 #include "graphic/GraphUndo.h"
@@ -274,6 +276,10 @@ void TGraphView::DeletePersonBox() {
 void TGraphView::OpenViewForBox(int kind) {
   const TGraphicElement* box = CurrentBox();
   if (!box || !ViewManager()) return;
+  if (!linked_) {
+    ShowInformation(doc_->OtherDatabaseNote(Config ? Config->Titel : std::string()));
+    return;
+  }
   ViewManager()->OpenView(kind, this, box->PersonId());
 }
 

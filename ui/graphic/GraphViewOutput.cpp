@@ -4,19 +4,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPalette>
-#include <QPrinter>
 #include <QScrollArea>
 
 #include "core/Configuration.h"
 #include "core/Prompter.h"
-#include "core/RunProgress.h"
 #include "graphic/GraphFile.h"
 #include "graphic/GraphPrinter.h"
 #include "graphic/GraphicDoc.h"
 #include "graphic/OutputBounds.h"
-#include "print/PageOrder.h"
 #include "render/GraphicPicture.h"
-#include "render/PagePlayer.h"
 #include "render/PageStore.h"
 #include "render/QtCanvas.h"
 #include "ui/base/DeskPrinter.h"
@@ -37,15 +33,9 @@ struct TWaitCursor {
 };
 
 // Prints the stored pages with the copies and collation of the print settings.
-bool PrintPages(const TPageStore& store) {
+bool PrintPages(const TPageStore& store, QWidget* parent) {
   const TDruckAllgemeinOptions options = Config ? Config->DruckAllgemein : TDruckAllgemeinOptions{};
-  const std::vector<int> order = PrintOrder(store.PageCount(), 0, 0, options.AnzCopy, options.SortCopy);
-  if (order.empty()) return false;
-  QPrinter& printer = DeskPrinter();
-  printer.setDocName(QStringLiteral("Ahnengrafik"));
-  printer.setCopyCount(1);
-  printer.setFullPage(true);
-  return PlayPages(store, printer, order, UnwatchedRun());
+  return PrintStoredPages(store, "Ahnengrafik", options.AnzCopy, options.SortCopy, parent);
 }
 
 }  // namespace
@@ -111,7 +101,6 @@ void TGraphView::EinstellungenClick() {
   if (!Config) return;
   TGraphOptionView dialog(this, *Config);
   if (ExecDialog(dialog) != QDialog::Accepted) return;
-  ShowBackground();
   Change([this] { RebuildChart(); });
   box_->update();
 }
@@ -154,12 +143,12 @@ void TGraphView::PrintChart(TDruckGrafik& dialog, bool preview) {
     PrintGraphic(*doc_, *store, store->PrintableArea(), area_.width(), area_.height(), job, printed);
   }
   if (!preview) {
-    PrintPages(*store);
+    PrintPages(*store, &dialog);
     return;
   }
   // Above the print dialog, which stays on top of the other windows.
   TPreview2 window(
-      *store, [&store] { return PrintPages(*store); }, &dialog);
+      *store, [&store, &window] { return PrintPages(*store, &window); }, &dialog);
   window.setWindowFlag(Qt::WindowStaysOnTopHint);
   window.setObjectName(QStringLiteral("GraphPreview"));
   window.setWindowState(window.windowState() | Qt::WindowMaximized);

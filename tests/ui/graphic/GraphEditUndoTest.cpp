@@ -4,9 +4,10 @@
 // for byte, Ctrl+Y the file of after; the context menu and the window's
 // buttons do the same. The edge of the drawing area shows, nothing is
 // dragged past it, a box dropped on its neighbour stands beside it, and a
-// box takes the text it is given.
+// box takes the text it is given and moves the band it would cover.
 #include <QtTest>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <map>
 
@@ -27,6 +30,7 @@
 #include "tests/ui/support/DeskTestFixture.h"
 #include "ui/graphic/GraphPaintBox.h"
 #include "ui/graphic/GraphView.h"
+#include "ui/widgets/ColorChooser.h"
 
 using namespace uitest;
 
@@ -378,6 +382,85 @@ class GraphEditUndoTest : public QObject, TDeskFixture {
     QVERIFY(vater.PersonBlockWidth + 2 * view->Doc().Metrics.PadX <= vater.Width);
     QVERIFY(!Overlap(vater, mutter));
     QVERIFY(vater.Left + vater.Width <= view->DrawingArea().width());
+  }
+
+  void aBoxGrownDownMovesTheBandItWouldCover() {
+    TGraphView* view = OpenGraph("Kind");
+    TGraphicElement& vater = BoxOf(view, "Vater");
+    const int oldBottom = vater.Top + vater.Height;
+    // What stood beyond the father's box across its band, and where.
+    std::map<std::string, int> beyond;
+    for (const char* name : {"Opa", "Oma", "Mutter", "Kind"})
+      if (BoxOf(view, name).Top >= oldBottom) beyond[name] = BoxOf(view, name).Top;
+    QVERIFY(!beyond.empty());
+    const int motherTop = BoxOf(view, "Mutter").Top;
+    OpenMenuAt(view, Centre(vater));
+    // Eight lines typed, each broken with Ctrl+Enter.
+    SetDialogRunner([](QDialog& d) {
+      d.show();
+      if (!QTest::qWaitForWindowExposed(&d)) return int(QDialog::Rejected);
+      ClickOn(Child<QPlainTextEdit>(&d, "PersonText"));
+      KeyIntoFocus(Qt::Key_A, Qt::ControlModifier);
+      for (int i = 1; i <= 8; ++i) {
+        TypeIntoFocus(QStringLiteral("Zeile %1").arg(i));
+        if (i < 8) KeyIntoFocus(Qt::Key_Return, Qt::ControlModifier);
+      }
+      ClickOn(Child<QPushButton>(&d, "SpeichernBtn"));
+      return d.result();
+    });
+    Choose(view->ContextMenu(), "PersonobjektAendernItem");
+    QCOMPARE(vater.Lines[9], std::string("Zeile 8"));
+    const int newBottom = vater.Top + vater.Height;
+    QVERIFY(newBottom > oldBottom);
+    // The band beyond moved clear of the grown box, the father's own band stayed.
+    for (const auto& [name, top] : beyond) {
+      const TGraphicElement& b = BoxOf(view, name);
+      QVERIFY2(b.Top > newBottom, name.c_str());
+      QVERIFY2(b.Top > top, name.c_str());
+    }
+    QCOMPARE(BoxOf(view, "Mutter").Top, motherTop);
+    for (const char* a : {"Opa", "Oma", "Vater", "Mutter", "Kind"})
+      for (const char* b : {"Opa", "Oma", "Vater", "Mutter", "Kind"})
+        if (std::string(a) < b) QVERIFY2(!Overlap(BoxOf(view, a), BoxOf(view, b)), (std::string(a) + "/" + b).c_str());
+    QVERIFY(newBottom <= view->DrawingArea().height());
+  }
+
+  void anUndoneColourChangeIsUndoneInTheWindowAndItsPictures() {
+    TGraphView* view = OpenGraph("Kind");
+    const auto shown = [&] { return view->PaintBox()->grab().toImage().pixelColor(2, 2); };
+    const auto copied = [&] {
+      OpenMenuAt(view, Empty(view));
+      Choose(view->ContextMenu(), "ZwischenablageItem");
+      return QApplication::clipboard()->image().pixelColor(2, 2);
+    };
+    const QColor before = shown();
+    QCOMPARE(copied(), before);
+    // The background made red in the options: "Aussehen", its colour, "&Verwenden".
+    SetColorChooser([](int) { return std::optional<int>(0x0000FF); });
+    SetDialogRunner([](QDialog& d) {
+      d.show();
+      if (!QTest::qWaitForWindowExposed(&d)) return int(QDialog::Rejected);
+      QTabBar* tabs = Child<QTabWidget>(&d, "PageControl")->tabBar();
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == QStringLiteral("Aussehen")) ClickOn(tabs, Qt::LeftButton, tabs->tabRect(i).center());
+      ClickOn(Child<QPushButton>(&d, "HintergrundBtn"));
+      ClickOn(Child<QPushButton>(&d, "VerwendenBtn"));
+      return d.result();
+    });
+    ClickOn(Child<QPushButton>(view, "EinstellungenBtn"));
+    SetColorChooser({});
+    // The main window active again once the dialog has gone, as the window system does.
+    Desk().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Desk()));
+    QCOMPARE(shown(), QColor(255, 0, 0));
+    QCOMPARE(copied(), QColor(255, 0, 0));
+    // Undone: the window, and the picture made from the chart, both as before.
+    Keys(view, Qt::Key_Z);
+    QCOMPARE(shown(), before);
+    QCOMPARE(copied(), before);
+    Keys(view, Qt::Key_Y);
+    QCOMPARE(shown(), QColor(255, 0, 0));
+    QCOMPARE(copied(), QColor(255, 0, 0));
   }
 };
 

@@ -3,14 +3,16 @@
 // project), boxes dragged across their band alone or with their subtree,
 // text objects and person boxes edited and deleted through the context
 // menu, the drawing area resized, the chart saved and opened again from
-// "Ahnengrafik&datei...", damaged files refused, pictures and the
-// clipboard, the tiled print preview, and deletions made in another window.
+// "Ahnengrafik&datei...", damaged files refused, a file of another database
+// kept apart from this one's persons, pictures and the clipboard, the tiled
+// print preview, and deletions made in another window.
 #include <QtTest>
 
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -597,6 +599,55 @@ class GraphViewTest : public QObject, TDeskFixture {
     const int all = ((area.width() + tw - 1) / tw) * ((area.height() + th - 1) / th);
     QVERIFY(all > 3);
     QCOMPARE(pages, from > 0 ? 2 : all);
+  }
+
+  void aChartFileOfAnotherDatabaseSaysSoAndLeadsToNoPerson() {
+    TTestFactories views({vkPersonData});
+    const QString own = SaveChart(OpenGraph("Kind"), "eigen.ovg");
+    // The same chart as another database's: another project file and title.
+    TGraphicDoc other;
+    other.LoadFromFile(own.toStdString());
+    other.DatabaseFile = "/anderswo/familie.ovp";
+    other.DatabaseTitle = "Familie Anders";
+    const QString foreign = env_->Path("fremd.ovg");
+    other.SaveToFile(foreign.toStdString());
+    Desk().resize(1400, 1000);
+    Desk().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Desk()));
+
+    // Opened through the main menu, each in turn.
+    const auto open = [&](const QString& path) {
+      env_->AnswerFiles({path});
+      const bool chosen = ChooseMenuCommand(Desk().menuBar(), "AhnengrafikDateiItem");
+      Settle();
+      return chosen ? qobject_cast<TGraphView*>(Desk().Views()->ActiveView()) : nullptr;
+    };
+    TGraphView* view = open(foreign);
+    QVERIFY(view);
+    const std::string note =
+        "Die Ahnengrafik wurde aus der Datenbank \"Familie Anders\" (/anderswo/familie.ovp) erstellt, nicht aus der "
+        "geöffneten \"Grafik\". Ihre Kästchen werden mit keiner Person dieser Datenbank verbunden.";
+    QCOMPARE(Warning(), note);
+    QCOMPARE(view->Doc().BoxCount(), 5);
+    QCOMPARE(view->GetPersonId(), 0);
+    QVERIFY(Child<QLineEdit>(view, "Vorname")->text().isEmpty());
+    // Two quick clicks on a box open no person of that identifier here.
+    env_->prompter.asked.clear();
+    const QPoint oma = Centre(BoxOf(view, "Oma"));
+    Child<QScrollArea>(view, "ScrollBox")->ensureVisible(oma.x(), oma.y());
+    const QPoint at = view->PaintBox()->mapTo(&Desk(), oma);
+    QCOMPARE(ClickAt(&Desk(), at), static_cast<QWidget*>(view->PaintBox()));
+    ClickAt(&Desk(), at);
+    Settle();
+    QVERIFY(!ActiveTestView(Desk()));
+    QCOMPARE(Warning(), note);
+
+    // The chart of the open database leads to its persons.
+    env_->prompter.asked.clear();
+    TGraphView* mine = open(own);
+    QVERIFY(mine && mine != view);
+    QVERIFY(env_->prompter.asked.empty());
+    QCOMPARE(mine->GetPersonId(), id_.at("Kind"));
   }
 
   void besideAPersonDataViewWhileAnotherWindowDeletes() {
