@@ -126,10 +126,14 @@ void TPersonStdView::NewRelativeClick(TRelativeKind kind) {
       children = ChooseChildren(me, NewRelativeProposal(shown, kind),
                                 "Wählen Sie die Kinder für den neuen (Ehe-)Partner aus:");
 
-    const TNewRelative made = CreateNewRelative(*AhnenDB, shown, kind, otherParent, children, Chain());
+    TNewRelative made = CreateNewRelative(*AhnenDB, shown, kind, otherParent, children, Chain());
     switch (kind) {
       case TRelativeKind::Father:
-      case TRelativeKind::Mother: RefreshParents(); break;
+      case TRelativeKind::Mother:
+        RefreshParents();
+        // Declined, the new parent takes the marriage with it.
+        made.marriage = OfferParentsAsCouple(me.Id);
+        break;
       case TRelativeKind::Child: RefreshChildren(); break;
       case TRelativeKind::Partner: {
         CopyMarriageBack();

@@ -219,6 +219,9 @@ class TPersonStdView : public TAhnenView {
   void ReloadPage(int page);
   void EditLink(int index);
   void AssignParent(int personId, bool father);
+  // When the child's two parents are no couple, asks whether they should
+  // be one and marries them on "Ja"; the new marriage's id, else 0.
+  int OfferParentsAsCouple(int childId);
   void DeleteParent(bool father);
   void DeleteChildAt(int row);
   void DeleteLinkAt(int index);

@@ -239,6 +239,77 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QCOMPARE(RelationLists(view), lists);
   }
 
+  // A child's second parent who is no partner of the first: the two are
+  // offered as a couple. "Ja" marries them without a date, and Hans's open
+  // view lists the marriage at once; declined, the new mother takes the
+  // marriage with her. "Nein" leaves them without one.
+  void newMotherOfAFathersChildIsOfferedAsHisWife_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Ja") << true;
+    QTest::newRow("Nein") << false;
+  }
+  void newMotherOfAFathersChildIsOfferedAsHisWife() {
+    QFETCH(bool, yes);
+    const QString before = Tables();
+    TPersonStdView* hansView = Show(hans);
+    ClickTab(hansView, ppEhe);
+    QListWidget* ehen = Child<QListWidget>(hansView, "ehen");
+    const QStringList marriages = Entries(ehen);
+    TPersonStdView* view = Show(lena);
+    ClickTab(view, ppElternKinder);
+    env_->prompter.answers = {yes ? PromptAnswer::Yes : PromptAnswer::No};
+    ClickOn(Child<QPushButton>(view, "NeueMutterBtn"));
+    TPersonStdView* made = Active();
+    QVERIFY(made && made != view);
+    const int id = made->GetPersonId();
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Confirmation);
+    QCOMPARE(env_->LastPrompt(), QStringLiteral("Sollen \"Hans Muster (-) [1]\" und \"Muster (-) [8]\" als Paar "
+                                                "eingetragen werden?"));
+    const int marriage = AhnenDB->findMarriage(hans, id);
+    QCOMPARE(marriage > 0, yes);
+    if (yes) {
+      const auto rec = AhnenDB->getMarriage(marriage);
+      QCOMPARE(QString::fromStdString(rec->Heirat), QString::fromStdString(kNoDate));
+      QVERIFY(rec->Verheiratet);
+      QCOMPARE(Entries(ehen).size(), marriages.size() + 1);
+    } else {
+      QCOMPARE(Entries(ehen), marriages);
+    }
+    // Her own view lists him as her partner from the start.
+    ClickTab(made, ppEhe);
+    QCOMPARE(Entries(Child<QListWidget>(made, "ehen")).size(), yes ? 1 : 0);
+
+    ClickOn(Child<QPushButton>(made, "CloseBtn"));
+    Settle();
+    QVERIFY(!AhnenDB->personExists(id));
+    QCOMPARE(Tables(), before);
+    QCOMPARE(Entries(ehen), marriages);
+  }
+
+  // Taken as a child by Rita, Hans's daughter has two parents who are no
+  // couple: "Ja" marries Rita to Hans, and Rita's own view shows him.
+  void childTakenByItsSecondParentOffersTheCouple() {
+    TPersonStdView* view = Show(rita);
+    ClickTab(view, ppElternKinder);
+    answers_.search = "Len";
+    answers_.field = "V";
+    env_->prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+    ClickOn(Child<QPushButton>(view, "KindWaehlenBtn"));
+    QCOMPARE(AhnenDB->getPerson(lena)->Mutter, int(rita));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    QCOMPARE(env_->LastPrompt(),
+             QStringLiteral("Sollen \"Hans Muster (-) [1]\" und \"Rita Roth (-) [6]\" als Paar eingetragen werden?"));
+    QVERIFY(AhnenDB->findMarriage(hans, rita) > 0);
+    ClickTab(view, ppEhe);
+    const QStringList ehen = Entries(Child<QListWidget>(view, "ehen"));
+    QCOMPARE(ehen.size(), 1);
+    QVERIFY2(ehen.value(0).contains("Hans Muster"), qPrintable(ehen.join('|')));
+    // Saving her view keeps the marriage as it is.
+    ClickOn(Child<QPushButton>(view, "SaveBtn"));
+    QVERIFY(AhnenDB->findMarriage(hans, rita) > 0);
+  }
+
   // The lists' context menu offers the commands of its page; "Neues Kind..."
   // from the children's menu, "Nein" to the other parent.
   void newChildFromTheChildrensMenu() {
@@ -341,26 +412,34 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("warning");  // its beginning; empty when none
     QTest::addColumn<QString>("link");
+    // Lena's second parent, Rita, is no partner of her father: the two are
+    // offered as a couple, and "Ja" marries them.
+    QTest::addColumn<QString>("couple");  // the question after the assignment; empty when none
     QTest::newRow("Kind") << int(hans) << "KindWaehlenBtn" << int(ppElternKinder) << "Kel"
                           << ""
                           << ""
-                          << "Person:Id = 5 AND Vater = 1 AND Mutter = 2";
+                          << "Person:Id = 5 AND Vater = 1 AND Mutter = 2"
+                          << "";
     QTest::newRow("Vater") << int(hans) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Ott"
                            << "V"
                            << ""
-                           << "Person:Id = 1 AND Vater = 4";
+                           << "Person:Id = 1 AND Vater = 4"
+                           << "";
     QTest::newRow("Mutter") << int(lena) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Roth"
                             << ""
                             << ""
-                            << "Person:Id = 3 AND Mutter = 6";
+                            << "Person:Id = 3 AND Mutter = 6"
+                            << "Sollen \"Hans Muster (-) [1]\" und \"Rita Roth (-) [6]\" als Paar eingetragen werden?";
     QTest::newRow("Partner") << int(hans) << "PartnerWaehlenBtn" << int(ppEhe) << "Roth"
                              << ""
                              << ""
-                             << "Ehe:Mann = 1 AND Frau = 6";
+                             << "Ehe:Mann = 1 AND Frau = 6"
+                             << "";
     QTest::newRow("eigene Tochter als Mutter") << int(hans) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Len"
                                                << "V"
                                                << "Eine Person kann nicht ihr eigener Vorfahre sein."
-                                               << "Person:Id = 1 AND Mutter = 0";
+                                               << "Person:Id = 1 AND Mutter = 0"
+                                               << "";
   }
   void existingPersonsThroughTheQuickSearch() {
     QFETCH(int, person);
@@ -370,17 +449,23 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QFETCH(QString, field);
     QFETCH(QString, warning);
     QFETCH(QString, link);
+    QFETCH(QString, couple);
     TPersonStdView* view = Show(person);
     ClickTab(view, page);
     answers_.search = typed;
     answers_.field = field;
-    env_->prompter.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
     const int windows = OpenWindows(*desk_);
     ClickOn(Child<QPushButton>(view, button.toLatin1().constData()));
     QVERIFY(answers_.dialogs >= 1);
     if (warning.isEmpty()) {
-      QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+      QCOMPARE(env_->prompter.asked.size(), std::size_t(couple.isEmpty() ? 1 : 2));
       QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Confirmation);
+      if (!couple.isEmpty()) {
+        QCOMPARE(env_->LastPrompt(), couple);
+        QCOMPARE(env_->prompter.asked[1].kind, PromptKind::Confirmation);
+        QVERIFY(Linked("Ehe:Mann = 1 AND Frau = 6 AND Verheiratet = 1", 0));
+      }
     } else {
       QVERIFY2(env_->LastPrompt().startsWith(warning), qPrintable(env_->LastPrompt()));
     }
