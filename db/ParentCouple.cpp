@@ -8,7 +8,7 @@ std::optional<TParentCouple> ParentsWithoutPartnership(TAhnenDB& db, int childId
   if (child->Id <= 0 || child->Vater <= 0 || child->Mutter <= 0) return std::nullopt;
   const auto father = db.getPerson(child->Vater);
   const auto mother = db.getPerson(child->Mutter);
-  if (father->Id <= 0 || mother->Id <= 0 || !PartnerRefusal(*father, *mother).empty()) return std::nullopt;
+  if (father->Id <= 0 || mother->Id <= 0 || !PartnerRefusal(db, *father, *mother).empty()) return std::nullopt;
   if (db.findMarriage(father->Id, mother->Id) > 0 || db.findMarriage(mother->Id, father->Id) > 0) return std::nullopt;
   return TParentCouple{father->Id, mother->Id};
 }

@@ -473,6 +473,37 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QCOMPARE(OpenWindows(*desk_), windows);
   }
 
+  // "Vorhandene Person als Partner..." lists, before anything is typed, the
+  // persons changed last (all on one day here: the higher id first), and
+  // only those Hans may marry: not himself, not his daughter Lena, no man,
+  // nobody of unknown sex. Typed text finds only those as well.
+  void partnerPickerOffersOnlyWhomTheRulesAllow() {
+    TPersonStdView* view = Show(hans);
+    ClickTab(view, ppEhe);
+    QStringList first, typedMus, typedMei;
+    SetDialogRunner([&](QDialog& d) {
+      auto* pick = qobject_cast<TPersonWaehlenDlg*>(&d);
+      if (!pick) return int(QDialog::Rejected);
+      d.show();
+      if (!QTest::qWaitForWindowExposed(&d)) return int(QDialog::Rejected);
+      first = Entries(pick->PersonListBox);
+      ClickOn(pick->Suchtext);
+      TypeIntoFocus("Mus");
+      typedMus = Entries(pick->PersonListBox);
+      KeyIntoFocus(Qt::Key_A, Qt::ControlModifier);
+      TypeIntoFocus("Mei");
+      typedMei = Entries(pick->PersonListBox);
+      ClickOn(pick->AbbrechenBtn);
+      d.hide();
+      return d.result();
+    });
+    ClickOn(Child<QPushButton>(view, "PartnerWaehlenBtn"));
+    QCOMPARE(first, (QStringList{"Rita Roth (-) [6]", "Klara Keller (-) [5]", "Anna Meier (-) [2]"}));
+    QCOMPARE(typedMus, QStringList());
+    QCOMPARE(typedMei, QStringList{"Anna Meier (-) [2]"});
+    QVERIFY(env_->prompter.asked.empty());
+  }
+
   // Undo by the context menu's "Rückgängig: Speichern": every row as it was,
   // the change date too; Lena's open view shows her father's old name and
   // Anna's the marriage place as it was.
