@@ -29,6 +29,7 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 class QToolButton;
 class TListCombo;
 class TMediaPlayerPanel;
@@ -164,6 +165,7 @@ class TPersonStdView : public TAhnenView {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -314,6 +316,7 @@ class TPersonStdView : public TAhnenView {
   QListWidget* activeList_ = nullptr;  // the page-3 list last clicked into
   TDiverseCompList diverseRows_;
   std::vector<std::string> mediaFileBefore_;
+  QTimer* dragRaise_ = nullptr;  // a drag resting over the view brings it to the front
 
   // --- header ----------------------------------------------------------------
   TListCombo* Vorname = nullptr;

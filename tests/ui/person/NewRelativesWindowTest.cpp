@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -36,6 +37,7 @@
 #include "ui/person/PersonStdView.h"
 #include "ui/person/PersonWaehlenDlg.h"
 #include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/RControls.h"
 
 using namespace uitest;
@@ -502,6 +504,70 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QCOMPARE(typedMus, QStringList());
     QCOMPARE(typedMei, QStringList{"Anna Meier (-) [2]"});
     QVERIFY(env_->prompter.asked.empty());
+  }
+
+  // A drag of a person passing over a view on its way elsewhere leaves the
+  // view where it is; resting there brings the view to the front after a
+  // pause. Dropped there, the person is shown only after a "Ja".
+  void aDragRestingOnAViewRaisesItAndItsDropAsksFirst() {
+    TPersonStdView* hansView = Show(hans);
+    TPersonStdView* annaView = Show(anna);
+    for (TPersonStdView* v : {hansView, annaView}) qobject_cast<QMdiSubWindow*>(v->parentWidget())->showNormal();
+    QCOMPARE(Active(), annaView);
+    const std::unique_ptr<QMimeData> data = PersonMime({otto});
+    const QPoint at = hansView->rect().center();
+    const auto enter = [&] {
+      QDragEnterEvent e(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(hansView, &e);
+      QDragMoveEvent m(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(hansView, &m);
+    };
+    // Passing over: in and out again before the pause is over.
+    enter();
+    QTest::qWait(300);
+    QCOMPARE(Active(), annaView);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(hansView, &leave);
+    QTest::qWait(700);
+    QCOMPARE(Active(), annaView);
+    // Resting on it.
+    enter();
+    QTest::qWait(300);
+    QCOMPARE(Active(), annaView);
+    QTRY_COMPARE_WITH_TIMEOUT(Active(), hansView, 1500);
+
+    // Each drop ends a drag of its own, which came in first.
+    const auto drop = [&] {
+      enter();
+      QDropEvent e(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(hansView, &e);
+      Settle();
+    };
+    env_->prompter.answers = {PromptAnswer::No};
+    drop();
+    QCOMPARE(env_->LastPrompt(), QStringLiteral("Soll dieses Fenster \"Otto Muster (-) [4]\" statt \"Hans Muster "
+                                                "(-) [1]\" zeigen?"));
+    QCOMPARE(hansView->GetPersonId(), int(hans));
+    // "Nein" drops the person altogether: no view of Otto opens either.
+    QVERIFY(!desk_->Views()->FindPersonView(otto));
+    env_->prompter.answers = {PromptAnswer::Yes};
+    drop();
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    QCOMPARE(hansView->GetPersonId(), int(otto));
+  }
+
+  // The delete question names the person also when it has no relations;
+  // "Nein" keeps it.
+  void theDeleteQuestionNamesThePerson() {
+    TPersonStdView* view = Show(otto);
+    QMenu* menu = OpenMenu(LabelOf(Child<QWidget>(view, "Beruf")), QPoint(5, 5));
+    QVERIFY(menu);
+    env_->prompter.answers = {PromptAnswer::No};
+    QVERIFY(Choose(menu, Child<QAction>(view, "LoeschenMenu")));
+    QCOMPARE(env_->LastPrompt(), QStringLiteral("Soll die Person \"Otto Muster (-) [4]\" und alle ihre Beziehungen "
+                                                "wirklich gelöscht werden?"));
+    QCOMPARE(env_->prompter.asked.back().kind, PromptKind::Warning);
+    QVERIFY(AhnenDB->personExists(otto));
   }
 
   // Undo by the context menu's "Rückgängig: Speichern": every row as it was,
