@@ -56,7 +56,10 @@ QWidget* TPersonStdView::BuildElternKinderPage() {
   beziehungen = new TPersonDropList(page);
   beziehungen->setObjectName(QStringLiteral("beziehungen"));
   const int oneLine = vater->fontMetrics().lineSpacing() + 10;
-  for (TPersonDropList* l : {vater, mutter}) l->setFixedHeight(oneLine);
+  for (TPersonDropList* l : {vater, mutter}) {
+    l->setFixedHeight(oneLine);
+    l->SetOneLine();
+  }
   grid->addWidget(Titled(page, QStringLiteral("Vater"), vater), 0, 0);
   grid->addWidget(Titled(page, QStringLiteral("Mutter"), mutter), 0, 1);
   grid->addWidget(Titled(page, QStringLiteral("Kinder"), kinder), 1, 0, 1, 2);

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -554,6 +555,30 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     drop();
     QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
     QCOMPARE(hansView->GetPersonId(), int(otto));
+  }
+
+  // A father's caption longer than his one-line field in a narrow view:
+  // no scroll bar hides half of it; the entry is shortened to the field
+  // and its tooltip holds the whole text.
+  void aLongParentCaptionFitsItsOneLineField() {
+    AhnenDB->Connection().Exec("UPDATE " + TableName(TableId::Person) +
+                               " SET \"Vorname\" = 'Hans Johann Georg Friedrich Wilhelm', \"Ort\" = "
+                               "'Winterthur am Rhein bei Schaffhausen' WHERE \"Id\" = 1");
+    TPersonStdView* view = Show(lena);
+    auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    sub->showNormal();
+    sub->resize(560, 620);
+    ClickTab(view, ppElternKinder);
+    Settle();
+    auto* vater = Child<QListWidget>(view, "vater");
+    QCOMPARE(vater->count(), 1);
+    const QString caption = QString::fromStdString(AhnenDB->getPerson(hans)->listText());
+    QCOMPARE(vater->item(0)->text(), caption);
+    QVERIFY2(vater->fontMetrics().horizontalAdvance(caption) > vater->viewport()->width(), "the caption is short");
+    QVERIFY(!vater->horizontalScrollBar()->isVisible());
+    QVERIFY(vater->visualItemRect(vater->item(0)).width() <= vater->viewport()->width());
+    QVERIFY(vater->visualItemRect(vater->item(0)).bottom() <= vater->viewport()->height());
+    QCOMPARE(vater->item(0)->toolTip(), caption);
   }
 
   // The delete question names the person also when it has no relations;
