@@ -202,7 +202,14 @@ bool DiscardUnsavedNewRelative(TAhnenDB& db, const TNewRelative& made, const TNe
   const auto tx = db.Transaction();
   switch (made.kind) {
     case TRelativeKind::Father:
-    case TRelativeKind::Mother: LetGoOfParent(db, made, made.relativeOf, made.id, chain); break;
+    case TRelativeKind::Mother: {
+      LetGoOfParent(db, made, made.relativeOf, made.id, chain);
+      // The couple made with the other parent when asked.
+      if (made.marriage <= 0) break;
+      auto rec = db.getMarriage(made.marriage);
+      if (rec->Id > 0 && (rec->Mann == made.id || rec->Frau == made.id)) db.deleteMarriage(*rec);
+      break;
+    }
     case TRelativeKind::Child:
       LetGoOfParent(db, made, made.id, made.relativeOf, chain);
       LetGoOfParent(db, made, made.id, made.otherParent, chain);

@@ -22,7 +22,8 @@ struct TNewRelative {
   int id = 0;                 // the new person
   int relativeOf = 0;         // the person it was made for (0 for a plain new person)
   int otherParent = 0;        // a new child's second parent, a partner of relativeOf
-  int marriage = 0;           // a new partner's marriage with relativeOf
+  int marriage = 0;           // a new partner's marriage with relativeOf, or a
+                              // new parent's with relativeOf's other parent
   std::vector<int> children;  // children of relativeOf given to a new partner
   // The change date each existing person row had before the link was
   // written into it, by id: letting go of the link puts it back.

@@ -11,11 +11,17 @@ bool KnownSex(int sex) { return sex == sexMale || sex == sexFemale; }
 
 }  // namespace
 
-std::string PartnerRefusal(const TPerson& shown, const TPerson& other) {
+std::string PartnerRefusal(TAhnenDB& db, const TPerson& shown, const TPerson& other) {
   if (other.Id == shown.Id) return "Eine Person kann nicht ihr eigener (Ehe-)Partner sein.";
   if (!KnownSex(shown.Geschlecht) || !KnownSex(other.Geschlecht))
     return "Das Geschlecht von (Ehe-)Partnern muss bekannt sein!";
   if (shown.Geschlecht == other.Geschlecht) return "Die beiden (Ehe-)Partner müssen verschiedenen Geschlechts sein!";
+  const auto line = [&](int ancestor, int descendant) {
+    return "Vorfahren und Nachkommen können keine (Ehe-)Partner sein.\n\n\"" + db.personText(descendant) +
+           "\" ist ein Nachkomme von \"" + db.personText(ancestor) + "\".";
+  };
+  if (IsAncestor(db, other.Id, shown.Id)) return line(other.Id, shown.Id);
+  if (IsAncestor(db, shown.Id, other.Id)) return line(shown.Id, other.Id);
   return {};
 }
 

@@ -12,8 +12,8 @@
 class TAhnenDB;
 
 // Dropping other onto the marriages list of shown: not oneself, both sexes
-// known, and different.
-std::string PartnerRefusal(const TPerson& shown, const TPerson& other);
+// known, and different, and neither the other's ancestor.
+std::string PartnerRefusal(TAhnenDB& db, const TPerson& shown, const TPerson& other);
 
 // Inserts the marriage of the two (married, empty comment) and returns it
 // with its new id. The same two may be married more than once.

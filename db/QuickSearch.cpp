@@ -132,3 +132,17 @@ TQuickResult QuickSearch(TAhnenDB& db, int field, const std::string& text, int m
   else SearchPersons(db, field, text, out);
   return result;
 }
+
+TQuickResult LatestPersons(TAhnenDB& db, int maxHits, const std::function<bool(int id)>& offered) {
+  TQuickResult result;
+  TCollector out(result, maxHits);
+  TStatement st(db.Connection(), "SELECT " + PersonColumns() + " FROM " + TableName(TableId::Person) +
+                                     " ORDER BY \"Geaendert\" DESC, \"Id\" DESC");
+  while (st.Step()) {
+    TPerson p;
+    readPerson(st, p);
+    if (offered && !offered(p.Id)) continue;
+    if (!out.Add(p.Id, p.listText())) break;
+  }
+  return result;
+}

@@ -4,6 +4,7 @@
 // most 1000 hits with the limit on and never more than 30000.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,3 +58,8 @@ std::string QuickSearchSql(int field);
 TQuickResult QuickSearch(TAhnenDB& db, int field, const std::string& text, bool limit1000);
 // The same with any limit up to kMaxHits (the first screen of a list).
 TQuickResult QuickSearch(TAhnenDB& db, int field, const std::string& text, int maxHits);
+
+// The persons changed last (a new one counts as changed), newest first:
+// what a picker offers before anything is typed. Only those offered
+// accepts (all when it is empty), at most maxHits of them.
+TQuickResult LatestPersons(TAhnenDB& db, int maxHits, const std::function<bool(int id)>& offered = {});

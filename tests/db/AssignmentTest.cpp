@@ -6,6 +6,7 @@
 
 #include "core/Sex.h"
 #include "db/ParentAssignment.h"
+#include "db/ParentCouple.h"
 #include "db/PartnerAssignment.h"
 #include "tests/db/OpsTestSupport.h"
 
@@ -160,6 +161,49 @@ TEST_F(AssignmentTest, ReleasingAChildClearsTheParentsSide) {
   EXPECT_EQ(db().getPerson(k2)->Vater, 0);
   EXPECT_EQ(db().getPerson(k2)->Mutter, 0);
   EXPECT_FALSE(ReleaseChild(db(), *db().getPerson(kim), 999));
+}
+
+// Two parents of a child are offered as a couple only when nothing joins
+// them yet: a marriage either way round, a missing parent, a parent who
+// is gone or of unknown sex, or a child stored with the same person twice
+// leave nothing to offer.
+TEST_F(AssignmentTest, ParentsWithoutPartnershipAreOfferedAsACouple) {
+  const int hans = Person("Hans", "Muster", sexMale);
+  const int anna = Person("Anna", "Meier", sexFemale);
+  const int rita = Person("Rita", "Roth", sexFemale);
+  const int kim = Person("Kim", "Roth", sexUnknown);
+  const int eva = Person("Eva", "Fremd", sexFemale);
+  const int otto = Person("Otto", "Fremd", sexMale);
+  TEheRec married;
+  married.Mann = hans;
+  married.Frau = anna;
+  db().insertMarriage(married);
+  // Stored by an import the wrong way round: still a couple.
+  TEheRec reversed;
+  reversed.Mann = eva;
+  reversed.Frau = otto;
+  db().insertMarriage(reversed);
+
+  const int ofRita = Person("Lena", "Muster", sexFemale, hans, rita);
+  const auto couple = ParentsWithoutPartnership(db(), ofRita);
+  ASSERT_TRUE(couple.has_value());
+  EXPECT_EQ(couple->father, hans);
+  EXPECT_EQ(couple->mother, rita);
+  EXPECT_FALSE(ParentsWithoutPartnership(db(), Person("Karl", "Muster", sexMale, hans, anna)));
+  EXPECT_FALSE(ParentsWithoutPartnership(db(), Person("Erna", "Fremd", sexFemale, otto, eva)));
+  EXPECT_FALSE(ParentsWithoutPartnership(db(), Person("Paul", "Muster", sexMale, hans, 0)));
+  EXPECT_FALSE(ParentsWithoutPartnership(db(), Person("Pia", "Roth", sexFemale, 0, rita)));
+  EXPECT_FALSE(ParentsWithoutPartnership(db(), Person("Udo", "Roth", sexMale, kim, rita)));
+  EXPECT_FALSE(ParentsWithoutPartnership(db(), Person("Ute", "Roth", sexFemale, hans, 999)));
+  EXPECT_FALSE(ParentsWithoutPartnership(db(), 999));
+
+  const int id = MarryParents(db(), *couple);
+  const auto rec = db().getMarriage(id);
+  EXPECT_EQ(rec->Mann, hans);
+  EXPECT_EQ(rec->Frau, rita);
+  EXPECT_TRUE(rec->Verheiratet);
+  EXPECT_EQ(rec->Heirat, kNoDate);
+  EXPECT_FALSE(ParentsWithoutPartnership(db(), ofRita));
 }
 
 }  // namespace

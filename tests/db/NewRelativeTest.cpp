@@ -13,6 +13,7 @@
 
 #include "core/Errors.h"
 #include "core/Sex.h"
+#include "db/ParentCouple.h"
 #include "tests/core/CaseName.h"
 #include "tests/db/OpsTestSupport.h"
 
@@ -245,6 +246,23 @@ TEST_F(NewRelativeTest, ALinkUndoneElsewhereIsNotUndoneTwice) {
   EXPECT_TRUE(DiscardUnsavedNewRelative(db(), made));
   EXPECT_FALSE(db().personExists(made.id));
   EXPECT_EQ(db().getPerson(otto)->Vater, hans);
+}
+
+// A new mother made a couple with the father she joins goes again with
+// that marriage; another marriage of the father stays.
+TEST_F(NewRelativeTest, ANewParentMadeACoupleGoesWithItsMarriage) {
+  const int lena = Person("Lena", "Muster", sexFemale, hans);
+  const std::string before = Tables();
+  TNewRelative made = CreateNewRelative(db(), *Shown(lena), TRelativeKind::Mother);
+  const auto couple = ParentsWithoutPartnership(db(), lena);
+  ASSERT_TRUE(couple.has_value());
+  EXPECT_EQ(couple->father, hans);
+  EXPECT_EQ(couple->mother, made.id);
+  made.marriage = MarryParents(db(), *couple);
+  ASSERT_EQ(db().findMarriage(hans, made.id), made.marriage);
+  ASSERT_TRUE(DiscardUnsavedNewRelative(db(), made));
+  EXPECT_EQ(Tables(), before);
+  EXPECT_GT(db().findMarriage(hans, anna), 0);
 }
 
 TEST_F(NewRelativeTest, DiscardingAnnouncesTheLinkLetGoAndThePersonGone) {

@@ -7,6 +7,7 @@
 
 #include "core/Errors.h"
 #include "db/PrefixRange.h"
+#include "db/PersonRows.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace {
@@ -55,6 +56,36 @@ TEST_F(QuickSearchTest, SurnamePrefixWithUmlautListsByNameThenFirstName) {
   EXPECT_EQ(Texts(qfNachname, "Muess"), (Strings{"Paul Müßig (-)" + Tag(paul)}));
   EXPECT_EQ(Texts(qfNachname, "Mul"), (Strings{"Karl Muller (-)" + Tag(muller)}));
   EXPECT_TRUE(Texts(qfNachname, "Mx").empty());
+}
+
+// Before anything is typed a picker offers the persons changed last,
+// newest first (the same day by the higher id), only those it may offer,
+// and no more than asked for.
+TEST_F(QuickSearchTest, LatestPersonsComeNewestFirst) {
+  const int alt = Add("Alt", "Muster");
+  const int mitte = Add("Mitte", "Muster");
+  const int neu = Add("Neu", "Muster");
+  const int heute = Add("Heute", "Muster");
+  const auto dated = [&](int id, const char* date) {
+    db().Connection().Exec("UPDATE " + TableName(TableId::Person) + " SET \"Geaendert\" = '" + date +
+                           "' WHERE \"Id\" = " + std::to_string(id));
+  };
+  dated(alt, "1990.01.01");
+  dated(mitte, "2001.05.01");
+  dated(neu, "2020.02.03");
+  dated(heute, "2020.02.03");
+  const auto ids = [](const TQuickResult& r) {
+    std::vector<int> out;
+    for (const TQuickHit& h : r.hits) out.push_back(h.id);
+    return out;
+  };
+  EXPECT_EQ(ids(LatestPersons(db(), 10)), (std::vector<int>{heute, neu, mitte, alt}));
+  const TQuickResult two = LatestPersons(db(), 2);
+  EXPECT_EQ(ids(two), (std::vector<int>{heute, neu}));
+  EXPECT_TRUE(two.more);
+  EXPECT_EQ(two.hits[0].text, "Heute Muster (-)" + Tag(heute));
+  EXPECT_EQ(ids(LatestPersons(db(), 2, [&](int id) { return id != heute && id != mitte; })),
+            (std::vector<int>{neu, alt}));
 }
 
 TEST_F(QuickSearchTest, EachFieldMatchesAsItShould) {

@@ -20,8 +20,10 @@ namespace {
 //   3 Paul Keller (m)        7 Max Muster (m), son of Fritz
 //   4 Kurt Meier (m), son of Paul    8 Lina Roth (w), daughter of Erna
 //   9 Alex Roth (unknown), stored as father of Kim's brother 10
-enum { hans = 1, erna, paul, kurt, kim, fritz, max, lina, alex, bruder };
-const char* const kFirstNames[] = {"", "Hans", "Erna", "Paul", "Kurt", "Kim", "Fritz", "Max", "Lina", "Alex", "Tom"};
+//  11 Ida Muster (w), daughter of Fritz
+enum { hans = 1, erna, paul, kurt, kim, fritz, max, lina, alex, bruder, ida };
+const char* const kFirstNames[] = {"",      "Hans", "Erna", "Paul", "Kurt", "Kim",
+                                   "Fritz", "Max",  "Lina", "Alex", "Tom",  "Ida"};
 
 struct RefusalCase {
   const char* kind;  // "Partner", "Vater", "Mutter", "Kind"
@@ -42,6 +44,14 @@ const RefusalCase kRefusals[] = {
     {"Partner", kim, erna, "Das Geschlecht von (Ehe-)Partnern muss bekannt sein!"},
     {"Partner", hans, erna, ""},
     {"Partner", lina, max, ""},
+    // The line of descent both ways, over generations.
+    {"Partner", hans, ida,
+     "Vorfahren und Nachkommen können keine (Ehe-)Partner sein.\n\n\"Ida Muster (-) [11]\" ist ein Nachkomme von "
+     "\"Hans Muster (-) [1]\"."},
+    {"Partner", ida, hans,
+     "Vorfahren und Nachkommen können keine (Ehe-)Partner sein.\n\n\"Ida Muster (-) [11]\" ist ein Nachkomme von "
+     "\"Hans Muster (-) [1]\"."},
+    {"Partner", ida, paul, ""},
     {"Vater", hans, hans, "Eine Person kann nicht ihr eigener Elternteil sein."},
     {"Vater", hans, erna, "Der Vater muss männlichen Geschlechts sein!"},
     {"Vater", hans, kim, "Der Vater muss männlichen Geschlechts sein!"},
@@ -75,13 +85,14 @@ class RelationRefusalTest : public OpsTest, public ::testing::WithParamInterface
     ASSERT_EQ(Person("Lina", "Roth", sexFemale, 0, erna), lina);
     ASSERT_EQ(Person("Alex", "Roth", sexUnknown), alex);
     ASSERT_EQ(Person("Tom", "Roth", sexMale, alex), bruder);
+    ASSERT_EQ(Person("Ida", "Muster", sexFemale, fritz), ida);
   }
 
   std::string Refusal(const RefusalCase& c) {
     const auto shown = db().getPersonDetail(c.shown);
     const auto dropped = db().getPerson(c.dropped);
     const std::string kind = c.kind;
-    if (kind == "Partner") return PartnerRefusal(*shown, *dropped);
+    if (kind == "Partner") return PartnerRefusal(db(), *shown, *dropped);
     if (kind == "Vater") return ParentRefusal(db(), *dropped, *shown, true);
     if (kind == "Mutter") return ParentRefusal(db(), *dropped, *shown, false);
     return ChildRefusal(db(), *shown, *dropped);

@@ -41,6 +41,7 @@ TDruckEinstellungenDlg::TDruckEinstellungenDlg(QWidget* parent, TConfiguration& 
   QPushButton* use = Button(this, "VerwendenBtn", "&Verwenden");
   QPushButton* save = Button(this, "SpeichernBtn", "&Speichern");
   QPushButton* next = Button(this, "WeiterBtn", "&Weiter");
+  QPushButton* cancel = Button(this, "AbbrechenBtn", "&Abbrechen");
   use->setDefault(true);
   connect(use, &QPushButton::clicked, this, [this] {
     if (Guarded([this] { TakeOver(); })) accept();
@@ -54,11 +55,13 @@ TDruckEinstellungenDlg::TDruckEinstellungenDlg(QWidget* parent, TConfiguration& 
       accept();
   });
   connect(next, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cancel, &QPushButton::clicked, this, [this] { done(kPrintSettingsCancelled); });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(use);
   buttons->addWidget(save);
   buttons->addWidget(next);
+  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_, 1);
   layout->addLayout(buttons);
@@ -141,7 +144,13 @@ QWidget* TDruckEinstellungenDlg::Choice(int page, const char* name, const char* 
   return box;
 }
 
-bool ShowPrintSettings(QWidget* parent, TConfiguration& config, int page) {
+TPrintSettingsEnd AskPrintSettings(QWidget* parent, TConfiguration& config, int page) {
   TDruckEinstellungenDlg dialog(parent, config, page);
-  return ExecDialog(dialog) == QDialog::Accepted;
+  const int result = ExecDialog(dialog);
+  if (result == QDialog::Accepted) return TPrintSettingsEnd::Taken;
+  return result == kPrintSettingsCancelled ? TPrintSettingsEnd::Cancelled : TPrintSettingsEnd::Continued;
+}
+
+bool ShowPrintSettings(QWidget* parent, TConfiguration& config, int page) {
+  return AskPrintSettings(parent, config, page) == TPrintSettingsEnd::Taken;
 }

@@ -82,6 +82,15 @@ class TDruckEinstellungenDlg : public QDialog {
   QTabWidget* pages_ = nullptr;
 };
 
+// How the dialog was left: its settings taken ("&Verwenden", "&Speichern"),
+// left as they were ("&Weiter", the printout goes on), or "&Abbrechen"
+// (the printout it came before is not made either).
+enum class TPrintSettingsEnd { Taken, Continued, Cancelled };
+// The dialog's result code for "&Abbrechen".
+inline constexpr int kPrintSettingsCancelled = 2;
+
 // Shows the print settings dialog modally on the given page (TPrintPage,
-// -1 for "Baumlisten"); true when it closed with "&Verwenden" or "&Speichern".
+// -1 for "Baumlisten").
+TPrintSettingsEnd AskPrintSettings(QWidget* parent, TConfiguration& config, int page);
+// The same; true when the settings were taken.
 bool ShowPrintSettings(QWidget* parent, TConfiguration& config, int page);

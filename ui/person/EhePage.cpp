@@ -266,7 +266,7 @@ void TPersonStdView::EheDragDrop(int personId) {
     TPersonDetail& me = *Detail();
     std::unique_ptr<TPerson> other = AhnenDB->getPerson(personId);
     if (other->Id <= 0) return;
-    const std::string refusal = PartnerRefusal(me, *other);
+    const std::string refusal = PartnerRefusal(*AhnenDB, me, *other);
     if (!refusal.empty()) return ShowWarning(refusal);
     if (!Confirm("Soll \"" + other->listText() + "\" als (Ehe-)Partner von \"" + Caption() + "\" zugeordnet werden?"))
       return;

@@ -10,6 +10,7 @@
 #include "db/AhnenDB.h"
 #include "db/LinkEdit.h"
 #include "db/ParentAssignment.h"
+#include "db/ParentCouple.h"
 #include "db/Schema.h"
 #include "ui/base/ViewManager.h"
 #include "ui/person/KindZuElternView.h"
@@ -31,6 +32,15 @@ QWidget* Titled(QWidget* parent, const QString& title, QWidget* list) {
   return box;
 }
 
+// A person as a question names it: a new mother known only by her name by
+// marriage goes by that name rather than by a blank.
+std::string QuestionName(TPerson p) {
+  if (p.Nachname.empty()) p.Nachname = p.Famname;
+  std::string text = p.listText();
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
 }  // namespace
 
 QWidget* TPersonStdView::BuildElternKinderPage() {
@@ -46,7 +56,10 @@ QWidget* TPersonStdView::BuildElternKinderPage() {
   beziehungen = new TPersonDropList(page);
   beziehungen->setObjectName(QStringLiteral("beziehungen"));
   const int oneLine = vater->fontMetrics().lineSpacing() + 10;
-  for (TPersonDropList* l : {vater, mutter}) l->setFixedHeight(oneLine);
+  for (TPersonDropList* l : {vater, mutter}) {
+    l->setFixedHeight(oneLine);
+    l->SetOneLine();
+  }
   grid->addWidget(Titled(page, QStringLiteral("Vater"), vater), 0, 0);
   grid->addWidget(Titled(page, QStringLiteral("Mutter"), mutter), 0, 1);
   grid->addWidget(Titled(page, QStringLiteral("Kinder"), kinder), 1, 0, 1, 2);
@@ -163,7 +176,35 @@ void TPersonStdView::AssignParent(int personId, bool father) {
     if (father) me.refreshFather();
     else me.refreshMother();
     ReloadPage(ppElternKinder);
+    OfferParentsAsCouple(me.Id);
   });
+}
+
+int TPersonStdView::OfferParentsAsCouple(int childId) {
+  const std::optional<TParentCouple> couple = ParentsWithoutPartnership(*AhnenDB, childId);
+  if (!couple) return 0;
+  const std::unique_ptr<TPerson> father = AhnenDB->getPerson(couple->father);
+  const std::unique_ptr<TPerson> mother = AhnenDB->getPerson(couple->mother);
+  if (!Confirm("Sollen \"" + QuestionName(*father) + "\" und \"" + QuestionName(*mother) +
+               "\" als Paar eingetragen werden?"))
+    return 0;
+  const int marriage = MarryParents(*AhnenDB, *couple);
+  // This view passes its own changes by: one of the two may be its person.
+  const int me = GetPersonId();
+  if (me == father->Id || me == mother->Id) {
+    TPersonDetail& d = *Detail();
+    const std::unique_ptr<TEheRec> rec = AhnenDB->getMarriage(marriage);
+    CopyMarriageBack();
+    if (d.partnersLoaded())
+      d.partners().Insert(
+          std::make_unique<TPartner>(*rec, std::make_unique<TPerson>(me == father->Id ? *mother : *father)));
+    else d.partners();
+    shownMarriage_ = -1;
+    if (loaded_[ppEhe]) FillEheList(static_cast<int>(d.partners().Count()) - 1);
+    // The other parent shows beside each child here.
+    RefreshChildren();
+  }
+  return marriage;
 }
 
 void TPersonStdView::kinderDragDrop(int personId) {
@@ -191,6 +232,7 @@ void TPersonStdView::kinderDragDrop(int personId) {
     AssignChild(*AhnenDB, me, *child, chosen);
     me.reloadChildren();
     ReloadPage(ppElternKinder);
+    OfferParentsAsCouple(child->Id);
     for (int row = 0; row < kinder->count(); ++row)
       if (kinder->ItemValue(row) == child->Id) kinder->setCurrentRow(row);
   });

@@ -14,6 +14,7 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/ParentAssignment.h"
+#include "db/PartnerAssignment.h"
 #include "ui/base/ViewManager.h"
 #include "ui/person/KindZuElternView.h"
 #include "ui/person/MediaPlayerPanel.h"
@@ -126,10 +127,14 @@ void TPersonStdView::NewRelativeClick(TRelativeKind kind) {
       children = ChooseChildren(me, NewRelativeProposal(shown, kind),
                                 "Wählen Sie die Kinder für den neuen (Ehe-)Partner aus:");
 
-    const TNewRelative made = CreateNewRelative(*AhnenDB, shown, kind, otherParent, children, Chain());
+    TNewRelative made = CreateNewRelative(*AhnenDB, shown, kind, otherParent, children, Chain());
     switch (kind) {
       case TRelativeKind::Father:
-      case TRelativeKind::Mother: RefreshParents(); break;
+      case TRelativeKind::Mother:
+        RefreshParents();
+        // Declined, the new parent takes the marriage with it.
+        made.marriage = OfferParentsAsCouple(me.Id);
+        break;
       case TRelativeKind::Child: RefreshChildren(); break;
       case TRelativeKind::Partner: {
         CopyMarriageBack();
@@ -172,8 +177,16 @@ void TPersonStdView::ExistingRelativeClick(TRelativeKind kind) {
   const char* as = kind == TRelativeKind::Child     ? "als Kind"
                    : kind == TRelativeKind::Partner ? "als (Ehe-)Partner"
                                                     : "als Vater oder Mutter";
-  TPersonWaehlenDlg dlg(this, ToQ("Wählen Sie die Person, die " + std::string(as) + " von \"" + Caption() +
-                                  "\" zugeordnet werden soll:"));
+  // A partner is offered only where the editing rules allow one.
+  std::function<bool(int)> offered;
+  if (kind == TRelativeKind::Partner)
+    offered = [this](int id) {
+      const std::unique_ptr<TPerson> other = AhnenDB->getPerson(id);
+      return other->Id > 0 && PartnerRefusal(*AhnenDB, *Detail(), *other).empty();
+    };
+  TPersonWaehlenDlg dlg(
+      this, ToQ("Wählen Sie die Person, die " + std::string(as) + " von \"" + Caption() + "\" zugeordnet werden soll:"),
+      offered);
   if (ExecDialog(dlg) != QDialog::Accepted || dlg.SelectedId() <= 0) return;
   const int id = dlg.SelectedId();
   switch (kind) {

@@ -189,12 +189,11 @@ std::string TPersonStdView::DeleteQuestion() {
   count(AhnenDB->getChildren(anySide)->Count(), " Kind(er)");
   count(AhnenDB->getLinks(d)->Count(), " weitere Beziehungen");
   count(AhnenDB->getMediae(d)->Count(), " Mediae");
-  std::string q;
-  if (!items.empty()) {
-    q = "Die Person \"" + Caption() + "\" hat: ";
-    for (const std::string& item : items) q += "\n" + item;
-    q += " zugewiesen!\n\n";
-  }
+  // The person is named, in the list of what it has or in the question.
+  if (items.empty()) return "Soll die Person \"" + Caption() + "\" und alle ihre Beziehungen wirklich gelöscht werden?";
+  std::string q = "Die Person \"" + Caption() + "\" hat: ";
+  for (const std::string& item : items) q += "\n" + item;
+  q += " zugewiesen!\n\n";
   return q + "Soll die Person und alle ihre Beziehungen wirklich gelöscht werden?";
 }
 

@@ -96,6 +96,29 @@ int TPersonDropList::SelectedValue() const {
 void TPersonDropList::AddEntry(const QString& text, int value) {
   auto* it = new QListWidgetItem(text, this);
   it->setData(Qt::UserRole, value);
+  it->setToolTip(text);
+  if (oneLine_) FitEntries();
+}
+
+void TPersonDropList::SetOneLine() {
+  oneLine_ = true;
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextElideMode(Qt::ElideRight);
+  FitEntries();
+}
+
+void TPersonDropList::FitEntries() {
+  const int width = viewport()->width();
+  for (int row = 0; row < count(); ++row) {
+    QListWidgetItem* it = item(row);
+    it->setSizeHint(QSize(width, fontMetrics().height() + 2));
+  }
+}
+
+void TPersonDropList::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  if (oneLine_) FitEntries();
 }
 
 bool TPersonDropList::Offered(const QMimeData* data) const {

@@ -46,6 +46,9 @@ class TPersonDropList : public QListWidget {
   int ItemValue(int row) const;
   int SelectedValue() const;  // -1 when nothing is selected
   void AddEntry(const QString& text, int value);
+  // A list of one line (father, mother): an entry wider than the list is
+  // shortened with "…" instead of scrolling; the whole text is its tooltip.
+  void SetOneLine();
 
  signals:
   // A click into the list (so that the other lists let go of their selection).
@@ -57,9 +60,14 @@ class TPersonDropList : public QListWidget {
   void dropEvent(QDropEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   bool Offered(const QMimeData* data) const;
+  // Each entry as wide as the list, so that a longer text is elided.
+  void FitEntries();
+
+  bool oneLine_ = false;
 };
 
 // The drag handle: pressing and moving starts a drag of the person `personId()`.

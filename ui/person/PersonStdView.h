@@ -29,6 +29,7 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 class QToolButton;
 class TListCombo;
 class TMediaPlayerPanel;
@@ -164,6 +165,7 @@ class TPersonStdView : public TAhnenView {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -219,6 +221,9 @@ class TPersonStdView : public TAhnenView {
   void ReloadPage(int page);
   void EditLink(int index);
   void AssignParent(int personId, bool father);
+  // When the child's two parents are no couple, asks whether they should
+  // be one and marries them on "Ja"; the new marriage's id, else 0.
+  int OfferParentsAsCouple(int childId);
   void DeleteParent(bool father);
   void DeleteChildAt(int row);
   void DeleteLinkAt(int index);
@@ -311,6 +316,7 @@ class TPersonStdView : public TAhnenView {
   QListWidget* activeList_ = nullptr;  // the page-3 list last clicked into
   TDiverseCompList diverseRows_;
   std::vector<std::string> mediaFileBefore_;
+  QTimer* dragRaise_ = nullptr;  // a drag resting over the view brings it to the front
 
   // --- header ----------------------------------------------------------------
   TListCombo* Vorname = nullptr;

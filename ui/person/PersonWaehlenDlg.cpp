@@ -17,7 +17,15 @@
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 
-TPersonWaehlenDlg::TPersonWaehlenDlg(QWidget* parent, const QString& text) : QDialog(parent) {
+namespace {
+
+// How many of the persons changed last are listed before anything is typed.
+constexpr int kLatestShown = 100;
+
+}  // namespace
+
+TPersonWaehlenDlg::TPersonWaehlenDlg(QWidget* parent, const QString& text, std::function<bool(int id)> offered)
+    : QDialog(parent), offered_(std::move(offered)) {
   setObjectName(QStringLiteral("PersonWaehlenDlg"));
   setWindowTitle(QStringLiteral("Person auswählen"));
   SetHelpContext(this, kHelpPersonPick);
@@ -75,6 +83,7 @@ TPersonWaehlenDlg::TPersonWaehlenDlg(QWidget* parent, const QString& text) : QDi
   connect(AbbrechenBtn, &QPushButton::clicked, this, &QDialog::reject);
   PersonListBox->installEventFilter(this);
   Suchtext->setFocus();
+  Search();
 }
 
 bool TPersonWaehlenDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -92,11 +101,16 @@ void TPersonWaehlenDlg::Search() {
   PersonListBox->clear();
   ids_.clear();
   OkBtn->setEnabled(false);
-  if (!AhnenDB || Suchtext->text().trimmed().isEmpty()) return;
+  if (!AhnenDB) return;
+  const bool typed = !Suchtext->text().trimmed().isEmpty();
   TQuickResult result;
-  if (!Guarded([&] { result = QuickSearch(*AhnenDB, SuchAttr->currentIndex(), FromQ(Suchtext->text()), true); }))
+  if (!Guarded([&] {
+        result = typed ? QuickSearch(*AhnenDB, SuchAttr->currentIndex(), FromQ(Suchtext->text()), true)
+                       : LatestPersons(*AhnenDB, kLatestShown, offered_);
+      }))
     return;
   for (const TQuickHit& hit : result.hits) {
+    if (typed && offered_ && !offered_(hit.id)) continue;
     PersonListBox->addItem(ToQ(hit.text));
     ids_.push_back(hit.id);
   }

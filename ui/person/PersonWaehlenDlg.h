@@ -1,11 +1,13 @@
 // TPersonWaehlenDlg ("Person auswählen"): picks one existing person through
 // the quick search, for the person view's commands that take a relative
-// without dragging. Typing looks up the chosen field at once; "&Ok" (or a
-// double click, or Enter on a hit) accepts the selected hit, "&Abbrechen"
-// picks nobody.
+// without dragging. Before anything is typed it lists the persons changed
+// last; typing looks up the chosen field at once. Only persons the command
+// may take are listed. "&Ok" (or a double click, or Enter on a hit) accepts
+// the selected hit, "&Abbrechen" picks nobody.
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -17,8 +19,9 @@ class TPersonWaehlenDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // text: what the person is picked for, shown above the search field.
-  TPersonWaehlenDlg(QWidget* parent, const QString& text);
+  // text: what the person is picked for, shown above the search field;
+  // offered: whether a person (by id) may be listed, empty for everyone.
+  TPersonWaehlenDlg(QWidget* parent, const QString& text, std::function<bool(int id)> offered = {});
   // The id of the selected hit; 0 when none.
   int SelectedId() const;
 
@@ -34,5 +37,6 @@ class TPersonWaehlenDlg : public QDialog {
  private:
   void Search();
 
+  std::function<bool(int id)> offered_;
   std::vector<int> ids_;
 };

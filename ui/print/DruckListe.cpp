@@ -159,6 +159,9 @@ void TDruckListe::BuildPopupMenu() {
 
 void TDruckListe::AddPerson(int id) {
   if (!AhnenDB || id <= 0) return;
+  // Dragged in again, by several ways, a person is printed once.
+  const std::vector<int> listed = ListedIds();
+  if (std::find(listed.begin(), listed.end(), id) != listed.end()) return;
   const std::unique_ptr<TPersonDetail> person = AhnenDB->getPersonDetail(id);
   if (!person || person->Id <= 0) return;
   auto* item = new QListWidgetItem(ToQ(person->listText()));
@@ -168,8 +171,6 @@ void TDruckListe::AddPerson(int id) {
 
 void TDruckListe::TakeActivePerson(int id) {
   if (id <= 0) return;
-  const std::vector<int> listed = ListedIds();
-  if (std::find(listed.begin(), listed.end(), id) != listed.end()) return;
   AddPerson(id);
   UpdateButtons();
 }

@@ -1,7 +1,7 @@
 // TDruckListe: the base of every print window ("Druckliste"), a child
 // window of the main window. It lists the persons to print (dropped in from
-// any person list or view; the active view's person at start; the same
-// person may stand twice) and runs the list printer it was made with
+// any person list or view; the active view's person at start; a person
+// stands there once) and runs the list printer it was made with
 // (print/ListPrinters.h) into the printer, the preview, a text file or a
 // PDF. A job runs with the busy cursor, progress and "Stopp"; a failure is
 // shown once and leaves the window open with its list, and no half file.
@@ -41,7 +41,7 @@ class TDruckListe : public QWidget {
 
   // --- the list ---------------------------------------------------------------------------
   // Appends an entry for the person (its list caption); a person that does
-  // not exist is left out.
+  // not exist or is listed already is left out.
   void AddPerson(int id);
   // The window asked for again from a view of the person: the person joins
   // the list unless it is there already (0: no person).

@@ -32,13 +32,16 @@
 namespace {
 
 // When the user wants the print settings before every printout, they come
-// first, on the page the menu entry names (its "printPage").
+// first, on the page the menu entry names (its "printPage"); "&Abbrechen"
+// there drops the printout.
 template <class Window>
 std::function<void(IDesk&)> Open(const char* command) {
   return [command](IDesk& desk) {
     if (Config && Config->ShowDruckDialog) {
       const QAction* action = desk.Command(command);
-      ShowPrintSettings(desk.Window(), *Config, action ? action->property("printPage").toInt() : -1);
+      if (AskPrintSettings(desk.Window(), *Config, action ? action->property("printPage").toInt() : -1) ==
+          TPrintSettingsEnd::Cancelled)
+        return;
     }
     TViewManager* views = desk.Views();
     // The person of the view the command came from, before another window

@@ -14,7 +14,9 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -36,6 +38,7 @@
 #include "ui/person/PersonStdView.h"
 #include "ui/person/PersonWaehlenDlg.h"
 #include "ui/widgets/DialogRunner.h"
+#include "ui/widgets/PersonMime.h"
 #include "ui/widgets/RControls.h"
 
 using namespace uitest;
@@ -239,6 +242,77 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QCOMPARE(RelationLists(view), lists);
   }
 
+  // A child's second parent who is no partner of the first: the two are
+  // offered as a couple. "Ja" marries them without a date, and Hans's open
+  // view lists the marriage at once; declined, the new mother takes the
+  // marriage with her. "Nein" leaves them without one.
+  void newMotherOfAFathersChildIsOfferedAsHisWife_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Ja") << true;
+    QTest::newRow("Nein") << false;
+  }
+  void newMotherOfAFathersChildIsOfferedAsHisWife() {
+    QFETCH(bool, yes);
+    const QString before = Tables();
+    TPersonStdView* hansView = Show(hans);
+    ClickTab(hansView, ppEhe);
+    QListWidget* ehen = Child<QListWidget>(hansView, "ehen");
+    const QStringList marriages = Entries(ehen);
+    TPersonStdView* view = Show(lena);
+    ClickTab(view, ppElternKinder);
+    env_->prompter.answers = {yes ? PromptAnswer::Yes : PromptAnswer::No};
+    ClickOn(Child<QPushButton>(view, "NeueMutterBtn"));
+    TPersonStdView* made = Active();
+    QVERIFY(made && made != view);
+    const int id = made->GetPersonId();
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+    QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Confirmation);
+    QCOMPARE(env_->LastPrompt(), QStringLiteral("Sollen \"Hans Muster (-) [1]\" und \"Muster (-) [8]\" als Paar "
+                                                "eingetragen werden?"));
+    const int marriage = AhnenDB->findMarriage(hans, id);
+    QCOMPARE(marriage > 0, yes);
+    if (yes) {
+      const auto rec = AhnenDB->getMarriage(marriage);
+      QCOMPARE(QString::fromStdString(rec->Heirat), QString::fromStdString(kNoDate));
+      QVERIFY(rec->Verheiratet);
+      QCOMPARE(Entries(ehen).size(), marriages.size() + 1);
+    } else {
+      QCOMPARE(Entries(ehen), marriages);
+    }
+    // Her own view lists him as her partner from the start.
+    ClickTab(made, ppEhe);
+    QCOMPARE(Entries(Child<QListWidget>(made, "ehen")).size(), yes ? 1 : 0);
+
+    ClickOn(Child<QPushButton>(made, "CloseBtn"));
+    Settle();
+    QVERIFY(!AhnenDB->personExists(id));
+    QCOMPARE(Tables(), before);
+    QCOMPARE(Entries(ehen), marriages);
+  }
+
+  // Taken as a child by Rita, Hans's daughter has two parents who are no
+  // couple: "Ja" marries Rita to Hans, and Rita's own view shows him.
+  void childTakenByItsSecondParentOffersTheCouple() {
+    TPersonStdView* view = Show(rita);
+    ClickTab(view, ppElternKinder);
+    answers_.search = "Len";
+    answers_.field = "V";
+    env_->prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+    ClickOn(Child<QPushButton>(view, "KindWaehlenBtn"));
+    QCOMPARE(AhnenDB->getPerson(lena)->Mutter, int(rita));
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    QCOMPARE(env_->LastPrompt(),
+             QStringLiteral("Sollen \"Hans Muster (-) [1]\" und \"Rita Roth (-) [6]\" als Paar eingetragen werden?"));
+    QVERIFY(AhnenDB->findMarriage(hans, rita) > 0);
+    ClickTab(view, ppEhe);
+    const QStringList ehen = Entries(Child<QListWidget>(view, "ehen"));
+    QCOMPARE(ehen.size(), 1);
+    QVERIFY2(ehen.value(0).contains("Hans Muster"), qPrintable(ehen.join('|')));
+    // Saving her view keeps the marriage as it is.
+    ClickOn(Child<QPushButton>(view, "SaveBtn"));
+    QVERIFY(AhnenDB->findMarriage(hans, rita) > 0);
+  }
+
   // The lists' context menu offers the commands of its page; "Neues Kind..."
   // from the children's menu, "Nein" to the other parent.
   void newChildFromTheChildrensMenu() {
@@ -341,26 +415,34 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("warning");  // its beginning; empty when none
     QTest::addColumn<QString>("link");
+    // Lena's second parent, Rita, is no partner of her father: the two are
+    // offered as a couple, and "Ja" marries them.
+    QTest::addColumn<QString>("couple");  // the question after the assignment; empty when none
     QTest::newRow("Kind") << int(hans) << "KindWaehlenBtn" << int(ppElternKinder) << "Kel"
                           << ""
                           << ""
-                          << "Person:Id = 5 AND Vater = 1 AND Mutter = 2";
+                          << "Person:Id = 5 AND Vater = 1 AND Mutter = 2"
+                          << "";
     QTest::newRow("Vater") << int(hans) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Ott"
                            << "V"
                            << ""
-                           << "Person:Id = 1 AND Vater = 4";
+                           << "Person:Id = 1 AND Vater = 4"
+                           << "";
     QTest::newRow("Mutter") << int(lena) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Roth"
                             << ""
                             << ""
-                            << "Person:Id = 3 AND Mutter = 6";
+                            << "Person:Id = 3 AND Mutter = 6"
+                            << "Sollen \"Hans Muster (-) [1]\" und \"Rita Roth (-) [6]\" als Paar eingetragen werden?";
     QTest::newRow("Partner") << int(hans) << "PartnerWaehlenBtn" << int(ppEhe) << "Roth"
                              << ""
                              << ""
-                             << "Ehe:Mann = 1 AND Frau = 6";
+                             << "Ehe:Mann = 1 AND Frau = 6"
+                             << "";
     QTest::newRow("eigene Tochter als Mutter") << int(hans) << "ElternteilWaehlenBtn" << int(ppElternKinder) << "Len"
                                                << "V"
                                                << "Eine Person kann nicht ihr eigener Vorfahre sein."
-                                               << "Person:Id = 1 AND Mutter = 0";
+                                               << "Person:Id = 1 AND Mutter = 0"
+                                               << "";
   }
   void existingPersonsThroughTheQuickSearch() {
     QFETCH(int, person);
@@ -370,22 +452,147 @@ class NewRelativesWindowTest : public QObject, private TDeskFixture {
     QFETCH(QString, field);
     QFETCH(QString, warning);
     QFETCH(QString, link);
+    QFETCH(QString, couple);
     TPersonStdView* view = Show(person);
     ClickTab(view, page);
     answers_.search = typed;
     answers_.field = field;
-    env_->prompter.answers = {PromptAnswer::Yes};
+    env_->prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
     const int windows = OpenWindows(*desk_);
     ClickOn(Child<QPushButton>(view, button.toLatin1().constData()));
     QVERIFY(answers_.dialogs >= 1);
     if (warning.isEmpty()) {
-      QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
+      QCOMPARE(env_->prompter.asked.size(), std::size_t(couple.isEmpty() ? 1 : 2));
       QCOMPARE(env_->prompter.asked[0].kind, PromptKind::Confirmation);
+      if (!couple.isEmpty()) {
+        QCOMPARE(env_->LastPrompt(), couple);
+        QCOMPARE(env_->prompter.asked[1].kind, PromptKind::Confirmation);
+        QVERIFY(Linked("Ehe:Mann = 1 AND Frau = 6 AND Verheiratet = 1", 0));
+      }
     } else {
       QVERIFY2(env_->LastPrompt().startsWith(warning), qPrintable(env_->LastPrompt()));
     }
     QVERIFY2(Linked(link, 0), qPrintable(link));
     QCOMPARE(OpenWindows(*desk_), windows);
+  }
+
+  // "Vorhandene Person als Partner..." lists, before anything is typed, the
+  // persons changed last (all on one day here: the higher id first), and
+  // only those Hans may marry: not himself, not his daughter Lena, no man,
+  // nobody of unknown sex. Typed text finds only those as well.
+  void partnerPickerOffersOnlyWhomTheRulesAllow() {
+    TPersonStdView* view = Show(hans);
+    ClickTab(view, ppEhe);
+    QStringList first, typedMus, typedMei;
+    SetDialogRunner([&](QDialog& d) {
+      auto* pick = qobject_cast<TPersonWaehlenDlg*>(&d);
+      if (!pick) return int(QDialog::Rejected);
+      d.show();
+      if (!QTest::qWaitForWindowExposed(&d)) return int(QDialog::Rejected);
+      first = Entries(pick->PersonListBox);
+      ClickOn(pick->Suchtext);
+      TypeIntoFocus("Mus");
+      typedMus = Entries(pick->PersonListBox);
+      KeyIntoFocus(Qt::Key_A, Qt::ControlModifier);
+      TypeIntoFocus("Mei");
+      typedMei = Entries(pick->PersonListBox);
+      ClickOn(pick->AbbrechenBtn);
+      d.hide();
+      return d.result();
+    });
+    ClickOn(Child<QPushButton>(view, "PartnerWaehlenBtn"));
+    QCOMPARE(first, (QStringList{"Rita Roth (-) [6]", "Klara Keller (-) [5]", "Anna Meier (-) [2]"}));
+    QCOMPARE(typedMus, QStringList());
+    QCOMPARE(typedMei, QStringList{"Anna Meier (-) [2]"});
+    QVERIFY(env_->prompter.asked.empty());
+  }
+
+  // A drag of a person passing over a view on its way elsewhere leaves the
+  // view where it is; resting there brings the view to the front after a
+  // pause. Dropped there, the person is shown only after a "Ja".
+  void aDragRestingOnAViewRaisesItAndItsDropAsksFirst() {
+    TPersonStdView* hansView = Show(hans);
+    TPersonStdView* annaView = Show(anna);
+    for (TPersonStdView* v : {hansView, annaView}) qobject_cast<QMdiSubWindow*>(v->parentWidget())->showNormal();
+    QCOMPARE(Active(), annaView);
+    const std::unique_ptr<QMimeData> data = PersonMime({otto});
+    const QPoint at = hansView->rect().center();
+    const auto enter = [&] {
+      QDragEnterEvent e(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(hansView, &e);
+      QDragMoveEvent m(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(hansView, &m);
+    };
+    // Passing over: in and out again before the pause is over.
+    enter();
+    QTest::qWait(300);
+    QCOMPARE(Active(), annaView);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(hansView, &leave);
+    QTest::qWait(700);
+    QCOMPARE(Active(), annaView);
+    // Resting on it.
+    enter();
+    QTest::qWait(300);
+    QCOMPARE(Active(), annaView);
+    QTRY_COMPARE_WITH_TIMEOUT(Active(), hansView, 1500);
+
+    // Each drop ends a drag of its own, which came in first.
+    const auto drop = [&] {
+      enter();
+      QDropEvent e(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(hansView, &e);
+      Settle();
+    };
+    env_->prompter.answers = {PromptAnswer::No};
+    drop();
+    QCOMPARE(env_->LastPrompt(), QStringLiteral("Soll dieses Fenster \"Otto Muster (-) [4]\" statt \"Hans Muster "
+                                                "(-) [1]\" zeigen?"));
+    QCOMPARE(hansView->GetPersonId(), int(hans));
+    // "Nein" drops the person altogether: no view of Otto opens either.
+    QVERIFY(!desk_->Views()->FindPersonView(otto));
+    env_->prompter.answers = {PromptAnswer::Yes};
+    drop();
+    QCOMPARE(env_->prompter.asked.size(), std::size_t{2});
+    QCOMPARE(hansView->GetPersonId(), int(otto));
+  }
+
+  // A father's caption longer than his one-line field in a narrow view:
+  // no scroll bar hides half of it; the entry is shortened to the field
+  // and its tooltip holds the whole text.
+  void aLongParentCaptionFitsItsOneLineField() {
+    AhnenDB->Connection().Exec("UPDATE " + TableName(TableId::Person) +
+                               " SET \"Vorname\" = 'Hans Johann Georg Friedrich Wilhelm', \"Ort\" = "
+                               "'Winterthur am Rhein bei Schaffhausen' WHERE \"Id\" = 1");
+    TPersonStdView* view = Show(lena);
+    auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    sub->showNormal();
+    sub->resize(560, 620);
+    ClickTab(view, ppElternKinder);
+    Settle();
+    auto* vater = Child<QListWidget>(view, "vater");
+    QCOMPARE(vater->count(), 1);
+    const QString caption = QString::fromStdString(AhnenDB->getPerson(hans)->listText());
+    QCOMPARE(vater->item(0)->text(), caption);
+    QVERIFY2(vater->fontMetrics().horizontalAdvance(caption) > vater->viewport()->width(), "the caption is short");
+    QVERIFY(!vater->horizontalScrollBar()->isVisible());
+    QVERIFY(vater->visualItemRect(vater->item(0)).width() <= vater->viewport()->width());
+    QVERIFY(vater->visualItemRect(vater->item(0)).bottom() <= vater->viewport()->height());
+    QCOMPARE(vater->item(0)->toolTip(), caption);
+  }
+
+  // The delete question names the person also when it has no relations;
+  // "Nein" keeps it.
+  void theDeleteQuestionNamesThePerson() {
+    TPersonStdView* view = Show(otto);
+    QMenu* menu = OpenMenu(LabelOf(Child<QWidget>(view, "Beruf")), QPoint(5, 5));
+    QVERIFY(menu);
+    env_->prompter.answers = {PromptAnswer::No};
+    QVERIFY(Choose(menu, Child<QAction>(view, "LoeschenMenu")));
+    QCOMPARE(env_->LastPrompt(), QStringLiteral("Soll die Person \"Otto Muster (-) [4]\" und alle ihre Beziehungen "
+                                                "wirklich gelöscht werden?"));
+    QCOMPARE(env_->prompter.asked.back().kind, PromptKind::Warning);
+    QVERIFY(AhnenDB->personExists(otto));
   }
 
   // Undo by the context menu's "Rückgängig: Speichern": every row as it was,

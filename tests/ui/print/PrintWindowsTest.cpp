@@ -1,5 +1,5 @@
 // The print windows driven through their controls: the button rules, drops
-// (a person twice is listed and printed twice), "Aussch&liessen", the text
+// (a person dropped twice is listed and printed once), "Aussch&liessen", the text
 // file and the PDF through the file hook, the printer through the dialog
 // hook, the preview's pages, label and zoom box, a failing job, and the
 // windows together with a person view, the quick search and a deletion.
@@ -206,6 +206,32 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
   }
   void cleanup() { Cleanup(); }
 
+  // The print settings before a printout: "&Abbrechen" there drops the
+  // printout (no window opens), "&Weiter" goes on to it.
+  void cancelInThePrintSettingsDropsThePrintout() {
+    TDeskView w;
+    Start(w);
+    Config->ShowDruckDialog = true;
+    for (const char* button : {"AbbrechenBtn", "WeiterBtn"}) {
+      QString texts;
+      SetDialogRunner([&](QDialog& d) {
+        auto* b = d.findChild<QPushButton*>(QString::fromLatin1(button));
+        if (!b) return int(QDialog::Rejected);
+        texts = b->text();
+        d.show();
+        if (!QTest::qWaitForWindowExposed(&d)) return int(QDialog::Rejected);
+        ClickOn(b);
+        return d.result();
+      });
+      Action(&w, "DruckPersonenlisteItem")->trigger();
+      SetDialogRunner(uitest::UnexpectedDialog);
+      Settle();
+      const bool opened = w.findChild<TDruckEinfacheListe*>() != nullptr;
+      QCOMPARE(opened, QByteArray(button) == "WeiterBtn");
+      if (QByteArray(button) == "AbbrechenBtn") QCOMPARE(texts, QStringLiteral("&Abbrechen"));
+    }
+  }
+
   void buttonRulesDropsAndAusschliessen() {
     TDeskView w;
     Start(w);
@@ -226,15 +252,15 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QVERIFY(d->RButton1->isEnabled() && d->AbbrechenBtn->isEnabled());
     for (QAction* a : d->PopupMenu()->actions()) QVERIFY(!a->isEnabled());
 
-    // Dropped twice, listed twice; nothing marked yet.
+    // Dropped twice, listed once; nothing marked yet.
     DropIds(*d, {hans, eva});
-    DropIds(*d, {hans});
-    QCOMPARE(Entries(*d), (QStringList{Caption(hans), Caption(eva), Caption(hans)}));
+    DropIds(*d, {hans, eva, hans});
+    QCOMPARE(Entries(*d), (QStringList{Caption(hans), Caption(eva)}));
     for (QPushButton* b : {d->DruckenBtn, d->VorschauBtn, d->DateiBtn, d->PdfBtn}) QVERIFY(b->isEnabled());
     QVERIFY(!d->AusschliessenBtn->isEnabled());
     for (QAction* a : d->PopupMenu()->actions()) QVERIFY(!a->isEnabled());
 
-    Mark(*d, {0, 2});
+    Mark(*d, {0});
     QVERIFY(d->AusschliessenBtn->isEnabled());
     for (QAction* a : d->PopupMenu()->actions()) QVERIFY(a->isEnabled());
     QTest::mouseClick(d->AusschliessenBtn, Qt::LeftButton);
@@ -273,9 +299,10 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QVERIFY(asked[0].kind == FileRequestKind::Save);
     const QByteArray text = ReadAll(env_->Path("liste.txt"));
     QVERIFY(text.startsWith("Personenliste\r\n\r\n"));
-    // Code page 1252: "ü" is one byte; the person printed twice, numbered.
+    // Code page 1252: "ü" is one byte; the person dropped twice is printed
+    // once, numbered.
     QVERIFY2(text.contains("1) Hans M\xfcller"), text.constData());
-    QVERIFY(text.contains("2) Hans M\xfcller"));
+    QVERIFY(!text.contains("2) "));
 
     // Cancelled: nothing printed.
     answer = std::nullopt;
@@ -426,13 +453,14 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     q->PersonListBox->item(0)->setSelected(true);
     QVERIFY(d->AcceptsPersons(&bare, q->PersonListBox));
     d->DropPersons(&bare, q->PersonListBox);
-    QCOMPARE(Entries(*d), (QStringList{Caption(kind), Caption(kind), Caption(eva)}));
+    // Paul, dropped again from his view, stands there once.
+    QCOMPARE(Entries(*d), (QStringList{Caption(kind), Caption(eva)}));
     QVERIFY(!d->AcceptsPersons(&bare, nullptr));
 
     // The context menu opens views through the view manager: the person
     // data view of Paul exists already and comes to the front.
     const int viewsBefore = OpenWindows(w);
-    Mark(*d, {2});
+    Mark(*d, {1});
     for (QAction* a : d->PopupMenu()->actions())
       if (a->objectName() == "PersonendatenItem") a->trigger();
     QCOMPARE(OpenWindows(w), viewsBefore + 1);
@@ -445,7 +473,7 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     // Deleted elsewhere: its entries leave the list, and the job prints the rest.
     QVERIFY(AhnenDB->DeletePersonWithRelations(eva));
     QVERIFY(!AhnenDB->getPerson(eva) || AhnenDB->getPerson(eva)->Id <= 0);
-    QCOMPARE(Entries(*d), (QStringList{Caption(kind), Caption(kind)}));
+    QCOMPARE(Entries(*d), QStringList{Caption(kind)});
     SetFileChooser([&](const FileRequest&) { return std::optional<QString>(env_->Path("vorf.txt")); });
     QTest::mouseClick(d->DateiBtn, Qt::LeftButton);
     const QByteArray text = ReadAll(env_->Path("vorf.txt"));
