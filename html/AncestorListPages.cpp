@@ -70,7 +70,7 @@ class TRun {
         persons_(db),
         index_(Places(o), o.extension),
         photos_(dir_, s.fotosKopieren, s.thumbnails),
-        links_(s, true, kSheetPrefix, o.extension) {
+        links_(s, true, o.extension) {
     context_.entrySet = entrySet;
     context_.settings = &s_;
     context_.links = &links_;
@@ -210,8 +210,9 @@ void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
 }
 
 void TRun::WriteSheets(IRunProgress& progress) {
-  const THtmlSheetContext ctx{s_, links_, photos_, db_, StartPageFile(o_.extension),
-                              [this](int id) { return persons_.Get(id); }};
+  const THtmlSheetContext ctx{s_,          links_, photos_, db_, StartPageFile(o_.extension),
+                              [this](int id) { return persons_.Get(id); }, o_.extension};
+  TSheetFolders folders(dir_);
   for (int id : sheets_) {
     TPersonDetail& p = const_cast<TPersonDetail&>(*persons_.Get(id));
     if (relatives_) relatives_->FillChildren(p);
@@ -220,9 +221,11 @@ void TRun::WriteSheets(IRunProgress& progress) {
       for (const auto& m : p.mediae()) media.push_back(m.get());
     THtmlPage page;
     const bool withheld = living_.Hidden(id);
-    WritePageHead(page, SheetTitle(s_, p, withheld));
+    WriteSheetHead(page, s_, p, withheld);
     WritePersonSheet(page, p, media, ctx, {}, withheld);
-    Save(page, kSheetPrefix + std::to_string(id) + "." + o_.extension);
+    WritePageFoot(page, s_.footer);
+    writer_.Save(std::move(page), folders.Path(id, o_.extension));
+    ++pages_;
     if (pages_ % 64 == 0) progress.LetEventsRun();
   }
 }

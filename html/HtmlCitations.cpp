@@ -32,12 +32,13 @@ std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, const TPersonDetail& p, 
   return out;
 }
 
-std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field, int marriage) {
+std::string CitationMarks(const std::vector<THtmlCitation>& citations, const std::string& pagePath,
+                          TSourceField field, int marriage) {
   std::string marks;
   for (const THtmlCitation& c : citations) {
     if (c.field != field || c.marriage != marriage) continue;
     marks += marks.empty() ? "<sup class=\"zitat\">" : ",";
-    marks += "<a href=\"#" + Anchor(c.number) + "\">" + std::to_string(c.number) + "</a>";
+    marks += "<a href=\"" + UrlPath(pagePath) + "#" + Anchor(c.number) + "\">" + std::to_string(c.number) + "</a>";
   }
   return marks.empty() ? marks : marks + "</sup>";
 }

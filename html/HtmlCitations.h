@@ -33,8 +33,10 @@ struct THtmlCitation {
 std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, const TPersonDetail& p, const THtmlSettings& settings,
                                           const std::vector<const TEheRec*>& marriages = {});
 // The superscript numbers of the field's citations (of that marriage),
-// each a link to its line of the list; empty when it has none.
-std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field, int marriage = 0);
+// each a link to its line of the list on the page at pagePath (a path from
+// the output folder); empty when it has none.
+std::string CitationMarks(const std::vector<THtmlCitation>& citations, const std::string& pagePath,
+                          TSourceField field, int marriage = 0);
 // The numbered list: each line the field, the source's title linked to its
 // page, the page and what else the citation holds.
 std::string CitationList(const std::vector<THtmlCitation>& citations, const std::string& extension);

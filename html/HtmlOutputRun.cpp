@@ -12,6 +12,7 @@
 #include "html/HtmlEscape.h"
 #include "html/OutputDirectory.h"
 #include "html/PhotoCopier.h"
+#include "html/SheetFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -22,16 +23,29 @@ THtmlOutputRun* current = nullptr;
 // The list's second line while a run writes: no page is called so.
 constexpr const char* kRunningMark = "<Seiten werden geschrieben>";
 
-// Only a plain name in the folder, in its photo folder or in the photo
-// folder's thumbnails may stand in a list: a list edited by hand must never
-// make a run remove other files.
+// The folder of a sheet's path ("karteiblaetter/12/"), or empty for any
+// other path.
+std::string SheetFolderOf(const std::string& name) {
+  const std::string sheets = std::string(kSheetFolder) + "/";
+  if (name.compare(0, sheets.size(), sheets) != 0) return {};
+  std::size_t pos = sheets.size();
+  while (pos < name.size() && name[pos] >= '0' && name[pos] <= '9') ++pos;
+  if (pos == sheets.size() || pos >= name.size() || name[pos] != '/') return {};
+  return name.substr(0, pos + 1);
+}
+
+// Only a plain name in the folder, in its photo folder, in the photo
+// folder's thumbnails or in a numbered folder of the sheets may stand in a
+// list: a list edited by hand must never make a run remove other files.
 bool SafeListedName(const std::string& name) {
   if (name.empty() || name == kPageListName || name.find('\\') != std::string::npos) return false;
   std::string rest = name;
   const std::string photos = std::string(kPhotoFolder) + "/";
   const std::string thumbnails = photos + kThumbnailFolder + "/";
+  const std::string sheets = SheetFolderOf(name);
   if (rest.compare(0, thumbnails.size(), thumbnails) == 0) rest = rest.substr(thumbnails.size());
   else if (rest.compare(0, photos.size(), photos) == 0) rest = rest.substr(photos.size());
+  else if (!sheets.empty()) rest = rest.substr(sheets.size());
   if (rest.empty() || rest.find('/') != std::string::npos || rest == "." || rest == "..") return false;
   return true;
 }
@@ -55,6 +69,17 @@ TPageList ReadPageList(const std::string& dir) {
     else if (SafeListedName(name)) list.files.push_back(name);
   }
   return list;
+}
+
+// The numbered folders in the sheets' folder of dir, as "karteiblaetter/12/".
+std::vector<std::string> SheetFolders(const std::string& dir) {
+  std::vector<std::string> folders;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(dir) / kSheetFolder, ec)) {
+    const std::string name = std::string(kSheetFolder) + "/" + entry.path().filename().string() + "/";
+    if (fs::is_directory(entry.symlink_status(ec)) && SheetFolderOf(name) == name) folders.push_back(name);
+  }
+  return folders;
 }
 
 }  // namespace
@@ -132,6 +157,14 @@ bool THtmlOutputRun::Prepare(const std::function<bool(const std::string&)>& isOw
         const std::string name = folder + entry.path().filename().string();
         if (fs::is_regular_file(entry.symlink_status(ec)) && SafeListedName(name)) earlier_.insert(name);
       }
+    // The sheets' folders hold the sheets alone, but only those of the
+    // generator's own kind count.
+    for (const std::string& folder : SheetFolders(dir_))
+      for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(dir_ + folder), ec)) {
+        const std::string name = folder + entry.path().filename().string();
+        if (fs::is_regular_file(entry.symlink_status(ec)) && isOwnFile(name) && SafeListedName(name))
+          earlier_.insert(name);
+      }
   }
   WriteList(earlier_, true);
   prepared_ = true;
@@ -171,10 +204,13 @@ int THtmlOutputRun::Finish(bool complete) {
     if (fs::is_regular_file(fs::symlink_status(p, ec)) && fs::remove(p, ec)) ++removed;
   }
   if (complete) {
-    // A photo folder left empty goes too, the thumbnails' first.
+    // A photo or sheet folder left empty goes too, the inner ones first.
     std::error_code ec;
     const fs::path photos = fs::path(dir_) / kPhotoFolder;
-    for (const fs::path& folder : {photos / kThumbnailFolder, photos})
+    std::vector<fs::path> folders{photos / kThumbnailFolder, photos};
+    for (const std::string& folder : SheetFolders(dir_)) folders.push_back(fs::path(dir_) / folder);
+    folders.push_back(fs::path(dir_) / kSheetFolder);
+    for (const fs::path& folder : folders)
       if (fs::is_directory(fs::symlink_status(folder, ec)) && fs::is_empty(folder, ec)) fs::remove(folder, ec);
   }
   WriteList(listed, false);

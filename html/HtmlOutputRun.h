@@ -8,7 +8,8 @@
 // While a run writes, its list carries a mark: pages new to the folder are
 // made in place, without a temporary name, and a run killed meanwhile is
 // told by the mark; the next run then counts every page of its kind in the
-// folder (parts of split pages included) and every file of the photo folder
+// folder (parts of split pages and the sheets in their folders included)
+// and every file of the photo folder
 // as the earlier run's, rewriting or removing each. A complete run leaves
 // no empty photo folder.
 #pragma once

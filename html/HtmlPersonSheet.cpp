@@ -10,6 +10,7 @@
 #include "html/HtmlFrame.h"
 #include "html/PhotoCopier.h"
 #include "html/PictureLink.h"
+#include "html/SheetFiles.h"
 
 namespace {
 
@@ -128,6 +129,10 @@ std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p, bo
   return "Karteiblatt " + settings.titel + "<br>" + (withheld ? p.fullName() : p.nameDatesPlace());
 }
 
+void WriteSheetHead(THtmlPage& page, const THtmlSettings& settings, const TPersonDetail& p, bool withheld) {
+  WritePageHead(page, SheetTitle(settings, p, withheld), {}, kSheetBase);
+}
+
 namespace {
 
 // Three generations at a glance: the grandparents over the parents over the
@@ -185,6 +190,8 @@ std::string AncestorTable(const TPerson& p, const THtmlSheetContext::TRelativeEn
 void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const TMedia*>& media,
                       const THtmlSheetContext& ctx, const std::vector<THtmlCitation>& citations, bool withheld) {
   const THtmlSettings& s = ctx.settings;
+  // The citation marks lead down the page, past the base link.
+  const std::string self = SheetFile(p.Id, ctx.extension);
   page << "<h2 class=\"karteiblatttitle\">";
   page.Plain(p.fullName()) << "</h2>\n";
   // A person without dates (a living one shown by name) gets no line of a lone dash.
@@ -216,12 +223,12 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
     if (e.church && !churchEvents) continue;
     const char* cls = HtmlEventClass(e.event);
     EventValue(value, cls, p.*e.qualifier, p.*e.date, p.*e.place, p.*e.source,
-               CitationMarks(citations, SourceFieldOfColumn(e.sourceColumn)));
+               CitationMarks(citations, self, SourceFieldOfColumn(e.sourceColumn)));
     rows.Field(label.assign(e.name).append(":"), cls, value);
   }
   rows.Spacer();
   if (s.Has("Quellenangaben")) {
-    const std::string marks = CitationMarks(citations, TSourceField::Quelle);
+    const std::string marks = CitationMarks(citations, self, TSourceField::Quelle);
     if (marks.empty()) rows.FieldText("Quelle:", "quelle", p.Quelle);
     else rows.Field("Quelle:", "quelle", HtmlText(p.Quelle) + marks);
   }
@@ -267,8 +274,8 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
     for (const auto& partner : p.partners()) {
       row(++i);
       table += ctx.links.PartnerRef(*partner);
-      table += CitationMarks(citations, TSourceField::HeiratQuelle, partner->Id);
-      table += CitationMarks(citations, TSourceField::ScheidungQuelle, partner->Id);
+      table += CitationMarks(citations, self, TSourceField::HeiratQuelle, partner->Id);
+      table += CitationMarks(citations, self, TSourceField::ScheidungQuelle, partner->Id);
       table += "</td></tr>";
     }
     table += "</table>";

@@ -48,6 +48,9 @@ struct THtmlSheetContext {
 // The title of the person's sheet page ("Karteiblatt TITLE<br>caption");
 // a person whose data are withheld is named without dates.
 std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p, bool withheld = false);
+// The head of the sheet's page, with that title and the base link of a
+// sheet (SheetFiles.h).
+void WriteSheetHead(THtmlPage& page, const THtmlSettings& settings, const TPersonDetail& p, bool withheld);
 // The sheet between head and foot. With citations (HtmlCitations.h) the
 // facts carry their numbers and a "Quellen" list ends the sheet; without,
 // a source field shows its text. withheld: the sheet of a living person

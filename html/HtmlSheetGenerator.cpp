@@ -60,7 +60,7 @@ class TSheetRun {
         dir_(IncludeTrailingSeparator(dir)),
         progress_(progress),
         living_(db, o.living),
-        links_(s, o.compactForm, kSheetPrefix, o.extension),
+        links_(s, o.compactForm, o.extension),
         photos_(dir_, s.fotosKopieren, s.thumbnails),
         startPage_(StartPageFile(o.extension)) {
     links_.SetLiving(&living_);
@@ -178,7 +178,7 @@ class TSheetRun {
         const std::string span = p->lifeSpanText();
         if (!span.empty()) e.shown += " " + span;
       }
-      e.file = kSheetPrefix + std::to_string(p->Id) + "." + o_.extension;
+      e.file = SheetFile(p->Id, o_.extension);
     }
     pages_ += WriteSearchFiles(dir_, entries, s_.titel, s_.footer, o_.extension, startPage_);
   }
@@ -257,6 +257,7 @@ class TSheetRun {
     progress_.Status("Karteiblätter werden geschrieben");
     // One page's memory serves every sheet.
     THtmlPage page;
+    TSheetFolders folders(dir_);
     // A run over the whole database reads every partner and child at once.
     std::unique_ptr<TRelativesIndex> relatives;
     if (!o_.selectedOnly) relatives = std::make_unique<TRelativesIndex>(db_);
@@ -272,10 +273,10 @@ class TSheetRun {
       const auto it = media_.find(p.Id);
       page.Clear();
       const bool withheld = living_.Hidden(p.Id);
-      WritePageHead(page, SheetTitle(s_, p, withheld));
+      WriteSheetHead(page, s_, p, withheld);
       WritePersonSheet(page, p, it == media_.end() ? none : it->second, ctx, citations, withheld);
       WritePageFoot(page, s_.footer);
-      page.Save(dir_ + kSheetPrefix + std::to_string(p.Id) + "." + o_.extension);
+      page.Save(folders.Path(p.Id, o_.extension));
       ++pages_;
       if (++done % kStepsBetweenChecks == 0) {
         progress_.Progress(total + done, total * 2);

@@ -19,6 +19,7 @@
 #include "html/AncestorListPages.h"
 #include "html/EbdRule.h"
 #include "html/HtmlSettings.h"
+#include "html/SheetFiles.h"
 #include "tests/core/TestSupport.h"
 #include "tests/html/HtmlFamilyFixture.h"
 #include "tests/html/PageCheck.h"
@@ -40,14 +41,16 @@ class AncestorListPagesTest : public HtmlFamilyTest {
     return o;
   }
   std::string Page(const std::string& name) { return PageText(Out(), name); }
-  // Every file of the output folder by name, as it lies on the disk.
+  // Every file of the output folder and its folders by its path from the
+  // output folder, as it lies on the disk.
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(Out())) {
+    for (const auto& e : fs::recursive_directory_iterator(Out())) {
+      if (!e.is_regular_file()) continue;
       std::ifstream in(e.path(), std::ios::binary);
       std::ostringstream bytes;
       bytes << in.rdbuf();
-      files[e.path().filename().string()] = bytes.str();
+      files[fs::relative(e.path(), Out()).generic_string()] = bytes.str();
     }
     return files;
   }
@@ -213,12 +216,12 @@ TEST_F(AncestorListPagesTest, SheetsOfEveryPersonOnThePagesAndOnlyLinksToThem) {
   // Emil's ancestors and the partners of their lines get sheets; Peter and
   // Paul are on no page.
   for (int id : {emil, karl, clara, hans, maria, georg, anna, berta, dora})
-    EXPECT_TRUE(fs::exists(Out() + "karteiblatt" + std::to_string(id) + ".html")) << id;
-  for (int id : {peter, paul}) EXPECT_FALSE(fs::exists(Out() + "karteiblatt" + std::to_string(id) + ".html")) << id;
+    EXPECT_TRUE(fs::exists(Out() + SheetFile(id, "html"))) << id;
+  for (int id : {peter, paul}) EXPECT_FALSE(fs::exists(Out() + SheetFile(id, "html"))) << id;
   const std::string page = Page("vorfahren1.html");
-  EXPECT_NE(page.find("<a href=\"karteiblatt" + std::to_string(karl) + ".html\">&gt;Karteiblatt</a>"),
+  EXPECT_NE(page.find("<a href=\"" + SheetFile(karl, "html") + "\">&gt;Karteiblatt</a>"),
             std::string::npos);
-  EXPECT_NE(page.find("<a href=\"karteiblatt" + std::to_string(dora) + ".html\">oo III"), std::string::npos) << page;
+  EXPECT_NE(page.find("<a href=\"" + SheetFile(dora, "html") + "\">oo III"), std::string::npos) << page;
   EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
   EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
 }

@@ -21,6 +21,7 @@
 #include "html/FamilyBookPages.h"
 #include "html/HtmlOutputRun.h"
 #include "html/HtmlSheetGenerator.h"
+#include "html/SheetFiles.h"
 #include "tests/core/TestSupport.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Sheet(int id) { return "karteiblatt" + std::to_string(id) + ".html"; }
+std::string Sheet(int id) { return SheetFile(id, "html"); }
 
 class HtmlRerunTest : public HtmlTest {
  protected:
@@ -37,7 +38,7 @@ class HtmlRerunTest : public HtmlTest {
   std::vector<std::string> ListLines() const { return ReadTextLines(out + kPageListName); }
   std::vector<std::string> TemporaryFiles() const {
     std::vector<std::string> found;
-    for (const auto& e : fs::directory_iterator(out))
+    for (const auto& e : fs::recursive_directory_iterator(out))
       if (IsTemporaryFileName(e.path().filename().string())) found.push_back(e.path().filename().string());
     return found;
   }
@@ -132,6 +133,7 @@ TEST_F(HtmlRerunTest, AnotherGeneratorsPagesAreReplacedWhollyOnYes) {
   // The sheets, album and directories of the first run are gone.
   for (const std::string& gone : {Sheet(son), std::string("fotos.html"), std::string("vornamen.html")})
     EXPECT_FALSE(Exists(gone)) << gone;
+  EXPECT_FALSE(Exists(kSheetFolder)) << "the sheets' folders go with the sheets";
   EXPECT_EQ(ListLines().front(), "Ortsfamilienbuch");
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
   // The same generator again asks nothing.
@@ -140,13 +142,41 @@ TEST_F(HtmlRerunTest, AnotherGeneratorsPagesAreReplacedWhollyOnYes) {
   EXPECT_TRUE(prompter.asked.empty());
 }
 
+// A folder written when the sheets lay beside the other pages, by a whole
+// run and by a killed one: the next run leaves none of them, and every link
+// leads to a sheet in its folder.
+TEST_F(HtmlRerunTest, SheetsOfTheOlderLayoutGoWithTheNextRun) {
+  for (const bool killed : {false, true}) {
+    fs::remove_all(out);
+    fs::create_directories(out);
+    const std::string listed = "karteiblatt" + std::to_string(father) + ".html";
+    const std::string unlisted = "karteiblatt" + std::to_string(son) + ".html";
+    dir.Write("web1/" + listed, "<html>alt</html>");
+    dir.Write("web1/" + unlisted, "<html>alt</html>");
+    dir.Write("web1/meine.txt", "eigene Datei");
+    dir.Write("web1/" + std::string(kPageListName),
+              std::string("Karteiblätter\r\n") + (killed ? "<Seiten werden geschrieben>\r\n" : "") + listed +
+                  "\r\nindex.html\r\n");
+    RunSheets();
+    EXPECT_FALSE(Exists(listed)) << killed;
+    EXPECT_EQ(Exists(unlisted), !killed) << "an unlisted page of a whole run is not the run's to remove";
+    EXPECT_TRUE(Exists("meine.txt"));
+    EXPECT_TRUE(Exists(Sheet(father)));
+    EXPECT_TRUE(prompter.asked.empty()) << prompter.asked.front().text;
+    EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+    EXPECT_EQ(LinksLeavingFolder(out), std::vector<std::string>());
+    for (const std::string& page : Pages()) EXPECT_EQ(Page(page).find("\"" + listed), std::string::npos) << page;
+  }
+}
+
 TEST_F(HtmlRerunTest, ListedNamesOutsideTheFolderAreNeverRemoved) {
   fs::create_directories(out);
   dir.Write("fremd.txt", "bleibt");
   fs::create_directories(dir.File("web1/unter"));
   dir.Write("web1/unter/tief.html", "bleibt");
   dir.Write("web1/" + std::string(kPageListName),
-            "Karteiblätter\r\n../fremd.txt\r\n" + dir.File("fremd.txt") + "\r\nunter/tief.html\r\nunter\r\n..\r\n");
+            "Karteiblätter\r\n../fremd.txt\r\n" + dir.File("fremd.txt") +
+                "\r\nunter/tief.html\r\nunter\r\n..\r\nkarteiblaetter/1/../../../fremd.txt\r\n");
   RunSheets();
   EXPECT_EQ(dir.Read("fremd.txt"), "bleibt");
   EXPECT_EQ(dir.Read("web1/unter/tief.html"), "bleibt");
@@ -201,6 +231,7 @@ TEST_F(HtmlRerunTest, PagesNewToTheFolderAreMadeInPlaceAndTheListIsMarkedWhileTh
     if (Page(page).find("</html>") == std::string::npos) ++cut;
   EXPECT_EQ(cut, 1);
   // A page of the killed run for a person gone since, in no list.
+  fs::create_directories(fs::path(out + Sheet(9999)).parent_path());
   dir.Write("web1/" + Sheet(9999), "<html><body>halb");
   dir.Write("web1/meine.txt", "eigene Datei");
   RunSheets();
@@ -264,6 +295,8 @@ TEST_P(HtmlKilledRunTest, TheNextRunLeavesExactlyItsOwnFiles) {
   const std::vector<std::string> lines = ReadTextLines(first + kPageListName);
   listed.insert(lines.begin() + 1, lines.end());
   own.erase("meine.txt");
+  // The list names files; the folders holding them are not listed.
+  std::erase_if(own, [](const std::string& name) { return name.back() == '/'; });
   EXPECT_EQ(listed, own);
   EXPECT_EQ(BrokenLinks(first), std::vector<std::string>());
 }
