@@ -26,6 +26,8 @@
 #include "html/OutputDirectory.h"
 #include "html/PagedPage.h"
 #include "html/PhotoCopier.h"
+#include "html/SheetFiles.h"
+#include "html/TableParts.h"
 #include "html/StyleSheet.h"
 
 namespace {
@@ -250,7 +252,8 @@ class TSheetRun {
                                 [&byId](int id) -> const TPersonDetail* {
                                   return id > 0 && static_cast<std::size_t>(id) < byId.size() ? byId[id] : nullptr;
                                 },
-                                o_.extension};
+                                o_.extension,
+                                o_.pageBytes};
     const std::vector<const TMedia*> none;
     const int total = Persons();
     int done = 0;
@@ -258,6 +261,7 @@ class TSheetRun {
     // One page's memory serves every sheet.
     THtmlPage page;
     TSheetFolders folders(dir_);
+    TTableLayout layout;
     // A run over the whole database reads every partner and child at once.
     std::unique_ptr<TRelativesIndex> relatives;
     if (!o_.selectedOnly) relatives = std::make_unique<TRelativesIndex>(db_);
@@ -274,10 +278,9 @@ class TSheetRun {
       page.Clear();
       const bool withheld = living_.Hidden(p.Id);
       WriteSheetHead(page, s_, p, withheld);
-      WritePersonSheet(page, p, it == media_.end() ? none : it->second, ctx, citations, withheld);
+      WritePersonSheet(page, p, it == media_.end() ? none : it->second, ctx, citations, withheld, &layout);
       WritePageFoot(page, s_.footer);
-      page.Save(folders.Path(p.Id, o_.extension));
-      ++pages_;
+      pages_ += SaveTableParts(page, layout, dir_, folders.File(p.Id, o_.extension), o_.pageBytes);
       if (++done % kStepsBetweenChecks == 0) {
         progress_.Progress(total + done, total * 2);
         if (progress_.StopWanted()) return false;

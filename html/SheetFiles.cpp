@@ -56,15 +56,15 @@ bool IsSheetFile(const std::string& path, const std::string& extension) {
   if (folder < 0 || !Skip(path, pos, "/") || !Skip(path, pos, kSheetPrefix)) return false;
   const long id = ReadNumber(path, pos);
   if (id <= 0 || id / kSheetsPerFolder != folder) return false;
+  if (Skip(path, pos, "-") && ReadNumber(path, pos) < 2) return false;
   return Skip(path, pos, "." + extension) && pos == path.size();
 }
 
-std::string TSheetFolders::Path(int id, const std::string& extension) {
-  std::string path = dir_;
-  AppendSheetFile(path, id, extension);
+std::string TSheetFolders::File(int id, const std::string& extension) {
+  std::string file = SheetFile(id, extension);
   const auto folderNumber = static_cast<std::size_t>(FolderOf(id));
   if (folderNumber >= made_.size() || !made_[folderNumber]) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const std::filesystem::path folder = std::filesystem::path(dir_ + file).parent_path();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder, ec))
@@ -72,5 +72,5 @@ std::string TSheetFolders::Path(int id, const std::string& extension) {
     if (folderNumber >= made_.size()) made_.resize(folderNumber + 1);
     made_[folderNumber] = true;
   }
-  return path;
+  return file;
 }

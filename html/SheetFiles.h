@@ -18,7 +18,8 @@ inline constexpr const char* kSheetBase = "../../";
 std::string SheetFile(int id, const std::string& extension);
 // The same appended to out.
 void AppendSheetFile(std::string& out, int id, const std::string& extension);
-// True for a path from the output folder that SheetFile gives for some id.
+// True for a path from the output folder that SheetFile gives for some id,
+// or a further part of such a sheet ("karteiblaetter/0/karteiblatt5-2.html").
 bool IsSheetFile(const std::string& path, const std::string& extension);
 
 // Makes the folders of the sheets as a run writes them: each is made once.
@@ -26,9 +27,10 @@ class TSheetFolders {
  public:
   // dir: the output folder, ending in '/'.
   explicit TSheetFolders(std::string dir) : dir_(std::move(dir)) {}
-  // The full path of the sheet, its folder made; EInOutError "Verzeichnis
-  // DIR konnte nicht erstellt werden!" when it cannot be.
-  std::string Path(int id, const std::string& extension);
+  // The sheet's path from the output folder (SheetFile), its folder made;
+  // EInOutError "Verzeichnis DIR konnte nicht erstellt werden!" when it
+  // cannot be.
+  std::string File(int id, const std::string& extension);
 
  private:
   std::string dir_;
