@@ -1,11 +1,16 @@
 #include "html/HtmlOutputRun.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "core/Paths.h"
 #include "core/Prompter.h"
+#include "core/ReplacingFile.h"
 #include "core/TextCase.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
@@ -166,6 +171,8 @@ bool THtmlOutputRun::Prepare(const std::function<bool(const std::string&)>& isOw
           earlier_.insert(name);
       }
   }
+  // What a killed run left under temporary names of the pages it replaced.
+  RemoveStaleTemporaryFiles(dir_, std::vector<std::string>(earlier_.begin(), earlier_.end()));
   WriteList(earlier_, true);
   prepared_ = true;
   return true;
@@ -176,6 +183,11 @@ void THtmlOutputRun::WriteList(const std::set<std::string>& names, bool running)
   if (running) lines.push_back(kRunningMark);
   lines.insert(lines.end(), names.begin(), names.end());
   WriteTextLines(dir_ + kPageListName, lines);
+}
+
+void THtmlOutputRun::NoteStaged(const std::string& path) {
+  const std::lock_guard<std::mutex> lock(noting_);
+  staged_.push_back(path);
 }
 
 void THtmlOutputRun::Note(const std::string& path) {
@@ -190,6 +202,23 @@ int THtmlOutputRun::Finish(bool complete) {
   // A run that never started leaves the folder's list as it was.
   if (finished_ || !prepared_) return 0;
   finished_ = true;
+  // The new pages replace the earlier ones together, or not at all.
+  std::exception_ptr failure;
+  std::sort(staged_.begin(), staged_.end());
+  staged_.erase(std::unique(staged_.begin(), staged_.end()), staged_.end());
+  for (const std::string& path : staged_) {
+    if (complete && !failure) {
+      try {
+        TReplacingFile::PutInPlace(path, "Datei " + path + " konnte nicht geschrieben werden!");
+        continue;
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    }
+    ::unlink(TemporaryNameOf(path).c_str());
+  }
+  std::vector<std::string>().swap(staged_);
+  if (failure) complete = false;
   int removed = 0;
   std::set<std::string> listed = written_;
   for (const std::string& name : earlier_) {
@@ -215,6 +244,7 @@ int THtmlOutputRun::Finish(bool complete) {
   }
   WriteList(listed, false);
   if (current == this) current = outer_;
+  if (failure) std::rethrow_exception(failure);
   return removed;
 }
 
@@ -224,6 +254,21 @@ bool HtmlPagesInPlace() { return current && current->InProgress(); }
 
 void NoteHtmlFile(const std::string& path) {
   if (current) current->Note(path);
+}
+
+void CommitHtmlFile(TReplacingFile& file, const std::string& path) {
+  if (current && current->InProgress()) {
+    if (file.Stage()) current->NoteStaged(path);
+  } else {
+    file.Commit();
+  }
+  NoteHtmlFile(path);
+}
+
+void SaveHtmlFile(const std::string& path, std::string_view bytes) {
+  TReplacingFile file(path, "Datei " + path + " konnte nicht geschrieben werden!", false, HtmlPagesInPlace());
+  file.Write(bytes);
+  CommitHtmlFile(file, path);
 }
 
 std::string PageListGenerator(const std::string& dir) { return ReadPageList(IncludeTrailingSeparator(dir)).generator; }

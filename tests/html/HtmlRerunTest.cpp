@@ -8,11 +8,17 @@
 // removes every page the killed one may have left cut short.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "core/Configuration.h"
+#include "core/Errors.h"
 #include "core/FileFaults.h"
 #include "core/ReplacingFile.h"
 #include "core/RunProgress.h"
@@ -142,6 +148,76 @@ TEST_F(HtmlRerunTest, AnotherGeneratorsPagesAreReplacedWhollyOnYes) {
   EXPECT_TRUE(prompter.asked.empty());
 }
 
+// Every file of the folder and its folders with its bytes, the page list
+// left out.
+std::map<std::string, std::string> Site(const std::string& root) {
+  std::map<std::string, std::string> site;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    const std::string name = fs::relative(e.path(), root).generic_string();
+    if (e.is_regular_file() && name != kPageListName) site[name] = ReadFileBytes(e.path().string());
+  }
+  return site;
+}
+
+// A file-size limit as a full disk shows itself to a writer: the write
+// fails with EFBIG once a file would pass it.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit small = before_;
+    small.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~TFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*signal_)(int);
+};
+
+// A run that fails halfway (a full disk) into the folder of an earlier run
+// of other data leaves every file of that run as it was, the start page
+// included, and nothing under a temporary name; the next run that ends
+// replaces them all.
+TEST_F(HtmlRerunTest, ARunThatFailsLeavesTheEarlierSiteAsItWas) {
+  RunSheets();
+  const std::map<std::string, std::string> earlier = Site(out);
+  // Every page of the next run differs: the title is on each.
+  THtmlSettings changed = Settings();
+  changed.titel = "Andere Familie";
+  // Half of the earlier pages are smaller than the limit: the run fails
+  // after it wrote some of them anew.
+  std::vector<std::size_t> sizes;
+  for (const auto& [name, bytes] : earlier)
+    if (name.ends_with(".html")) sizes.push_back(bytes.size());
+  std::sort(sizes.begin(), sizes.end());
+  ASSERT_GT(sizes.size(), 4u);
+  bool failed = false;
+  {
+    const TFileSizeLimit limit(sizes[sizes.size() / 2]);
+    try {
+      THtmlSheetGenerator(*AhnenDB, changed, THtmlSheetOptions()).Run(out, prompter, UnwatchedRun());
+    } catch (const EInOutError& e) {
+      failed = true;
+      EXPECT_NE(std::string(e.what()).find("konnte nicht geschrieben werden!"), std::string::npos) << e.what();
+    }
+  }
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(Site(out), earlier);
+  RunSheets(THtmlSheetOptions(), changed);
+  const std::map<std::string, std::string> later = Site(out);
+  EXPECT_NE(later.at("index.html"), earlier.at("index.html"));
+  EXPECT_NE(later.at(Sheet(father)).find("Andere Familie"), std::string::npos);
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
 // A folder written when the sheets lay beside the other pages, by a whole
 // run and by a killed one: the next run leaves none of them, and every link
 // leads to a sheet in its folder.
@@ -251,13 +327,13 @@ TEST_F(HtmlRerunTest, ARunKilledWhileReplacingPagesKeepsEachEarlierPageWhole) {
   std::map<std::string, std::string> earlier;
   for (const std::string& page : Pages()) earlier[page] = Page(page);
   ASSERT_TRUE(SheetsKilledAtFile(6));
-  // Every page there was before is replaced through a temporary file: each
-  // is the earlier one or the new one, never cut short.
+  // Every page there was before is replaced through a temporary file put
+  // in place only when the run ends: each is still the earlier one.
   for (const auto& [page, text] : earlier) {
     ASSERT_TRUE(Exists(page)) << page;
-    EXPECT_NE(Page(page).find("</html>"), std::string::npos) << page;
+    EXPECT_EQ(Page(page), text) << page;
   }
-  EXPECT_LE(TemporaryFiles().size(), 1u);
+  EXPECT_FALSE(TemporaryFiles().empty()) << "the killed run's pages wait under temporary names";
   RunSheets();
   EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
   for (const auto& [page, text] : earlier) EXPECT_EQ(Page(page), text) << page;
