@@ -287,6 +287,19 @@ TEST_F(AncestorListPagesTest, ListsSplitIntoPartsKeepEveryLinkAndLeaveNoOldPart)
   EXPECT_TRUE(std::regex_search(births, std::regex("<a href=\"personenlisteNachGeburt-\\d+\\.html#(\\d{4})\">\\1</a>")))
       << births;
   EXPECT_NE(Page("personenlisteNachGeburt-2.html").find("rel=\"prev\""), std::string::npos);
+  // A proband's page goes on in parts too, a generation under its heading;
+  // the lists' references and the parents' links lead into the parts.
+  const std::string emilsPage = "vorfahren" + std::to_string(emil);
+  EXPECT_NE(std::find(names.begin(), names.end(), emilsPage + "-2.html"), names.end());
+  bool goesOn = false;
+  for (const std::string& name : names)
+    if (name.rfind(emilsPage + "-", 0) == 0) goesOn |= Page(name).find(". Generation (Fortsetzung)</td>") != std::string::npos;
+  EXPECT_TRUE(goesOn);
+  const std::regex intoPart("<a href=\"" + emilsPage + "-\\d+\\.html#\\d+\">");
+  bool referred = false;
+  for (const std::string& name : names)
+    if (name.rfind("personenlisteNachName", 0) == 0) referred |= std::regex_search(Page(name), intoPart);
+  EXPECT_TRUE(referred);
   EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
   EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
   // Whole again, the parts of the split run are gone.
