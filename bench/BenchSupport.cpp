@@ -78,14 +78,14 @@ double PeakRssMb() {
 }
 
 void ResetPeakRss() {
-  // "5" resets the high-water mark of the resident size.
-  std::ofstream("/proc/self/clear_refs") << "5";
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
 }
 
 double PeakRssSinceResetMb() {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-  return 0;
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return PeakRssMb();
 }

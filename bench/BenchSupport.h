@@ -41,7 +41,8 @@ void Line(const std::string& what, double value, const char* unit, const std::st
 
 // The peak resident size of the whole run (ru_maxrss) in MB.
 double PeakRssMb();
-// The peak resident size since the last ResetPeakRss (VmHWM in
-// /proc/self/status) in MB; 0 where the system does not say.
+// Starts a new peak resident size (Linux: /proc/self/clear_refs), so that
+// one step of a run is measured alone; PeakRssSinceResetMb then gives the
+// peak since (VmHWM), or the whole run's where the kernel cannot reset it.
 void ResetPeakRss();
 double PeakRssSinceResetMb();

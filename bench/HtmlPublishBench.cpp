@@ -3,9 +3,9 @@
 // 100,000): the GEDCOM import, then the person sheets with every list, the
 // local family book and the ancestor pages of every person as proband, each
 // as a ratio to the import; and the largest page file each wrote (a browser
-// must open every page). Run on demand; it prints figures and never fails
-// on them. The machine's load at the start is printed too, and the peak
-// memory at the end.
+// must open every page), and the peak memory each generator took. Run on
+// demand; it prints figures and never fails on them. The machine's load at
+// the start is printed too, and the peak memory of the whole run at the end.
 //   html_publish_bench [--persons N] [--keep DIR]
 #include <filesystem>
 #include <fstream>
@@ -42,7 +42,8 @@ struct TFolderSize {
 
 TFolderSize SizeOf(const std::string& dir) {
   TFolderSize s;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+  // The sheets lie in folders of their own.
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
     if (!e.is_regular_file() || e.path().extension() != ".html") continue;
     const double mb = static_cast<double>(e.file_size()) / 1e6;
     ++s.files;
@@ -65,14 +66,17 @@ struct TTimes {
 
 // On a shared machine the wall clock mostly measures waiting: the processor
 // time (user and system, all threads) is given beside it.
-void Report(const std::string& what, TTimes t, TTimes import, const std::string& dir, const char* target) {
+void Report(const std::string& what, TTimes t, TTimes import, const std::string& dir, const char* target,
+            const std::string& memoryTarget) {
+  const double peak = PeakRssSinceResetMb();
   const TFolderSize s = SizeOf(dir);
   Line(what + " (" + std::to_string(s.files) + " files, " + std::to_string(static_cast<int>(s.totalMb)) + " MB)",
        t.wall, "s", "-", 64);
   Line("  processor time", t.cpu, "s", "-", 64);
   Line("  the same / the import, wall clock", t.wall / import.wall, "x", target, 64);
   Line("  the same / the import, processor time", t.cpu / import.cpu, "x", target, 64);
-  Line("  largest page " + s.largest, s.largestMb, "MB", "<= 5 MB", 64);
+  Line("  largest page " + s.largest, s.largestMb, "MB", "< 1 MB", 64);
+  Line("  peak memory (VmHWM)", peak, "MB", memoryTarget, 64);
 }
 
 }  // namespace
@@ -97,27 +101,32 @@ int main(int argc, char* argv[]) {
     Line("  processor time", import.cpu, "s", "-", 64);
     auto since = [](Clock::time_point from, double cpuFrom) { return TTimes{Seconds(from), CpuSeconds() - cpuFrom}; };
     TScriptedPrompter yes;
+    // Each generator's peak alone: 500 MB at 100,000 persons, 1 GB at 1,000,000.
+    const std::string memory = run.size.persons > 100000 ? "<= 1000 MB" : "<= 500 MB";
 
     const std::string sheetDir = run.dir + "karteiblaetter/";
+    ResetPeakRss();
     started = Clock::now();
     cpu = CpuSeconds();
     THtmlSheetGenerator(*AhnenDB, ReadHtmlSettings(*Config), THtmlSheetOptions()).Run(sheetDir, yes, UnwatchedRun());
-    Report("person sheets with every list", since(started, cpu), import, sheetDir, "<= 1 x");
+    Report("person sheets with every list", since(started, cpu), import, sheetDir, "<= 1 x", memory);
 
     const std::string bookDir = run.dir + "ofb/";
+    ResetPeakRss();
     started = Clock::now();
     cpu = CpuSeconds();
     TFamilyBookPages(*AhnenDB, ReadHtmlSettings(*Config), TFamilyBookOptions()).Run(bookDir, yes, UnwatchedRun());
-    Report("family book with its index pages", since(started, cpu), import, bookDir, "<= 0.5 x");
+    Report("family book with its index pages", since(started, cpu), import, bookDir, "<= 0.5 x", memory);
 
     TAncestorListOptions ancestors;
     ancestors.selectedOnly = false;
     const std::string treeDir = run.dir + "vorfahren/";
+    ResetPeakRss();
     started = Clock::now();
     cpu = CpuSeconds();
     TAncestorListPages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), ancestors)
         .Run(treeDir, yes, UnwatchedRun());
-    Report("ancestor pages of every person as proband", since(started, cpu), import, treeDir, "<= 2 x");
+    Report("ancestor pages of every person as proband", since(started, cpu), import, treeDir, "<= 2 x", memory);
     // The ancestor pages hold the most: every person's entry and references.
     Line("peak memory of the whole run (ru_maxrss)", PeakRssMb(), "MB", "-", 64);
     std::cout << "load average at the end: " << Load() << "\n";

@@ -50,6 +50,7 @@ TReplacingFile::TReplacingFile(std::string path, std::string failureText, bool d
   struct stat st {};
   existed_ = ::lstat(path_.c_str(), &st) == 0;
   if (existed_ && S_ISLNK(st.st_mode)) {
+    linked_ = true;
     if (char* real = ::realpath(path_.c_str(), nullptr)) {
       path_ = real;
       std::free(real);
@@ -95,7 +96,7 @@ void TReplacingFile::Write(std::string_view bytes) {
   }
 }
 
-void TReplacingFile::Commit() {
+void TReplacingFile::Close() {
   if (int& n = FileFaults().killAtFile; n > 0 && --n == 0) {
     // What a kill in the middle of the last write leaves of a file made in place.
     if (inPlace_) {
@@ -106,6 +107,28 @@ void TReplacingFile::Commit() {
   }
   if (durable_ && ::fsync(fd_) != 0) Fail(errno);
   if (::close(std::exchange(fd_, -1)) != 0) Fail(errno);
+}
+
+bool TReplacingFile::Stage() {
+  if (inPlace_ || linked_ || durable_) {
+    Commit();
+    return false;
+  }
+  Close();
+  return true;
+}
+
+void TReplacingFile::PutInPlace(const std::string& path, const std::string& failureText) {
+  int err = FileFaults().renameError;
+  if (err == 0 && ::rename(TemporaryNameOf(path).c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(TemporaryNameOf(path).c_str());
+    throw EInOutError(failureText + " " + SystemReason(err) + " Die bisherige Datei bleibt unverändert.");
+  }
+}
+
+void TReplacingFile::Commit() {
+  Close();
   if (FileFaults().killBeforeRename) ::raise(SIGKILL);
   if (inPlace_) {
     if (durable_) SyncDirectoryOf(path_);

@@ -36,11 +36,20 @@ class TReplacingFile {
   void Write(std::string_view bytes);
   // Puts the new file in place; without it the temporary file goes again.
   void Commit();
+  // Closes the new file and leaves it under its temporary name for
+  // PutInPlace, so that many files replace their earlier ones together at
+  // the end of a run. False, committed as Commit does, where there is no
+  // temporary name to leave (a file made in place, one reached by a link).
+  bool Stage();
+  // Puts a file Stage left in place by its rename; EInOutError
+  // failureText + reason when that fails.
+  static void PutInPlace(const std::string& path, const std::string& failureText);
 
  private:
   [[noreturn]] void Fail(int err);
+  void Close();
 
   std::string path_, temp_, failureText_;
-  bool durable_, existed_ = false, inPlace_ = false;
+  bool durable_, existed_ = false, inPlace_ = false, linked_ = false;
   int fd_ = -1;
 };

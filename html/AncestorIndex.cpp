@@ -8,6 +8,7 @@
 #include "db/Person.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlSheetIndexes.h"
+#include "html/PagedPage.h"
 
 namespace {
 const std::string kKeyJoint = "$£";
@@ -17,6 +18,15 @@ void TAncestorIndex::StartProband(int proband) {
   const std::string n = std::to_string(proband);
   pageHref_ = "<a href=\"vorfahren" + n + "." + UrlPart(ext_) + "#";
   pageNumber_ = n + "-";
+  proband_ = proband;
+  part_ = 1;
+}
+
+void TAncestorIndex::SetPart(int part) {
+  if (part == part_) return;
+  part_ = part;
+  pageHref_ = "<a href=\"" +
+              UrlPath(PagePartFile("vorfahren" + std::to_string(proband_) + "." + ext_, part)) + "#";
 }
 
 void TAncestorIndex::AddPersonRef(int id, std::int64_t kekule) {

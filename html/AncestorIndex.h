@@ -26,6 +26,9 @@ class TAncestorIndex {
 
   // The references go onto a proband's page: AddPersonRef then names it.
   void StartProband(int proband);
+  // The references that follow lead to that part of the proband's page
+  // (from 1), one that is too large for one file.
+  void SetPart(int part);
   // A reference of id to entry kekule of the current proband's page.
   void AddPersonRef(int id, std::int64_t kekule);
   // The links of id's references in the order they were added,
@@ -61,5 +64,6 @@ class TAncestorIndex {
   TAncestorIdTable<TFiled> filed_;
   // The current proband's link up to the anchor, and its number with "-".
   std::string pageHref_, pageNumber_;
+  int proband_ = 0, part_ = 1;
   std::vector<TEntry> lists_[ListCount];
 };

@@ -24,6 +24,8 @@
 #include "html/HtmlPage.h"
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlPersonSheet.h"
+#include "html/SheetFiles.h"
+#include "html/TableParts.h"
 #include "html/HtmlSheetGenerator.h"
 #include "html/LinkList.h"
 #include "html/HtmlOutputRun.h"
@@ -70,7 +72,7 @@ class TRun {
         persons_(db),
         index_(Places(o), o.extension),
         photos_(dir_, s.fotosKopieren, s.thumbnails),
-        links_(s, true, kSheetPrefix, o.extension) {
+        links_(s, true, o.extension) {
     context_.entrySet = entrySet;
     context_.settings = &s_;
     context_.links = &links_;
@@ -150,6 +152,9 @@ class TRun {
   std::vector<int> sheets_;
   std::vector<std::string> probandRows_;
   std::string navigation_;
+  // The rows of the proband's page in hand, its memory kept for the next.
+  TTableLayout layout_;
+  std::vector<std::pair<std::size_t, std::int64_t>> kekules_;  // the entries' rows
   int n_ = 0;
   int pages_ = 0;
   // Last: its thread ends before the rest of the run goes.
@@ -180,38 +185,81 @@ void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
   page << "<table class=\"probandtitel\"><tr><td class=\"inverseNumber\">" << n << "</td><td><h1>" << HtmlText(title)
        << "</h1></td></tr></table>\n";
   page << Navigation();
+  // A proband of very many ancestors gets a page in parts, cut between the
+  // rows: the references know each row's part as soon as it ends.
+  TTableLayout& layout = layout_;
+  layout.rows.clear();
+  kekules_.clear();
+  layout.tableOpen = page.Text().size();
   page.Line("<table class=\"vorfahren\">");
+  layout.rowsStart = page.Text().size();
+  TTableRowParts parts(o_.pageBytes);
+  bool opensPart = false;  // the row just ended opens a part after the first
+  auto rowEnded = [&](std::size_t start) {
+    layout.rows.emplace_back().end = page.Text().size();
+    const int before = parts.Parts();
+    const int part = parts.Add(page.Text().size() - start);
+    opensPart = part != before;
+    return part;
+  };
 
   tree_.Build(byId_, *p, o_.maximumGenerations);
   TAncestorEntryWriter writer(context_, o_.ebd);
   index_.StartProband(n);
   int generation = 0;
+  std::string continued;
+  std::vector<int> partners;
   for (const TAncestorNode& node : tree_.Nodes()) {
     if (node.generation != generation) {
       generation = node.generation;
+      const std::size_t start = page.Text().size();
       page << "<tr class=\"generation\"><td colspan=\"2\">" << generation << ". Generation</td></tr>\n";
+      rowEnded(start);
+      continued = "<tr class=\"generation\"><td colspan=\"2\">" + std::to_string(generation) +
+                  ". Generation (Fortsetzung)</td></tr>\n";
     }
     const TPersonDetail& a = *node.person;
     const bool compact = o_.compactGenerations != 0 && o_.compactGenerations >= node.generation;
     index_.File(a, true, !living_.Hidden(a.Id), !(living_.Hidden(a.Id) && living_.NameAsLiving()));
     Sheet(a.Id);
     // A partner's references lead to the entry of the ancestor whose line it stands on.
+    partners.clear();
     context_.partnerSeen = [&](const TPersonDetail& partner) {
       index_.File(partner, false, !living_.Hidden(partner.Id), !(living_.Hidden(partner.Id) && living_.NameAsLiving()));
-      index_.AddPersonRef(partner.Id, node.kekule);
+      partners.push_back(partner.Id);
       Sheet(partner.Id);
     };
+    const std::size_t start = page.Text().size();
     writer.WriteEntry(page, node, compact);
+    const int part = rowEnded(start);
+    kekules_.push_back({layout.rows.size() - 1, node.kekule});
+    // Only a row that opens a part takes the generation's heading.
+    if (opensPart) {
+      layout.rows.back().continuedAt = start;
+      layout.rows.back().continued = continued;
+    }
+    index_.SetPart(part);
+    for (int id : partners) index_.AddPersonRef(id, node.kekule);
     index_.AddPersonRef(a.Id, node.kekule);
   }
+  layout.tableEnd = page.Text().size();
   page.Line("</table>");
   page << Navigation();
-  Save(page, file);
+  if (parts.Parts() > 1) {
+    for (const auto& [row, kekule] : kekules_) layout.rows[row].ids.push_back(std::to_string(kekule));
+    WritePageFoot(page, s_.footer);
+    // The parts are cut here; the pages before are saved behind.
+    pages_ += SaveTableParts(page, layout, dir_, file, o_.pageBytes);
+  } else {
+    Save(page, file);
+  }
 }
 
 void TRun::WriteSheets(IRunProgress& progress) {
-  const THtmlSheetContext ctx{s_, links_, photos_, db_, StartPageFile(o_.extension),
-                              [this](int id) { return persons_.Get(id); }};
+  const THtmlSheetContext ctx{
+      s_, links_, photos_, db_, StartPageFile(o_.extension), [this](int id) { return persons_.Get(id); },
+      o_.extension, o_.pageBytes};
+  TSheetFolders folders(dir_);
   for (int id : sheets_) {
     TPersonDetail& p = const_cast<TPersonDetail&>(*persons_.Get(id));
     if (relatives_) relatives_->FillChildren(p);
@@ -220,9 +268,18 @@ void TRun::WriteSheets(IRunProgress& progress) {
       for (const auto& m : p.mediae()) media.push_back(m.get());
     THtmlPage page;
     const bool withheld = living_.Hidden(id);
-    WritePageHead(page, SheetTitle(s_, p, withheld));
-    WritePersonSheet(page, p, media, ctx, {}, withheld);
-    Save(page, kSheetPrefix + std::to_string(id) + "." + o_.extension);
+    WriteSheetHead(page, s_, p, withheld);
+    TTableLayout layout;
+    WritePersonSheet(page, p, media, ctx, {}, withheld, &layout);
+    WritePageFoot(page, s_.footer);
+    const std::string file = folders.File(id, o_.extension);
+    // A sheet too large for one file is cut here; the rest are saved behind.
+    if (page.Text().size() > o_.pageBytes) {
+      pages_ += SaveTableParts(page, layout, dir_, file, o_.pageBytes);
+    } else {
+      writer_.Save(std::move(page), dir_ + file);
+      ++pages_;
+    }
     if (pages_ % 64 == 0) progress.LetEventsRun();
   }
 }

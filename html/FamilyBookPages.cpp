@@ -103,7 +103,7 @@ class TBookRun {
         living_(db, o.living),
         persons_(db),
         photos_(dir_, s.fotosKopieren, s.thumbnails),
-        links_(s, o.compactEntries, kSheetPrefix, o.extension) {
+        links_(s, o.compactEntries, o.extension) {
     // A book of the whole database reads every partner, child and medium at once.
     if (!o.selectedOnly) {
       relatives_ = std::make_unique<TRelativesIndex>(db);

@@ -7,11 +7,7 @@
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
 
-namespace {
-
-std::string Anchor(int number) { return "zitat" + std::to_string(number); }
-
-}  // namespace
+std::string CitationAnchor(int number) { return "zitat" + std::to_string(number); }
 
 std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, TPersonDetail& p, const THtmlSettings& settings,
                                           const std::vector<const TEheRec*>& marriages) {
@@ -35,21 +31,22 @@ std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, TPersonDetail& p, const 
   return out;
 }
 
-std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field, int owner) {
+std::string CitationMarks(const std::vector<THtmlCitation>& citations, const std::string& pagePath,
+                          TSourceField field, int owner) {
   std::string marks;
   for (const THtmlCitation& c : citations) {
     if (c.field != field || c.owner != owner) continue;
     marks += marks.empty() ? "<sup class=\"zitat\">" : ",";
-    marks += "<a href=\"#" + Anchor(c.number) + "\">" + std::to_string(c.number) + "</a>";
+    marks += "<a href=\"" + UrlPath(pagePath) + "#" + CitationAnchor(c.number) + "\">" + std::to_string(c.number) + "</a>";
   }
   return marks.empty() ? marks : marks + "</sup>";
 }
 
-std::string CitationList(const std::vector<THtmlCitation>& citations, const std::string& extension) {
-  if (citations.empty()) return {};
-  std::string t = "<table class=\"quellen\">";
+std::vector<std::string> CitationRows(const std::vector<THtmlCitation>& citations, const std::string& extension) {
+  std::vector<std::string> rows;
   for (const THtmlCitation& c : citations) {
-    t += "<tr id=\"" + Anchor(c.number) + "\"><td class=\"nummer\"><i><span class=\"feldname\">" +
+    std::string& t = rows.emplace_back();
+    t += "<tr id=\"" + CitationAnchor(c.number) + "\"><td class=\"nummer\"><i><span class=\"feldname\">" +
          std::to_string(c.number) + "</span></i></td><td>";
     t += HtmlSpan("feldname", HtmlText(std::string(c.label) + ": "));
     const std::string title = HtmlSpan("quelle", HtmlText(c.citation.title));
@@ -62,7 +59,7 @@ std::string CitationList(const std::vector<THtmlCitation>& citations, const std:
       AppendHtmlText(t, std::string_view(whole).substr(c.citation.title.size()));
     t += "</td></tr>";
   }
-  return t + "</table>";
+  return rows;
 }
 
 std::string SourcePageFile(int id, const std::string& extension) {

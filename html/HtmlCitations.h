@@ -34,11 +34,16 @@ struct THtmlCitation {
 std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, TPersonDetail& p, const THtmlSettings& settings,
                                           const std::vector<const TEheRec*>& marriages = {});
 // The superscript numbers of the field's citations (of that marriage or
-// entry), each a link to its line of the list; empty when it has none.
-std::string CitationMarks(const std::vector<THtmlCitation>& citations, TSourceField field, int owner = 0);
-// The numbered list: each line the field, the source's title linked to its
-// page, the page and what else the citation holds.
-std::string CitationList(const std::vector<THtmlCitation>& citations, const std::string& extension);
+// entry), each a link to its line of the list on the page at pagePath (a
+// path from the output folder); empty when it has none.
+std::string CitationMarks(const std::vector<THtmlCitation>& citations, const std::string& pagePath,
+                          TSourceField field, int owner = 0);
+// The id of a citation's row in the list: "zitat" + number.
+std::string CitationAnchor(int number);
+// The rows of the numbered list (a table of class "quellen"): each the
+// field, the source's title linked to its page, the page and what else the
+// citation holds; its id is the one the marks link to.
+std::vector<std::string> CitationRows(const std::vector<THtmlCitation>& citations, const std::string& extension);
 
 inline constexpr const char* kSourcePagePrefix = "quelle";
 // "quelle" + id + "." + extension.

@@ -26,10 +26,16 @@ std::string PlainTitle(std::string_view title) {
 
 }  // namespace
 
-void WritePageHead(THtmlPage& page, std::string_view title, std::string_view extraHeadMarkup) {
+void WritePageHead(THtmlPage& page, std::string_view title, std::string_view extraHeadMarkup,
+                   std::string_view base) {
   const std::string plain = PlainTitle(title);
-  page << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"" << CharsetName(CurrentHtmlCharset())
-       << "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+  page << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"" << CharsetName(CurrentHtmlCharset()) << "\">\n";
+  // Before every link, so that each starts from it.
+  if (!base.empty()) {
+    page << "<base href=\"";
+    page.Url(base) << "\">\n";
+  }
+  page << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
   page.Plain(plain) << "</title>\n<meta name=\"description\" content=\"";
   page.Attr(plain) << "\">\n<meta name=\"keywords\" content=\"Genealogie, ";
   page.Attr(plain) << "\">\n<meta name=\"generator\" content=\"Orvelin\">\n<link rel=\"stylesheet\" href=\""

@@ -23,8 +23,11 @@ inline constexpr const char* kStyleSheetName = "orvelin.css";
 
 // The head up to and including "<body>". titleMarkup may hold "<br>", which
 // becomes a blank in the title; any other text in it is plain and escaped.
-// extraHeadMarkup is written as it stands (empty for none).
-void WritePageHead(THtmlPage& page, std::string_view title, std::string_view extraHeadMarkup = {});
+// extraHeadMarkup is written as it stands (empty for none). base: the
+// folder the page's relative links start from (a path from the page), for a
+// page in a folder below the output folder; empty for the page's own.
+void WritePageHead(THtmlPage& page, std::string_view title, std::string_view extraHeadMarkup = {},
+                   std::string_view base = {});
 // The foot from the separator line to "</html>".
 void WritePageFoot(THtmlPage& page, const THtmlFooter& footer);
 // The menu of the current run (Startseite, Familiennamen, Orte, Daten,

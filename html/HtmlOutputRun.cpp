@@ -1,17 +1,23 @@
 #include "html/HtmlOutputRun.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "core/Paths.h"
 #include "core/Prompter.h"
+#include "core/ReplacingFile.h"
 #include "core/TextCase.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
 #include "html/HtmlEscape.h"
 #include "html/OutputDirectory.h"
 #include "html/PhotoCopier.h"
+#include "html/SheetFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -22,16 +28,29 @@ THtmlOutputRun* current = nullptr;
 // The list's second line while a run writes: no page is called so.
 constexpr const char* kRunningMark = "<Seiten werden geschrieben>";
 
-// Only a plain name in the folder, in its photo folder or in the photo
-// folder's thumbnails may stand in a list: a list edited by hand must never
-// make a run remove other files.
+// The folder of a sheet's path ("karteiblaetter/12/"), or empty for any
+// other path.
+std::string SheetFolderOf(const std::string& name) {
+  const std::string sheets = std::string(kSheetFolder) + "/";
+  if (name.compare(0, sheets.size(), sheets) != 0) return {};
+  std::size_t pos = sheets.size();
+  while (pos < name.size() && name[pos] >= '0' && name[pos] <= '9') ++pos;
+  if (pos == sheets.size() || pos >= name.size() || name[pos] != '/') return {};
+  return name.substr(0, pos + 1);
+}
+
+// Only a plain name in the folder, in its photo folder, in the photo
+// folder's thumbnails or in a numbered folder of the sheets may stand in a
+// list: a list edited by hand must never make a run remove other files.
 bool SafeListedName(const std::string& name) {
   if (name.empty() || name == kPageListName || name.find('\\') != std::string::npos) return false;
   std::string rest = name;
   const std::string photos = std::string(kPhotoFolder) + "/";
   const std::string thumbnails = photos + kThumbnailFolder + "/";
+  const std::string sheets = SheetFolderOf(name);
   if (rest.compare(0, thumbnails.size(), thumbnails) == 0) rest = rest.substr(thumbnails.size());
   else if (rest.compare(0, photos.size(), photos) == 0) rest = rest.substr(photos.size());
+  else if (!sheets.empty()) rest = rest.substr(sheets.size());
   if (rest.empty() || rest.find('/') != std::string::npos || rest == "." || rest == "..") return false;
   return true;
 }
@@ -55,6 +74,17 @@ TPageList ReadPageList(const std::string& dir) {
     else if (SafeListedName(name)) list.files.push_back(name);
   }
   return list;
+}
+
+// The numbered folders in the sheets' folder of dir, as "karteiblaetter/12/".
+std::vector<std::string> SheetFolders(const std::string& dir) {
+  std::vector<std::string> folders;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(dir) / kSheetFolder, ec)) {
+    const std::string name = std::string(kSheetFolder) + "/" + entry.path().filename().string() + "/";
+    if (fs::is_directory(entry.symlink_status(ec)) && SheetFolderOf(name) == name) folders.push_back(name);
+  }
+  return folders;
 }
 
 }  // namespace
@@ -132,7 +162,17 @@ bool THtmlOutputRun::Prepare(const std::function<bool(const std::string&)>& isOw
         const std::string name = folder + entry.path().filename().string();
         if (fs::is_regular_file(entry.symlink_status(ec)) && SafeListedName(name)) earlier_.insert(name);
       }
+    // The sheets' folders hold the sheets alone, but only those of the
+    // generator's own kind count.
+    for (const std::string& folder : SheetFolders(dir_))
+      for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(dir_ + folder), ec)) {
+        const std::string name = folder + entry.path().filename().string();
+        if (fs::is_regular_file(entry.symlink_status(ec)) && isOwnFile(name) && SafeListedName(name))
+          earlier_.insert(name);
+      }
   }
+  // What a killed run left under temporary names of the pages it replaced.
+  RemoveStaleTemporaryFiles(dir_, std::vector<std::string>(earlier_.begin(), earlier_.end()));
   WriteList(earlier_, true);
   prepared_ = true;
   return true;
@@ -143,6 +183,11 @@ void THtmlOutputRun::WriteList(const std::set<std::string>& names, bool running)
   if (running) lines.push_back(kRunningMark);
   lines.insert(lines.end(), names.begin(), names.end());
   WriteTextLines(dir_ + kPageListName, lines);
+}
+
+void THtmlOutputRun::NoteStaged(const std::string& path) {
+  const std::lock_guard<std::mutex> lock(noting_);
+  staged_.push_back(path);
 }
 
 void THtmlOutputRun::Note(const std::string& path) {
@@ -157,6 +202,23 @@ int THtmlOutputRun::Finish(bool complete) {
   // A run that never started leaves the folder's list as it was.
   if (finished_ || !prepared_) return 0;
   finished_ = true;
+  // The new pages replace the earlier ones together, or not at all.
+  std::exception_ptr failure;
+  std::sort(staged_.begin(), staged_.end());
+  staged_.erase(std::unique(staged_.begin(), staged_.end()), staged_.end());
+  for (const std::string& path : staged_) {
+    if (complete && !failure) {
+      try {
+        TReplacingFile::PutInPlace(path, "Datei " + path + " konnte nicht geschrieben werden!");
+        continue;
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    }
+    ::unlink(TemporaryNameOf(path).c_str());
+  }
+  std::vector<std::string>().swap(staged_);
+  if (failure) complete = false;
   int removed = 0;
   std::set<std::string> listed = written_;
   for (const std::string& name : earlier_) {
@@ -171,14 +233,18 @@ int THtmlOutputRun::Finish(bool complete) {
     if (fs::is_regular_file(fs::symlink_status(p, ec)) && fs::remove(p, ec)) ++removed;
   }
   if (complete) {
-    // A photo folder left empty goes too, the thumbnails' first.
+    // A photo or sheet folder left empty goes too, the inner ones first.
     std::error_code ec;
     const fs::path photos = fs::path(dir_) / kPhotoFolder;
-    for (const fs::path& folder : {photos / kThumbnailFolder, photos})
+    std::vector<fs::path> folders{photos / kThumbnailFolder, photos};
+    for (const std::string& folder : SheetFolders(dir_)) folders.push_back(fs::path(dir_) / folder);
+    folders.push_back(fs::path(dir_) / kSheetFolder);
+    for (const fs::path& folder : folders)
       if (fs::is_directory(fs::symlink_status(folder, ec)) && fs::is_empty(folder, ec)) fs::remove(folder, ec);
   }
   WriteList(listed, false);
   if (current == this) current = outer_;
+  if (failure) std::rethrow_exception(failure);
   return removed;
 }
 
@@ -188,6 +254,21 @@ bool HtmlPagesInPlace() { return current && current->InProgress(); }
 
 void NoteHtmlFile(const std::string& path) {
   if (current) current->Note(path);
+}
+
+void CommitHtmlFile(TReplacingFile& file, const std::string& path) {
+  if (current && current->InProgress()) {
+    if (file.Stage()) current->NoteStaged(path);
+  } else {
+    file.Commit();
+  }
+  NoteHtmlFile(path);
+}
+
+void SaveHtmlFile(const std::string& path, std::string_view bytes) {
+  TReplacingFile file(path, "Datei " + path + " konnte nicht geschrieben werden!", false, HtmlPagesInPlace());
+  file.Write(bytes);
+  CommitHtmlFile(file, path);
 }
 
 std::string PageListGenerator(const std::string& dir) { return ReadPageList(IncludeTrailingSeparator(dir)).generator; }

@@ -8,19 +8,27 @@
 // While a run writes, its list carries a mark: pages new to the folder are
 // made in place, without a temporary name, and a run killed meanwhile is
 // told by the mark; the next run then counts every page of its kind in the
-// folder (parts of split pages included) and every file of the photo folder
+// folder (parts of split pages and the sheets in their folders included)
+// and every file of the photo folder
 // as the earlier run's, rewriting or removing each. A complete run leaves
 // no empty photo folder.
+// A file that replaces one of the earlier run is left under its temporary
+// name until the run is complete, and only then put in place, all together:
+// a run that fails (a full disk) or is stopped leaves the earlier run's site
+// as it was, its start page included; the next run removes what a killed
+// one left under temporary names.
 #pragma once
 
 #include <functional>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 class IPrompter;
+class TReplacingFile;
 
 enum class THtmlCharset { Utf8, Windows1252 };
 
@@ -56,6 +64,9 @@ class THtmlOutputRun {
   // Records a file written into the folder (a full path or a name); pages
   // may be written on two threads at once.
   void Note(const std::string& path);
+  // Records a file left under its temporary name (TReplacingFile::Stage),
+  // put in place when the run finishes complete.
+  void NoteStaged(const std::string& path);
   // Ends the run: complete, the earlier run's files not written again are
   // removed and the list names this run's files; incomplete (stopped or
   // failed), nothing is removed and the list names both, so the next run
@@ -83,6 +94,7 @@ class THtmlOutputRun {
   std::string dir_, generator_;
   THtmlCharset charset_;
   std::set<std::string> earlier_, written_;
+  std::vector<std::string> staged_;  // full paths
   std::mutex noting_;
   TMenu menu_;
   std::string menuMarkup_;
@@ -97,5 +109,11 @@ THtmlCharset CurrentHtmlCharset();
 bool HtmlPagesInPlace();
 // Notes a written file to the current run, if there is one.
 void NoteHtmlFile(const std::string& path);
+// Ends a page's file written at path: while a run is in progress one that
+// replaces a file is left for the run's end, else it is put in place now;
+// noted to the run either way.
+void CommitHtmlFile(TReplacingFile& file, const std::string& path);
+// Writes a whole file of the run so.
+void SaveHtmlFile(const std::string& path, std::string_view bytes);
 // The generator named in a folder's list, or empty when it has none.
 std::string PageListGenerator(const std::string& dir);

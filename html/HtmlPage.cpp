@@ -111,10 +111,7 @@ void THtmlPage::Save(const std::string& path) const {
   // page whole when this one fails, without flushing every page to the
   // disk. A page new to the folder is made in place; the run's page list
   // tells a run killed while writing it.
-  TReplacingFile file(path, "Datei " + path + " konnte nicht geschrieben werden!", false, HtmlPagesInPlace());
-  file.Write(bytes);
-  file.Commit();
-  NoteHtmlFile(path);
+  SaveHtmlFile(path, bytes);
   // A huge page (a whole family book) gives its memory back.
   if (bytes.capacity() > (8u << 20)) std::string().swap(bytes);
 }

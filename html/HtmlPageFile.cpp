@@ -19,6 +19,5 @@ void THtmlPageFile::Append(THtmlPage& page) {
 
 void THtmlPageFile::Close() {
   const std::unique_ptr<TReplacingFile> file = std::move(file_);
-  file->Commit();
-  NoteHtmlFile(path_);
+  CommitHtmlFile(*file, path_);
 }

@@ -9,6 +9,7 @@
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
 #include "html/LivingPersons.h"
+#include "html/SheetFiles.h"
 
 namespace {
 constexpr int kSortOnly = 5;
@@ -46,11 +47,9 @@ void AppendSpanText(std::string& out, const char* cls, std::string_view text) {
 }
 }  // namespace
 
-THtmlPersonLinks::THtmlPersonLinks(const THtmlSettings& settings, bool compact, std::string prefix,
-                                   std::string extension)
+THtmlPersonLinks::THtmlPersonLinks(const THtmlSettings& settings, bool compact, std::string extension)
     : settings_(settings),
       compact_(compact),
-      prefix_(std::move(prefix)),
       extension_(std::move(extension)),
       withId_(settings.Has("Datenbank-Id")),
       withKarteiNr_(settings.Has("Kartei-Nr.")),
@@ -66,14 +65,13 @@ void THtmlPersonLinks::AddSheet(int id) {
 
 std::string THtmlPersonLinks::Target(int id) const {
   if (id <= 0 || !HasSheet(id)) return {};
-  return prefix_ + std::to_string(id) + "." + extension_;
+  return SheetFile(id, extension_);
 }
 
 void THtmlPersonLinks::AppendTarget(std::string& out, int id) const {
-  std::string target = prefix_;
-  AppendNumber(target, id);
-  target += '.';
-  target += extension_;
+  thread_local std::string target;
+  target.clear();
+  AppendSheetFile(target, id, extension_);
   AppendUrlPath(out, target);
 }
 

@@ -16,14 +16,14 @@ class TPartner;
 
 class THtmlPersonLinks {
  public:
-  // prefix and extension name the sheet files: prefix + id + "." + extension.
-  THtmlPersonLinks(const THtmlSettings& settings, bool compact, std::string prefix, std::string extension);
+  // extension: that of the sheet files (SheetFiles.h).
+  THtmlPersonLinks(const THtmlSettings& settings, bool compact, std::string extension);
 
   void AddSheet(int id);
   // Living persons are then shown with their name only; nullptr: all fully.
   void SetLiving(TLivingPersons* living) { living_ = living; }
   bool HasSheet(int id) const { return id > 0 && static_cast<std::size_t>(id) < sheets_.size() && sheets_[id]; }
-  // The file of the person's sheet, or empty when none is written.
+  // The sheet's path from the output folder, or empty when none is written.
   std::string Target(int id) const;
 
   // "EventText": the qualified date (unless sort-only or empty) and the place.
@@ -42,7 +42,7 @@ class THtmlPersonLinks {
  private:
   const THtmlSettings& settings_;
   bool compact_;
-  std::string prefix_, extension_;
+  std::string extension_;
   std::vector<bool> sheets_;  // by id: ids are dense, and lists ask for every person
   TLivingPersons* living_ = nullptr;
   // The settings asked for every entry, looked up once.

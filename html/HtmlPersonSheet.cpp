@@ -1,5 +1,7 @@
 #include "html/HtmlPersonSheet.h"
 
+#include <algorithm>
+
 #include "core/DateFormat.h"
 #include "core/Media.h"
 #include "core/Paths.h"
@@ -10,13 +12,15 @@
 #include "html/HtmlFrame.h"
 #include "html/PhotoCopier.h"
 #include "html/PictureLink.h"
+#include "html/SheetFiles.h"
 
 namespace {
 
 // Fills the sheet's table field by field: one or two label/value pairs a row.
 class TSheetRows {
  public:
-  TSheetRows(THtmlPage& page, bool twoColumns) : page_(page), perRow_(twoColumns ? 2 : 1) {}
+  TSheetRows(THtmlPage& page, bool twoColumns, TTableLayout* layout, std::size_t listRowBytes)
+      : page_(page), perRow_(twoColumns ? 2 : 1), layout_(layout), listRowBytes_(listRowBytes) {}
   int Columns() const { return perRow_ * 2; }
 
   // value is markup; an empty value leaves the field out.
@@ -37,17 +41,58 @@ class TSheetRows {
     EndRow();
     page_ << "<tr><td class=\"label\">";
     page_.PlainSpan("feldname", label) << "</td><td class=\"wert\" colspan=\"" << (Columns() - 1) << "\">" << markup
-                                       << "</td></tr>\n";
+                                      << "</td></tr>\n";
+    RowEnded();
+  }
+  // A list over the whole width: a table of the items, in rows of a
+  // bounded size when long, so that a sheet of very many can be cut.
+  // ids: those each item defines, or empty.
+  void WideList(std::string_view label, std::string_view tableOpen, const std::vector<std::string>& items,
+                const std::vector<std::string>& ids = {}) {
+    std::string chunk;
+    std::vector<std::string> chunkIds;
+    bool first = true;
+    auto flush = [&] {
+      chunk.insert(0, tableOpen);
+      chunk += "</table>";
+      if (first) {
+        Wide(label, chunk);
+      } else {
+        EndRow();
+        page_ << "<tr><td class=\"label\">";
+        const std::size_t labelAt = page_.Text().size();
+        page_ << "</td><td class=\"wert\" colspan=\"" << (Columns() - 1) << "\">" << chunk << "</td></tr>\n";
+        RowEnded();
+        if (layout_) {
+          std::string_view name = label;
+          if (!name.empty() && name.back() == ':') name.remove_suffix(1);
+          layout_->rows.back().continuedAt = labelAt;
+          layout_->rows.back().continued = HtmlSpan("feldname", HtmlText(std::string(name) + " (Fortsetzung):"));
+        }
+      }
+      if (layout_) layout_->rows.back().ids = std::move(chunkIds);
+      first = false;
+      chunk.clear();
+      chunkIds.clear();
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (!chunk.empty() && chunk.size() + items[i].size() > listRowBytes_) flush();
+      chunk += items[i];
+      if (i < ids.size()) chunkIds.push_back(ids[i]);
+    }
+    if (!chunk.empty()) flush();
   }
   void Spacer() {
     EndRow();
     SpacerRow(page_, Columns());
+    RowEnded();
   }
   void EndRow() {
     if (inRow_ == 0) return;
     for (; inRow_ < perRow_; ++inRow_) page_ << "<td></td><td></td>";
     page_ << "</tr>\n";
     inRow_ = 0;
+    RowEnded();
   }
 
  private:
@@ -57,8 +102,14 @@ class TSheetRows {
     page_.PlainSpan("feldname", label) << "</td><td class=\"wert\">";
   }
 
+  void RowEnded() {
+    if (layout_) layout_->rows.push_back({page_.Text().size()});
+  }
+
   THtmlPage& page_;
   int perRow_;
+  TTableLayout* layout_;
+  std::size_t listRowBytes_;  // a long list's row at most: a part holds several
   int inRow_ = 0;
   std::string scratch_;
 };
@@ -95,37 +146,35 @@ void EventValue(std::string& s, const char* cls, int qualifier, const std::strin
   }
 }
 
-void RelativesTable(THtmlPage& page, const std::vector<std::string>& rows) {
-  page << "<table class=\"verwandte\">";
-  for (const std::string& r : rows) page << r;
-  page << "</table>";
-}
-
-void MediaRows(THtmlPage& page, const std::vector<const TMedia*>& media, const THtmlSheetContext& ctx) {
-  std::string rows;
+// The rows of the media table, one per file shown.
+std::vector<std::string> MediaRows(const std::vector<const TMedia*>& media, const THtmlSheetContext& ctx) {
+  std::vector<std::string> rows;
   auto title = [](const TMedia& m) { return HtmlSpan("mediatitel", HtmlText(m.Title)); };
   if (ctx.settings.alleMedia)
     for (const TMedia* m : media) {
       if (IsImageFile(m->File)) continue;
       const std::string path = ctx.photos.Place(m->fullPath());
       const std::string name = HtmlSpan("filename", HtmlText(ExtractFileName(MediaFullPath(m->File))));
-      rows += "<tr><td>" + title(*m) + "</td><td>" +
-              (path.empty() ? name : "<a href=\"" + UrlPath(path) + "\">" + name + "</a>") + "</td></tr>\n";
+      rows.push_back("<tr><td>" + title(*m) + "</td><td>" +
+                     (path.empty() ? name : "<a href=\"" + UrlPath(path) + "\">" + name + "</a>") + "</td></tr>\n");
     }
   for (const TMedia* m : media) {
     if (!IsImageFile(m->File)) continue;
     const std::string cell =
         PictureLink(ctx.photos, *m, "style=\"height:" + std::to_string(ctx.settings.fotoHoehe) + "px\"");
-    rows += "<tr><td>" + title(*m) + "</td><td>" + cell + "</td></tr>\n";
+    rows.push_back("<tr><td>" + title(*m) + "</td><td>" + cell + "</td></tr>\n");
   }
-  if (rows.empty()) return;
-  page << "<table class=\"media\">\n" << rows << "</table>";
+  return rows;
 }
 
 }  // namespace
 
 std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p, bool withheld) {
   return "Karteiblatt " + settings.titel + "<br>" + (withheld ? p.fullName() : p.nameDatesPlace());
+}
+
+void WriteSheetHead(THtmlPage& page, const THtmlSettings& settings, const TPersonDetail& p, bool withheld) {
+  WritePageHead(page, SheetTitle(settings, p, withheld), {}, kSheetBase);
 }
 
 namespace {
@@ -184,8 +233,11 @@ std::string AncestorTable(const TPerson& p, const THtmlSheetContext::TRelativeEn
 }  // namespace
 
 void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const TMedia*>& media,
-                      const THtmlSheetContext& ctx, const std::vector<THtmlCitation>& citations, bool withheld) {
+                      const THtmlSheetContext& ctx, const std::vector<THtmlCitation>& citations, bool withheld,
+                      TTableLayout* layout) {
   const THtmlSettings& s = ctx.settings;
+  // The citation marks lead down the page, past the base link.
+  const std::string self = SheetFile(p.Id, ctx.extension);
   page << "<h2 class=\"karteiblatttitle\">";
   page.Plain(p.fullName()) << "</h2>\n";
   // A person without dates (a living one shown by name) gets no line of a lone dash.
@@ -197,8 +249,17 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
   }
   NavigationLinks(page, ctx.startPage);
   SeparatorLine(page);
+  if (layout) {
+    *layout = {};
+    layout->tableOpen = page.Text().size();
+    // The citation marks carry the sheet's path: the base link moves the rest.
+    layout->selfHref = UrlPath(self);
+  }
   page.Line("<table class=\"karteiblatt\">");
-  TSheetRows rows(page, s.zweispaltig);
+  if (layout) layout->rowsStart = page.Text().size();
+  // A long list's rows as a split page's pieces: an eighth of a part's budget.
+  const std::size_t budget = ctx.pageBytes - ctx.pageBytes / 8;
+  TSheetRows rows(page, s.zweispaltig, layout, std::max<std::size_t>(budget / 8, 1));
   rows.FieldText("Name:", "nachname", p.Nachname);
   rows.FieldText("Vorname:", "vorname", p.Vorname);
   if (s.Has("Name durch Heirat")) rows.FieldText("Name durch Heirat:", "famname", p.Famname);
@@ -217,12 +278,12 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
     if (e.church && !churchEvents) continue;
     const char* cls = HtmlEventClass(e.event);
     EventValue(value, cls, p.*e.qualifier, p.*e.date, p.*e.place, p.*e.source,
-               CitationMarks(citations, SourceFieldOfColumn(e.sourceColumn)));
+               CitationMarks(citations, self, SourceFieldOfColumn(e.sourceColumn)));
     rows.Field(label.assign(e.name).append(":"), cls, value);
   }
   rows.Spacer();
   if (s.Has("Quellenangaben")) {
-    const std::string marks = CitationMarks(citations, TSourceField::Quelle);
+    const std::string marks = CitationMarks(citations, self, TSourceField::Quelle);
     if (marks.empty()) rows.FieldText("Quelle:", "quelle", p.Quelle);
     else rows.Field("Quelle:", "quelle", HtmlText(p.Quelle) + marks);
   }
@@ -230,7 +291,7 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
   if (s.Has("Todesursache")) rows.FieldText("Todesursache:", "todesursache", p.Todesursache);
   if (s.Has("Diverse Einträge"))
     for (const auto& d : p.diverse()) {
-      const std::string marks = CitationMarks(citations, TSourceField::EntryQuelle, d->AutoInc);
+      const std::string marks = CitationMarks(citations, self, TSourceField::EntryQuelle, d->AutoInc);
       if (marks.empty()) rows.FieldText(d->Title + ":", "diverses", d->Text);
       else rows.Field(d->Title + ":", "diverses", HtmlText(d->Text) + marks);
     }
@@ -259,62 +320,60 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
   if (m) rows.Wide("Mutter:", m->ref);
   if (f || m) rows.Wide("Vorfahren:", AncestorTable(p, f, m, ctx));
   // The partners' and children's rows, each numbered, in a table of their own.
-  std::string table;
-  auto row = [&](int i) {
-    table += "<tr><td class=\"nummer\"><i><span class=\"feldname\">";
-    table += std::to_string(i);
-    table += "</span></i></td><td>";
+  std::vector<std::string> list;
+  auto row = [&](int i) -> std::string& {
+    std::string& r = list.emplace_back("<tr><td class=\"nummer\"><i><span class=\"feldname\">");
+    r += std::to_string(i);
+    r += "</span></i></td><td>";
+    return r;
   };
+  const char* relativesTable = "<table class=\"verwandte\">";
   if (s.Has("Ehen, Partnerschaften") && !p.partners().Empty()) {
     rows.Spacer();
-    table = "<table class=\"verwandte\">";
+    list.clear();
     int i = 0;
     for (const auto& partner : p.partners()) {
-      row(++i);
-      table += ctx.links.PartnerRef(*partner);
-      table += CitationMarks(citations, TSourceField::HeiratQuelle, partner->Id);
-      table += CitationMarks(citations, TSourceField::ScheidungQuelle, partner->Id);
-      table += "</td></tr>";
+      std::string& r = row(++i);
+      r += ctx.links.PartnerRef(*partner);
+      r += CitationMarks(citations, self, TSourceField::HeiratQuelle, partner->Id);
+      r += CitationMarks(citations, self, TSourceField::ScheidungQuelle, partner->Id);
+      r += "</td></tr>";
     }
-    table += "</table>";
-    rows.Wide("Ehen/Partner:", table);
+    rows.WideList("Ehen/Partner:", relativesTable, list);
   }
   if (s.Has("Kinder") && !p.children().Empty()) {
-    table = "<table class=\"verwandte\">";
+    list.clear();
     int i = 0;
     for (const auto& child : p.children()) {
-      row(++i);
-      table += ctx.links.PersonRef(*child, false);
-      table += "</td></tr>";
+      std::string& r = row(++i);
+      r += ctx.links.PersonRef(*child, false);
+      r += "</td></tr>";
     }
-    table += "</table>";
-    rows.Wide("Kinder:", table);
+    rows.WideList("Kinder:", relativesTable, list);
   }
   if (s.Has("Weitere Beziehungen") && !p.links().Empty()) {
-    std::vector<std::string> list;
+    list.clear();
     for (const auto& link : p.links()) {
       if (!link->Person || link->Person->Id == 0) continue;
       list.push_back("<tr><td class=\"nummer\">" + HtmlSpan("link", HtmlText(link->Text)) + ":&nbsp;</td><td>" +
                      ctx.links.PersonRef(*link->Person, true) + "</td></tr>");
     }
-    if (!list.empty()) {
-      THtmlPage cell;
-      RelativesTable(cell, list);
-      rows.Wide("Weitere Beziehungen:", cell.Text());
-    }
+    if (!list.empty()) rows.WideList("Weitere Beziehungen:", relativesTable, list);
   }
   if (s.fotosZeigen && !media.empty()) {
-    THtmlPage cell;
-    MediaRows(cell, media, ctx);
-    if (!cell.Text().empty()) {
+    list = MediaRows(media, ctx);
+    if (!list.empty()) {
       rows.Spacer();
-      rows.Wide("Multimedia:", cell.Text());
+      rows.WideList("Multimedia:", "<table class=\"media\">\n", list);
     }
   }
   if (!citations.empty()) {
     rows.Spacer();
-    rows.Wide("Quellen:", CitationList(citations, ctx.extension));
+    std::vector<std::string> ids;
+    for (const THtmlCitation& c : citations) ids.push_back(CitationAnchor(c.number));
+    rows.WideList("Quellen:", "<table class=\"quellen\">", CitationRows(citations, ctx.extension), ids);
   }
+  if (layout) layout->tableEnd = page.Text().size();
   page.Line("</table>");
   if (withheld) {
     page << "<p class=\"zurueckgehalten\">";

@@ -14,6 +14,8 @@
 #include "html/HtmlPage.h"
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlSettings.h"
+#include "html/PagedPage.h"
+#include "html/TableParts.h"
 #include "html/PictureLink.h"
 
 class TAhnenDB;
@@ -33,6 +35,9 @@ struct THtmlSheetContext {
   std::function<const TPersonDetail*(int id)> person = {};
   // The extension of the source pages the citations link to.
   std::string extension = "html";
+  // The bytes a sheet's file holds at most: a long list comes in rows of
+  // an eighth of a part's budget (TableParts.h).
+  std::size_t pageBytes = kPagePartBytes;
 
   // A parent's or grandparent's entry, made once per run: siblings and
   // cousins name the same ones. By id; filled as the sheets ask.
@@ -48,11 +53,18 @@ struct THtmlSheetContext {
 // The title of the person's sheet page ("Karteiblatt TITLE<br>caption");
 // a person whose data are withheld is named without dates.
 std::string SheetTitle(const THtmlSettings& settings, const TPersonDetail& p, bool withheld = false);
+// The head of the sheet's page, with that title and the base link of a
+// sheet (SheetFiles.h).
+void WriteSheetHead(THtmlPage& page, const THtmlSettings& settings, const TPersonDetail& p, bool withheld);
 // The sheet between head and foot. With citations (HtmlCitations.h) the
 // facts carry their numbers and a "Quellen" list ends the sheet; without,
 // a source field shows its text. withheld: the sheet of a living person
 // cut to its name says so (kWithheldNote).
+// layout: where the rows of its table went, or nullptr. A long list
+// (children, citations) comes as several rows, the first with its label,
+// the others with one filled in ("Kinder (Fortsetzung):") where such a row
+// opens a part.
 void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const TMedia*>& media,
                       const THtmlSheetContext& ctx, const std::vector<THtmlCitation>& citations = {},
-                      bool withheld = false);
+                      bool withheld = false, TTableLayout* layout = nullptr);
 inline constexpr const char* kWithheldNote = "Angaben zu lebenden Personen werden nicht veröffentlicht.";

@@ -153,8 +153,7 @@ int WriteSearchFiles(const std::string& dir, const std::vector<THtmlSearchEntry>
     }
   }
   auto write = [&](const std::string& name, const std::string& text) {
-    WriteFileBytesAtomic(dir + name, text);
-    NoteHtmlFile(dir + name);
+    SaveHtmlFile(dir + name, text);
   };
   for (const auto& [initial, text] : rows)
     write(ScriptFile(initial), "OrvelinSuche.teil(" + ScriptString(initial) + ",[\n" + text + "\n]);\n");

@@ -26,6 +26,8 @@
 #include "html/OutputDirectory.h"
 #include "html/PagedPage.h"
 #include "html/PhotoCopier.h"
+#include "html/SheetFiles.h"
+#include "html/TableParts.h"
 #include "html/StyleSheet.h"
 
 namespace {
@@ -60,7 +62,7 @@ class TSheetRun {
         dir_(IncludeTrailingSeparator(dir)),
         progress_(progress),
         living_(db, o.living),
-        links_(s, o.compactForm, kSheetPrefix, o.extension),
+        links_(s, o.compactForm, o.extension),
         photos_(dir_, s.fotosKopieren, s.thumbnails),
         startPage_(StartPageFile(o.extension)) {
     links_.SetLiving(&living_);
@@ -179,7 +181,7 @@ class TSheetRun {
         const std::string span = p->lifeSpanText();
         if (!span.empty()) e.shown += " " + span;
       }
-      e.file = kSheetPrefix + std::to_string(p->Id) + "." + o_.extension;
+      e.file = SheetFile(p->Id, o_.extension);
     }
     pages_ += WriteSearchFiles(dir_, entries, s_.titel, s_.footer, o_.extension, startPage_);
   }
@@ -251,13 +253,16 @@ class TSheetRun {
                                 [&byId](int id) -> const TPersonDetail* {
                                   return id > 0 && static_cast<std::size_t>(id) < byId.size() ? byId[id] : nullptr;
                                 },
-                                o_.extension};
+                                o_.extension,
+                                o_.pageBytes};
     const std::vector<const TMedia*> none;
     const int total = Persons();
     int done = 0;
     progress_.Status("Karteiblätter werden geschrieben");
     // One page's memory serves every sheet.
     THtmlPage page;
+    TSheetFolders folders(dir_);
+    TTableLayout layout;
     // A run over the whole database reads every partner and child at once.
     std::unique_ptr<TRelativesIndex> relatives;
     if (!o_.selectedOnly) relatives = std::make_unique<TRelativesIndex>(db_);
@@ -273,11 +278,10 @@ class TSheetRun {
       const auto it = media_.find(p.Id);
       page.Clear();
       const bool withheld = living_.Hidden(p.Id);
-      WritePageHead(page, SheetTitle(s_, p, withheld));
-      WritePersonSheet(page, p, it == media_.end() ? none : it->second, ctx, citations, withheld);
+      WriteSheetHead(page, s_, p, withheld);
+      WritePersonSheet(page, p, it == media_.end() ? none : it->second, ctx, citations, withheld, &layout);
       WritePageFoot(page, s_.footer);
-      page.Save(dir_ + kSheetPrefix + std::to_string(p.Id) + "." + o_.extension);
-      ++pages_;
+      pages_ += SaveTableParts(page, layout, dir_, folders.File(p.Id, o_.extension), o_.pageBytes);
       if (++done % kStepsBetweenChecks == 0) {
         progress_.Progress(total + done, total * 2);
         if (progress_.StopWanted()) return false;

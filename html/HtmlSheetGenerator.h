@@ -2,7 +2,8 @@
 // the chosen order, fills the indexes, and writes the style sheet, the
 // start page, the directories, the lists, the photo album and one sheet per
 // person into the output directory. Reports progress and stops when asked;
-// a run stopped or failed leaves the pages written so far.
+// a run stopped or failed leaves the earlier run's pages as they were
+// (THtmlOutputRun).
 #pragma once
 
 #include <string>

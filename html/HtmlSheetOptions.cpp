@@ -32,7 +32,8 @@ std::string SheetPageFile(THtmlSheetPage page, const std::string& extension) {
 std::string StartPageFile(const std::string& extension) { return "index." + extension; }
 
 bool IsSheetGeneratorFile(const std::string& name, const std::string& extension) {
-  if (name == StartPageFile(extension) || IsNumberedPage(name, kSheetPrefix, extension) ||
+  if (name == StartPageFile(extension) || IsSheetFile(name, extension) ||
+      IsNumberedPage(name, kSheetPrefix, extension) ||
       IsNumberedPage(name, kSourcePagePrefix, extension) || IsSearchFile(name, extension))
     return true;
   // A further part of a source's page: "quelle12-2.html".

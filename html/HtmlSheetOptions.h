@@ -11,6 +11,7 @@
 
 #include "html/LivingPersons.h"
 #include "html/PagedPage.h"
+#include "html/SheetFiles.h"
 
 enum THtmlSheetPage : int {
   hpFirstNames,
@@ -57,10 +58,11 @@ struct THtmlSheetOptions {
 // The file of a page kind, e.g. "vornamen.html", "karteiblatt" for sheets
 // (the id and extension follow).
 std::string SheetPageFile(THtmlSheetPage page, const std::string& extension);
-inline constexpr const char* kSheetPrefix = "karteiblatt";
 std::string StartPageFile(const std::string& extension);
 // True for every page the person sheet generator writes, every part of a
-// page split into parts and the source pages too.
+// page split into parts and the source pages too; name is the path from the
+// output folder. A sheet of the older layout, in the output folder itself,
+// counts too, so the next run removes it.
 bool IsSheetGeneratorFile(const std::string& name, const std::string& extension);
 // The menu of every page: the start page, then the first written page of
 // each of family names, places and dates (a directory before its list),

@@ -7,6 +7,7 @@
 #include "core/Prompter.h"
 #include "html/HtmlFrame.h"
 #include "html/PhotoCopier.h"
+#include "html/SheetFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -16,7 +17,7 @@ bool PrepareOutputDirectory(const std::string& dir, const TOwnFileTest& isOwnFil
   if (!fs::is_directory(fs::path(dir), ec)) throw EInOutError("Verzeichnis " + dir + " konnte nicht erstellt werden!");
   for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(dir), ec)) {
     const std::string name = entry.path().filename().string();
-    if (name == kStyleSheetName || name == kPhotoFolder) continue;
+    if (name == kStyleSheetName || name == kPhotoFolder || name == kSheetFolder) continue;
     if (entry.is_regular_file(ec) && isOwnFile(name)) continue;
     const std::string question =
         "Das Verzeichnis " + dir +

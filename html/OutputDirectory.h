@@ -14,7 +14,7 @@ using TOwnFileTest = std::function<bool(const std::string& name)>;
 
 // Creates dir; EInOutError "Verzeichnis DIR konnte nicht erstellt werden!"
 // when it does not exist afterwards. When it holds an entry that is neither
-// an own file, "orvelin.css" nor the photo folder, asks "Das Verzeichnis DIR
+// an own file, "orvelin.css", the photo folder nor the sheets' folder, asks "Das Verzeichnis DIR
 // enthält bereits andere Dateien. Sollen die HTML-Dateien trotzdem dort
 // erstellt werden?" (Yes/No). False when the run must not go on.
 bool PrepareOutputDirectory(const std::string& dir, const TOwnFileTest& isOwnFile, IPrompter& prompter);

@@ -24,13 +24,15 @@ void THtmlPagedPage::Unit(std::string markup, const std::vector<std::string>& id
   units_.push_back(std::move(markup));
 }
 
-std::string THtmlPagedPage::PartFile(int part) const {
-  if (part <= 1) return fileName_;
-  const std::size_t dot = fileName_.rfind('.');
-  const std::string base = dot == std::string::npos ? fileName_ : fileName_.substr(0, dot);
-  const std::string ext = dot == std::string::npos ? std::string() : fileName_.substr(dot);
+std::string PagePartFile(const std::string& firstPart, int part) {
+  if (part <= 1) return firstPart;
+  const std::size_t dot = firstPart.rfind('.');
+  const std::string base = dot == std::string::npos ? firstPart : firstPart.substr(0, dot);
+  const std::string ext = dot == std::string::npos ? std::string() : firstPart.substr(dot);
   return base + "-" + std::to_string(part) + ext;
 }
+
+std::string THtmlPagedPage::PartFile(int part) const { return PagePartFile(fileName_, part); }
 
 bool IsPagePart(const std::string& name, const std::string& firstPart) {
   if (name == firstPart) return true;
@@ -50,20 +52,23 @@ std::string THtmlPagedPage::FileOf(const std::string& id) const {
   return PartFile(it == partOf_.end() ? 1 : it->second);
 }
 
-namespace {
-
-// Links to the previous and the next part and to every part by number.
-void PartLinks(THtmlPage& page, const THtmlPagedPage& paged, int part) {
-  const int parts = paged.Parts();
+void WritePartLinks(THtmlPage& page, const std::string& firstPart, int part, int parts) {
   if (parts < 2) return;
   page << "<nav class=\"teile\">";
-  if (part > 1) page << "<a href=\"" << UrlPath(paged.PartFile(part - 1)) << "\" rel=\"prev\">&laquo; vorige Seite</a> ";
+  if (part > 1) page << "<a href=\"" << UrlPath(PagePartFile(firstPart, part - 1)) << "\" rel=\"prev\">&laquo; vorige Seite</a> ";
   for (int p = 1; p <= parts; ++p) {
     if (p == part) page << "<b>" << p << "</b> ";
-    else page << "<a href=\"" << UrlPath(paged.PartFile(p)) << "\">" << p << "</a> ";
+    else page << "<a href=\"" << UrlPath(PagePartFile(firstPart, p)) << "\">" << p << "</a> ";
   }
-  if (part < parts) page << "<a href=\"" << UrlPath(paged.PartFile(part + 1)) << "\" rel=\"next\">nächste Seite &raquo;</a>";
+  if (part < parts)
+    page << "<a href=\"" << UrlPath(PagePartFile(firstPart, part + 1)) << "\" rel=\"next\">nächste Seite &raquo;</a>";
   page.Line("</nav>");
+}
+
+namespace {
+
+void PartLinks(THtmlPage& page, const THtmlPagedPage& paged, int part) {
+  WritePartLinks(page, paged.PartFile(1), part, paged.Parts());
 }
 
 }  // namespace

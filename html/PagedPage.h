@@ -24,6 +24,11 @@
 // True for the first part's name itself and for every further part's
 // ("personenlisteNachOrt-7.html" of "personenlisteNachOrt.html").
 bool IsPagePart(const std::string& name, const std::string& firstPart);
+// The name of a part (from 1) of the page whose first part is firstPart.
+std::string PagePartFile(const std::string& firstPart, int part);
+// The links to the previous and the next part and to every part by number;
+// nothing for a page of one part.
+void WritePartLinks(THtmlPage& page, const std::string& firstPart, int part, int parts);
 
 // The bytes a part's file holds at most (a single larger unit excepted): 1 MB.
 inline constexpr std::size_t kPagePartBytes = 1000000;

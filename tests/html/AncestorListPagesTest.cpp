@@ -19,6 +19,7 @@
 #include "html/AncestorListPages.h"
 #include "html/EbdRule.h"
 #include "html/HtmlSettings.h"
+#include "html/SheetFiles.h"
 #include "tests/core/TestSupport.h"
 #include "tests/html/HtmlFamilyFixture.h"
 #include "tests/html/PageCheck.h"
@@ -40,14 +41,16 @@ class AncestorListPagesTest : public HtmlFamilyTest {
     return o;
   }
   std::string Page(const std::string& name) { return PageText(Out(), name); }
-  // Every file of the output folder by name, as it lies on the disk.
+  // Every file of the output folder and its folders by its path from the
+  // output folder, as it lies on the disk.
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(Out())) {
+    for (const auto& e : fs::recursive_directory_iterator(Out())) {
+      if (!e.is_regular_file()) continue;
       std::ifstream in(e.path(), std::ios::binary);
       std::ostringstream bytes;
       bytes << in.rdbuf();
-      files[e.path().filename().string()] = bytes.str();
+      files[fs::relative(e.path(), Out()).generic_string()] = bytes.str();
     }
     return files;
   }
@@ -213,12 +216,12 @@ TEST_F(AncestorListPagesTest, SheetsOfEveryPersonOnThePagesAndOnlyLinksToThem) {
   // Emil's ancestors and the partners of their lines get sheets; Peter and
   // Paul are on no page.
   for (int id : {emil, karl, clara, hans, maria, georg, anna, berta, dora})
-    EXPECT_TRUE(fs::exists(Out() + "karteiblatt" + std::to_string(id) + ".html")) << id;
-  for (int id : {peter, paul}) EXPECT_FALSE(fs::exists(Out() + "karteiblatt" + std::to_string(id) + ".html")) << id;
+    EXPECT_TRUE(fs::exists(Out() + SheetFile(id, "html"))) << id;
+  for (int id : {peter, paul}) EXPECT_FALSE(fs::exists(Out() + SheetFile(id, "html"))) << id;
   const std::string page = Page("vorfahren1.html");
-  EXPECT_NE(page.find("<a href=\"karteiblatt" + std::to_string(karl) + ".html\">&gt;Karteiblatt</a>"),
+  EXPECT_NE(page.find("<a href=\"" + SheetFile(karl, "html") + "\">&gt;Karteiblatt</a>"),
             std::string::npos);
-  EXPECT_NE(page.find("<a href=\"karteiblatt" + std::to_string(dora) + ".html\">oo III"), std::string::npos) << page;
+  EXPECT_NE(page.find("<a href=\"" + SheetFile(dora, "html") + "\">oo III"), std::string::npos) << page;
   EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
   EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
 }
@@ -284,6 +287,19 @@ TEST_F(AncestorListPagesTest, ListsSplitIntoPartsKeepEveryLinkAndLeaveNoOldPart)
   EXPECT_TRUE(std::regex_search(births, std::regex("<a href=\"personenlisteNachGeburt-\\d+\\.html#(\\d{4})\">\\1</a>")))
       << births;
   EXPECT_NE(Page("personenlisteNachGeburt-2.html").find("rel=\"prev\""), std::string::npos);
+  // A proband's page goes on in parts too, a generation under its heading;
+  // the lists' references and the parents' links lead into the parts.
+  const std::string emilsPage = "vorfahren" + std::to_string(emil);
+  EXPECT_NE(std::find(names.begin(), names.end(), emilsPage + "-2.html"), names.end());
+  bool goesOn = false;
+  for (const std::string& name : names)
+    if (name.rfind(emilsPage + "-", 0) == 0) goesOn |= Page(name).find(". Generation (Fortsetzung)</td>") != std::string::npos;
+  EXPECT_TRUE(goesOn);
+  const std::regex intoPart("<a href=\"" + emilsPage + "-\\d+\\.html#\\d+\">");
+  bool referred = false;
+  for (const std::string& name : names)
+    if (name.rfind("personenlisteNachName", 0) == 0) referred |= std::regex_search(Page(name), intoPart);
+  EXPECT_TRUE(referred);
   EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
   EXPECT_EQ(MarkupFaults(Out()), std::vector<std::string>{});
   // Whole again, the parts of the split run are gone.

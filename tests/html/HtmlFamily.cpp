@@ -103,10 +103,4 @@ void HtmlTest::RunSheets(const THtmlSheetOptions& options, const THtmlSettings& 
 
 std::string HtmlTest::Page(const std::string& name) const { return DecodePage(ReadFileBytes(out + name)); }
 
-std::vector<std::string> HtmlTest::Pages() const {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(out))
-    if (e.path().extension() == ".html") names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> HtmlTest::Pages() const { return PageNames(out); }

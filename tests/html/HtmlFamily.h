@@ -44,6 +44,6 @@ class HtmlTest : public DbTest {
   void RunSheets() { RunSheets(THtmlSheetOptions(), Settings()); }
   // The written page as UTF-8 (decoded from its code page).
   std::string Page(const std::string& name) const;
-  // Every .html file in out.
+  // Every .html file in out and its folders, by its path from out.
   std::vector<std::string> Pages() const;
 };

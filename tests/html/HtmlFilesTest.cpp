@@ -7,6 +7,7 @@
 
 #include "core/Errors.h"
 #include "html/OutputDirectory.h"
+#include "html/SheetFiles.h"
 #include "html/PhotoCopier.h"
 #include "html/StyleSheet.h"
 #include "tests/core/TestSupport.h"
@@ -143,6 +144,32 @@ TEST_F(HtmlFilesTest, OutputDirectoryThatCannotBeMadeIsAnError) {
   } catch (const EInOutError& e) {
     EXPECT_EQ(std::string(e.what()), "Verzeichnis " + dir.File("datei/web") + " konnte nicht erstellt werden!");
   }
+}
+
+// A thousand ids to a folder, counted from 0: 999 and 1000 lie apart.
+TEST(HtmlSheetFiles, LieAThousandToAFolder) {
+  const struct {
+    int id;
+    const char* ext;
+    const char* path;
+  } cases[] = {{5, "html", "karteiblaetter/0/karteiblatt5.html"},
+               {999, "html", "karteiblaetter/0/karteiblatt999.html"},
+               {1000, "html", "karteiblaetter/1/karteiblatt1000.html"},
+               {12345, "htm", "karteiblaetter/12/karteiblatt12345.htm"},
+               {1000000, "html", "karteiblaetter/1000/karteiblatt1000000.html"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SheetFile(c.id, c.ext), c.path);
+    EXPECT_TRUE(IsSheetFile(c.path, c.ext)) << c.path;
+  }
+}
+
+TEST(HtmlSheetFiles, OnlyASheetInItsOwnFolderIsOne) {
+  for (const char* path : {"karteiblatt5.html", "karteiblaetter/1/karteiblatt5.html", "karteiblaetter/00/karteiblatt5.html",
+                           "karteiblaetter/0/karteiblatt05.html", "karteiblaetter/0/karteiblatt5.htm",
+                           "karteiblaetter/0/karteiblatt5.html.bak", "karteiblaetter/0/quelle5.html",
+                           "karteiblaetter//karteiblatt5.html", "karteiblaetter/0/karteiblatt0.html",
+                           "karteiblaetter/0/../karteiblatt5.html", "fotos/0/karteiblatt5.html"})
+    EXPECT_FALSE(IsSheetFile(path, "html")) << path;
 }
 
 TEST(HtmlNumberedPage, MatchesPrefixNumberAndExtensionOnly) {

@@ -9,6 +9,7 @@
 #include "core/TextFile.h"
 #include "db/AhnenDB.h"
 #include "html/StyleSheet.h"
+#include "html/SheetFiles.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
 
@@ -41,7 +42,7 @@ TEST_F(HtmlOvtoolTest, WritesThePagesAndPrintsTheMessages) {
             "6 Personen, 24 Seiten, 2 Fotos im Fotoalbum.\nLebende Personen nur mit Namen: 1\n"
             "Dateien wurden erstellt.\n" +
                 out + "index.html\n");
-  EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));
+  EXPECT_TRUE(fs::exists(out + SheetFile(son, "html")));
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
   // One thumbnail a picture, however many pages show it.
   int thumbnails = 0;
@@ -86,7 +87,7 @@ TEST_F(HtmlOvtoolTest, SelectedTakesThePersonsOfTheSelectionFile) {
   const TOvtoolResult r = Run("--art karteiblaetter --selected");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find(',')), "2 Personen");
-  EXPECT_FALSE(fs::exists(out + "karteiblatt" + std::to_string(mother) + ".html"));
+  EXPECT_FALSE(fs::exists(out + SheetFile(mother, "html")));
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
 }
 
@@ -117,7 +118,7 @@ TEST_F(HtmlOvtoolTest, WindowChoicesAsOptionsReachThePages) {
   const std::string index = ReadFileBytes(out + "index.htm");
   EXPECT_NE(index.find("<meta charset=\"windows-1252\">"), std::string::npos);
   EXPECT_NE(index.find("<a href=\"https://example.org/?a=1&amp;b=2\">"), std::string::npos);
-  EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".htm"));
+  EXPECT_TRUE(fs::exists(out + SheetFile(son, "htm")));
   EXPECT_EQ(ReadFileBytes(out + "orvelin.css"), StyleSheetText(hsAltmodisch));
   EXPECT_NE(StyleSheetText(hsAltmodisch), StyleSheetText(hsStandard));
 }
@@ -144,7 +145,7 @@ TEST_F(HtmlOvtoolTest, FamilyBookReplacesTheSheetsOnlyWithErsetzen) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("enthält die Seiten \"Karteiblätter\""), std::string::npos) << refused.err;
   EXPECT_FALSE(fs::exists(out + "ofb.html"));
-  EXPECT_TRUE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));
+  EXPECT_TRUE(fs::exists(out + SheetFile(son, "html")));
   const TOvtoolResult replaced = Run("--art ofb --ort 'Bern; thun' --ersetzen");
   ASSERT_EQ(replaced.status, 0) << replaced.err;
   EXPECT_TRUE(fs::exists(out + "ofb.html"));
@@ -153,7 +154,7 @@ TEST_F(HtmlOvtoolTest, FamilyBookReplacesTheSheetsOnlyWithErsetzen) {
   EXPECT_EQ(places.find(">Bern</h3>"), std::string::npos) << places;
   EXPECT_EQ(places.find(">Thun</h3>"), std::string::npos) << places;
   EXPECT_NE(places.find(">Ägerten</h3>"), std::string::npos) << places;
-  EXPECT_FALSE(fs::exists(out + "karteiblatt" + std::to_string(son) + ".html"));
+  EXPECT_FALSE(fs::exists(out + SheetFile(son, "html")));
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
 }
 

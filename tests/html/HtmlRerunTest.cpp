@@ -8,11 +8,17 @@
 // removes every page the killed one may have left cut short.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "core/Configuration.h"
+#include "core/Errors.h"
 #include "core/FileFaults.h"
 #include "core/ReplacingFile.h"
 #include "core/RunProgress.h"
@@ -21,6 +27,7 @@
 #include "html/FamilyBookPages.h"
 #include "html/HtmlOutputRun.h"
 #include "html/HtmlSheetGenerator.h"
+#include "html/SheetFiles.h"
 #include "tests/core/TestSupport.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
@@ -29,7 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Sheet(int id) { return "karteiblatt" + std::to_string(id) + ".html"; }
+std::string Sheet(int id) { return SheetFile(id, "html"); }
 
 class HtmlRerunTest : public HtmlTest {
  protected:
@@ -37,7 +44,7 @@ class HtmlRerunTest : public HtmlTest {
   std::vector<std::string> ListLines() const { return ReadTextLines(out + kPageListName); }
   std::vector<std::string> TemporaryFiles() const {
     std::vector<std::string> found;
-    for (const auto& e : fs::directory_iterator(out))
+    for (const auto& e : fs::recursive_directory_iterator(out))
       if (IsTemporaryFileName(e.path().filename().string())) found.push_back(e.path().filename().string());
     return found;
   }
@@ -132,6 +139,7 @@ TEST_F(HtmlRerunTest, AnotherGeneratorsPagesAreReplacedWhollyOnYes) {
   // The sheets, album and directories of the first run are gone.
   for (const std::string& gone : {Sheet(son), std::string("fotos.html"), std::string("vornamen.html")})
     EXPECT_FALSE(Exists(gone)) << gone;
+  EXPECT_FALSE(Exists(kSheetFolder)) << "the sheets' folders go with the sheets";
   EXPECT_EQ(ListLines().front(), "Ortsfamilienbuch");
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
   // The same generator again asks nothing.
@@ -140,13 +148,111 @@ TEST_F(HtmlRerunTest, AnotherGeneratorsPagesAreReplacedWhollyOnYes) {
   EXPECT_TRUE(prompter.asked.empty());
 }
 
+// Every file of the folder and its folders with its bytes, the page list
+// left out.
+std::map<std::string, std::string> Site(const std::string& root) {
+  std::map<std::string, std::string> site;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    const std::string name = fs::relative(e.path(), root).generic_string();
+    if (e.is_regular_file() && name != kPageListName) site[name] = ReadFileBytes(e.path().string());
+  }
+  return site;
+}
+
+// A file-size limit as a full disk shows itself to a writer: the write
+// fails with EFBIG once a file would pass it.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit small = before_;
+    small.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~TFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*signal_)(int);
+};
+
+// A run that fails halfway (a full disk) into the folder of an earlier run
+// of other data leaves every file of that run as it was, the start page
+// included, and nothing under a temporary name; the next run that ends
+// replaces them all.
+TEST_F(HtmlRerunTest, ARunThatFailsLeavesTheEarlierSiteAsItWas) {
+  RunSheets();
+  const std::map<std::string, std::string> earlier = Site(out);
+  // Every page of the next run differs: the title is on each.
+  THtmlSettings changed = Settings();
+  changed.titel = "Andere Familie";
+  // Half of the earlier pages are smaller than the limit: the run fails
+  // after it wrote some of them anew.
+  std::vector<std::size_t> sizes;
+  for (const auto& [name, bytes] : earlier)
+    if (name.ends_with(".html")) sizes.push_back(bytes.size());
+  std::sort(sizes.begin(), sizes.end());
+  ASSERT_GT(sizes.size(), 4u);
+  bool failed = false;
+  {
+    const TFileSizeLimit limit(sizes[sizes.size() / 2]);
+    try {
+      THtmlSheetGenerator(*AhnenDB, changed, THtmlSheetOptions()).Run(out, prompter, UnwatchedRun());
+    } catch (const EInOutError& e) {
+      failed = true;
+      EXPECT_NE(std::string(e.what()).find("konnte nicht geschrieben werden!"), std::string::npos) << e.what();
+    }
+  }
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(Site(out), earlier);
+  RunSheets(THtmlSheetOptions(), changed);
+  const std::map<std::string, std::string> later = Site(out);
+  EXPECT_NE(later.at("index.html"), earlier.at("index.html"));
+  EXPECT_NE(later.at(Sheet(father)).find("Andere Familie"), std::string::npos);
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+// A folder written when the sheets lay beside the other pages, by a whole
+// run and by a killed one: the next run leaves none of them, and every link
+// leads to a sheet in its folder.
+TEST_F(HtmlRerunTest, SheetsOfTheOlderLayoutGoWithTheNextRun) {
+  for (const bool killed : {false, true}) {
+    fs::remove_all(out);
+    fs::create_directories(out);
+    const std::string listed = "karteiblatt" + std::to_string(father) + ".html";
+    const std::string unlisted = "karteiblatt" + std::to_string(son) + ".html";
+    dir.Write("web1/" + listed, "<html>alt</html>");
+    dir.Write("web1/" + unlisted, "<html>alt</html>");
+    dir.Write("web1/meine.txt", "eigene Datei");
+    dir.Write("web1/" + std::string(kPageListName),
+              std::string("Karteiblätter\r\n") + (killed ? "<Seiten werden geschrieben>\r\n" : "") + listed +
+                  "\r\nindex.html\r\n");
+    RunSheets();
+    EXPECT_FALSE(Exists(listed)) << killed;
+    EXPECT_EQ(Exists(unlisted), !killed) << "an unlisted page of a whole run is not the run's to remove";
+    EXPECT_TRUE(Exists("meine.txt"));
+    EXPECT_TRUE(Exists(Sheet(father)));
+    EXPECT_TRUE(prompter.asked.empty()) << prompter.asked.front().text;
+    EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+    EXPECT_EQ(LinksLeavingFolder(out), std::vector<std::string>());
+    for (const std::string& page : Pages()) EXPECT_EQ(Page(page).find("\"" + listed), std::string::npos) << page;
+  }
+}
+
 TEST_F(HtmlRerunTest, ListedNamesOutsideTheFolderAreNeverRemoved) {
   fs::create_directories(out);
   dir.Write("fremd.txt", "bleibt");
   fs::create_directories(dir.File("web1/unter"));
   dir.Write("web1/unter/tief.html", "bleibt");
   dir.Write("web1/" + std::string(kPageListName),
-            "Karteiblätter\r\n../fremd.txt\r\n" + dir.File("fremd.txt") + "\r\nunter/tief.html\r\nunter\r\n..\r\n");
+            "Karteiblätter\r\n../fremd.txt\r\n" + dir.File("fremd.txt") +
+                "\r\nunter/tief.html\r\nunter\r\n..\r\nkarteiblaetter/1/../../../fremd.txt\r\n");
   RunSheets();
   EXPECT_EQ(dir.Read("fremd.txt"), "bleibt");
   EXPECT_EQ(dir.Read("web1/unter/tief.html"), "bleibt");
@@ -201,6 +307,7 @@ TEST_F(HtmlRerunTest, PagesNewToTheFolderAreMadeInPlaceAndTheListIsMarkedWhileTh
     if (Page(page).find("</html>") == std::string::npos) ++cut;
   EXPECT_EQ(cut, 1);
   // A page of the killed run for a person gone since, in no list.
+  fs::create_directories(fs::path(out + Sheet(9999)).parent_path());
   dir.Write("web1/" + Sheet(9999), "<html><body>halb");
   dir.Write("web1/meine.txt", "eigene Datei");
   RunSheets();
@@ -220,13 +327,13 @@ TEST_F(HtmlRerunTest, ARunKilledWhileReplacingPagesKeepsEachEarlierPageWhole) {
   std::map<std::string, std::string> earlier;
   for (const std::string& page : Pages()) earlier[page] = Page(page);
   ASSERT_TRUE(SheetsKilledAtFile(6));
-  // Every page there was before is replaced through a temporary file: each
-  // is the earlier one or the new one, never cut short.
+  // Every page there was before is replaced through a temporary file put
+  // in place only when the run ends: each is still the earlier one.
   for (const auto& [page, text] : earlier) {
     ASSERT_TRUE(Exists(page)) << page;
-    EXPECT_NE(Page(page).find("</html>"), std::string::npos) << page;
+    EXPECT_EQ(Page(page), text) << page;
   }
-  EXPECT_LE(TemporaryFiles().size(), 1u);
+  EXPECT_FALSE(TemporaryFiles().empty()) << "the killed run's pages wait under temporary names";
   RunSheets();
   EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
   for (const auto& [page, text] : earlier) EXPECT_EQ(Page(page), text) << page;
@@ -264,6 +371,8 @@ TEST_P(HtmlKilledRunTest, TheNextRunLeavesExactlyItsOwnFiles) {
   const std::vector<std::string> lines = ReadTextLines(first + kPageListName);
   listed.insert(lines.begin() + 1, lines.end());
   own.erase("meine.txt");
+  // The list names files; the folders holding them are not listed.
+  std::erase_if(own, [](const std::string& name) { return name.back() == '/'; });
   EXPECT_EQ(listed, own);
   EXPECT_EQ(BrokenLinks(first), std::vector<std::string>());
 }

@@ -16,6 +16,7 @@
 #include "db/SourceRegister.h"
 #include "html/FamilyBookPages.h"
 #include "html/HtmlSheetGenerator.h"
+#include "html/SheetFiles.h"
 #include "tests/core/CaseName.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Sheet(int id) { return "karteiblatt" + std::to_string(id) + ".html"; }
+std::string Sheet(int id) { return SheetFile(id, "html"); }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -56,8 +57,20 @@ TEST_F(HtmlTest, WritesEveryPageAndEveryLocalLinkResolves) {
   EXPECT_TRUE(fs::exists(out + "orvelin.css"));
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
   // The checker itself must see a broken link.
-  dir.Write("web1/kaputt.html", "<a href=\"karteiblatt999.html\">x</a><a href=\"orte.html#fehlt\">y</a>");
-  EXPECT_EQ(BrokenLinks(out).size(), 2u);
+  dir.Write("web1/kaputt.html", "<a href=\"karteiblaetter/0/karteiblatt999.html\">x</a><a href=\"orte.html#fehlt\">y</a>");
+  // And follow a page's base link as a browser does: from the output
+  // folder, a lone fragment to that folder, not to the page.
+  fs::create_directories(out + "unten/tief");
+  dir.Write("web1/unten/tief/seite.html",
+            "<base href=\"../../\"><a href=\"orte.html\">gut</a><a href=\"#oben\">x</a><a href=\"tief/seite.html\">y</a>"
+            "<a href=\"../web1/orte.html\">z</a><a href=\"../draussen.html\">w</a>");
+  std::vector<std::string> broken = BrokenLinks(out);
+  std::sort(broken.begin(), broken.end());
+  EXPECT_EQ(broken, (std::vector<std::string>{"kaputt.html: karteiblaetter/0/karteiblatt999.html",
+                                              "kaputt.html: orte.html#fehlt", "unten/tief/seite.html: #oben",
+                                              "unten/tief/seite.html: ../draussen.html",
+                                              "unten/tief/seite.html: tief/seite.html"}));
+  EXPECT_EQ(LinksLeavingFolder(out), (std::vector<std::string>{"unten/tief/seite.html: ../draussen.html"}));
 }
 
 struct EscapedCase {
@@ -438,8 +451,9 @@ TEST_F(HtmlTest, SheetsAndEntriesGiveTheFourEventsInOrder) {
   };
   const std::string in = "<span class=\"feldname\"> in </span>";
   // A fact's citations are numbered in sheet order: the events', then the person's own.
-  auto mark = [](const std::string& n) {
-    return "<sup class=\"zitat\"><a href=\"#zitat" + n + "\">" + n + "</a></sup>";
+  // Each leads down its own page, which lies below the folder its links start from.
+  auto mark = [&](const std::string& n) {
+    return "<sup class=\"zitat\"><a href=\"" + Sheet(father) + "#zitat" + n + "\">" + n + "</a></sup>";
   };
   const std::string sheet = Page(Sheet(father));
   const std::size_t birth =

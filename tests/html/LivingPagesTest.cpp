@@ -15,6 +15,7 @@
 #include "html/AncestorListPages.h"
 #include "html/FamilyBookPages.h"
 #include "html/HtmlSheetGenerator.h"
+#include "html/SheetFiles.h"
 #include "tests/core/CaseName.h"
 #include "tests/html/HtmlFamilyFixture.h"
 #include "tests/html/PageCheck.h"
@@ -99,8 +100,8 @@ class LivingPages : public HtmlFamilyTest, public testing::WithParamInterface<TG
   // Every file of the folder that holds the text.
   std::vector<std::string> FilesWith(const std::string& text) const {
     std::vector<std::string> files;
-    for (const auto& e : fs::directory_iterator(Out())) {
-      const std::string name = e.path().filename().string();
+    for (const auto& e : fs::recursive_directory_iterator(Out())) {
+      const std::string name = fs::relative(e.path(), Out()).generic_string();
       if (name.find(text) != std::string::npos) files.push_back(name);
       else if ((e.path().extension() == ".html" || e.path().extension() == ".js") &&
                PageText(Out(), name).find(text) != std::string::npos)
@@ -156,7 +157,7 @@ TEST_P(LivingPages, NameLivingPersonsLebendePersonWithTheOption) {
 
 TEST_P(LivingPages, LivingPersonsSheetHasNoLoneDash) {
   GetParam().run(db(), Out(), prompter, TLivingOptions());
-  const std::string sheet = "karteiblatt" + std::to_string(lena) + ".html";
+  const std::string sheet = SheetFile(lena, "html");
   if (!fs::exists(Out() + sheet)) GTEST_SKIP() << "no sheet for Lena from this generator";
   const std::string text = PageText(Out(), sheet);
   EXPECT_NE(text.find("Lena"), std::string::npos);

@@ -57,30 +57,47 @@ std::string DecodePage(const std::string& bytes) { return DeclaredUtf8(bytes) ? 
 namespace {
 
 // Every local link (href and src, web addresses and scripts left out) of
-// every page of dir, unescaped: visit(page path, link).
-void ForEachLocalLink(const std::string& dir, const std::function<void(const fs::path&, const std::string&)>& visit) {
-  for (const auto& e : fs::directory_iterator(dir)) {
+// every page of dir and its folders, unescaped: visit(page path, the folder
+// the link starts from, link). A page's base link moves that folder.
+void ForEachLocalLink(const std::string& dir,
+                      const std::function<void(const fs::path&, const fs::path&, const std::string&)>& visit) {
+  const std::string baseOpen = "<base href=\"";
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
     if (e.path().extension() != ".html") continue;
-    const std::string text = DecodePage(ReadFileBytes(e.path().string()));
+    std::string text = DecodePage(ReadFileBytes(e.path().string()));
+    fs::path from = e.path().parent_path();
+    if (const std::size_t at = text.find(baseOpen); at != std::string::npos) {
+      const std::size_t start = at + baseOpen.size();
+      from = from / PercentDecode(Unescape(text.substr(start, text.find('"', start) - start)));
+      text.erase(at, text.find('>', at) + 1 - at);
+    }
     std::vector<std::string> links = AttributeValues(text, "href");
     for (const std::string& src : AttributeValues(text, "src")) links.push_back(src);
     for (const std::string& raw : links) {
       const std::string link = Unescape(raw);
       if (link.rfind("http:", 0) == 0 || link.rfind("https:", 0) == 0 || link.rfind("javascript:", 0) == 0) continue;
-      visit(e.path(), link);
+      visit(e.path(), from, link);
     }
   }
+}
+
+// The page's path from dir, as the checks name it.
+std::string PageName(const std::string& dir, const fs::path& page) {
+  fs::path root = fs::path(dir);
+  if (!root.has_filename()) root = root.parent_path();
+  return page.lexically_relative(root).generic_string();
 }
 
 }  // namespace
 
 std::vector<std::string> BrokenLinks(const std::string& dir) {
   std::vector<std::string> broken;
-  ForEachLocalLink(dir, [&](const fs::path& pagePath, const std::string& link) {
-    const std::string page = pagePath.filename().string();
+  ForEachLocalLink(dir, [&](const fs::path& pagePath, const fs::path& from, const std::string& link) {
+    const std::string page = PageName(dir, pagePath);
     const std::size_t hash = link.find('#');
     const std::string file = PercentDecode(link.substr(0, hash));
-    const fs::path target = file.empty() ? pagePath : fs::path(dir) / file;
+    // A lone fragment leads into the page itself only where no base link moved it.
+    const fs::path target = file.empty() && from == pagePath.parent_path() ? pagePath : from / file;
     if (!fs::is_regular_file(target)) {
       broken.push_back(page + ": " + link);
       return;
@@ -96,15 +113,15 @@ std::vector<std::string> BrokenLinks(const std::string& dir) {
 std::vector<std::string> LinksLeavingFolder(const std::string& dir) {
   std::vector<std::string> leaving;
   const fs::path root = fs::weakly_canonical(fs::path(dir));
-  ForEachLocalLink(dir, [&](const fs::path& pagePath, const std::string& link) {
+  ForEachLocalLink(dir, [&](const fs::path& pagePath, const fs::path& from, const std::string& link) {
     const std::string file = PercentDecode(link.substr(0, link.find('#')));
     if (file.empty()) return;
     // Another scheme, an absolute path or one that climbs out.
     const bool scheme = file.find(':') != std::string::npos;
-    const fs::path target = fs::weakly_canonical(root / file);
+    const fs::path target = fs::weakly_canonical(from / file);
     const std::string rel = target.lexically_relative(root).generic_string();
     if (scheme || file.front() == '/' || rel.empty() || rel.rfind("..", 0) == 0)
-      leaving.push_back(pagePath.filename().string() + ": " + link);
+      leaving.push_back(PageName(dir, pagePath) + ": " + link);
   });
   return leaving;
 }
@@ -113,7 +130,7 @@ std::vector<std::string> ForeignElements(const std::string& text) {
   static const std::set<std::string> known = {
       "!DOCTYPE", "html",   "head",       "meta",  "title", "link", "body", "h1",   "h2",    "h3",     "h4", "div",
       "p",        "a",      "span",       "table", "tr",    "td",   "br",   "hr",   "nav",   "footer", "i",  "b",
-      "img",      "figure", "figcaption", "ul",    "ol",    "li",   "sup",  "form", "label", "input"};
+      "img",      "figure", "figcaption", "ul",    "ol",    "li",   "sup",  "form", "label", "input", "base"};
   // The search page's own script, exactly so; any other script is foreign.
   static const std::string searchScript = "<script src=\"suche.js\"></script>";
   std::vector<std::string> foreign;
@@ -148,8 +165,8 @@ std::string TidyMessages(const std::string& path, int& status) {
 
 std::vector<std::string> PageNames(const std::string& dir) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.path().extension() == ".html") names.push_back(e.path().filename().string());
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.path().extension() == ".html") names.push_back(PageName(dir, e.path()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -161,7 +178,7 @@ std::string PageText(const std::string& dir, const std::string& name) {
 }
 
 std::vector<std::string> MarkupFaults(const std::string& dir) {
-  static const std::set<std::string> voids = {"meta", "link", "br", "hr", "img", "input"};
+  static const std::set<std::string> voids = {"meta", "link", "br", "hr", "img", "input", "base"};
   static const std::regex tag(R"re(<(/?)([a-zA-Z][a-zA-Z0-9]*)[^>]*>)re");
   static const std::regex id(R"re(\sid="([^"]*)")re");
   std::vector<std::string> faults;

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-// "page: link" for every local href or src of the .html files in dir that
-// leads to no file, or to no element with the fragment as its id.
+// "page: link" for every local href or src of the .html files in dir and its
+// folders that leads to no file, or to no element with the fragment as its
+// id; a page's base link is followed as a browser follows it.
 std::vector<std::string> BrokenLinks(const std::string& dir);
 // "page: link" for every href or src of the .html files in dir that leads
 // out of dir: a path that climbs above it, an absolute path, a file: or
@@ -32,7 +33,7 @@ std::vector<std::string> MarkupFaults(const std::string& dir);
 bool DeclaredUtf8(const std::string& bytes);
 // The page's text as UTF-8, decoded from the character set it declares.
 std::string DecodePage(const std::string& bytes);
-// The pages (*.html) of dir, by name.
+// The pages (*.html) of dir and its folders, by their paths from dir.
 std::vector<std::string> PageNames(const std::string& dir);
 // The text of a page of dir, decoded from its code page, lines ending in LF.
 std::string PageText(const std::string& dir, const std::string& name);

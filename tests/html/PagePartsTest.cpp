@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "db/AhnenDB.h"
 #include "db/Sqlite.h"
@@ -12,6 +13,7 @@
 #include "html/HtmlCitations.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlSheetGenerator.h"
+#include "html/SheetFiles.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
 
@@ -96,6 +98,66 @@ TEST_F(HtmlTest, ASourcePageOfManyCitersGoesOnInPartsWithTheDetailsOnEach) {
   for (int n : {1, kPersons / 2, kPersons})
     EXPECT_EQ(Occurrences(out, "quelle7", ">Person" + std::to_string(n) + " Basler<"), 1) << n;
   EXPECT_EQ(MarkupFaults(out), std::vector<std::string>());
+}
+
+// A person of twenty thousand children: the sheet goes on in parts below
+// 1 MB, the list's label says so where it goes on, every child is linked
+// once, and the mark of the birth's citation leads to the part that holds
+// the list of citations at the end.
+TEST_F(HtmlTest, ASheetOfTwentyThousandChildrenGoesOnInPartsBelowOneMegabyte) {
+  TPersonDetail parent;
+  parent.Vorname = "Vater";
+  parent.Nachname = "Basler";
+  parent.Geburt = "1800.01.01";
+  TCitation birth;
+  birth.title = "Kirchenbuch Basel";
+  birth.page = "S. 1";
+  parent.Citations.push_back({TSourceField::GeburtQuelle, {birth}});
+  AhnenDB->insert(parent);
+  std::vector<int> children;
+  {
+    TTransaction tx(AhnenDB->Connection());
+    for (int n = 1; n <= kPersons; ++n) {
+      TPersonDetail p;
+      p.Vorname = "Kind" + std::to_string(n);
+      p.Nachname = "Basler";
+      p.Geburt = "1830.01.01";
+      p.Vater = parent.Id;
+      AhnenDB->insert(p);
+      children.push_back(p.Id);
+    }
+    tx.Commit();
+  }
+  THtmlSheetOptions o;
+  o.pages.fill(false);
+  o.pages[hpSheets] = true;
+  RunSheets(o, Settings());
+  EXPECT_EQ(LargeFiles(out + kSheetFolder), std::vector<std::string>());
+  const std::string sheet = SheetFile(parent.Id, "html");
+  std::vector<std::string> parts;
+  for (int part = 1; fs::exists(out + PagePartFile(sheet, part)); ++part)
+    parts.push_back(PageText(out, PagePartFile(sheet, part)));
+  ASSERT_GT(parts.size(), 2u);
+  for (std::size_t part = 1; part < parts.size(); ++part)
+    EXPECT_NE(parts[part].find(">Kinder (Fortsetzung):</span>"), std::string::npos) << part;
+  EXPECT_EQ(parts[0].find("(Fortsetzung)"), std::string::npos);
+  for (int n : {1, 2, kPersons / 2, kPersons}) {
+    const std::string link = "<a href=\"" + SheetFile(children[n - 1], "html") + "\">";
+    int found = 0;
+    for (const std::string& text : parts)
+      for (std::size_t at = text.find(link); at != std::string::npos; at = text.find(link, at + 1)) ++found;
+    EXPECT_EQ(found, 1) << n;
+  }
+  const std::string last = PagePartFile(sheet, static_cast<int>(parts.size()));
+  EXPECT_NE(parts[0].find("<a href=\"" + last + "#zitat1\">1</a>"), std::string::npos);
+  EXPECT_NE(parts.back().find("<tr id=\"zitat1\">"), std::string::npos);
+  // The parts alone, checked as pages: links (through the base link) and markup.
+  const std::string alone = dir.File("teile/");
+  fs::create_directories(alone + fs::path(sheet).parent_path().string());
+  for (std::size_t part = 1; part <= parts.size(); ++part)
+    fs::copy_file(out + PagePartFile(sheet, static_cast<int>(part)), alone + PagePartFile(sheet, static_cast<int>(part)));
+  EXPECT_EQ(MarkupFaults(alone), std::vector<std::string>());
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
 }
 
 }  // namespace

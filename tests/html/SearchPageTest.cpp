@@ -13,6 +13,7 @@
 
 #include "core/TextFile.h"
 #include "html/HtmlSearchPage.h"
+#include "html/SheetFiles.h"
 #include "tests/core/CaseName.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
@@ -42,7 +43,7 @@ std::vector<std::string> Hits(const std::string& dom) {
   const std::size_t list = dom.find("id=\"treffer\"");
   if (list == std::string::npos) return hits;
   const std::string rest = dom.substr(list, dom.find("</ul>", list) - list);
-  const std::regex link("href=\"(karteiblatt\\d+\\.html)\"");
+  const std::regex link("href=\"(karteiblaetter/\\d+/karteiblatt\\d+\\.html)\"");
   for (std::sregex_iterator it(rest.begin(), rest.end(), link), end; it != end; ++it) hits.push_back((*it)[1]);
   return hits;
 }
@@ -60,7 +61,7 @@ TEST_F(HtmlTest, TheNamesStandEscapedInTheFileOfEachInitial) {
   for (const char* initial : {"k", "m"}) {
     const std::string names = ReadFileBytes(out + "suche-" + initial + ".js");
     EXPECT_NE(names.find("\"Meier, Karl"), std::string::npos) << initial << names;
-    EXPECT_NE(names.find("\"karteiblatt" + std::to_string(father) + ".html\""), std::string::npos) << initial;
+    EXPECT_NE(names.find("\"" + SheetFile(father, "html") + "\""), std::string::npos) << initial;
   }
   for (const auto& e : fs::directory_iterator(out)) {
     if (e.path().filename().string().rfind("suche-", 0) != 0) continue;
@@ -85,7 +86,7 @@ TEST_P(SearchPageTest, FindsThePersonsByNameAndYears) {
   const std::map<std::string, int> ids = {{"Johann", grandfather}, {"Anna", grandmother}, {"Karl", father},
                                           {"Rosa", mother},        {"Fritz", son},         {"Emma", daughter}};
   std::vector<std::string> expected;
-  for (const std::string& who : GetParam().who) expected.push_back("karteiblatt" + std::to_string(ids.at(who)) + ".html");
+  for (const std::string& who : GetParam().who) expected.push_back(SheetFile(ids.at(who), "html"));
   std::vector<std::string> hits = Hits(SearchedDom(out, GetParam().fragment));
   std::sort(hits.begin(), hits.end());
   std::sort(expected.begin(), expected.end());

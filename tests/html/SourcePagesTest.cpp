@@ -17,6 +17,7 @@
 #include "db/SourceRegister.h"
 #include "html/HtmlCitations.h"
 #include "html/HtmlSheetGenerator.h"
+#include "html/SheetFiles.h"
 #include "tests/core/CaseName.h"
 #include "tests/db/DbTestSupport.h"
 #include "tests/html/PageCheck.h"
@@ -107,7 +108,7 @@ class SourcePagesTest : public DbTest {
   }
   std::string Page(const std::string& name) const { return DecodePage(ReadFileBytes(out + name)); }
   std::string SourcePage(const std::string& title) { return SourcePageFile(FindSource(db(), title), "html"); }
-  static std::string Sheet(int id) { return "karteiblatt" + std::to_string(id) + ".html"; }
+  static std::string Sheet(int id) { return SheetFile(id, "html"); }
 
   int alt = 0, jung = 0, bertaId = 0;
   std::string out;
@@ -141,9 +142,8 @@ TEST_F(SourcePagesTest, TheSourcePageGivesItsDetailsAndTheDeadOnly) {
                             "\"><span class=\"quelle\">Chronik &lt;Alt&gt;</span></a></td></tr>"))
       << karl;
   // The own sources' row: the text, then the marks of its two citations.
-  EXPECT_TRUE(Has(karl,
-                  "KB Bern: S. 9; Chronik &lt;Alt&gt;<sup class=\"zitat\"><a href=\"#zitat2\">2</a>,<a "
-                  "href=\"#zitat3\">3</a></sup>"))
+  EXPECT_TRUE(Has(karl, "KB Bern: S. 9; Chronik &lt;Alt&gt;<sup class=\"zitat\"><a href=\"" + Sheet(alt) +
+                            "#zitat2\">2</a>,<a href=\"" + Sheet(alt) + "#zitat3\">3</a></sup>"))
       << karl;
 
   const std::string lena = Page(Sheet(jung));
@@ -151,7 +151,7 @@ TEST_F(SourcePagesTest, TheSourcePageGivesItsDetailsAndTheDeadOnly) {
 
   // The entry: its text marked, its citation listed under its title, and
   // on the address book's page.
-  EXPECT_TRUE(Has(karl, "Marktgasse 3<sup class=\"zitat\"><a href=\"#zitat4\">4</a></sup>")) << karl;
+  EXPECT_TRUE(Has(karl, "Marktgasse 3<sup class=\"zitat\"><a href=\"" + Sheet(alt) + "#zitat4\">4</a></sup>")) << karl;
   EXPECT_TRUE(Has(karl, "<span class=\"feldname\">Wohnung: </span><a href=\"" + SourcePage("Adressbuch Bern") +
                             "\"><span class=\"quelle\">Adressbuch Bern</span></a>: S. 120</td></tr>"))
       << karl;
@@ -159,7 +159,7 @@ TEST_F(SourcePagesTest, TheSourcePageGivesItsDetailsAndTheDeadOnly) {
 
   // The marriages: Berta's cited on both sheets and the book's page; the
   // one with the living Lena nowhere.
-  const std::string mark = "<sup class=\"zitat\"><a href=\"#zitat5\">5</a></sup></td></tr>";
+  const std::string mark = "<sup class=\"zitat\"><a href=\"" + Sheet(alt) + "#zitat5\">5</a></sup></td></tr>";
   EXPECT_TRUE(Has(karl, Sheet(bertaId) + "\">")) << karl;
   EXPECT_TRUE(Has(karl, mark)) << karl;
   EXPECT_TRUE(Has(karl, "<span class=\"feldname\">Heirat: </span><a href=\"" + SourcePage("Ehebuch Bern") +

@@ -16,6 +16,7 @@
 #include "html/FamilyBookPages.h"
 #include "html/HtmlAlbumPage.h"
 #include "html/HtmlOutputRun.h"
+#include "html/SheetFiles.h"
 #include "render/QtThumbnailer.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
@@ -82,9 +83,9 @@ TEST_F(HtmlPicturesTest, PicturesAreShownByThumbnailsLinkedToTheOriginal) {
   const std::vector<std::string> thumbnails = Thumbnails();
   ASSERT_EQ(thumbnails.size(), 2u) << ::testing::PrintToString(thumbnails);
 
-  const std::string sheet = Page("karteiblatt" + std::to_string(father) + ".html");
+  const std::string sheet = Page(SheetFile(father, "html"));
   const std::string fatherThumb = ThumbnailOf(sheet, "../a/bild1.png");
-  const std::string motherThumb = ThumbnailOf(Page("karteiblatt" + std::to_string(mother) + ".html"), "../b/bild1.png");
+  const std::string motherThumb = ThumbnailOf(Page(SheetFile(mother, "html")), "../b/bild1.png");
   ASSERT_EQ(fatherThumb.rfind("fotos/klein/", 0), 0u) << sheet;
   ASSERT_EQ(motherThumb.rfind("fotos/klein/", 0), 0u);
   EXPECT_NE(fatherThumb, motherThumb);
@@ -154,7 +155,7 @@ TEST_F(HtmlPicturesTest, FileThatIsNoPictureIsNamedAndLinked) {
   dir.Write("a/bild1.png", "erstes Bild");
   RunSheets(THtmlSheetOptions(), PictureSettings());
   const std::string link = "<a href=\"../a/bild1.png\"><span class=\"filename\">bild1.png</span></a>";
-  EXPECT_TRUE(Has(Page("karteiblatt" + std::to_string(father) + ".html"), link));
+  EXPECT_TRUE(Has(Page(SheetFile(father, "html")), link));
   EXPECT_TRUE(Has(Page("fotos.html"), link));
   // Only the mother's picture has a thumbnail; the missing one is named unlinked.
   EXPECT_EQ(Thumbnails().size(), 1u);

@@ -24,6 +24,7 @@
 #include "html/HtmlSettings.h"
 #include "html/HtmlSheetGenerator.h"
 #include "html/LivingSettings.h"
+#include "html/SheetFiles.h"
 #include "tests/ui/support/HtmlDeskFixture.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "tests/ui/support/UserInput.h"
@@ -49,6 +50,9 @@ int Add(const std::string& first, const std::string& surname, int vater = 0) {
   AhnenDB->insert(p);
   return p.Id;
 }
+
+// A sheet's path from the output folder, after a slash.
+QString SheetPath(int id) { return QString::fromStdString("/" + SheetFile(id, "html")); }
 
 }  // namespace
 
@@ -116,8 +120,8 @@ class HtmlWindowsTest : public QObject {
              QStringLiteral("Dateien wurden erstellt.\nLebende Personen nur mit Namen: 0"));
     QCOMPARE(f_.env->OpenedFiles(), QStringList{Out() + "/index.html"});
     const QString index = PageText(Out() + "/index.html");
-    QVERIFY(index.contains(QStringLiteral("<a href=\"karteiblatt%1.html\">").arg(peter_)));
-    QVERIFY(QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)));
+    QVERIFY(index.contains("<a href=\"" + SheetPath(peter_).mid(1) + "\">"));
+    QVERIFY(QFile::exists(Out() + SheetPath(hans_)));
     QVERIFY(QFile::exists(Out() + "/orvelin.css"));
     // The window stays and runs again without a question.
     QVERIFY(OpenWindow<THtmlBlattListe>());
@@ -142,12 +146,12 @@ class HtmlWindowsTest : public QObject {
     QVERIFY(IsSelected(peter_));
     w->generateBtn->click();
     Settle();
-    QVERIFY(QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(peter_)));
-    QVERIFY(!QFile::exists(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)));
+    QVERIFY(QFile::exists(Out() + SheetPath(peter_)));
+    QVERIFY(!QFile::exists(Out() + SheetPath(hans_)));
     // Peter's father is not selected: named, not linked.
-    const QString sheet = PageText(Out() + QStringLiteral("/karteiblatt%1.html").arg(peter_));
+    const QString sheet = PageText(Out() + SheetPath(peter_));
     QVERIFY(sheet.contains("Hans Huber"));
-    QVERIFY(!sheet.contains(QStringLiteral("karteiblatt%1.html").arg(hans_)));
+    QVERIFY(!sheet.contains(SheetPath(hans_).mid(1)));
   }
 
   void livingPersonsKeepTheirNameOnlyUnlessTheBoxIsTicked() {
@@ -167,7 +171,7 @@ class HtmlWindowsTest : public QObject {
     Settle();
     QCOMPARE(QString::fromStdString(f_.env->prompter.asked.back().text),
              QStringLiteral("Dateien wurden erstellt.\nLebende Personen nur mit Namen: 1"));
-    const QString sheet = QStringLiteral("/karteiblatt%1.html").arg(lena.Id);
+    const QString sheet = SheetPath(lena.Id);
     QVERIFY(PageText(Out() + sheet).contains("Lena"));
     QVERIFY(!PageText(Out() + sheet).contains("Verborgenstadt"));
     QVERIFY(!PageText(Out() + sheet).contains("1996"));
@@ -210,7 +214,7 @@ class HtmlWindowsTest : public QObject {
     QCOMPARE(w->lebendJahre->value(), 30);
     ClickOn(w->generateBtn);
     Settle();
-    const QString sheet = QStringLiteral("/karteiblatt%1.html").arg(lena.Id);
+    const QString sheet = SheetPath(lena.Id);
     QVERIFY(PageText(Out() + sheet).contains("Verborgenstadt"));
     w->close();
     Settle();
@@ -270,7 +274,7 @@ class HtmlWindowsTest : public QObject {
     // The original is copied in by default: the folder stands alone.
     QVERIFY(QFile::exists(Out() + "/fotos/bild.jpg"));
     const QString link = QStringLiteral("<a href=\"fotos/bild.jpg\"><img src=\"fotos/klein/%1\"").arg(thumbnails.front());
-    QVERIFY(PageText(Out() + QStringLiteral("/karteiblatt%1.html").arg(hans_)).contains(link));
+    QVERIFY(PageText(Out() + SheetPath(hans_)).contains(link));
     QVERIFY(PageText(Out() + "/fotos.html").contains(link));
   }
 
