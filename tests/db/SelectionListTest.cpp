@@ -41,9 +41,7 @@ class SelectionListTest : public DbTest {
   }
 
   static std::vector<int> Ids(TSelectionOrder order) {
-    std::vector<int> ids;
-    for (const TSelectionEntry& e : SelectionEntries(*AhnenDB, order)) ids.push_back(e.id);
-    return ids;
+    return SelectionListIds(*AhnenDB, order);
   }
 
   static void SelectAll() {
@@ -73,12 +71,10 @@ TEST_F(SelectionListTest, EachOrderAsWrittenOutByHand) {
   EXPECT_EQ(Ids(TSelectionOrder::Ort), (std::vector<int>{meier, muller, oesch, nameless, MUELLER, mueller, twin}));
   EXPECT_EQ(Ids(TSelectionOrder::Buergerort), (std::vector<int>{nameless, muller, meier, MUELLER, mueller, twin, oesch}));
 
-  // Only selected persons are listed, each with its list caption.
+  // Only selected persons that are in the table are listed.
   DeselectPerson(meier);
-  const std::vector<TSelectionEntry> entries = SelectionEntries(db(), TSelectionOrder::Nachname);
-  ASSERT_EQ(entries.size(), 6u);
-  EXPECT_EQ(entries[1].id, muller);
-  EXPECT_EQ(entries[1].caption, db().getPerson(muller)->listText());
+  SelectPerson(oesch + 1);
+  EXPECT_EQ(Ids(TSelectionOrder::Nachname), (std::vector<int>{nameless, muller, MUELLER, mueller, twin, oesch}));
 }
 
 // The order of the list, computed here from the persons' fields.
@@ -123,8 +119,7 @@ void ExpectEveryOrder(TAhnenDB& db, const std::function<bool(int)>& selected) {
   ASSERT_GT(persons.size(), 30u);
   for (const TOrderKey& key : kOrderKeys) {
     const std::vector<int> expected = ExpectedOrder(persons, key);
-    std::vector<int> listed;
-    for (const TSelectionEntry& e : SelectionEntries(db, key.order)) listed.push_back(e.id);
+    const std::vector<int> listed = SelectionListIds(db, key.order);
     ASSERT_EQ(listed.size(), expected.size());
     const auto differs = std::mismatch(listed.begin(), listed.end(), expected.begin());
     EXPECT_TRUE(differs.first == listed.end())

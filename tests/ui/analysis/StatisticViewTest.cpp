@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,6 +22,7 @@
 #include "print/FixedPages.h"
 #include "print/PagePrinter.h"
 #include "tests/ui/support/DeskTestFixture.h"
+#include "tests/ui/support/RunStopper.h"
 #include "ui/analysis/StatisticView.h"
 #include "ui/base/DeskPrinter.h"
 #include "ui/base/Preview2.h"
@@ -189,6 +191,53 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     QTest::mouseClick(s->BerechnenBtn, Qt::LeftButton);
     QCOMPARE(s->ChartData().labels, std::vector<std::string>({"Berta", "Carl", "Dora", "Frieda", "Karl"}));
     QCOMPARE(Values(s, 2), QList<double>({1, 1, 1, 1, 1}));
+  }
+
+  void aComputationShowsItsProgressAndStopsOnStopp() {
+    TDeskView w;
+    w.resize(1280, 1000);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    env_->ReclaimPrompter();
+    w.Startup({Project()});
+    constexpr int kPersons = 2500;
+    {
+      // In one commit: a commit each would take minutes.
+      const auto writing = AhnenDB->Transaction();
+      for (int i = 0; i < kPersons; ++i)
+        Person(i % 2 ? "Anna" : "Otto", i % 2 ? sexFemale : sexMale, 0, 0, i < 1000 ? "1850.01.01" : "1900.01.01");
+      writing->Commit();
+    }
+    TStatisticView* s = OpenStatistics(w);
+    QVERIFY(s);
+    QCOMPARE(s->stopButton->text(), QStringLiteral("Stopp"));
+    QVERIFY(!s->stopButton->isEnabled());
+
+    // "Vornamen (Häufigkeit)" to the end: the bar ends full.
+    ClickEntry(s, 7);
+    ClickOn(s->BerechnenBtn);
+    QCOMPARE(s->ChartData().labels, std::vector<std::string>({"Anna", "Otto"}));
+    QCOMPARE(s->progressBar->value(), s->progressBar->maximum());
+    QVERIFY(!s->stopButton->isEnabled());
+
+    // "Geburten pro Jahrzent", stopped on the way: the bar stood part of
+    // the way through the persons, and the window shows the names as before.
+    ClickEntry(s, 3);
+    {
+      TRunStopper stopper(s->stopButton, s->progressBar);
+      ClickOn(s->BerechnenBtn);
+      QVERIFY(stopper.clicked);
+      QCOMPARE(stopper.barMaximum, kPersons);
+      QVERIFY(stopper.barValue > 0 && stopper.barValue < kPersons);
+    }
+    QCOMPARE(s->ChartData().labels, std::vector<std::string>({"Anna", "Otto"}));
+    QVERIFY(!s->Chart->isHidden());
+    QVERIFY(!s->stopButton->isEnabled());
+    QVERIFY(s->BerechnenBtn->isEnabled());
+
+    // Once more without a stop: the decades.
+    ClickOn(s->BerechnenBtn);
+    QCOMPARE(s->ChartData().labels, std::vector<std::string>({"1850-9", "1900-9"}));
   }
 
   void theStartPersonComesFromAPersonViewAndDeletionsShow() {
