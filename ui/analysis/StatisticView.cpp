@@ -138,6 +138,7 @@ void TStatisticView::BuildControls() {
   Chart->chart()->setAnimationOptions(QChart::NoAnimation);
   Chart->setMinimumWidth(420);
   Chart->hide();
+  Chart->installEventFilter(this);
   layout->addWidget(Chart, 1);
 
   connect(StatistikListe, &QListWidget::itemClicked, this, [this] { DatenmengeBtn->setEnabled(false); });
@@ -247,8 +248,15 @@ void TStatisticView::DatenmengeClick() {
 }
 
 void TStatisticView::ShowChart() {
-  FillQChart(*Chart->chart(), result_.chart, Darstellung->currentIndex());
+  FillQChart(*Chart->chart(), result_.chart, Darstellung->currentIndex(), Chart->width());
   Chart->show();
+}
+
+bool TStatisticView::eventFilter(QObject* watched, QEvent* event) {
+  // The labels that fit depend on the width.
+  if (watched == Chart && event->type() == QEvent::Resize && Statistic() && !Chart->isHidden())
+    QMetaObject::invokeMethod(this, [this] { if (Statistic()) ShowChart(); }, Qt::QueuedConnection);
+  return QWidget::eventFilter(watched, event);
 }
 
 // --- opening and closing ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // (with the refusal of smoothed curves through many points).
 #include <QtTest>
 
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include "print/PagePrinter.h"
 #include "tests/ui/support/DeskTestFixture.h"
 #include "tests/ui/support/RunStopper.h"
+#include "ui/analysis/StatisticQtChart.h"
 #include "ui/analysis/StatisticView.h"
 #include "ui/base/DeskPrinter.h"
 #include "ui/base/Preview2.h"
@@ -238,6 +240,44 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     // Once more without a stop: the decades.
     ClickOn(s->BerechnenBtn);
     QCOMPARE(s->ChartData().labels, std::vector<std::string>({"1850-9", "1900-9"}));
+  }
+
+  // The labels under the points by the chart's width: the long ones side by
+  // side where they fit, the short ones where those fit, else the short
+  // ones upright.
+  void theLabelsFitTheWidth_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("angle");
+    QTest::newRow("room for the long ones") << 20 << 20000.0 << "1800 bis 1809 einschliesslich" << 0;
+    QTest::newRow("room for the short ones") << 20 << 2000.0 << "1800" << 0;
+    QTest::newRow("no room side by side") << 20 << 300.0 << "1800" << -90;
+  }
+  void theLabelsFitTheWidth() {
+    QFETCH(int, points);
+    QFETCH(double, width);
+    QFETCH(QString, first);
+    QFETCH(int, angle);
+    TStatisticChart data;
+    TChartSeries series;
+    for (int p = 0; p < points; ++p) {
+      data.labels.push_back(std::to_string(1800 + 10 * p) + " bis " + std::to_string(1809 + 10 * p) +
+                            " einschliesslich");
+      data.keyLabels.push_back(std::to_string(1800 + 10 * p));
+      series.values.push_back(p);
+    }
+    data.series.push_back(series);
+    data.axisMaximum = points;
+    QChart chart;
+    FillQChart(chart, data, ckBars, width);
+    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    auto* axis = qobject_cast<QBarCategoryAxis*>(axes.front());
+    QVERIFY(axis);
+    QCOMPARE(axis->categories().size(), points);
+    QCOMPARE(axis->categories().front(), first);
+    QCOMPARE(axis->labelsAngle(), angle);
   }
 
   void theStartPersonComesFromAPersonViewAndDeletionsShow() {
