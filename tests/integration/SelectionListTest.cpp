@@ -1,14 +1,15 @@
 // The selection window's list in each of its orders: a small database whose
 // order is written out by hand (ties, umlauts, letter case, empty names),
-// and the sample and a synthetic database of 10,000 persons against an
-// order computed here field by field with the program's text comparison.
+// and the sample and 10,000 persons made of few names (so with many ties)
+// against an order computed here field by field with the program's text
+// comparison.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <numeric>
 
-#include "bench/SyntheticDb.h"
 #include "core/TextCase.h"
 #include "db/PersonSelection.h"
 #include "db/SelectionList.h"
@@ -148,12 +149,29 @@ TEST_F(SelectionListTest, TheSampleInEveryOrder) {
   ExpectEveryOrder(db(), IsSelected);
 }
 
-TEST_F(SelectionListTest, TenThousandSyntheticPersonsInEveryOrder) {
-  TSyntheticSize size;
-  size.persons = 10000;
-  size.marriages = 4500;
-  FillSyntheticDb(db(), size);
+TEST_F(SelectionListTest, TenThousandPersonsOfFewNamesInEveryOrder) {
+  const char* surnames[] = {"Müller", "Muller", "MÜLLER", "Meier", "Mayer", "Oesch", "Öttl", "Schäfer", "Schaefer",
+                            "",       "Weiß",   "Weiss",  "de Vries"};
+  const char* firstNames[] = {"Hans", "hans", "Anna", "Änne", "", "Jürgen", "Jurgen", "Zoë"};
+  const char* births[] = {"", "1900.01.01", "1850.05.05", "1850.05.00", "1700.00.00"};
+  const char* places[] = {"", "Zürich", "zurich", "Aarau", "Ärzte", "Bern", "bern"};
+  const char* cards[] = {"", "12", "3", "A", "b", "ä"};
+  unsigned seed = 20261214;
+  const auto next = [&seed](std::size_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<std::size_t>((seed >> 8) % n);
+  };
+  {
+    const auto writing = db().Transaction();
+    for (int i = 0; i < 10000; ++i)
+      Add(firstNames[next(std::size(firstNames))], surnames[next(std::size(surnames))], births[next(std::size(births))],
+          places[next(std::size(places))], places[next(std::size(places))], cards[next(std::size(cards))]);
+    writing->Commit();
+  }
   SelectAll();
+  // Every seventh person out, so that the list is not the whole table.
+  for (int id : SelectedIds())
+    if (id % 7 == 0) DeselectPerson(id);
   ExpectEveryOrder(db(), IsSelected);
 }
 
