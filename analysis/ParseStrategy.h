@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "core/RunProgress.h"
+
 class TAhnenDB;
 class TPerson;
 class TStatisticType;
@@ -20,6 +22,12 @@ class TParseStrategy {
 
   // start: the start person (unused by the whole-database walk).
   virtual void Collect(int start, const std::string& lower, const std::string& upper) = 0;
+  // The run that hears how many persons were passed of total (0: unknown)
+  // and may stop the walk: Collect then throws TStatisticStopped.
+  void Watch(IRunProgress& run, int total) {
+    run_ = &run;
+    total_ = total;
+  }
 
  protected:
   void SetBounds(const std::string& lower, const std::string& upper);
@@ -31,4 +39,9 @@ class TParseStrategy {
   TAhnenDB& db_;
   TStatisticType& statistic_;
   std::string lower_, upper_;
+  IRunProgress* run_ = nullptr;
+  int total_ = 0;
+  int passed_ = 0;
 };
+
+struct TStatisticStopped {};

@@ -9,6 +9,7 @@
 #include "analysis/StatKinderProFamilie.h"
 #include "analysis/StatLebensalter.h"
 #include "analysis/StatLebensalterVerteilung.h"
+#include "db/AhnenDB.h"
 #include "analysis/StatLebensalterZeit.h"
 #include "analysis/StatNamen.h"
 #include "analysis/StatisticTexts.h"
@@ -33,7 +34,8 @@ std::unique_ptr<TStatisticType> MakeStatistic(int entry, TAhnenDB& db, const std
   }
 }
 
-TStatisticResult ComputeStatistic(TAhnenDB& db, const TStatisticRequest& request, const std::string& titel) {
+TStatisticResult ComputeStatistic(TAhnenDB& db, const TStatisticRequest& request, const std::string& titel,
+                                  IRunProgress& run) {
   TStatisticResult result;
   const TLoadedStatFamilies* read = nullptr;
   if (request.entry == 5 && request.set == TStatisticSet::Gesamt) {
@@ -52,6 +54,7 @@ TStatisticResult ComputeStatistic(TAhnenDB& db, const TStatisticRequest& request
     case TStatisticSet::Vorfahren: walk = std::make_unique<TParseVorfahren>(db, statistic); break;
     case TStatisticSet::Nachkommen: walk = std::make_unique<TParseNachkommen>(db, statistic); break;
   }
+  walk->Watch(run, request.set == TStatisticSet::Gesamt ? db.RecordCount(TableId::Person) : 0);
   walk->Collect(request.startId, request.lower, request.upper);
   statistic.CountsMode = false;
   statistic.TitleSuffix = BirthBoundsTitle(request.lower, request.upper);

@@ -41,7 +41,9 @@ const std::vector<std::string>& StatisticEntries();
 // "Kinder pro Familie" reads the families person by person here; over the
 // whole database ComputeStatistic reads them all at once.
 std::unique_ptr<TStatisticType> MakeStatistic(int entry, TAhnenDB& db, const std::string& titel);
-// titel: the database title. Errors of reading pass on.
-TStatisticResult ComputeStatistic(TAhnenDB& db, const TStatisticRequest& request, const std::string& titel);
+// titel: the database title. Errors of reading pass on. run hears the
+// progress of the walk; when it says stop, TStatisticStopped comes out.
+TStatisticResult ComputeStatistic(TAhnenDB& db, const TStatisticRequest& request, const std::string& titel,
+                                  IRunProgress& run = UnwatchedRun());
 // "&Datenmenge": counts mode on or off, the chart filled again.
 void ToggleCountsMode(TStatisticResult& result);

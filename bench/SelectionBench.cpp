@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
 
     // The window's list of them, in the slowest order.
     const auto started = Clock::now();
-    const std::size_t listed = SelectionEntries(db, TSelectionOrder::Nachname).size();
+    const std::size_t listed = SelectionListIds(db, TSelectionOrder::Nachname).size();
     Line("list entries of " + std::to_string(listed) + " selected, by surname", Millis(started), "-");
 
     ClearSelection();

@@ -88,8 +88,7 @@ bool SelectCommand(const std::vector<std::string>& args, int& status) {
     ClearSelection();
   } else {
     // The persons already selected, as the window lists them.
-    for (const TSelectionEntry& e : SelectionEntries(*AhnenDB, TSelectionOrder::DatenbankId))
-      request.listed.push_back(e.id);
+    request.listed = SelectionListIds(*AhnenDB, TSelectionOrder::DatenbankId);
     AddToSelection(*AhnenDB, request);
   }
   // Written here, not in the closing, so that a failure is the command's.

@@ -9,20 +9,31 @@ namespace {
 // Often enough for a window to repaint smoothly, rarely enough to cost
 // nothing next to reading the persons.
 constexpr auto kTick = std::chrono::milliseconds(5);
+// How often the run hears how far the traversal got.
+constexpr int kPersonsBetweenQuestions = 256;
 }  // namespace
 
 std::string SelectionReport(const TPerson& person, const char* what) {
   return "Person " + person.listText() + " " + what + ".";
 }
 
-TAction::TAction(TAhnenDB& db, const TSelectionFilter& filter)
-    : db_(db), filter_(filter), upperText_(AnsiUpperCase(filter.text)), nextTick_(std::chrono::steady_clock::now()) {}
+TAction::TAction(TAhnenDB& db, const TSelectionFilter& filter, IRunProgress& run, int total)
+    : db_(db),
+      filter_(filter),
+      upperText_(AnsiUpperCase(filter.text)),
+      run_(run),
+      total_(total),
+      nextTick_(std::chrono::steady_clock::now()) {}
 
 TAction::~TAction() = default;
 
 bool TAction::Execute(const TPerson& person) {
   // An empty record (a relative that is not in the table) is nobody.
   if (person.Id <= 0) return false;
+  if (++reached_ % kPersonsBetweenQuestions == 0) {
+    run_.Progress(reached_, total_);
+    if (run_.StopWanted()) throw TSelectionStopped{};
+  }
   if (!MatchesSex(filter_, person) || !MatchesDate(filter_, person) || !MatchesText(filter_, upperText_, person, db_) ||
       !MatchesChildren(filter_, person, db_))
     return false;
@@ -39,7 +50,8 @@ void TAction::Report(const TPerson& person, const char* what) {
   }
   heldBackId_ = 0;
   Host().ShowStatus(SelectionReport(person, what));
-  Host().ProcessMessages();
+  run_.Progress(reached_, total_);
+  run_.LetEventsRun();
   nextTick_ = std::chrono::steady_clock::now() + kTick;
 }
 

@@ -9,6 +9,9 @@ const std::array<const char*, 6> kSelectionOrderNames = {"Datenbank-Id", "Nachna
 
 namespace {
 
+// How often the pass reports and asks whether to stop.
+constexpr int kRowsBetweenQuestions = 2048;
+
 // The fields of the person table's index for each order; the id decides
 // between equal values, as it does in the index.
 const char* OrderBy(TSelectionOrder order) {
@@ -25,21 +28,21 @@ const char* OrderBy(TSelectionOrder order) {
 
 }  // namespace
 
-std::vector<TSelectionEntry> SelectionEntries(TAhnenDB& db, TSelectionOrder order) {
+std::vector<int> SelectionListIds(TAhnenDB& db, TSelectionOrder order, IRunProgress& run) {
   std::vector<int> ids;
-  if (SelectionCount() > 0) {
-    TStatement& st = db.Cached("SELECT \"Id\" FROM " + TableName(TableId::Person) + " ORDER BY " + OrderBy(order));
-    while (st.Step()) {
-      const int id = st.Int(0);
-      if (IsSelected(id)) ids.push_back(id);
+  const int selected = SelectionCount();
+  if (selected <= 0) return ids;
+  ids.reserve(static_cast<std::size_t>(selected));
+  const int rows = db.RecordCount(TableId::Person);
+  TStatement& st = db.Cached("SELECT \"Id\" FROM " + TableName(TableId::Person) + " ORDER BY " + OrderBy(order));
+  TResetOnExit reset(st);
+  for (int row = 0; st.Step(); ++row) {
+    if (row % kRowsBetweenQuestions == 0) {
+      run.Progress(row, rows);
+      if (run.StopWanted()) throw TSelectionListStopped{};
     }
-    st.Reset();
+    if (const int id = st.Int(0); IsSelected(id)) ids.push_back(id);
   }
-  std::vector<TSelectionEntry> entries;
-  entries.reserve(ids.size());
-  for (int id : ids) {
-    const auto p = db.getPerson(id);
-    if (p->Id > 0) entries.push_back({p->Id, p->listText()});
-  }
-  return entries;
+  run.Progress(rows, rows);
+  return ids;
 }

@@ -1,11 +1,12 @@
-// The entries of the selection window's list: every selected person that
-// is in the table, with its list caption, in one of the window's orders.
-// Selected ids without a person stay in the set but are not listed.
+// The rows of the selection window's list: every selected person that is
+// in the table, in one of the window's orders. Selected ids without a
+// person stay in the set but are not listed.
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
+
+#include "core/RunProgress.h"
 
 class TAhnenDB;
 
@@ -13,9 +14,11 @@ class TAhnenDB;
 enum class TSelectionOrder { DatenbankId, Nachname, Vorname, Karteinummer, Ort, Buergerort };
 extern const std::array<const char*, 6> kSelectionOrderNames;
 
-struct TSelectionEntry {
-  int id = 0;
-  std::string caption;  // the person's listText
-};
+// Thrown by SelectionListIds when the run was asked to stop.
+struct TSelectionListStopped {};
 
-std::vector<TSelectionEntry> SelectionEntries(TAhnenDB& db, TSelectionOrder order);
+// The ids of the selected persons that are in the table, in the order:
+// one pass over the order's index, which holds the ids, so no person is
+// read (their captions are for the rows shown). progress counts the
+// table's rows. Throws TSelectionListStopped when run says stop.
+std::vector<int> SelectionListIds(TAhnenDB& db, TSelectionOrder order, IRunProgress& run = UnwatchedRun());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RunProgress.h"
 #include "db/SearchStrategy.h"
 #include "db/SelectionFilter.h"
 
@@ -29,9 +30,11 @@ std::unique_ptr<TSearchStrategy> CreateStrategy(TAhnenDB& db, const TSelectionRe
 
 // Runs the traversal with a TAddAction or a TRemoveAction; false when no
 // traversal is chosen. Removing all persons with no filter but sex takes
-// the ids straight from the set, also those without a person.
-bool AddToSelection(TAhnenDB& db, const TSelectionRequest& request);
-bool RemoveFromSelection(TAhnenDB& db, const TSelectionRequest& request);
+// the ids straight from the set, also those without a person. run hears
+// the progress; when it says stop, the selection is as it was before and
+// TSelectionStopped comes out.
+bool AddToSelection(TAhnenDB& db, const TSelectionRequest& request, IRunProgress& run = UnwatchedRun());
+bool RemoveFromSelection(TAhnenDB& db, const TSelectionRequest& request, IRunProgress& run = UnwatchedRun());
 
 // count + " Person(en) ausgewählt."
 std::string SelectionInfoText();

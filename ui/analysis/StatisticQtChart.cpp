@@ -4,14 +4,18 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCursor>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
 #include <QSplineSeries>
+#include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "render/QtCanvas.h"
 #include "ui/widgets/QtText.h"
@@ -26,6 +30,45 @@ bool LongLabelsFit(const TStatisticChart& data) {
   std::size_t widest = 0;
   for (const std::string& label : data.labels) widest = std::max(widest, static_cast<std::size_t>(ToQ(label).size()));
   return widest * data.labels.size() <= kMostLabelCharacters;
+}
+
+struct TLabelFit {
+  bool longLabels;
+  int angle;
+};
+
+TLabelFit FitLabels(const TStatisticChart& data, double width, const QFont& font) {
+  const bool longByLength = LongLabelsFit(data);
+  const bool words = data.labels == data.keyLabels;
+  if (width <= 0) return {longByLength, !longByLength && words ? -90 : 0};
+  const QFontMetricsF metrics(font);
+  const auto widest = [&](const std::vector<std::string>& labels) {
+    double w = 0;
+    for (const std::string& label : labels) w = std::max(w, metrics.horizontalAdvance(ToQ(label)));
+    return w + 8;  // a little room between neighbours
+  };
+  // The plot takes about four fifths of the chart's width.
+  const double category = width * 0.8 / std::max(1, data.PointCount());
+  if (widest(data.labels) <= category) return {true, 0};
+  if (widest(data.keyLabels) <= category) return {false, 0};
+  return {false, -90};
+}
+
+// "1850-9: 74"; the values of every series at the point.
+QString PointTip(const TStatisticChart& data, int point) {
+  if (point < 0 || point >= data.PointCount()) return {};
+  QString tip = ToQ(data.labels[static_cast<std::size_t>(point)]);
+  for (const TChartSeries& s : data.series) {
+    if (static_cast<std::size_t>(point) >= s.values.size()) continue;
+    tip += QStringLiteral("\n") + (s.legend.empty() ? QString() : ToQ(s.legend) + QStringLiteral(": ")) +
+           QString::number(s.values[static_cast<std::size_t>(point)], 'g', 6);
+  }
+  return tip;
+}
+
+void ShowTip(const QString& tip, bool on) {
+  if (on && !tip.isEmpty()) QToolTip::showText(QCursor::pos(), tip);
+  else QToolTip::hideText();
 }
 
 // A tick every 1, 2 or 5 times a power of ten, about five up the axis.
@@ -51,7 +94,7 @@ QString ChartTitle(const TStatisticChart& data) {
   return title;
 }
 
-void FillQChart(QChart& chart, const TStatisticChart& data, int kind) {
+void FillQChart(QChart& chart, const TStatisticChart& data, int kind, double width) {
   chart.removeAllSeries();
   for (QAbstractAxis* axis : chart.axes()) {
     chart.removeAxis(axis);
@@ -59,15 +102,16 @@ void FillQChart(QChart& chart, const TStatisticChart& data, int kind) {
   }
   chart.setTitle(ChartTitle(data));
 
-  QStringList categories;
-  const bool longLabels = LongLabelsFit(data);
-  for (int p = 0; p < data.PointCount(); ++p)
-    categories << ToQ((longLabels ? data.labels : data.keyLabels)[static_cast<std::size_t>(p)]);
   auto* categoryAxis = new QBarCategoryAxis;
+  const TLabelFit fit = FitLabels(data, width, categoryAxis->labelsFont());
+  QStringList categories;
+  for (int p = 0; p < data.PointCount(); ++p)
+    categories << ToQ((fit.longLabels ? data.labels : data.keyLabels)[static_cast<std::size_t>(p)]);
   categoryAxis->append(categories);
   categoryAxis->setTitleText(ToQ(data.categoryAxisTitle));
-  // Words as key labels (names) that do not fit side by side stand upright.
-  if (!longLabels && data.labels == data.keyLabels) categoryAxis->setLabelsAngle(-90);
+  categoryAxis->setLabelsAngle(fit.angle);
+  // The tips need the figures after this call.
+  const auto shared = std::make_shared<TStatisticChart>(data);
   auto* valueAxis = new QValueAxis;
   valueAxis->setRange(0, data.axisMaximum);
   valueAxis->setTitleText(ToQ(data.valueAxisTitle));
@@ -86,6 +130,8 @@ void FillQChart(QChart& chart, const TStatisticChart& data, int kind) {
       for (double v : s.values) *set << v;
       set->setColor(TQtCanvas::ToQColor(s.color));
       set->setBorderColor(TQtCanvas::ToQColor(s.color).darker(130));
+      QObject::connect(set, &QBarSet::hovered, set,
+                       [shared](bool on, int point) { ShowTip(PointTip(*shared, point), on); });
       bars->append(set);
       anyLegend = anyLegend || !s.legend.empty();
     }
@@ -102,6 +148,9 @@ void FillQChart(QChart& chart, const TStatisticChart& data, int kind) {
       line->setPen(pen);
       line->setPointsVisible(true);
       line->setMarkerSize(5);
+      QObject::connect(line, &QXYSeries::hovered, line, [shared](const QPointF& at, bool on) {
+        ShowTip(PointTip(*shared, static_cast<int>(std::lround(at.x()))), on);
+      });
       chart.addSeries(line);
       line->attachAxis(categoryAxis);
       line->attachAxis(valueAxis);
@@ -121,7 +170,7 @@ void DrawStatisticChart(QPainter& painter, const QRectF& target, double mmWide, 
   auto* chart = new QChart;  // the scene owns it
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->setBackgroundRoundness(0);
-  FillQChart(*chart, data, kind);
+  FillQChart(*chart, data, kind, size.width());
   scene.addItem(chart);
   chart->setGeometry(QRectF(QPointF(0, 0), size));
   if (chart->layout()) chart->layout()->activate();

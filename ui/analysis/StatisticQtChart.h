@@ -20,8 +20,12 @@ enum TChartKind : int { ckBars = 0, ckLines = 1, ckSmoothed = 2 };
 // "Säulen", "Linien", "Geglättete Kurven", by kind.
 const QStringList& ChartKindNames();
 
-// Replaces the series, axes and titles of chart.
-void FillQChart(QChart& chart, const TStatisticChart& data, int kind);
+// Replaces the series, axes and titles of chart. width: the chart's width in
+// pixels, which decides the labels under the points: the long ones side by
+// side where they fit, else the short ones, else the short ones upright
+// (0: not known, the labels are chosen by their length alone). Pointing at
+// a point shows its long label and value.
+void FillQChart(QChart& chart, const TStatisticChart& data, int kind, double width = 0);
 // The chart's title: the statistic's title, the selection line below it.
 QString ChartTitle(const TStatisticChart& data);
 // A new chart of data drawn into target; mmWide is the target's width in

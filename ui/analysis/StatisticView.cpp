@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -27,18 +28,13 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
+#include "ui/widgets/RunControl.h"
 #include "ui/widgets/SelectionControls.h"
 
 namespace {
 
 constexpr const char* kClassName = "TStatisticView";
 constexpr const char* kNoStartPerson = "(Bitte Startperson bestimmen)";
-
-// The wait cursor for as long as it lives, also when the computation fails.
-struct TWaitCursor {
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -81,6 +77,14 @@ void TStatisticView::BuildControls() {
   buttons->addWidget(BerechnenBtn);
   buttons->addWidget(DatenmengeBtn);
   controls->addLayout(buttons);
+  run_ = new TRunControl(this);
+  auto* progress = new QHBoxLayout;
+  progressBar = Named(run_->Bar(), "progressBar");
+  stopButton = Named(run_->CancelButton(), "stopButton");
+  stopButton->setText(QStringLiteral("Stopp"));
+  progress->addWidget(progressBar, 1);
+  progress->addWidget(stopButton);
+  controls->addLayout(progress);
 
   auto* persons = new QGroupBox(QStringLiteral("Berücksichtigte Personen"), this);
   auto* personsLayout = new QVBoxLayout(persons);
@@ -134,6 +138,7 @@ void TStatisticView::BuildControls() {
   Chart->chart()->setAnimationOptions(QChart::NoAnimation);
   Chart->setMinimumWidth(420);
   Chart->hide();
+  Chart->installEventFilter(this);
   layout->addWidget(Chart, 1);
 
   connect(StatistikListe, &QListWidget::itemClicked, this, [this] { DatenmengeBtn->setEnabled(false); });
@@ -204,15 +209,27 @@ TStatisticRequest TStatisticView::Request() const {
 }
 
 void TStatisticView::BerechnenClick() {
-  if (!AhnenDB || !Config) return;
+  if (!AhnenDB || !Config || run_->Running()) return;
+  const TStatisticRequest request = Request();
+  TStatisticResult computed;
+  bool stopped = false;
+  const bool done = Guarded([&] {
+    run_->Run([&] {
+      try {
+        computed = ComputeStatistic(*AhnenDB, request, Config->Titel, *run_);
+      } catch (const TStatisticStopped&) {
+        stopped = true;
+      }
+    });
+  });
+  // A stopped computation leaves the window as it was.
+  if (stopped) return;
   DruckenBtn->setEnabled(true);
   PdfBtn->setEnabled(true);
-  const TWaitCursor wait;
-  // The last statistic goes first, also when this one fails.
-  result_ = TStatisticResult{};
+  // The last statistic goes, also when this one failed.
+  result_ = std::move(computed);
   Hinweis->clear();
-  const TStatisticRequest request = Request();
-  if (!Guarded([&] { result_ = ComputeStatistic(*AhnenDB, request, Config->Titel); })) {
+  if (!done) {
     result_ = TStatisticResult{};
     DatenmengeBtn->setEnabled(false);
     return;
@@ -231,13 +248,22 @@ void TStatisticView::DatenmengeClick() {
 }
 
 void TStatisticView::ShowChart() {
-  FillQChart(*Chart->chart(), result_.chart, Darstellung->currentIndex());
+  FillQChart(*Chart->chart(), result_.chart, Darstellung->currentIndex(), Chart->width());
   Chart->show();
+}
+
+bool TStatisticView::eventFilter(QObject* watched, QEvent* event) {
+  // The labels that fit depend on the width.
+  if (watched == Chart && event->type() == QEvent::Resize && Statistic() && !Chart->isHidden())
+    QMetaObject::invokeMethod(this, [this] { if (Statistic()) ShowChart(); }, Qt::QueuedConnection);
+  return QWidget::eventFilter(watched, event);
 }
 
 // --- opening and closing ------------------------------------------------------------------
 
 void TStatisticView::closeEvent(QCloseEvent* event) {
+  // A computation lets events run; the window must outlive it.
+  if (run_->Running()) return event->ignore();
   SaveSubWindowPosition(this, kClassName);
   event->accept();
 }

@@ -18,11 +18,13 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QMimeData;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class TPagePrinter;
 class TPageStore;
 class TRDatum;
+class TRunControl;
 class TStartPersonEdit;
 class TViewManager;
 struct TPrintJobSettings;
@@ -55,6 +57,8 @@ class TStatisticView : public QWidget {
   QListWidget* StatistikListe = nullptr;
   QPushButton* BerechnenBtn = nullptr;
   QPushButton* DatenmengeBtn = nullptr;
+  QProgressBar* progressBar = nullptr;
+  QPushButton* stopButton = nullptr;
   QRadioButton* GesamtRadio = nullptr;
   QRadioButton* VorfahrenRadio = nullptr;
   QRadioButton* NachkommenRadio = nullptr;
@@ -70,6 +74,7 @@ class TStatisticView : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -81,6 +86,7 @@ class TStatisticView : public QWidget {
   void DataChanged();
   void PersonDeleted(int id);
 
+  TRunControl* run_ = nullptr;
   int startId_ = 0;
   TStatisticRequest request_;  // of the chart shown
   TStatisticResult result_;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 
 #include "core/Configuration.h"
@@ -201,8 +202,30 @@ TAhnenView* TMdiViewManager::CreateView(int kind) {
   return view;
 }
 
+namespace {
+
+void KeepCloseOffMenuKeys(QMdiSubWindow* sub) {
+  // The sub-window's own "Close" takes the platform's close keys, Ctrl+W on
+  // X11, which is the main menu's "Ausgewählte Personen": a key with two
+  // owners does nothing. The menu's command wins; closing stays on Ctrl+F4.
+  QMenu* menu = sub->systemMenu();
+  if (!menu) return;
+  const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+  for (QAction* a : menu->actions()) {
+    const QList<QKeySequence> keys = a->shortcuts();
+    if (keys.isEmpty() || std::none_of(keys.begin(), keys.end(), [&](const QKeySequence& k) {
+          return closeKeys.contains(k);
+        }))
+      continue;
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+  }
+}
+
+}  // namespace
+
 QMdiSubWindow* TMdiViewManager::AddWindow(QWidget* window) {
   QMdiSubWindow* sub = Mdi()->addSubWindow(window);
+  KeepCloseOffMenuKeys(sub);
   window->installEventFilter(this);
   // A window that goes may have been the last: the buttons follow what is left.
   connect(

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -34,7 +35,10 @@
 #include "ui/widgets/FormPosition.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
+#include "ui/widgets/RunControl.h"
 #include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/SelectionListView.h"
+#include "ui/search/SelectionListModel.h"
 
 namespace {
 
@@ -122,7 +126,9 @@ void TSelectedPersons::BuildControls() {
 
   auto* left = new QVBoxLayout;
   columns->addLayout(left, 1);
-  PersonListBox = Named(new TSelectionListBox(this), "PersonListBox");
+  PersonListBox = Named(new TSelectionListView(this), "PersonListBox");
+  PersonList = new TSelectionListModel(this);
+  PersonListBox->setModel(PersonList);
   PersonListBox->setToolTip(ToQ("Diese Personen wurden bereits ausgewählt"));
   PersonListBox->setMinimumWidth(380);
   PersonListBox->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -144,7 +150,14 @@ void TSelectedPersons::BuildControls() {
   // Room for the count of a large database.
   info->setMinimumWidth(info->fontMetrics().horizontalAdvance(QStringLiteral("000000 Person(en) ausgewählt.")) + 16);
   saveBtn = Button(this, "saveBtn", "Anzeige a&ktualisieren");
+  run_ = new TRunControl(this);
+  progressBar = Named(run_->Bar(), "progressBar");
+  progressBar->setMaximumWidth(120);
+  stopButton = Named(run_->CancelButton(), "stopButton");
+  stopButton->setText(QStringLiteral("Stopp"));
   infoRow->addWidget(info, 1);
+  infoRow->addWidget(progressBar);
+  infoRow->addWidget(stopButton);
   infoRow->addWidget(saveBtn);
   left->addLayout(infoRow);
 
@@ -328,9 +341,10 @@ void TSelectedPersons::Connect() {
     DatumVor->SetDatum(kNoDate);
   });
   connect(Button1, &QPushButton::clicked, Suchtext, &QLineEdit::clear);
-  connect(PersonListBox, &QListWidget::itemSelectionChanged, this, &TSelectedPersons::UpdateButtons);
-  connect(PersonListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    const int id = TSelectionListBox::IdOf(item);
+  connect(PersonListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TSelectedPersons::UpdateButtons);
+  connect(PersonListBox, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    const int id = PersonList->IdAt(index.row());
     Guarded([this, id] {
       if (ViewManager() && ViewKindCreatable(vkPersonData)) ViewManager()->OpenView(vkPersonData, this, id);
     });
@@ -357,7 +371,7 @@ void TSelectedPersons::TraversalClicked(QAbstractButton* button) {
 }
 
 void TSelectedPersons::UpdateButtons() {
-  removePerson->setEnabled(!PersonListBox->selectedItems().isEmpty());
+  removePerson->setEnabled(PersonListBox->selectionModel()->hasSelection());
   const bool start = startPersonId_ > 0;
   VorfahrenChbx->setEnabled(start);
   NachkommenChbx->setEnabled(start);
@@ -384,47 +398,44 @@ void TSelectedPersons::ShowInfo() { info->setText(ToQ(SelectionInfoText())); }
 // --- the list ---------------------------------------------------------------------------------
 
 void TSelectedPersons::RefreshList() {
-  PersonListBox->setUpdatesEnabled(false);
-  PersonListBox->clear();
+  if (run_->Running()) return;
+  std::vector<int> ids;
+  bool stopped = false;
   if (AhnenDB) {
     const auto order = static_cast<TSelectionOrder>(std::max(0, probandenSortierung->currentIndex()));
-    for (const TSelectionEntry& e : SelectionEntries(*AhnenDB, order)) {
-      auto* item = new QListWidgetItem(ToQ(e.caption), PersonListBox);
-      item->setData(Qt::UserRole, e.id);
-    }
+    run_->Run([&] {
+      try {
+        ids = SelectionListIds(*AhnenDB, order, *run_);
+      } catch (const TSelectionListStopped&) {
+        stopped = true;
+      }
+    });
   }
-  PersonListBox->setUpdatesEnabled(true);
+  if (!stopped) PersonList->SetIds(std::move(ids));
   UpdateButtons();
   ShowInfo();
 }
 
 void TSelectedPersons::PersonDeleted(int id) {
-  for (int row = PersonListBox->count() - 1; row >= 0; --row)
-    if (TSelectionListBox::IdOf(PersonListBox->item(row)) == id) delete PersonListBox->takeItem(row);
+  PersonList->RemoveId(id);
   UpdateButtons();
   ShowInfo();
 }
 
 std::vector<int> TSelectedPersons::MarkedIds() const {
   std::vector<int> ids;
-  for (int row = 0; row < PersonListBox->count(); ++row)
-    if (PersonListBox->item(row)->isSelected()) ids.push_back(TSelectionListBox::IdOf(PersonListBox->item(row)));
+  for (int row : PersonListBox->MarkedRows()) ids.push_back(PersonList->IdAt(row));
   return ids;
 }
 
-std::vector<int> TSelectedPersons::ListedIds() const {
-  std::vector<int> ids;
-  ids.reserve(static_cast<std::size_t>(PersonListBox->count()));
-  for (int row = 0; row < PersonListBox->count(); ++row)
-    ids.push_back(TSelectionListBox::IdOf(PersonListBox->item(row)));
-  return ids;
-}
+std::vector<int> TSelectedPersons::ListedIds() const { return PersonList->Ids(); }
 
 std::unique_ptr<TPerson> TSelectedPersons::GetSelectedPerson() {
   const std::vector<int> marked = MarkedIds();
   if (marked.empty() || !AhnenDB) return nullptr;
-  const QListWidgetItem* focused = PersonListBox->currentItem();
-  const int id = focused && focused->isSelected() ? TSelectionListBox::IdOf(focused) : marked.front();
+  const QModelIndex focused = PersonListBox->currentIndex();
+  const bool focusedMarked = focused.isValid() && PersonListBox->selectionModel()->isSelected(focused);
+  const int id = focusedMarked ? PersonList->IdAt(focused.row()) : marked.front();
   auto person = AhnenDB->getPerson(id);
   if (person->Id <= 0) return nullptr;
   return person;
@@ -472,7 +483,7 @@ TSelectionRequest TSelectedPersons::Request() const {
 
 void TSelectedPersons::closeEvent(QCloseEvent* event) {
   // A traversal lets events run; the window must outlive it.
-  if (running_) return event->ignore();
+  if (run_->Running()) return event->ignore();
   SaveSubWindowPosition(this, kClassName);
   event->accept();
   if (current == this) ShowToggleState(false);

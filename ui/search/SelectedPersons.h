@@ -24,11 +24,14 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMimeData;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TRDatum;
-class TSelectionListBox;
+class TRunControl;
+class TSelectionListModel;
+class TSelectionListView;
 class TStartPersonEdit;
 class TViewManager;
 
@@ -42,7 +45,8 @@ class TSelectedPersons : public TSuchenDlg {
   std::unique_ptr<TPerson> GetSelectedPerson() override;
   std::vector<std::unique_ptr<TPerson>> GetSelectedPersons() override;
 
-  // Fills the list anew from the selection, in the chosen order.
+  // Fills the list anew from the selection, in the chosen order, with its
+  // progress shown; a fill stopped with "Stopp" leaves the list as it was.
   void RefreshList();
   // A person left the database: its entry goes.
   void PersonDeleted(int id);
@@ -98,12 +102,12 @@ class TSelectedPersons : public TSuchenDlg {
   void UpdatePopupMenu();
   std::vector<int> MarkedIds() const;
   std::vector<int> ListedIds() const;
-  // A command with its failure shown once in an error box.
 
  public:
   // The controls, under their object names.
   QLabel* Explanation = nullptr;
-  TSelectionListBox* PersonListBox = nullptr;
+  TSelectionListView* PersonListBox = nullptr;
+  TSelectionListModel* PersonList = nullptr;
   QPushButton* removePerson = nullptr;
   QComboBox* probandenSortierung = nullptr;
   QPushButton* SortBtn = nullptr;
@@ -136,6 +140,8 @@ class TSelectedPersons : public TSuchenDlg {
   QLineEdit* info = nullptr;
   QPushButton* saveBtn = nullptr;
   QPushButton* closeButton = nullptr;
+  QProgressBar* progressBar = nullptr;
+  QPushButton* stopButton = nullptr;
 
  private:
   QButtonGroup* traversals_ = nullptr;
@@ -144,8 +150,8 @@ class TSelectedPersons : public TSuchenDlg {
   std::array<QAction*, 4> viewActions_{};  // by view kind 0 to 3
   QAction* selectAllAction_ = nullptr;
   QAction* favouriteAction_ = nullptr;
+  TRunControl* run_ = nullptr;
   int startPersonId_ = 0;
-  bool running_ = false;
 };
 
 // The open selection window, or nullptr.

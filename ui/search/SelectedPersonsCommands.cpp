@@ -15,10 +15,11 @@
 #include "ui/search/SelectedPersons.h"
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/FileChooser.h"
-#include "ui/widgets/LongRun.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/RunControl.h"
+#include "ui/widgets/SelectionListView.h"
+#include "ui/search/SelectionListModel.h"
 
 namespace {
 
@@ -42,33 +43,29 @@ void TSelectedPersons::AddClick() { Run(true); }
 void TSelectedPersons::RemoveClick() { Run(false); }
 
 void TSelectedPersons::Run(bool adding) {
-  if (running_ || !AhnenDB) return;
+  if (run_->Running() || !AhnenDB) return;
   // A date still being typed counts; a wrong one stops here with its message.
   for (TRDatum* d : {DatumNach, DatumVor})
     if (d->InEntryMode() && !d->ApplyEntry()) return;
   const TSelectionRequest request = Request();
   if (request.traversal == TTraversal::None) return;
-  running_ = true;
-  setEnabled(false);
   Guarded([&] {
-    // The main window refuses to close the database while this runs.
-    TLongRun longRun;
-    TWaitCursor wait;
-    if (adding) AddToSelection(*AhnenDB, request);
-    else RemoveFromSelection(*AhnenDB, request);
+    run_->Run([&] {
+      try {
+        if (adding) AddToSelection(*AhnenDB, request, *run_);
+        else RemoveFromSelection(*AhnenDB, request, *run_);
+      } catch (const TSelectionStopped&) {
+        // The selection is as it was; so is the list.
+      }
+    });
   });
-  setEnabled(true);
-  running_ = false;
   Guarded([this] { RefreshList(); });
 }
 
 void TSelectedPersons::RemovePersonClick() {
-  for (int row = PersonListBox->count() - 1; row >= 0; --row) {
-    QListWidgetItem* item = PersonListBox->item(row);
-    if (!item->isSelected()) continue;
-    DeselectPerson(TSelectionListBox::IdOf(item));
-    delete PersonListBox->takeItem(row);
-  }
+  const std::vector<int> rows = PersonListBox->MarkedRows();
+  for (int row : rows) DeselectPerson(PersonList->IdAt(row));
+  PersonList->RemoveRows(rows);
   UpdateButtons();
   ShowInfo();
 }
@@ -172,8 +169,7 @@ void TSelectedPersons::AddPersonToList(int id) {
   if (!AhnenDB || id <= 0 || IsSelected(id)) return;
   const auto person = AhnenDB->getPerson(id);
   if (person->Id <= 0) return;
-  auto* item = new QListWidgetItem(ToQ(person->listText()), PersonListBox);
-  item->setData(Qt::UserRole, person->Id);
+  PersonList->Append(person->Id);
   SelectPerson(person->Id);
 }
 

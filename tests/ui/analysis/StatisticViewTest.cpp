@@ -5,6 +5,7 @@
 // (with the refusal of smoothed curves through many points).
 #include <QtTest>
 
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,6 +23,8 @@
 #include "print/FixedPages.h"
 #include "print/PagePrinter.h"
 #include "tests/ui/support/DeskTestFixture.h"
+#include "tests/ui/support/RunStopper.h"
+#include "ui/analysis/StatisticQtChart.h"
 #include "ui/analysis/StatisticView.h"
 #include "ui/base/DeskPrinter.h"
 #include "ui/base/Preview2.h"
@@ -189,6 +193,91 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     QTest::mouseClick(s->BerechnenBtn, Qt::LeftButton);
     QCOMPARE(s->ChartData().labels, std::vector<std::string>({"Berta", "Carl", "Dora", "Frieda", "Karl"}));
     QCOMPARE(Values(s, 2), QList<double>({1, 1, 1, 1, 1}));
+  }
+
+  void aComputationShowsItsProgressAndStopsOnStopp() {
+    TDeskView w;
+    w.resize(1280, 1000);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    env_->ReclaimPrompter();
+    w.Startup({Project()});
+    constexpr int kPersons = 2500;
+    {
+      // In one commit: a commit each would take minutes.
+      const auto writing = AhnenDB->Transaction();
+      for (int i = 0; i < kPersons; ++i)
+        Person(i % 2 ? "Anna" : "Otto", i % 2 ? sexFemale : sexMale, 0, 0, i < 1000 ? "1850.01.01" : "1900.01.01");
+      writing->Commit();
+    }
+    TStatisticView* s = OpenStatistics(w);
+    QVERIFY(s);
+    QCOMPARE(s->stopButton->text(), QStringLiteral("Stopp"));
+    QVERIFY(!s->stopButton->isEnabled());
+
+    // "Vornamen (Häufigkeit)" to the end: the bar ends full.
+    ClickEntry(s, 7);
+    ClickOn(s->BerechnenBtn);
+    QCOMPARE(s->ChartData().labels, std::vector<std::string>({"Anna", "Otto"}));
+    QCOMPARE(s->progressBar->value(), s->progressBar->maximum());
+    QVERIFY(!s->stopButton->isEnabled());
+
+    // "Geburten pro Jahrzent", stopped on the way: the bar stood part of
+    // the way through the persons, and the window shows the names as before.
+    ClickEntry(s, 3);
+    {
+      TRunStopper stopper(s->stopButton, s->progressBar);
+      ClickOn(s->BerechnenBtn);
+      QVERIFY(stopper.clicked);
+      QCOMPARE(stopper.barMaximum, kPersons);
+      QVERIFY(stopper.barValue > 0 && stopper.barValue < kPersons);
+    }
+    QCOMPARE(s->ChartData().labels, std::vector<std::string>({"Anna", "Otto"}));
+    QVERIFY(!s->Chart->isHidden());
+    QVERIFY(!s->stopButton->isEnabled());
+    QVERIFY(s->BerechnenBtn->isEnabled());
+
+    // Once more without a stop: the decades.
+    ClickOn(s->BerechnenBtn);
+    QCOMPARE(s->ChartData().labels, std::vector<std::string>({"1850-9", "1900-9"}));
+  }
+
+  // The labels under the points by the chart's width: the long ones side by
+  // side where they fit, the short ones where those fit, else the short
+  // ones upright.
+  void theLabelsFitTheWidth_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("angle");
+    QTest::newRow("room for the long ones") << 20 << 20000.0 << "1800 bis 1809 einschliesslich" << 0;
+    QTest::newRow("room for the short ones") << 20 << 2000.0 << "1800" << 0;
+    QTest::newRow("no room side by side") << 20 << 300.0 << "1800" << -90;
+  }
+  void theLabelsFitTheWidth() {
+    QFETCH(int, points);
+    QFETCH(double, width);
+    QFETCH(QString, first);
+    QFETCH(int, angle);
+    TStatisticChart data;
+    TChartSeries series;
+    for (int p = 0; p < points; ++p) {
+      data.labels.push_back(std::to_string(1800 + 10 * p) + " bis " + std::to_string(1809 + 10 * p) +
+                            " einschliesslich");
+      data.keyLabels.push_back(std::to_string(1800 + 10 * p));
+      series.values.push_back(p);
+    }
+    data.series.push_back(series);
+    data.axisMaximum = points;
+    QChart chart;
+    FillQChart(chart, data, ckBars, width);
+    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    auto* axis = qobject_cast<QBarCategoryAxis*>(axes.front());
+    QVERIFY(axis);
+    QCOMPARE(axis->categories().size(), points);
+    QCOMPARE(axis->categories().front(), first);
+    QCOMPARE(axis->labelsAngle(), angle);
   }
 
   void theStartPersonComesFromAPersonViewAndDeletionsShow() {

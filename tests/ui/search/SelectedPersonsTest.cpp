@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -22,11 +24,13 @@
 #include "db/AhnenDB.h"
 #include "db/PersonSelection.h"
 #include "tests/ui/support/DeskTestFixture.h"
+#include "tests/ui/support/RunStopper.h"
+#include "ui/person/PersonStdView.h"
 #include "ui/search/SelectedPersons.h"
 #include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RDatum.h"
-#include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/SelectionListView.h"
 
 using namespace uitest;
 
@@ -47,7 +51,8 @@ QString Caption(int id) { return ToQ(AhnenDB->getPerson(id)->listText()); }
 
 QStringList Entries(const TSelectedPersons& s) {
   QStringList texts;
-  for (int row = 0; row < s.PersonListBox->count(); ++row) texts << s.PersonListBox->item(row)->text();
+  const QAbstractItemModel* m = s.PersonListBox->model();
+  for (int row = 0; row < m->rowCount(); ++row) texts << m->index(row, 0).data().toString();
   return texts;
 }
 
@@ -71,11 +76,20 @@ QAction* PopupAction(const TSelectedPersons& s, const char* name) {
   return nullptr;
 }
 
+// Marks the entries of these persons by clicks on their rows, the first
+// plain, the others with Ctrl.
 void Mark(TSelectedPersons& s, std::initializer_list<int> ids) {
-  s.PersonListBox->clearSelection();
-  for (int row = 0; row < s.PersonListBox->count(); ++row) {
-    QListWidgetItem* item = s.PersonListBox->item(row);
-    if (std::find(ids.begin(), ids.end(), TSelectionListBox::IdOf(item)) != ids.end()) item->setSelected(true);
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  for (int id : ids) {
+    const QAbstractItemModel* m = s.PersonListBox->model();
+    for (int row = 0; row < m->rowCount(); ++row) {
+      if (m->index(row, 0).data(Qt::UserRole).toInt() != id) continue;
+      const QModelIndex index = m->index(row, 0);
+      s.PersonListBox->scrollTo(index);
+      QVERIFY(ClickAt(s.PersonListBox->viewport(), s.PersonListBox->visualRect(index).center(), Qt::LeftButton,
+                      modifiers));
+      modifiers = Qt::ControlModifier;
+    }
   }
 }
 
@@ -138,6 +152,8 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
 
   void traversalFilesAndSortOrders() {
     TDeskView w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     env_->ReclaimPrompter();
     w.Startup({Project()});
     const int opa = Person("Opa", sexMale);
@@ -181,7 +197,7 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
 
     s->AllPersons->click();
     QTest::mouseClick(s->remove, Qt::LeftButton);
-    QCOMPARE(s->PersonListBox->count(), 0);
+    QCOMPARE(s->PersonListBox->model()->rowCount(), 0);
     QCOMPARE(s->info->text(), QStringLiteral("0 Person(en) ausgewählt."));
 
     QTest::mouseClick(s->ReadButton, Qt::LeftButton);
@@ -246,6 +262,8 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
 
   void deletingThroughTheContextMenuAsksFirst() {
     TDeskView w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     env_->ReclaimPrompter();
     w.Startup({Project()});
     const int vater = Person("Vater", sexMale);
@@ -254,7 +272,7 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
     for (int id : {vater, kind, anna}) SelectPerson(id);
     w.Views()->ShowSelectedPersons();
     TSelectedPersons* s = SelectionWindow();
-    QCOMPARE(s->PersonListBox->count(), 3);
+    QCOMPARE(s->PersonListBox->model()->rowCount(), 3);
 
     QAction* del = PopupAction(*s, "LoeschenItem");
     QVERIFY(del);
@@ -273,7 +291,7 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
     QVERIFY(env_->prompter.asked[0].kind == PromptKind::Warning);
     QVERIFY(env_->prompter.asked[0].buttons == PromptButtons::YesNo);
     QVERIFY(AhnenDB->personExists(vater));
-    QCOMPARE(s->PersonListBox->count(), 3);
+    QCOMPARE(s->PersonListBox->model()->rowCount(), 3);
 
     Mark(*s, {vater, anna});
     env_->prompter.answers = {PromptAnswer::Yes};
@@ -285,6 +303,101 @@ class SelectedPersonsTest : public QObject, private TDeskFixture {
     QCOMPARE(SelectedIds(), std::vector<int>{kind});
     QCOMPARE(Entries(*s), QStringList{Caption(kind)});
     QCOMPARE(s->info->text(), QStringLiteral("1 Person(en) ausgewählt."));
+  }
+
+  void aLongRunShowsItsProgressAndStopsOnStopp() {
+    TDeskView w;
+    w.resize(1280, 1000);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    env_->ReclaimPrompter();
+    w.Startup({Project()});
+    constexpr int kPersons = 1200;
+    std::vector<int> ids;
+    {
+      // In one commit: a commit each would take minutes.
+      const auto writing = AhnenDB->Transaction();
+      for (int i = 0; i < kPersons; ++i) ids.push_back(Person(i % 2 ? "Anna" : "Otto", i % 2 ? sexFemale : sexMale));
+      writing->Commit();
+    }
+    SelectPerson(ids[5]);
+    w.Views()->ShowSelectedPersons();
+    TSelectedPersons* s = SelectionWindow();
+    QVERIFY(s);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(s->parentWidget())) sub->showMaximized();
+    QTest::qWait(20);
+    QCOMPARE(Entries(*s), QStringList{Caption(ids[5])});
+    QCOMPARE(s->stopButton->text(), QStringLiteral("Stopp"));
+    QVERIFY(!s->stopButton->isEnabled());  // nothing runs
+
+    // All women, stopped on the way: the bar stood part of the way through
+    // the table, and the selection and the list are as they were.
+    {
+      TRunStopper stopper(s->stopButton, s->progressBar);
+      // On its mark: a wide radio button takes clicks on its mark and text only.
+      ClickOn(s->AllPersons, Qt::LeftButton, QPoint(8, s->AllPersons->height() / 2));
+      QVERIFY(s->AllPersons->isChecked());
+      ClickOn(s->male, Qt::LeftButton, QPoint(8, s->male->height() / 2));
+      QVERIFY(!s->male->isChecked());
+      ClickOn(s->add);
+      QVERIFY(stopper.clicked);
+      QCOMPARE(stopper.barMaximum, kPersons);
+      QVERIFY(stopper.barValue > 0 && stopper.barValue < kPersons);
+    }
+    QCOMPARE(SelectedIds(), std::vector<int>{ids[5]});
+    QCOMPARE(Entries(*s), QStringList{Caption(ids[5])});
+    QCOMPARE(s->info->text(), QStringLiteral("1 Person(en) ausgewählt."));
+    QVERIFY(!s->stopButton->isEnabled());
+    QVERIFY(s->add->isEnabled());
+
+    // Everyone, without a stop: all come, and the bar ends full.
+    ClickOn(s->male, Qt::LeftButton, QPoint(8, s->male->height() / 2));
+    ClickOn(s->add);
+    QCOMPARE(SelectionCount(), kPersons);
+    QCOMPARE(Entries(*s).size(), kPersons);
+    QCOMPARE(Entries(*s).first(), Caption(ids[0]));
+    QCOMPARE(s->progressBar->value(), s->progressBar->maximum());
+
+    // Sorting by first name, stopped: the list keeps its order.
+    s->probandenSortierung->setCurrentIndex(2);  // "Vorname"
+    {
+      TRunStopper stopper(s->stopButton, s->progressBar);
+      ClickOn(s->SortBtn);
+      QVERIFY(stopper.clicked);
+    }
+    QCOMPARE(Entries(*s).first(), Caption(ids[0]));
+    QCOMPARE(Entries(*s).at(1), Caption(ids[1]));
+    QCOMPARE(SelectionCount(), kPersons);
+    // Sorted to the end, Anna comes first.
+    ClickOn(s->SortBtn);
+    QCOMPARE(Entries(*s).first(), Caption(ids[1]));
+    QCOMPARE(Entries(*s).last(), Caption(ids[kPersons - 2]));
+  }
+
+  void ctrlWOpensTheSelectionOverAPersonView() {
+    TDeskView w;
+    w.resize(1280, 1000);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    env_->ReclaimPrompter();
+    w.Startup({Project()});
+    const int anna = Person("Anna", sexFemale);
+    QPointer<TAhnenView> view = w.Views()->OpenView(vkPersonData, &w, anna);
+    QVERIFY(qobject_cast<TPersonStdView*>(view.data()));
+    ClickOn(view->findChild<QWidget*>(QStringLiteral("Vorname")));
+    QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
+
+    QVERIFY(KeyIntoFocus(Qt::Key_W, Qt::ControlModifier));
+    Settle();
+    QVERIFY(SelectionWindow());
+    QVERIFY(view && view->isVisible());
+    QVERIFY(Action(&w, "AusgewaehltePersonenItem")->isChecked());
+
+    // Ctrl+F4 closes the inner window that is active, here the selection.
+    QVERIFY(KeyIntoFocus(Qt::Key_F4, Qt::ControlModifier));
+    Settle();
+    QVERIFY(!SelectionWindow());
+    QVERIFY(view && view->isVisible());
   }
 };
 
