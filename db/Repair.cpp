@@ -27,12 +27,6 @@ bool AskYesCancel(const std::string& text) {
   return Prompter().Ask(PromptKind::Warning, text, PromptButtons::YesCancel) == PromptAnswer::Yes;
 }
 
-bool HasSpecialCharacters(const std::string& dir) {
-  for (const char* c : {"ä", "ö", "ü", "ß", "è", "ç"})
-    if (dir.find(c) != std::string::npos) return true;
-  return false;
-}
-
 // The order in which the tables are checked.
 const TableId kOrder[] = {TableId::Person, TableId::Ehe, TableId::Link, TableId::Media,
                           TableId::Divers, TableId::Key, TableId::Fact, TableId::Source};
@@ -104,19 +98,6 @@ TRepairOutcome RepairDatabase(const std::string& dir, IRunProgress& progress,
                               const std::function<void(const TTableRepairReport&)>& onTable,
                               const TFileCopier& copier) {
   TRepairOutcome outcome;
-  if (!AskYesCancel("Achtung: Ihr Datenbankname " + dir +
-                    " darf keine Sonderzeichen wie ä, ö, ü enthalten.\n\n"
-                    "Falls dieser Verzeichnisname Sonderzeichen enthält, müssen Sie diesen unbenennen und jetzt "
-                    "Abbrechen wählen!\n\nWollen Sie fortfahren?"))
-    return outcome;
-  if (HasSpecialCharacters(dir)) {
-    ShowWarning("Ihr Datenbankverzeichnisname " + dir + " enthält leider vom Datenbankreparaturprogramm " +
-                "nicht unterstützte Sonderzeichen wie ä, ö, ü usw. ." + "\n\n" +
-                "Falls Sie Ihre Datenbank wirklich reparieren müssen, " +
-                "so müssen Sie Ihr Verzeichnis z.B. mit dem Windows-Explorer zuerst umbenennen, " +
-                "sodass es keine Sonderzeichen mehr enthält.");
-    return outcome;
-  }
   const std::string b = BackupFileName(dir);
   if (!AskYesCancel("Eine Kopie Ihrer Orvelin-Dateien wird zur Sicherheit ins Verzeichnis \"" + b + "\" kopiert. " +
                     "\n\n" + "Falls Sie irgendwelche Probleme mit den reparierten " +

@@ -114,10 +114,10 @@ TEST_F(RepairTest, ASoundDatabaseIsCopiedCheckedAndKept) {
   EXPECT_EQ(o.tables[0].Text(), "Person.DB: in Ordnung, 1500 Datensätze, Indizes neu aufgebaut.");
   for (const TTableRepairReport& t : o.tables) EXPECT_TRUE(t.found && t.intact && !t.rebuilt) << t.Text();
   EXPECT_EQ(ReadPersons(), before);
-  // The questions before: the directory name, then the copy's place.
-  ASSERT_EQ(prompter.asked.size(), 2u);
+  // The question before: the copy's place.
+  ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(
-      prompter.asked[1].text.rfind(
+      prompter.asked[0].text.rfind(
           "Eine Kopie Ihrer Orvelin-Dateien wird zur Sicherheit ins Verzeichnis \"" + o.backupDir + "\" kopiert. ", 0),
       0u);
 }
@@ -204,16 +204,23 @@ TEST_F(RepairTest, AFailedCopyStopsBeforeAnythingIsRepaired) {
   }
 }
 
-TEST_F(RepairTest, RefusedForADirectoryWithUmlautsBeforeAnyCopy) {
+// A folder name with umlauts needs no renaming: the repair asks only for
+// the safety copy and repairs.
+TEST_F(RepairTest, AFolderWithUmlautsIsRepaired) {
+  Fill();
   Close();
-  const std::string odd = dir.Path() + "Müller/";
+  const std::string odd = dir.Path() + "Müller Weiß/";
   fs::create_directory(odd);
+  for (const auto& e : fs::directory_iterator(DbDir()))
+    if (e.is_regular_file()) fs::copy_file(e.path(), odd + e.path().filename().string());
   prompter.answers = {PromptAnswer::Yes};
   const TRepairOutcome o = RepairDatabase(odd, UnwatchedRun());
-  EXPECT_FALSE(o.started);
-  ASSERT_EQ(prompter.asked.size(), 2u);
-  EXPECT_EQ(prompter.asked[1].text.rfind("Ihr Datenbankverzeichnisname " + odd + " enthält leider", 0), 0u);
-  EXPECT_TRUE(fs::is_empty(odd));
+  EXPECT_TRUE(o.started);
+  EXPECT_FALSE(o.Failed());
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text.rfind("Eine Kopie Ihrer Orvelin-Dateien wird zur Sicherheit", 0), 0u);
+  EXPECT_EQ(o.tables.at(0).rows, kPersons);
+  EXPECT_TRUE(fs::is_directory(o.backupDir));
 }
 
 TEST_F(RepairTest, TheCounterOfAutomaticNumbersFollowsTheLastKey) {
@@ -760,15 +767,13 @@ TEST_F(RepairTest, OvtoolRepairsAndPrintsTheReport) {
 // A refused repair and a failed one are no success: status 1, the reason
 // on standard error, and no empty "Sicherungskopie:".
 TEST_F(RepairTest, OvtoolFailsWhenTheRepairIsRefusedOrFails) {
-  Close();
-  const std::string odd = dir.Path() + "Müller/";
-  fs::create_directory(odd);
-  std::ofstream(odd + "Orvelin.ov") << "[Allgemein]\r\n";
-  const TOvtoolResult refused = RunOvtool(dir, "repair '" + odd + "Orvelin.ov'");
+  // Refused: the database is open here.
+  const TOvtoolResult refused = RunOvtool(dir, "repair '" + project + "'");
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err.rfind("Ihr Datenbankverzeichnisname " + odd + " enthält leider", 0), 0u) << refused.err;
-  EXPECT_NE(refused.err.find("Die Datenbank wurde nicht repariert."), std::string::npos) << refused.err;
+  EXPECT_EQ(refused.err,
+            "Die Datenbank \"" + DbDir() + "\" ist noch geöffnet. Bitte schliessen Sie sie vor der Reparatur.\n");
+  Close();
 
   const std::string ehe = TableFilePath(DbDir(), "Ehe.DB");
   fs::remove(ehe);
