@@ -9,6 +9,7 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/LinkEdit.h"
+#include "db/Pedigree.h"
 #include "db/ParentAssignment.h"
 #include "db/Schema.h"
 #include "ui/base/ViewManager.h"
@@ -87,7 +88,7 @@ void TPersonStdView::LoadElternKinderPage() {
       EnableSave();
       return;
     }
-    list->AddEntry(ToQ(parent.listText()), parent.Id);
+    list->AddEntry(ToQ(parent.listText() + PedigreeAside(d.Abstammung, list == vater)), parent.Id);
   };
   showParent(d.Vater, d.father(), vater);
   showParent(d.Mutter, d.mother(), mutter);

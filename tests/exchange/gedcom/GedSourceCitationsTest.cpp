@@ -115,9 +115,9 @@ const TCitationCase kCases[] = {
      {"1 NAME Anna /Muster/\n2 SOUR @Q1@\n3 PAGE 4\n1 SEX U\n"}},
     {"citation of an occupation", "1 OCCU Bäuerin\n2 SOUR @S1@\n3 PAGE 3\n", "", "",
      {"1 OCCU Bäuerin\n2 SOUR @Q1@\n3 PAGE 3\n"}, {"1 OCCU Bäuerin\n2 SOUR @Q1@\n3 PAGE 3\n"}},
-    {"citation of an association", "1 ASSO @I2@\n2 RELA Pate\n2 SOUR @S1@\n3 PAGE 7\n", "", "",
-     {"1 ASSO @I2@\n2 RELA Pate\n2 SOUR @Q1@\n3 PAGE 7\n"},
-     {"1 ASSO @I2@\n2 ROLE OTHER\n3 PHRASE Pate\n2 SOUR @Q1@\n3 PAGE 7\n"}},
+    {"citation of an association", "1 ASSO @I2@\n2 RELA Firmpate\n2 SOUR @S1@\n3 PAGE 7\n", "", "",
+     {"1 ASSO @I2@\n2 RELA Firmpate\n2 SOUR @Q1@\n3 PAGE 7\n"},
+     {"1 ASSO @I2@\n2 ROLE OTHER\n3 PHRASE Firmpate\n2 SOUR @Q1@\n3 PAGE 7\n"}},
     // 7.0 has no citation below a child link: there it is the person's.
     {"citation of the child link", "1 FAMC @F1@\n2 SOUR @S1@\n3 PAGE 9\n", "", "",
      {"1 FAMC @F1@\n2 SOUR @Q1@\n3 PAGE 9\n"}, {"1 FAMC @F1@\n1 SOUR @Q1@\n2 PAGE 9\n"}},
