@@ -64,8 +64,7 @@ std::string PersonChangeLine(const TPersonDetail& row, const TPerson& now) {
       .Bool(" Korrespondenz=", row.Korrespondenz, d->Korrespondenz)
       .Text(" Religion=", row.Religion, d->Religion)
       .Text(" Quelle=", row.Quelle, d->Quelle)
-      .Text(" Todesursache=", row.Todesursache, d->Todesursache)
-      .Int(" Abstammung=", row.Abstammung, d->Abstammung);
+      .Text(" Todesursache=", row.Todesursache, d->Todesursache);
   return diff.Line();
 }
 

@@ -160,7 +160,6 @@ TPersonDetail& TPersonDetail::operator=(const TPersonDetail& o) {
   Todesursache = o.Todesursache;
   Neu = o.Neu;
   Geaendert = o.Geaendert;
-  Abstammung = o.Abstammung;
   viewFlag = o.viewFlag;
   return *this;
 }

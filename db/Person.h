@@ -104,7 +104,6 @@ class TPersonDetail : public TPerson {
   std::string Quelle;
   std::string Todesursache;
   std::string Neu = kNoDate, Geaendert = kNoDate;
-  int Abstammung = 0;  // TPedigree (db/Pedigree.h): how Vater and Mutter are the parents
   bool viewFlag = false;
   // Citations to store with the next save (db/Citation.h); a field not named
   // here keeps its citations, or follows its text when the text changed.

@@ -78,7 +78,7 @@ const std::vector<const char*>& DetailFields() {
       f.insert(f.end(), {e.qualifierColumn, e.placeColumn, e.sourceColumn});
     }
     f.insert(f.end(), {"KarteiNr", "Ausbildung", "Beruf", "Strasse", "PLZ", "AdressOrt", "Land", "Telefon",
-                       "Korrespondenz", "Religion", "Quelle", "Todesursache", "Kommentar", "Abstammung"});
+                       "Korrespondenz", "Religion", "Quelle", "Todesursache", "Kommentar"});
     return f;
   }();
   return fields;
@@ -151,7 +151,6 @@ void TAhnenDB::StorePerson(TPerson& person, const TPersonDetail& before, bool is
     next(d.KarteiNr), next(d.Ausbildung), next(d.Beruf), next(d.Strasse), next(d.PLZ), next(d.AdressOrt);
     next(d.Land), next(d.Telefon), next(d.Korrespondenz), next(d.Religion), next(d.Quelle), next(d.Todesursache);
     next(comment);
-    next(d.Abstammung);
   }
   st.Bind(n, person.Id);
   if (isNew) st.BindView(n + 1, before.Neu);

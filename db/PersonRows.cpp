@@ -66,7 +66,7 @@ const std::string& PersonDetailColumns() {
       events += std::string(", \"") + e.placeColumn + "\", \"" + e.sourceColumn + "\"";
     return PersonColumns() + ", " + Join({"Buergerort"}) + events + ", " +
            Join({"KarteiNr", "Ausbildung", "Beruf", "Kommentar", "Strasse", "PLZ", "AdressOrt", "Land", "Telefon",
-                 "Korrespondenz", "Religion", "Quelle", "Todesursache", "Neu", "Geaendert", "Abstammung"});
+                 "Korrespondenz", "Religion", "Quelle", "Todesursache", "Neu", "Geaendert"});
   }();
   return s;
 }
@@ -133,7 +133,6 @@ void readPersonDetail(const TStatement& st, TPersonDetail& d) {
   d.Todesursache = st.Text(37);
   d.Neu = Date(st, 38);
   d.Geaendert = Date(st, 39);
-  d.Abstammung = st.Int(40);
 }
 
 void readMarriage(const TStatement& st, TEheRec& r) {

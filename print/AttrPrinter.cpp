@@ -311,11 +311,11 @@ void TAttrPrinter::PrintRelations(const TRelationsStyle& style) {
   };
   if (set_.test(attrVater) && p.Vater > 0) {
     BreakLine();
-    PrintWrapped("Vater: " + relative(p.father()) + PedigreeAside(p.Abstammung, true));
+    PrintWrapped("Vater: " + relative(p.father()) + PedigreeAside(StoredPedigreeOf(p), true));
   }
   if (set_.test(attrMutter) && p.Mutter > 0) {
     BreakLine();
-    PrintWrapped("Mutter: " + relative(p.mother()) + PedigreeAside(p.Abstammung, false));
+    PrintWrapped("Mutter: " + relative(p.mother()) + PedigreeAside(StoredPedigreeOf(p), false));
   }
   if (set_.test(attrEhen) && !p.partners().Empty()) {
     BreakLine();
@@ -453,7 +453,7 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
       if ((father ? p.Vater : p.Mutter) <= 0) return;
       BreakLine();
       PrintWrapped((father ? "Vater: " : "Mutter: ") + (father ? p.father() : p.mother()).listText() +
-                   PedigreeAside(p.Abstammung, father));
+                   PedigreeAside(StoredPedigreeOf(p), father));
       return;
     }
     case attrKinder: {

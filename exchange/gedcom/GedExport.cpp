@@ -108,6 +108,7 @@ TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOp
       hasLinks_(IdsWithRows(db, TableId::Link, "Id1")),
       hasMedia_(IdsWithRows(db, TableId::Media, "Id")),
       hasDiverses_(IdsWithRows(db, TableId::Divers, "Id")),
+      pedigrees_(StoredPedigrees(db)),
       childLines_(EntriesTitled(db, kGedChildTitle)),
       sources_(AllSources(db)) {
   for (std::size_t i = 0; i < sources_.size(); ++i) sourceIndex_[sources_[i].id] = i;
@@ -625,7 +626,8 @@ void TGedExportRun::WriteParentFamily(const TPersonDetail& p) {
     return;
   }
   Pointer(1, "FAMC", xref);
-  const TPedigree kind = PedigreeOf(p.Abstammung);
+  const auto stored = pedigrees_.find(p.Id);
+  const TPedigree kind = stored == pedigrees_.end() ? TPedigree::Birth : PedigreeOf(stored->second);
   if (const char* pedi = GedPedigreeWord(kind, as7_)) Line(2, "PEDI", pedi);
   FamilyLinkCited("FAMC");
   // Who adopted the child only an adoption event can say.

@@ -171,6 +171,7 @@ class TGedExportRun {
   TGedFamilyPlan plan_;
   TGedExportResult result_;
   std::vector<bool> hasLinks_, hasMedia_, hasDiverses_;  // by person id
+  std::unordered_map<int, int> pedigrees_;               // the stored kind of each child not born to its parents
   // The entries that keep the lines below a child's CHIL line, by child.
   std::unordered_map<int, std::vector<std::string>> childLines_;
   // The register in the order of its titles, and each record's identifier

@@ -195,7 +195,6 @@ void TGedIndividual::Load() {
 // they are stored already: the families would otherwise store it again.
 void TGedIndividual::TakeParents() {
   if (key_.empty()) return;
-  if (const TPedigree* kind = run_.Facts().parentKind.Find(key_)) d_.person.Abstammung = static_cast<int>(*kind);
   const TGedParentRefs* parents = run_.Facts().parents.Find(key_);
   if (!parents) return;
   for (const auto& [pointer, field] :
@@ -677,9 +676,12 @@ void TGedIndividual::Save() {
     entry.Id = p.Id;
     ++run_.counts.diverses;
   }
+  // How the child is its parents' (a family read first may have given them).
+  const TPedigree* found = key_.empty() ? nullptr : run_.Facts().parentKind.Find(key_);
+  const TPedigree kind = found ? *found : TPedigree::Birth;
   // The record is read whole: what is stored of it goes as one write.
   run_.Write([person = std::move(p), isNew = d_.isNew, media = std::move(d_.media),
-              diverses = std::move(d_.diverses)](TAhnenDB& db) mutable {
+              diverses = std::move(d_.diverses), kind](TAhnenDB& db) mutable {
     const int id = person.Id;
     const std::string remembered = person.Geaendert;
     if (isNew) {
@@ -691,6 +693,7 @@ void TGedIndividual::Save() {
     } else {
       db.update(person);
     }
+    if (kind != TPedigree::Birth) StorePedigree(db, id, kind);
     if (remembered != kNoDate && remembered != person.Geaendert) {
       person.Geaendert = remembered;
       db.updateChangeDate(person);

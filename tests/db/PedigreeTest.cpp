@@ -13,21 +13,26 @@ namespace {
 
 class PedigreeTest : public DbTest {};
 
-TEST_F(PedigreeTest, TheKindIsStoredWithThePerson) {
+TEST_F(PedigreeTest, TheKindStaysWhenThePersonIsSaved) {
   TPersonDetail p;
   p.Vorname = "Kind";
-  p.Abstammung = static_cast<int>(TPedigree::Foster);
   db().insert(p);
+  EXPECT_EQ(StoredPedigree(db(), p.Id), 0);
+  StorePedigree(db(), p.Id, TPedigree::Foster);
   Reopen();
-  EXPECT_EQ(db().getPersonDetail(p.Id)->Abstammung, static_cast<int>(TPedigree::Foster));
+  EXPECT_EQ(StoredPedigree(db(), p.Id), static_cast<int>(TPedigree::Foster));
   auto again = db().getPersonDetail(p.Id);
-  again->Abstammung = static_cast<int>(TPedigree::AdoptedByMother);
+  again->Beruf = "Bauer";
   db().update(*again);
-  EXPECT_EQ(db().getPersonDetail(p.Id)->Abstammung, static_cast<int>(TPedigree::AdoptedByMother));
+  EXPECT_EQ(StoredPedigree(db(), p.Id), static_cast<int>(TPedigree::Foster));
+  StorePedigree(db(), p.Id, TPedigree::AdoptedByMother);
+  EXPECT_EQ(StoredPedigree(db(), p.Id), static_cast<int>(TPedigree::AdoptedByMother));
+  EXPECT_EQ(StoredPedigrees(db()), (std::unordered_map<int, int>{{p.Id, 3}}));
+  EXPECT_EQ(StoredPedigreeOf(*again), static_cast<int>(TPedigree::AdoptedByMother));
 }
 
 // A database of an earlier version has no such column: the opening adds it,
-// its persons read as birth children and the kind can be saved.
+// its persons read as birth children and the kind can be stored.
 TEST_F(PedigreeTest, AnOlderDatabaseGainsTheColumn) {
   TPersonDetail p;
   p.Vorname = "Kind";
@@ -39,13 +44,11 @@ TEST_F(PedigreeTest, AnOlderDatabaseGainsTheColumn) {
     c.Exec("ALTER TABLE \"Person\" DROP COLUMN \"Abstammung\"");
   }
   Reopen();
-  auto stored = db().getPersonDetail(p.Id);
-  EXPECT_EQ(stored->Beruf, "Bauer");
-  EXPECT_EQ(stored->Abstammung, 0);
-  stored->Abstammung = static_cast<int>(TPedigree::Adopted);
-  db().update(*stored);
+  EXPECT_EQ(db().getPersonDetail(p.Id)->Beruf, "Bauer");
+  EXPECT_EQ(StoredPedigree(db(), p.Id), 0);
+  StorePedigree(db(), p.Id, TPedigree::Adopted);
   Reopen();
-  EXPECT_EQ(db().getPersonDetail(p.Id)->Abstammung, static_cast<int>(TPedigree::Adopted));
+  EXPECT_EQ(StoredPedigree(db(), p.Id), static_cast<int>(TPedigree::Adopted));
 }
 
 struct TAsideCase {

@@ -78,6 +78,7 @@ void TPersonStdView::LoadElternKinderPage() {
   TPersonDetail& d = *Detail();
   for (TPersonDropList* l : {vater, mutter, kinder, beziehungen}) l->clear();
   activeList_ = nullptr;
+  const int pedigree = StoredPedigreeOf(d);
   const auto showParent = [&](int& id, TPerson& parent, TPersonDropList* list) {
     if (id <= 0) return;
     if (parent.Id <= 0) {
@@ -88,7 +89,7 @@ void TPersonStdView::LoadElternKinderPage() {
       EnableSave();
       return;
     }
-    list->AddEntry(ToQ(parent.listText() + PedigreeAside(d.Abstammung, list == vater)), parent.Id);
+    list->AddEntry(ToQ(parent.listText() + PedigreeAside(pedigree, list == vater)), parent.Id);
   };
   showParent(d.Vater, d.father(), vater);
   showParent(d.Mutter, d.mother(), mutter);

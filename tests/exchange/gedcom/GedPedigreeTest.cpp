@@ -44,7 +44,7 @@ class GedPedigreeTest : public GedImportTest {
     for (std::size_t at = out.find(" \n"); at != std::string::npos; at = out.find(" \n", at)) out.erase(at, 1);
     return out;
   }
-  int KindOfChild() { return Person("Kind")->Abstammung; }
+  int KindOfChild() { return StoredPedigree(db(), Person("Kind")->Id); }
 };
 
 struct TPedigreeCase {
@@ -97,9 +97,9 @@ TEST_P(GedPedigree, IsKeptShownAndWrittenBack) {
   const auto kind = Person("Kind");
   EXPECT_EQ(kind->Vater, Person("Otto")->Id);
   EXPECT_EQ(kind->Mutter, Person("Anna")->Id);
-  EXPECT_EQ(kind->Abstammung, static_cast<int>(c.kind));
-  EXPECT_EQ(PedigreeAside(kind->Abstammung, true), c.father);
-  EXPECT_EQ(PedigreeAside(kind->Abstammung, false), c.mother);
+  EXPECT_EQ(KindOfChild(), static_cast<int>(c.kind));
+  EXPECT_EQ(PedigreeAside(KindOfChild(), true), c.father);
+  EXPECT_EQ(PedigreeAside(KindOfChild(), false), c.mother);
   // An adoption that only names the family is no entry of its own.
   EXPECT_EQ(DiversesOf(kind->Id), std::vector<std::string>{});
   ASSERT_EQ(AllMarriages().size(), 1u);
