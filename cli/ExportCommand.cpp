@@ -36,6 +36,7 @@ class TPrintedProgress : public IGedRunReport {
 bool ExportCommand(const std::vector<std::string>& args, int& status) {
   if (args.size() < 2) return false;
   TGedExportOptions options;
+  std::string charsetGiven;
   for (std::size_t i = 2; i < args.size(); ++i) {
     if (args[i] == "--selected") {
       options.SelectedOnly = true;
@@ -48,6 +49,7 @@ bool ExportCommand(const std::vector<std::string>& args, int& status) {
       }
       options.Gedcom7 = version[0] == '7';
     } else if (args[i] == "--charset" && i + 1 < args.size()) {
+      charsetGiven = args[i + 1];
       if (!ParseGedCharset(args[++i], options.Charset)) {
         std::cerr << "Unbekannter Zeichensatz \"" << args[i] << "\": möglich sind ANSI, ANSEL und UTF-8.\n";
         status = 2;
@@ -59,6 +61,10 @@ bool ExportCommand(const std::vector<std::string>& args, int& status) {
       return false;
     }
   }
+  // GEDCOM 7.0 knows UTF-8 only: a wish for another set is not met in silence.
+  if ((options.Gedcom7 || IsGedZipName(args[1])) && !charsetGiven.empty() && options.Charset != TGedEncoding::Utf8)
+    std::cerr << "Der Zeichensatz \"" << charsetGiven << "\" gilt nicht für GEDCOM 7.0: die Datei wird in UTF-8 "
+                 "geschrieben.\n";
   TToolSession session(args[0]);
   options.Submitter = SubmitterFromConfig(*Config);
   if (options.SelectedOnly) LoadDatabaseSelection();

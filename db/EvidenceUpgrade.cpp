@@ -70,6 +70,8 @@ void SplitAll(TAhnenDB& db) {
 
 void UpgradeEvidenceTables(TAhnenDB& db, bool registerNew) {
   TTransaction tx(db.Connection());
+  // Columns added to the person table since (the pedigree) need no filling.
+  AddMissing(db, TableId::Person);
   const bool factsOld = AddMissing(db, TableId::Fact);
   const bool registerOld = AddMissing(db, TableId::Source);
   if (registerNew || registerOld || factsOld) SplitAll(db);

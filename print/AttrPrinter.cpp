@@ -12,6 +12,7 @@
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "db/LifeEvents.h"
+#include "db/Pedigree.h"
 #include "db/Person.h"
 #include "print/PrintArea.h"
 #include "print/PrintHost.h"
@@ -310,11 +311,11 @@ void TAttrPrinter::PrintRelations(const TRelationsStyle& style) {
   };
   if (set_.test(attrVater) && p.Vater > 0) {
     BreakLine();
-    PrintWrapped("Vater: " + relative(p.father()));
+    PrintWrapped("Vater: " + relative(p.father()) + PedigreeAside(StoredPedigreeOf(p), true));
   }
   if (set_.test(attrMutter) && p.Mutter > 0) {
     BreakLine();
-    PrintWrapped("Mutter: " + relative(p.mother()));
+    PrintWrapped("Mutter: " + relative(p.mother()) + PedigreeAside(StoredPedigreeOf(p), false));
   }
   if (set_.test(attrEhen) && !p.partners().Empty()) {
     BreakLine();
@@ -451,7 +452,8 @@ void TAttrPrinter::PrintAttribute(int number, TPrintArea& area, IPrintHost& host
       const bool father = number == attrVater;
       if ((father ? p.Vater : p.Mutter) <= 0) return;
       BreakLine();
-      PrintWrapped((father ? "Vater: " : "Mutter: ") + (father ? p.father() : p.mother()).listText());
+      PrintWrapped((father ? "Vater: " : "Mutter: ") + (father ? p.father() : p.mother()).listText() +
+                   PedigreeAside(StoredPedigreeOf(p), father));
       return;
     }
     case attrKinder: {

@@ -9,6 +9,7 @@
 #include "core/Media.h"
 #include "core/Sex.h"
 #include "db/LifeEvents.h"
+#include "db/Pedigree.h"
 #include "db/Person.h"
 #include "print/MissingPicture.h"
 #include "print/PrintArea.h"
@@ -159,7 +160,7 @@ int TAttrPrinterKartei::PrintPerson(TPersonDetail& person, const std::string& he
     auto parent = [&](const char* label, int id, TPerson& (TPersonDetail::*get)()) {
       Label(label, L15);
       Indent(L15);
-      if (id > 0) Value((p.*get)().listText(), 0);
+      if (id > 0) Value((p.*get)().listText() + PedigreeAside(StoredPedigreeOf(p), get == &TPersonDetail::father), 0);
       Outdent(L15);
     };
     if (set_.test(attrVater)) parent("Vater:", p.Vater, &TPersonDetail::father);

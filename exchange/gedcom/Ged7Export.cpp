@@ -7,6 +7,7 @@
 #include "core/TextHelpers.h"
 #include "exchange/gedcom/Ged7Dates.h"
 #include "exchange/gedcom/Ged7Files.h"
+#include "exchange/gedcom/Ged7Roles.h"
 
 namespace {
 
@@ -681,10 +682,12 @@ bool TGed7Writer::Map(TGedLine& line, const TGedLine& parent) {
     line.value = std::move(v.value);
     if (!v.phrase.empty()) line.children.insert(line.children.begin(), Made("PHRASE", Text7(v.phrase)));
   } else if (Is7(line, "ASSO")) {
-    // 7.0 wants the role; the relation's text is its phrase.
+    // 7.0 wants the role: one of its own where the text names it, else
+    // OTHER with the text as its phrase.
     TGedLine role = Made("ROLE", "OTHER");
     if (TGedLine* rela = ChildOf(line, "RELA")) {
-      if (!TrimBlanksAndControls(rela->value).empty()) role.children.push_back(Made("PHRASE", Text7(rela->value)));
+      if (const char* own = Ged7RoleOfWord(TrimBlanksAndControls(rela->value))) role.value = own;
+      else if (!TrimBlanksAndControls(rela->value).empty()) role.children.push_back(Made("PHRASE", Text7(rela->value)));
       *rela = std::move(role);
     } else {
       line.children.insert(line.children.begin(), std::move(role));

@@ -12,6 +12,7 @@
 #include "exchange/gedcom/Ged7Export.h"
 #include "exchange/gedcom/Ged7Files.h"
 #include "exchange/gedcom/Ged7Reader.h"
+#include "exchange/gedcom/Ged7Roles.h"
 #include "exchange/gedcom/GedcomReader.h"
 
 namespace {
@@ -32,9 +33,12 @@ std::string Text55(const std::string& raw) {
   if (text.rfind("@@", 0) == 0) text.remove_prefix(1);
   if (text.find('@') == std::string_view::npos) return std::string(text);
   std::string out;
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     out += c;
     if (c == '@') out += '@';
+    // Each continuation line is a line of its own, its leading "@@" one at sign.
+    if (c == '\n' && text.compare(i + 1, 2, "@@") == 0) ++i;
   }
   return out;
 }
@@ -73,17 +77,6 @@ std::string HtmlText(const std::string& html) {
   }
   while (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
-}
-
-const char* RoleWord(const std::string& role) {
-  static const std::pair<const char*, const char*> kRoles[] = {
-      {"CHIL", "Kind"},         {"CLERGY", "Geistlicher"}, {"FATH", "Vater"},   {"FRIEND", "Freund"},
-      {"GODP", "Pate"},         {"HUSB", "Ehemann"},       {"MOTH", "Mutter"},  {"MULTIPLE", "Mehrlingsgeschwister"},
-      {"NGHBR", "Nachbar"},     {"OFFICIATOR", "Amtsperson"}, {"PARENT", "Elternteil"}, {"SPOU", "Partner"},
-      {"WIFE", "Ehefrau"},      {"WITN", "Zeuge"},         {"OTHER", "Andere"}};
-  for (const auto& [tag, word] : kRoles)
-    if (role == tag) return word;
-  return nullptr;
 }
 
 const char* NameTypeWord(const std::string& type) {
@@ -242,6 +235,7 @@ class TConverter {
     const bool person = parent.level == 0 && Is7(parent, "INDI");
     for (TGedLine& c : parent.children) {
       if (Is7(c, "NAME") && person && ++names > 1) NameType(c);
+      else if (Is7(c, "NAME") && person) OtherNameType(c);
       if (person && IsAddressOnly(c)) {
         // A residence that only gives address and telephone is the
         // person's address, as 5.5 writes it.
@@ -250,6 +244,17 @@ class TConverter {
       }
       Map(c, parent, hasDate, level);
     }
+  }
+
+  // The first name's kind "OTHER" is what its phrase says, as a 5.5 file
+  // writes it (the export writes "OTHER" with the phrase again).
+  static void OtherNameType(TGedLine& name) {
+    TGedLine* type = ChildOf(name, "TYPE");
+    if (!type || type->value != "OTHER") return;
+    const TGedLine* phrase = type->Child("PHRASE");
+    if (!phrase || phrase->value.empty()) return;
+    type->value = phrase->value;
+    Drop(*type, "PHRASE");
   }
 
   void NameType(TGedLine& name) {
@@ -308,7 +313,7 @@ class TConverter {
       std::string text = std::string(label) + ": " + Text55(phrase->value);
       if (const TGedLine* role = line.Child("ROLE")) {
         const TGedLine* rolePhrase = role->Child("PHRASE");
-        const char* word = RoleWord(role->value);
+        const char* word = Ged7RoleWord(role->value);
         text += " (" + (rolePhrase ? Text55(rolePhrase->value) : word ? std::string(word) : role->value) + ")";
       }
       Message(line.line, line.tag + " @VOID@ nennt niemanden; \"" + phrase->value + "\" als Notiz gelesen");
@@ -352,7 +357,7 @@ class TConverter {
     TGedLine* role = ChildOf(asso, "ROLE");
     if (!role) return;
     const TGedLine* phrase = role->Child("PHRASE");
-    const char* word = RoleWord(role->value);
+    const char* word = Ged7RoleWord(role->value);
     TGedLine rela = Made("RELA", phrase ? Text55(phrase->value) : word ? std::string(word) : role->value, role->line);
     *role = std::move(rela);
   }

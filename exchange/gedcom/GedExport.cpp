@@ -9,6 +9,7 @@
 #include "core/Dates.h"
 #include "core/Sex.h"
 #include "core/TextCase.h"
+#include "core/TextHelpers.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "db/LifeEvents.h"
@@ -16,7 +17,9 @@
 #include "exchange/gedcom/Ged7Export.h"
 #include "exchange/gedcom/GedDates.h"
 #include "exchange/gedcom/GedFactEntry.h"
+#include "exchange/gedcom/GedNamePieces.h"
 #include "exchange/gedcom/GedOutputFile.h"
+#include "exchange/gedcom/GedPedigree.h"
 #include "exchange/gedcom/GedXref.h"
 
 namespace {
@@ -105,6 +108,7 @@ TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOp
       hasLinks_(IdsWithRows(db, TableId::Link, "Id1")),
       hasMedia_(IdsWithRows(db, TableId::Media, "Id")),
       hasDiverses_(IdsWithRows(db, TableId::Divers, "Id")),
+      pedigrees_(StoredPedigrees(db)),
       childLines_(EntriesTitled(db, kGedChildTitle)),
       sources_(AllSources(db)) {
   for (std::size_t i = 0; i < sources_.size(); ++i) sourceIndex_[sources_[i].id] = i;
@@ -254,10 +258,11 @@ void TGedExportRun::WriteIndividuals() {
 void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   if (!plan_.Written(p.Id)) return;
   const std::string xref = IndividualXref(p.Id);
-  const std::string name = p.Vorname + " /" + p.Nachname + "/";
+  std::string name = p.Vorname + " /" + p.Nachname + "/";
   Entry("Person: " + name, "Person: " + name + " (" + xref + ")");
   Line(0, "INDI", "", xref);
   std::vector<TFactEntry> entries = FactEntries(p);
+  name = NameAsWritten(p, entries, name);
   TFieldCitations own = FieldCitations(PersonSource(p.Id, TSourceField::Quelle), p.Quelle);
   personCitations_ = &own;
   if (!seven_ || !seven_->Name(name)) Line(1, "NAME", name);
@@ -385,6 +390,8 @@ std::vector<TGedExportRun::TFactEntry> TGedExportRun::FactEntries(const TPersonD
     for (const auto& d : *entries) {
       TFactEntry e = MadeEntry(d->Title, d->Text);
       e.citations = FieldCitations(EntrySource(p.Id, d->AutoInc), d->Quelle);
+      e.date = d->Datum;
+      e.qualifier = d->DatumZusatz;
       // A fact kept for its citations alone is the fact too.
       if (!e.tag && !e.name && !e.child && !e.citations.Empty() && !GedIdentifierTag(d->Title) &&
           (e.tag = GedFactTag(d->Title))) {
@@ -433,12 +440,30 @@ std::vector<TGedExportRun::TFactEntry> TGedExportRun::FactEntries(const TPersonD
 
 // The lines below the name, as the file had them; GIVN and SURN only when
 // the export has not written them already.
+// The NAME as the file had it, with title, nickname or suffix around the
+// given name, while the fields still hold what the import took from it.
+std::string TGedExportRun::NameAsWritten(const TPersonDetail& p, const std::vector<TFactEntry>& entries,
+                                         const std::string& name) {
+  for (const TFactEntry& e : entries) {
+    if (!e.name) continue;
+    const std::string first = GedFirstNameOf(e.value);
+    if (first != p.Vorname && GedSurnameOf(e.value) == p.Nachname && GedGivenName(first, e.parts) == p.Vorname &&
+        p.Nachname.find('/') == std::string::npos)
+      return e.value;
+    break;
+  }
+  return name;
+}
+
 void TGedExportRun::WriteNameLines(std::vector<TFactEntry>& entries, bool partsWritten) {
   for (TFactEntry& e : entries) {
     if (!e.name || e.written) continue;
+    const std::string* before = nullptr;
     for (const TGedFactPart& part : e.parts) {
       if (partsWritten && (part.tag == "GIVN" || part.tag == "SURN")) continue;
-      Line(2, part.tag.c_str(), part.value);
+      // A translation's language stands below it.
+      Line(part.tag == "LANG" && before && *before == "TRAN" ? 3 : 2, part.tag.c_str(), part.value);
+      before = &part.tag;
     }
     WriteRest(2, e.citations);
     e.written = true;
@@ -462,7 +487,11 @@ void TGedExportRun::Child(int childId) {
 
 void TGedExportRun::Fact(TFactEntry& e) {
   Line(1, e.tag, e.value);
-  for (const TGedFactPart& part : e.parts) Line(2, part.tag.c_str(), part.value);
+  const std::string* before = nullptr;
+  for (const TGedFactPart& part : e.parts) {
+    Line(part.tag == "LANG" && before && *before == "TRAN" ? 3 : 2, part.tag.c_str(), part.value);
+    before = &part.tag;
+  }
   WriteRest(2, e.citations);
   FactCited(e.tag);
   e.written = true;
@@ -527,6 +556,15 @@ void TGedExportRun::WriteDiverses(std::vector<TFactEntry>& entries) {
       // The lines of a name that is no longer there stand below a name of their own.
       if (d.name) d.tag = "NAME";
       Fact(d);
+    } else if (!TrimBlanksAndControls(d.title).empty()) {
+      // Every reader knows an event or a fact of a type it is told: one
+      // with a date (or nothing else) as an event, the others as a fact.
+      const bool dated = DateGiven(d.date);
+      // 7.0 wants a value: an event without a text names its type (the import drops it again).
+      Text(1, dated || d.text.empty() ? "EVEN" : "FACT", d.text.empty() && as7_ ? d.title : d.text);
+      Line(2, "TYPE", d.title);
+      if (dated) Date(2, d.date, d.qualifier);
+      WriteRest(2, d.citations);
     } else if (options_.UserDefinedTags) {
       Line(1, "_DIVERSES");
       Line(2, "TITL", d.title);
@@ -578,15 +616,26 @@ void TGedExportRun::WriteSpouseFamilies(const TPersonDetail& p) {
 
 void TGedExportRun::WriteParentFamily(const TPersonDetail& p) {
   const TGedFamilyRef family = plan_.FamilyOf(p.Id);
+  std::string xref;
   if (family.marriage > 0) {
-    Pointer(1, "FAMC", FamilyXref(family.marriage));
+    xref = FamilyXref(family.marriage);
   } else if (family.pair >= 0) {
     const TVaterMutterEntry& e = plan_.Pairs().at(static_cast<std::size_t>(family.pair));
-    Pointer(1, "FAMC", ParentPairXref(e.Vater, e.Mutter));
+    xref = ParentPairXref(e.Vater, e.Mutter);
   } else {
     return;
   }
+  Pointer(1, "FAMC", xref);
+  const auto stored = pedigrees_.find(p.Id);
+  const TPedigree kind = stored == pedigrees_.end() ? TPedigree::Birth : PedigreeOf(stored->second);
+  if (const char* pedi = GedPedigreeWord(kind, as7_)) Line(2, "PEDI", pedi);
   FamilyLinkCited("FAMC");
+  // Who adopted the child only an adoption event can say.
+  if (const char* by = GedAdoptedBy(kind)) {
+    Line(1, "ADOP");
+    Pointer(2, "FAMC", xref);
+    Line(3, "ADOP", by);
+  }
 }
 
 // 7.0 has no citations below a family link: there they are the person's.

@@ -140,6 +140,8 @@ class TGedExportRun {
     std::vector<TGedFactPart> parts;
     bool written = false;
     TFieldCitations citations;  // of the entry's source field
+    std::string date;           // the entry's own date field, and its qualifier
+    int qualifier = 0;
   };
   static TFactEntry MadeEntry(const std::string& title, const std::string& text);
   // The person's entries, and the facts of the comment lines that the
@@ -148,6 +150,8 @@ class TGedExportRun {
   // The comment, its facts in their places among its lines.
   void WriteComment(const std::vector<std::string>& comment, std::vector<TFactEntry>& entries);
   void WriteNameLines(std::vector<TFactEntry>& entries, bool partsWritten);
+  static std::string NameAsWritten(const TPersonDetail& p, const std::vector<TFactEntry>& entries,
+                                   const std::string& name);
   void Child(int childId);
   void Fact(TFactEntry& e);
   const std::string* DateText(const char* eventTag, std::vector<TFactEntry>& entries);
@@ -167,6 +171,7 @@ class TGedExportRun {
   TGedFamilyPlan plan_;
   TGedExportResult result_;
   std::vector<bool> hasLinks_, hasMedia_, hasDiverses_;  // by person id
+  std::unordered_map<int, int> pedigrees_;               // the stored kind of each child not born to its parents
   // The entries that keep the lines below a child's CHIL line, by child.
   std::unordered_map<int, std::vector<std::string>> childLines_;
   // The register in the order of its titles, and each record's identifier

@@ -26,7 +26,7 @@ struct TGedExportOptions {
   bool UserDefinedTags = true;
   // Zeichensatz: "ANSI" (code page 1252), "ANSEL" or "UTF-8"; the bytes of
   // the file follow the choice, and the header's CHAR line names it.
-  TGedEncoding Charset = TGedEncoding::Ansi;
+  TGedEncoding Charset = TGedEncoding::Utf8;
   // "GEDCOM 7.0": UTF-8 whatever Charset says, see Ged7Export.h.
   bool Gedcom7 = false;
   // For GEDCOM 7.0: the URI a FILE line gives for a stored media name;

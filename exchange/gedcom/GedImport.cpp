@@ -123,6 +123,7 @@ void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, boo
   run.WriteAll();
   run.StoreLinks();
   run.ReportCountedTags();
+  run.ReportMissingRecords();
   if (!trailer && !trailerSaid)
     run.Message("Zeile " + std::to_string(run.Cur().number - 1) +
                 ": Die Datei endet ohne Schlusszeile TRLR; sie ist vielleicht unvollständig");

@@ -8,6 +8,7 @@
 #include "core/TextHelpers.h"
 #include "core/Utf8.h"
 #include "exchange/gedcom/Cp437.h"
+#include "exchange/gedcom/GedCharacterRefs.h"
 #include "exchange/gedcom/GedcomLineParser.h"
 
 namespace {
@@ -91,6 +92,12 @@ void TGedLineCursor::Complete() {
   if (skimmed_) Take();
 }
 
+bool TGedLineCursor::ReadAsUnicode() const {
+  const TGedCharset used = source_.Decoder().Used();
+  return used == TGedCharset::Utf8 || used == TGedCharset::Unicode || used == TGedCharset::Utf16LE ||
+         used == TGedCharset::Utf16BE;
+}
+
 void TGedLineCursor::Take() {
   // Every field is assigned in place: the buffers of the last line are
   // reused, which spares an allocation per field and line.
@@ -103,6 +110,7 @@ void TGedLineCursor::Take() {
   if (bytescan::Find(current_.text, '@') != std::string_view::npos)
     for (std::size_t at = current_.text.find("@@"); at != std::string::npos; at = current_.text.find("@@", at + 1))
       current_.text.erase(at, 1);
+  if (bytescan::Find(current_.text, '&') != std::string_view::npos && !ReadAsUnicode()) DecodeCharacterRefs(current_.text);
   current_.value.assign(TrimBlanksAndTabsView(current_.text));
   current_.tag.assign(parts_.tag);
   if (current_.value.empty()) AsciiUpper(current_.tag);
@@ -131,6 +139,9 @@ std::string ReadTextValue(TGedLineCursor& in, const TGedPieceFilter& filter) {
     else break;
     in.Advance();
   }
+  // A reference the writer split at a CONC is whole again.
+  if (!in.ReadAsUnicode())
+    for (std::string& line : lines) DecodeCharacterRefs(line);
   std::string text;
   bool first = true;
   for (std::size_t i = 0; i < lines.size(); ++i) {

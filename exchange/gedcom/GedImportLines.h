@@ -57,6 +57,8 @@ class TGedLineCursor {
   // The physical lines read so far, empty ones included.
   long PhysicalLines() const { return source_.LineNumber(); }
   const TGedDecoder& Decoder() const { return source_.Decoder(); }
+  // The bytes are read as UTF-8 or UTF-16: no "&#N;" stands for a character.
+  bool ReadAsUnicode() const;
 
  private:
   // value into out, read as DOS bytes where the option asks for it.

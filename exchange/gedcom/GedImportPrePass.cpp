@@ -6,6 +6,7 @@
 
 #include "core/Errors.h"
 #include "exchange/gedcom/GedImportLines.h"
+#include "exchange/gedcom/GedPedigree.h"
 
 namespace {
 
@@ -13,12 +14,15 @@ namespace {
 // to every file of the object that has none of its own.
 void ReadObject(TGedLineCursor& in, std::vector<TGedMediaRef>& files) {
   std::string shared;
+  std::string above;  // the tag of the last line at level 1
   in.Advance();
   while (!in.Current().AtEnd() && in.Current().level > 0) {
     const TGedEntry& e = in.Current();
-    if (e.Is("FILE")) {
+    if (e.level == 1) above = e.tag;
+    if (e.Is("FILE") && e.level == 1) {
       files.push_back({ReadTextValue(in), {}});
-    } else if (e.Is("TITL")) {
+    } else if (e.Is("TITL") && (e.level == 1 || (e.level == 2 && above == "FILE"))) {
+      // Not the title of a source cited below the object.
       const bool own = e.level > 1 && !files.empty();
       const std::string title = ReadTextValue(in);
       (own ? files.back().title : shared) = title;
@@ -30,6 +34,14 @@ void ReadObject(TGedLineCursor& in, std::vector<TGedMediaRef>& files) {
     if (f.title.empty()) f.title = shared;
 }
 
+// An ADOP event of a person: the family its FAMC names, who adopted (its
+// ADOP line); plain when it says nothing more.
+struct TGedAdoption {
+  std::string family;
+  std::optional<std::string> by;
+  bool plain = true;
+};
+
 // What the first reading keeps of families and of FAMC lines, until the
 // birth family of each child can be chosen.
 struct TFamilies {
@@ -38,6 +50,7 @@ struct TFamilies {
   // A person's FAMC lines (family, PEDI), kept when there is more than one
   // or a PEDI.
   TXrefMap<std::vector<std::pair<std::string, std::string>>> famc;
+  TXrefMap<std::vector<TGedAdoption>> adoptions;  // of each child, in file order
 };
 
 // The HUSB, WIFE and CHIL lines of a family, taken as the family's reader
@@ -73,15 +86,26 @@ void ReadFamily(TGedLineCursor& in, TGedPrePass& facts, TFamilies& families) {
   families.partners[key] = {husband, wife};
 }
 
-// The FAMC lines of a person with their PEDI. The person's other lines are
-// only skimmed: they are most of the file.
+// The FAMC lines of a person with their PEDI, and its adoptions. The
+// person's other lines are only skimmed: they are most of the file.
 void ReadIndividual(TGedLineCursor& in, TFamilies& families) {
   const std::string key = "@" + in.Current().xref + "@";
   std::vector<std::pair<std::string, std::string>> famc;
   bool pedigree = false;
+  TGedAdoption* adoption = nullptr;  // the ADOP line being read
+  std::vector<TGedAdoption>* adoptions = nullptr;
   in.Skim();
   while (!in.Current().AtEnd() && in.Current().level > 0) {
     const TGedEntry& e = in.Current();
+    if (e.level == 1) {
+      adoption = nullptr;
+      if (e.Is("ADOP")) {
+        in.Complete();
+        if (!adoptions) adoptions = &families.adoptions[key];
+        adoption = &adoptions->emplace_back();
+        adoption->plain = e.value.empty() || e.value == "Y";
+      }
+    }
     if (e.level == 1 && e.Is("FAMC")) {
       in.Complete();
       famc.push_back({e.value, {}});
@@ -89,6 +113,15 @@ void ReadIndividual(TGedLineCursor& in, TFamilies& families) {
       in.Complete();
       famc.back().second = e.value;
       pedigree = true;
+    } else if (adoption && e.level == 2 && e.Is("FAMC") && adoption->family.empty()) {
+      in.Complete();
+      adoption->family = e.value;
+      pedigree = true;
+    } else if (adoption && e.level == 3 && e.Is("ADOP") && !adoption->family.empty() && !adoption->by) {
+      in.Complete();
+      adoption->by = e.value;
+    } else if (adoption && e.level > 1) {
+      adoption->plain = false;
     }
     in.Skim();
   }
@@ -123,6 +156,20 @@ void ChooseBirthFamilies(const TFamilies& families, TGedPrePass& facts) {
       if (!born.empty()) birth = born;
       else if (!plain.empty()) birth = plain;
       else if (!first.empty()) birth = first;
+      const auto pedi = facts.pedigree.find(child + " " + birth);
+      const std::string* adoptedBy = nullptr;
+      std::string anyone;
+      bool allTaken = true;
+      if (const auto* adoptions = families.adoptions.Find(child)) {
+        for (const TGedAdoption& a : *adoptions) {
+          if (a.family == birth && !adoptedBy) adoptedBy = a.by ? &*a.by : &anyone;
+          allTaken = allTaken && a.plain && a.family == birth;
+        }
+      }
+      const TPedigree kind = GedPedigreeOf(pedi == facts.pedigree.end() ? std::string() : pedi->second, adoptedBy);
+      if (kind != TPedigree::Birth) facts.parentKind[child] = kind;
+      // Adoptions that say no more than the parents' kind are that kind.
+      if (adoptedBy && allTaken && GedAdoptedBy(kind)) facts.adoptionsTaken[child] = true;
     }
     if (const TGedParentRefs* partners = families.partners.Find(birth)) facts.parents[child] = *partners;
     bool other = false;

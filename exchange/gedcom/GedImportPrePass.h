@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "db/Pedigree.h"
 #include "exchange/gedcom/GedSourceRecords.h"
 #include "exchange/gedcom/GedXrefMap.h"
 #include "exchange/gedcom/GedcomPreScan.h"
@@ -39,6 +40,12 @@ struct TGedPrePass {
   TXrefMap<std::string> birthFamily;
   // The PEDI value of a child's FAMC line, keyed child + " " + family.
   std::unordered_map<std::string, std::string> pedigree;
+  // How a child is the child of the parents above (PEDI, an adoption's
+  // ADOP line), for every child not born to them.
+  TXrefMap<TPedigree> parentKind;
+  // Children whose every ADOP event names the family above and says nothing
+  // more: the parents' kind holds all of them, the events need no entry.
+  TXrefMap<bool> adoptionsTaken;
   // The bytes were read as ANSI: then the option "DOS nach ANSI" changes
   // the texts, and a reading with the other option differs.
   bool readAsAnsi = false;

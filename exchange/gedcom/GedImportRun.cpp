@@ -105,6 +105,13 @@ TGedPersonRef* TGedImportRun::PersonFor(const std::string& value, TGedRole role)
   return ref;
 }
 
+void TGedImportRun::ReportMissingRecords() {
+  for (const auto& [key, ref] : persons_)
+    if (!ref.filled)
+      Message("Die Person " + key + " hat keinen Eintrag in der Datei; eine Familie verweist auf sie, sie steht leer " +
+              "in der Datenbank (Nr. " + std::to_string(ref.id) + ")");
+}
+
 namespace {
 
 // A pointer that names no record, or one without text, keeps its name without

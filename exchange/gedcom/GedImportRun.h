@@ -89,6 +89,8 @@ class TGedImportRun {
   bool Counted(const TGedEntry& e);
   // One message per counted identifier tag, with its count.
   void ReportCountedTags();
+  // Names each person made for a pointer whose record never came.
+  void ReportMissingRecords();
 
   // A link of a stored person, made once every record is read, so that a
   // person named by ASSO before its own record gets the id of its place in

@@ -11,6 +11,7 @@
 #include "exchange/gedcom/GedCitation.h"
 #include "exchange/gedcom/GedImportRun.h"
 #include "exchange/gedcom/GedLabelledLines.h"
+#include "exchange/gedcom/GedNamePieces.h"
 #include "exchange/gedcom/GedNestedText.h"
 #include "exchange/gedcom/GedOtherFacts.h"
 #include "exchange/gedcom/GedPersonFacts.h"
@@ -187,6 +188,7 @@ void TGedIndividual::Load() {
   const bool wife = (ref_ && ref_->wife) || (!key_.empty() && run_.Facts().wives.Contains(key_));
   const bool husband = !wife && !key_.empty() && run_.Facts().husbands.Contains(key_);
   d_.person.Geschlecht = wife ? 1 : husband ? 0 : 2;
+  sexFromFamily_ = d_.isNew && (wife || husband);
 }
 
 // A person stored before its families are read gets its parents now, when
@@ -283,6 +285,11 @@ void TGedIndividual::Ignored(const TGedEntry& e) {
 }
 
 void TGedIndividual::Other(bool even) {
+  if (run_.Cur().Is("ADOP") && !key_.empty() && run_.Facts().adoptionsTaken.Contains(key_)) {
+    // The kind of the parents says it all (the first reading took it).
+    SkipSubordinates(run_.in);
+    return;
+  }
   // Stored as any other fact, but counted rather than named.
   const bool counted = run_.Counted(run_.Cur());
   if (run_.options.IgnoreUserDefinedTags()) {
@@ -291,11 +298,17 @@ void TGedIndividual::Other(bool even) {
     return;
   }
   const std::string tag = run_.Cur().tag;
-  TGedFact fact = ReadOtherFact(run_, even);
+  const bool entries = run_.options.UseUserDefinedTags();
+  // An entry has a date field of its own; a comment line keeps the date in its text.
+  TGedFact fact = ReadOtherFact(run_, even || tag == "FACT", entries && (even || tag == "FACT"));
   TDiverses* entry = nullptr;
-  if (run_.options.UseUserDefinedTags()) {
+  if (entries) {
     d_.AddDiverses(fact.title, fact.text);
     entry = &d_.diverses.back();
+    if (!fact.date.empty()) {
+      entry->Datum = fact.date;
+      entry->DatumZusatz = fact.qualifier;
+    }
   } else {
     d_.Comment(fact.title + ": " + fact.text);
   }
@@ -373,6 +386,24 @@ std::string PlainName(const std::string& value) {
 
 }  // namespace
 
+// A translation of a name (TRAN) with its language: the language, which
+// 7.0 requires, stays a part of its own right after it (the export writes
+// it below the translation again); other lines below it join its text.
+void TGedIndividual::ReadTranslation(int level, std::vector<TGedFactPart>& parts) {
+  std::string value = ReadTextValue(run_.in);
+  std::string lang, other;
+  while (!run_.Cur().AtEnd() && run_.Cur().level > level) {
+    const std::string tag = run_.Cur().tag;
+    if (tag == "LANG" && run_.Cur().level == level + 1 && lang.empty()) {
+      lang = ReadTextValue(run_.in);
+      continue;
+    }
+    other = JoinComma(other, tag + " " + ReadNestedText(run_));
+  }
+  parts.push_back({"TRAN", other.empty() ? value : value + " (" + other + ")"});
+  if (!lang.empty()) parts.push_back({"LANG", lang});
+}
+
 // A NAME with what stands below it. The first fills the name fields; lines
 // below it that say more than the fields hold (a nickname, a citation, a
 // note) stay together with the name in one entry titled "Name", which the
@@ -398,10 +429,24 @@ void TGedIndividual::ReadName(const TGedEntry& e) {
       Handle();  // the married name has its field
       continue;
     }
+    if (line.level == e.level + 1 && line.tag == "TRAN") {
+      ReadTranslation(line.level, parts);
+      more = true;
+      continue;
+    }
     std::string text = ReadNestedText(run_);
     const bool part = first && line.level == e.level + 1 && IsNamePart(line.tag);
     if (!part || !TakeNamePart(line.tag, text, true)) more = true;
     parts.push_back({line.tag, std::move(text)});
+  }
+  if (first && !partsTaken_) {
+    // A title, nickname or suffix is no part of the first name: the NAME as
+    // written stays in the name's entry.
+    const std::string given = GedGivenName(d_.person.Vorname, parts);
+    if (given != d_.person.Vorname) {
+      d_.texts.Replace(d_.person.Vorname, given);
+      more = true;
+    }
   }
   if (first) {
     // The citations of the person's name.
@@ -604,6 +649,11 @@ void TGedIndividual::Save() {
   KeepLongTexts(d_.FitFields());
   d_.GiveCitations();
   d_.diverses.insert(d_.diverses.end(), d_.dateEntries.begin(), d_.dateEntries.end());
+  if (d_.isNew && sexFromFamily_ && !d_.sawSex)
+    run_.Message("Person " + p.Vorname + (p.Nachname.empty() ? "" : " " + p.Nachname) + " (" + key_ +
+                 "): ohne Geschlecht; " +
+                 (p.Geschlecht == sexFemale ? "weiblich angenommen, da eine Familie sie als Ehefrau (WIFE) nennt"
+                                    : "männlich angenommen, da eine Familie ihn als Ehemann (HUSB) nennt"));
   if (d_.isNew) {
     TakeParents();
     p.Id = run_.NextPersonId();
@@ -626,9 +676,12 @@ void TGedIndividual::Save() {
     entry.Id = p.Id;
     ++run_.counts.diverses;
   }
+  // How the child is its parents' (a family read first may have given them).
+  const TPedigree* found = key_.empty() ? nullptr : run_.Facts().parentKind.Find(key_);
+  const TPedigree kind = found ? *found : TPedigree::Birth;
   // The record is read whole: what is stored of it goes as one write.
   run_.Write([person = std::move(p), isNew = d_.isNew, media = std::move(d_.media),
-              diverses = std::move(d_.diverses)](TAhnenDB& db) mutable {
+              diverses = std::move(d_.diverses), kind](TAhnenDB& db) mutable {
     const int id = person.Id;
     const std::string remembered = person.Geaendert;
     if (isNew) {
@@ -640,6 +693,7 @@ void TGedIndividual::Save() {
     } else {
       db.update(person);
     }
+    if (kind != TPedigree::Birth) StorePedigree(db, id, kind);
     if (remembered != kNoDate && remembered != person.Geaendert) {
       person.Geaendert = remembered;
       db.updateChangeDate(person);

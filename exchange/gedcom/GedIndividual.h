@@ -24,6 +24,7 @@ class TGedIndividual {
 
  private:
   void Load();
+  void ReadTranslation(int level, std::vector<TGedFactPart>& parts);
   void TakeParents();
   void Handle();
   void ReadName(const TGedEntry& e);
@@ -59,6 +60,7 @@ class TGedIndividual {
   std::string nameValue_;  // the first NAME as written
   int names_ = 0;
   bool partsTaken_ = false;      // GIVN or SURN gave the names
+  bool sexFromFamily_ = false;   // the sex is that of a HUSB or WIFE line, until a SEX line says it
   std::map<std::string, int> facts_;  // facts read by tag, for the placement of their citations
   std::set<std::string> commented_;   // entry titles of facts that went into the comment
 };

@@ -167,7 +167,7 @@ TEST_F(OvtoolMergeTest, TheExportAfterwardsHoldsEveryValueOnce) {
       {"2 MAY 1875", "02.05.1875"},
       {"Karlheinz", "Karlheinz"},
       {"Linchen", "Linchen"},
-      {"1 NAME Johan /", "2 NOTE Johan\r\n"},
+      {"1 NAME Johan /", "1 FACT Johan\r\n"},
       {"Meier", "Meier"},
   };
   for (const auto& [was, is] : values) {

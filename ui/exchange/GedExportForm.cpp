@@ -98,9 +98,10 @@ TGedExportForm::TGedExportForm(const QString& fileName, QWidget* desk, QWidget* 
   charBox->setObjectName(QStringLiteral("Zeichensatz"));
   charBox->setLayout(new QVBoxLayout);
   Zeichensatz = new QButtonGroup(this);
-  AddChoice(charBox, Zeichensatz, "ANSI", "ZeichensatzAnsi", 0)->setChecked(true);
+  AddChoice(charBox, Zeichensatz, "ANSI", "ZeichensatzAnsi", 0);
   AddChoice(charBox, Zeichensatz, "ANSEL", "ZeichensatzAnsel", 1);
-  AddChoice(charBox, Zeichensatz, "UTF-8", "ZeichensatzUtf8", 2);
+  // Every current program reads UTF-8, and it holds every character.
+  AddChoice(charBox, Zeichensatz, "UTF-8", "ZeichensatzUtf8", 2)->setChecked(true);
   charBox->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
   auto* versionBox = new QGroupBox(QStringLiteral("GEDCOM-Version"), options);
   versionBox->setObjectName(QStringLiteral("Version"));
@@ -139,7 +140,7 @@ TGedExportOptions TGedExportForm::Options() const {
   o.SelectedOnly = ExportSelected->isChecked();
   o.UserDefinedTags = UserDefTags->checkedId() == 0;
   const int charset = Zeichensatz->checkedId();
-  o.Charset = charset >= 0 && charset < 3 ? kCharsets[charset] : TGedEncoding::Ansi;
+  o.Charset = charset >= 0 && charset < 3 ? kCharsets[charset] : TGedEncoding::Utf8;
   o.Gedcom7 = Version->checkedId() == 1;
   o.Submitter.Name = FromQ(Name->text());
   o.Submitter.Adresse = LinesOf(Adresse);

@@ -9,6 +9,7 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/LinkEdit.h"
+#include "db/Pedigree.h"
 #include "db/ParentAssignment.h"
 #include "db/ParentCouple.h"
 #include "db/Schema.h"
@@ -90,6 +91,7 @@ void TPersonStdView::LoadElternKinderPage() {
   TPersonDetail& d = *Detail();
   for (TPersonDropList* l : {vater, mutter, kinder, beziehungen}) l->clear();
   activeList_ = nullptr;
+  const int pedigree = StoredPedigreeOf(d);
   const auto showParent = [&](int& id, TPerson& parent, TPersonDropList* list) {
     if (id <= 0) return;
     if (parent.Id <= 0) {
@@ -100,7 +102,7 @@ void TPersonStdView::LoadElternKinderPage() {
       EnableSave();
       return;
     }
-    list->AddEntry(ToQ(parent.listText()), parent.Id);
+    list->AddEntry(ToQ(parent.listText() + PedigreeAside(pedigree, list == vater)), parent.Id);
   };
   showParent(d.Vater, d.father(), vater);
   showParent(d.Mutter, d.mother(), mutter);

@@ -121,7 +121,7 @@ const TDirectCase kCases[] = {
      "0 @I1@ INDI\n1 NAME Hans /Muster/\n1 SEX M\n1 ADDR Hauptstrasse 1\n2 CITY Zürich\n1 PHON 044 123\n"
      "1 ASSO @I2@\n2 RELA Pate\n1 OBJE\n2 FILE bild.jpg\n2 TITL Bild\n1 SOUR Familienbuch\n1 NOTE Danach\n"
      "0 @I2@ INDI\n1 NAME Anna /Meier/\n1 SEX F",
-     "2 ROLE OTHER\n3 PHRASE Pate"},
+     "2 ROLE GODP"},
     {"the program's own extensions, then notes",
      "0 @I1@ INDI\n1 NAME Hans /Muster/\n1 SEX M\n1 _LEBENSORT Zürich\n1 _BUERGERORT Glarus\n1 _HEIRATNAME Meier\n"
      "1 _DIVERSES\n2 TITL Militär\n2 NOTE Füsilier\n1 NOTE Am Ende",

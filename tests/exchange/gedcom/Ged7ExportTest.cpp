@@ -162,7 +162,7 @@ TEST_F(Ged7ExportTest, TheFileIsSevenLineByLine) {
   EXPECT_NE(bytes.find("1 FILE file:///C:/Bilder/Hans%20M%C3%BCller.JPEG\r\n2 FORM image/jpeg\r\n"),
             std::string::npos)
       << bytes;
-  EXPECT_NE(bytes.find("2 ROLE OTHER\r\n3 PHRASE Pate\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("2 ROLE GODP\r\n"), std::string::npos) << bytes;
 }
 
 // 7.0 has no media record without a file: the link is never lost unseen.

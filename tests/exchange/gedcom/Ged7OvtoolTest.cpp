@@ -58,4 +58,27 @@ TEST_F(Ged7OvtoolTest, SevenAndArchiveWrittenAndTheArchiveRead) {
   EXPECT_EQ(dir.Read("neu/media/media/bild hans.png"), "PNG");
 }
 
+// Without --charset a 5.5 file is UTF-8 (ANSI only when asked); a character
+// set 7.0 cannot take is named, not taken in silence.
+TEST_F(Ged7OvtoolTest, UtfEightByDefaultAndAnOtherSetForSevenIsNamed) {
+  AddPerson("Αλέξανδρος", "Иванов", 0);
+  const TOvtoolResult plain = Run("export '" + project + "' '" + dir.File("fuenf.ged") + "'");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_NE(dir.Read("fuenf.ged").find("1 CHAR UTF-8\r\n"), std::string::npos) << dir.Read("fuenf.ged");
+  EXPECT_NE(dir.Read("fuenf.ged").find("1 NAME Αλέξανδρος /Иванов/"), std::string::npos);
+  EXPECT_EQ(plain.err, "");
+  const TOvtoolResult ansi = Run("export '" + project + "' '" + dir.File("ansi.ged") + "' --charset ANSI");
+  ASSERT_EQ(ansi.status, 0) << ansi.err;
+  EXPECT_NE(dir.Read("ansi.ged").find("1 CHAR ANSI\r\n"), std::string::npos) << dir.Read("ansi.ged");
+  for (const char* args : {" --gedcom 7 --charset ANSEL", " --charset ANSEL --gedcom 7"}) {
+    const TOvtoolResult seven = Run("export '" + project + "' '" + dir.File("sieben.ged") + "'" + args);
+    ASSERT_EQ(seven.status, 0) << seven.err;
+    EXPECT_NE(seven.err.find("Der Zeichensatz \"ANSEL\" gilt nicht für GEDCOM 7.0"), std::string::npos)
+        << args << ": " << seven.err;
+    EXPECT_NE(dir.Read("sieben.ged").find("1 NAME Αλέξανδρος /Иванов/"), std::string::npos);
+  }
+  const TOvtoolResult utf = Run("export '" + project + "' '" + dir.File("sieben.ged") + "' --gedcom 7 --charset UTF-8");
+  EXPECT_EQ(utf.err, "");
+}
+
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(GedExportOvtoolTest, ExportsAndPrintsTheMessages) {
   AddMarriage(hans, anna);
   AddPerson("Jan", "Łódź", 0, hans, anna);
 
-  const TRun ansi = Run("export '" + project + "' '" + dir.File("alle.ged") + "'");
+  const TRun ansi = Run("export '" + project + "' '" + dir.File("alle.ged") + "' --charset ANSI");
   ASSERT_EQ(ansi.status, 0) << ansi.err;
   const std::vector<std::string> out = FileLines([&] {
     std::string s;

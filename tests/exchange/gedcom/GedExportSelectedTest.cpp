@@ -52,7 +52,7 @@ TEST_F(GedExportSelectedTest, LeftOutPersonsTakeTheirFamiliesAlongAndChildrenFol
   for (int id : {hans, fritz, otto, paul, karl, rosa}) SelectPerson(id);
 
   const std::string bytes = ExportSelected();
-  const Lines lines = FileLines(FromAnsi(bytes));
+  const Lines lines = FileLines(bytes);
   EXPECT_EQ(Body(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Hans /Müller/", "1 SEX M", "1 ASSO @I5@",
                                         "2 RELA Freund", "1 FAMS @F1_0@"}));
   EXPECT_EQ(Body(lines, "@I3@"), (Lines{"0 @I3@ INDI ", "1 NAME Fritz /Müller/", "1 SEX M", "1 FAMC @F1_0@"}));
@@ -115,7 +115,7 @@ TEST_F(GedExportSelectedTest, ARowWithAnUnknownPartner) {
   const int fritz = AddPerson("Fritz", "Müller", 0, hans, 0);
 
   std::string bytes = Export();
-  Lines lines = FileLines(FromAnsi(bytes));
+  Lines lines = FileLines(bytes);
   EXPECT_EQ(Body(lines, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME Hans /Müller/", "1 SEX M", "1 FAMS @F7@"}));
   EXPECT_EQ(Body(lines, "@I2@").back(), "1 FAMC @F7@");
   EXPECT_EQ(Body(lines, "@F7@"), (Lines{"0 @F7@ FAM ", "1 HUSB @I1@", "1 CHIL @I2@", "1 MARR "}));

@@ -17,7 +17,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const Lines kHeadToSubmitter = {"0 HEAD ",     "1 SOUR Orvelin",       "2 VERS 2000",       "1 DATE 11 DEC 2026",
-                                "1 SUBM @S1@", "1 CHAR ANSI",          "1 FILE EXPORT.GED", "1 GEDC ",
+                                "1 SUBM @S1@", "1 CHAR UTF-8",         "1 FILE EXPORT.GED", "1 GEDC ",
                                 "2 VERS 5.5",  "2 FORM LINEAGE-LINKED"};
 
 Lines Concat(Lines a, const Lines& b) {
@@ -43,7 +43,7 @@ TEST_F(GedExportTest, TheSubmitterTakesItsLinesAsContinuations) {
   options.Submitter.Adresse = {"Hauptstrasse 1", "8000 Zürich"};
   options.Submitter.Telefon = "044 123 45 67";
   options.Submitter.Kommentar = {"Erste Zeile", "", "Dritte Zeile"};
-  const Lines lines = FileLines(FromAnsi(Export(options)));
+  const Lines lines = FileLines(Export(options));
   EXPECT_EQ(Body(lines, "@S1@"),
             (Lines{"0 @S1@ SUBM ", "1 NAME Hans Muster", "1 ADDR Hauptstrasse 1", "2 CONT 8000 Zürich",
                    "1 PHON 044 123 45 67", "1 NOTE Erste Zeile", "2 CONT ", "2 CONT Dritte Zeile"}));
@@ -124,7 +124,7 @@ class GedExportFullPersonTest : public GedExportTest {
 };
 
 TEST_F(GedExportFullPersonTest, EveryFieldHasItsLineInOrder) {
-  const Lines lines = FileLines(FromAnsi(Export()));
+  const Lines lines = FileLines(Export());
   ASSERT_EQ(hansId, 1);
   EXPECT_EQ(RecordLines(lines, "@I1@"), (Lines{"0 @I1@ INDI ",
                                                "1 NAME Hans /Müller/",
@@ -163,9 +163,9 @@ TEST_F(GedExportFullPersonTest, EveryFieldHasItsLineInOrder) {
                                                "2 FILE C:\\Bilder\\Hans.JPEG",
                                                "1 _LEBENSORT Zürich",
                                                "1 _BUERGERORT Glarus",
-                                               "1 _DIVERSES ",
-                                               "2 TITL Militär",
-                                               "2 NOTE Füsilier",
+                                               "1 EVEN Füsilier",
+                                               "2 TYPE Militär",
+                                               "2 DATE 1920",
                                                "2 SOUR @Q1@",
                                                "1 NOTE Erste",
                                                "2 CONT ",
@@ -197,14 +197,15 @@ TEST_F(GedExportFullPersonTest, EveryFieldHasItsLineInOrder) {
 TEST_F(GedExportFullPersonTest, UserDefinedFieldsAsNotes) {
   TGedExportOptions options;
   options.UserDefinedTags = false;
-  const Lines lines = FileLines(FromAnsi(Export(options)));
+  const Lines lines = FileLines(Export(options));
   const Lines hans = Body(lines, "@I1@");
   const auto from = std::find(hans.begin(), hans.end(), "2 FILE C:\\Bilder\\Hans.JPEG");
   ASSERT_NE(from, hans.end());
-  // The entry written as a note leaves its citation to the person.
+  // The entry is an event of its type, standard GEDCOM, with its citation.
   EXPECT_EQ(Lines(from + 1, hans.end()),
-            (Lines{"1 NOTE Lebensort: Zürich", "1 NOTE Bürgerort: Glarus", "1 NOTE Militär: Füsilier", "1 NOTE Erste",
-                   "2 CONT ", "2 CONT Dritte", "1 FAMS @F1@", "1 SOUR @Q2@", "1 SOUR @Q1@"}));
+            (Lines{"1 NOTE Lebensort: Zürich", "1 NOTE Bürgerort: Glarus", "1 EVEN Füsilier", "2 TYPE Militär",
+                   "2 DATE 1920", "2 SOUR @Q1@", "1 NOTE Erste", "2 CONT ", "2 CONT Dritte", "1 FAMS @F1@",
+                   "1 SOUR @Q2@"}));
   EXPECT_EQ(Body(lines, "@I2@"), (Lines{"0 @I2@ INDI ", "1 NAME Anna /Meier/", "1 SEX F",
                                         "1 NOTE Name durch Heirat (Familienname): Müller", "1 FAMS @F1@"}));
   for (const std::string& l : lines) EXPECT_EQ(l.find(" _"), std::string::npos) << l;
@@ -416,11 +417,10 @@ TEST_F(GedExportTest, LineBreaksInAnyValueBecomeContinuationLines) {
     EXPECT_EQ(hans.Child("DEAT")->ChildValue("CAUS"), "Unfall\nim Wald");
     EXPECT_EQ(hans.Child("ADDR")->ChildValue("ADR1"), "Postfach\n12");
     EXPECT_EQ(hans.Child("OBJE")->ChildValue("TITL"), "Bild\nvorne");
-    if (tags) {
-      EXPECT_EQ(hans.Child("_DIVERSES")->ChildValue("NOTE"), "eins\nzwei");
-    } else {
-      EXPECT_EQ(hans.ChildValue("NOTE"), "Notiz: eins\nzwei");
-    }
+    // A free-form entry is a fact of its type, whether or not tags of the program's own are written.
+    ASSERT_NE(hans.Child("FACT"), nullptr);
+    EXPECT_EQ(hans.ChildValue("FACT"), "eins\nzwei");
+    EXPECT_EQ(hans.Child("FACT")->ChildValue("TYPE"), "Notiz");
   }
 }
 
@@ -485,7 +485,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GedExportTest, CharactersAnsiCannotHoldAreReportedWithTheirPerson) {
   AddPerson("Hans", "Müller", 0);
   AddPerson("Jan", "Łódź", 0);
-  Export();
+  TGedExportOptions ansi;
+  ansi.Charset = TGedEncoding::Ansi;
+  Export(ansi);
   ASSERT_EQ(progress.messages.size(), 4u);
   const std::string& m = progress.messages[0];
   EXPECT_EQ(m.rfind("Person: Jan /Łódź/ (@I2@), Zeile ", 0), 0u) << m;

@@ -174,7 +174,8 @@ TEST_F(GedImportNothingLostTest, ANameThatCannotBeSplitIsTakenFromGivnAndSurn) {
           "0 @I3@ INDI\n1 NAME Hans /Muster/ jun.\n2 GIVN Hans\n2 SURN Muster\n"));
   EXPECT_EQ(Person("Gunnora")->Nachname, "Mistress/wife of Richard");
   EXPECT_EQ(Person("Anna/Maria")->Nachname, "");
-  EXPECT_EQ(Person("Hans jun.")->Nachname, "Muster") << "a name with two slashes is split as before";
+  // A name with two slashes is split as before; its GIVN is the first name, the suffix stays with the name.
+  EXPECT_EQ(Person("Hans")->Nachname, "Muster");
 }
 
 TEST_F(GedImportNothingLostTest, IdentifiersOfOtherProgramsAreCountedOncePerTag) {

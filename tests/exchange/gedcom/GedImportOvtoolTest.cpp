@@ -60,12 +60,18 @@ TEST_F(GedImportOvtoolTest, ImportsAndPrintsWhatTheWindowShows) {
                   "Neue Einträge Diverses: 2\nGelesene Zeilen: 14\n"))
       << r.out;
   const std::vector<std::string> list = ReadTextLines(dir.File("GedImport.txt"));
-  ASSERT_EQ(list.size(), 6u);
+  ASSERT_EQ(list.size(), 8u);
+  // Neither record has a SEX line: the sex its family gives is said.
   EXPECT_EQ(list[0],
+            "Person Hans Müller (@I1@): ohne Geschlecht; männlich angenommen, da eine Familie ihn als Ehemann (HUSB) "
+            "nennt");
+  EXPECT_EQ(list[1],
             "Zeile 10: Das Datum \"31 FEB 19x0\" von Eva Roth (@I2@) passt nicht ganz ins Datumsfeld; es steht wie "
             "geschrieben im Eintrag \"Geburtsdatum\"");
-  EXPECT_EQ(list[1], "Kennung _UID eines anderen Programms: 1 Zeile, nicht einzeln aufgeführt");
-  EXPECT_EQ(list[5], "im Personen-Kommentar gespeichert.");
+  EXPECT_EQ(list[2],
+            "Person Eva Roth (@I2@): ohne Geschlecht; weiblich angenommen, da eine Familie sie als Ehefrau (WIFE) nennt");
+  EXPECT_EQ(list[3], "Kennung _UID eines anderen Programms: 1 Zeile, nicht einzeln aufgeführt");
+  EXPECT_EQ(list[7], "im Personen-Kommentar gespeichert.");
   EXPECT_TRUE(Has(Run("info '" + project_ + "'").out, "Anzahl Personen: 2\n"));
 }
 

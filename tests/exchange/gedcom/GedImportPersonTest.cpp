@@ -215,8 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, GedImportUserTags,
     ::testing::Values(TUserTagsCase{"Benutzerfelder",
                                     TUserDefTags::Benutzerfelder,
+                                    // The date in the entry's date field.
                                     {"Titel: Dr. med.", "Sozialversicherungsnummer: 123", "Kennung (UID): abc",
-                                     "Dienst: Militärdienst, Datum 1920, Ort Thun"},
+                                     "Dienst: Militärdienst, Ort Thun"},
                                     {},
                                     true},
                       TUserTagsCase{"Kommentar",

@@ -92,7 +92,7 @@ TEST_F(TextExportTest, PersonsReadBackWithTheirFieldsAndComment) {
   const auto persons = Read("person.csv");
   ASSERT_EQ(persons.size(), 3u);
   const TRecord& names = persons[0];
-  ASSERT_EQ(names.size(), 40u);  // every field of Person.DB, the comment included
+  ASSERT_EQ(names.size(), 41u);  // every field of Person.DB, the comment included
   EXPECT_EQ(names[0], "Id");
   EXPECT_EQ(names[6], "Kommentar");
   for (const TRecord& r : persons) ASSERT_EQ(r.size(), names.size());
@@ -134,7 +134,7 @@ TEST_F(TextExportTest, OptionsChangeSeparatorLineBreaksCommentsAndNames) {
   ASSERT_TRUE(Export(o));
   persons = Read("person.txt", '\t');
   ASSERT_EQ(persons.size(), 2u);      // no name line
-  EXPECT_EQ(persons[0].size(), 39u);  // no comment column
+  EXPECT_EQ(persons[0].size(), 40u);  // no comment column
   for (const std::string& v : persons[0]) EXPECT_EQ(v.find("Grüezi"), std::string::npos);
   EXPECT_EQ(TextExportMessage(out, o),
             "Text-Dateien \"person.txt\", \"ehe.txt\", \"media.txt\", \"link.txt\", \"diverse.txt\", \"info.txt\" "
@@ -182,14 +182,14 @@ TEST_F(TextExportOvtoolTest, WritesTheFilesAndRefusesToReplaceWithoutBeingTold) 
                 out + "\" erstellt.\n");
   const auto persons = Read("person.txt", '\t');
   ASSERT_EQ(persons.size(), 3u);
-  EXPECT_EQ(persons[0].size(), 39u);
+  EXPECT_EQ(persons[0].size(), 40u);
 
   const TOvtoolResult again = Run("textexport '" + project + "' '" + out + "' --tab --txt");
   EXPECT_EQ(again.status, 1);
   EXPECT_NE(again.err.find("Sollen diese Dateien ersetzt werden?"), std::string::npos) << again.err;
-  EXPECT_EQ(Read("person.txt", '\t')[0].size(), 39u);  // unchanged
+  EXPECT_EQ(Read("person.txt", '\t')[0].size(), 40u);  // unchanged
   EXPECT_EQ(Run("textexport '" + project + "' '" + out + "' --tab --txt --ersetzen").status, 0);
-  EXPECT_EQ(Read("person.txt", '\t')[0].size(), 40u);
+  EXPECT_EQ(Read("person.txt", '\t')[0].size(), 41u);
   EXPECT_EQ(Run("textexport '" + project + "' '" + dir.File("fehlt") + "'").status, 1);
 }
 

@@ -591,7 +591,9 @@ class GedcomWindowsTest : public QObject {
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QStringLiteral("GEDCOM-Datei Export"));
     QVERIFY(Child<QRadioButton>(form, "ExportAll")->isChecked());
-    QVERIFY(Child<QRadioButton>(form, "ZeichensatzAnsi")->isChecked());
+    // UTF-8 unless another set is chosen.
+    QVERIFY(Child<QRadioButton>(form, "ZeichensatzUtf8")->isChecked());
+    QVERIFY(!Child<QRadioButton>(form, "ZeichensatzAnsi")->isChecked());
     QCOMPARE(Child<QRadioButton>(form, "ZeichensatzUtf8")->text(), QStringLiteral("UTF-8"));
     Child<QRadioButton>(form, qPrintable(choice))->setChecked(true);
     QTest::keyClicks(Child<QLineEdit>(form, "Name"), "Max Ersteller");

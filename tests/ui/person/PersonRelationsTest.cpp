@@ -9,6 +9,7 @@
 #include "tests/ui/support/PersonViewTestSupport.h"
 
 #include "core/Sex.h"
+#include "db/Pedigree.h"
 #include "exchange/gedcom/GedImport.h"
 #include "ui/person/KindZuElternView.h"
 #include "ui/person/KinderZuordnenDlg.h"
@@ -223,6 +224,47 @@ class PersonRelationsTest : public QObject {
     QCOMPARE(rec->Mann, 0);
     QCOMPARE(rec->Frau, witwe->Id);
     QCOMPARE(ToQ(rec->HeiratOrt), QStringLiteral("Riehen"));
+  }
+
+  // A child adopted by its mother's husband (GEDCOM ADOP HUSB): the parent
+  // line says so beside the father only, and a save of the child keeps it.
+  void anAdoptionIsShownBesideTheParentAndKeptBySaving() {
+    TDatabase db;
+    const std::string file = db.Path() + "adoption.ged";
+    {
+      std::ofstream out(file, std::ios::binary);
+      out << "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Otto /Keller/\n1 SEX M\n"
+             "0 @I2@ INDI\n1 NAME Anna /Keller/\n1 SEX F\n"
+             "0 @I3@ INDI\n1 NAME Kind /Keller/\n1 SEX F\n1 FAMC @F1@\n2 PEDI adopted\n"
+             "1 ADOP\n2 FAMC @F1@\n3 ADOP HUSB\n"
+             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n0 TRLR\n";
+    }
+    TGedImport import(file);
+    struct TQuiet : IGedRunReport {
+      void AddMessage(const std::string&) override {}
+    } quiet;
+    QVERIFY(import.Run(quiet, nullptr).started);
+    const int kind = 3;
+    QCOMPARE(AhnenDB->getPersonDetail(kind)->Vorname, std::string("Kind"));
+
+    TPersonStdView* view = OpenView(kind);
+    ShowPage(view, ppElternKinder);
+    const QStringList vater = Entries(Child<QListWidget>(view, "vater"));
+    const QStringList mutter = Entries(Child<QListWidget>(view, "mutter"));
+    QCOMPARE(vater.size(), 1);
+    QCOMPARE(mutter.size(), 1);
+    QVERIFY2(vater[0].endsWith(QStringLiteral(" (adoptiert)")), qPrintable(vater[0]));
+    QVERIFY2(!mutter[0].contains(QStringLiteral("adoptiert")), qPrintable(mutter[0]));
+    ShowPage(view, ppPerson);
+    TypeInto(Child<QComboBox>(view, "Vorname"), "Klara");
+    QVERIFY(view->SaveBtnClick());
+    Discard(view);
+
+    db.Reopen();
+    const auto saved = AhnenDB->getPersonDetail(kind);
+    // The typed letters were saved with the row (typed after the name there).
+    QVERIFY2(saved->Vorname != "Kind" && saved->Vorname.find("Klara") != std::string::npos, saved->Vorname.c_str());
+    QCOMPARE(StoredPedigree(*AhnenDB, kind), static_cast<int>(TPedigree::AdoptedByFather));
   }
 
   void marriedNameOfBothIsProposed() {
