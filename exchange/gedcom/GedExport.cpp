@@ -150,6 +150,8 @@ bool TGedExportRun::Text7(int level, const char* tag, const std::string& text) {
 
 void TGedExportRun::Date(int level, const std::string& date, int qualifier) {
   const std::string written = DateToGedcom(date, qualifier);
+  if (ImpossibleDate(date))
+    Say("unmögliches Datum " + written.substr(1, written.size() - 2) + " als Datumstext geschrieben");
   if (seven_ && seven_->Date(level, written, GedDateSameIn7(date, qualifier))) return;
   Line(level, "DATE", written);
 }
@@ -170,7 +172,11 @@ void TGedExportRun::Lines(int level, const char* tag, const std::vector<std::str
 
 void TGedExportRun::Report(const TGedProblem& problem) {
   if (++reported_ > kMaxCharMessages) return;
-  progress_.AddMessage((context_.empty() ? std::string() : context_ + ", ") + problem.text);
+  Say(problem.text);
+}
+
+void TGedExportRun::Say(const std::string& text) {
+  progress_.AddMessage((context_.empty() ? std::string() : context_ + ", ") + text);
 }
 
 void TGedExportRun::Entry(const std::string& text, const std::string& context) {

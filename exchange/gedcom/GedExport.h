@@ -125,6 +125,8 @@ class TGedExportRun {
   void Entry(const std::string& text, const std::string& context);
   void Step();
   void Report(const TGedProblem& problem);
+  // A message about the record being written, named by it.
+  void Say(const std::string& text);
   void WriteAssociations(const TPersonDetail& p);
   void WriteMedia(const TPersonDetail& p);
   // A free-form entry; tag is set for one that keeps a fact with its lines

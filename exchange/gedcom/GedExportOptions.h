@@ -22,7 +22,7 @@ struct TGedSubmitter {
 struct TGedExportOptions {
   // ExportAll / ExportSelected ("&Nur ausgewählte ").
   bool SelectedOnly = false;
-  // UserDefTags: "als User Defined Tags" (true) or "als Kommentar schreiben".
+  // UserDefTags: "als benutzerdefinierte Tags" (true) or "als Kommentar schreiben".
   bool UserDefinedTags = true;
   // Zeichensatz: "ANSI" (code page 1252), "ANSEL" or "UTF-8"; the bytes of
   // the file follow the choice, and the header's CHAR line names it.

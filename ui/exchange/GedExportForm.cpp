@@ -91,7 +91,7 @@ TGedExportForm::TGedExportForm(const QString& fileName, QWidget* desk, QWidget* 
   tagsBox->setObjectName(QStringLiteral("UserDefTags"));
   tagsBox->setLayout(new QVBoxLayout);
   UserDefTags = new QButtonGroup(this);
-  AddChoice(tagsBox, UserDefTags, "als User Defined Tags", "UserDefTagsTags", 0)->setChecked(true);
+  AddChoice(tagsBox, UserDefTags, "als benutzerdefinierte Tags", "UserDefTagsTags", 0)->setChecked(true);
   AddChoice(tagsBox, UserDefTags, "als Kommentar schreiben", "UserDefTagsKommentar", 1);
   tagsBox->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
   auto* charBox = new QGroupBox(QStringLiteral("Zeichensatzangabe"), options);

@@ -6,8 +6,31 @@
 
 #include "ui/widgets/QtText.h"
 
+namespace {
+
+// The window that asks: the open modal dialog, else the active window,
+// else the one the prompter was made for.
+QWidget* AskingWindow(QWidget* fallback) {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return fallback;
+}
+
+// Whether a window that stays above the others is open: a box must not sit
+// hidden beneath it.
+bool StaysOnTopWindowShown() {
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+  return false;
+}
+
+}  // namespace
+
 PromptAnswer TQtPrompter::Ask(PromptKind kind, const std::string& text, PromptButtons buttons) {
-  QMessageBox box(parent_);
+  // The box belongs to the window that asks and comes to the front, above
+  // windows that stay on top too.
+  QMessageBox box(AskingWindow(parent_));
+  if (StaysOnTopWindowShown()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.setWindowTitle(QApplication::applicationDisplayName());
   box.setText(ToQ(text));
   switch (kind) {

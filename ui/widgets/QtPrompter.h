@@ -1,6 +1,8 @@
 // The prompter on message boxes with German buttons ("Ja", "Nein",
-// "Abbrechen", "OK"). The parent is the window the boxes centre on. Enter
-// takes the first button, but "Nein" where a warning asks Yes or No.
+// "Abbrechen", "OK"). A box belongs to the window that asks (the open modal
+// dialog or the active window; the parent given when there is none) and
+// stays above windows that stay on top. Enter takes the first button, but
+// "Nein" where a warning asks Yes or No.
 #pragma once
 
 #include "core/Prompter.h"

@@ -29,18 +29,15 @@ TEST_P(DateTo7Test, GivesTheSevenFormAndKeepsTheRestAsPhrase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, DateTo7Test,
-    ::testing::Values(TTo7Case{"12 MAR 1900", "12 MAR 1900", ""}, TTo7Case{"BEF 3 nov 1921", "BEF 3 NOV 1921", ""},
-                      TTo7Case{"ABT 1715/16", "ABT 1715", "ABT 1715/16"},
-                      TTo7Case{"@#DJULIAN@ 1 JAN 1700", "JULIAN 1 JAN 1700", ""},
-                      TTo7Case{"@#DFRENCH R@ 1 VEND 12", "FRENCH_R 1 VEND 12", ""},
-                      TTo7Case{"@#DHEBREW@ 3 TSH 5700", "HEBREW 3 TSH 5700", ""},
-                      TTo7Case{"44 B.C.", "44 BCE", ""},
-                      TTo7Case{"INT 5 MAY 1900 (im Mai)", "5 MAY 1900", "im Mai"},
-                      TTo7Case{"(unbekannt)", "", "unbekannt"}, TTo7Case{"12 MAR", "", "12 MAR"},
-                      TTo7Case{"30 Apr 782 - 783", "", "30 Apr 782 - 783"},
-                      TTo7Case{"BET 1900 AND 1910", "BET 1900 AND 1910", ""},
-                      TTo7Case{"FROM 1900 TO 1910", "FROM 1900 TO 1910", ""},
-                      TTo7Case{"EST 1800", "EST 1800", ""}, TTo7Case{"@#DROMAN@ 12", "", "@#DROMAN@ 12"}),
+    ::testing::Values(
+        TTo7Case{"12 MAR 1900", "12 MAR 1900", ""}, TTo7Case{"BEF 3 nov 1921", "BEF 3 NOV 1921", ""},
+        TTo7Case{"ABT 1715/16", "ABT 1715", "ABT 1715/16"}, TTo7Case{"@#DJULIAN@ 1 JAN 1700", "JULIAN 1 JAN 1700", ""},
+        TTo7Case{"@#DFRENCH R@ 1 VEND 12", "FRENCH_R 1 VEND 12", ""},
+        TTo7Case{"@#DHEBREW@ 3 TSH 5700", "HEBREW 3 TSH 5700", ""}, TTo7Case{"44 B.C.", "44 BCE", ""},
+        TTo7Case{"INT 5 MAY 1900 (im Mai)", "5 MAY 1900", "im Mai"}, TTo7Case{"(unbekannt)", "", "unbekannt"},
+        TTo7Case{"12 MAR", "", "12 MAR"}, TTo7Case{"30 Apr 782 - 783", "", "30 Apr 782 - 783"},
+        TTo7Case{"BET 1900 AND 1910", "BET 1900 AND 1910", ""}, TTo7Case{"FROM 1900 TO 1910", "FROM 1900 TO 1910", ""},
+        TTo7Case{"EST 1800", "EST 1800", ""}, TTo7Case{"@#DROMAN@ 12", "", "@#DROMAN@ 12"}),
     NameCases(&TTo7Case::text));
 
 struct TFrom7Case {
@@ -66,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TFrom7Case{"FRENCH_R 1 VEND 12", "", "@#DFRENCH R@ 1 VEND 12", true},
                       TFrom7Case{"8 MAR 1401", "8 MAR 1401/8", "8 MAR 1401", false},
                       TFrom7Case{"BET 1401 AND 1408", "1401/8", "BET 1401 AND 1408", false},
-                      TFrom7Case{"", "im Krieg", "(im Krieg)", true},
-                      TFrom7Case{"", "7 MAR", "7 MAR", true},
+                      TFrom7Case{"", "im Krieg", "(im Krieg)", true}, TFrom7Case{"", "7 MAR", "7 MAR", true},
                       TFrom7Case{"", "30 Apr 782 - 783", "(30 Apr 782 - 783)", true},
                       TFrom7Case{"FROM JAN 1699 TO FEB 1699", "", "FROM JAN 1699 TO FEB 1699", true}),
     NameCases(&TFrom7Case::value));
@@ -76,8 +72,8 @@ TEST(Ged7DateGrammar, RefusesWhatSevenCannotSay) {
   for (const char* good : {"", "1900", "ABT 1715", "HEBREW 1 TSH 5700", "TO 1900", "FROM 1 JAN 1900 TO 1901",
                            "_MAYAN 3 _X 12", "44 BCE", "JULIAN 44 BCE"})
     EXPECT_TRUE(IsGed7Date(good)) << good;
-  for (const char* bad : {"ABT 1715/16", "12 MAR", "HEBREW 1 JAN 5700", "FRENCH_R 12 BCE", "BET 1900",
-                          "INT 1900", "1 mar 1900", "(text)", "ABT BEF 1900"})
+  for (const char* bad : {"ABT 1715/16", "12 MAR", "HEBREW 1 JAN 5700", "FRENCH_R 12 BCE", "BET 1900", "INT 1900",
+                          "1 mar 1900", "(text)", "ABT BEF 1900"})
     EXPECT_FALSE(IsGed7Date(bad)) << bad;
 }
 
@@ -86,11 +82,21 @@ TEST(Ged7DateGrammar, RefusesWhatSevenCannotSay) {
 // The export writes a stored date straight into 7.0 where GedDateSameIn7
 // says its 5.5 words are 7.0's too: they must be what the conversion gives.
 TEST(Ged7DateGrammar, StoredDatesSaidAlikeInBothAreWrittenAsTheConversionGivesThem) {
-  for (const auto& [date, qualifier, same] :
-       {std::tuple{"1900.03.05", 0, true}, {"1900.03.05", 3, true}, {"1900.03.00", 1, true}, {"1900.00.00", 4, true},
-        {"0001.12.31", 2, true}, {"1900.03.05", 5, false}, {"1900.00.05", 0, false}, {"0000.03.05", 0, false},
-        {"0000.00.00", 0, false}, {"1900.13.01", 0, false}, {"1900.01.32", 0, false}, {"1900-03-05", 0, false},
-        {"ca. 1900", 3, false}})
+  for (const auto& [date, qualifier, same] : {std::tuple{"1900.03.05", 0, true},
+                                              {"1900.03.05", 3, true},
+                                              {"1900.03.00", 1, true},
+                                              {"1900.00.00", 4, true},
+                                              {"0001.12.31", 2, true},
+                                              {"1900.03.05", 5, false},
+                                              {"1900.00.05", 0, false},
+                                              {"0000.03.05", 0, false},
+                                              {"0000.00.00", 0, false},
+                                              {"1900.13.01", 0, false},
+                                              {"1900.01.32", 0, false},
+                                              {"1900-03-05", 0, false},
+                                              {"ca. 1900", 3, false},
+                                              {"1900.02.31", 0, false},
+                                              {"1904.02.29", 0, true}})
     EXPECT_EQ(GedDateSameIn7(date, qualifier), same) << date << ", " << qualifier;
   // Every day, month and year known or not, with every qualifier.
   for (const char* year : {"0000", "0800", "1900"})
@@ -111,8 +117,8 @@ TEST(Ged7DateGrammar, TheExportsOwnFormsAndTheirNeighbours) {
   for (const char* good : {"5 MAR 1900", "MAR 1900", "1900", "ABT 5 MAR 1900", "BEF MAR 1900", "AFT 0900",
                            "EST 31 DEC 1999", "MAR  1900", "ABT  1900", "5 MAR 1900 BCE", "JULIAN 5 MAR 1900"})
     EXPECT_TRUE(IsGed7Date(good)) << good;
-  for (const char* bad : {"5 1900", "ABT 5 1900", "5 MAR", "ABT", "ABTX 1900", "SORT 1900", "5 MAX 1900",
-                          "5 MAR 19X0", "X5 MAR 1900", "5 5 MAR 1900", "MARCH 1900", "5 mar 1900"})
+  for (const char* bad : {"5 1900", "ABT 5 1900", "5 MAR", "ABT", "ABTX 1900", "SORT 1900", "5 MAX 1900", "5 MAR 19X0",
+                          "X5 MAR 1900", "5 5 MAR 1900", "MARCH 1900", "5 mar 1900"})
     EXPECT_FALSE(IsGed7Date(bad)) << bad;
 }
 
@@ -121,9 +127,10 @@ TEST(Ged7Ages, FiveWordsAndLooseFormsInSevenForm) {
     const char* text;
     const char* value;
     const char* phrase;
-  } cases[] = {{"CHILD", "< 8y", "CHILD"},     {"infant", "< 1y", "infant"}, {"STILLBORN", "0y", "STILLBORN"},
-               {"<10y2M", "< 10y 2m", ""},     {"> 1y 3d", "> 1y 3d", ""},  {"10 Jahre", "", "10 Jahre"},
-               {"3d 2y", "", "3d 2y"},         {"", "", ""}};
+  } cases[] = {{"CHILD", "< 8y", "CHILD"},       {"infant", "< 1y", "infant"},
+               {"STILLBORN", "0y", "STILLBORN"}, {"<10y2M", "< 10y 2m", ""},
+               {"> 1y 3d", "> 1y 3d", ""},       {"10 Jahre", "", "10 Jahre"},
+               {"3d 2y", "", "3d 2y"},           {"", "", ""}};
   for (const auto& c : cases) {
     const TGed7Value v = AgeTo7(c.text);
     EXPECT_EQ(v.value, c.value) << c.text;

@@ -47,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         TDateCase{"0000.00.05", 1, "BEF "},
         // what is no date of the form stays whole, as a phrase
         TDateCase{"um 1900", 3, "(um 1900)"}, TDateCase{"1900.13.01", 0, "(1900.13.01)"},
-        TDateCase{"1900.01.32", 0, "(1900.01.32)"}, TDateCase{"1900.3.5", 0, "(1900.3.5)"}),
+        TDateCase{"1900.01.32", 0, "(1900.01.32)"}, TDateCase{"1900.3.5", 0, "(1900.3.5)"},
+        // a day its month does not have: the date as typed, as a phrase
+        TDateCase{"1900.02.31", 0, "(31.02.1900)"}, TDateCase{"1900.02.29", 3, "(29.02.1900)"},
+        TDateCase{"1904.02.29", 0, "29 FEB 1904"}, TDateCase{"1900.04.31", 0, "(31.04.1900)"},
+        TDateCase{"0000.02.31", 0, "31 FEB"}),
     NameCases([](const TDateCase& c) { return std::string(c.date) + "_qualifier_" + std::to_string(c.qualifier); }));
 
 TEST(GedXrefTest, IdentifiersOfPersonsFamiliesAndPairs) {

@@ -3,6 +3,7 @@
 // fields, line breaks, the character sets, progress and the file itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -187,8 +188,7 @@ TEST_F(GedExportFullPersonTest, EveryFieldHasItsLineInOrder) {
   for (const std::string& l : lines)
     if (l.rfind("0 ", 0) == 0) heads.push_back(l);
   EXPECT_EQ(heads, (Lines{"0 HEAD ", "0 @S1@ SUBM ", "0 @I1@ INDI ", "0 @I2@ INDI ", "0 @I3@ INDI ", "0 @F1@ FAM ",
-                          "0 @Q1@ SOUR ", "0 @Q2@ SOUR ", "0 @Q3@ SOUR ", "0 @Q4@ SOUR ", "0 @Q5@ SOUR ",
-                          "0 TRLR "}));
+                          "0 @Q1@ SOUR ", "0 @Q2@ SOUR ", "0 @Q3@ SOUR ", "0 @Q4@ SOUR ", "0 @Q5@ SOUR ", "0 TRLR "}));
   EXPECT_EQ(result.Individuals, 3);
   EXPECT_EQ(result.Families, 1);
   EXPECT_EQ(result.ParentPairFamilies, 0);
@@ -202,10 +202,10 @@ TEST_F(GedExportFullPersonTest, UserDefinedFieldsAsNotes) {
   const auto from = std::find(hans.begin(), hans.end(), "2 FILE C:\\Bilder\\Hans.JPEG");
   ASSERT_NE(from, hans.end());
   // The entry is an event of its type, standard GEDCOM, with its citation.
-  EXPECT_EQ(Lines(from + 1, hans.end()),
-            (Lines{"1 NOTE Lebensort: Zürich", "1 NOTE Bürgerort: Glarus", "1 EVEN Füsilier", "2 TYPE Militär",
-                   "2 DATE 1920", "2 SOUR @Q1@", "1 NOTE Erste", "2 CONT ", "2 CONT Dritte", "1 FAMS @F1@",
-                   "1 SOUR @Q2@"}));
+  EXPECT_EQ(
+      Lines(from + 1, hans.end()),
+      (Lines{"1 NOTE Lebensort: Zürich", "1 NOTE Bürgerort: Glarus", "1 EVEN Füsilier", "2 TYPE Militär", "2 DATE 1920",
+             "2 SOUR @Q1@", "1 NOTE Erste", "2 CONT ", "2 CONT Dritte", "1 FAMS @F1@", "1 SOUR @Q2@"}));
   EXPECT_EQ(Body(lines, "@I2@"), (Lines{"0 @I2@ INDI ", "1 NAME Anna /Meier/", "1 SEX F",
                                         "1 NOTE Name durch Heirat (Familienname): Müller", "1 FAMS @F1@"}));
   for (const std::string& l : lines) EXPECT_EQ(l.find(" _"), std::string::npos) << l;
@@ -362,9 +362,8 @@ TEST_F(GedExportTest, EventsWriteOnlyWhatIsKnown) {
   p.Korrespondenz = true;  // without an address: no ADDR
   AddPerson(p);
   const Lines file = FileLines(Export());
-  EXPECT_EQ(Body(file, "@I1@"),
-            (Lines{"0 @I1@ INDI ", "1 NAME  /Huber/", "1 SEX U", "1 BIRT ", "2 PLAC Chur", "1 CHR ", "2 DATE 5 1900",
-                   "1 DEAT ", "2 DATE ", "1 BURI ", "2 SOUR @Q1@"}));
+  EXPECT_EQ(Body(file, "@I1@"), (Lines{"0 @I1@ INDI ", "1 NAME  /Huber/", "1 SEX U", "1 BIRT ", "2 PLAC Chur", "1 CHR ",
+                                       "2 DATE 5 1900", "1 DEAT ", "2 DATE ", "1 BURI ", "2 SOUR @Q1@"}));
   // The source field's text is a citation of the register's record.
   EXPECT_EQ(Body(file, "@Q1@"), (Lines{"0 @Q1@ SOUR ", "1 TITL Grabbuch"}));
 }
@@ -472,7 +471,10 @@ TEST_P(GedExportCharsetTest, WritesTheBytesOfTheChosenSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Charsets, GedExportCharsetTest,
-    ::testing::Values(TCharsetCase{"Ansi", TGedEncoding::Ansi, "ANSI", "M\xFCller", "L\xF3" "dz", 2, "Jan /Lódz/"},
+    ::testing::Values(TCharsetCase{"Ansi", TGedEncoding::Ansi, "ANSI", "M\xFCller",
+                                   "L\xF3"
+                                   "dz",
+                                   2, "Jan /Lódz/"},
                       // ANSEL: the mark before its letter (0xE8 diaeresis, 0xE2 acute), 0xA1 L with stroke
                       TCharsetCase{"Ansel", TGedEncoding::Ansel, "ANSEL", "M\xE8uller", "\xA1\xE2od\xE2z", 0,
                                    "Jan /Łódź/"},
@@ -481,6 +483,31 @@ INSTANTIATE_TEST_SUITE_P(
                                    "d\xC5\xBA",
                                    0, "Jan /Łódź/"}),
     [](const ::testing::TestParamInfo<TCharsetCase>& info) { return std::string(info.param.name); });
+
+// A date field may hold a day its month does not have (31.02.1900, typed
+// and kept): it goes out as the phrase of the date as typed, in 5.5 and
+// 7.0, and the report names it with its person.
+TEST_F(GedExportTest, AnImpossibleDateIsWrittenAsAPhraseAndNamed) {
+  TPersonDetail p;
+  p.Vorname = "Hans";
+  p.Nachname = "Muster";
+  p.Geburt = "1900.02.31";
+  p.Tod = "1960.02.29";
+  AddPerson(p);
+  for (bool seven : {false, true}) {
+    TGedExportOptions options;
+    options.Gedcom7 = seven;
+    progress.messages.clear();
+    const Lines lines = FileLines(Export(options));
+    const Lines born =
+        seven ? Lines{"1 BIRT", "2 DATE", "3 PHRASE 31.02.1900"} : Lines{"1 BIRT ", "2 DATE (31.02.1900)"};
+    EXPECT_NE(std::search(lines.begin(), lines.end(), born.begin(), born.end()), lines.end()) << seven;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "2 DATE 29 FEB 1960"), lines.end()) << seven;
+    ASSERT_FALSE(progress.messages.empty());
+    EXPECT_EQ(progress.messages[0],
+              "Person: Hans /Muster/ (@I1@), unmögliches Datum 31.02.1900 als Datumstext geschrieben");
+  }
+}
 
 TEST_F(GedExportTest, CharactersAnsiCannotHoldAreReportedWithTheirPerson) {
   AddPerson("Hans", "Müller", 0);
