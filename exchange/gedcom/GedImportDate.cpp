@@ -194,9 +194,8 @@ bool SameAsWritten(std::string_view text, std::string_view written) {
 // to the event: ranges and periods begin after their first date, a period's
 // end is before it, a calculated date is about one.
 void CloseDate(std::string_view text, std::string& date, int& qualifier) {
-  static const std::pair<const char*, int> kWords[] = {{"BEF", 1}, {"AFT", 2}, {"ABT", 3}, {"EST", 4},
-                                                       {"CAL", 3}, {"BET", 2}, {"FROM", 2}, {"TO", 1},
-                                                       {"INT", 0}, {"SORT", 5}};
+  static const std::pair<const char*, int> kWords[] = {{"BEF", 1}, {"AFT", 2},  {"ABT", 3}, {"EST", 4}, {"CAL", 3},
+                                                       {"BET", 2}, {"FROM", 2}, {"TO", 1},  {"INT", 0}, {"SORT", 5}};
   date = "0000.00.00";
   qualifier = 0;
   bool qualified = false;
@@ -236,6 +235,16 @@ void CloseDate(std::string_view text, std::string& date, int& qualifier) {
 }  // namespace
 
 bool GedDateHeld(const std::string& text, std::string& date, int& qualifier) {
+  // The phrase the export writes for a day its month does not have,
+  // "(31.02.1900)", is that date again.
+  if (text.size() == 12 && text.front() == '(' && text.back() == ')' && text[3] == '.' && text[6] == '.') {
+    const std::string stored = text.substr(7, 4) + "." + text.substr(4, 2) + "." + text.substr(1, 2);
+    if (ImpossibleDate(stored)) {
+      date = stored;
+      qualifier = 0;
+      return true;
+    }
+  }
   try {
     GedcomToDate(text, date, qualifier);
     if (SameAsWritten(text, DateToGedcom(date, qualifier))) return true;

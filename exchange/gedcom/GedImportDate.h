@@ -15,4 +15,5 @@ void GedcomToDate(const std::string& text, std::string& date, int& qualifier);
 // Otherwise date and qualifier get the closest date the fields can hold
 // ("ABT 1715/16" gives 1715 about, "BET 1900 AND 1910" after 1900), or
 // "0000.00.00" when there is none; never throws.
+// Our own phrase of an impossible date ("(31.02.1900)") is held as that date.
 bool GedDateHeld(const std::string& text, std::string& date, int& qualifier);

@@ -95,17 +95,18 @@ TEST_P(GedDateHeldCases, SaysWhetherTheFieldsHoldTheDateAndGiveTheClosest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, GedDateHeldCases,
-    ::testing::Values(THeldCase{"5 MAR 1900", true, "1900.03.05", 0}, THeldCase{"05 mar  1900", true, "1900.03.05", 0},
-                      THeldCase{"Abt 1900", true, "1900.00.00", 3}, THeldCase{"EST 1850", true, "1850.00.00", 4},
-                      THeldCase{"", true, "0000.00.00", 0}, THeldCase{"ABT 1715/16", false, "1715.00.00", 3},
-                      THeldCase{"1715/16", false, "1715.00.00", 0},
-                      THeldCase{"BET 1900 AND 1910", false, "1900.00.00", 2},
-                      THeldCase{"FROM 1890 TO 1893", false, "1890.00.00", 2}, THeldCase{"TO 1893", false, "1893.00.00", 1},
-                      THeldCase{"CAL 1850", false, "1850.00.00", 3},
-                      THeldCase{"30 Apr 782 - 783", false, "0782.04.30", 2},
-                      THeldCase{"INT 5 MAR 1900 (Ostersonntag)", false, "1900.03.05", 0},
-                      THeldCase{"5 MAR 1900 (Taufbuch)", false, "1900.03.05", 0},
-                      THeldCase{"@#DJULIAN@ 1 JAN 1700", false, "1700.01.01", 0},
-                      THeldCase{"(im Krieg)", false, "0000.00.00", 0}, THeldCase{"29 December 1812", false, "1812.12.29", 0},
-                      THeldCase{"05.03.1900", false, "1900.03.05", 0}, THeldCase{"BEF 1900 or so", false, "1900.00.00", 1}),
+    ::testing::Values(
+        THeldCase{"5 MAR 1900", true, "1900.03.05", 0}, THeldCase{"05 mar  1900", true, "1900.03.05", 0},
+        THeldCase{"Abt 1900", true, "1900.00.00", 3}, THeldCase{"EST 1850", true, "1850.00.00", 4},
+        THeldCase{"", true, "0000.00.00", 0}, THeldCase{"ABT 1715/16", false, "1715.00.00", 3},
+        THeldCase{"1715/16", false, "1715.00.00", 0}, THeldCase{"BET 1900 AND 1910", false, "1900.00.00", 2},
+        THeldCase{"FROM 1890 TO 1893", false, "1890.00.00", 2}, THeldCase{"TO 1893", false, "1893.00.00", 1},
+        THeldCase{"CAL 1850", false, "1850.00.00", 3}, THeldCase{"30 Apr 782 - 783", false, "0782.04.30", 2},
+        THeldCase{"INT 5 MAR 1900 (Ostersonntag)", false, "1900.03.05", 0},
+        THeldCase{"5 MAR 1900 (Taufbuch)", false, "1900.03.05", 0},
+        THeldCase{"@#DJULIAN@ 1 JAN 1700", false, "1700.01.01", 0}, THeldCase{"(im Krieg)", false, "0000.00.00", 0},
+        THeldCase{"29 December 1812", false, "1812.12.29", 0}, THeldCase{"05.03.1900", false, "1900.03.05", 0},
+        THeldCase{"BEF 1900 or so", false, "1900.00.00", 1},
+        // the export's phrase of a day its month does not have; a possible day stays a phrase
+        THeldCase{"(31.02.1900)", true, "1900.02.31", 0}, THeldCase{"(28.02.1900)", false, "0000.00.00", 0}),
     NameCases(&THeldCase::text));
