@@ -15,10 +15,6 @@
 
 namespace {
 
-struct TQuietExport : IGedRunReport {
-  void AddMessage(const std::string&) override {}
-};
-
 struct TEntryCase {
   const char* name;
   const char* title;
@@ -34,26 +30,13 @@ const TEntryCase kEntries[] = {
      "1 EVEN in Bern\n2 TYPE Konfirmation\n2 DATE 2 MAY 1920\n", nullptr},
     {"event about a year", "Auswanderung", "", "1880.00.00", 3, "1 EVEN\n2 TYPE Auswanderung\n2 DATE ABT 1880\n",
      "1 EVEN Auswanderung\n2 TYPE Auswanderung\n2 DATE ABT 1880\n"},
-    {"event without date or text", "Firmung", "", "", 0, "1 EVEN\n2 TYPE Firmung\n", "1 EVEN Firmung\n2 TYPE Firmung\n"},
+    {"event without date or text", "Firmung", "", "", 0, "1 EVEN\n2 TYPE Firmung\n",
+     "1 EVEN Firmung\n2 TYPE Firmung\n"},
     {"attribute", "Augenfarbe", "blau", "", 0, "1 FACT blau\n2 TYPE Augenfarbe\n", nullptr},
 };
 
 class GedEntryFacts : public GedImportTest, public ::testing::WithParamInterface<TEntryCase> {
  protected:
-  std::string Exported(bool seven) {
-    TGedExportOptions o;
-    o.Charset = TGedEncoding::Utf8;
-    o.Gedcom7 = seven;
-    TQuietExport quiet;
-    const std::string file = seven ? "seven.ged" : "five.ged";
-    RunGedExport(db(), dir.File(file), o, quiet);
-    std::string out;
-    for (char c : dir.Read(file))
-      if (c != '\r') out += c;
-    // The 5.5 writer ends a line without a value in a blank.
-    for (std::size_t at = out.find(" \n"); at != std::string::npos; at = out.find(" \n", at)) out.erase(at, 1);
-    return out;
-  }
   // "title|text|date|qualifier" of each entry of the person.
   std::vector<std::string> Entries(int id) {
     std::vector<std::string> out;
@@ -81,7 +64,7 @@ TEST_P(GedEntryFacts, GoOutAsStandardFactsAndComeBackTheSame) {
   const std::vector<std::string> before = Entries(p.Id);
   ASSERT_EQ(before.size(), 1u);
   for (const bool seven : {false, true}) {
-    const std::string file = Exported(seven);
+    const std::string file = Exported(seven, true);
     EXPECT_NE(file.find(seven && c.lines7 ? c.lines7 : c.lines), std::string::npos) << file;
     EXPECT_EQ(file.find("1 _DIVERSES"), std::string::npos) << file;
     if (seven) {
@@ -112,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(Entries, GedEntryFacts, ::testing::ValuesIn(kEntries), 
 class GedTypedFacts : public GedImportTest {};
 
 TEST_F(GedTypedFacts, BecomeEntriesWithTheirDates) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n"
-             "1 EVEN\n2 TYPE Konfirmation\n2 DATE 2 MAY 1920\n2 PLAC Bern\n"
-             "1 FACT blau\n2 TYPE Augenfarbe\n"
-             "1 EVEN\n2 TYPE Reise\n2 DATE FROM 1900 TO 1905\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n"
+          "1 EVEN\n2 TYPE Konfirmation\n2 DATE 2 MAY 1920\n2 PLAC Bern\n"
+          "1 FACT blau\n2 TYPE Augenfarbe\n"
+          "1 EVEN\n2 TYPE Reise\n2 DATE FROM 1900 TO 1905\n"));
   EXPECT_EQ(DiversesOf(Person("Anna")->Id),
-            (std::vector<std::string>{"Konfirmation: Ort Bern", "Augenfarbe: blau",
-                                      "Reise: Datum FROM 1900 TO 1905"}));
+            (std::vector<std::string>{"Konfirmation: Ort Bern", "Augenfarbe: blau", "Reise: Datum FROM 1900 TO 1905"}));
   const auto entries = db().getDiverse(*db().getPerson(Person("Anna")->Id));
   ASSERT_EQ(entries->Count(), 3u);
   EXPECT_EQ((*entries)[0].Datum, "1920.05.02");

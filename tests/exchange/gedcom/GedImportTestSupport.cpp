@@ -5,6 +5,7 @@
 
 #include "core/Configuration.h"
 #include "db/Schema.h"
+#include "exchange/gedcom/GedExport.h"
 #include "exchange/gedcom/GedTagNames.h"
 #include "tests/exchange/gedcom/ExchangeTestSupport.h"
 
@@ -33,6 +34,29 @@ std::vector<std::unique_ptr<TPersonDetail>> GedImportTest::AllPersons() {
   while (st.Step()) ids.push_back(st.Int(0));
   for (int id : ids) all.push_back(db().getPersonDetail(id));
   return all;
+}
+
+namespace {
+
+struct TQuietExport : IGedRunReport {
+  void AddMessage(const std::string&) override {}
+};
+
+}  // namespace
+
+std::string GedImportTest::Exported(bool seven, bool trimmed) {
+  TGedExportOptions o;
+  o.Charset = TGedEncoding::Utf8;
+  o.Gedcom7 = seven;
+  TQuietExport quiet;
+  const std::string file = seven ? "seven.ged" : "five.ged";
+  RunGedExport(db(), dir.File(file), o, quiet);
+  std::string out;
+  for (char c : dir.Read(file))
+    if (c != '\r') out += c;
+  if (trimmed)
+    for (std::size_t at = out.find(" \n"); at != std::string::npos; at = out.find(" \n", at)) out.erase(at, 1);
+  return out;
 }
 
 TGedImportResult GedImportTest::ImportFile(const std::string& path) {

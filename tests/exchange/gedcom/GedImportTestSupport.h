@@ -65,13 +65,16 @@ class GedImportTest : public DbTest {
   std::vector<TEheRec> AllMarriages();
   // "title: text" of the person's free-form entries, in table order.
   std::vector<std::string> DiversesOf(int id);
+  // The database exported in UTF-8 (5.5, or 7.0 when seven), line ends as
+  // "\n"; trimmed: without the blank the 5.5 writer ends an empty value with.
+  std::string Exported(bool seven, bool trimmed = false);
   // True when some message contains part.
   bool Said(const std::string& part) const;
   std::string AllMessages() const;
 
   TGedImportOptions options;
   std::optional<bool> writeBehind;  // TGedImport::WriteBehind, when set
-  bool keepDosDefault = true;  // take ConvertDosToAnsi from the pre-scan
+  bool keepDosDefault = true;       // take ConvertDosToAnsi from the pre-scan
   TRecordedImport progress;
   TScriptedNamer namer;
 

@@ -10,10 +10,6 @@
 
 namespace {
 
-struct TQuietExport : IGedRunReport {
-  void AddMessage(const std::string&) override {}
-};
-
 struct TNamePiecesCase {
   const char* name;
   const char* lines;  // the NAME line and those below it
@@ -33,22 +29,7 @@ const TNamePiecesCase kCases[] = {
     {"given name beside the name", "1 NAME Maria /Berg/\n2 GIVN Anna Maria\n", "Anna Maria", "Berg"},
 };
 
-class GedNamePieces : public GedImportTest, public ::testing::WithParamInterface<TNamePiecesCase> {
- protected:
-  std::string Exported(bool seven) {
-    TGedExportOptions o;
-    o.Gedcom7 = seven;
-    TQuietExport quiet;
-    const std::string file = seven ? "seven.ged" : "five.ged";
-    RunGedExport(db(), dir.File(file), o, quiet);
-    std::string out;
-    for (char c : dir.Read(file))
-      if (c != '\r') out += c;
-    // The 5.5 writer ends a line without a value in a blank.
-    for (std::size_t at = out.find(" \n"); at != std::string::npos; at = out.find(" \n", at)) out.erase(at, 1);
-    return out;
-  }
-};
+class GedNamePieces : public GedImportTest, public ::testing::WithParamInterface<TNamePiecesCase> {};
 
 TEST_P(GedNamePieces, TheGivenNameIsTheFirstNameAndTheNameComesBack) {
   const TNamePiecesCase& c = GetParam();
@@ -56,13 +37,13 @@ TEST_P(GedNamePieces, TheGivenNameIsTheFirstNameAndTheNameComesBack) {
   const auto p = Person(c.vorname);
   EXPECT_EQ(p->Nachname, c.nachname);
   for (const bool seven : {false, true}) {
-    const std::string file = Exported(seven);
+    const std::string file = Exported(seven, true);
     EXPECT_NE(file.find(c.lines), std::string::npos) << file;
     NewDatabase(seven ? "from7" : "from55");
     Import(file);
     const auto back = Person(c.vorname);
     EXPECT_EQ(back->Nachname, c.nachname);
-    EXPECT_EQ(Exported(seven).substr(file.find("0 @")), file.substr(file.find("0 @")));
+    EXPECT_EQ(Exported(seven, true).substr(file.find("0 @")), file.substr(file.find("0 @")));
   }
 }
 

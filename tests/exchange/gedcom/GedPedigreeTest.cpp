@@ -15,10 +15,6 @@
 
 namespace {
 
-struct TQuietExport : IGedRunReport {
-  void AddMessage(const std::string&) override {}
-};
-
 // Otto and Anna are the parents of family F1, Kind its child.
 std::string Family(const std::string& childLines) {
   return "0 @I1@ INDI\n1 NAME Otto /Muster/\n1 SEX M\n"
@@ -29,21 +25,6 @@ std::string Family(const std::string& childLines) {
 
 class GedPedigreeTest : public GedImportTest {
  protected:
-  // The export of the database, line ends as "\n".
-  std::string Exported(bool seven) {
-    TGedExportOptions o;
-    o.Charset = TGedEncoding::Utf8;
-    o.Gedcom7 = seven;
-    TQuietExport quiet;
-    const std::string file = seven ? "seven.ged" : "five.ged";
-    RunGedExport(db(), dir.File(file), o, quiet);
-    std::string out;
-    for (char c : dir.Read(file))
-      if (c != '\r') out += c;
-    // The 5.5 writer ends a line without a value in a blank.
-    for (std::size_t at = out.find(" \n"); at != std::string::npos; at = out.find(" \n", at)) out.erase(at, 1);
-    return out;
-  }
   int KindOfChild() { return StoredPedigree(db(), Person("Kind")->Id); }
 };
 
@@ -65,8 +46,7 @@ const TPedigreeCase kCases[] = {
      TPedigree::AdoptedByFather, " (adoptiert)", "", "2 PEDI adopted\n1 ADOP\n2 FAMC @F@\n3 ADOP HUSB\n"},
     {"adopted by the mother without pedi", "1 FAMC @F1@\n1 ADOP Y\n2 FAMC @F1@\n3 ADOP WIFE\n",
      TPedigree::AdoptedByMother, "", " (adoptiert)", "2 PEDI adopted\n1 ADOP\n2 FAMC @F@\n3 ADOP WIFE\n"},
-    {"foster", "1 FAMC @F1@\n2 PEDI foster\n", TPedigree::Foster, " (Pflegekind)", " (Pflegekind)",
-     "2 PEDI foster\n"},
+    {"foster", "1 FAMC @F1@\n2 PEDI foster\n", TPedigree::Foster, " (Pflegekind)", " (Pflegekind)", "2 PEDI foster\n"},
     {"sealed", "1 FAMC @F1@\n2 PEDI Sealed\n", TPedigree::Sealed, " (gesiegelt)", " (gesiegelt)", "2 PEDI sealed\n"},
 };
 
@@ -104,7 +84,7 @@ TEST_P(GedPedigree, IsKeptShownAndWrittenBack) {
   EXPECT_EQ(DiversesOf(kind->Id), std::vector<std::string>{});
   ASSERT_EQ(AllMarriages().size(), 1u);
   const std::string family = FamilyXref(AllMarriages()[0].Id);
-  const std::string five = Exported(false), seven = Exported(true);
+  const std::string five = Exported(false, true), seven = Exported(true, true);
   const std::string below = Replaced(c.below, "@F@", family);
   const std::string famc = "1 FAMC " + family + "\n";
   EXPECT_NE(five.find(famc + below), std::string::npos) << five;
@@ -126,7 +106,7 @@ TEST_P(GedPedigree, IsKeptShownAndWrittenBack) {
     Import(as7 ? seven : five);
     EXPECT_EQ(KindOfChild(), static_cast<int>(c.kind)) << (as7 ? "7.0" : "5.5");
     EXPECT_EQ(DiversesOf(Person("Kind")->Id), std::vector<std::string>{}) << (as7 ? "7.0" : "5.5");
-    EXPECT_EQ(Records(Exported(as7)), Records(as7 ? seven : five));
+    EXPECT_EQ(Records(Exported(as7, true)), Records(as7 ? seven : five));
   }
 }
 

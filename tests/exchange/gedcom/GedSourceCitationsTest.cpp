@@ -31,25 +31,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct TQuietExport : IGedRunReport {
-  void AddMessage(const std::string&) override {}
-};
-
 class GedSourceCitationsTest : public GedImportTest {
  protected:
-  // The export of the database, line ends as "\n".
-  std::string Exported(bool seven) {
-    TGedExportOptions o;
-    o.Charset = TGedEncoding::Utf8;
-    o.Gedcom7 = seven;
-    TQuietExport quiet;
-    const std::string name = seven ? "seven.ged" : "export.ged";
-    RunGedExport(db(), dir.File(name), o, quiet);
-    std::string out;
-    for (char c : dir.Read(name))
-      if (c != '\r') out += c;
-    return out;
-  }
   // The faults of a 7.0 file against the standard's grammar; empty without the grammar.
   static std::string GrammarFaults(const std::string& seven) {
     const std::string grammar = Gedcom7Dir() + "/standard/grammar.gedstruct";
@@ -128,9 +111,16 @@ const TCitationCase kCases[] = {
      "",
      {"1 NAME Anna /Muster/\n2 SOUR @Q1@\n3 PAGE 4\n1 SEX U\n"},
      {"1 NAME Anna /Muster/\n2 SOUR @Q1@\n3 PAGE 4\n1 SEX U\n"}},
-    {"citation of an occupation", "1 OCCU Bäuerin\n2 SOUR @S1@\n3 PAGE 3\n", "", "",
-     {"1 OCCU Bäuerin\n2 SOUR @Q1@\n3 PAGE 3\n"}, {"1 OCCU Bäuerin\n2 SOUR @Q1@\n3 PAGE 3\n"}},
-    {"citation of an association", "1 ASSO @I2@\n2 RELA Firmpate\n2 SOUR @S1@\n3 PAGE 7\n", "", "",
+    {"citation of an occupation",
+     "1 OCCU Bäuerin\n2 SOUR @S1@\n3 PAGE 3\n",
+     "",
+     "",
+     {"1 OCCU Bäuerin\n2 SOUR @Q1@\n3 PAGE 3\n"},
+     {"1 OCCU Bäuerin\n2 SOUR @Q1@\n3 PAGE 3\n"}},
+    {"citation of an association",
+     "1 ASSO @I2@\n2 RELA Firmpate\n2 SOUR @S1@\n3 PAGE 7\n",
+     "",
+     "",
      {"1 ASSO @I2@\n2 RELA Firmpate\n2 SOUR @Q1@\n3 PAGE 7\n"},
      {"1 ASSO @I2@\n2 ROLE OTHER\n3 PHRASE Firmpate\n2 SOUR @Q1@\n3 PAGE 7\n"}},
     // 7.0 has no citation below a child link: there it is the person's.
