@@ -26,6 +26,7 @@
 #include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
 #include "core/Project.h"
+#include "core/Prompter.h"
 #include "db/AhnenDB.h"
 #include "ui/analysis/StatisticView.h"
 #include "ui/analysis/Verwandtschaft.h"
@@ -79,6 +80,10 @@ int main(int argc, char* argv[]) {
     desk.activateWindow();
     (void)QTest::qWaitForWindowActive(&desk);
     FrameHooks().tipOfTheDay = [](QWidget*) {};
+    // Where the user never opened a database the start opens the help; on
+    // a machine without a browser its box would wait for a click forever.
+    TScriptedPrompter answered;
+    SetPrompter(&answered);
     const double start = Timed([&] { desk.Startup({ToQ(project)}); });
     if (!AhnenDB) throw std::runtime_error("Die Datenbank ist nicht offen.");
     const int persons = AhnenDB->RecordCount(TableId::Person);
