@@ -32,57 +32,8 @@ TFieldIndex IndexOf(int field) {
   }
 }
 
-// Collects hits up to the limit; one more found after it sets `more`.
-class TCollector {
- public:
-  TCollector(TQuickResult& r, int maxHits) : r_(r), max_(maxHits < kMaxHits ? maxHits : kMaxHits) {}
-  // False when the walk can stop.
-  bool Add(int id, std::string text) {
-    if (static_cast<int>(r_.hits.size()) >= max_) {
-      r_.more = true;
-      return false;
-    }
-    r_.hits.push_back({id, std::move(text)});
-    return true;
-  }
-
- private:
-  TQuickResult& r_;
-  int max_;
-};
-
-void SearchKeywords(TAhnenDB& db, const std::string& text, TCollector& out) {
-  if (utf8::Length(text) < 2) return;
-  const TPrefixRange range = PrefixRange(FoldedSearchPrefix(text));
-  TStatement st(db.Connection(), QuickSearchSql(qfKeywords));
-  st.Bind(1, range.from).Bind(2, range.to);
-  while (st.Step()) {
-    const std::string key = st.Text(1);
-    if (!BeginsWithFolded(key, text)) continue;
-    if (!out.Add(st.Int(0), key + ": " + KeywordKindName(st.Int(2)) + " in " + st.Text(3))) break;
-  }
-}
-
-void SearchPersons(TAhnenDB& db, int field, const std::string& text, TCollector& out) {
-  const bool prefix = field != qfId && field != qfKarteiNr;
-  int id = 0;
-  if (field == qfId && !WholeNumber(text, id)) throw EOrvelin(kIdNotANumber);
-  TStatement st(db.Connection(), QuickSearchSql(field));
-  if (field == qfId) {
-    st.Bind(1, id);
-  } else if (prefix) {
-    const TPrefixRange range = PrefixRange(FoldedSearchPrefix(text));
-    st.Bind(1, range.from).Bind(2, range.to);
-  } else {
-    st.Bind(1, text);
-  }
-  while (st.Step()) {
-    if (prefix && !BeginsWithFolded(st.Text(st.ColumnCount() - 1), text)) continue;
-    TPerson p;
-    readPerson(st, p);
-    if (!out.Add(p.Id, p.listText())) break;
-  }
-}
+// The limit a caller asks for, never above kMaxHits.
+int Capped(int maxHits) { return maxHits < kMaxHits ? maxHits : kMaxHits; }
 
 }  // namespace
 
@@ -125,24 +76,81 @@ TQuickResult QuickSearch(TAhnenDB& db, int field, const std::string& text, bool 
 }
 
 TQuickResult QuickSearch(TAhnenDB& db, int field, const std::string& text, int maxHits) {
-  TQuickResult result;
-  result.keywords = field == qfKeywords;
-  TCollector out(result, maxHits);
-  if (result.keywords) SearchKeywords(db, text, out);
-  else SearchPersons(db, field, text, out);
-  return result;
+  TQuickSearchRun run(db, field, text, maxHits);
+  while (run.Step(kMaxHits)) {
+  }
+  return run.Result();
+}
+
+TQuickSearchRun::TQuickSearchRun(TAhnenDB& db, int field, const std::string& text, int maxHits)
+    : text_(text), max_(Capped(maxHits)) {
+  result_.keywords = field == qfKeywords;
+  if (result_.keywords) {
+    prefix_ = true;
+    // A single character would list half the keyword table.
+    if (utf8::Length(text) < 2) {
+      done_ = true;
+      return;
+    }
+  } else {
+    prefix_ = field != qfId && field != qfKarteiNr;
+  }
+  int id = 0;
+  if (field == qfId && !WholeNumber(text, id)) throw EOrvelin(kIdNotANumber);
+  st_ = std::make_unique<TStatement>(db.Connection(), QuickSearchSql(field));
+  if (field == qfId) {
+    st_->Bind(1, id);
+  } else if (prefix_) {
+    const TPrefixRange range = PrefixRange(FoldedSearchPrefix(text));
+    st_->Bind(1, range.from).Bind(2, range.to);
+  } else {
+    st_->Bind(1, text);
+  }
+}
+
+TQuickSearchRun::~TQuickSearchRun() = default;
+
+bool TQuickSearchRun::Step(int n) {
+  for (int i = 0; i < n && !done_; ++i) done_ = !Next();
+  return !done_;
+}
+
+// Reads rows up to the next hit; false when there is none or the limit is
+// reached (a hit found after it sets `more`).
+bool TQuickSearchRun::Next() {
+  while (st_->Step()) {
+    const std::string key = st_->Text(result_.keywords ? 1 : st_->ColumnCount() - 1);
+    if (prefix_ && !BeginsWithFolded(key, text_)) continue;
+    if (static_cast<int>(result_.hits.size()) >= max_) {
+      result_.more = true;
+      return false;
+    }
+    if (result_.keywords) {
+      result_.hits.push_back({st_->Int(0), key + ": " + KeywordKindName(st_->Int(2)) + " in " + st_->Text(3)});
+    } else {
+      TPerson p;
+      readPerson(*st_, p);
+      result_.hits.push_back({p.Id, p.listText()});
+    }
+    return true;
+  }
+  return false;
 }
 
 TQuickResult LatestPersons(TAhnenDB& db, int maxHits, const std::function<bool(int id)>& offered) {
   TQuickResult result;
-  TCollector out(result, maxHits);
+  const int max = Capped(maxHits);
   TStatement st(db.Connection(), "SELECT " + PersonColumns() + " FROM " + TableName(TableId::Person) +
                                      " ORDER BY \"Geaendert\" DESC, \"Id\" DESC");
   while (st.Step()) {
     TPerson p;
     readPerson(st, p);
     if (offered && !offered(p.Id)) continue;
-    if (!out.Add(p.Id, p.listText())) break;
+    if (static_cast<int>(result.hits.size()) >= max) {
+      result.more = true;
+      break;
+    }
+    result.hits.push_back({p.Id, p.listText()});
   }
   return result;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,34 @@ std::string QuickSearchSql(int field);
 TQuickResult QuickSearch(TAhnenDB& db, int field, const std::string& text, bool limit1000);
 // The same with any limit up to kMaxHits (the first screen of a list).
 TQuickResult QuickSearch(TAhnenDB& db, int field, const std::string& text, int maxHits);
+
+class TStatement;
+
+// A search read in steps, so that a window can take the next key between
+// them and drop the run. It holds a read statement open: drop it before the
+// database closes or its tables are rebuilt.
+class TQuickSearchRun {
+ public:
+  // Throws EOrvelin kIdNotANumber as QuickSearch does.
+  TQuickSearchRun(TAhnenDB& db, int field, const std::string& text, int maxHits);
+  ~TQuickSearchRun();
+  TQuickSearchRun(const TQuickSearchRun&) = delete;
+  TQuickSearchRun& operator=(const TQuickSearchRun&) = delete;
+
+  // Reads up to n further hits into Result(); false once the search is over.
+  bool Step(int n);
+  const TQuickResult& Result() const { return result_; }
+
+ private:
+  bool Next();
+
+  std::unique_ptr<TStatement> st_;
+  std::string text_;
+  bool prefix_ = false;
+  int max_ = 0;
+  bool done_ = false;
+  TQuickResult result_;
+};
 
 // The persons changed last (a new one counts as changed), newest first:
 // what a picker offers before anything is typed. Only those offered

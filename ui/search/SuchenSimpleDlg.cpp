@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/Host.h"
@@ -123,7 +125,15 @@ TSuchenSimpleDlg::TSuchenSimpleDlg(QWidget* parent)
   RestoreFormPosition(this);
   // A deleted person's id may be given to the next new one.
   connect(&ChangeSignals(), &TChangeSignals::personDeleted, this, &TSuchenSimpleDlg::RemovePerson);
+  // An import rebuilds the tables the running search reads.
+  connect(&ChangeSignals(), &TChangeSignals::databaseChanged, this, [this] { StopSearch(); });
+  stepTimer_ = new QTimer(this);
+  stepTimer_->setSingleShot(true);
+  stepTimer_->setInterval(0);
+  connect(stepTimer_, &QTimer::timeout, this, [this] { ContinueSearch(); });
 }
+
+TSuchenSimpleDlg::~TSuchenSimpleDlg() = default;
 
 void TSuchenSimpleDlg::AutoSearch() {
   if (autoSearch->isChecked() && AhnenDB && !Suchtext->text().isEmpty()) Search();
@@ -133,27 +143,63 @@ void TSuchenSimpleDlg::Search() {
   TWaitCursor wait;
   Clear();
   if (!AhnenDB) return;
-  TQuickResult result;
+  const int max = useMaxRecs->isChecked() ? kQuickLimit : kMaxHits;
+  bool more = false;
   if (!Guarded([&] {
-        result = QuickSearch(*AhnenDB, SuchAttr->currentIndex(), FromQ(Suchtext->text()), useMaxRecs->isChecked());
+        run_ = std::make_unique<TQuickSearchRun>(*AhnenDB, SuchAttr->currentIndex(), FromQ(Suchtext->text()), max);
+        more = run_->Step(kQuickLimit);
       }))
-    return;
+    return StopSearch();
+  ShowHits(more);
+}
+
+void TSuchenSimpleDlg::ContinueSearch() {
+  if (!run_) return;
+  // A slice short enough that a key typed meanwhile is served at once.
+  constexpr int kSliceMs = 30;
+  QElapsedTimer slice;
+  slice.start();
+  bool more = true;
+  if (!Guarded([&] {
+        while (more && slice.elapsed() < kSliceMs) more = run_->Step(200);
+      }))
+    return StopSearch();
+  ShowHits(more);
+}
+
+// Adds the hits read since the last call; while more may come, the next
+// slice is read once the keys typed meanwhile are served.
+void TSuchenSimpleDlg::ShowHits(bool more) {
+  const TQuickResult& result = run_->Result();
+  const std::vector<TQuickHit>& hits = result.hits;
   PersonListBox->setUpdatesEnabled(false);
   QStringList texts;
-  texts.reserve(static_cast<int>(result.hits.size()));
-  for (const TQuickHit& hit : result.hits) {
-    texts << ToQ(hit.text);
-    ids_.push_back(hit.id);
+  texts.reserve(static_cast<int>(hits.size() - shown_));
+  for (; shown_ < hits.size(); ++shown_) {
+    texts << ToQ(hits[shown_].text);
+    ids_.push_back(hits[shown_].id);
   }
   PersonListBox->addItems(texts);
   PersonListBox->setUpdatesEnabled(true);
-  AnzeigenBtn->setEnabled(false);
-  Host().ShowStatus(result.StatusText());
+  if (!more) {
+    Host().ShowStatus(result.StatusText());
+    return StopSearch();
+  }
+  Host().ShowStatus(std::to_string(hits.size()) + (result.keywords ? " Einträge" : " Personen") +
+                    " gefunden, weitere werden gesucht ...");
+  stepTimer_->start();
+}
+
+void TSuchenSimpleDlg::StopSearch() {
+  stepTimer_->stop();
+  run_.reset();
 }
 
 void TSuchenSimpleDlg::Clear() {
+  StopSearch();
   PersonListBox->clear();
   ids_.clear();
+  shown_ = 0;
   AnzeigenBtn->setEnabled(false);
 }
 

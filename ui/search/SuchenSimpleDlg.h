@@ -4,9 +4,13 @@
 // Its settings live in the project file's section [SchnelleSuche].
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "ui/search/SuchenToolDlg.h"
+
+class QTimer;
+class TQuickSearchRun;
 
 class QCheckBox;
 class QComboBox;
@@ -20,13 +24,18 @@ class TSuchenSimpleDlg : public TSuchenToolDlg {
 
  public:
   explicit TSuchenSimpleDlg(QWidget* parent = nullptr);
+  ~TSuchenSimpleDlg() override;
 
   std::unique_ptr<TPerson> GetSelectedPerson() override;
   std::vector<std::unique_ptr<TPerson>> GetSelectedPersons() override;
 
   // "S&uchen": the list anew for the text and field; the status line tells
-  // how many were found.
+  // how many were found. The first screen of hits comes at once; without
+  // the limit the rest follows between the user's keys, and the next search
+  // drops what is still running.
   void Search();
+  // True while hits of the last search are still being read.
+  bool Searching() const { return run_ != nullptr; }
   // Empties the result list.
   void Clear() override;
   // A deleted person leaves the list.
@@ -59,6 +68,14 @@ class TSuchenSimpleDlg : public TSuchenToolDlg {
  private:
   void AutoSearch();
   void SelectionChanged();
+  // Reads hits for a slice of time and shows them.
+  void ContinueSearch();
+  void StopSearch();
+  void ShowHits(bool more);
+
+  std::unique_ptr<TQuickSearchRun> run_;
+  std::size_t shown_ = 0;  // hits of run_ in the list
+  QTimer* stepTimer_ = nullptr;
 
   // The person id of each entry, by row.
   std::vector<int> ids_;

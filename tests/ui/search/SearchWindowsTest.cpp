@@ -22,6 +22,7 @@
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/ToolWindows.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "tests/ui/support/UserInput.h"
 #include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
 #include "ui/search/SuchenComplexDlg.h"
@@ -141,6 +142,44 @@ class SearchWindowsTest : public QObject {
     QCOMPARE(q->PersonListBox->count(), 0);
     QCOMPARE(env_->prompter.asked.size(), std::size_t{1});
     QCOMPARE(env_->prompter.asked[0].text, std::string("Geben Sie als Suchtext für DB-Id bitte eine ganze Zahl ein!"));
+  }
+
+  // Without the limit of 1000 hits the list fills between the keys: the
+  // first screen at once, the rest later, and a key typed meanwhile drops
+  // the search still running.
+  void aSearchWithoutTheLimitLeavesTheKeysFree() {
+    TDeskView w;
+    Start(w);
+    {
+      const auto batch = AhnenDB->Transaction();
+      for (int i = 0; i < 2500; ++i) Add("Anna", "Meier");
+      for (int i = 0; i < 1500; ++i) Add("Anna", "Merz");
+      batch->Commit();
+    }
+    Action(&w, "SuchenItem")->trigger();
+    TSuchenSimpleDlg* q = SuchenSimple(w);
+    q->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(q));
+    q->SuchAttr->setCurrentIndex(1);
+    QVERIFY(ClickOn(q->useMaxRecs) == q->useMaxRecs);
+    QVERIFY(!q->useMaxRecs->isChecked());
+    QVERIFY(ClickOn(q->Suchtext) == q->Suchtext);
+
+    QVERIFY(TypeIntoFocus(QStringLiteral("m")));
+    QCOMPARE(q->PersonListBox->count(), 1000);
+    QVERIFY(q->Searching());
+    QCOMPARE(Status(w), QStringLiteral("1000 Personen gefunden, weitere werden gesucht ..."));
+    QVERIFY(TypeIntoFocus(QStringLiteral("er")));
+    QTRY_VERIFY(!q->Searching());
+    QCOMPARE(q->PersonListBox->count(), 1500);
+    QVERIFY(Entries(q->PersonListBox).filter(QStringLiteral("Meier")).isEmpty());
+    QCOMPARE(Status(w), QStringLiteral("1500 Personen gefunden."));
+
+    QVERIFY(KeyIntoFocus(Qt::Key_Backspace));
+    QVERIFY(KeyIntoFocus(Qt::Key_Backspace));
+    QTRY_VERIFY(!q->Searching());
+    QCOMPARE(q->PersonListBox->count(), 4000);
+    QCOMPARE(Status(w), QStringLiteral("4000 Personen gefunden."));
   }
 
   void searchCommandsToggleTheWindows() {
