@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
 #include <QFontMetricsF>
@@ -35,7 +36,15 @@ bool LongLabelsFit(const TStatisticChart& data) {
 struct TLabelFit {
   bool longLabels;
   int angle;
+  int every = 1;  // a label under every so many points
 };
+
+// The step of 1, 2 or 5 times a power of ten at or above at least.
+int NiceStep(double atLeast) {
+  for (int power = 1;; power *= 10)
+    for (int step : {1, 2, 5})
+      if (step * power >= atLeast) return step * power;
+}
 
 TLabelFit FitLabels(const TStatisticChart& data, double width, const QFont& font) {
   const bool longByLength = LongLabelsFit(data);
@@ -51,7 +60,10 @@ TLabelFit FitLabels(const TStatisticChart& data, double width, const QFont& font
   const double category = width * 0.8 / std::max(1, data.PointCount());
   if (widest(data.labels) <= category) return {true, 0};
   if (widest(data.keyLabels) <= category) return {false, 0};
-  return {false, -90};
+  // Names are all shown, upright; years and ages read as well from every
+  // fifth or tenth label, side by side.
+  if (words) return {false, -90};
+  return {false, 0, NiceStep(widest(data.keyLabels) / category)};
 }
 
 // "1850-9: 74"; the values of every series at the point.
@@ -102,12 +114,25 @@ void FillQChart(QChart& chart, const TStatisticChart& data, int kind, double wid
   }
   chart.setTitle(ChartTitle(data));
 
-  auto* categoryAxis = new QBarCategoryAxis;
-  const TLabelFit fit = FitLabels(data, width, categoryAxis->labelsFont());
-  QStringList categories;
-  for (int p = 0; p < data.PointCount(); ++p)
-    categories << ToQ((fit.longLabels ? data.labels : data.keyLabels)[static_cast<std::size_t>(p)]);
-  categoryAxis->append(categories);
+  const QFont labelFont = QBarCategoryAxis().labelsFont();
+  const TLabelFit fit = FitLabels(data, width, labelFont);
+  const std::vector<std::string>& labels = fit.longLabels ? data.labels : data.keyLabels;
+  QAbstractAxis* categoryAxis = nullptr;
+  if (fit.every == 1) {
+    auto* all = new QBarCategoryAxis;
+    QStringList categories;
+    for (int p = 0; p < data.PointCount(); ++p) categories << ToQ(labels[static_cast<std::size_t>(p)]);
+    all->append(categories);
+    categoryAxis = all;
+  } else {
+    // Bars and points stand at 0, 1, 2 ...; a label on every so many.
+    auto* some = new QCategoryAxis;
+    some->setRange(-0.5, data.PointCount() - 0.5);
+    some->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int p = 0; p < data.PointCount(); p += fit.every) some->append(ToQ(labels[static_cast<std::size_t>(p)]), p);
+    some->setGridLineVisible(false);
+    categoryAxis = some;
+  }
   categoryAxis->setTitleText(ToQ(data.categoryAxisTitle));
   categoryAxis->setLabelsAngle(fit.angle);
   // The tips need the figures after this call.

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -243,22 +244,25 @@ class StatisticViewTest : public QObject, private TDeskFixture {
   }
 
   // The labels under the points by the chart's width: the long ones side by
-  // side where they fit, the short ones where those fit, else the short
-  // ones upright.
+  // side where they fit, the short ones where those fit, else every fifth
+  // or tenth short one, still side by side.
   void theLabelsFitTheWidth_data() {
     QTest::addColumn<int>("points");
     QTest::addColumn<double>("width");
     QTest::addColumn<QString>("first");
-    QTest::addColumn<int>("angle");
-    QTest::newRow("room for the long ones") << 20 << 20000.0 << "1800 bis 1809 einschliesslich" << 0;
-    QTest::newRow("room for the short ones") << 20 << 2000.0 << "1800" << 0;
-    QTest::newRow("no room side by side") << 20 << 300.0 << "1800" << -90;
+    QTest::addColumn<QStringList>("some");
+    QTest::newRow("room for the long ones") << 20 << 20000.0 << "1800 bis 1809 einschliesslich" << QStringList();
+    QTest::newRow("room for the short ones") << 20 << 2000.0 << "1800" << QStringList();
+    // 12 pixels a decade: a label every 50 years.
+    QTest::newRow("no room side by side") << 20 << 300.0 << "" << QStringList{"1800", "1850", "1900", "1950"};
+    QTest::newRow("33 decades in the window")
+        << 33 << 640.0 << "" << QStringList{"1800", "1850", "1900", "1950", "2000", "2050", "2100"};
   }
   void theLabelsFitTheWidth() {
     QFETCH(int, points);
     QFETCH(double, width);
     QFETCH(QString, first);
-    QFETCH(int, angle);
+    QFETCH(QStringList, some);
     TStatisticChart data;
     TChartSeries series;
     for (int p = 0; p < points; ++p) {
@@ -273,11 +277,39 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     FillQChart(chart, data, ckBars, width);
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
     QCOMPARE(axes.size(), 1);
-    auto* axis = qobject_cast<QBarCategoryAxis*>(axes.front());
+    QCOMPARE(axes.front()->labelsAngle(), 0);
+    if (some.isEmpty()) {
+      auto* axis = qobject_cast<QBarCategoryAxis*>(axes.front());
+      QVERIFY(axis);
+      QCOMPARE(axis->categories().size(), points);
+      QCOMPARE(axis->categories().front(), first);
+      return;
+    }
+    auto* axis = qobject_cast<QCategoryAxis*>(axes.front());
     QVERIFY(axis);
-    QCOMPARE(axis->categories().size(), points);
-    QCOMPARE(axis->categories().front(), first);
-    QCOMPARE(axis->labelsAngle(), angle);
+    QCOMPARE(axis->categoriesLabels(), some);
+    QCOMPARE(axis->min(), -0.5);
+    QCOMPARE(axis->max(), points - 0.5);
+    QCOMPARE(axis->endValue(QStringLiteral("1850")), 5.0);
+  }
+
+  // Names stay all shown, upright, where they do not fit side by side.
+  void namesStandUpright() {
+    TStatisticChart data;
+    TChartSeries series;
+    for (const char* name : {"Müller", "Meier", "Schmid", "Keller", "Weber", "Huber", "Schneider", "Meyer"}) {
+      data.labels.push_back(name);
+      data.keyLabels.push_back(name);
+      series.values.push_back(1);
+    }
+    data.series.push_back(series);
+    data.axisMaximum = 1;
+    QChart chart;
+    FillQChart(chart, data, ckBars, 200.0);
+    auto* axis = qobject_cast<QBarCategoryAxis*>(chart.axes(Qt::Horizontal).value(0));
+    QVERIFY(axis);
+    QCOMPARE(axis->categories().size(), 8);
+    QCOMPARE(axis->labelsAngle(), -90);
   }
 
   void theStartPersonComesFromAPersonViewAndDeletionsShow() {
