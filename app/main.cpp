@@ -17,12 +17,13 @@
 #include <QSplashScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include "app/CommandLine.h"
 #include "core/Configuration.h"
 #include "core/Prompter.h"
-#include "ui/desk/DeskView.h"
 #include "ui/desk/AppIcon.h"
+#include "ui/desk/DeskView.h"
 
 namespace {
 
@@ -164,6 +165,11 @@ int main(int argc, char* argv[]) {
     QObject::connect(notifier, &QSocketNotifier::activated, &desk, [&desk, &ended, notifier] {
       char byte;
       [[maybe_unused]] const auto got = ::read(termPipe[1], &byte, 1);
+      // Nobody is there to answer after TERM (a logout, a shutdown): every
+      // question takes its first button, so that changes are saved and a
+      // late message (a browser that failed) does not hold the end.
+      static TScriptedPrompter unattended;
+      SetPrompter(&unattended);
       desk.ExitCommand();
       // quit() lets every window refuse, and a message box without a
       // cancel button does; with the database closed nothing is lost.
@@ -178,7 +184,16 @@ int main(int argc, char* argv[]) {
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
   }
-  desk.Startup(arguments);
-  if (ended) return 0;
+  // A box or dialog of the start (the tip, a question) is never left under
+  // the splash, which stays on top for its time.
+  QObject::connect(&app, &QGuiApplication::focusWindowChanged, &splash, [&splash] {
+    if (QApplication::activeModalWidget()) splash.close();
+  });
+  // The start reads the database once the window has painted, so that the
+  // status bar can say what is being read.
+  QTimer::singleShot(0, &desk, [&desk, &arguments, &ended] {
+    desk.Startup(arguments);
+    if (ended) QCoreApplication::exit(0);
+  });
   return QApplication::exec();
 }

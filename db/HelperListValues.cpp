@@ -5,6 +5,7 @@
 
 #include "core/HelperLists.h"
 #include "core/Paths.h"
+#include "core/RunProgress.h"
 #include "core/TextCase.h"
 #include "core/TextHelpers.h"
 #include "db/AhnenDB.h"
@@ -26,7 +27,8 @@ struct TListFields {
 
 // The person members of each list and their columns of the person table,
 // which are named as the members are.
-#define ORVELIN_FIELD(name) TField { &TPersonDetail::name, #name }
+#define ORVELIN_FIELD(name) \
+  TField { &TPersonDetail::name, #name }
 
 const std::vector<TListFields>& ListFields() {
   static const std::vector<TListFields> lists = {
@@ -56,7 +58,8 @@ const TListFields* FieldsOf(const std::string& fileName) {
 // The values of several lists in one walk over the persons in id order,
 // reading only their columns; each list's values once and sorted without
 // regard to case.
-std::vector<std::vector<std::string>> ValuesOf(TAhnenDB& db, const std::vector<const TListFields*>& lists) {
+std::vector<std::vector<std::string>> ValuesOf(TAhnenDB& db, const std::vector<const TListFields*>& lists,
+                                               IRunProgress& progress = UnwatchedRun()) {
   std::vector<std::vector<std::string>> values(lists.size());
   std::vector<std::unordered_set<std::string>> seen(lists.size());
   if (lists.empty()) return values;
@@ -65,7 +68,14 @@ std::vector<std::vector<std::string>> ValuesOf(TAhnenDB& db, const std::vector<c
   for (const TListFields* list : lists)
     for (const TField& field : list->fields) columns += std::string(count++ ? ", \"" : "\"") + field.column + "\"";
   TStatement st(db.Connection(), "SELECT " + columns + " FROM " + TableName(TableId::Person) + " ORDER BY \"Id\"");
+  const int total = db.RecordCount(TableId::Person);
+  constexpr int kReportEvery = 10000;
+  int done = 0;
   while (st.Step()) {
+    if (++done % kReportEvery == 0) {
+      progress.Progress(done, total);
+      progress.LetEventsRun();
+    }
     int col = 0;
     for (std::size_t i = 0; i < lists.size(); ++i)
       for (std::size_t f = 0; f < lists[i]->fields.size(); ++f) {
@@ -105,6 +115,10 @@ std::vector<std::string> HelperListValues(TAhnenDB& db, const std::string& fileN
 }
 
 void FillHelperListsFromDatabase(TAhnenDB& db, const std::string& dbPath, bool onlyEmpty) {
+  FillHelperListsFromDatabase(db, dbPath, onlyEmpty, UnwatchedRun());
+}
+
+void FillHelperListsFromDatabase(TAhnenDB& db, const std::string& dbPath, bool onlyEmpty, IRunProgress& progress) {
   std::vector<const TListFields*> lists;
   std::vector<std::string> paths;
   for (const TListFields& list : ListFields()) {
@@ -113,7 +127,7 @@ void FillHelperListsFromDatabase(TAhnenDB& db, const std::string& dbPath, bool o
     lists.push_back(&list);
     paths.push_back(path);
   }
-  const auto values = ValuesOf(db, lists);
+  const auto values = ValuesOf(db, lists, progress);
   for (std::size_t i = 0; i < lists.size(); ++i) AddQuietly(paths[i], values[i]);
 }
 

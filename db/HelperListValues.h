@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class IRunProgress;
 class TAhnenDB;
 class TPersonDetail;
 
@@ -21,8 +22,10 @@ std::vector<std::string> HelperListValues(TAhnenDB& db, const std::string& fileN
 // offer what was typed or imported: every list of the person fields and the
 // religions. Each helper list file of dbPath gets the values the persons hold
 // that it lacks (AddToListFile); onlyEmpty leaves files with entries alone.
-// A file that cannot be written is passed over.
+// A file that cannot be written is passed over. The walk over the persons
+// reports its progress.
 void FillHelperListsFromDatabase(TAhnenDB& db, const std::string& dbPath, bool onlyEmpty);
+void FillHelperListsFromDatabase(TAhnenDB& db, const std::string& dbPath, bool onlyEmpty, IRunProgress& progress);
 // The same for the values of one person, after it was saved, with the places
 // and sources of its marriages where they are loaded.
 void AddPersonToHelperLists(const std::string& dbPath, TPersonDetail& person);

@@ -28,6 +28,7 @@
 #include "ui/widgets/FileChooser.h"
 #include "ui/widgets/LongRun.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/StatusProgress.h"
 #include "ui/widgets/WebBrowser.h"
 
 namespace {
@@ -139,13 +140,13 @@ void TDeskView::Startup(const QStringList& arguments) {
   try {
     if (!given.isEmpty()) {
       Log("Mitgegebenes INI-File: \"" + FromQ(given) + "\"");
-      OpenProject(FromQ(given));
+      OpenProjectShown(FromQ(given));
       recent_.Add(Config->ConfigFileName);
       recent_.Store();
       RebuildRecentMenu();
     } else if (const std::string last = recent_.MostRecent(); !last.empty() && FileExists(last)) {
       Log("Registry-INI-File: \"" + last + "\"");
-      OpenProject(last);
+      OpenProjectShown(last);
     } else {
       firstStart = true;
     }
@@ -161,6 +162,11 @@ void TDeskView::Startup(const QStringList& arguments) {
   // The start opens a database as a recent file does.
   if (ProjectOpen()) AfterOpenSteps(false);
   else if (firstStart) ShowStartWindow();
+}
+
+void TDeskView::OpenProjectShown(const std::string& path) {
+  TStatusProgress shown(statusBar(), QStringLiteral("Datenbank wird geöffnet: %1 ...").arg(ToQ(path)));
+  OpenProject(path);
 }
 
 void TDeskView::ShowStartWindow() {
@@ -199,7 +205,7 @@ void TDeskView::OpenFile(const QString& path, const QString& logLine, bool start
   if (ProjectOpen() && !CloseDatabaseSteps()) return;
   Log(FromQ(logLine));
   try {
-    OpenProject(FromQ(path));
+    OpenProjectShown(FromQ(path));
   } catch (const std::exception& e) {
     UpdateWritingCommands();
     ShowOpenError(e, false);

@@ -184,6 +184,9 @@ class TDeskView : public QMainWindow, public IHost, public IDesk {
   // After a database opened: the tip of the day, then the start person
   // (opened by the dialog) or the favourites marked for the start.
   void AfterOpenSteps(bool startPerson);
+  // Opens the project with the status bar saying what is read.
+  void OpenProjectShown(const std::string& path);
+  void FillHelperListsOnce();
   void OpenLastPerson();
 
   // DeskViewRegistered.cpp: the commands registered from their own files.

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -13,8 +14,10 @@
 #include <QTemporaryDir>
 
 #include "core/Configuration.h"
+#include "core/IniFile.h"
 #include "core/RecentFiles.h"
 #include "core/UserStore.h"
+#include "db/AhnenDB.h"
 #include "db/Schema.h"
 #include "tests/ui/support/TestEnvironment.h"
 #include "tests/ui/support/UiTestSupport.h"
@@ -28,6 +31,11 @@ class StubbornChild : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override { e->ignore(); }
 };
+
+QString FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("(fehlt)");
+}
 
 QAction* FindAction(QWidget* w, const char* name) { return w->findChild<QAction*>(QString::fromLatin1(name)); }
 
@@ -86,6 +94,42 @@ class DeskViewTest : public QObject {
     QVERIFY(!Config);
     QCOMPARE(w.windowTitle(), QStringLiteral("Orvelin 6.0.15"));
     QVERIFY(!FindAction(&w, "SchliessenItem")->isEnabled());
+  }
+
+  // Empty helper lists take the persons' values at an opening, once for a
+  // database: a list that stays empty costs no walk over the persons later.
+  void emptyHelperListsAreFilledOnce() {
+    const QString path = WriteProject("Listen.ov", "[Allgemein]\r\nTitel=Listen\r\n");
+    const QString places = env_->dir.path() + "/ort.lst";
+    const auto reopen = [&](TDeskView& w) {
+      FindAction(&w, "SchliessenItem")->trigger();
+      w.OpenRecent(0);
+      QVERIFY(Config);
+    };
+    TDeskView w;
+    env_->ReclaimPrompter();
+    w.Startup({path});
+    QVERIFY(Config);
+    TPersonDetail p;
+    p.Vorname = "Hans";
+    p.Ort = "Bern";
+    AhnenDB->insert(p);
+    reopen(w);
+    QCOMPARE(FileBytes(places), QString());  // filled before Hans came
+
+    // As a database made elsewhere: never filled.
+    {
+      TIniFile ini(path.toStdString());
+      ini.DeleteKey("Allgemein", "HilfslistenErgaenzt");
+      ini.UpdateFile();
+    }
+    reopen(w);
+    QCOMPARE(FileBytes(places), QStringLiteral("Bern\r\n"));
+
+    // Emptied by the user: it stays so.
+    QFile::resize(places, 0);
+    reopen(w);
+    QCOMPARE(FileBytes(places), QString());
   }
 
   void mostRecentFileIsOpenedWithoutArgument() {

@@ -417,7 +417,8 @@ class FavoritenTest : public QObject {
     QVERIFY(shown.isEmpty());
   }
 
-  void theTipComesBeforeTheStartFavourites() {
+  // The tip stands beside the person opened: it waits for nobody.
+  void theTipComesAfterTheStartFavourites() {
     desk_->Views()->MarkAsFavourite(anna_);
     Fav()->FavouritesList()->item(0)->setCheckState(Qt::Checked);
     Action(desk_.get(), "SchliessenItem")->trigger();
@@ -433,7 +434,7 @@ class FavoritenTest : public QObject {
       return d.result();
     });
     desk_->OpenRecent(0);
-    QCOMPARE(viewsWhenTipShown, 0);
+    QCOMPARE(viewsWhenTipShown, 1);
     QCOMPARE(OpenWindows(*desk_), 1);
   }
 
