@@ -46,17 +46,10 @@ std::string NameComma(const TPersonDetail& p) {
   return HtmlText(p.Nachname) + (p.Vorname.empty() ? "" : ", " + HtmlText(p.Vorname));
 }
 
-// A list row up to its references: made at its full size at once, since the
-// references of a person far up the tree run to many kilobytes.
-std::string RefsCell(const std::string& refs) {
-  static constexpr std::string_view kOpen = "<tr><td class=\"refs\">", kClose = "</td>";
-  std::string row;
-  row.reserve(kOpen.size() + refs.size() + kClose.size() + 160);
-  row += kOpen;
-  row += refs;
-  row += kClose;
-  return row;
-}
+// A list row opens with the person's references, which the lists borrow from
+// the index: a person far up the tree has many kilobytes of them, and it
+// stands in every list.
+constexpr std::string_view kRefsOpen = "<tr><td class=\"refs\">";
 
 // One run: the persons read, the indexes and references, the sheets to write.
 class TRun {
@@ -337,13 +330,13 @@ int TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const st
     const std::string* refs = index_.PersonRefLinks(e.person->Id);
     if (!refs) continue;
     const TPersonDetail& p = *e.person;
-    std::string row = RefsCell(*refs);
+    std::string row = "</td>";
     if (cells == 0) row += "<td>" + HtmlText(e.display) + "</td><td>" + NameComma(p) + "</td>";
     else if (cells == 1)
       row += "<td>" + HtmlText(p.Vorname) + " " + HtmlText(p.Nachname) + "</td><td>" + HtmlText(p.Buergerort) + "</td>";
     else row += "<td>" + NameComma(p) + "</td><td>" + HtmlText(p.Buergerort) + "</td>";
     row += "</tr>\n";
-    paged.Unit(std::move(row));
+    paged.Unit(std::string(kRefsOpen), *refs, row);
   }
   return paged.Save(dir_, heading + s_.titel, s_.footer);
 }
@@ -377,10 +370,9 @@ int TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const s
       }
       const std::string* refs = index_.PersonRefLinks(e.person->Id);
       if (!refs) continue;
-      std::string row = RefsCell(*refs);
-      row += "<td class=\"datum\">" + HtmlText(FormatDate(e.display.substr(0, 10))) + "</td><td>" +
-             NameComma(*e.person) + "</td></tr>\n";
-      paged.Unit(std::move(row));
+      const std::string row = "</td><td class=\"datum\">" + HtmlText(FormatDate(e.display.substr(0, 10))) +
+                              "</td><td>" + NameComma(*e.person) + "</td></tr>\n";
+      paged.Unit(std::string(kRefsOpen), *refs, row);
     }
     THtmlPage& ix = paged.Index();
     ix << "<div class=\"verzeichnisindex\">";

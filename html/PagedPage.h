@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "html/HtmlFrame.h"
@@ -50,6 +51,11 @@ class THtmlPagedPage {
   // continued: markup written before it when it opens a part (the heading of
   // the key it goes on with).
   void Unit(std::string markup, const std::vector<std::string>& ids = {}, const std::string& continued = {});
+  // A unit made of before, borrowed and after, where borrowed is markup that
+  // outlives the page and stands on many pages (a person's references in
+  // every list): the page keeps a view of it, not a copy.
+  void Unit(std::string before, std::string_view borrowed, const std::string& after,
+            const std::vector<std::string>& ids = {}, const std::string& continued = {});
   // The bytes a piece of a long key should keep below, so that parts fill.
   std::size_t PieceBytes() const { return std::max<std::size_t>(Budget() / 8, 1); }
   // The first part's index, written after the top; build it after the
@@ -76,7 +82,12 @@ class THtmlPagedPage {
   std::size_t unitLimit_;
   THtmlPage top_, bottom_, index_;
   std::string open_, close_;
-  std::vector<std::string> units_;
+  struct TUnit {
+    std::string text;           // before and after
+    std::string_view borrowed;  // inserted into text at at
+    std::size_t at = 0;
+  };
+  std::vector<TUnit> units_;
   std::vector<std::size_t> starts_;  // the first unit of each part
   std::size_t partBytes_ = 0;
   std::map<std::string, int> partOf_;  // id -> part from 1

@@ -137,6 +137,40 @@ TEST_F(AncestorListPagesTest, APersonOnSeveralPagesIsListedOnceWithEveryReferenc
   EXPECT_EQ(Count(list, "<td>Georg Meier</td>"), 1);
 }
 
+// The lists share one text of a person's references: each row gives it
+// whole between the row's opening and its own cells, the same in every list.
+TEST_F(AncestorListPagesTest, EveryListGivesAPersonsRowTheSameReferences) {
+  Run();
+  // The references of Georg's row in a list: from the row's opening to the
+  // cell that names him (his dates in the date lists).
+  auto refsOf = [&](const std::string& list, const std::string& cell) {
+    const std::string text = Page(list);
+    const std::size_t at = text.find(cell);
+    if (at == std::string::npos) return "no row in " + list;
+    const std::string open = "<tr><td class=\"refs\">";
+    const std::size_t row = text.rfind(open, at);
+    return text.substr(row + open.size(), at - row - open.size());
+  };
+  const std::string refs = refsOf("personenlisteNachVorname.html", "<td>Georg Meier</td>");
+  // Father of Hans, grandfather of Karl, great-grandfather of Emil.
+  for (const auto& [proband, kekule] : {std::pair{hans, 2}, {karl, 4}, {emil, 8}}) {
+    const std::string ref = std::to_string(proband) + "-" + std::to_string(kekule);
+    EXPECT_NE(refs.find("<a href=\"vorfahren" + std::to_string(proband) + ".html#" + std::to_string(kekule) + "\">" +
+                        ref + "</a> "),
+              std::string::npos)
+        << ref << " in " << refs;
+  }
+  EXPECT_EQ(refs.substr(refs.size() - 10), "</a> </td>");
+  const std::pair<const char*, const char*> others[] = {{"personenlisteNachName.html", "<td>Meier, Georg</td>"},
+                                                        {"personenlisteNachOrt.html", "<td>Meier, Georg</td>"},
+                                                        {"personenlisteNachGeburt.html", "<td>Meier, Georg</td>"}};
+  for (const auto& [list, cell] : others) {
+    const std::string theirs = refsOf(list, cell);
+    // The date list puts the date between the references and the name.
+    EXPECT_EQ(theirs.substr(0, refs.size()), refs) << list;
+  }
+}
+
 TEST_F(AncestorListPagesTest, OnlySelectedPersonsBecomeProbands) {
   ClearSelection();
   SelectPerson(emil);
