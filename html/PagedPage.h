@@ -14,9 +14,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "html/HtmlFrame.h"
@@ -51,10 +51,12 @@ class THtmlPagedPage {
   // continued: markup written before it when it opens a part (the heading of
   // the key it goes on with).
   void Unit(std::string markup, const std::vector<std::string>& ids = {}, const std::string& continued = {});
-  // A unit made of before, borrowed and after, where borrowed is markup that
-  // outlives the page and stands on many pages (a person's references in
-  // every list): the page keeps a view of it, not a copy.
-  void Unit(std::string before, std::string_view borrowed, const std::string& after,
+  // A unit of before, a middle and after, whose middle of middleBytes is
+  // written by middle only when its part is saved: markup that stands on
+  // many pages (a person's references in every list) is then held once, by
+  // its owner, who must outlive the page's Save.
+  using TMiddle = std::function<void(THtmlPage& page)>;
+  void Unit(std::string before, std::size_t middleBytes, TMiddle middle, const std::string& after,
             const std::vector<std::string>& ids = {}, const std::string& continued = {});
   // The bytes a piece of a long key should keep below, so that parts fill.
   std::size_t PieceBytes() const { return std::max<std::size_t>(Budget() / 8, 1); }
@@ -83,8 +85,8 @@ class THtmlPagedPage {
   THtmlPage top_, bottom_, index_;
   std::string open_, close_;
   struct TUnit {
-    std::string text;           // before and after
-    std::string_view borrowed;  // inserted into text at at
+    std::string text;  // before and after
+    TMiddle middle;    // written into text at at
     std::size_t at = 0;
   };
   std::vector<TUnit> units_;

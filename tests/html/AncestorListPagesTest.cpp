@@ -16,8 +16,10 @@
 #include "core/ReplacingFile.h"
 #include "core/RunProgress.h"
 #include "db/PersonSelection.h"
+#include "html/AncestorIndex.h"
 #include "html/AncestorListPages.h"
 #include "html/EbdRule.h"
+#include "html/HtmlPage.h"
 #include "html/HtmlSettings.h"
 #include "html/SheetFiles.h"
 #include "tests/core/TestSupport.h"
@@ -341,6 +343,35 @@ TEST_F(AncestorListPagesTest, ListsSplitIntoPartsKeepEveryLinkAndLeaveNoOldPart)
   EXPECT_FALSE(fs::exists(Out() + "personenlisteNachOrt-2.html"));
   EXPECT_FALSE(fs::exists(Out() + "probanden-2.html"));
   EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+}
+
+// A person's references are kept as numbers and written for every list:
+// the links lead to the proband's page or to the part holding the entry,
+// and the bytes given for the list's parts are the bytes written.
+TEST(AncestorIndex, WritesEachReferenceAsALinkIntoThePagesPartInTheBytesItGives) {
+  TAncestorIndex index(THtmlPlaceFields{}, "html");
+  index.StartProband(1);
+  index.AddPersonRef(5, 1);
+  index.StartProband(12345);
+  index.SetPart(2);
+  index.AddPersonRef(5, 1099511627776);
+  index.AddPersonRef(-1, 3);
+  index.StartProband(7);
+  index.SetPart(12);
+  index.AddPersonRef(5, 9);
+  index.StartProband(8);
+  index.AddPersonRef(5, 2);
+  THtmlPage page;
+  index.WriteRefLinks(5, page);
+  EXPECT_EQ(page.Text(),
+            "<a href=\"vorfahren1.html#1\">1-1</a> "
+            "<a href=\"vorfahren12345-2.html#1099511627776\">12345-1099511627776</a> "
+            "<a href=\"vorfahren7-12.html#9\">7-9</a> "
+            "<a href=\"vorfahren8.html#2\">8-2</a> ");
+  EXPECT_EQ(index.RefLinksBytes(5), page.Text().size());
+  EXPECT_TRUE(index.HasRefs(5));
+  EXPECT_FALSE(index.HasRefs(6));
+  EXPECT_EQ(index.RefLinksBytes(6), 0u);
 }
 
 struct TEbdCase {

@@ -163,20 +163,22 @@ TEST_F(HtmlTest, ASheetOfTwentyThousandChildrenGoesOnInPartsBelowOneMegabyte) {
 
 }  // namespace
 
-// The ancestor lists borrow each person's references instead of copying
-// them into every list: the borrowed text counts towards a part's budget,
-// stands in its row between the row's own markup, and a part's continued
-// heading goes before the whole row. Ten rows of 234 bytes (8 + 200 + 26)
-// against a budget of 700 (800 less an eighth) fill two a part; the heading
-// of 32 bytes leaves that so (266 + 234 = 500).
-TEST_F(HtmlTest, BorrowedMarkupCountsTowardsThePartAndStandsInItsRow) {
+// The ancestor lists write each person's references only when a part is
+// saved: the middle's bytes count towards a part's budget, the middle stands
+// in its row between the row's own markup, and a part's continued heading
+// goes before the whole row. Ten rows of 234 bytes (8 + 200 + 26) against a
+// budget of 700 (800 less an eighth) fill two a part; the heading of 32
+// bytes leaves that so (266 + 234 = 500).
+TEST_F(HtmlTest, AMiddleWrittenAtTheSaveCountsTowardsThePartAndStandsInItsRow) {
   std::vector<std::string> refs;
   for (int n = 0; n < 10; ++n) refs.push_back(std::string(200, static_cast<char>('a' + n)));
   THtmlPagedPage paged("liste.html", 800);
   paged.Container("<table>\n", "</table>\n");
   const std::string continued = "<tr><td>(Fortsetzung)</td></tr>\n";
   auto row = [&](int n) { return "</td><td>Row 0" + std::to_string(n) + "</td></tr>\n"; };
-  for (int n = 0; n < 10; ++n) paged.Unit("<tr><td>", refs[n], row(n), {"r" + std::to_string(n)}, continued);
+  for (int n = 0; n < 10; ++n)
+    paged.Unit("<tr><td>", refs[n].size(), [&refs, n](THtmlPage& page) { page << refs[n]; }, row(n),
+               {"r" + std::to_string(n)}, continued);
   ASSERT_EQ(paged.Parts(), 5);
   EXPECT_EQ(paged.FileOf("r3"), "liste-2.html");
   EXPECT_EQ(paged.FileOf("r9"), "liste-5.html");
