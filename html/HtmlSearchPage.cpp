@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "core/TextFile.h"
 #include "core/Utf8.h"
@@ -20,9 +21,16 @@ constexpr const char* kScriptFile = "suche.js";
 // own (Æ, Ð, Ø, Þ, ß) and the two signs. The page folds with the same table.
 constexpr const char kLatin1Fold[] = "aaaaaa_ceeeeiiii_nooooo__uuuuy__aaaaaa_ceeeeiiii_nooooo__uuuuy_y";
 
+// The umlauts and ß as the program's searches spell them, so that "Mueller"
+// finds Müller on the site too.
+constexpr std::pair<char32_t, const char*> kGermanFold[] = {{U'ä', "ae"}, {U'Ä', "ae"}, {U'ö', "oe"}, {U'Ö', "oe"},
+                                                            {U'ü', "ue"}, {U'Ü', "ue"}, {U'ß', "ss"}, {U'ẞ', "ss"}};
+
 // Beyond Latin-1 a character stays as it is, in the page as here.
 std::string FoldChar(char32_t cp) {
   if (cp >= 'A' && cp <= 'Z') return std::string(1, static_cast<char>(cp - 'A' + 'a'));
+  for (const auto& [letter, spelt] : kGermanFold)
+    if (cp == letter) return spelt;
   if (cp >= 0xC0 && cp <= 0xFF) {
     if (kLatin1Fold[cp - 0xC0] != '_') return std::string(1, kLatin1Fold[cp - 0xC0]);
     if (cp <= 0xDE && cp != 0xD7) return utf8::FromCodePoint(cp + 0x20);  // Æ Ð Ø Þ in lower case
@@ -51,12 +59,13 @@ constexpr std::string_view kPartFoot = "\n]);\n";
 // with all of them and whose years agree (five years either way).
 constexpr const char* kScript = R"(
 var OrvelinSuche = (function () {
-  var fold = FOLD, anzahl = PARTS, teile = {}, stuecke = {}, wartend = {};
+  var fold = FOLD, deutsch = GERMAN, anzahl = PARTS, teile = {}, stuecke = {}, wartend = {};
   function falten(t) {
     var r = "";
     for (var i = 0; i < t.length; i++) {
       var c = t.charAt(i), n = t.charCodeAt(i);
-      if (n >= 0xC0 && n <= 0xFF) {
+      if (deutsch.hasOwnProperty(c)) r += deutsch[c];
+      else if (n >= 0xC0 && n <= 0xFF) {
         var f = fold.charAt(n - 0xC0);
         r += f !== "_" ? f : n <= 0xDE && n !== 0xD7 ? String.fromCharCode(n + 0x20) : c;
       } else r += n < 128 ? c.toLowerCase() : c;
@@ -204,6 +213,10 @@ int THtmlSearchFiles::Finish(const std::string& title, const THtmlFooter& footer
   }
   std::string script = kScript;
   script.replace(script.find("FOLD"), 4, ScriptString(kLatin1Fold));
+  std::string german;
+  for (const auto& [letter, spelt] : kGermanFold)
+    german += (german.empty() ? "" : ",") + ScriptString(utf8::FromCodePoint(letter)) + ":" + ScriptString(spelt);
+  script.replace(script.find("GERMAN"), 6, "{" + german + "}");
   script.replace(script.find("PARTS"), 5, "{" + parts + "}");
   SaveHtmlFile(dir_ + kScriptFile, script);
   THtmlPage page;

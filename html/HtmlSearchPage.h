@@ -30,8 +30,9 @@ std::string SearchPageFile(const std::string& extension);
 // True for the page, its script and each initial's script files.
 bool IsSearchFile(const std::string& name, const std::string& extension);
 // A name folded as the page compares it: the letters of ASCII and Latin-1
-// in lower case, Latin-1's accented ones without their accent, any other
-// character as it is; the initial of a folded word is its first byte when
+// in lower case, ä, ö, ü and ß as ae, oe, ue and ss as the program's
+// searches spell them, Latin-1's other accented letters without their
+// accent, any other character as it is; the initial of a folded word is its first byte when
 // a-z, else "_".
 std::string FoldSearchName(const std::string& name);
 

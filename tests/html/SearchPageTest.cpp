@@ -49,7 +49,8 @@ std::vector<std::string> Hits(const std::string& dom) {
 }
 
 TEST(SearchNames, AreFoldedAsThePageFoldsWhatIsTyped) {
-  EXPECT_EQ(FoldSearchName("Ägerten Müller-Weiß"), "agerten muller-wei\xC3\x9F");
+  EXPECT_EQ(FoldSearchName("Ägerten Müller-Weiß"), "aegerten mueller-weiss") << "as the program's searches spell them";
+  EXPECT_EQ(FoldSearchName("ÖRTLI Über"), "oertli ueber");
   EXPECT_EQ(FoldSearchName("ÉLODIE Øster"), "elodie \xC3\xB8ster") << "Ø has no accent to drop";
   EXPECT_EQ(FoldSearchName("Šimon"), "Šimon") << "beyond Latin-1 as it is";
 }
@@ -148,6 +149,32 @@ TEST_F(HtmlTest, TheSearchPageFindsPersonsInEveryPartOfAnInitial) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(hits, expected);
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+// The page spells the umlauts and ß as the program's searches do: each
+// spelling finds the other, and an umlaut is no plain vowel.
+TEST_F(HtmlTest, TheSearchPageFindsEitherGermanSpelling) {
+  if (!ChromiumAvailable()) GTEST_SKIP() << "chromium is not installed";
+  fs::create_directories(out);
+  THtmlSearchFiles search(out);
+  search.Add({"Müller, Anna", "Anna Müller", 0, 0, SheetFile(1, "html")});
+  search.Add({"Mueller, Berta", "Berta Mueller", 0, 0, SheetFile(2, "html")});
+  search.Add({"Muller, Clara", "Clara Muller", 0, 0, SheetFile(3, "html")});
+  search.Add({"Weiß, Dora", "Dora Weiß", 0, 0, SheetFile(4, "html")});
+  search.Add({"Weiss, Emil", "Emil Weiss", 0, 0, SheetFile(5, "html")});
+  search.Finish("Test", THtmlFooter(), "html", "index.html");
+  const std::pair<const char*, std::vector<int>> cases[] = {{"name=Mueller", {1, 2}},
+                                                            {"name=M%C3%BCller", {1, 2}},
+                                                            {"name=MULLER", {3}},
+                                                            {"name=weiss", {4, 5}},
+                                                            {"name=WEI%C3%9F", {4, 5}}};
+  for (const auto& [fragment, ids] : cases) {
+    std::vector<std::string> expected;
+    for (int id : ids) expected.push_back(SheetFile(id, "html"));
+    std::vector<std::string> hits = Hits(SearchedDom(out, fragment));
+    std::sort(hits.begin(), hits.end());
+    EXPECT_EQ(hits, expected) << fragment;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
