@@ -15,8 +15,8 @@ namespace {
 const std::string kKeyJoint = "$£";
 }  // namespace
 
-TAncestorIndex::TAncestorIndex(const THtmlPlaceFields& places, std::string ext)
-    : places_(places), ext_(std::move(ext)), extUrl_(UrlPart(ext_)) {}
+TAncestorIndex::TAncestorIndex(const THtmlPlaceFields& places, const std::string& ext)
+    : places_(places), extUrl_(UrlPart(ext)) {}
 
 void TAncestorIndex::StartProband(int proband) {
   proband_ = proband;
@@ -33,12 +33,6 @@ void TAncestorIndex::AddPersonRef(int id, std::int64_t kekule) {
 bool TAncestorIndex::HasRefs(int id) const {
   const std::vector<TRef>* refs = refs_.Find(id);
   return refs && !refs->empty();
-}
-
-std::string TAncestorIndex::RefFile(const TRef& ref) const {
-  std::string file = "vorfahren" + std::to_string(ref.proband);
-  if (ref.part > 1) file += "-" + std::to_string(ref.part);
-  return file + "." + extUrl_;
 }
 
 namespace {

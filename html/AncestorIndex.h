@@ -25,7 +25,7 @@ class TAncestorIndex {
  public:
   enum TList { Places, Citizenship, Occupations, FirstNames, FamilyNames, Births, Deaths, ListCount };
 
-  TAncestorIndex(const THtmlPlaceFields& places, std::string ext);
+  TAncestorIndex(const THtmlPlaceFields& places, const std::string& ext);
 
   // The references go onto a proband's page: AddPersonRef then names it.
   void StartProband(int proband);
@@ -70,14 +70,11 @@ class TAncestorIndex {
   void AddSplit(TList list, const std::string& text, const std::string& suffix, const TPersonDetail& p);
 
   THtmlPlaceFields places_;
-  std::string ext_;
+  std::string extUrl_;  // the pages' extension as a link gives it
   struct TRef {
     int proband, part;
     std::int64_t kekule;
   };
-  // The file of a reference, "vorfahrenP.ext" or "vorfahrenP-N.ext", as a link.
-  std::string RefFile(const TRef& ref) const;
-  std::string extUrl_;  // the extension as a link gives it
   TAncestorIdTable<std::vector<TRef>> refs_;
   enum TFiled : unsigned char { NotFiled, Filed, FiledWithOccupations };
   TAncestorIdTable<TFiled> filed_;
