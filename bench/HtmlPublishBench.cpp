@@ -6,7 +6,10 @@
 // must open every page), and the peak memory each generator took. Run on
 // demand; it prints figures and never fails on them. The machine's load at
 // the start is printed too, and the peak memory of the whole run at the end.
-//   html_publish_bench [--persons N] [--keep DIR]
+// --only picks one generator (a run of 1,000,000 persons takes long enough
+// with one).
+//   html_publish_bench [--persons N] [--keep DIR] [--only sheets|book|ancestors]
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -82,7 +85,17 @@ void Report(const std::string& what, TTimes t, TTimes import, const std::string&
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  return BenchMain(argc, argv, "orvelin-html-publish-bench", nullptr, [&](TBenchRun& run) {
+  std::string only;
+  const auto own = [&](const std::string& a, const char* value) {
+    if (a != "--only") return false;
+    only = value;
+    if (only != "sheets" && only != "book" && only != "ancestors") {
+      std::cerr << "--only sheets|book|ancestors\n";
+      std::exit(1);
+    }
+    return true;
+  };
+  return BenchMain(argc, argv, "orvelin-html-publish-bench", own, [&](TBenchRun& run) {
     std::cout << "load average at the start: " << Load() << "\n";
     TSyntheticGedcomSize size;
     size.persons = run.size.persons;
@@ -104,29 +117,37 @@ int main(int argc, char* argv[]) {
     // Each generator's peak alone: 500 MB at 100,000 persons, 1 GB at 1,000,000.
     const std::string memory = run.size.persons > 100000 ? "<= 1000 MB" : "<= 500 MB";
 
-    const std::string sheetDir = run.dir + "karteiblaetter/";
-    ResetPeakRss();
-    started = Clock::now();
-    cpu = CpuSeconds();
-    THtmlSheetGenerator(*AhnenDB, ReadHtmlSettings(*Config), THtmlSheetOptions()).Run(sheetDir, yes, UnwatchedRun());
-    Report("person sheets with every list", since(started, cpu), import, sheetDir, "<= 1 x", memory);
+    const auto wanted = [&](const char* generator) { return only.empty() || only == generator; };
 
-    const std::string bookDir = run.dir + "ofb/";
-    ResetPeakRss();
-    started = Clock::now();
-    cpu = CpuSeconds();
-    TFamilyBookPages(*AhnenDB, ReadHtmlSettings(*Config), TFamilyBookOptions()).Run(bookDir, yes, UnwatchedRun());
-    Report("family book with its index pages", since(started, cpu), import, bookDir, "<= 0.5 x", memory);
+    if (wanted("sheets")) {
+      const std::string sheetDir = run.dir + "karteiblaetter/";
+      ResetPeakRss();
+      started = Clock::now();
+      cpu = CpuSeconds();
+      THtmlSheetGenerator(*AhnenDB, ReadHtmlSettings(*Config), THtmlSheetOptions()).Run(sheetDir, yes, UnwatchedRun());
+      Report("person sheets with every list", since(started, cpu), import, sheetDir, "<= 1 x", memory);
+    }
 
-    TAncestorListOptions ancestors;
-    ancestors.selectedOnly = false;
-    const std::string treeDir = run.dir + "vorfahren/";
-    ResetPeakRss();
-    started = Clock::now();
-    cpu = CpuSeconds();
-    TAncestorListPages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), ancestors)
-        .Run(treeDir, yes, UnwatchedRun());
-    Report("ancestor pages of every person as proband", since(started, cpu), import, treeDir, "<= 2 x", memory);
+    if (wanted("book")) {
+      const std::string bookDir = run.dir + "ofb/";
+      ResetPeakRss();
+      started = Clock::now();
+      cpu = CpuSeconds();
+      TFamilyBookPages(*AhnenDB, ReadHtmlSettings(*Config), TFamilyBookOptions()).Run(bookDir, yes, UnwatchedRun());
+      Report("family book with its index pages", since(started, cpu), import, bookDir, "<= 0.5 x", memory);
+    }
+
+    if (wanted("ancestors")) {
+      TAncestorListOptions ancestors;
+      ancestors.selectedOnly = false;
+      const std::string treeDir = run.dir + "vorfahren/";
+      ResetPeakRss();
+      started = Clock::now();
+      cpu = CpuSeconds();
+      TAncestorListPages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), ancestors)
+          .Run(treeDir, yes, UnwatchedRun());
+      Report("ancestor pages of every person as proband", since(started, cpu), import, treeDir, "<= 2 x", memory);
+    }
     // The ancestor pages hold the most: every person's entry and references.
     Line("peak memory of the whole run (ru_maxrss)", PeakRssMb(), "MB", "-", 64);
     std::cout << "load average at the end: " << Load() << "\n";

@@ -83,6 +83,8 @@ class TAncestorEntryCache {
   };
   // Valid until the next call.
   TParts& Of(int id, bool compact, int coParent);
+  // Lets go of every entry.
+  void Clear() { slots_ = TAncestorIdTable<TSlot>(); }
 
  private:
   struct TForm {

@@ -7,6 +7,7 @@
 #include "core/TextHelpers.h"
 #include "db/Person.h"
 #include "html/HtmlEscape.h"
+#include "html/HtmlPage.h"
 #include "html/HtmlSheetIndexes.h"
 #include "html/PagedPage.h"
 
@@ -14,41 +15,63 @@ namespace {
 const std::string kKeyJoint = "$£";
 }  // namespace
 
+TAncestorIndex::TAncestorIndex(const THtmlPlaceFields& places, const std::string& ext)
+    : places_(places), extUrl_(UrlPart(ext)) {}
+
 void TAncestorIndex::StartProband(int proband) {
-  const std::string n = std::to_string(proband);
-  pageHref_ = "<a href=\"vorfahren" + n + "." + UrlPart(ext_) + "#";
-  pageNumber_ = n + "-";
   proband_ = proband;
   part_ = 1;
 }
 
-void TAncestorIndex::SetPart(int part) {
-  if (part == part_) return;
-  part_ = part;
-  pageHref_ = "<a href=\"" +
-              UrlPath(PagePartFile("vorfahren" + std::to_string(proband_) + "." + ext_, part)) + "#";
-}
+void TAncestorIndex::SetPart(int part) { part_ = part; }
 
 void TAncestorIndex::AddPersonRef(int id, std::int64_t kekule) {
   if (id < 0) return;
-  char k[24];
-  const std::size_t kl = static_cast<std::size_t>(std::to_chars(k, k + sizeof k, kekule).ptr - k);
-  std::string& out = refs_[id];
-  out += pageHref_;
-  out.append(k, kl);
-  out += "\">";
-  out += pageNumber_;
-  out.append(k, kl);
-  out += "</a> ";
+  refs_[id].push_back({proband_, part_, kekule});
 }
 
-const std::string* TAncestorIndex::PersonRefLinks(int id) const {
-  const std::string* links = refs_.Find(id);
-  return links && !links->empty() ? links : nullptr;
+bool TAncestorIndex::HasRefs(int id) const {
+  const std::vector<TRef>* refs = refs_.Find(id);
+  return refs && !refs->empty();
+}
+
+namespace {
+
+std::size_t Digits(std::int64_t n) {
+  std::size_t d = 1;
+  for (; n >= 10; n /= 10) ++d;
+  return d;
+}
+
+}  // namespace
+
+std::size_t TAncestorIndex::RefLinksBytes(int id) const {
+  const std::vector<TRef>* refs = refs_.Find(id);
+  if (!refs) return 0;
+  // <a href="vorfahrenP[-N].ext#K">P-K</a> and a blank.
+  static constexpr std::size_t kFixed = std::string_view("<a href=\"vorfahren.#\">-</a> ").size();
+  std::size_t bytes = 0;
+  for (const TRef& r : *refs)
+    bytes += kFixed + 2 * Digits(r.proband) + 2 * Digits(r.kekule) + extUrl_.size() +
+             (r.part > 1 ? 1 + Digits(r.part) : 0);
+  return bytes;
+}
+
+void TAncestorIndex::WriteRefLinks(int id, THtmlPage& page) const {
+  const std::vector<TRef>* refs = refs_.Find(id);
+  if (!refs) return;
+  char k[24], p[24];
+  for (const TRef& r : *refs) {
+    const std::string_view kekule(k, static_cast<std::size_t>(std::to_chars(k, k + sizeof k, r.kekule).ptr - k));
+    const std::string_view proband(p, static_cast<std::size_t>(std::to_chars(p, p + sizeof p, r.proband).ptr - p));
+    page << "<a href=\"vorfahren" << proband;
+    if (r.part > 1) page << "-" << r.part;
+    page << "." << extUrl_ << "#" << kekule << "\">" << proband << "-" << kekule << "</a> ";
+  }
 }
 
 void TAncestorIndex::Add(TList list, const std::string& display, const std::string& suffix, const TPersonDetail& p) {
-  lists_[list].push_back({display + kKeyJoint + suffix, display, &p});
+  lists_[list].push_back({display + kKeyJoint + suffix, static_cast<std::uint32_t>(display.size()), &p});
 }
 
 void TAncestorIndex::AddSplit(TList list, const std::string& text, const std::string& suffix, const TPersonDetail& p) {

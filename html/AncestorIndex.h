@@ -5,12 +5,15 @@
 // appears; its row then links every one of its entries.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "html/AncestorIdTable.h"
 
+class THtmlPage;
 class TPersonDetail;
 
 // The fields whose places fill the place list.
@@ -22,7 +25,7 @@ class TAncestorIndex {
  public:
   enum TList { Places, Citizenship, Occupations, FirstNames, FamilyNames, Births, Deaths, ListCount };
 
-  TAncestorIndex(const THtmlPlaceFields& places, std::string ext) : places_(places), ext_(std::move(ext)) {}
+  TAncestorIndex(const THtmlPlaceFields& places, const std::string& ext);
 
   // The references go onto a proband's page: AddPersonRef then names it.
   void StartProband(int proband);
@@ -31,11 +34,17 @@ class TAncestorIndex {
   void SetPart(int part);
   // A reference of id to entry kekule of the current proband's page.
   void AddPersonRef(int id, std::int64_t kekule);
-  // The links of id's references in the order they were added,
-  // "<a href="vorfahrenP.ext#K">P-K</a> " each; nullptr when it has none.
-  // Every person's row in every list shows them: they are written as the
-  // references come, not again for every row.
-  const std::string* PersonRefLinks(int id) const;
+  // Whether id has a reference.
+  bool HasRefs(int id) const;
+  // Appends the links of id's references in the order they were added,
+  // "<a href="vorfahrenP.ext#K">P-K</a> " each ("vorfahrenP-2.ext" for a
+  // reference into a page's second part). Every person's row in every list
+  // shows them: they are kept as numbers, 16 bytes a reference, and written
+  // when a list's part is saved, since the text of all of them is as large
+  // as the pages' references together.
+  void WriteRefLinks(int id, THtmlPage& page) const;
+  // The bytes WriteRefLinks appends.
+  std::size_t RefLinksBytes(int id) const;
 
   // Files an ancestor (with occupations) or a partner (without) under its
   // keys; a person already filed is not filed again. withDates false keeps
@@ -46,8 +55,11 @@ class TAncestorIndex {
 
   struct TEntry {
     std::string sortKey;  // display part + "$£" + suffix
-    std::string display;  // the key as the list shows it
+    std::uint32_t displayBytes;
     const TPersonDetail* person;
+    // The key as the list shows it: the start of the sort key, not a string
+    // of its own, since a large run files a million entries.
+    std::string_view Display() const { return std::string_view(sortKey).substr(0, displayBytes); }
   };
   // The entries of a list in key order (letter case ignored), pointing into
   // the index: every list of a large run holds hundreds of thousands.
@@ -58,12 +70,14 @@ class TAncestorIndex {
   void AddSplit(TList list, const std::string& text, const std::string& suffix, const TPersonDetail& p);
 
   THtmlPlaceFields places_;
-  std::string ext_;
-  TAncestorIdTable<std::string> refs_;
+  std::string extUrl_;  // the pages' extension as a link gives it
+  struct TRef {
+    int proband, part;
+    std::int64_t kekule;
+  };
+  TAncestorIdTable<std::vector<TRef>> refs_;
   enum TFiled : unsigned char { NotFiled, Filed, FiledWithOccupations };
   TAncestorIdTable<TFiled> filed_;
-  // The current proband's link up to the anchor, and its number with "-".
-  std::string pageHref_, pageNumber_;
   int proband_ = 0, part_ = 1;
   std::vector<TEntry> lists_[ListCount];
 };

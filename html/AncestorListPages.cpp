@@ -36,27 +36,20 @@
 
 namespace {
 
-std::string FirstChar(const std::string& s) {
+std::string FirstChar(std::string_view s) {
   std::size_t end = 0;
   if (!s.empty()) utf8::Next(s, end);
-  return s.substr(0, end);
+  return std::string(s.substr(0, end));
 }
 
 std::string NameComma(const TPersonDetail& p) {
   return HtmlText(p.Nachname) + (p.Vorname.empty() ? "" : ", " + HtmlText(p.Vorname));
 }
 
-// A list row up to its references: made at its full size at once, since the
-// references of a person far up the tree run to many kilobytes.
-std::string RefsCell(const std::string& refs) {
-  static constexpr std::string_view kOpen = "<tr><td class=\"refs\">", kClose = "</td>";
-  std::string row;
-  row.reserve(kOpen.size() + refs.size() + kClose.size() + 160);
-  row += kOpen;
-  row += refs;
-  row += kClose;
-  return row;
-}
+// A list row opens with the person's references, which the index writes
+// when the row's part is saved: a person far up the tree has many kilobytes
+// of them, and it stands in every list.
+constexpr std::string_view kRefsOpen = "<tr><td class=\"refs\">";
 
 // One run: the persons read, the indexes and references, the sheets to write.
 class TRun {
@@ -93,6 +86,9 @@ class TRun {
 
   // The walk's record of the proband spares reading it again.
   void Proband(std::unique_ptr<TPersonDetail> person);
+  // The probands' pages are made: what only they needed goes before the
+  // lists are made, the entries and, without sheets, every partner.
+  void ProbandsDone();
   void WriteStartPage();
   void WriteProbandIndex();
   void WriteLists();
@@ -255,6 +251,13 @@ void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
   }
 }
 
+void TRun::ProbandsDone() {
+  entries_.Clear();
+  if (o_.personDoc) return;
+  relatives_.reset();
+  persons_.ForEach([](TPersonDetail& p) { p.setPartners(nullptr); });
+}
+
 void TRun::WriteSheets(IRunProgress& progress) {
   const THtmlSheetContext ctx{
       s_, links_, photos_, db_, StartPageFile(o_.extension), [this](int id) { return persons_.Get(id); },
@@ -325,7 +328,7 @@ int TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const st
   bool any = false;
   for (const TAncestorIndex::TEntry* entry : index_.Sorted(list)) {
     const TAncestorIndex::TEntry& e = *entry;
-    const std::string first = FirstChar(e.display);
+    const std::string first = FirstChar(e.Display());
     // A lower-case initial never matches the group's capital, so a surname
     // such as "von ..." opens a letter of its own.
     if (!any || first != initial) {
@@ -334,16 +337,17 @@ int TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const st
                  "</span></td></tr>\n");
       any = true;
     }
-    const std::string* refs = index_.PersonRefLinks(e.person->Id);
-    if (!refs) continue;
+    const int id = e.person->Id;
+    if (!index_.HasRefs(id)) continue;
     const TPersonDetail& p = *e.person;
-    std::string row = RefsCell(*refs);
-    if (cells == 0) row += "<td>" + HtmlText(e.display) + "</td><td>" + NameComma(p) + "</td>";
+    std::string row = "</td>";
+    if (cells == 0) row += "<td>" + HtmlText(e.Display()) + "</td><td>" + NameComma(p) + "</td>";
     else if (cells == 1)
       row += "<td>" + HtmlText(p.Vorname) + " " + HtmlText(p.Nachname) + "</td><td>" + HtmlText(p.Buergerort) + "</td>";
     else row += "<td>" + NameComma(p) + "</td><td>" + HtmlText(p.Buergerort) + "</td>";
     row += "</tr>\n";
-    paged.Unit(std::move(row));
+    paged.Unit(std::string(kRefsOpen), index_.RefLinksBytes(id),
+                 [this, id](THtmlPage& page) { index_.WriteRefLinks(id, page); }, row);
   }
   return paged.Save(dir_, heading + s_.titel, s_.footer);
 }
@@ -354,38 +358,38 @@ int TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const s
   top << "<h1 class=\"center\">" << HtmlText(heading + s_.titel) << "</h1>\n";
   const std::vector<const TAncestorIndex::TEntry*> entries = index_.Sorted(list);
   if (!entries.empty()) {
-    top << "<div class=\"center\">" << HtmlText(FormatDate(entries.front()->display)) << " bis "
-        << HtmlText(FormatDate(entries.back()->display)) << "</div>\n";
+    top << "<div class=\"center\">" << HtmlText(FormatDate(entries.front()->Display())) << " bis "
+        << HtmlText(FormatDate(entries.back()->Display())) << "</div>\n";
     NavigationLinks(top, StartPageFile(o_.extension));
     NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
     // The decades: a new one where the first three digits change.
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      const std::string decade = entries[i]->display.substr(0, 3);
-      if (decade != "000" && (i == 0 || decade != entries[i - 1]->display.substr(0, 3))) starts.push_back(i);
+      const std::string_view decade = entries[i]->Display().substr(0, 3);
+      if (decade != "000" && (i == 0 || decade != entries[i - 1]->Display().substr(0, 3))) starts.push_back(i);
     }
     paged.Container("<div class=\"table-scroll\"><table class=\"personenliste\">\n", "</table></div>\n");
     std::size_t next = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const TAncestorIndex::TEntry& e = *entries[i];
       if (next < starts.size() && starts[next] == i) {
-        const std::string y = HtmlText(e.display.substr(0, 4));
+        const std::string y = HtmlText(e.Display().substr(0, 4));
         paged.Unit("<tr class=\"initiale\"><td colspan=\"3\"><span class=\"inverseNumber\" id=\"" + y + "\">" + y +
                        "</span></td></tr>\n",
                    {y});
         ++next;
       }
-      const std::string* refs = index_.PersonRefLinks(e.person->Id);
-      if (!refs) continue;
-      std::string row = RefsCell(*refs);
-      row += "<td class=\"datum\">" + HtmlText(FormatDate(e.display.substr(0, 10))) + "</td><td>" +
-             NameComma(*e.person) + "</td></tr>\n";
-      paged.Unit(std::move(row));
+      const int id = e.person->Id;
+      if (!index_.HasRefs(id)) continue;
+      const std::string row = "</td><td class=\"datum\">" + HtmlText(FormatDate(e.Display().substr(0, 10))) +
+                              "</td><td>" + NameComma(*e.person) + "</td></tr>\n";
+      paged.Unit(std::string(kRefsOpen), index_.RefLinksBytes(id),
+                 [this, id](THtmlPage& page) { index_.WriteRefLinks(id, page); }, row);
     }
     THtmlPage& ix = paged.Index();
     ix << "<div class=\"verzeichnisindex\">";
     for (std::size_t i : starts) {
-      const std::string y = HtmlText(entries[i]->display.substr(0, 4));
+      const std::string y = HtmlText(entries[i]->Display().substr(0, 4));
       ix << "<a href=\"" << UrlPath(paged.FileOf(y)) << "#" << y << "\">" << y << "</a> ";
     }
     ix.Line("</div>");
@@ -489,6 +493,7 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
       break;
     }
   }
+  run.ProbandsDone();
   progress.Status("Personenlisten");
   run.WriteStartPage();
   // The lists are saved here: no page is saved on two threads at once.

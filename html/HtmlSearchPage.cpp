@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "core/TextFile.h"
 #include "core/Utf8.h"
@@ -20,9 +21,16 @@ constexpr const char* kScriptFile = "suche.js";
 // own (Æ, Ð, Ø, Þ, ß) and the two signs. The page folds with the same table.
 constexpr const char kLatin1Fold[] = "aaaaaa_ceeeeiiii_nooooo__uuuuy__aaaaaa_ceeeeiiii_nooooo__uuuuy_y";
 
+// The umlauts and ß as the program's searches spell them, so that "Mueller"
+// finds Müller on the site too.
+constexpr std::pair<char32_t, const char*> kGermanFold[] = {{U'ä', "ae"}, {U'Ä', "ae"}, {U'ö', "oe"}, {U'Ö', "oe"},
+                                                            {U'ü', "ue"}, {U'Ü', "ue"}, {U'ß', "ss"}, {U'ẞ', "ss"}};
+
 // Beyond Latin-1 a character stays as it is, in the page as here.
 std::string FoldChar(char32_t cp) {
   if (cp >= 'A' && cp <= 'Z') return std::string(1, static_cast<char>(cp - 'A' + 'a'));
+  for (const auto& [letter, spelt] : kGermanFold)
+    if (cp == letter) return spelt;
   if (cp >= 0xC0 && cp <= 0xFF) {
     if (kLatin1Fold[cp - 0xC0] != '_') return std::string(1, kLatin1Fold[cp - 0xC0]);
     if (cp <= 0xDE && cp != 0xD7) return utf8::FromCodePoint(cp + 0x20);  // Æ Ð Ø Þ in lower case
@@ -35,19 +43,29 @@ std::string Initial(const std::string& folded) {
   return c >= 'a' && c <= 'z' ? std::string(1, c) : kOtherInitial;
 }
 
-std::string ScriptFile(const std::string& initial) { return std::string(kBase) + "-" + initial + ".js"; }
+// Part 1 is "suche-m.js", part 2 "suche-m-2.js".
+std::string ScriptFile(const std::string& initial, int part) {
+  return std::string(kBase) + "-" + initial + (part > 1 ? "-" + std::to_string(part) : "") + ".js";
+}
+
+std::string PartHead(const std::string& initial, int part) {
+  return "OrvelinSuche.teil(" + ScriptString(initial) + "," + std::to_string(part) + ",[\n";
+}
+constexpr std::string_view kPartFoot = "\n]);\n";
 
 // The page's script: folds the typed words as FoldSearchName does, loads the
-// files of their initials and lists every person whose names begin with all
-// of them and whose years agree (five years either way).
+// files of their initials (every part of one at once, the persons in the
+// parts' order once all are there) and lists every person whose names begin
+// with all of them and whose years agree (five years either way).
 constexpr const char* kScript = R"(
 var OrvelinSuche = (function () {
-  var fold = FOLD, teile = {}, wartend = {};
+  var fold = FOLD, deutsch = GERMAN, anzahl = PARTS, teile = {}, stuecke = {}, wartend = {};
   function falten(t) {
     var r = "";
     for (var i = 0; i < t.length; i++) {
       var c = t.charAt(i), n = t.charCodeAt(i);
-      if (n >= 0xC0 && n <= 0xFF) {
+      if (deutsch.hasOwnProperty(c)) r += deutsch[c];
+      else if (n >= 0xC0 && n <= 0xFF) {
         var f = fold.charAt(n - 0xC0);
         r += f !== "_" ? f : n <= 0xDE && n !== 0xD7 ? String.fromCharCode(n + 0x20) : c;
       } else r += n < 128 ? c.toLowerCase() : c;
@@ -71,13 +89,12 @@ var OrvelinSuche = (function () {
     if (!woerter.length) return;
     var a = anfang(woerter[0]);
     for (var i = 1; i < woerter.length; i++) if (teile[anfang(woerter[i])]) a = anfang(woerter[i]);
+    if (!teile[a] && !anzahl[a]) teile[a] = [];
     if (!teile[a]) {
       if (!wartend[a]) {
         wartend[a] = true;
-        var s = document.createElement("script");
-        s.src = "suche-" + a + ".js";
-        s.onerror = function () { teile[a] = []; suchen(); };
-        document.head.appendChild(s);
+        stuecke[a] = [];
+        for (var k = 1; k <= anzahl[a]; k++) laden(a, k);
       }
       info.textContent = "Namen werden geladen ...";
       return;
@@ -94,8 +111,22 @@ var OrvelinSuche = (function () {
     });
     info.textContent = n === 0 ? "Keine Person gefunden." : n > 200 ? n + " Personen gefunden, die ersten 200:" : n + (n === 1 ? " Person gefunden:" : " Personen gefunden:");
   }
+  function laden(a, k) {
+    var s = document.createElement("script");
+    s.src = "suche-" + a + (k > 1 ? "-" + k : "") + ".js";
+    s.onerror = function () { teil(a, k, []); };
+    document.head.appendChild(s);
+  }
+  function teil(a, k, personen) {
+    var da = stuecke[a];
+    if (!da || da[k - 1]) return;
+    da[k - 1] = personen;
+    for (var i = 0; i < anzahl[a]; i++) if (!da[i]) return;
+    teile[a] = [].concat.apply([], da);
+    suchen();
+  }
   return {
-    teil: function (a, personen) { teile[a] = personen; suchen(); },
+    teil: teil,
     suchen: suchen
   };
 })();
@@ -116,10 +147,19 @@ std::string SearchPageFile(const std::string& extension) { return std::string(kB
 
 bool IsSearchFile(const std::string& name, const std::string& extension) {
   if (name == SearchPageFile(extension) || name == kScriptFile) return true;
+  // "suche-m.js", "suche-_.js", "suche-m-12.js".
   const std::string prefix = std::string(kBase) + "-";
-  if (name.size() != prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  if (name.size() < prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - 3, 3, ".js") != 0)
+    return false;
   const char c = name[prefix.size()];
-  return ((c >= 'a' && c <= 'z') || c == '_') && name.compare(prefix.size() + 1, 3, ".js") == 0;
+  if ((c < 'a' || c > 'z') && c != '_') return false;
+  const std::string part = name.substr(prefix.size() + 1, name.size() - prefix.size() - 4);
+  if (part.empty()) return true;
+  if (part.size() < 2 || part[0] != '-') return false;
+  for (std::size_t i = 1; i < part.size(); ++i)
+    if (part[i] < '0' || part[i] > '9') return false;
+  return true;
 }
 
 std::string FoldSearchName(const std::string& name) {
@@ -128,38 +168,57 @@ std::string FoldSearchName(const std::string& name) {
   return out;
 }
 
-int WriteSearchFiles(const std::string& dir, const std::vector<THtmlSearchEntry>& entries, const std::string& title,
-                     const THtmlFooter& footer, const std::string& extension, const std::string& startPage) {
-  // Each initial's rows, a person once per initial of its names.
-  std::map<std::string, std::string> rows;
-  for (const THtmlSearchEntry& e : entries) {
-    const std::string folded = FoldSearchName(e.names);
-    std::set<std::string> initials;
-    std::string words;
-    for (std::size_t start = 0; start < folded.size();) {
-      std::size_t end = folded.find(' ', start);
-      if (end == std::string::npos) end = folded.size();
-      if (end > start) {
-        initials.insert(Initial(folded.substr(start, end - start)));
-        words += (words.empty() ? "" : " ") + folded.substr(start, end - start);
-      }
-      start = end + 1;
+THtmlSearchFiles::THtmlSearchFiles(std::string dir, std::size_t partBytes)
+    : dir_(std::move(dir)), partBytes_(partBytes) {}
+
+void THtmlSearchFiles::Add(const THtmlSearchEntry& e) {
+  // A person once per initial of its names.
+  const std::string folded = FoldSearchName(e.names);
+  std::set<std::string> initials;
+  std::string words;
+  for (std::size_t start = 0; start < folded.size();) {
+    std::size_t end = folded.find(' ', start);
+    if (end == std::string::npos) end = folded.size();
+    if (end > start) {
+      initials.insert(Initial(folded.substr(start, end - start)));
+      words += (words.empty() ? "" : " ") + folded.substr(start, end - start);
     }
-    const std::string row = "[" + ScriptString(e.shown) + "," + ScriptString(words) + "," + std::to_string(e.born) +
-                            "," + std::to_string(e.died) + "," + ScriptString(e.file) + "]";
-    for (const std::string& initial : initials) {
-      std::string& r = rows[initial];
-      r += (r.empty() ? "" : ",\n") + row;
-    }
+    start = end + 1;
   }
-  auto write = [&](const std::string& name, const std::string& text) {
-    SaveHtmlFile(dir + name, text);
-  };
-  for (const auto& [initial, text] : rows)
-    write(ScriptFile(initial), "OrvelinSuche.teil(" + ScriptString(initial) + ",[\n" + text + "\n]);\n");
+  const std::string row = "[" + ScriptString(e.shown) + "," + ScriptString(words) + "," + std::to_string(e.born) +
+                          "," + std::to_string(e.died) + "," + ScriptString(e.file) + "]";
+  for (const std::string& initial : initials) {
+    TInitial& part = initials_[initial];
+    const std::size_t frame = PartHead(initial, part.parts + 1).size() + kPartFoot.size();
+    if (!part.rows.empty() && frame + part.rows.size() + 2 + row.size() >= partBytes_) Flush(initial, part);
+    part.rows += (part.rows.empty() ? "" : ",\n") + row;
+  }
+}
+
+void THtmlSearchFiles::Flush(const std::string& initial, TInitial& part) {
+  ++part.parts;
+  std::string text = PartHead(initial, part.parts);
+  text += part.rows;
+  text += kPartFoot;
+  SaveHtmlFile(dir_ + ScriptFile(initial, part.parts), text);
+  std::string().swap(part.rows);
+}
+
+int THtmlSearchFiles::Finish(const std::string& title, const THtmlFooter& footer, const std::string& extension,
+                             const std::string& startPage) {
+  std::string parts;
+  for (auto& [initial, part] : initials_) {
+    if (!part.rows.empty()) Flush(initial, part);
+    parts += (parts.empty() ? "" : ",") + ScriptString(initial) + ":" + std::to_string(part.parts);
+  }
   std::string script = kScript;
   script.replace(script.find("FOLD"), 4, ScriptString(kLatin1Fold));
-  write(kScriptFile, script);
+  std::string german;
+  for (const auto& [letter, spelt] : kGermanFold)
+    german += (german.empty() ? "" : ",") + ScriptString(utf8::FromCodePoint(letter)) + ":" + ScriptString(spelt);
+  script.replace(script.find("GERMAN"), 6, "{" + german + "}");
+  script.replace(script.find("PARTS"), 5, "{" + parts + "}");
+  SaveHtmlFile(dir_ + kScriptFile, script);
   THtmlPage page;
   WritePageHead(page, "Suche " + title);
   page << "<h1 class=\"verzeichnistitle\">" << HtmlText("Suche " + title) << "</h1>\n";
@@ -176,6 +235,6 @@ int WriteSearchFiles(const std::string& dir, const std::vector<THtmlSearchEntry>
   page << "<script src=\"" << kScriptFile << "\"></script>\n";
   NavigationLinks(page, startPage);
   WritePageFoot(page, footer);
-  page.Save(dir + SearchPageFile(extension));
+  page.Save(dir_ + SearchPageFile(extension));
   return 1;
 }

@@ -166,13 +166,12 @@ class TSheetRun {
   // The search page over the persons with sheets: a withheld person by
   // name only, one shown as "Lebende Person" not at all.
   void WriteSearch() {
-    std::vector<THtmlSearchEntry> entries;
-    entries.reserve(ix_.allPersons.size());
+    THtmlSearchFiles search(dir_, o_.pageBytes);
     auto year = [](const std::string& date) { return date.size() >= 4 ? std::atoi(date.substr(0, 4).c_str()) : 0; };
     for (const auto& [key, p] : ix_.allPersons) {
       const bool hidden = living_.Hidden(p->Id);
       if (hidden && living_.NameAsLiving()) continue;
-      THtmlSearchEntry& e = entries.emplace_back();
+      THtmlSearchEntry e;
       e.shown = p->Nachname.empty() ? p->Vorname : p->Nachname + ", " + p->Vorname;
       e.names = p->Vorname + " " + p->Nachname + " " + p->Famname;
       if (!hidden) {
@@ -182,8 +181,9 @@ class TSheetRun {
         if (!span.empty()) e.shown += " " + span;
       }
       e.file = SheetFile(p->Id, o_.extension);
+      search.Add(e);
     }
-    pages_ += WriteSearchFiles(dir_, entries, s_.titel, s_.footer, o_.extension, startPage_);
+    pages_ += search.Finish(s_.titel, s_.footer, o_.extension, startPage_);
   }
 
   int Persons() const { return static_cast<int>(ix_.allPersons.size()); }

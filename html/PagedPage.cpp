@@ -13,15 +13,23 @@ void THtmlPagedPage::Container(std::string open, std::string close) {
 }
 
 void THtmlPagedPage::Unit(std::string markup, const std::vector<std::string>& ids, const std::string& continued) {
+  Unit(std::move(markup), 0, {}, {}, ids, continued);
+}
+
+void THtmlPagedPage::Unit(std::string before, std::size_t middleBytes, TMiddle middle, const std::string& after,
+                          const std::vector<std::string>& ids, const std::string& continued) {
+  const std::size_t bytes = before.size() + middleBytes + after.size();
   const bool full = unitLimit_ > 0 && units_.size() - starts_.back() >= unitLimit_;
-  if (partBytes_ > 0 && (partBytes_ + markup.size() > Budget() || full)) {
+  if (partBytes_ > 0 && (partBytes_ + bytes > Budget() || full)) {
     starts_.push_back(units_.size());
     partBytes_ = 0;
-    if (!continued.empty()) markup.insert(0, continued);
+    if (!continued.empty()) before.insert(0, continued);
   }
-  partBytes_ += markup.size();
+  partBytes_ += before.size() + middleBytes + after.size();
   for (const std::string& id : ids) partOf_.emplace(id, Parts());
-  units_.push_back(std::move(markup));
+  const std::size_t at = before.size();
+  before += after;
+  units_.push_back({std::move(before), std::move(middle), at});
 }
 
 std::string PagePartFile(const std::string& firstPart, int part) {
@@ -84,7 +92,17 @@ int THtmlPagedPage::Save(const std::string& dir, const std::string& title, const
     PartLinks(page, *this, part);
     page << open_;
     const std::size_t end = part < parts ? starts_[part] : units_.size();
-    for (std::size_t u = starts_[part - 1]; u < end; ++u) page << units_[u];
+    for (std::size_t u = starts_[part - 1]; u < end; ++u) {
+      const TUnit& unit = units_[u];
+      if (!unit.middle) {
+        page << unit.text;
+        continue;
+      }
+      const std::string_view text = unit.text;
+      page << text.substr(0, unit.at);
+      unit.middle(page);
+      page << text.substr(unit.at);
+    }
     page << close_;
     PartLinks(page, *this, part);
     page << bottom_.Text();
@@ -92,6 +110,6 @@ int THtmlPagedPage::Save(const std::string& dir, const std::string& title, const
     page.Save(dir + PartFile(part));
   }
   // The parts are on disk; only the ids' parts are kept for later links.
-  std::vector<std::string>().swap(units_);
+  std::vector<TUnit>().swap(units_);
   return parts;
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,13 @@ class THtmlPagedPage {
   // continued: markup written before it when it opens a part (the heading of
   // the key it goes on with).
   void Unit(std::string markup, const std::vector<std::string>& ids = {}, const std::string& continued = {});
+  // A unit of before, a middle and after, whose middle of middleBytes is
+  // written by middle only when its part is saved: markup that stands on
+  // many pages (a person's references in every list) is then held once, by
+  // its owner, who must outlive the page's Save.
+  using TMiddle = std::function<void(THtmlPage& page)>;
+  void Unit(std::string before, std::size_t middleBytes, TMiddle middle, const std::string& after,
+            const std::vector<std::string>& ids = {}, const std::string& continued = {});
   // The bytes a piece of a long key should keep below, so that parts fill.
   std::size_t PieceBytes() const { return std::max<std::size_t>(Budget() / 8, 1); }
   // The first part's index, written after the top; build it after the
@@ -76,7 +84,12 @@ class THtmlPagedPage {
   std::size_t unitLimit_;
   THtmlPage top_, bottom_, index_;
   std::string open_, close_;
-  std::vector<std::string> units_;
+  struct TUnit {
+    std::string text;  // before and after
+    TMiddle middle;    // written into text at at
+    std::size_t at = 0;
+  };
+  std::vector<TUnit> units_;
   std::vector<std::size_t> starts_;  // the first unit of each part
   std::size_t partBytes_ = 0;
   std::map<std::string, int> partOf_;  // id -> part from 1

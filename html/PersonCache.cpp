@@ -39,3 +39,9 @@ const TPersonDetail* TPersonCache::Put(std::unique_ptr<TPersonDetail> person) {
   }
   return persons_[static_cast<std::size_t>(id)].get();
 }
+
+void TPersonCache::ForEach(const std::function<void(TPersonDetail&)>& f) {
+  for (const auto& p : persons_)
+    if (p) f(*p);
+  for (const auto& p : unnumbered_) f(*p);
+}

@@ -20,6 +20,8 @@ class TPersonCache {
   std::size_t Size() const { return size_; }
   // Applied to every person as it is kept (living persons cut to the name).
   void SetFilter(std::function<void(TPersonDetail&)> filter) { filter_ = std::move(filter); }
+  // Calls f for every person kept (to let go of what a later step needs no more).
+  void ForEach(const std::function<void(TPersonDetail&)>& f);
 
  private:
   TAhnenDB& db_;

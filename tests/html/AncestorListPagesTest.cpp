@@ -16,8 +16,10 @@
 #include "core/ReplacingFile.h"
 #include "core/RunProgress.h"
 #include "db/PersonSelection.h"
+#include "html/AncestorIndex.h"
 #include "html/AncestorListPages.h"
 #include "html/EbdRule.h"
+#include "html/HtmlPage.h"
 #include "html/HtmlSettings.h"
 #include "html/SheetFiles.h"
 #include "tests/core/TestSupport.h"
@@ -135,6 +137,40 @@ TEST_F(AncestorListPagesTest, APersonOnSeveralPagesIsListedOnceWithEveryReferenc
   EXPECT_NE(list.find(">" + g + "-1</a> "), std::string::npos);
   EXPECT_NE(list.find(">" + std::to_string(karl) + "-4</a>"), std::string::npos);
   EXPECT_EQ(Count(list, "<td>Georg Meier</td>"), 1);
+}
+
+// The lists share one text of a person's references: each row gives it
+// whole between the row's opening and its own cells, the same in every list.
+TEST_F(AncestorListPagesTest, EveryListGivesAPersonsRowTheSameReferences) {
+  Run();
+  // The references of Georg's row in a list: from the row's opening to the
+  // cell that names him (his dates in the date lists).
+  auto refsOf = [&](const std::string& list, const std::string& cell) {
+    const std::string text = Page(list);
+    const std::size_t at = text.find(cell);
+    if (at == std::string::npos) return "no row in " + list;
+    const std::string open = "<tr><td class=\"refs\">";
+    const std::size_t row = text.rfind(open, at);
+    return text.substr(row + open.size(), at - row - open.size());
+  };
+  const std::string refs = refsOf("personenlisteNachVorname.html", "<td>Georg Meier</td>");
+  // Father of Hans, grandfather of Karl, great-grandfather of Emil.
+  for (const auto& [proband, kekule] : {std::pair{hans, 2}, {karl, 4}, {emil, 8}}) {
+    const std::string ref = std::to_string(proband) + "-" + std::to_string(kekule);
+    EXPECT_NE(refs.find("<a href=\"vorfahren" + std::to_string(proband) + ".html#" + std::to_string(kekule) + "\">" +
+                        ref + "</a> "),
+              std::string::npos)
+        << ref << " in " << refs;
+  }
+  EXPECT_EQ(refs.substr(refs.size() - 10), "</a> </td>");
+  const std::pair<const char*, const char*> others[] = {{"personenlisteNachName.html", "<td>Meier, Georg</td>"},
+                                                        {"personenlisteNachOrt.html", "<td>Meier, Georg</td>"},
+                                                        {"personenlisteNachGeburt.html", "<td>Meier, Georg</td>"}};
+  for (const auto& [list, cell] : others) {
+    const std::string theirs = refsOf(list, cell);
+    // The date list puts the date between the references and the name.
+    EXPECT_EQ(theirs.substr(0, refs.size()), refs) << list;
+  }
 }
 
 TEST_F(AncestorListPagesTest, OnlySelectedPersonsBecomeProbands) {
@@ -307,6 +343,35 @@ TEST_F(AncestorListPagesTest, ListsSplitIntoPartsKeepEveryLinkAndLeaveNoOldPart)
   EXPECT_FALSE(fs::exists(Out() + "personenlisteNachOrt-2.html"));
   EXPECT_FALSE(fs::exists(Out() + "probanden-2.html"));
   EXPECT_EQ(BrokenLinks(Out()), std::vector<std::string>{});
+}
+
+// A person's references are kept as numbers and written for every list:
+// the links lead to the proband's page or to the part holding the entry,
+// and the bytes given for the list's parts are the bytes written.
+TEST(AncestorIndex, WritesEachReferenceAsALinkIntoThePagesPartInTheBytesItGives) {
+  TAncestorIndex index(THtmlPlaceFields{}, "html");
+  index.StartProband(1);
+  index.AddPersonRef(5, 1);
+  index.StartProband(12345);
+  index.SetPart(2);
+  index.AddPersonRef(5, 1099511627776);
+  index.AddPersonRef(-1, 3);
+  index.StartProband(7);
+  index.SetPart(12);
+  index.AddPersonRef(5, 9);
+  index.StartProband(8);
+  index.AddPersonRef(5, 2);
+  THtmlPage page;
+  index.WriteRefLinks(5, page);
+  EXPECT_EQ(page.Text(),
+            "<a href=\"vorfahren1.html#1\">1-1</a> "
+            "<a href=\"vorfahren12345-2.html#1099511627776\">12345-1099511627776</a> "
+            "<a href=\"vorfahren7-12.html#9\">7-9</a> "
+            "<a href=\"vorfahren8.html#2\">8-2</a> ");
+  EXPECT_EQ(index.RefLinksBytes(5), page.Text().size());
+  EXPECT_TRUE(index.HasRefs(5));
+  EXPECT_FALSE(index.HasRefs(6));
+  EXPECT_EQ(index.RefLinksBytes(6), 0u);
 }
 
 struct TEbdCase {

@@ -13,6 +13,7 @@
 #include "html/HtmlCitations.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlSheetGenerator.h"
+#include "html/PagedPage.h"
 #include "html/SheetFiles.h"
 #include "tests/html/HtmlFamily.h"
 #include "tests/html/PageCheck.h"
@@ -161,3 +162,34 @@ TEST_F(HtmlTest, ASheetOfTwentyThousandChildrenGoesOnInPartsBelowOneMegabyte) {
 }
 
 }  // namespace
+
+// The ancestor lists write each person's references only when a part is
+// saved: the middle's bytes count towards a part's budget, the middle stands
+// in its row between the row's own markup, and a part's continued heading
+// goes before the whole row. Ten rows of 234 bytes (8 + 200 + 26) against a
+// budget of 700 (800 less an eighth) fill two a part; the heading of 32
+// bytes leaves that so (266 + 234 = 500).
+TEST_F(HtmlTest, AMiddleWrittenAtTheSaveCountsTowardsThePartAndStandsInItsRow) {
+  std::vector<std::string> refs;
+  for (int n = 0; n < 10; ++n) refs.push_back(std::string(200, static_cast<char>('a' + n)));
+  THtmlPagedPage paged("liste.html", 800);
+  paged.Container("<table>\n", "</table>\n");
+  const std::string continued = "<tr><td>(Fortsetzung)</td></tr>\n";
+  auto row = [&](int n) { return "</td><td>Row 0" + std::to_string(n) + "</td></tr>\n"; };
+  for (int n = 0; n < 10; ++n)
+    paged.Unit("<tr><td>", refs[n].size(), [&refs, n](THtmlPage& page) { page << refs[n]; }, row(n),
+               {"r" + std::to_string(n)}, continued);
+  ASSERT_EQ(paged.Parts(), 5);
+  EXPECT_EQ(paged.FileOf("r3"), "liste-2.html");
+  EXPECT_EQ(paged.FileOf("r9"), "liste-5.html");
+  fs::create_directories(out);
+  ASSERT_EQ(paged.Save(out, "Liste", THtmlFooter()), 5);
+  for (int part = 1; part <= 5; ++part) {
+    const std::string file = part == 1 ? "liste.html" : "liste-" + std::to_string(part) + ".html";
+    const std::string text = PageText(out, file);
+    const int first = 2 * (part - 1);
+    const std::string rows = "<tr><td>" + refs[first] + row(first) + "<tr><td>" + refs[first + 1] + row(first + 1);
+    EXPECT_NE(text.find("<table>\n" + (part == 1 ? "" : continued) + rows + "</table>"), std::string::npos)
+        << file << "\n" << text;
+  }
+}

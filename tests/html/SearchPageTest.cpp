@@ -49,7 +49,8 @@ std::vector<std::string> Hits(const std::string& dom) {
 }
 
 TEST(SearchNames, AreFoldedAsThePageFoldsWhatIsTyped) {
-  EXPECT_EQ(FoldSearchName("Ägerten Müller-Weiß"), "agerten muller-wei\xC3\x9F");
+  EXPECT_EQ(FoldSearchName("Ägerten Müller-Weiß"), "aegerten mueller-weiss") << "as the program's searches spell them";
+  EXPECT_EQ(FoldSearchName("ÖRTLI Über"), "oertli ueber");
   EXPECT_EQ(FoldSearchName("ÉLODIE Øster"), "elodie \xC3\xB8ster") << "Ø has no accent to drop";
   EXPECT_EQ(FoldSearchName("Šimon"), "Šimon") << "beyond Latin-1 as it is";
 }
@@ -73,6 +74,46 @@ TEST_F(HtmlTest, TheNamesStandEscapedInTheFileOfEachInitial) {
   EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
 }
 
+TEST(SearchFiles, AreTheSiteOwnByTheirNamesOnly) {
+  const std::pair<const char*, bool> cases[] = {
+      {"suche.html", true},     {"suche.js", true},     {"suche-m.js", true},     {"suche-_.js", true},
+      {"suche-m-2.js", true},   {"suche-m-12.js", true}, {"suche-m-.js", false},  {"suche-m-x.js", false},
+      {"suche-M.js", false},    {"suche-mm.js", false}, {"suche-m2.js", false},   {"suchen.js", false},
+      {"suche-m-2.html", false}, {"suche-.js", false},  {"suche.htm", false}};
+  for (const auto& [name, own] : cases) EXPECT_EQ(IsSearchFile(name, "html"), own) << name;
+}
+
+// Twenty thousand persons of one surname: its initial's names go on in
+// further files, each below 1 MB, every person in exactly one of them, and
+// the page's script knows how many there are.
+TEST_F(HtmlTest, TheNamesOfAnInitialGoOnInFilesBelowOneMegabyte) {
+  constexpr int kPersons = 20000;
+  fs::create_directories(out);
+  THtmlSearchFiles search(out);
+  for (int n = 1; n <= kPersons; ++n)
+    search.Add({"Basler, Person" + std::to_string(n) + " 1800-", "Person" + std::to_string(n) + " Basler", 1800, 0,
+                SheetFile(n, "html")});
+  search.Finish("Basel", THtmlFooter(), "html", "index.html");
+  int parts = 0;
+  std::map<int, int> seen;  // person -> files holding it
+  for (std::string file = "suche-b.js"; fs::exists(out + file); file = "suche-b-" + std::to_string(parts + 1) + ".js") {
+    ++parts;
+    EXPECT_LT(fs::file_size(out + file), 1000000u) << file;
+    const std::string text = ReadFileBytes(out + file);
+    EXPECT_EQ(text.rfind("OrvelinSuche.teil(\"b\"," + std::to_string(parts) + ",[\n", 0), 0u) << file;
+    const std::regex row("\"person(\\d+) basler\"");
+    for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it) ++seen[std::stoi((*it)[1])];
+  }
+  EXPECT_GE(parts, 2);
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kPersons));
+  for (const auto& [person, files] : seen) EXPECT_EQ(files, 1) << person;
+  const std::string script = ReadFileBytes(out + "suche.js");
+  EXPECT_NE(script.find("\"b\":" + std::to_string(parts)), std::string::npos);
+  // Every first name begins with p: those files likewise.
+  EXPECT_TRUE(fs::exists(out + "suche-p-2.js"));
+  EXPECT_NE(script.find("\"p\":"), std::string::npos);
+}
+
 struct TSearchCase {
   std::string name, fragment;
   std::vector<std::string> who;  // first names of the hits, in the family's order
@@ -91,6 +132,49 @@ TEST_P(SearchPageTest, FindsThePersonsByNameAndYears) {
   std::sort(hits.begin(), hits.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(hits, expected);
+}
+
+// With small files every initial goes on in several: the page loads them
+// all and finds the persons of every part.
+TEST_F(HtmlTest, TheSearchPageFindsPersonsInEveryPartOfAnInitial) {
+  if (!ChromiumAvailable()) GTEST_SKIP() << "chromium is not installed";
+  THtmlSheetOptions o;
+  o.pageBytes = 200;
+  RunSheets(o, Settings());
+  ASSERT_TRUE(fs::exists(out + "suche-m-3.js"));
+  std::vector<std::string> expected;
+  for (int id : {grandfather, father, son, daughter}) expected.push_back(SheetFile(id, "html"));
+  std::vector<std::string> hits = Hits(SearchedDom(out, "name=meier"));
+  std::sort(hits.begin(), hits.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(hits, expected);
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+}
+
+// The page spells the umlauts and ß as the program's searches do: each
+// spelling finds the other, and an umlaut is no plain vowel.
+TEST_F(HtmlTest, TheSearchPageFindsEitherGermanSpelling) {
+  if (!ChromiumAvailable()) GTEST_SKIP() << "chromium is not installed";
+  fs::create_directories(out);
+  THtmlSearchFiles search(out);
+  search.Add({"Müller, Anna", "Anna Müller", 0, 0, SheetFile(1, "html")});
+  search.Add({"Mueller, Berta", "Berta Mueller", 0, 0, SheetFile(2, "html")});
+  search.Add({"Muller, Clara", "Clara Muller", 0, 0, SheetFile(3, "html")});
+  search.Add({"Weiß, Dora", "Dora Weiß", 0, 0, SheetFile(4, "html")});
+  search.Add({"Weiss, Emil", "Emil Weiss", 0, 0, SheetFile(5, "html")});
+  search.Finish("Test", THtmlFooter(), "html", "index.html");
+  const std::pair<const char*, std::vector<int>> cases[] = {{"name=Mueller", {1, 2}},
+                                                            {"name=M%C3%BCller", {1, 2}},
+                                                            {"name=MULLER", {3}},
+                                                            {"name=weiss", {4, 5}},
+                                                            {"name=WEI%C3%9F", {4, 5}}};
+  for (const auto& [fragment, ids] : cases) {
+    std::vector<std::string> expected;
+    for (int id : ids) expected.push_back(SheetFile(id, "html"));
+    std::vector<std::string> hits = Hits(SearchedDom(out, fragment));
+    std::sort(hits.begin(), hits.end());
+    EXPECT_EQ(hits, expected) << fragment;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
