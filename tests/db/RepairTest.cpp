@@ -588,9 +588,11 @@ TEST_F(RepairTest, CitationsOfLostMarriagesAreSetAsideToo) {
 }
 
 // Rows whose fields do not all decode as their fields' values (a key of 0,
-// NUL bytes in a name, text in a number field, bytes in a text field) are
-// not taken, whether SQLite reads them or only the page reader, and are
-// counted as lost; the sound rows around them stay as they were.
+// NUL bytes in a name, text in a number field, bytes in a text field that
+// are no UTF-8 text) are not taken, whether SQLite reads them or only the
+// page reader, and are counted as lost; the sound rows around them stay as
+// they were. Bytes that are text (a text whose type a damaged bit made
+// bytes) are that text.
 TEST_F(RepairTest, ARowIsTakenOnlyWhenEveryFieldDecodes) {
   Fill();
   Close();
@@ -599,8 +601,9 @@ TEST_F(RepairTest, ARowIsTakenOnlyWhenEveryFieldDecodes) {
     c.Exec("INSERT INTO Person (Id, Nachname) VALUES (0, 'Null')");
     c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2001, CAST(x'4e610062' AS TEXT))");
     c.Exec("INSERT INTO Person (Id, Nachname, Vater) VALUES (2002, 'Text im Vater', 'abc')");
-    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2003, x'4142')");
+    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2003, x'41ff42')");
     c.Exec("INSERT INTO Person (Id, Nachname, Vater) VALUES (2004, 'Gut', 7)");
+    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2005, x'c3846465')");
   }
   const std::string sound = Bytes(PersonFile());
   struct TCase {
@@ -623,10 +626,18 @@ TEST_F(RepairTest, ARowIsTakenOnlyWhenEveryFieldDecodes) {
     const TTableRepairReport& person = o.tables[0];
     ASSERT_TRUE(person.rebuilt);
     const TPersonRows after = ReadPersons();
-    EXPECT_EQ(after.size(), static_cast<std::size_t>(kPersons + 1)) << person.Text();
+    EXPECT_EQ(after.size(), static_cast<std::size_t>(kPersons + 2)) << person.Text();
     for (int id : {0, 2001, 2002, 2003}) EXPECT_EQ(after.count(id), 0u) << id;
     ASSERT_EQ(after.count(2004), 1u);
     EXPECT_EQ(after.at(2004), "Gut|");
+    ASSERT_EQ(after.count(2005), 1u);
+    EXPECT_EQ(after.at(2005), "\xC3\x84" "de|");
+    {
+      TSqliteConnection c(PersonFile(), false);
+      TStatement kind(c, "SELECT typeof(Nachname) FROM Person WHERE Id = 2005");
+      ASSERT_TRUE(kind.Step());
+      EXPECT_EQ(kind.Text(0), "text");
+    }
     EXPECT_EQ(after.at(1), "Name1|Zeile1;");
     // The key 0 is no row's number: only the three others count as lost.
     EXPECT_EQ(person.refusedRows, 3) << person.Text();
