@@ -77,7 +77,8 @@ int main(int argc, char* argv[]) {
     const long long persons = Count(person, "Person"), marriages = Count(TableFilePath(dir, "Ehe.DB"), "Ehe"),
                     keywords = Count(TableFilePath(dir, "key.DB"), "Keywords");
     if (damage == "column") {
-      std::cout << (RenameBerufColumn(person) ? "\"Beruf\" in Person.DB's schema made \"Berux\"\n" : "no \"Beruf\" found\n");
+      std::cout << (RenameBerufColumn(person) ? "\"Beruf\" in Person.DB's schema made \"Berux\"\n"
+                                              : "no \"Beruf\" found\n");
     } else if (damage == "flips") {
       unsigned seed = 1;
       for (const char* file : {"Person.DB", "Ehe.DB", "key.DB"}) ChangeRandomBytes(TableFilePath(dir, file), seed++);

@@ -269,8 +269,8 @@ std::vector<bool> InOrder(const Byte* page, const Byte* end, const std::vector<u
   std::vector<std::size_t> tails, before(cells.size(), SIZE_MAX);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (!within[i]) continue;
-    const auto at = std::upper_bound(tails.begin(), tails.end(), room[i],
-                                     [&](long long r, std::size_t t) { return r < room[t]; });
+    const auto at =
+        std::upper_bound(tails.begin(), tails.end(), room[i], [&](long long r, std::size_t t) { return r < room[t]; });
     if (at != tails.begin()) before[i] = *(at - 1);
     if (at == tails.end()) tails.push_back(i);
     else *at = i;
