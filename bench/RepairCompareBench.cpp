@@ -4,8 +4,9 @@
 // file cut at half, the header zeroed, 100 random bytes in a row, 100 bytes
 // and 100 bits changed at random places, at fixed seeds); SQLite's recovery
 // is run on the damaged file, then the repair on the copy. Prints per case
-// the rows each kept with every value as before, of the rows before, and
-// the repair's time. SQLite's recovery is the program that
+// the rows each kept with every value as before and the rows that are not
+// so (changed in place by the damage, or under another rowid), of the rows
+// before, and the repair's time. SQLite's recovery is the program that
 // ORVELIN_SQLITE_RECOVER names, called as "program in out"; without it only
 // the repair's rows are printed. The database is the synthetic one of
 // --persons N, or the GEDCOM file of --gedcom FILE imported.
@@ -63,14 +64,20 @@ TTableRows RowsOf(const std::string& path, TableId id) {
   return rows;
 }
 
-// How many of rows are rows of was, with every value as it was.
-long long RightRows(const TTableRows& rows, const TTableRows& was) {
-  long long right = 0;
+// Of rows, how many are rows of was with every value as it was, and how
+// many are not (a row that was not there, or a value changed).
+struct TTally {
+  long long right = 0, wrong = 0;
+};
+
+TTally Tally(const TTableRows& rows, const TTableRows& was) {
+  TTally t;
   for (const auto& [rowid, row] : rows) {
     const auto it = was.find(rowid);
-    right += it != was.end() && it->second == row;
+    if (it != was.end() && it->second == row) ++t.right;
+    else ++t.wrong;
   }
-  return right;
+  return t;
 }
 
 struct TCase {
@@ -159,25 +166,26 @@ int main(int argc, char* argv[]) {
         CopyFiles(source, dir);
         const std::string path = TableFilePath(dir, def.file);
         if (!k.damage(path, def)) continue;
-        long long theirs = -1;
-        if (reference && *reference) {
+        TTally theirs;
+        const bool compared = reference && *reference;
+        if (compared) {
           fs::remove(recovered);
-          const std::string cmd =
-              std::string("'") + reference + "' '" + path + "' '" + recovered + "' >/dev/null 2>&1";
+          const std::string cmd = std::string("'") + reference + "' '" + path + "' '" + recovered + "' >/dev/null 2>&1";
           (void)std::system(cmd.c_str());
-          theirs = RightRows(RowsOf(recovered, id), was);
+          theirs = Tally(RowsOf(recovered, id), was);
         }
         yes.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
         const auto started = Clock::now();
         RepairDatabase(dir, UnwatchedRun());
         const double seconds = Seconds(started);
-        const long long ours = RightRows(RowsOf(path, id), was);
-        fewer += theirs > ours;
+        const TTally ours = Tally(RowsOf(path, id), was);
+        fewer += compared && theirs.right > ours.right;
         std::cout << std::left << std::setw(10) << def.file << std::setw(30) << k.name << std::right << " ours "
-                  << std::setw(6) << ours << "  SQLite's " << std::setw(6)
-                  << (theirs < 0 ? std::string("-") : std::to_string(theirs)) << "  of " << std::setw(6)
+                  << std::setw(6) << ours.right << " (" << ours.wrong << " wrong)  SQLite's " << std::setw(6)
+                  << (compared ? std::to_string(theirs.right) : std::string("-")) << " ("
+                  << (compared ? std::to_string(theirs.wrong) : std::string("-")) << " wrong)  of " << std::setw(6)
                   << was.size() << "  " << std::fixed << std::setprecision(2) << seconds << " s"
-                  << (theirs > ours ? "  FEWER" : "") << '\n';
+                  << (compared && theirs.right > ours.right ? "  FEWER" : "") << '\n';
       }
     }
     SetPrompter(nullptr);
