@@ -49,12 +49,13 @@ enum class Damage {
   PersonColumnRenamed,  // one byte of a field's name in the schema text
   PersonEmptied,        // Person.DB left empty, the other tables full
   Flips,                // random bytes at a fixed seed in one table
+  BitFlips,             // single bits at a fixed seed in one table
 };
 
 struct TDamageCase {
   const char* name;
   Damage damage;
-  const char* file = "";  // of Flips
+  const char* file = "";  // of Flips and BitFlips
   unsigned seed = 0;
 };
 
@@ -370,6 +371,16 @@ class RepairDamageTest : public DbTest, public ::testing::WithParamInterface<TDa
         std::ofstream(path, std::ios::binary | std::ios::trunc) << b;
         break;
       }
+      case Damage::BitFlips: {
+        const std::string path = File(k.file);
+        std::string b = Bytes(path);
+        std::mt19937 random(k.seed);
+        for (int i = 0; i < 100; ++i)
+          b[std::uniform_int_distribution<std::size_t>(0, b.size() - 1)(random)] ^=
+              static_cast<char>(1 << std::uniform_int_distribution<int>(0, 7)(random));
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << b;
+        break;
+      }
     }
     return x;
   }
@@ -388,7 +399,7 @@ class RepairDamageTest : public DbTest, public ::testing::WithParamInterface<TDa
 };
 
 // The damages whose losses are known before they are done (those of random
-// bytes are not: they are in the test after this one only).
+// bytes and bits are not: they are in the test after this one only).
 class RepairKnownDamageTest : public RepairDamageTest {};
 
 TEST_P(RepairKnownDamageTest, KeepsEveryRowThatIsStillOnTheDisk) {
@@ -515,9 +526,9 @@ TEST_P(RepairDamageTest, NeverInventsAndNeverHidesALoss) {
       ASSERT_TRUE(was.count(rowid)) << "a row that was not there: " << rowid;
       changed += row != was.at(rowid);
     }
-    // A random byte can change a value in place (no page has a checksum),
-    // one row's per byte at most; other damage changes none.
-    EXPECT_LE(changed, GetParam().damage == Damage::Flips ? 100 : 0);
+    // A random byte or bit can change a value in place (no page has a
+    // checksum), one row's per byte at most; other damage changes none.
+    EXPECT_LE(changed, GetParam().damage == Damage::Flips || GetParam().damage == Damage::BitFlips ? 100 : 0);
     long long lost = 0;
     for (const auto& [rowid, row] : was) lost += !after.count(rowid);
     if (id != TableId::Person && o.setAsideRows) continue;  // counted below
@@ -559,14 +570,17 @@ const std::vector<TDamageCase>& AllDamages() {
                                                  TDamageCase{"FlipsLink", Damage::Flips, "Link.DB", 4},
                                                  TDamageCase{"FlipsMedia", Damage::Flips, "Media.DB", 5},
                                                  TDamageCase{"FlipsDivers", Damage::Flips, "Divers.DB", 6},
-                                                 TDamageCase{"FlipsKey", Damage::Flips, "key.DB", 7}};
+                                                 TDamageCase{"FlipsKey", Damage::Flips, "key.DB", 7},
+                                                 TDamageCase{"BitFlipsPerson", Damage::BitFlips, "Person.DB", 8},
+                                                 TDamageCase{"BitFlipsEhe", Damage::BitFlips, "Ehe.DB", 9},
+                                                 TDamageCase{"BitFlipsKey", Damage::BitFlips, "key.DB", 10}};
   return cases;
 }
 
 std::vector<TDamageCase> KnownDamages() {
   std::vector<TDamageCase> known;
   for (const TDamageCase& c : AllDamages())
-    if (c.damage != Damage::Flips) known.push_back(c);
+    if (c.damage != Damage::Flips && c.damage != Damage::BitFlips) known.push_back(c);
   return known;
 }
 
