@@ -13,13 +13,12 @@
 // truly lost, and the status ovtool would exit with.
 //   repair_damage_bench [--persons N] [--keep DIR] [--first-page] [--damage KIND]
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <random>
 #include <string>
 
 #include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
+#include "bench/Damage.h"
 #include "bench/SyntheticDb.h"
 #include "core/Configuration.h"
 #include "core/Project.h"
@@ -33,55 +32,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Overwrites a page of rows (a table leaf, type 13, with some rows on it)
-// near the middle of the file, or the first page; gives its number, 0 when
-// there is none.
+// Overwrites a page of rows near the middle of the file, or the first
+// page; gives its number, 0 when there is none.
 long long DamagePage(const std::string& path, bool firstPage) {
-  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-  unsigned char head[100];
-  f.read(reinterpret_cast<char*>(head), sizeof head);
-  const long long size = head[16] * 256 + head[17] == 1 ? 65536 : head[16] * 256 + head[17];
-  if (firstPage) {
-    const std::string junk(static_cast<std::size_t>(size), '\x55');
-    f.seekp(0);
-    f.write(junk.data(), static_cast<std::streamsize>(size));
-    return 1;
-  }
-  const long long pages = static_cast<long long>(fs::file_size(path)) / size;
-  for (long long page = pages / 2; page > 2; --page) {
-    unsigned char h[8];
-    f.seekg((page - 1) * size);
-    f.read(reinterpret_cast<char*>(h), sizeof h);
-    if (h[0] != 13 || h[3] * 256 + h[4] < 5) continue;
-    const std::string junk(static_cast<std::size_t>(size), '\x55');
-    f.seekp((page - 1) * size);
-    f.write(junk.data(), static_cast<std::streamsize>(size));
-    return page;
-  }
-  return 0;
-}
-
-// Overwrites 100 bytes at random places, the same for the same seed.
-void Flip(const std::string& path, unsigned seed) {
-  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-  const auto size = static_cast<long long>(fs::file_size(path));
-  std::mt19937 random(seed);
-  for (int i = 0; i < 100; ++i) {
-    f.seekp(std::uniform_int_distribution<long long>(0, size - 1)(random));
-    f.put(static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random)));
-  }
-}
-
-// Changes the 'f' of "Beruf" in the schema text on the first page.
-bool RenameColumn(const std::string& path) {
-  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-  std::string page(4096, '\0');
-  f.read(page.data(), 4096);
-  const std::size_t at = page.find("\"Beruf\"");
-  if (at == std::string::npos) return false;
-  f.seekp(static_cast<std::streamoff>(at + 5));
-  f.put('x');
-  return true;
+  const long long page = firstPage ? 1 : LeafPageNearMiddle(path);
+  if (page) OverwritePage(path, page);
+  return page;
 }
 
 long long Count(const std::string& path, const char* table) {
@@ -121,10 +77,11 @@ int main(int argc, char* argv[]) {
     const long long persons = Count(person, "Person"), marriages = Count(TableFilePath(dir, "Ehe.DB"), "Ehe"),
                     keywords = Count(TableFilePath(dir, "key.DB"), "Keywords");
     if (damage == "column") {
-      std::cout << (RenameColumn(person) ? "\"Beruf\" in Person.DB's schema made \"Berux\"\n" : "no \"Beruf\" found\n");
+      std::cout << (RenameBerufColumn(person) ? "\"Beruf\" in Person.DB's schema made \"Berux\"\n"
+                                              : "no \"Beruf\" found\n");
     } else if (damage == "flips") {
       unsigned seed = 1;
-      for (const char* file : {"Person.DB", "Ehe.DB", "key.DB"}) Flip(TableFilePath(dir, file), seed++);
+      for (const char* file : {"Person.DB", "Ehe.DB", "key.DB"}) ChangeRandomBytes(TableFilePath(dir, file), seed++);
       std::cout << "100 random bytes in each of Person.DB, Ehe.DB and key.DB\n";
     } else if (damage == "cut") {
       fs::resize_file(person, fs::file_size(person) * 6 / 10);

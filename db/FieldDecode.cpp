@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Utf8.h"
+
 bool IsTextField(FieldType type) { return type == FieldType::Alpha || type == FieldType::Memo; }
 
 bool DecodeField(FieldType type, const TStoredValue& v, TRowValue& out) {
@@ -21,6 +23,12 @@ bool DecodeField(FieldType type, const TStoredValue& v, TRowValue& out) {
       }
       case TStoredKind::Text:
         if (v.bytes.find('\0') != std::string::npos) return false;
+        out.chars = v.bytes;
+        return true;
+      // One bit of a text's type in the record makes it bytes of the same
+      // length: bytes that are text are the text that was written.
+      case TStoredKind::Blob:
+        if (v.bytes.find('\0') != std::string::npos || !utf8::IsValid(v.bytes)) return false;
         out.chars = v.bytes;
         return true;
       default: return false;

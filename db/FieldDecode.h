@@ -21,8 +21,9 @@ struct TStoredValue {
 };
 
 // Sets out to the field's value; false when the stored value cannot be one.
-// Text fields take text without NUL bytes, and numbers as the text SQLite
-// gives them; number fields take whole numbers only.
+// Text fields take text without NUL bytes, bytes that are such text (UTF-8),
+// and numbers as the text SQLite gives them; number fields take whole
+// numbers only.
 bool DecodeField(FieldType type, const TStoredValue& stored, TRowValue& out);
 
 // True for the fields that hold text (Alpha, Memo).

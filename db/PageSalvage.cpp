@@ -132,8 +132,10 @@ struct TValue {
 };
 
 // A record: a header of serial types, then the values. False when the sizes
-// the header gives do not add up to the payload exactly.
-bool DecodeRecord(const std::string& rec, std::vector<TValue>& out) {
+// the header gives run past the payload; unused: the bytes the payload holds
+// after the values (none in a sound record; a damaged payload length counts
+// more bytes than the record has, which SQLite reads past as well).
+bool DecodeRecord(const std::string& rec, std::vector<TValue>& out, std::size_t& unused) {
   const Byte* p = reinterpret_cast<const Byte*>(rec.data());
   const Byte* end = p + rec.size();
   std::uint64_t headerSize = 0;
@@ -171,7 +173,14 @@ bool DecodeRecord(const std::string& rec, std::vector<TValue>& out) {
     body += len;
     out.push_back(std::move(v));
   }
-  return p == headerEnd && body == end;
+  unused = static_cast<std::size_t>(end - body);
+  return p == headerEnd;
+}
+
+// The same, the payload used up exactly.
+bool DecodeRecord(const std::string& rec, std::vector<TValue>& out) {
+  std::size_t unused = 0;
+  return DecodeRecord(rec, out, unused) && unused == 0;
 }
 
 TStoredValue Stored(const TValue& v) {
@@ -236,26 +245,32 @@ bool IsOwnTableRecord(const std::vector<TValue>& v, const TTableDef& def) {
 const std::pair<long long, long long> kUnbounded = {LLONG_MIN, LLONG_MAX};
 
 // Which cells of a table leaf have rowids in order: the cells of the longest
-// ascending run of rowids within the bounds the page above sets. A cell out
-// of it has a damaged rowid (its row's rowid was changed, not its place).
+// run whose rowids ascend at least as fast as their places, within the
+// bounds the page above sets (the cells between two of a page need a rowid
+// each between theirs). A cell out of it has a damaged rowid (its row's
+// rowid was changed, not its place); of two cells that name one rowid, the
+// one with room for the other's place keeps it.
 std::vector<bool> InOrder(const Byte* page, const Byte* end, const std::vector<unsigned>& cells,
                           const std::pair<long long, long long>& bounds) {
-  std::vector<long long> ids(cells.size());
+  const long long n = static_cast<long long>(cells.size());
+  std::vector<long long> room(cells.size());  // rowid less place: never falls along the page
   std::vector<bool> within(cells.size(), false);
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const Byte* c = page + cells[i];
+  for (long long i = 0; i < n; ++i) {
+    const Byte* c = page + cells[static_cast<std::size_t>(i)];
     std::uint64_t length = 0, rowid = 0;
     if (Varint(c, end, length) && Varint(c, end, rowid)) {
-      ids[i] = static_cast<long long>(rowid);
-      within[i] = ids[i] > bounds.first && ids[i] <= bounds.second;
+      const long long id = static_cast<long long>(rowid);
+      // A rowid below 1 is no row's; the cells before and after need room.
+      within[static_cast<std::size_t>(i)] = id >= 1 && id > bounds.first + i && id <= bounds.second - (n - 1 - i);
+      room[static_cast<std::size_t>(i)] = id - i;
     }
   }
-  // Longest strictly ascending subsequence, by patience sorting.
+  // Longest non-decreasing subsequence of room, by patience sorting.
   std::vector<std::size_t> tails, before(cells.size(), SIZE_MAX);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (!within[i]) continue;
     const auto at =
-        std::lower_bound(tails.begin(), tails.end(), ids[i], [&](std::size_t t, long long id) { return ids[t] < id; });
+        std::upper_bound(tails.begin(), tails.end(), room[i], [&](long long r, std::size_t t) { return r < room[t]; });
     if (at != tails.begin()) before[i] = *(at - 1);
     if (at == tails.end()) tails.push_back(i);
     else *at = i;
@@ -453,7 +468,11 @@ TPageSalvage SalvagePageBytes(const std::vector<unsigned char>& bytes, const TTa
           }
           const bool read = head && Payload(f, page, c, length, true, payload, chain);
           overflow.insert(chain.begin(), chain.end());
-          const bool decoded = read && DecodeRecord(payload, values);
+          std::size_t unused = 0;
+          bool decoded = read && DecodeRecord(payload, values, unused);
+          // Bytes after the values are taken for a damaged length only where
+          // the record holds every field: a shorter one could be any bytes.
+          if (unused > 0 && values.size() != def.fields.size()) decoded = false;
           const long long id = static_cast<long long>(rowid);
           if (!decoded || !FitRow(values, id, def, keyField, row)) {
             if (decoded && IsOwnTableRecord(values, def)) {

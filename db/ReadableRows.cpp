@@ -70,6 +70,12 @@ class TRowReader {
       long long taken = after;
       while (st.Step()) {
         const long long id = st.Int64(0);
+        if (held && id == heldId) {
+          // Two rows of one rowid: which one's rowid is damaged, the page
+          // reader tells by their places on the page.
+          held = false;
+          continue;
+        }
         if (held && id <= heldId) {
           if (id <= taken) {
             take();
@@ -94,20 +100,31 @@ class TRowReader {
   }
 
   // Descending from rowid <= upTo down to a rowid above floor that was not
-  // read yet; stops quietly at the first damage.
+  // read yet; stops quietly at the first damage. A row is held back until
+  // the next one shows its rowid is its own (two rows of one rowid are left
+  // to the page reader, as in Forward).
   void Backward(long long upTo, long long floor) {
+    bool held = false;
+    long long heldId = 0;
+    TRowDecoded heldRow;
     try {
       TStatement st(c_, "SELECT rowid, " + columns_ + from_ + " WHERE rowid <= ? ORDER BY rowid DESC");
       st.Bind(1, static_cast<std::int64_t>(upTo));
       long long previous = LLONG_MAX;
       while (st.Step()) {
         const long long id = st.Int64(0);
+        if (held && id == heldId) return;
+        if (held) Keep(heldId, std::move(heldRow));
+        held = false;
         if (id <= floor || id >= previous || out_.rows.count(id) || out_.refused.count(id)) return;
         previous = id;
-        Keep(st);
+        held = true;
+        heldId = id;
+        heldRow = Decode(st);
       }
     } catch (const EDatabaseError&) {
     }
+    if (held) Keep(heldId, std::move(heldRow));
   }
 
   // True when a seek past rowid at gives an answer (a row or the end).

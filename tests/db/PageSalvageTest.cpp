@@ -2,8 +2,9 @@
 // table file, checked against the rows the test wrote, with the file sound
 // and with its first page overwritten at several page sizes, with an
 // overflow chain cut, with deleted rows left on freed pages, with a stale
-// copy of live rows, with a wrong page size in the header, and with
-// records of fewer or more fields than the table has.
+// copy of live rows, with a wrong page size in the header, with records of
+// fewer or more fields than the table has, and with a cell's length or
+// rowid changed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "db/PageSalvage.h"
 #include "db/Sqlite.h"
 #include "tests/core/TestSupport.h"
+#include "tests/db/LeafCells.h"
 
 namespace fs = std::filesystem;
 
@@ -249,6 +251,65 @@ TEST_F(PageSalvageTest, RecordsAreFittedToTheTablesFields) {
     EXPECT_EQ(row[0].number, 7);
     EXPECT_EQ(row[1].chars, "Kirchenbuch");
     EXPECT_EQ(row[2].null, std::string(c.values).find("Taufen") == std::string::npos);
+  }
+}
+
+// A cell's payload length changed by damage. Counted too long, the record
+// is read up to its values where it holds every field of the table (SQLite
+// reads it so too); counted too short, it is no row. A record of fewer
+// fields than the table has, with bytes after its values, could be any
+// bytes and is no row either. The other rows are kept whatever.
+TEST_F(PageSalvageTest, ARecordIsReadUpToItsValuesWhereItsLengthIsTooLong) {
+  struct TCase {
+    const char* what;
+    bool fullRecord;  // a Person row of every field, else a register row of two fields
+    int change;       // added to the length
+    bool kept;
+  };
+  const TCase cases[] = {
+      {"every field, 8 bytes too long", true, 8, true},
+      {"every field, 1 byte too long", true, 1, true},
+      {"every field, 1 byte too short", true, -1, false},
+      {"two fields, 8 bytes too long", false, 8, false},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::string path = dir.File(k.fullRecord ? "Person.DB" : "source.DB");
+    fs::remove(path);
+    TWrittenRows written;
+    long long rowid = 7;
+    if (k.fullRecord) {
+      written = WritePersons(path, 4096, 600);
+      rowid = 603;  // "Kurz201": a short record
+    } else {
+      TSqliteConnection db(path, true);
+      db.Exec("CREATE TABLE Sources (AutoInc INTEGER PRIMARY KEY AUTOINCREMENT, \"key\" VARCHAR(80), \"text\" TEXT)");
+      db.Exec("INSERT INTO Sources VALUES (6, 'Kirchenbuch', 'Taufen')");
+      db.Exec("INSERT INTO Sources VALUES (7, 'Standesamt', 'Geburten')");
+    }
+    std::string b = Bytes(path);
+    const std::size_t cell = LeafCellOf(b, rowid);
+    ASSERT_NE(cell, std::string::npos);
+    // The length: one byte below 128, else two; it keeps its size, and the
+    // cell made longer stays on its page.
+    const auto byte = [&](std::size_t i) { return static_cast<long long>(static_cast<unsigned char>(b[i])); };
+    const bool twoBytes = byte(cell) & 0x80;
+    const long long length = twoBytes ? (byte(cell) & 0x7F) << 7 | byte(cell + 1) : byte(cell);
+    ASSERT_LT(length + 8, twoBytes ? 16384 : 128);
+    ASSERT_LT(static_cast<long long>(cell % 4096) + 4 + length + 8, 4096);
+    if (twoBytes) b.replace(cell, 2, TwoByteVarint(length + k.change));
+    else b[cell] = static_cast<char>(length + k.change);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << b;
+
+    const TPageSalvage s = SalvagePages(path, TableDef(k.fullRecord ? TableId::Person : TableId::Source));
+    EXPECT_EQ(s.rows.count(rowid), k.kept ? 1u : 0u);
+    if (k.fullRecord) {
+      if (!k.kept) written.erase(rowid);
+      ExpectRows(s, written);
+    } else {
+      ASSERT_EQ(s.rows.count(6), 1u);
+      EXPECT_EQ(s.rows.at(6)[1].chars, "Kirchenbuch");
+    }
   }
 }
 

@@ -10,8 +10,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,12 +49,13 @@ enum class Damage {
   PersonColumnRenamed,  // one byte of a field's name in the schema text
   PersonEmptied,        // Person.DB left empty, the other tables full
   Flips,                // random bytes at a fixed seed in one table
+  BitFlips,             // single bits at a fixed seed in one table
 };
 
 struct TDamageCase {
   const char* name;
   Damage damage;
-  const char* file = "";  // of Flips
+  const char* file = "";  // of Flips and BitFlips
   unsigned seed = 0;
 };
 
@@ -146,9 +149,17 @@ unsigned Be(const std::string& b, std::size_t at, int n) {
   return v;
 }
 
-// The rows of the table that SQLite's own recovery (the shell's ".recover")
-// gets out of the file; nothing where the shell here has no ".recover".
-std::optional<TTableRows> RecoveredBySqlite(const std::string& damaged, const std::string& work, TableId id) {
+// Makes out from the damaged file with SQLite's own recovery: the program
+// ORVELIN_SQLITE_RECOVER names (called "program in out") where it is set,
+// else the shell's ".recover" where the shell here can do it. False when
+// neither is at hand.
+bool RecoverWithSqlite(const std::string& damaged, const std::string& out, const std::string& work) {
+  if (const char* program = std::getenv("ORVELIN_SQLITE_RECOVER"); program && *program) {
+    const std::string cmd = std::string("'") + program + "' '" + damaged + "' '" + out + "' >/dev/null 2>&1";
+    // It says failure where the file is beyond it: what it wrote still counts.
+    (void)std::system(cmd.c_str());
+    return true;
+  }
   // A shell may list ".recover" and still fail at it (built without the
   // table of raw pages it needs): it is tried on a small sound file first.
   static const bool has = [&] {
@@ -159,19 +170,27 @@ std::optional<TTableRows> RecoveredBySqlite(const std::string& damaged, const st
     }
     FILE* p = ::popen(("sqlite3 '" + probe + "' .recover 2>&1").c_str(), "r");
     if (!p) return false;
-    std::string out;
+    std::string text;
     char buf[256];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    return ::pclose(p) == 0 && out.find("'Probe'") != std::string::npos && out.find("error") == std::string::npos;
+    while (std::fgets(buf, sizeof buf, p)) text += buf;
+    return ::pclose(p) == 0 && text.find("'Probe'") != std::string::npos && text.find("error") == std::string::npos;
   }();
-  if (!has) return std::nullopt;
+  if (!has) return false;
+  // The shell knows no OVNOCASE: the statements it writes are made without it.
+  const std::string cmd = "sqlite3 '" + damaged + "' .recover 2>/dev/null | sed 's/COLLATE OVNOCASE//g' | sqlite3 '" +
+                          out + "' >/dev/null 2>&1";
+  (void)std::system(cmd.c_str());
+  return true;
+}
+
+// The rows of the table that SQLite's own recovery gets out of the file;
+// nothing where it is not at hand.
+std::optional<TTableRows> RecoveredBySqlite(const std::string& damaged, const std::string& work, TableId id) {
   const std::string copy = work + "/recover-in.DB", out = work + "/recover-out.DB";
   fs::copy_file(damaged, copy, fs::copy_options::overwrite_existing);
   fs::remove(out);
-  // The shell knows no OVNOCASE: the statements it writes are made without it.
-  const std::string cmd = "sqlite3 '" + copy + "' .recover 2>/dev/null | sed 's/COLLATE OVNOCASE//g' | sqlite3 '" +
-                          out + "' >/dev/null 2>&1";
-  if (std::system(cmd.c_str()) != 0 || !fs::exists(out)) return TTableRows{};
+  if (!RecoverWithSqlite(copy, out, work)) return std::nullopt;
+  if (!fs::exists(out)) return TTableRows{};
   try {
     return ReadTable(out, id);
   } catch (const EDatabaseError&) {
@@ -352,6 +371,16 @@ class RepairDamageTest : public DbTest, public ::testing::WithParamInterface<TDa
         std::ofstream(path, std::ios::binary | std::ios::trunc) << b;
         break;
       }
+      case Damage::BitFlips: {
+        const std::string path = File(k.file);
+        std::string b = Bytes(path);
+        std::mt19937 random(k.seed);
+        for (int i = 0; i < 100; ++i)
+          b[std::uniform_int_distribution<std::size_t>(0, b.size() - 1)(random)] ^=
+              static_cast<char>(1 << std::uniform_int_distribution<int>(0, 7)(random));
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << b;
+        break;
+      }
     }
     return x;
   }
@@ -370,7 +399,7 @@ class RepairDamageTest : public DbTest, public ::testing::WithParamInterface<TDa
 };
 
 // The damages whose losses are known before they are done (those of random
-// bytes are not: they are in the test after this one only).
+// bytes and bits are not: they are in the test after this one only).
 class RepairKnownDamageTest : public RepairDamageTest {};
 
 TEST_P(RepairKnownDamageTest, KeepsEveryRowThatIsStillOnTheDisk) {
@@ -497,9 +526,9 @@ TEST_P(RepairDamageTest, NeverInventsAndNeverHidesALoss) {
       ASSERT_TRUE(was.count(rowid)) << "a row that was not there: " << rowid;
       changed += row != was.at(rowid);
     }
-    // A random byte can change a value in place (no page has a checksum),
-    // one row's per byte at most; other damage changes none.
-    EXPECT_LE(changed, GetParam().damage == Damage::Flips ? 100 : 0);
+    // A random byte or bit can change a value in place (no page has a
+    // checksum), one row's per byte at most; other damage changes none.
+    EXPECT_LE(changed, GetParam().damage == Damage::Flips || GetParam().damage == Damage::BitFlips ? 100 : 0);
     long long lost = 0;
     for (const auto& [rowid, row] : was) lost += !after.count(rowid);
     if (id != TableId::Person && o.setAsideRows) continue;  // counted below
@@ -508,11 +537,16 @@ TEST_P(RepairDamageTest, NeverInventsAndNeverHidesALoss) {
       EXPECT_TRUE(r.Lossy());
     }
     if (recovered.count(id) && recovered[id]) {
-      EXPECT_GE(RightRows(after, was), RightRows(*recovered[id], was)) << "fewer rows than SQLite's recovery";
+      const long long ours = RightRows(after, was), theirs = RightRows(*recovered[id], was);
+      // The comparison's figures, case by case, for the bench's notes.
+      std::cout << "[ rows ] " << GetParam().name << ' ' << TableDef(id).file << ": " << ours << " kept, " << theirs
+                << " by SQLite's recovery, of " << was.size() << '\n';
+      EXPECT_GE(ours, theirs) << "fewer rows than SQLite's recovery";
     }
   }
   if (!recovered.empty() && !recovered.begin()->second) {
-    std::cout << "[ note ] the sqlite3 shell here cannot .recover: not compared with SQLite's recovery\n";
+    std::cout << "[ note ] the sqlite3 shell here cannot .recover and ORVELIN_SQLITE_RECOVER names no program: "
+                 "not compared with SQLite's recovery\n";
   }
 }
 
@@ -536,14 +570,17 @@ const std::vector<TDamageCase>& AllDamages() {
                                                  TDamageCase{"FlipsLink", Damage::Flips, "Link.DB", 4},
                                                  TDamageCase{"FlipsMedia", Damage::Flips, "Media.DB", 5},
                                                  TDamageCase{"FlipsDivers", Damage::Flips, "Divers.DB", 6},
-                                                 TDamageCase{"FlipsKey", Damage::Flips, "key.DB", 7}};
+                                                 TDamageCase{"FlipsKey", Damage::Flips, "key.DB", 7},
+                                                 TDamageCase{"BitFlipsPerson", Damage::BitFlips, "Person.DB", 8},
+                                                 TDamageCase{"BitFlipsEhe", Damage::BitFlips, "Ehe.DB", 9},
+                                                 TDamageCase{"BitFlipsKey", Damage::BitFlips, "key.DB", 10}};
   return cases;
 }
 
 std::vector<TDamageCase> KnownDamages() {
   std::vector<TDamageCase> known;
   for (const TDamageCase& c : AllDamages())
-    if (c.damage != Damage::Flips) known.push_back(c);
+    if (c.damage != Damage::Flips && c.damage != Damage::BitFlips) known.push_back(c);
   return known;
 }
 

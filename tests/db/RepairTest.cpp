@@ -25,6 +25,7 @@
 #include "db/Repair.h"
 #include "db/TableRepair.h"
 #include "tests/db/DbTestSupport.h"
+#include "tests/db/LeafCells.h"
 
 namespace fs = std::filesystem;
 
@@ -588,9 +589,11 @@ TEST_F(RepairTest, CitationsOfLostMarriagesAreSetAsideToo) {
 }
 
 // Rows whose fields do not all decode as their fields' values (a key of 0,
-// NUL bytes in a name, text in a number field, bytes in a text field) are
-// not taken, whether SQLite reads them or only the page reader, and are
-// counted as lost; the sound rows around them stay as they were.
+// NUL bytes in a name, text in a number field, bytes in a text field that
+// are no UTF-8 text) are not taken, whether SQLite reads them or only the
+// page reader, and are counted as lost; the sound rows around them stay as
+// they were. Bytes that are text (a text whose type a damaged bit made
+// bytes) are that text.
 TEST_F(RepairTest, ARowIsTakenOnlyWhenEveryFieldDecodes) {
   Fill();
   Close();
@@ -599,8 +602,9 @@ TEST_F(RepairTest, ARowIsTakenOnlyWhenEveryFieldDecodes) {
     c.Exec("INSERT INTO Person (Id, Nachname) VALUES (0, 'Null')");
     c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2001, CAST(x'4e610062' AS TEXT))");
     c.Exec("INSERT INTO Person (Id, Nachname, Vater) VALUES (2002, 'Text im Vater', 'abc')");
-    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2003, x'4142')");
+    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2003, x'41ff42')");
     c.Exec("INSERT INTO Person (Id, Nachname, Vater) VALUES (2004, 'Gut', 7)");
+    c.Exec("INSERT INTO Person (Id, Nachname) VALUES (2005, x'c3846465')");
   }
   const std::string sound = Bytes(PersonFile());
   struct TCase {
@@ -623,16 +627,68 @@ TEST_F(RepairTest, ARowIsTakenOnlyWhenEveryFieldDecodes) {
     const TTableRepairReport& person = o.tables[0];
     ASSERT_TRUE(person.rebuilt);
     const TPersonRows after = ReadPersons();
-    EXPECT_EQ(after.size(), static_cast<std::size_t>(kPersons + 1)) << person.Text();
+    EXPECT_EQ(after.size(), static_cast<std::size_t>(kPersons + 2)) << person.Text();
     for (int id : {0, 2001, 2002, 2003}) EXPECT_EQ(after.count(id), 0u) << id;
     ASSERT_EQ(after.count(2004), 1u);
     EXPECT_EQ(after.at(2004), "Gut|");
+    ASSERT_EQ(after.count(2005), 1u);
+    EXPECT_EQ(after.at(2005),
+              "\xC3\x84"
+              "de|");
+    {
+      TSqliteConnection c(PersonFile(), false);
+      TStatement kind(c, "SELECT typeof(Nachname) FROM Person WHERE Id = 2005");
+      ASSERT_TRUE(kind.Step());
+      EXPECT_EQ(kind.Text(0), "text");
+    }
     EXPECT_EQ(after.at(1), "Name1|Zeile1;");
     // The key 0 is no row's number: only the three others count as lost.
     EXPECT_EQ(person.refusedRows, 3) << person.Text();
     EXPECT_NE(person.Text().find("3 Datensätze wurden nicht übernommen, weil nicht alle Felder lesbar waren."),
               std::string::npos)
         << person.Text();
+    EXPECT_TRUE(o.Lossy());
+    fs::remove_all(o.backupDir);
+    fs::remove(o.backupDir + "-verwaist.csv");
+  }
+}
+
+// One bit of a cell's rowid makes it the rowid of the row beside it: the row
+// whose place on the page leaves room for the other keeps the rowid with its
+// own values, the other row is lost and counted, whichever of the two was
+// damaged; never a row under its neighbour's number.
+TEST_F(RepairTest, OfTwoRowsNamingOneRowidTheOneInItsPlaceKeepsIt) {
+  Fill();
+  Close();
+  const std::string sound = Bytes(PersonFile());
+  struct TCase {
+    const char* what;
+    long long damaged, named;  // the row whose rowid is changed, and the rowid it is given
+  };
+  for (const TCase& k :
+       {TCase{"the later row named as the earlier", 700, 699}, TCase{"the earlier row named as the later", 699, 700}}) {
+    SCOPED_TRACE(k.what);
+    std::string b = sound;
+    std::size_t at = LeafCellOf(b, k.damaged);
+    ASSERT_NE(at, std::string::npos);
+    while (static_cast<unsigned char>(b[at]) & 0x80) ++at;  // past the payload length
+    ++at;
+    ASSERT_EQ(b.substr(at, 2), TwoByteVarint(k.damaged));
+    b.replace(at, 2, TwoByteVarint(k.named));
+    std::ofstream(PersonFile(), std::ios::binary | std::ios::trunc) << b;
+
+    const TRepairOutcome o = Repair();
+    const TTableRepairReport& person = o.tables[0];
+    ASSERT_TRUE(person.rebuilt);
+    const TPersonRows after = ReadPersons();
+    EXPECT_EQ(after.size(), static_cast<std::size_t>(kPersons - 1)) << person.Text();
+    EXPECT_EQ(after.count(k.damaged), 0u);
+    ASSERT_EQ(after.count(k.named), 1u);
+    EXPECT_EQ(after.at(k.named), "Name" + std::to_string(k.named) + "|Zeile" + std::to_string(k.named) + ";");
+    for (int id : {1, 698, 701, kPersons})
+      EXPECT_EQ(after.at(id), "Name" + std::to_string(id) + "|Zeile" + std::to_string(id) + ";");
+    // The indexes name the lost row: it is counted.
+    EXPECT_EQ(person.lostRows, 1) << person.Text();
     EXPECT_TRUE(o.Lossy());
     fs::remove_all(o.backupDir);
     fs::remove(o.backupDir + "-verwaist.csv");
