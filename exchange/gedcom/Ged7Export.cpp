@@ -596,6 +596,8 @@ void TGed7Writer::Flush() {
   if (Is7(r, "HEAD")) return Header(r);
   if (!IsPointer(r.value)) ToText7(r.value);
   if (Is7(r, "NOTE") && !r.xref.empty()) r.tag = "SNOTE";
+  // Only a record kept from another file comes here as a media record.
+  if (Is7(r, "OBJE") && !r.xref.empty()) MediaRecordTo7(r, mediaUri_);
   if (Is7(r, "SUBM") && r.ChildValue("NAME").empty()) {
     // A submitter must have a name.
     if (TGedLine* name = ChildOf(r, "NAME")) name->value = "Unbekannt";

@@ -215,6 +215,7 @@ void TGedExportRun::WriteHeader(const std::string& fileName) {
 
 void TGedExportRun::WriteTrailer() {
   WriteSources();
+  WriteUnlinked();
   context_.clear();
   Line(0, "TRLR");
 }
