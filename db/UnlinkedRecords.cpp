@@ -14,7 +14,12 @@ void EnsureUnlinkedTable(TAhnenDB& db) {
   db.Connection().Exec("CREATE TABLE IF NOT EXISTS " + TableOf() +
                        " (\"AutoInc\" INTEGER PRIMARY KEY, \"Record\" INTEGER NOT NULL, \"Level\" INTEGER NOT NULL,"
                        " \"Xref\" TEXT NOT NULL, \"Tag\" TEXT NOT NULL, \"Value\" TEXT NOT NULL)");
+  // The next record's number is the highest so far and one.
+  db.Connection().Exec("CREATE INDEX IF NOT EXISTS " + std::string(TableDef(TableId::Source).schema) +
+                       ".\"UnlinkedRecord\" ON \"Unlinked\" (\"Record\")");
 }
+
+void ClearUnlinkedRecords(TAhnenDB& db) { db.Connection().Exec("DELETE FROM " + TableOf()); }
 
 void StoreUnlinkedRecord(TAhnenDB& db, const TUnlinkedRecord& record) {
   TSqliteConnection& c = db.Connection();

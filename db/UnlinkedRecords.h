@@ -25,5 +25,7 @@ using TUnlinkedRecord = std::vector<TUnlinkedLine>;
 void EnsureUnlinkedTable(TAhnenDB& db);
 // Appends a record after those kept already.
 void StoreUnlinkedRecord(TAhnenDB& db, const TUnlinkedRecord& record);
+// Removes every record kept.
+void ClearUnlinkedRecords(TAhnenDB& db);
 // Every record kept, in the order they were stored.
 std::vector<TUnlinkedRecord> UnlinkedRecords(TAhnenDB& db);

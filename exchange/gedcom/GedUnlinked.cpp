@@ -1,5 +1,7 @@
 #include "exchange/gedcom/GedUnlinked.h"
 
+#include <set>
+
 #include "exchange/gedcom/GedImportRun.h"
 
 bool GedRecordKeptWhole(const TGedEntry& record, const TGedPrePass& facts) {
@@ -15,16 +17,10 @@ TUnlinkedRecord ReadWholeRecord(TGedLineCursor& in) {
   const int top = in.Current().level;
   do {
     const TGedEntry& e = in.Current();
-    const bool cont = e.Is("CONT"), conc = e.Is("CONC");
-    if ((cont || conc) && !record.empty() && e.level == record.back().level + 1) {
-      // CONC keeps its value as written: the blanks at a break are text.
-      std::string& value = record.back().value;
-      if (cont) value += '\n' + e.value;
-      else value += e.text;
-    } else {
-      record.push_back({e.level, e.xref.empty() ? std::string() : "@" + e.xref + "@", e.tag, e.value});
-    }
-    in.Advance();
+    TUnlinkedLine line{e.level, e.xref.empty() ? std::string() : "@" + e.xref + "@", e.tag, {}};
+    // As every text of the import: CONC and CONT joined, blanks at the ends cut.
+    line.value = ReadTextValue(in);
+    record.push_back(std::move(line));
   } while (!in.Current().AtEnd() && in.Current().level > top);
   return record;
 }
@@ -50,4 +46,12 @@ void TGedUnlinkedKeeper::Report(TGedImportRun& run) const {
   for (const auto& [tag, n] : counted_)
     run.Message("Datensätze " + tag + " eines anderen Programms: " + std::to_string(n) +
                 " unverändert gespeichert und beim Export wieder geschrieben");
+}
+
+std::vector<std::string> UnlinkedExtensionTags(TAhnenDB& db) {
+  std::set<std::string> tags;
+  for (const TUnlinkedRecord& record : UnlinkedRecords(db))
+    for (const TUnlinkedLine& line : record)
+      if (line.tag.size() > 1 && line.tag[0] == '_') tags.insert(line.tag);
+  return {tags.begin(), tags.end()};
 }

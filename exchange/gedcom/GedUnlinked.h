@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "db/UnlinkedRecords.h"
 #include "exchange/gedcom/GedImportLines.h"
@@ -14,12 +15,15 @@
 // True when the level-0 record at the cursor is one of those.
 bool GedRecordKeptWhole(const TGedEntry& record, const TGedPrePass& facts);
 
-// Reads the record at the cursor with every line below it, CONC and CONT
-// joined into their line's value; leaves the cursor on the next record.
+// Reads the record at the cursor with every line below it, each value read
+// as ReadTextValue reads it; leaves the cursor on the next record.
 TUnlinkedRecord ReadWholeRecord(TGedLineCursor& in);
 
 // "Notiz @N1@", "Datensatz _EVDEF": how the messages name a kept record.
 std::string UnlinkedRecordName(const TUnlinkedRecord& record);
+
+// The extension tags ("_EVDEF") of the records kept, each once, sorted.
+std::vector<std::string> UnlinkedExtensionTags(TAhnenDB& db);
 
 class TGedImportRun;
 

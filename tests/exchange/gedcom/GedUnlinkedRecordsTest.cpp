@@ -97,6 +97,8 @@ TEST_F(GedUnlinkedRecordsTest, TheRoundTripKeepsEachRecordOnceWithItsPointers) {
   EXPECT_EQ(Record(first, "0 @U2@ REPO"), "0 @U2@ REPO\n1 NAME Archiv\n1 NOTE @U3@\n");
   EXPECT_EQ(Record(first, "0 @U3@ NOTE"), "0 @U3@ NOTE Zum Archiv\n");
   const std::string seven = Exported(true);
+  // A 7.0 file declares the other program's tag; our own tags stay declared once.
+  EXPECT_NE(seven.find("2 TAG _PLAC urn:orvelin:gedcom7:_PLAC\n"), std::string::npos) << seven;
   for (const std::string* file : {&first, &seven}) {
     SCOPED_TRACE(file == &seven ? "7.0" : "5.5");
     NewDatabase(file == &seven ? "again7" : "again5");
