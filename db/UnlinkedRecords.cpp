@@ -8,15 +8,26 @@ namespace {
 
 std::string TableOf() { return std::string(TableDef(TableId::Source).schema) + ".\"Unlinked\""; }
 
+bool HasTable(TAhnenDB& db) {
+  TStatement st(db.Connection(), "SELECT 1 FROM " + std::string(TableDef(TableId::Source).schema) +
+                                     ".sqlite_master WHERE type = 'table' AND name = 'Unlinked'");
+  return st.Step();
+}
+
 }  // namespace
 
 void EnsureUnlinkedTable(TAhnenDB& db) {
-  db.Connection().Exec("CREATE TABLE IF NOT EXISTS " + TableOf() +
-                       " (\"AutoInc\" INTEGER PRIMARY KEY, \"Record\" INTEGER NOT NULL, \"Level\" INTEGER NOT NULL,"
-                       " \"Xref\" TEXT NOT NULL, \"Tag\" TEXT NOT NULL, \"Value\" TEXT NOT NULL)");
-  // The next record's number is the highest so far and one.
-  db.Connection().Exec("CREATE INDEX IF NOT EXISTS " + std::string(TableDef(TableId::Source).schema) +
-                       ".\"UnlinkedRecord\" ON \"Unlinked\" (\"Record\")");
+  if (HasTable(db)) return;
+  try {
+    db.Connection().Exec("CREATE TABLE " + TableOf() +
+                         " (\"AutoInc\" INTEGER PRIMARY KEY, \"Record\" INTEGER NOT NULL, \"Level\" INTEGER NOT NULL,"
+                         " \"Xref\" TEXT NOT NULL, \"Tag\" TEXT NOT NULL, \"Value\" TEXT NOT NULL)");
+    // The next record's number is the highest so far and one.
+    db.Connection().Exec("CREATE INDEX " + std::string(TableDef(TableId::Source).schema) +
+                         ".\"UnlinkedRecord\" ON \"Unlinked\" (\"Record\")");
+  } catch (const EDatabaseError&) {
+    // A database opened read-only stays without: it holds no kept records.
+  }
 }
 
 void ClearUnlinkedRecords(TAhnenDB& db) { db.Connection().Exec("DELETE FROM " + TableOf()); }
@@ -34,6 +45,7 @@ void StoreUnlinkedRecord(TAhnenDB& db, const TUnlinkedRecord& record) {
 
 std::vector<TUnlinkedRecord> UnlinkedRecords(TAhnenDB& db) {
   std::vector<TUnlinkedRecord> records;
+  if (!HasTable(db)) return records;
   TStatement st(db.Connection(), "SELECT \"Record\", \"Level\", \"Xref\", \"Tag\", \"Value\" FROM " + TableOf() +
                                      " ORDER BY \"Record\", \"AutoInc\"");
   std::int64_t current = -1;
