@@ -12,6 +12,7 @@
 #include "core/Prompter.h"
 #include "core/TextCase.h"
 #include "db/EvidenceUpgrade.h"
+#include "db/UnlinkedRecords.h"
 #include "db/KeywordsPending.h"
 
 namespace {
@@ -108,6 +109,7 @@ void TAhnenDB::Open() {
     TStatement(*db_, "SELECT 1 FROM " + def.Qualified() + " LIMIT 1").Step();
   }
   UpgradeEvidenceTables(*this, registerNew);
+  EnsureUnlinkedTable(*this);
   // Walks and lookups reach the person and marriage rows in index order,
   // that is at random pages: a page cache that holds the whole of a large
   // Person.DB (40 MB at 100,000 persons) spares a read from the system per

@@ -596,6 +596,8 @@ void TGed7Writer::Flush() {
   if (Is7(r, "HEAD")) return Header(r);
   if (!IsPointer(r.value)) ToText7(r.value);
   if (Is7(r, "NOTE") && !r.xref.empty()) r.tag = "SNOTE";
+  // Only a record kept from another file comes here as a media record.
+  if (Is7(r, "OBJE") && !r.xref.empty()) MediaRecordTo7(r, mediaUri_);
   if (Is7(r, "SUBM") && r.ChildValue("NAME").empty()) {
     // A submitter must have a name.
     if (TGedLine* name = ChildOf(r, "NAME")) name->value = "Unbekannt";
@@ -611,6 +613,11 @@ void TGed7Writer::Header(TGedLine& head) {
   writer_.Line(2, "VERS", "7.0");
   writer_.Line(1, "SCHMA");
   for (const TGed7Extension& e : Ged7Extensions()) writer_.Line(2, "TAG", std::string(e.tag) + " " + e.uri);
+  for (const std::string& tag : declared_) {
+    bool own = false;
+    for (const TGed7Extension& e : Ged7Extensions()) own = own || tag == e.tag;
+    if (!own) writer_.Line(2, "TAG", tag + " urn:orvelin:gedcom7:" + tag);
+  }
   for (TGedLine& c : head.children) {
     if (Is7(c, "GEDC") || Is7(c, "CHAR") || Is7(c, "FILE")) continue;
     if (Is7(c, "DATE") && !IsExactDate(c.value)) continue;

@@ -39,6 +39,9 @@ class TGed7Writer : public IGedLineSink {
   void Line(int level, std::string_view tag, std::string_view value, std::string_view xref) override;
   // Writes the record still held (the trailer comes through Line).
   void Finish();
+  // Extension tags beyond the export's own that the file will hold (those
+  // of records kept from another file), declared under SCHMA as well.
+  void Declare(const std::vector<std::string>& tags) { declared_ = tags; }
   long LinesWritten() const { return writer_.LinesWritten(); }
 
   // The common lines of persons and families, which the export gives in
@@ -65,6 +68,7 @@ class TGed7Writer : public IGedLineSink {
   bool Change(std::string_view date);
 
  private:
+  std::vector<std::string> declared_;
   // Persons and families are written line by line (Stream); the lines
   // below an address, a media link, an association or a change date, and
   // any other record whole, are gathered first and mapped as a tree.

@@ -140,3 +140,43 @@ std::string FormOfMediaType(std::string_view mediaType) {
   if (sub.rfind("x-", 0) == 0) sub.erase(0, 2);
   return sub;
 }
+
+void MediaRecordTo7(TGedLine& record, const std::function<std::string(const std::string&)>& uri) {
+  std::string beside, title;  // a FORM and a TITL at the record's own level (5.5)
+  for (const TGedLine& c : record.children) {
+    if (c.Is("FORM")) beside = c.value;
+    if (c.Is("TITL")) title = c.value;
+  }
+  std::erase_if(record.children, [](const TGedLine& c) { return c.Is("FORM") || c.Is("TITL"); });
+  for (TGedLine& file : record.children) {
+    if (!file.Is("FILE")) continue;
+    const std::string stored = file.value;
+    file.value = uri ? uri(stored) : FileUriOf(stored);
+    TGedLine* form = nullptr;
+    for (TGedLine& c : file.children)
+      if (c.Is("FORM")) form = &c;
+    if (!form) {
+      TGedLine made;
+      made.level = file.level + 1;
+      made.tag = "FORM";
+      made.value = beside;
+      file.children.insert(file.children.begin(), made);
+      form = &file.children.front();
+    }
+    // A form that is no media type yet is taken as the extension it names.
+    if (form->value.find('/') == std::string::npos)
+      form->value = MediaTypeOf(form->value.empty() ? stored : "x." + form->value);
+    for (TGedLine& c : form->children)
+      if (c.Is("TYPE")) {
+        c.tag = "MEDI";
+        c.value = AnsiUpperCase(c.value);
+      }
+    if (!title.empty() && !file.Child("TITL")) {
+      TGedLine made;
+      made.level = file.level + 1;
+      made.tag = "TITL";
+      made.value = title;
+      file.children.push_back(made);
+    }
+  }
+}

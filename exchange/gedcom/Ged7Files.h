@@ -2,8 +2,11 @@
 // "file://" for an absolute path), its FORM a media type ("image/jpeg").
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "exchange/gedcom/GedcomLine.h"
 
 // A stored media name as a URI reference: an absolute path (also "C:\...")
 // as "file:///...", a relative one with "/" as separator; a URL ("https:")
@@ -22,3 +25,8 @@ std::string MediaTypeOf(std::string_view fileName);
 // The extension 5.5 writes as FORM for a media type ("jpg" for image/jpeg;
 // otherwise the subtype).
 std::string FormOfMediaType(std::string_view mediaType);
+
+// A media record of a 5.5 file, kept as it came, in 7.0 form: each FILE a
+// URI (uri, or FileUriOf) with its FORM a media type below it, also where
+// 5.5 put FORM beside FILE; FORM's TYPE as MEDI.
+void MediaRecordTo7(TGedLine& record, const std::function<std::string(const std::string&)>& uri);

@@ -21,6 +21,7 @@
 #include "exchange/gedcom/GedOutputFile.h"
 #include "exchange/gedcom/GedPedigree.h"
 #include "exchange/gedcom/GedXref.h"
+#include "exchange/gedcom/GedUnlinked.h"
 
 namespace {
 
@@ -215,6 +216,7 @@ void TGedExportRun::WriteHeader(const std::string& fileName) {
 
 void TGedExportRun::WriteTrailer() {
   WriteSources();
+  WriteUnlinked();
   context_.clear();
   Line(0, "TRLR");
 }
@@ -753,6 +755,7 @@ TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const T
       seven = std::make_unique<TGed7Writer>(file.Stream(), options.MediaUri,
                                             [&progress](const std::string& text) { progress.AddMessage(text); });
       run.WriteAs7(seven.get());
+      if (!options.SelectedOnly) seven->Declare(UnlinkedExtensionTags(db));
     }
     bool cancelled = false;
     try {

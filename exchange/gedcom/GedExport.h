@@ -120,6 +120,8 @@ class TGedExportRun {
   void WriteRest(int level, TFieldCitations& f);
   void Cite(int level, const TCitation& c);
   void WriteSources();
+  // The records kept as another program's file gave them (GedExportUnlinked.cpp).
+  void WriteUnlinked();
   void Event(const char* tag, const std::string& date, int qualifier, const std::string& place, TFieldCitations& source,
              const std::string* cause = nullptr, const std::string* dateText = nullptr);
   void Entry(const std::string& text, const std::string& context);

@@ -15,6 +15,7 @@
 #include "exchange/gedcom/GedImportIndexes.h"
 #include "exchange/gedcom/GedImportPrePass.h"
 #include "exchange/gedcom/GedIndividual.h"
+#include "exchange/gedcom/GedUnlinked.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void SkipRecord(TGedImportRun& run, const std::vector<const char*>& used, bool v
   }
 }
 
-void ReadRecord(TGedImportRun& run) {
+void ReadRecord(TGedImportRun& run, TGedUnlinkedKeeper& unlinked) {
   const TGedEntry& e = run.Cur();
   if (e.level == 0 && e.Is("INDI")) return TGedIndividual(run).ReadRecord();
   if (e.level == 0 && e.Is("FAM")) return TGedFamily(run).ReadRecord();
@@ -80,6 +81,7 @@ void ReadRecord(TGedImportRun& run) {
     run.Unknown("Ignoriere Tag " + e.tag + " in: ", e);
     return SkipRecord(run, {}, false, false);
   }
+  if (GedRecordKeptWhole(e, run.Facts())) return unlinked.Keep(run);
   if (e.Is("HEAD") || e.Is("SUBM")) return SkipRecord(run, {}, false, true);
   if (!e.xref.empty() && e.Is("NOTE")) return SkipRecord(run, {}, true, false);
   // What the register takes of sources and repositories (GedSourceRecords.h).
@@ -96,6 +98,7 @@ void ReadRecord(TGedImportRun& run) {
 // a 7.0 file, whose 5.5 form lacks it too).
 void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, bool trailerSaid) {
   run.RegisterSources();
+  TGedUnlinkedKeeper unlinked;
   long done = 0;
   int shown = -1;
   bool trailer = false, saidAfterTrailer = false;
@@ -110,7 +113,7 @@ void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, boo
     }
     if (run.Cur().level == 0 && run.Cur().Is("TRLR")) trailer = true;
     try {
-      ReadRecord(run);
+      ReadRecord(run, unlinked);
     } catch (const EConvertError& error) {
       run.Message("Fehler in Eintrag beginnend auf Zeile " + std::to_string(first) + ": " + raw);
       run.Message(error.what());
@@ -123,6 +126,7 @@ void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, boo
   run.WriteAll();
   run.StoreLinks();
   run.ReportCountedTags();
+  unlinked.Report(run);
   run.ReportMissingRecords();
   if (!trailer && !trailerSaid)
     run.Message("Zeile " + std::to_string(run.Cur().number - 1) +

@@ -5,10 +5,26 @@
 #include <optional>
 
 #include "core/Errors.h"
+#include "core/TextHelpers.h"
 #include "exchange/gedcom/GedImportLines.h"
 #include "exchange/gedcom/GedPedigree.h"
 
 namespace {
+
+// A pointer to a record that may stand alone (GedUnlinked.h), except from
+// such a record itself: kept whole, it takes its pointers along.
+void NotePointer(const TGedLineParts& parts, bool& inKept, TXrefMap<bool>& pointedTo) {
+  const std::string_view tag = parts.tag;
+  if (parts.level == 0) {
+    inKept = (tag.size() > 1 && tag[0] == '_') || tag == "NOTE" || tag == "OBJE" || tag == "REPO" || tag == "SNOTE";
+    return;
+  }
+  if (inKept) return;
+  if (tag != "NOTE" && tag != "OBJE" && tag != "SOUR" && tag != "REPO" && tag != "SNOTE") return;
+  const std::string_view value = TrimBlanksAndTabsView(parts.value);
+  if (value.size() > 2 && value.front() == '@' && value.back() == '@' && value[1] != '#')
+    pointedTo[value] = true;
+}
 
 // GEDCOM 5.5 puts TITL beside FILE, 5.5.1 below it; a title beside applies
 // to every file of the object that has none of its own.
@@ -194,11 +210,13 @@ TGedPrePass ReadPrePass(const std::string& path, bool dosBytes, TGedDateiInfo* i
   TGedPrePass texts;
   TFamilies families;
   std::optional<TGedFileScan> scan;
-  TGedLineWatch watch;
-  if (info) {
-    scan.emplace();
-    watch = [&scan](long number, const TGedLineParts& parts, bool terminated) { scan->Line(number, parts, terminated); };
-  }
+  if (info) scan.emplace();
+  // Skimmed lines give no values: every line is seen here.
+  bool inKept = false;
+  const TGedLineWatch watch = [&scan, &texts, &inKept](long number, const TGedLineParts& parts, bool terminated) {
+    NotePointer(parts, inKept, texts.pointedTo);
+    if (scan) scan->Line(number, parts, terminated);
+  };
   TGedLineCursor in(file, scan ? scan->Sink() : TGedProblemSink{}, dosBytes, std::move(watch));
   while (!in.Current().AtEnd()) {
     // Asking the stream where it stands costs a system call: not per record.

@@ -30,6 +30,10 @@ struct TGedPrePass {
   TXrefMap<TGedRepository> repositories;
   TXrefMap<std::string> notes;
   TXrefMap<std::vector<TGedMediaRef>> objects;
+  // Every note, medium, source and repository a line of the file points to,
+  // outside the records kept whole: one missing here is kept whole too
+  // (GedUnlinked.h).
+  TXrefMap<bool> pointedTo;
   // The husband and the wife of the family a child was born into: of the
   // families naming it (CHIL), the one its FAMC line marks "PEDI birth",
   // else the one its first FAMC names, else the first.

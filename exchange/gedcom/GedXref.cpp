@@ -18,3 +18,5 @@ std::string ParentPairXref(int fatherId, int motherId) {
 std::string SourceXref(std::size_t nth) { return "@Q" + std::to_string(nth) + "@"; }
 
 std::string RepositoryXref(std::size_t nth) { return "@R" + std::to_string(nth) + "@"; }
+
+std::string UnlinkedXref(std::size_t nth) { return "@U" + std::to_string(nth) + "@"; }

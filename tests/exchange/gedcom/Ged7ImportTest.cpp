@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "db/Schema.h"
+#include "db/UnlinkedRecords.h"
 #include "exchange/gedcom/Ged7Import.h"
 #include "exchange/gedcom/GedLineMap.h"
 #include "exchange/gedcom/GedExport.h"
@@ -76,6 +77,7 @@ class Ged7ImportTest : public GedImportTest {
   // Every row gone, as in a new database.
   void Empty() {
     for (TableId id : AllTables()) db().Connection().Exec("DELETE FROM " + TableDef(id).Qualified());
+    ClearUnlinkedRecords(db());
   }
 };
 

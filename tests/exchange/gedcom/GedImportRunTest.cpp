@@ -239,7 +239,8 @@ TEST_F(GedImportRunTest, SaysWhenTheTrailerIsMissing) {
 
 TEST_F(GedImportRunTest, OtherRecordsAreNamedLineByLine) {
   // A repository's name (with its continuation) goes into the register, its telephone nowhere.
-  Import(Ged("0 @R1@ REPO\n1 NAME Archiv\n2 CONT Bern\n1 PHON 031\n2 CONT 22\n0 @SUB@ SUBM\n1 NAME Ich\n"));
+  Import(Ged("0 @R1@ REPO\n1 NAME Archiv\n2 CONT Bern\n1 PHON 031\n2 CONT 22\n0 @SUB@ SUBM\n1 NAME Ich\n"
+             "0 @S1@ SOUR\n1 REPO @R1@\n"));
   EXPECT_EQ(progress.messages.at(0), "Ignoriere Tag PHON in: ");
   EXPECT_EQ(progress.messages.at(1), "Zeile 6: level=1, xRefId=, tag=PHON, value=031");
   EXPECT_EQ(progress.messages.at(2), "Ignoriere Tag CONT in: ");
@@ -251,7 +252,8 @@ TEST_F(GedImportRunTest, MessageListKeepsEveryLineAndIsSavedInUtf8) {
   // and a name outside code page 1252 is saved as it is.
   std::string repo = "0 @R1@ REPO\n";
   for (int i = 0; i < 600; ++i) repo += "1 _X Łódź " + std::to_string(i) + "\n";
-  Import(Ged(repo));
+  // A source points to it: a repository no one names would be kept whole.
+  Import(Ged(repo + "0 @S1@ SOUR\n1 REPO @R1@\n"));
   EXPECT_EQ(progress.messages.size(), 1204u);
   const auto& kept = Last().Messages();
   EXPECT_EQ(Lines(kept.begin(), kept.end()), progress.messages);
