@@ -81,7 +81,58 @@ long long ReadAutoIncCounter(const std::string& path, const TTableDef& def) {
 // in the damaged file's place. lastAutoInc: the old file's counter, kept
 // where it is above the last key, so that the numbers of deleted rows are
 // not handed out again.
-void Rebuild(const std::string& path, TableId table, const TRows& rows, long long lastAutoInc) {
+// The damaged file beside the new one (before the new one's transaction):
+// false when SQLite cannot open it at all.
+bool AttachDamaged(TSqliteConnection& c, const std::string& path) {
+  try {
+    TStatement attach(c, "ATTACH DATABASE ? AS \"damaged\"");
+    attach.Bind(1, path).Run();
+    return true;
+  } catch (const EDatabaseError&) {
+    return false;
+  }
+}
+
+// The file's further tables (records kept from imports) go into the new
+// file as SQLite reads them; those it cannot read are returned.
+std::vector<std::string> CarryOtherTables(TSqliteConnection& c, const TTableDef& def) {
+  std::vector<std::string> leftBehind;
+  std::vector<std::pair<std::string, std::string>> tables;
+  try {
+    TStatement st(c,
+                  "SELECT name, sql FROM \"damaged\".sqlite_master WHERE type = 'table' AND name <> ? AND "
+                  "name NOT LIKE 'sqlite_%'");
+    st.Bind(1, def.table);
+    while (st.Step()) tables.emplace_back(st.Text(0), st.Text(1));
+  } catch (const EDatabaseError&) {
+    // Without the file's schema its further tables cannot be found; the
+    // register's file is the one that may hold records kept from imports.
+    if (&def == &TableDef(TableId::Source)) leftBehind.push_back("Unlinked");
+  }
+  for (const auto& [name, sql] : tables) {
+    try {
+      c.Exec("SAVEPOINT carry");
+      c.Exec(sql);
+      c.Exec("INSERT INTO main." + Quote(name) + " SELECT * FROM \"damaged\"." + Quote(name));
+      TStatement ix(c,
+                    "SELECT sql FROM \"damaged\".sqlite_master WHERE type = 'index' AND tbl_name = ? AND "
+                    "sql IS NOT NULL");
+      ix.Bind(1, name);
+      std::vector<std::string> indexes;
+      while (ix.Step()) indexes.push_back(ix.Text(0));
+      for (const std::string& index : indexes) c.Exec(index);
+      c.Exec("RELEASE carry");
+    } catch (const EDatabaseError&) {
+      c.Exec("ROLLBACK TO carry");
+      c.Exec("RELEASE carry");
+      leftBehind.push_back(name);
+    }
+  }
+  return leftBehind;
+}
+
+std::vector<std::string> Rebuild(const std::string& path, TableId table, const TRows& rows, long long lastAutoInc) {
+  std::vector<std::string> leftBehind;
   const TTableDef& def = TableDef(table);
   const std::string fresh = ExtractFilePath(path) + "Rebuild.DB";
   std::error_code ec;
@@ -89,6 +140,7 @@ void Rebuild(const std::string& path, TableId table, const TRows& rows, long lon
   CreateTableFileAt(fresh, table);
   {
     TSqliteConnection c(fresh, false);
+    const bool attached = AttachDamaged(c, path);
     TTransaction tx(c);
     // The indexes are made afterwards in one pass each; kept while the rows
     // go in, each would be updated row by row.
@@ -113,6 +165,7 @@ void Rebuild(const std::string& path, TableId table, const TRows& rows, long lon
       TStatement up(c, "UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?");
       up.Bind(1, static_cast<std::int64_t>(lastAutoInc)).Bind(2, def.table).Run();
     }
+    if (attached) leftBehind = CarryOtherTables(c, def);
     tx.Commit();
     // Never a table with fewer rows than could be read in the old one's place.
     TStatement count(c, "SELECT count(*) FROM " + Quote(def.table));
@@ -125,6 +178,7 @@ void Rebuild(const std::string& path, TableId table, const TRows& rows, long lon
   fs::remove(path + "-journal", ec);
   fs::rename(fresh, path, ec);
   if (ec) throw EDatabaseError("Die Tabelle \"" + path + "\" konnte nicht ersetzt werden: " + ec.message());
+  return leftBehind;
 }
 
 // What the file lacks of the table: the table itself (an empty file is an
@@ -244,7 +298,7 @@ TTableRepairReport RepairTable(const std::string& dir, TableId table, IRunProgre
     const long long counter = std::max(ReadAutoIncCounter(report.path, def), pages.lastAutoInc);
     CountLosses(def, rows, read.refused, pages, namedElsewhere ? namedElsewhere() : std::set<long long>{}, counter,
                 report);
-    Rebuild(report.path, table, rows, counter);
+    report.tablesLeftBehind = Rebuild(report.path, table, rows, counter);
     report.rebuilt = true;
   }
   TSqliteConnection c(report.path, false);

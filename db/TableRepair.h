@@ -49,6 +49,9 @@ struct TTableRepairReport {
   // crash): how many rows it had is not known.
   bool nothingReadable = false;
   bool autoIncFixed = false;
+  // Further tables of the file (records kept from imports) that could not
+  // be read into the rebuilt one: they stay only in the safety copy.
+  std::vector<std::string> tablesLeftBehind;
   std::string backupDir;         // the safety copy, named where something was lost
   std::string error;             // why the repair of the table failed; empty when it did not
   std::string errorDetail;       // SQLite's own words behind it

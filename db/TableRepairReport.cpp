@@ -19,7 +19,8 @@ std::string Lost(long long n) {
 }  // namespace
 
 bool TTableRepairReport::Lossy() const {
-  return !found || nothingReadable || lostRows > 0 || lostEstimate > 0 || UnreadablePagesWithRows() > 0;
+  return !found || nothingReadable || lostRows > 0 || lostEstimate > 0 || UnreadablePagesWithRows() > 0 ||
+         !tablesLeftBehind.empty();
 }
 
 std::string TTableRepairReport::Text() const {
@@ -61,6 +62,8 @@ std::string TTableRepairReport::Text() const {
   if (refusedRows)
     t += " " + Count(refusedRows, "Datensatz wurde", "Datensätze wurden") +
          " nicht übernommen, weil nicht alle Felder lesbar waren.";
+  for (const std::string& table : tablesLeftBehind)
+    t += " Die Tabelle \"" + table + "\" der Datei war nicht lesbar und wurde nicht übernommen.";
   if (!backupDir.empty()) t += " Die alte Datei liegt in der Sicherungskopie \"" + backupDir + "\".";
   if (!problem.empty()) t += " Details: " + problem;
   return t;

@@ -23,7 +23,11 @@
 #include "db/PersonRows.h"
 #include "db/ReadableRows.h"
 #include "db/Repair.h"
+#include "db/Schema.h"
+#include "db/SourceRegister.h"
+#include "db/Sqlite.h"
 #include "db/TableRepair.h"
+#include "db/UnlinkedRecords.h"
 #include "tests/db/DbTestSupport.h"
 #include "tests/db/LeafCells.h"
 
@@ -172,6 +176,37 @@ TEST_F(RepairTest, ATruncatedFileKeepsTheRowsBeforeTheCut) {
   for (const auto& [id, row] : after) EXPECT_EQ(row, before.at(id));
   EXPECT_EQ(after.count(1), 1u);
   EXPECT_TRUE(IntegrityProblem(PersonFile(), TableId::Person).empty());
+}
+
+// The register's file also keeps records of imported files that nothing
+// pointed to; a rebuild of the register keeps them too.
+TEST_F(RepairTest, ARebuiltRegisterKeepsTheRecordsKeptFromImports) {
+  {
+    auto tx = db().Transaction();
+    for (int i = 1; i <= 400; ++i) {
+      TSourceRecord s;
+      s.title = "Quelle " + std::to_string(i);
+      s.note = "Notiz" + std::to_string(i) + ";" + std::string(100, 'x');
+      InsertSource(db(), s);
+    }
+    StoreUnlinkedRecord(db(), {{0, "@N1@", "NOTE", "Eine Notiz, auf die nichts zeigt"}, {1, "", "_TAG", "Wert"}});
+    tx->Commit();
+  }
+  Close();
+  const std::string file = TableFilePath(DbDir(), TableDef(TableId::Source).file);
+  OverwritePageHolding(file, "Notiz200;");
+  const TRepairOutcome o = Repair();
+  const auto source = std::find_if(o.tables.begin(), o.tables.end(), [](const TTableRepairReport& r) {
+    return r.file == TableDef(TableId::Source).file;
+  });
+  ASSERT_NE(source, o.tables.end());
+  EXPECT_TRUE(source->rebuilt);
+  EXPECT_TRUE(source->tablesLeftBehind.empty());
+  TSqliteConnection c(file, false);
+  TStatement st(c, "SELECT \"Level\", \"Xref\", \"Tag\", \"Value\" FROM \"Unlinked\" ORDER BY \"AutoInc\"");
+  std::vector<std::string> lines;
+  while (st.Step()) lines.push_back(std::to_string(st.Int(0)) + " " + st.Text(1) + " " + st.Text(2) + " " + st.Text(3));
+  EXPECT_EQ(lines, (std::vector<std::string>{"0 @N1@ NOTE Eine Notiz, auf die nichts zeigt", "1  _TAG Wert"}));
 }
 
 TEST_F(RepairTest, AFailedCopyStopsBeforeAnythingIsRepaired) {
