@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "core/ZipHandle.h"
@@ -178,9 +178,9 @@ TGedZipImport::TGedZipImport(const std::string& zipPath, const std::string& medi
     unpack.freeSpace = limits.freeSpace(unpack.where);
     unpack.copies = 2;
     unpack.memory = limits.memory;
-    const std::uint64_t most = std::min(unpack.freeSpace / unpack.copies, unpack.memory ? unpack.memory : std::numeric_limits<std::uint64_t>::max());
-    const std::optional<std::uint64_t> stated = StatedSize(zip.Get(), kGedZipMainEntry);
-    CheckUnpackedSize(kGedZipMainEntry, stated.value_or(0), unpack);
+    CheckUnpackedSize(kGedZipMainEntry, StatedSize(zip.Get(), kGedZipMainEntry).value_or(0), unpack);
+    const std::uint64_t most = std::min(unpack.freeSpace / unpack.copies,
+                                        unpack.memory ? unpack.memory : std::numeric_limits<std::uint64_t>::max());
     Extract(zip.Get(), kGedZipMainEntry, temp_, most);
     import_ = std::make_unique<TGedImport>(temp_, [this](const std::string& file) {
       if (std::find(entries_.begin(), entries_.end(), file) == entries_.end()) return file;
