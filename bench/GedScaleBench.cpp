@@ -5,7 +5,9 @@
 // processor) and peak memory, then times on each database the opening of the
 // project, the quick search and the ancestor trees of the youngest persons,
 // side by side with the ratio big / small. Prints figures, never fails on them.
-//   ged_scale_bench [--persons N] [--big B] [--roots R] [--keep DIR [--reuse]]
+// --rich takes the richer kind of file (sources on most events, an
+// occupation and a note on most persons) for both sizes.
+//   ged_scale_bench [--persons N] [--big B] [--roots R] [--rich] [--keep DIR [--reuse]]
 // --reuse with a kept DIR times the databases an earlier run left there
 // again, without importing (the import's figures are then zero).
 #include <algorithm>
@@ -34,17 +36,6 @@ class TQuiet : public IGedRunReport {
  public:
   void AddMessage(const std::string&) override {}
 };
-
-// The peak resident size is reset before each import, so that it tells that
-// import's own need (Linux: "5" to clear_refs).
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-double PeakMemoryMb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  return 0;
-}
 
 struct TSizeFigures {
   int persons = 0;
@@ -108,7 +99,7 @@ TSizeFigures Use(const std::string& project, TSizeFigures f, int roots) {
   return f;
 }
 
-TSizeFigures Measure(const std::string& dir, int persons, int roots, bool reuse) {
+TSizeFigures Measure(const std::string& dir, int persons, int roots, bool rich, bool reuse) {
   TSizeFigures f;
   f.persons = persons;
   const std::string kept = dir + "db/Orvelin.ov";
@@ -117,12 +108,14 @@ TSizeFigures Measure(const std::string& dir, int persons, int roots, bool reuse)
   const std::string file = dir + "synthetic.ged";
   TSyntheticGedcomSize size;
   size.persons = persons;
+  size.rich = rich;
   const TSyntheticGedcomCounts written = WriteSyntheticGedcom(file, size);
-  std::cout << written.persons << " persons, " << written.families << " families, " << written.lines << " lines, "
+  std::cout << (rich ? "rich file: " : "plain file: ") << written.persons << " persons, " << written.families << " families, " << written.lines << " lines, "
             << std::filesystem::file_size(file) / (1024 * 1024) << " MB\n";
   const std::string project = CreateSyntheticProject(dir + "db/", "Benchmark");
   OpenProject(project);
-  ResetPeakMemory();
+  // The peak is that import's own need.
+  ResetPeakRss();
   const auto started = Clock::now();
   const double cpu = CpuSeconds();
   {
@@ -132,7 +125,7 @@ TSizeFigures Measure(const std::string& dir, int persons, int roots, bool reuse)
   }
   f.importWall = Seconds(started);
   f.importCpu = CpuSeconds() - cpu;
-  f.peakMb = PeakMemoryMb();
+  f.peakMb = PeakRssSinceResetMb();
   CloseProject();
   std::filesystem::remove(file);
 
@@ -149,19 +142,19 @@ void Row(const std::string& what, double small, double big, const char* unit, co
 
 int main(int argc, char* argv[]) {
   int big = 1000000, roots = 50;
-  bool reuse = false;
+  bool reuse = false, rich = false;
   const auto own = [&](const std::string& a, const char* value) {
     if (a == "--big") big = std::max(1, std::atoi(value));
     else if (a == "--roots") roots = std::max(1, std::atoi(value));
-    else if (a == "--reuse") {
-      reuse = true;
+    else if (a == "--reuse" || a == "--rich") {
+      (a == "--rich" ? rich : reuse) = true;
       return false;  // takes no value
     } else return false;
     return true;
   };
   return BenchMain(argc, argv, "orvelin-scalebench", own, [&](TBenchRun& run) {
-    const TSizeFigures small = Measure(run.dir + "small/", run.size.persons, roots, reuse);
-    const TSizeFigures large = Measure(run.dir + "big/", big, roots, reuse);
+    const TSizeFigures small = Measure(run.dir + "small/", run.size.persons, roots, rich, reuse);
+    const TSizeFigures large = Measure(run.dir + "big/", big, roots, rich, reuse);
     std::cout << std::left << std::setw(40) << "" << std::right << std::setw(10) << small.persons << std::setw(10)
               << large.persons << "     big / small\n";
     Row("import, wall clock", small.importWall, large.importWall, "s", "<= 12 at 10 x the persons");

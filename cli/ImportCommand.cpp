@@ -111,16 +111,14 @@ int ImportCommand(const std::vector<std::string>& args) {
   TMergePrompter prompter(merge, Prompter());
   const TPrompterScope scope(prompter);
   TTagsAsTheyAre namer;
+  // The list is written as the import goes, complete however it ends.
+  if (!listFile.empty()) import.SetMessageFile(listFile);
   TGedImportResult r;
-  try {
+  {
     // Gone before the counts are printed: its line is cleared then.
     TConsoleProgress progress(verbose);
     r = import.Run(progress, &namer);
-  } catch (...) {
-    if (!listFile.empty()) import.SaveMessageList(listFile);
-    throw;
   }
-  if (!listFile.empty()) import.SaveMessageList(listFile);
   if (!r.started) {
     std::cerr << "Die Datenbank enthält bereits Daten; mit --ergaenzen werden sie um die GEDCOM-Daten ergänzt.\n"
                  "Die GEDCOM-Datei wurde nicht eingelesen.\n";

@@ -133,17 +133,27 @@ TGedLine Made(std::string tag, std::string value, long at) {
 
 class TConverter {
  public:
-  TConverter(std::string& text, const TGed7FileMap& fileMap, TGed7Reading& reading)
-      : text_(text), fileMap_(fileMap), reading_(reading) {}
+  TConverter(std::ostream& out, const TGed7FileMap& fileMap, TGed7Reading& reading)
+      : out_(out), fileMap_(fileMap), reading_(reading) {}
 
   void Record(TGedRecord& record) {
-    if (Is7(record, "HEAD")) return Header(record);
-    if (Is7(record, "TRLR")) reading_.trailer = true;
-    if (Is7(record, "SNOTE")) record.tag = "NOTE";
-    MapValue(record);
-    if (Is7(record, "NOTE")) FoldNote(record);
-    Written(0, record.tag, record.value, record.xref, record.line);
-    MapChildren(record, 1);
+    if (Is7(record, "HEAD")) Header(record);
+    else {
+      if (Is7(record, "TRLR")) reading_.trailer = true;
+      if (Is7(record, "SNOTE")) record.tag = "NOTE";
+      MapValue(record);
+      if (Is7(record, "NOTE")) FoldNote(record);
+      Written(0, record.tag, record.value, record.xref, record.line);
+      MapChildren(record, 1);
+    }
+    // The lines go out as the records come, so that memory does not grow
+    // with the file; a buffer of some size keeps the writes few.
+    if (text_.size() >= kFlushAt) Flush();
+  }
+
+  void Flush() {
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
   }
 
  private:
@@ -381,8 +391,11 @@ class TConverter {
       if (Is7(c, "MEDI")) c.tag = "TYPE", c.value = AnsiLowerCase(c.value);
   }
 
-  std::string& text_;
-  long lines_ = 0;  // written so far
+  static constexpr std::size_t kFlushAt = std::size_t{1} << 20;
+
+  std::ostream& out_;
+  std::string text_;  // written lines not yet passed to out_
+  long lines_ = 0;    // written so far
   const TGed7FileMap& fileMap_;
   TGed7Reading& reading_;
 };
@@ -398,33 +411,32 @@ std::string Gedcom7Version(const std::string& path) {
   return version.rfind("7.", 0) == 0 || version == "7" ? version : std::string();
 }
 
-TGed7Reading ConvertGedcom7(const std::string& path, std::ostream& out, const TGed7FileMap& fileMap) {
+TGed7Reading ConvertGedcom7(const std::string& path, const std::string& target, const TGed7FileMap& fileMap) {
   TGed7Reading reading;
   // 7.0 has no CHAR line: it is always UTF-8.
   const auto sink = [&reading](const TGedProblem& p) {
     if (p.text.find("keinen Zeichensatz an") == std::string::npos) reading.messages.push_back(p.text);
   };
-  // The 5.5 text in one buffer, written out at the end.
-  std::string text;
-  bool quick = false;
+  const auto convert = [&](auto& reader) {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (!out) throw EInOutError("Die temporäre Datei \"" + target + "\" kann nicht geschrieben werden.");
+    TConverter converter(out, fileMap, reading);
+    TGedRecord record;
+    while (reader.Next(record)) converter.Record(record);
+    converter.Flush();
+    out.close();
+    if (!out) throw EInOutError("Die temporäre Datei \"" + target + "\" kann nicht geschrieben werden.");
+  };
   {
     // Most files hold nothing the reader must repair: read quickly; what
     // was written is given up when the quick reading fails.
     TGed7Reader reader(path, sink);
-    TConverter converter(text, fileMap, reading);
-    TGedRecord record;
-    while (reader.Next(record)) converter.Record(record);
-    quick = !reader.Failed();
+    convert(reader);
+    if (!reader.Failed()) return reading;
   }
-  if (!quick) {
-    text.clear();
-    reading = TGed7Reading{};
-    TGedReader reader(path, sink);
-    TConverter converter(text, fileMap, reading);
-    TGedRecord record;
-    while (reader.Next(record)) converter.Record(record);
-  }
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  reading = TGed7Reading{};
+  TGedReader reader(path, sink);
+  convert(reader);
   return reading;
 }
 
@@ -432,11 +444,7 @@ TGed7Source::TGed7Source(const std::string& path, const TGed7FileMap& fileMap) :
   if (Gedcom7Version(path).empty()) return;
   temp_ = TempFileName();
   try {
-    std::ofstream out(temp_, std::ios::binary | std::ios::trunc);
-    if (!out) throw EInOutError("Die temporäre Datei \"" + temp_ + "\" kann nicht geschrieben werden.");
-    reading_ = ConvertGedcom7(path, out, fileMap);
-    out.close();
-    if (!out) throw EInOutError("Die temporäre Datei \"" + temp_ + "\" kann nicht geschrieben werden.");
+    reading_ = ConvertGedcom7(path, temp_, fileMap);
   } catch (...) {
     std::remove(temp_.c_str());
     throw;

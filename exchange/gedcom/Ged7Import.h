@@ -6,7 +6,6 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,9 +31,11 @@ struct TGed7Reading {
   bool trailer = false;
 };
 
-// Reads the 7.0 file and writes its 5.5 form (UTF-8, CONT, no CONC) to out,
-// mapping each line as it is read.
-TGed7Reading ConvertGedcom7(const std::string& path, std::ostream& out, const TGed7FileMap& fileMap = {});
+// Reads the 7.0 file and writes its 5.5 form (UTF-8, CONT, no CONC) into the
+// file target, made anew, mapping each line as it is read. The lines go out
+// record by record: memory holds one record, not the file. Throws
+// EInOutError when target cannot be written.
+TGed7Reading ConvertGedcom7(const std::string& path, const std::string& target, const TGed7FileMap& fileMap = {});
 
 // The 5.5 form of a 7.0 file in a temporary file, removed with the object.
 class TGed7Source {

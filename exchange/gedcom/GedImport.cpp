@@ -5,7 +5,6 @@
 #include "core/Configuration.h"
 #include "core/FreedMemory.h"
 #include "core/Prompter.h"
-#include "core/TextFile.h"
 #include "db/AhnenDB.h"
 #include "db/HelperListValues.h"
 #include "db/KeywordBatch.h"
@@ -135,18 +134,29 @@ void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, boo
 
 }  // namespace
 
-// Keeps the whole message list and passes everything on: moved data can
-// only be found through its messages.
+// Writes the whole message list and passes everything on: moved data can
+// only be found through its messages. The list is complete in its file
+// however the run ends.
 class TGedImport::TRecorder : public IGedRunReport {
  public:
-  TRecorder(std::deque<std::string>& messages, IGedRunReport& to) : messages_(messages), to_(to) {}
+  TRecorder(TGedMessageList& messages, IGedRunReport& to) : messages_(messages), to_(to) {}
+  ~TRecorder() {
+    try {
+      messages_.Flush();
+    } catch (const EInOutError&) {
+      // Said by Finish where the run ends normally; a run that throws says its own error.
+    }
+  }
+  // Throws EInOutError when the list could not be written.
+  void Finish() { messages_.Flush(); }
   void Progress(int done, int total) override { to_.Progress(done, total); }
   void Status(const std::string& text) override { to_.Status(text); }
   void LetEventsRun() override { to_.LetEventsRun(); }
   bool CancelRequested() override { return to_.CancelRequested(); }
   void AddMessage(const std::string& text) override {
-    messages_.push_back(lines_ ? lines_->InMessage(text) : text);
-    to_.AddMessage(messages_.back());
+    const std::string message = lines_ ? lines_->InMessage(text) : text;
+    messages_.Add(message);
+    to_.AddMessage(message);
   }
   // From now on, "Zeile N" names the line of the file the user chose, not
   // that of the 5.5 lines read in its place.
@@ -154,7 +164,7 @@ class TGedImport::TRecorder : public IGedRunReport {
 
  private:
   const TGedLineMap* lines_ = nullptr;
-  std::deque<std::string>& messages_;
+  TGedMessageList& messages_;
   IGedRunReport& to_;
 };
 
@@ -200,8 +210,9 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
       return result;
   }
   result.started = true;
-  messages_.clear();
-  TRecorder out(messages_, progress);
+  messages_.reset();
+  messages_ = std::make_unique<TGedMessageList>(messageFile_);
+  TRecorder out(*messages_, progress);
   const TChangeLogPause pause;
   try {
     out.Status("Verweise werden gelesen...");
@@ -269,13 +280,11 @@ TGedImportResult TGedImport::Run(IGedRunReport& progress, IGedTagNamer* namer) {
     out.AddMessage(line);
   out.Status("");
   out.Progress(0, 100);
+  out.Finish();
   return result;
 }
 
-void TGedImport::SaveMessageList(const std::string& path) const {
-  // UTF-8, so that names outside code page 1252 stay as they were; the
-  // byte-order mark tells editors so.
-  std::string bytes = "\xEF\xBB\xBF";
-  for (const std::string& line : messages_) bytes += line + "\r\n";
-  WriteFileBytesAtomic(path, bytes);
+void TGedImport::SaveMessageList(const std::string& path) {
+  if (!messages_) messages_ = std::make_unique<TGedMessageList>();
+  messages_->SaveAs(path);
 }

@@ -1,10 +1,10 @@
 // The GEDCOM import into the open database: the pre-scan when it is made,
 // the options, and the run. A run is one transaction: it either stores the
 // whole file or, failed or cancelled, leaves the database as it was. The
-// change log is off while it runs; the message list keeps every line.
+// change log is off while it runs; the message list keeps every line, in
+// its file (TGedMessageList), not in memory.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +15,7 @@
 #include "exchange/gedcom/GedImportHost.h"
 #include "exchange/gedcom/GedImportOptions.h"
 #include "exchange/gedcom/GedImportRun.h"
+#include "exchange/gedcom/GedMessageList.h"
 #include "exchange/gedcom/GedFirstReading.h"
 #include "exchange/gedcom/GedcomPreScan.h"
 
@@ -68,10 +69,17 @@ class TGedImport {
   static constexpr int kWriteBehindPersons = 1000;
   void WriteBehind(bool on) { writeBehind_ = on; }
 
-  const std::deque<std::string>& Messages() const { return messages_; }
-  // Writes the whole message list, one line per message, in UTF-8 with a
-  // byte-order mark and CR LF ("GedImport.txt").
-  void SaveMessageList(const std::string& path) const;
+  // The file the next run writes its message list to as it goes; without
+  // one, a temporary file. Complete whenever Run returns or throws.
+  void SetMessageFile(const std::string& path) { messageFile_ = path; }
+  // The messages of the last run; 0 before one.
+  long MessageCount() const { return messages_ ? messages_->Count() : 0; }
+  // The file holding the last run's message list; empty before one.
+  std::string MessageFile() const { return messages_ ? messages_->Path() : std::string(); }
+  // Writes the whole message list of the last run to path, one line per
+  // message, in UTF-8 with a byte-order mark and CR LF ("GedImport.txt").
+  // Throws EInOutError.
+  void SaveMessageList(const std::string& path);
 
  private:
   class TRecorder;
@@ -86,7 +94,8 @@ class TGedImport {
   std::vector<std::string> dateiInfo_;
   TGedImportOptions options_;
   std::optional<bool> writeBehind_;
-  std::deque<std::string> messages_;
+  std::string messageFile_;
+  std::unique_ptr<TGedMessageList> messages_;
 };
 
 // The question asked before adding to a database that holds data.

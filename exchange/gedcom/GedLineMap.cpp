@@ -1,12 +1,36 @@
 #include "exchange/gedcom/GedLineMap.h"
 
+#include <algorithm>
+
 void TGedLineMap::Extend(long written, long original) {
-  while (static_cast<long>(origin_.size()) < written) origin_.push_back(original);
+  if (written <= written_) return;
+  const long count = written - written_;
+  if (!runs_.empty() && original > 0) {
+    TRun& last = runs_.back();
+    const long lastOriginal = OriginalInRun(last, written_);
+    const bool single = last.first == written_;
+    // One more line, from the next original line: the run counts on.
+    if (count == 1 && lastOriginal > 0 && lastOriginal + 1 == original && (last.counting || single)) {
+      last.counting = true;
+      written_ = written;
+      return;
+    }
+    // More lines of the same original line.
+    if (lastOriginal == original && (!last.counting || single)) {
+      last.counting = false;
+      written_ = written;
+      return;
+    }
+  }
+  runs_.push_back({written_ + 1, original, false});
+  written_ = written;
 }
 
 long TGedLineMap::Original(long written) const {
-  if (written < 1 || written > static_cast<long>(origin_.size())) return written;
-  const long original = origin_[static_cast<std::size_t>(written - 1)];
+  if (written < 1 || written > written_) return written;
+  const auto after = std::upper_bound(runs_.begin(), runs_.end(), written,
+                                      [](long line, const TRun& run) { return line < run.first; });
+  const long original = OriginalInRun(*(after - 1), written);
   return original > 0 ? original : written;
 }
 

@@ -6,10 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <set>
 
 #include "core/ZipHandle.h"
-#include "core/ZipLimits.h"
 #include "core/EntryNames.h"
 #include "core/Errors.h"
 #include "core/FileHelpers.h"
@@ -20,17 +21,38 @@
 
 namespace {
 
-// Writes an entry to target through a temporary file beside it.
-void Extract(zip_t* z, const std::string& entry, const std::string& target) {
+// The size the archive states for an entry (already checked against the
+// limits), or none.
+std::optional<std::uint64_t> StatedSize(zip_t* z, const std::string& entry) {
+  zip_stat_t st;
+  ::zip_stat_init(&st);
+  if (::zip_stat(z, entry.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return std::nullopt;
+  return st.size;
+}
+
+// Writes an entry to target through a temporary file beside it, as a
+// stream. It stops at more bytes than the entry states or, stating none,
+// than most: the checks before trusted the stated size.
+void Extract(zip_t* z, const std::string& entry, const std::string& target, std::uint64_t most) {
+  const std::uint64_t stated = StatedSize(z, entry).value_or(most);
   zip_file_t* f = ::zip_fopen(z, entry.c_str(), 0);
   if (!f) throw EInOutError("Der Eintrag \"" + entry + "\" der GEDZIP-Datei kann nicht gelesen werden.");
   const std::string temp = target + ".part";
   std::ofstream out(temp, std::ios::binary | std::ios::trunc);
   char buffer[1 << 16];
   zip_int64_t n = 0;
-  while ((n = ::zip_fread(f, buffer, sizeof buffer)) > 0) out.write(buffer, n);
+  std::uint64_t read = 0;
+  while ((n = ::zip_fread(f, buffer, sizeof buffer)) > 0) {
+    read += static_cast<std::uint64_t>(n);
+    if (read > stated) break;
+    out.write(buffer, n);
+  }
   ::zip_fclose(f);
   out.close();
+  if (read > stated) {
+    std::remove(temp.c_str());
+    throw UnpackedBeyondStatedSize(entry, stated);
+  }
   if (n < 0 || !out || std::rename(temp.c_str(), target.c_str()) != 0) {
     std::remove(temp.c_str());
     throw EInOutError("Der Eintrag \"" + entry + "\" der GEDZIP-Datei kann nicht nach \"" + target +
@@ -125,7 +147,7 @@ TGedZipExportResult RunGedZipExport(TAhnenDB& db, const std::string& fileName, c
   return result;
 }
 
-TGedZipImport::TGedZipImport(const std::string& zipPath, const std::string& mediaDir)
+TGedZipImport::TGedZipImport(const std::string& zipPath, const std::string& mediaDir, const TGedZipLimits& limits)
     : zipPath_(zipPath), mediaDir_(IncludeTrailingSeparator(mediaDir)) {
   TZipHandle zip(zipPath, TZipHandle::Mode::Read);
   const zip_int64_t count = ::zip_get_num_entries(zip.Get(), 0);
@@ -149,7 +171,17 @@ TGedZipImport::TGedZipImport(const std::string& zipPath, const std::string& medi
     throw EInOutError("Die GEDZIP-Datei \"" + zipPath + "\" enthält keine Datei \"" + kGedZipMainEntry + "\".");
   temp_ = TempFileName();
   try {
-    Extract(zip.Get(), kGedZipMainEntry, temp_);
+    // Unpacked in the temporary directory, where a 7.0 file's 5.5 form
+    // goes beside it; the import holds much of what it reads in memory.
+    TUnpackLimit unpack;
+    unpack.where = ExtractFilePath(temp_);
+    unpack.freeSpace = limits.freeSpace(unpack.where);
+    unpack.copies = 2;
+    unpack.memory = limits.memory;
+    CheckUnpackedSize(kGedZipMainEntry, StatedSize(zip.Get(), kGedZipMainEntry).value_or(0), unpack);
+    const std::uint64_t most = std::min(unpack.freeSpace / unpack.copies,
+                                        unpack.memory ? unpack.memory : std::numeric_limits<std::uint64_t>::max());
+    Extract(zip.Get(), kGedZipMainEntry, temp_, most);
     import_ = std::make_unique<TGedImport>(temp_, [this](const std::string& file) {
       if (std::find(entries_.begin(), entries_.end(), file) == entries_.end()) return file;
       // Stored relative to the media directory, where CopyMedia puts it.
@@ -194,7 +226,7 @@ std::vector<std::string> TGedZipImport::CopyMedia() {
       continue;
     }
     std::filesystem::create_directories(std::filesystem::path(target).parent_path());
-    Extract(zip.Get(), entry, target);
+    Extract(zip.Get(), entry, target, need);
     ++copied;
   }
   messages.push_back("Mediendateien ins Media-Verzeichnis kopiert: " + std::to_string(copied));

@@ -2,11 +2,15 @@
 // and the media files it names by their paths inside the archive.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/FileHelpers.h"
+#include "core/ZipLimits.h"
 #include "exchange/gedcom/GedExport.h"
 #include "exchange/gedcom/GedImport.h"
 
@@ -28,6 +32,16 @@ struct TGedZipExportResult {
 TGedZipExportResult RunGedZipExport(TAhnenDB& db, const std::string& fileName, const TGedExportOptions& options,
                                     IGedRunReport& progress);
 
+// What the import of a GEDZIP archive may take: "gedcom.ged" is unpacked
+// into the temporary directory, where a 7.0 file's 5.5 form goes beside it.
+// Replaceable, so that tests need no gigabytes.
+struct TGedZipLimits {
+  std::function<std::uint64_t(const std::string& dir)> freeSpace = [](const std::string& dir) {
+    return static_cast<std::uint64_t>(FreeDiskSpace(dir));
+  };
+  std::uint64_t memory = PhysicalMemory();
+};
+
 // The import of a GEDZIP archive: "gedcom.ged" is read as any GEDCOM file;
 // after the run, CopyMedia copies the media files it names from the archive
 // into the media directory. Only plain relative names are taken (no "..",
@@ -36,9 +50,11 @@ TGedZipExportResult RunGedZipExport(TAhnenDB& db, const std::string& fileName, c
 class TGedZipImport {
  public:
   // Throws EInOutError when the archive cannot be read, holds no
-  // "gedcom.ged", or an entry would unpack beyond the packing limit
-  // (CheckPackingRatio).
-  TGedZipImport(const std::string& zipPath, const std::string& mediaDir);
+  // "gedcom.ged", an entry would unpack beyond the packing limit
+  // (CheckPackingRatio), "gedcom.ged" would not fit the free space of the
+  // temporary directory twice or is larger than the memory
+  // (CheckUnpackedSize), or an entry gives more bytes than it states.
+  TGedZipImport(const std::string& zipPath, const std::string& mediaDir, const TGedZipLimits& limits = {});
   ~TGedZipImport();
   TGedZipImport(const TGedZipImport&) = delete;
   TGedZipImport& operator=(const TGedZipImport&) = delete;

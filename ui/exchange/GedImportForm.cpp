@@ -190,8 +190,9 @@ void TGedImportForm::StartBtnClick() {
     result = import_->Run(*this, &namer);
   });
   if (result.started || !ok) {
-    // The window keeps the last lines; the saved list holds every message.
-    const std::size_t all = import_->Messages().size(), shown = static_cast<std::size_t>(Memo->maximumBlockCount());
+    // The window keeps the last lines; the list in its file holds every message.
+    const auto all = static_cast<std::size_t>(import_->MessageCount());
+    const auto shown = static_cast<std::size_t>(Memo->maximumBlockCount());
     if (shown > 0 && all >= shown)
       AddMessage("… " + std::to_string(all - shown + 1) +
                  " weitere Meldungen stehen nur in der Meldungsliste (\"Meldungsliste speichern\")");

@@ -200,6 +200,27 @@ TEST(GedLineMap, NamesTheOriginalLineInEveryMention) {
   EXPECT_EQ(map.InMessage("Zeile ohne Nummer, Zeile"), "Zeile ohne Nummer, Zeile");
 }
 
+// Runs of every kind one after another (lines one to one, many lines of one
+// line, lines made anew, jumps back and forth), each written line asked
+// against a plain list of what was extended.
+TEST(GedLineMap, RunsGiveTheLineOfEveryWrittenLine) {
+  const std::vector<std::pair<long, long>> extends = {
+      {1, 0}, {3, 0}, {4, 1}, {5, 2}, {6, 3}, {9, 4},  {10, 5}, {11, 5}, {12, 6}, {13, 20}, {14, 21},
+      {15, 7}, {16, 8}, {16, 9}, {18, 9}, {19, 10}, {20, 0}, {21, 11}, {22, 11}, {23, 12}, {26, 12}};
+  TGedLineMap map;
+  std::vector<long> plain;  // [written - 1] -> original, as given
+  for (const auto& [written, original] : extends) {
+    map.Extend(written, original);
+    while (static_cast<long>(plain.size()) < written) plain.push_back(original);
+  }
+  for (long written = 1; written <= static_cast<long>(plain.size()); ++written) {
+    const long original = plain[static_cast<std::size_t>(written - 1)];
+    EXPECT_EQ(map.Original(written), original > 0 ? original : written) << "line " << written;
+  }
+  EXPECT_EQ(map.Original(27), 27);
+  EXPECT_EQ(map.Original(0), 0);
+}
+
 TEST_F(Ged7ImportTest, OnlyAVersionSevenHeaderIsReadAsSeven) {
   dir.Write("seven.ged", kSeven);
   dir.Write("five.ged", Ged("0 @I1@ INDI\n1 NAME A /B/\n"));

@@ -255,16 +255,56 @@ TEST_F(GedImportRunTest, MessageListKeepsEveryLineAndIsSavedInUtf8) {
   // A source points to it: a repository no one names would be kept whole.
   Import(Ged(repo + "0 @S1@ SOUR\n1 REPO @R1@\n"));
   EXPECT_EQ(progress.messages.size(), 1204u);
-  const auto& kept = Last().Messages();
-  EXPECT_EQ(Lines(kept.begin(), kept.end()), progress.messages);
+  EXPECT_EQ(Last().MessageCount(), 1204);
+  std::string expected = "\xEF\xBB\xBF";
+  for (const std::string& m : progress.messages) expected += m + "\r\n";
+  // Written to its file during the run, and saved from there.
+  const std::string written = Last().MessageFile();
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(ReadFileBytes(written), expected);
   Last().SaveMessageList(dir.File("GedImport.txt"));
   const std::string bytes = dir.Read("GedImport.txt");
   ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_EQ(bytes.substr(bytes.size() - 36), "im Personen-Kommentar gespeichert.\r\n");
-  std::string expected = "\xEF\xBB\xBF";
-  for (const std::string& m : progress.messages) expected += m + "\r\n";
   EXPECT_EQ(bytes, expected);
   EXPECT_NE(bytes.find("value=Łódź 599\r\n"), std::string::npos);
+}
+
+// A file given beforehand receives the list as the run goes; a second run
+// starts it anew, and a run that fails leaves it complete up to its error.
+TEST_F(GedImportRunTest, MessageListGoesToTheFileGiven) {
+  const std::string list = dir.File("liste.txt");
+  dir.Write("a.ged", Ged("0 @R1@ REPO\n1 _X eins\n"));
+  {
+    TGedImport import(dir.File("a.ged"));
+    import.SetMessageFile(list);
+    ASSERT_TRUE(import.Run(progress, &namer).started);
+    EXPECT_EQ(import.MessageFile(), list);
+    const std::string first = ReadFileBytes(list);
+    EXPECT_EQ(first.rfind("\xEF\xBB\xBFIgnoriere Tag _X in: \r\nZeile 4: level=1, xRefId=, tag=_X, value=eins\r\n", 0),
+              0u)
+        << first;
+    EXPECT_NE(first.find("\r\nim Personen-Kommentar gespeichert.\r\n"), std::string::npos) << first;
+    // Saving to the file that holds the list already leaves it as it is.
+    import.SaveMessageList(list);
+    EXPECT_EQ(ReadFileBytes(list), first);
+  }
+  struct TFailing : TRecordedImport {
+    void Status(const std::string& text) override {
+      if (text == "Person: Drei") throw EInOutError("Die Platte ist voll.");
+    }
+  } failing;
+  dir.Write("f.ged", threePersons_);
+  TGedImport import(dir.File("f.ged"));
+  import.SetMessageFile(list);
+  EXPECT_THROW(import.Run(failing, &namer), EGedImportError);
+  // The sexes the family gives come first, then the error; nothing of the first run.
+  ASSERT_EQ(failing.messages.size(), 3u);
+  std::string expected = "\xEF\xBB\xBF";
+  for (const std::string& m : failing.messages) expected += m + "\r\n";
+  EXPECT_EQ(ReadFileBytes(list), expected);
+  EXPECT_EQ(failing.messages.back(),
+            "Fehler: Die Platte ist voll.\nDie GEDCOM-Datei wurde nicht eingelesen; die Datenbank ist unverändert.");
 }
 
 TEST_F(GedImportRunTest, FileInformationFromHeaderAndSubmitter) {

@@ -5,7 +5,9 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "core/DisplaySettings.h"
 #include "db/Schema.h"
@@ -172,9 +174,9 @@ TEST_F(GedZipTest, AnArchiveWithoutGedcomFileIsRefused) {
   }
 }
 
-// An archive made to fill the disk: the sizes of entry, as both headers
-// declare them, raised to 2 GB while its packed bytes stay a few.
-void DeclareHuge(const std::string& zipPath, const std::string& entry) {
+// The sizes of entry, as both headers declare them, set to size while its
+// packed bytes stay as they are.
+void DeclareSize(const std::string& zipPath, const std::string& entry, std::uint32_t size) {
   std::string bytes = Bytes(zipPath);
   const auto put32 = [&bytes](std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -187,17 +189,20 @@ void DeclareHuge(const std::string& zipPath, const std::string& entry) {
   for (std::size_t at = 0; at + 46 < bytes.size(); ++at) {
     if (bytes.compare(at, 4, "PK\3\4") == 0 && bytes.compare(at + 30, entry.size(), entry) == 0 &&
         get16(at + 26) == entry.size()) {
-      put32(at + 22, 0x7FFFFFFF);
+      put32(at + 22, size);
       ++patched;
     } else if (bytes.compare(at, 4, "PK\1\2") == 0 && bytes.compare(at + 46, entry.size(), entry) == 0 &&
                get16(at + 28) == entry.size()) {
-      put32(at + 24, 0x7FFFFFFF);
+      put32(at + 24, size);
       ++patched;
     }
   }
   ASSERT_EQ(patched, 2) << entry;
   Put(zipPath, bytes);
 }
+
+// An archive made to fill the disk: 2 GB declared for a few packed bytes.
+void DeclareHuge(const std::string& zipPath, const std::string& entry) { DeclareSize(zipPath, entry, 0x7FFFFFFF); }
 
 class GedZipBomb : public GedZipTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -217,6 +222,99 @@ TEST_P(GedZipBomb, IsRefusedBeforeAnythingIsWritten) {
         << e.what();
   }
   EXPECT_FALSE(fs::exists(dir.File("media/bild.jpg")));
+  EXPECT_TRUE(AllPersons().empty());
+}
+
+// "gedcom.ged" takes twice its size in the temporary directory (the file
+// and a 7.0 file's 5.5 form) and may be no larger than the memory: each
+// limit just short of and just at what the file of size bytes needs.
+struct TUnpackCase {
+  const char* name;
+  long freeShort;    // bytes less free than twice the size
+  long memoryShort;  // bytes less memory than the size; below 0: unknown
+  const char* said;  // in the message; empty: imported
+};
+
+// The temporary directory is the test's own, so that what is left in it shows.
+class GedZipOwnTemp : public GedZipTest {
+ protected:
+  void SetUp() override {
+    GedZipTest::SetUp();
+    if (const char* old = std::getenv("TMPDIR")) oldTemp_ = old;
+    fs::create_directories(tempDir);
+    ::setenv("TMPDIR", tempDir.c_str(), 1);
+  }
+  void TearDown() override {
+    if (oldTemp_) ::setenv("TMPDIR", oldTemp_->c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    GedZipTest::TearDown();
+  }
+  bool TempDirEmpty() const { return fs::is_empty(tempDir); }
+
+  const std::string tempDir = dir.File("tmp/");
+
+ private:
+  std::optional<std::string> oldTemp_;
+};
+
+class GedZipUnpackLimit : public GedZipOwnTemp, public ::testing::WithParamInterface<TUnpackCase> {};
+
+TEST_P(GedZipUnpackLimit, RefusesWhatWouldNotFit) {
+  const TUnpackCase& c = GetParam();
+  const std::string ged = "0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 NAME Eve /Gross/\n0 TRLR\n";
+  const auto size = static_cast<long>(ged.size());
+  WriteZip(dir.File("gross.gdz"), {{"gedcom.ged", ged}});
+  TGedZipLimits limits;
+  std::string askedFor;
+  limits.freeSpace = [&](const std::string& where) {
+    askedFor = where;
+    return static_cast<std::uint64_t>(2 * size - c.freeShort);
+  };
+  limits.memory = c.memoryShort < 0 ? 0 : static_cast<std::uint64_t>(size - c.memoryShort);
+  std::string said;
+  try {
+    TGedZipImport import(dir.File("gross.gdz"), dir.File("media/"), limits);
+    ASSERT_TRUE(import.Import().Run(progress, &namer).started);
+  } catch (const EInOutError& e) {
+    said = e.what();
+  }
+  EXPECT_EQ(askedFor, tempDir);
+  EXPECT_TRUE(TempDirEmpty());
+  if (*c.said) {
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_NE(said.find("Ein solches Archiv wird nicht eingelesen."), std::string::npos) << said;
+    EXPECT_TRUE(AllPersons().empty());
+  } else {
+    EXPECT_EQ(said, "");
+    ASSERT_EQ(AllPersons().size(), 1u);
+    EXPECT_EQ(AllPersons()[0]->Nachname, "Gross");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GedZipUnpackLimit,
+    ::testing::Values(TUnpackCase{"Fits", 0, 0, ""}, TUnpackCase{"MemoryUnknown", 0, -1, ""},
+                      TUnpackCase{"FreeSpaceShort", 1, 0, "nur 0,0 MB frei, nötig wären 2 x 0,0 MB"},
+                      TUnpackCase{"MemoryShort", 0, 1, "mehr als der Arbeitsspeicher dieses Rechners"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An archive whose "gedcom.ged" gives more bytes than it states: the
+// unpacking stops there rather than trust the size the checks were made on.
+TEST_F(GedZipOwnTemp, AnEntryLongerThanStatedIsRefusedWhileUnpacked) {
+  std::string ged = "0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 NAME Eve /Lang/\n";
+  while (ged.size() < 300000) ged += "1 NOTE Eine lange Notiz, die sich gut packen lässt\n";
+  ged += "0 TRLR\n";
+  WriteZip(dir.File("lang.gdz"), {{"gedcom.ged", ged}});
+  DeclareSize(dir.File("lang.gdz"), "gedcom.ged", 100);
+  try {
+    TGedZipImport import(dir.File("lang.gdz"), dir.File("media/"));
+    FAIL() << "no error";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find("Die Datei gedcom.ged im Archiv ist grösser, als das Archiv angibt"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(TempDirEmpty());
   EXPECT_TRUE(AllPersons().empty());
 }
 
