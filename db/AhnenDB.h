@@ -75,6 +75,8 @@ class TAhnenDB {
   std::unique_ptr<TLinks> getLinksTo(int id);
   std::unique_ptr<TMediae> getMediae(const TPerson& person);
   std::unique_ptr<TDiverse> getDiverse(const TPerson& person);
+  // The entries of a marriage (an engagement, a marriage contract ...), in their order.
+  std::unique_ptr<TDiverse> getMarriageEntries(int marriage);
   std::string firstImageFile(int id);
   int findMarriage(int mann, int frau);
   // The marriage row with this id; an empty record (Id 0) when there is none.
@@ -100,6 +102,7 @@ class TAhnenDB {
   void insertMedia(TMedia& m);
   void updateMedia(TMedia& m);
   void deleteMedia(TMedia& m);
+  // An entry with Ehe set belongs to that marriage, not to a person (Id 0).
   void insertDiverses(TDiverses& d);
   void updateDiverses(TDiverses& d);
   void deleteDiverses(TDiverses& d);

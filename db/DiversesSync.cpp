@@ -32,6 +32,21 @@ std::vector<TDiverseRowPlan> DiverseRowsFor(const std::vector<std::string>& name
   return rows;
 }
 
+std::vector<TDiverseRowPlan> MarriageEntryRows(TAhnenDB& db, TPartners& partners, TDiverse& into) {
+  std::vector<TDiverseRowPlan> rows;
+  for (const auto& partner : partners) {
+    const std::string name =
+        partner->Partner && partner->Partner->Id > 0 ? partner->Partner->fullName() : std::string(kUnknownPartner);
+    auto entries = db.getMarriageEntries(partner->Id);
+    while (!entries->Empty()) {
+      std::unique_ptr<TDiverses> entry = entries->Take(0);
+      rows.push_back({entry->Title + " (Ehe mit " + name + ")", entry.get(), entry->Title});
+      into.Insert(std::move(entry));
+    }
+  }
+  return rows;
+}
+
 bool AnyRowChanged(const std::vector<TDiverseRowEdit>& rows) {
   for (const TDiverseRowEdit& r : rows)
     if (r.changed) return true;
@@ -51,7 +66,7 @@ void WriteDiverseRows(TAhnenDB& db, int personId, std::vector<TDiverseRowEdit>& 
       db.insertDiverses(*entry);
       row.created = std::move(entry);
     } else if (!text.empty() && row.changed) {
-      row.record->Title = row.caption;
+      row.record->Title = row.title.empty() ? row.caption : row.title;
       row.record->Text = text;
       // Set, not added: a save that failed before left the last ones there.
       if (row.citations) row.record->Citations = {{TSourceField::EntryQuelle, *row.citations}};

@@ -19,16 +19,23 @@ class TAhnenDB;
 struct TDiverseRowPlan {
   std::string caption;
   TDiverses* record = nullptr;
+  std::string title;  // the entry's title where the caption says more; empty: the caption
 };
 
 // The rows of the page: one per configured name, in that order; a stored
 // entry goes into the first row of its exact name that has no record yet,
 // else into a row of its own at the end.
 std::vector<TDiverseRowPlan> DiverseRowsFor(const std::vector<std::string>& names, TDiverse& entries);
+// The rows of the entries of the person's marriages (an engagement, a
+// contract ...), which follow the person's own: each captioned by its title
+// and the partner ("Verlobung (Ehe mit Eva Meier)"). The entries read are
+// kept in into, which the rows point to.
+std::vector<TDiverseRowPlan> MarriageEntryRows(TAhnenDB& db, TPartners& partners, TDiverse& into);
 
 // One row as typed, and after the save what became of it.
 struct TDiverseRowEdit {
   std::string caption;
+  std::string title;  // as TDiverseRowPlan::title
   std::string text;  // as typed; blanks at either end do not count
   TDiverses* record = nullptr;
   bool changed = false;

@@ -187,6 +187,21 @@ std::unique_ptr<TDiverse> TAhnenDB::getDiverse(const TPerson& person) {
   return ReadAll<TDiverse, TDiverses>(*this, TableId::Divers, DiversesColumns(), "Id", person.Id, readDiverses);
 }
 
+std::unique_ptr<TDiverse> TAhnenDB::getMarriageEntries(int marriage) {
+  return ReadAll<TDiverse, TDiverses>(*this, TableId::Divers, DiversesColumns(), "Ehe", marriage, readDiverses);
+}
+
+namespace {
+
+// Who a change of an entry concerns: its person, or both partners of its marriage.
+std::pair<int, int> EntryPersons(TAhnenDB& db, const TDiverses& d) {
+  if (d.Ehe <= 0) return {d.Id, 0};
+  const auto rec = db.getMarriage(d.Ehe);
+  return {rec->Mann, rec->Frau};
+}
+
+}  // namespace
+
 void TAhnenDB::insertDiverses(TDiverses& d) {
   const int old = d.AutoInc;
   try {
@@ -212,21 +227,24 @@ void TAhnenDB::updateDiverses(TDiverses& d) {
   TakeGivenCitationTexts(d);
   const std::string title = Fit(TableId::Divers, "Title", d.Title);
   const std::string text = Fit(TableId::Divers, "Text", d.Text);
-  LogDbChange("Diverses geändert: [" + Num(d.AutoInc) + "] id=" + Num(d.Id) + " title=" + title + " text=" + text);
-  Cached(UpdateSql(TableId::Divers, {"Id", "Title", "Text", "Quelle", "Datum", "DatumZusatz"}))
+  LogDbChange("Diverses geändert: [" + Num(d.AutoInc) + "] id=" + Num(d.Id) + (d.Ehe ? " ehe=" + Num(d.Ehe) : "") +
+              " title=" + title + " text=" + text);
+  Cached(UpdateSql(TableId::Divers, {"Id", "Title", "Text", "Quelle", "Datum", "DatumZusatz", "Ehe"}))
       .Bind(1, d.Id)
       .Bind(2, title)
       .Bind(3, text)
       .Bind(4, Fit(TableId::Divers, "Quelle", d.Quelle))
       .Bind(5, Fit(TableId::Divers, "Datum", d.Datum))
       .Bind(6, d.DatumZusatz)
-      .Bind(7, d.AutoInc)
+      .Bind(7, d.Ehe)
+      .Bind(8, d.AutoInc)
       .Run();
   StoreEntryCitations(*this, d, row);
   updateDiversesKeys(d);
   // An entry moved to another person takes its keywords along.
   if (row.Id != d.Id && personExists(row.Id)) updateDiversesKeys(row);
-  Announce(TChangeKind::EntryChanged, d.AutoInc, d.Id);
+  const auto [person1, person2] = EntryPersons(*this, d);
+  Announce(TChangeKind::EntryChanged, d.AutoInc, person1, person2);
   tx.Commit();
 }
 
@@ -243,6 +261,7 @@ void TAhnenDB::deleteDiverses(TDiverses& d) {
   DeleteEntryCitations(*this, row.AutoInc);
   // The person of the stored row loses the entry's keywords.
   if (personExists(row.Id)) updateDiversesKeys(row);
-  Announce(TChangeKind::EntryDeleted, row.AutoInc, row.Id);
+  const auto [person1, person2] = EntryPersons(*this, row);
+  Announce(TChangeKind::EntryDeleted, row.AutoInc, person1, person2);
   tx.Commit();
 }

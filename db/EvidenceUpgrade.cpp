@@ -72,6 +72,8 @@ void UpgradeEvidenceTables(TAhnenDB& db, bool registerNew) {
   TTransaction tx(db.Connection());
   // Columns added to the person table since (the pedigree) need no filling.
   AddMissing(db, TableId::Person);
+  // Entries of marriages (their column "Ehe") came later; an older entry is a person's (0).
+  AddMissing(db, TableId::Divers);
   const bool factsOld = AddMissing(db, TableId::Fact);
   const bool registerOld = AddMissing(db, TableId::Source);
   if (registerNew || registerOld || factsOld) SplitAll(db);

@@ -200,6 +200,9 @@ void TAhnenDB::deleteMarriage(TEheRec& rec) {
     return;
   }
   TTransaction tx(Connection());
+  // Its entries (an engagement, a contract ...) and their citations go with it.
+  const auto entries = getMarriageEntries(row->Id);
+  for (const auto& entry : *entries) deleteDiverses(*entry);
   LogDbChange("Ehe gelöscht: [" + std::to_string(row->Id) + "] mann=" + std::to_string(row->Mann) +
               " frau=" + std::to_string(row->Frau));
   Cached("DELETE FROM " + TableName(TableId::Ehe) + " WHERE \"Id\" = ?1").Bind(1, row->Id).Run();

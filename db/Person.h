@@ -219,7 +219,8 @@ class TMedia {
 class TDiverses {
  public:
   virtual ~TDiverses() = default;
-  int Id = 0;
+  int Id = 0;   // the person; 0 for an entry of a marriage
+  int Ehe = 0;  // the marriage of an entry of a marriage (an engagement, a contract ...)
   std::string Title;
   std::string Text;
   std::string Datum = kNoDate;

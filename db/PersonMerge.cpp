@@ -157,7 +157,14 @@ bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& cho
   for (const auto& partner : *partners) {
     TEheRec rec = *partner;
     const auto joined = [&](const TMarriageJoin& m) { return m.goneMarriage == rec.Id; };
-    if (std::any_of(plan.marriages.begin(), plan.marriages.end(), joined)) {
+    if (const auto m = std::find_if(plan.marriages.begin(), plan.marriages.end(), joined);
+        m != plan.marriages.end()) {
+      // Its entries (an engagement ...) join the kept marriage, their citations with them.
+      const auto entries = db.getMarriageEntries(rec.Id);
+      for (const auto& entry : *entries) {
+        entry->Ehe = m->joined.Id;
+        db.updateDiverses(*entry);
+      }
       db.deleteMarriage(rec);
       continue;
     }

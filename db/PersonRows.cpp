@@ -89,7 +89,7 @@ const std::string& MediaColumns() {
 }
 
 const std::string& DiversesColumns() {
-  static const std::string s = Join({"AutoInc", "Id", "Title", "Text", "Datum", "DatumZusatz", "Quelle"});
+  static const std::string s = Join({"AutoInc", "Id", "Title", "Text", "Datum", "DatumZusatz", "Quelle", "Ehe"});
   return s;
 }
 
@@ -176,6 +176,7 @@ void readDiverses(const TStatement& st, TDiverses& d) {
   d.Datum = Date(st, 4);
   d.DatumZusatz = st.Int(5);
   d.Quelle = st.Text(6);
+  d.Ehe = st.Int(7);
 }
 
 std::string CommentMemo(const std::vector<std::string>& lines) {

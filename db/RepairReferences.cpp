@@ -30,6 +30,7 @@ const std::vector<TNaming>& Namings() {
       {TableId::Link, {"Id1", "Id2"}},
       {TableId::Media, {"Id"}},
       {TableId::Divers, {"Id"}},
+      {TableId::Divers, {"Ehe"}, TableId::Ehe},
       {TableId::Key, {"pid"}},
       {TableId::Fact, {"pid"}},
       {TableId::Fact, {"eid"}, TableId::Ehe, " WHERE \"pid\" = 0 AND \"facttype\" IN (6, 7)"},

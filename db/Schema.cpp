@@ -137,8 +137,9 @@ std::vector<TTableDef> MakeTables() {
                 {"Datum", F::Alpha, 10},
                 {"DatumZusatz", F::Smallint, 0},
                 {"Order", F::Smallint, 0},
-                {"Quelle", F::Alpha, kSourceWidth}},
-               {{"Id", {"Id"}, false}, {"Title", {"Title"}, true}}});
+                {"Quelle", F::Alpha, kSourceWidth},
+                {"Ehe", F::Integer, 0}},  // the marriage an entry belongs to; 0: the person's own
+               {{"Id", {"Id"}, false}, {"Title", {"Title"}, true}, {"Ehe", {"Ehe"}, false}}});
   t.push_back({TableId::Key,
                "key.DB",
                "Keywords",

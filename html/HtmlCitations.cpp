@@ -1,5 +1,6 @@
 #include "html/HtmlCitations.h"
 
+#include "db/AhnenDB.h"
 #include "db/Citations.h"
 #include "db/LifeEvents.h"
 #include "db/Person.h"
@@ -27,6 +28,8 @@ std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, TPersonDetail& p, const 
   for (const TEheRec* m : marriages) {
     add(MarriageSource(m->Id, TSourceField::HeiratQuelle), "Heirat", m->Id);
     add(MarriageSource(m->Id, TSourceField::ScheidungQuelle), "Scheidung", m->Id);
+    const auto entries = db.getMarriageEntries(m->Id);
+    for (const auto& e : *entries) add(EntrySource(e->Id, e->AutoInc), e->Title, e->AutoInc);
   }
   return out;
 }

@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "db/AhnenDB.h"
 #include "db/Citations.h"
+#include "db/MarriageEntries.h"
 #include "db/Person.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
@@ -337,6 +338,15 @@ void WritePersonSheet(THtmlPage& page, TPersonDetail& p, const std::vector<const
       r += ctx.links.PartnerRef(*partner);
       r += CitationMarks(citations, self, TSourceField::HeiratQuelle, partner->Id);
       r += CitationMarks(citations, self, TSourceField::ScheidungQuelle, partner->Id);
+      // The marriage's further events (an engagement, a contract ...), each with its citations.
+      if (!withheld && (!ctx.marriageShown || ctx.marriageShown(*partner))) {
+        const auto entries = ctx.db.getMarriageEntries(partner->Id);
+        for (const auto& e : *entries) {
+          r += "<br>";
+          r += HtmlSpan("diverses", HtmlText(DatedEntryText(*e)));
+          r += CitationMarks(citations, self, TSourceField::EntryQuelle, e->AutoInc);
+        }
+      }
       r += "</td></tr>";
     }
     rows.WideList("Ehen/Partner:", relativesTable, list);

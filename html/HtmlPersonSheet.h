@@ -20,6 +20,7 @@
 
 class TAhnenDB;
 class TMedia;
+class TPartner;
 class TPerson;
 class TPersonDetail;
 class THtmlPhotoCopier;
@@ -38,6 +39,9 @@ struct THtmlSheetContext {
   // The bytes a sheet's file holds at most: a long list comes in rows of
   // an eighth of a part's budget (TableParts.h).
   std::size_t pageBytes = kPagePartBytes;
+  // Whether the data of the person's marriage are shown (those of living
+  // persons may be withheld); empty: all are.
+  std::function<bool(const TPartner&)> marriageShown = {};
 
   // A parent's or grandparent's entry, made once per run: siblings and
   // cousins name the same ones. By id; filled as the sheets ask.

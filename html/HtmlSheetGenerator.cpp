@@ -254,7 +254,8 @@ class TSheetRun {
                                   return id > 0 && static_cast<std::size_t>(id) < byId.size() ? byId[id] : nullptr;
                                 },
                                 o_.extension,
-                                o_.pageBytes};
+                                o_.pageBytes,
+                                [this](const TPartner& m) { return !living_.MarriageHidden(m); }};
     const std::vector<const TMedia*> none;
     const int total = Persons();
     int done = 0;

@@ -12,6 +12,7 @@
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
 #include "db/LifeEvents.h"
+#include "db/MarriageEntries.h"
 #include "db/Pedigree.h"
 #include "db/Person.h"
 #include "print/PrintArea.h"
@@ -336,6 +337,13 @@ void TAttrPrinter::PrintRelations(const TRelationsStyle& style) {
       placeAndSource("Heirat-Ort: ", m->HeiratOrt, "Heirat-Quelle: ", TSourceField::HeiratQuelle, m->HeiratQuelle);
       placeAndSource("Scheidung-Ort: ", m->ScheidungOrt, "Scheidung-Quelle: ", TSourceField::ScheidungQuelle,
                      m->ScheidungQuelle);
+      // Its further events (an engagement, a contract ...), each with its citations whole.
+      const auto entries = db_ ? db_->getMarriageEntries(m->Id) : std::make_unique<TDiverse>();
+      for (const auto& e : *entries) {
+        NewLine();
+        PrintWrapped(DatedEntryText(*e));
+        if (Set(e->Quelle)) PrintWrapped(", Q: " + SourceText(EntrySource(e->Id, e->AutoInc), e->Quelle));
+      }
       for (const std::string& line : m->Kommentar) {
         NewLine();
         PrintWrapped(line);

@@ -17,6 +17,7 @@
 #include "exchange/gedcom/Ged7Export.h"
 #include "exchange/gedcom/GedDates.h"
 #include "exchange/gedcom/GedFactEntry.h"
+#include "exchange/gedcom/GedFamilyEvents.h"
 #include "exchange/gedcom/GedNamePieces.h"
 #include "exchange/gedcom/GedOutputFile.h"
 #include "exchange/gedcom/GedPedigree.h"
@@ -109,6 +110,7 @@ TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOp
       hasLinks_(IdsWithRows(db, TableId::Link, "Id1")),
       hasMedia_(IdsWithRows(db, TableId::Media, "Id")),
       hasDiverses_(IdsWithRows(db, TableId::Divers, "Id")),
+      hasMarriageEntries_(IdsWithRows(db, TableId::Divers, "Ehe")),
       pedigrees_(StoredPedigrees(db)),
       childLines_(EntriesTitled(db, kGedChildTitle)),
       sources_(AllSources(db)) {
@@ -699,12 +701,39 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
     if (!row.ScheidungOrt.empty()) Text(2, "PLAC", row.ScheidungOrt);
     WriteCited(2, divorce, "", 1, true);
   }
+  WriteFamilyEvents(row.Id);
   // The family's own citations, and those whose line is not written.
   WriteRest(1, marriage);
   WriteRest(1, divorce);
   Changed(row.Geaendert);
   ++result_.Families;
   Step();
+}
+
+void TGedExportRun::WriteFamilyEvents(int marriage) {
+  if (!Has(hasMarriageEntries_, marriage)) return;
+  const auto entries = db_.getMarriageEntries(marriage);
+  for (const auto& entry : *entries) {
+    TFieldCitations citations = FieldCitations(EntrySource(entry->Id, entry->AutoInc), entry->Quelle);
+    const TGedFamilyEventLines lines = GedFamilyEventLines(*entry, !citations.Empty(), as7_);
+    Text(1, lines.tag, lines.value);
+    if (!lines.type.empty()) Line(2, "TYPE", lines.type);
+    if (DateGiven(entry->Datum)) Date(2, entry->Datum, entry->DatumZusatz);
+    // A date the field could not hold stands where a date stands, before the place.
+    for (const TGedFactPart& part : lines.parts)
+      if (part.tag == "DATE") Line(2, "DATE", part.value);
+    if (!lines.place.empty()) Text(2, "PLAC", lines.place);
+    for (const TGedFactPart& part : lines.parts) {
+      if (part.tag == "DATE") continue;
+      if (part.tag == "HUSB" || part.tag == "WIFE") {
+        Line(2, part.tag.c_str());
+        Line(3, "AGE", part.value);
+      } else {
+        Line(2, part.tag.c_str(), part.value);
+      }
+    }
+    WriteRest(2, citations);
+  }
 }
 
 void TGedExportRun::WriteParentPairFamilies() {

@@ -161,6 +161,8 @@ class TGedExportRun {
   const std::string* DateText(const char* eventTag, std::vector<TFactEntry>& entries);
   void FieldFact(const char* tag, const std::string& field, const std::vector<TFactEntry>& entries);
   void WriteDiverses(std::vector<TFactEntry>& entries);
+  // The marriage's further events (GedFamilyEvents.h), below its FAM.
+  void WriteFamilyEvents(int marriage);
   void WriteSpouseFamilies(const TPersonDetail& p);
   void WriteParentFamily(const TPersonDetail& p);
   void FamilyLinkCited(const char* tag);
@@ -175,6 +177,7 @@ class TGedExportRun {
   TGedFamilyPlan plan_;
   TGedExportResult result_;
   std::vector<bool> hasLinks_, hasMedia_, hasDiverses_;  // by person id
+  std::vector<bool> hasMarriageEntries_;                 // by marriage id
   std::unordered_map<int, int> pedigrees_;               // the stored kind of each child not born to its parents
   // The entries that keep the lines below a child's CHIL line, by child.
   std::unordered_map<int, std::vector<std::string>> childLines_;

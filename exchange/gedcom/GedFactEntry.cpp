@@ -32,6 +32,7 @@ constexpr TNamed kParts[] = {
     {"CAUS", "Ursache"}, {"TYPE", "Art"},       {"SOUR", "Quelle"},  {"NOTE", "Notiz"},
     {"PHON", "Telefon"}, {"OBJE", "Medium"},    {"AGNC", "Behörde"},
     {"_FREL", "Beziehung zum Vater"}, {"_MREL", "Beziehung zur Mutter"},
+    {"HUSB", "Alter des Mannes"}, {"WIFE", "Alter der Frau"},  // below a family's event
 };
 
 constexpr const char* kSeparator = "; ";

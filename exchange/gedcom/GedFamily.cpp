@@ -8,6 +8,7 @@
 #include "db/Schema.h"
 #include "exchange/gedcom/GedCitation.h"
 #include "exchange/gedcom/GedFactEntry.h"
+#include "exchange/gedcom/GedFamilyEvents.h"
 #include "exchange/gedcom/GedImportDate.h"
 #include "exchange/gedcom/GedImportRun.h"
 #include "exchange/gedcom/GedLabelledLines.h"
@@ -140,6 +141,9 @@ void TGedFamily::Handle() {
       filter = [this](const std::string& line) { return TakeFamilyLabelledLine(line, rec_, texts_); };
     TCitation c;
     if (ReadCitation(run_, c, filter)) AddCitation(citations_, TSourceField::HeiratQuelle, std::move(c), "FAM");
+  } else if (IsGedFamilyEvent(tag) && run_.options.UseUserDefinedTags()) {
+    data_ = true;
+    ReadEvent(e);
   } else if (tag == "EVEN") {
     data_ = true;
     TGedFact fact = ReadOtherFact(run_, true);
@@ -221,6 +225,21 @@ void TGedFamily::ReadFurtherMarriage(bool divorce, long line) {
   Comment(label + ": " + text);
   run_.Message("Zeile " + std::to_string(line) + ": Familie " + id_ + ": " + label +
                " im Kommentar der Ehe gespeichert");
+}
+
+// An engagement, a contract, an EVEN ...: an entry of the marriage. One too
+// long for an entry's text goes whole into the comment, as before.
+void TGedFamily::ReadEvent(const TGedEntry& e) {
+  TDiverses entry = ReadGedFamilyEvent(run_);
+  if (utf8::Length(entry.Text) <= kGedEntryWidth) {
+    entries_.push_back(std::move(entry));
+    return;
+  }
+  Comment(entry.Title + ": " + entry.Text);
+  for (TGivenCitations& g : entry.Citations)
+    for (TCitation& c : g.citations) AddCitation(citations_, TSourceField::HeiratQuelle, std::move(c), e.tag);
+  run_.Message("Zeile " + std::to_string(e.number) + ": " + entry.Title + " der Familie " + id_ +
+               " ist länger als ein Eintrag; der ganze Text steht im Kommentar der Ehe");
 }
 
 // "2 HUSB / 3 AGE 25" below an event of the family.
@@ -373,9 +392,14 @@ void TGedFamily::Finish() {
     rec_.Mann = mann;
     rec_.Frau = frau;
     ++run_.counts.marriages;
-    run_.Write([rec = std::move(rec_)](TAhnenDB& db) mutable {
+    run_.counts.diverses += static_cast<int>(entries_.size());
+    run_.Write([rec = std::move(rec_), entries = std::move(entries_)](TAhnenDB& db) mutable {
       const std::string changed = rec.Geaendert;
       db.insertMarriage(rec, TPartnerRule::OneMayBeUnknown);
+      for (TDiverses& entry : entries) {
+        entry.Ehe = rec.Id;
+        db.insertDiverses(entry);
+      }
       if (!changed.empty() && changed != kNoDate && changed != rec.Geaendert) {
         rec.Geaendert = changed;
         db.updateMarriageChangeDate(rec);

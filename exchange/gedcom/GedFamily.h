@@ -1,5 +1,6 @@
 // Reads one FAM record: partners (made at first mention), children (given them as
-// parents unless they were born into another family), marriage, divorce, notes.
+// parents unless they were born into another family), marriage, divorce, the
+// further events as entries of the marriage (GedFamilyEvents.h), notes.
 // A family with one partner and data is a row whose other partner is 0, and the
 // message list says so; parent pairs without data make no row.
 #pragma once
@@ -28,6 +29,7 @@ class TGedFamily {
   void ReadMarriage(bool divorce);
   void ReadFurtherMarriage(bool divorce, long line);
   void ReadPartnerAge(bool wife);
+  void ReadEvent(const TGedEntry& e);
   void FitFields();
   void GiveCitations();
   std::string Text();
@@ -43,6 +45,7 @@ class TGedFamily {
   std::string id_;  // the identifier without its at signs
   TEheRec rec_;
   std::vector<TGivenCitations> citations_;  // of the marriage's source fields
+  std::vector<TDiverses> entries_;          // its further events, stored with it
   bool data_ = false;
   bool partnership_ = false;  // "_STAT PARTNER" was read
   bool read_[2] = {};         // a first MARR, DIV filled the fields

@@ -377,6 +377,37 @@ TEST_F(RepairTest, AnOlderRegisterKeepsItsRowsAndGainsEmptyColumns) {
   EXPECT_FALSE(st.Step());
 }
 
+// Entries of a marriage keep their marriage through a rebuild (here of a
+// table that lacks another column); an entries table of an earlier version
+// gains the column, its rows the persons' (empty).
+TEST_F(RepairTest, EntriesKeepTheirMarriageAndAnOlderTableGainsTheColumn) {
+  Close();
+  const std::string file = TableFilePath(DbDir(), "Divers.DB");
+  const auto remake = [&file](const std::string& columns, const std::string& row) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    TSqliteConnection c(file, true);
+    c.Exec("CREATE TABLE \"Divers\" (\"AutoInc\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Id\" INTEGER, \"Title\" "
+           "VARCHAR(40), \"Text\" VARCHAR(250), \"Datum\" VARCHAR(10), \"DatumZusatz\" SMALLINT, " +
+           columns + ")");
+    c.Exec("INSERT INTO \"Divers\" VALUES (" + row + ")");
+  };
+  const auto rows = [&file] {
+    std::vector<std::string> out;
+    TSqliteConnection c(file, false);
+    TStatement st(c, "SELECT \"AutoInc\", \"Title\", \"Ehe\" FROM \"Divers\" ORDER BY \"AutoInc\"");
+    while (st.Step())
+      out.push_back(std::to_string(st.Int(0)) + " " + st.Text(1) + " " + (st.IsNull(2) ? "-" : st.Text(2)));
+    return out;
+  };
+  remake("\"Quelle\" VARCHAR(250), \"Ehe\" INTEGER", "1, 0, 'Verlobung', 'Bern', '', 0, '', 7");
+  EXPECT_TRUE(RepairTable(DbDir(), TableId::Divers).rebuilt);
+  EXPECT_EQ(rows(), std::vector<std::string>{"1 Verlobung 7"});
+  remake("\"Order\" SMALLINT, \"Quelle\" VARCHAR(250)", "4, 1, 'Militär', 'Füsilier', '', 0, 0, ''");
+  EXPECT_TRUE(RepairTable(DbDir(), TableId::Divers).rebuilt);
+  EXPECT_EQ(rows(), std::vector<std::string>{"4 Militär -"});
+}
+
 // Ehe.DB that is a folder cannot be opened, made again or replaced; the
 // tables after it are repaired all the same, a zero-length key.DB among them.
 TEST_F(RepairTest, ATableThatCannotBeRepairedDoesNotStopTheOthers) {

@@ -179,6 +179,37 @@ TEST_F(SourcePagesTest, TheSourcePageGivesItsDetailsAndTheDeadOnly) {
     EXPECT_EQ(ForeignElements(Page(page)), std::vector<std::string>()) << page;
 }
 
+// A marriage's further events stand in its row, dated, each citation marked
+// and listed under the event's title; those of a marriage withheld with a
+// living partner stand nowhere.
+TEST_F(SourcePagesTest, TheMarriagesEventsAreShownWithTheirCitations) {
+  const auto add = [&](int frau, const char* title, const char* text, const char* date, TCitation c) {
+    TDiverses e;
+    e.Ehe = db().findMarriage(alt, frau);
+    e.Title = title;
+    e.Text = text;
+    e.Datum = date;
+    e.Citations.push_back({TSourceField::EntryQuelle, {std::move(c)}});
+    db().insertDiverses(e);
+  };
+  add(bertaId, "Verlobung", "Thun", "1849.06.01", Cite("Ehebuch Bern", "S. 2"));
+  add(jung, "Ehevertrag", "Biel", "2015.01.02", Cite("Notariat Biel", "Nr. 8"));
+  Run(false);
+  const std::string karl = Page(Sheet(alt));
+  // Birth 1, own sources 2 and 3, the entry 4, the wedding 5, the engagement 6.
+  EXPECT_TRUE(Has(karl, "<br><span class=\"diverses\">Verlobung: 01.06.1849 Thun</span><sup class=\"zitat\"><a href=\"" +
+                            Sheet(alt) + "#zitat6\">6</a></sup></td></tr>"))
+      << karl;
+  EXPECT_TRUE(Has(karl, "<span class=\"feldname\">Verlobung: </span><a href=\"" + SourcePage("Ehebuch Bern") +
+                            "\"><span class=\"quelle\">Ehebuch Bern</span></a>: S. 2</td></tr>"))
+      << karl;
+  EXPECT_TRUE(Has(Page(Sheet(bertaId)), "Verlobung: 01.06.1849 Thun"));
+  for (const char* part : {"Ehevertrag", "Biel", "Notariat"}) EXPECT_FALSE(Has(karl, part)) << part;
+  EXPECT_FALSE(fs::exists(out + SourcePage("Notariat Biel")));
+  EXPECT_EQ(BrokenLinks(out), std::vector<std::string>());
+  EXPECT_EQ(MarkupFaults(out), std::vector<std::string>());
+}
+
 // The source directory's keys are the fields' texts; a key whose source has
 // a page links it beside the list; without sheets there are no such pages.
 TEST_F(SourcePagesTest, TheSourceDirectoryLinksTheSourcePages) {

@@ -126,4 +126,30 @@ TEST_F(CitationPrint, SingleAttributesAndTheMarriageTooAndNarrowColumnsWrap) {
   EXPECT_NE(narrow.file.text, wide.file.text);  // it did break
 }
 
+// The marriage's further events follow its place and source, each dated,
+// its citations whole; one without date or citation is its title and text.
+TEST_F(CitationPrint, TheMarriagesEventsWithTheirCitations) {
+  const int marriage = db().getPartners(*db().getPerson(anna))->begin()->get()->Id;
+  TDiverses engagement;
+  engagement.Ehe = marriage;
+  engagement.Title = "Verlobung";
+  engagement.Text = "Thun";
+  engagement.Datum = "1749.03.05";
+  engagement.Citations.push_back({TSourceField::EntryQuelle, {Cite("Kirchenbuch Bern", "S. 3", 2)}});
+  db().insertDiverses(engagement);
+  TDiverses contract;
+  contract.Ehe = marriage;
+  contract.Title = "Ehevertrag";
+  contract.Text = "vor dem Notar";
+  db().insertDiverses(contract);
+  auto p = db().getPersonDetail(anna);
+  TPrintAreaFixture f;
+  f.printer.SetDatabase(&db());
+  f.printer.PrintPerson(*p, "", f.host, f.area, {attrEhen});
+  EXPECT_NE(f.file.text.find("\nHeirat-Ort: Bern Heirat-Quelle: Ehebuch: S. 9 (Qualität 2)\nVerlobung: 05.03.1749 "
+                             "Thun, Q: Kirchenbuch Bern: S. 3 (Qualität 2)\nEhevertrag: vor dem Notar"),
+            std::string::npos)
+      << f.file.text;
+}
+
 }  // namespace

@@ -39,6 +39,7 @@ class TDiverseComp {
   void ShowSourceText(const std::string& text);
 
   TDiverses* Record = nullptr;
+  std::string Title;  // the entry's title where the caption says more (a marriage's entry)
   bool Changed = false;
   // Given by the citation editor, not stored yet.
   std::optional<std::vector<TCitation>> Citations;

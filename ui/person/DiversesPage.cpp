@@ -1,5 +1,6 @@
 // The free-entry page of the person data view: one row per field name of
-// the database's settings, then one per stored entry of another name; each
+// the database's settings, then one per stored entry of another name, then
+// one per entry of each of the person's marriages (naming the partner); each
 // row's button edits the entry's citations, stored with the view's save.
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ QWidget* TPersonStdView::BuildDiversesPage() {
 
 void TPersonStdView::ClearDiverseRows() {
   diverseRows_.Clear();
+  while (!marriageEntries_.Empty()) marriageEntries_.Take(0);
   if (Diverses && Diverses->widget()) Diverses->widget()->setMinimumHeight(0);
 }
 
@@ -58,12 +60,17 @@ TDiverseComp* TPersonStdView::AddDiverseRow(const std::string& caption) {
 void TPersonStdView::LoadDiversesPage() {
   ClearDiverseRows();
   const std::vector<std::string> names = Config ? Config->DiversesListe : std::vector<std::string>{};
-  for (const TDiverseRowPlan& plan : DiverseRowsFor(names, Detail()->diverse())) {
+  std::vector<TDiverseRowPlan> plans = DiverseRowsFor(names, Detail()->diverse());
+  if (AhnenDB)
+    for (TDiverseRowPlan& plan : MarriageEntryRows(*AhnenDB, Detail()->partners(), marriageEntries_))
+      plans.push_back(std::move(plan));
+  for (const TDiverseRowPlan& plan : plans) {
     TDiverseComp* row = AddDiverseRow(plan.caption);
     if (!plan.record) continue;
     row->Edit()->setText(ToQ(plan.record->Text));
     row->ShowSourceText(plan.record->Quelle);
     row->Record = plan.record;
+    row->Title = plan.title;
   }
 }
 
@@ -74,6 +81,7 @@ std::vector<TDiverseRowEdit> TPersonStdView::DiverseRowEdits() const {
     const TDiverseComp& row = diverseRows_[i];
     TDiverseRowEdit& edit = rows.emplace_back();
     edit.caption = row.Caption();
+    edit.title = row.Title;
     edit.text = FromQ(row.Edit()->text());
     edit.record = row.Record;
     edit.changed = row.Changed;
@@ -101,7 +109,7 @@ void TPersonStdView::EditEntryCitations(TDiverseComp& row) {
     // What the row holds unsaved, else what the stored entry has.
     std::vector<TCitation> shown;
     if (row.Citations) shown = *row.Citations;
-    else if (row.Record) shown = ReadCitations(*AhnenDB, EntrySource(Detail()->Id, row.Record->AutoInc));
+    else if (row.Record) shown = ReadCitations(*AhnenDB, EntrySource(row.Record->Id, row.Record->AutoInc));
     TZitateDlg dlg(this, ToQ(row.Caption()), std::move(shown), AllSources(*AhnenDB));
     if (ReadOnly()) dlg.SetReadOnly();
     if (ExecDialog(dlg) != QDialog::Accepted || ReadOnly()) return;

@@ -315,6 +315,7 @@ class TPersonStdView : public TAhnenView {
   TNewRelative savedNewRelative_;      // newRelative_ as it was before that save
   QListWidget* activeList_ = nullptr;  // the page-3 list last clicked into
   TDiverseCompList diverseRows_;
+  TDiverse marriageEntries_;  // the entries of the person's marriages the rows show
   std::vector<std::string> mediaFileBefore_;
   QTimer* dragRaise_ = nullptr;  // a drag resting over the view brings it to the front
 

@@ -112,9 +112,13 @@ TEST_F(GedImportFamilyTest, AgeLinesBelowAFamilyEventAreNoPartners) {
   ASSERT_EQ(marriages.size(), 1u);
   EXPECT_EQ(marriages[0].Mann, Person("Hans")->Id);
   EXPECT_EQ(marriages[0].Frau, Person("Eva")->Id);
-  // The engagement keeps its date and the ages below it on one line.
-  EXPECT_EQ(marriages[0].Kommentar,
-            (Lines{"ENGA: Datum 1920, HUSB Alter 25, WIFE Alter 22", "Alter des Mannes: 26"}));
+  // The engagement is an entry of the marriage with its date and the ages below it.
+  EXPECT_EQ(marriages[0].Kommentar, (Lines{"Alter des Mannes: 26"}));
+  const auto entries = db().getMarriageEntries(marriages[0].Id);
+  ASSERT_EQ(entries->Count(), 1u);
+  EXPECT_EQ((*entries)[0].Title, "Verlobung");
+  EXPECT_EQ((*entries)[0].Datum, "1920.00.00");
+  EXPECT_EQ((*entries)[0].Text, "Alter des Mannes: 25; Alter der Frau: 22");
   EXPECT_FALSE(Said("Weder Mann noch Frau"));
 }
 
@@ -227,7 +231,11 @@ TEST_F(GedImportFamilyTest, OtherFamilyLinesGoToTheMarriageComment) {
   const auto marriages = AllMarriages();
   ASSERT_EQ(marriages.size(), 1u);
   EXPECT_EQ(marriages[0].Kommentar, (Lines{"_UID: 77", "Anzahl Kinder: 3", "Beziehung zur Mutter: Adoptiert",
-                                           "Adresse:", "Hof 1", "Bern", "Verlobung: Datum 1920"}));
+                                           "Adresse:", "Hof 1", "Bern"}));
+  const auto entries = db().getMarriageEntries(marriages[0].Id);
+  ASSERT_EQ(entries->Count(), 1u) << "the EVEN is an entry of the marriage";
+  EXPECT_EQ((*entries)[0].Title, "Verlobung");
+  EXPECT_EQ((*entries)[0].Datum, "1920.00.00");
   EXPECT_FALSE(Said("tag=_UID")) << "an identifier of another program is counted, not quoted";
   EXPECT_TRUE(Said("Kennung _UID eines anderen Programms: 1 Zeile, nicht einzeln aufgeführt"));
 }

@@ -66,6 +66,11 @@ class GedImportRoundTripTest : public GedImportTest {
                       (m.Geschieden ? " geschieden " : " - ") + m.Scheidung + "~" + std::to_string(m.ScheidungZusatz) +
                       " " + m.ScheidungOrt + " [" + m.ScheidungQuelle + "]";
       for (const std::string& line : m.Kommentar) s += "\n  " + line;
+      // The marriage's further events (an engagement ...), with date and sources.
+      const auto entries = db().getMarriageEntries(m.Id);
+      for (const auto& d : *entries)
+        s += "\n  Diverses " + d->Title + ": " + d->Text + " @" + d->Datum + "~" + std::to_string(d->DatumZusatz) +
+             " [" + d->Quelle + "]";
       s += "\n  Mann: " + Own(*db().getPersonDetail(m.Mann)) + "\n  Frau: " + Own(*db().getPersonDetail(m.Frau));
       out.push_back(s);
     }

@@ -1,0 +1,43 @@
+// The events of a family other than marriage and divorce (an engagement, a
+// marriage contract, a census of the household, an EVEN of a type of its
+// own): each is an entry of the marriage (Divers.DB, column Ehe), titled by
+// the event's German name or the EVEN's TYPE, dated by its date field, with
+// its citations. The entry's text keeps the rest in the labelled form of the
+// person's facts (GedFactEntryText); its first, unlabelled piece is the place
+// of an event that has no value of its own (ENGA ... CENS), the value of one
+// that has (EVEN, RESI). The import reads them, the export writes them back.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/Person.h"
+#include "exchange/gedcom/GedFactEntry.h"
+
+class TGedImportRun;
+
+// The entry title of a family event tag ("Verlobung" for ENGA); null for
+// another tag, EVEN included (its title is its TYPE).
+const char* GedFamilyEventTitle(std::string_view tag);
+// The tag an entry of a marriage is written as: that of its title, else EVEN.
+const char* GedFamilyEventTag(std::string_view title);
+// The line's own value is the entry's first piece (EVEN, RESI); the others
+// say only "Y", and their first piece is the place.
+bool GedFamilyEventHasValue(std::string_view tag);
+// The tags the import keeps as entries of the marriage.
+bool IsGedFamilyEvent(std::string_view tag);
+
+// Reads the event on the cursor with everything below it into an entry
+// (Ehe not yet set), its citations given with it.
+TDiverses ReadGedFamilyEvent(TGedImportRun& run);
+
+// How the export writes an entry of a marriage, line by line below the FAM.
+struct TGedFamilyEventLines {
+  const char* tag = nullptr;
+  std::string value;                // of the event's own line
+  std::string type;                 // an EVEN's TYPE
+  std::string place;                // PLAC; empty: none
+  std::vector<TGedFactPart> parts;  // the further lines below it, as they were
+};
+TGedFamilyEventLines GedFamilyEventLines(const TDiverses& entry, bool hasCitations, bool as7);
