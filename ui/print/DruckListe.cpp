@@ -12,14 +12,15 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "db/AhnenDB.h"
+#include "db/PersonSelection.h"
 #include "print/ListPrinter.h"
 #include "print/ListPrinters.h"
 #include "ui/base/AhnenView.h"
+#include "ui/base/ToolWindow.h"
 #include "ui/base/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
@@ -64,6 +65,16 @@ void TDruckListe::BuildControls() {
   PersonList->setContextMenuPolicy(Qt::CustomContextMenu);
   SrcLabel->setBuddy(PersonList);
   left->addWidget(PersonList, 1);
+  // Whole lists at once, besides drops of a few.
+  auto* take = new QHBoxLayout;
+  SuchergebnisBtn = Button(this, "SuchergebnisBtn", "Suche&rgebnis übernehmen");
+  SuchergebnisBtn->setToolTip(QStringLiteral("Alle Treffer des Suchfensters in die Liste übernehmen"));
+  AuswahlBtn = Button(this, "AuswahlBtn", "Aus&wahl übernehmen");
+  AuswahlBtn->setToolTip(QStringLiteral("Alle ausgewählten Personen in die Liste übernehmen"));
+  take->addWidget(SuchergebnisBtn);
+  take->addWidget(AuswahlBtn);
+  take->addStretch(1);
+  left->addLayout(take);
   run_ = new TRunControl(this);
   run_->Bar()->setObjectName(QStringLiteral("ProgressBar"));
   StoppBtn = run_->CancelButton();
@@ -116,6 +127,8 @@ void TDruckListe::BuildControls() {
   connect(DateiBtn, &QPushButton::clicked, this, [this] { Guarded([this] { DateiClick(); }); });
   connect(PdfBtn, &QPushButton::clicked, this, [this] { Guarded([this] { PdfClick(); }); });
   connect(AusschliessenBtn, &QPushButton::clicked, this, &TDruckListe::AusschliessenClick);
+  connect(SuchergebnisBtn, &QPushButton::clicked, this, [this] { Guarded([this] { SuchergebnisClick(); }); });
+  connect(AuswahlBtn, &QPushButton::clicked, this, [this] { Guarded([this] { AuswahlClick(); }); });
   connect(RButton1, &QPushButton::clicked, this, [this] { Guarded([this] { DruckerEinrichtClick(); }); });
   connect(AbbrechenBtn, &QPushButton::clicked, this, &QWidget::close);
   connect(PersonList, &QListWidget::itemSelectionChanged, this, &TDruckListe::UpdateButtons);
@@ -160,14 +173,27 @@ void TDruckListe::BuildPopupMenu() {
 void TDruckListe::AddPerson(int id) {
   if (!AhnenDB || id <= 0) return;
   // Dragged in again, by several ways, a person is printed once.
-  const std::vector<int> listed = ListedIds();
-  if (std::find(listed.begin(), listed.end(), id) != listed.end()) return;
-  const std::unique_ptr<TPersonDetail> person = AhnenDB->getPersonDetail(id);
+  if (listed_.count(id)) return;
+  const std::unique_ptr<TPerson> person = AhnenDB->getPerson(id);
   if (!person || person->Id <= 0) return;
   auto* item = new QListWidgetItem(ToQ(person->listText()));
   item->setData(Qt::UserRole, person->Id);
   PersonList->addItem(item);
+  listed_.insert(person->Id);
 }
+
+void TDruckListe::AddPersons(const std::vector<int>& ids) {
+  if (Running()) return;
+  // One repaint for the whole list, not one per entry.
+  PersonList->setUpdatesEnabled(false);
+  for (int id : ids) AddPerson(id);
+  PersonList->setUpdatesEnabled(true);
+  UpdateButtons();
+}
+
+void TDruckListe::SuchergebnisClick() { AddPersons(ShownSearchHits()); }
+
+void TDruckListe::AuswahlClick() { AddPersons(SelectedIds()); }
 
 void TDruckListe::TakeActivePerson(int id) {
   if (id <= 0) return;
@@ -177,6 +203,7 @@ void TDruckListe::TakeActivePerson(int id) {
 
 void TDruckListe::ClearList() {
   PersonList->clear();
+  listed_.clear();
   UpdateButtons();
 }
 
@@ -195,7 +222,10 @@ std::vector<int> TDruckListe::MarkedIds() const {
 
 void TDruckListe::AusschliessenClick() {
   for (int row = PersonList->count() - 1; row >= 0; --row)
-    if (PersonList->item(row)->isSelected()) delete PersonList->takeItem(row);
+    if (PersonList->item(row)->isSelected()) {
+      listed_.erase(TSelectionListBox::IdOf(PersonList->item(row)));
+      delete PersonList->takeItem(row);
+    }
   UpdateButtons();
 }
 
@@ -212,11 +242,11 @@ bool TDruckListe::AcceptsPersons(const QMimeData* data, QWidget* source) const {
 
 void TDruckListe::DropPersons(const QMimeData* data, QWidget* source) {
   if (!AcceptsPersons(data, source)) return;
-  for (int id : DroppedPersons(data, source, false)) AddPerson(id);
-  UpdateButtons();
+  AddPersons(DroppedPersons(data, source, false));
 }
 
 void TDruckListe::PersonDeleted(int id) {
+  listed_.erase(id);
   for (int row = PersonList->count() - 1; row >= 0; --row)
     if (TSelectionListBox::IdOf(PersonList->item(row)) == id) delete PersonList->takeItem(row);
   UpdateButtons();
@@ -242,6 +272,7 @@ void TDruckListe::UpdateButtons() {
   const bool marked = any && !PersonList->selectedItems().isEmpty();
   SetJobButtons(any);
   AusschliessenBtn->setEnabled(marked);
+  for (QPushButton* b : {SuchergebnisBtn, AuswahlBtn}) b->setEnabled(!Running() && AhnenDB);
   for (QAction* a : viewActions_) a->setEnabled(marked);
 }
 

@@ -29,6 +29,7 @@ class TSuchenSimpleDlg : public TSuchenToolDlg {
   void Search();
   // Empties the result list.
   void Clear() override;
+  std::vector<int> Hits() const override { return ids_; }
   // A deleted person leaves the list.
   void RemovePerson(int id);
 
