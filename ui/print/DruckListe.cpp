@@ -63,6 +63,8 @@ void TDruckListe::BuildControls() {
   PersonList->accepts = [this](const QMimeData* data, QWidget* source) { return AcceptsPersons(data, source); };
   PersonList->dropped = [this](const QMimeData* data, QWidget* source) { DropPersons(data, source); };
   PersonList->setContextMenuPolicy(Qt::CustomContextMenu);
+  // One line each: the list need not measure 100,000 captions to lay itself out.
+  PersonList->setUniformItemSizes(true);
   SrcLabel->setBuddy(PersonList);
   left->addWidget(PersonList, 1);
   // Whole lists at once, besides drops of a few.
@@ -170,36 +172,39 @@ void TDruckListe::BuildPopupMenu() {
 
 // --- the list ---------------------------------------------------------------------------------
 
-void TDruckListe::AddPerson(int id) {
-  if (!AhnenDB || id <= 0) return;
-  // Dragged in again, by several ways, a person is printed once.
-  if (listed_.count(id)) return;
-  const std::unique_ptr<TPerson> person = AhnenDB->getPerson(id);
-  if (!person || person->Id <= 0) return;
-  auto* item = new QListWidgetItem(ToQ(person->listText()));
-  item->setData(Qt::UserRole, person->Id);
-  PersonList->addItem(item);
-  listed_.insert(person->Id);
-}
+void TDruckListe::AddPerson(int id) { AddPersons({id}); }
 
 void TDruckListe::AddPersons(const std::vector<int>& ids) {
-  if (Running()) return;
-  // One repaint for the whole list, not one per entry.
-  PersonList->setUpdatesEnabled(false);
-  for (int id : ids) AddPerson(id);
-  PersonList->setUpdatesEnabled(true);
+  if (!AhnenDB) return;
+  QStringList texts;
+  std::vector<int> added;
+  for (int id : ids) {
+    // Dragged in again, by several ways, a person is printed once.
+    if (id <= 0 || listed_.count(id)) continue;
+    const std::unique_ptr<TPerson> person = AhnenDB->getPerson(id);
+    if (!person || person->Id <= 0) continue;
+    texts << ToQ(person->listText());
+    added.push_back(person->Id);
+    listed_.insert(person->Id);
+  }
+  // One insertion for all: entry by entry, the list lays itself out anew
+  // for each, which takes seconds for a selection of 100,000.
+  const int first = PersonList->count();
+  PersonList->addItems(texts);
+  for (std::size_t i = 0; i < added.size(); ++i)
+    PersonList->item(first + static_cast<int>(i))->setData(Qt::UserRole, added[i]);
   UpdateButtons();
 }
 
-void TDruckListe::SuchergebnisClick() { AddPersons(ShownSearchHits()); }
-
-void TDruckListe::AuswahlClick() { AddPersons(SelectedIds()); }
-
-void TDruckListe::TakeActivePerson(int id) {
-  if (id <= 0) return;
-  AddPerson(id);
-  UpdateButtons();
+void TDruckListe::SuchergebnisClick() {
+  if (!Running()) AddPersons(ShownSearchHits());
 }
+
+void TDruckListe::AuswahlClick() {
+  if (!Running()) AddPersons(SelectedIds());
+}
+
+void TDruckListe::TakeActivePerson(int id) { AddPerson(id); }
 
 void TDruckListe::ClearList() {
   PersonList->clear();

@@ -41,11 +41,11 @@ class TDruckListe : public QWidget {
   ~TDruckListe() override;
 
   // --- the list ---------------------------------------------------------------------------
-  // Appends an entry for the person (its list caption); a person that does
-  // not exist or is listed already is left out. Constant time per person.
-  void AddPerson(int id);
-  // AddPerson for each, then the buttons once.
+  // Appends an entry for each person (its list caption) in one insertion;
+  // a person that does not exist or is listed already is left out, in
+  // constant time per person. The buttons follow.
   void AddPersons(const std::vector<int>& ids);
+  void AddPerson(int id);
   // The window asked for again from a view of the person: the person joins
   // the list unless it is there already (0: no person).
   virtual void TakeActivePerson(int id);
