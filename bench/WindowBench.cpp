@@ -3,7 +3,8 @@
 // clicks, as a user would, and times each step until the event loop has
 // nothing left to do: the start to the first person view, the quick search
 // per keystroke, a person view from a hit, each page, both trees and back,
-// the relationship, the selection filled with all and sorted, a statistic.
+// the relationship, the selection filled with all and sorted, the selection
+// taken into a print window, a statistic.
 // Run on demand; it prints figures and never fails on them.
 //   window_bench [--persons N] [--keep DIR]
 #include <QAction>
@@ -25,6 +26,7 @@
 #include "bench/BenchMain.h"
 #include "bench/BenchSupport.h"
 #include "bench/SyntheticDb.h"
+#include "core/Configuration.h"
 #include "core/Project.h"
 #include "core/Prompter.h"
 #include "db/AhnenDB.h"
@@ -33,9 +35,11 @@
 #include "ui/base/FrameHooks.h"
 #include "ui/base/ViewManager.h"
 #include "ui/desk/DeskView.h"
+#include "ui/print/DruckListe.h"
 #include "ui/search/SelectedPersons.h"
 #include "ui/search/SuchenSimpleDlg.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/SelectionControls.h"
 
 namespace {
 
@@ -176,6 +180,20 @@ int main(int argc, char* argv[]) {
       Line("selection sorted by surname", Timed([&] { Click(s->SortBtn); }), "<= 1000 ms (progress)");
       s->probandenSortierung->setCurrentIndex(2);  // "Vorname"
       Line("selection sorted by first name", Timed([&] { Click(s->SortBtn); }), "<= 1000 ms (progress)");
+    }
+
+    // The person list's print window takes the whole selection, then again
+    // (every person listed already).
+    if (Config) Config->ShowDruckDialog = false;
+    if (auto* command = desk.findChild<QAction*>(QStringLiteral("DruckPersonenlisteItem"))) command->trigger();
+    Idle();
+    if (auto* print = desk.findChild<TDruckListe*>()) {
+      const double taken = Timed([&] { Click(print->AuswahlBtn); });
+      Line("print list takes the selection (" + std::to_string(print->PersonList->count()) + " persons)", taken,
+           "<= 1000 ms");
+      Line("  the selection again, all listed", Timed([&] { Click(print->AuswahlBtn); }), "<= 1000 ms");
+      print->close();
+      Idle();
     }
 
     // A statistic over the whole database.

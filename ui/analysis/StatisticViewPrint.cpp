@@ -87,7 +87,7 @@ void TStatisticView::PdfClick() {
     if (!path) return;
     TPdfTarget pdf(FromQ(*path), TPageSetup{}, result_.chart.statisticTitle);
     TPagePrinter printer(pdf);
-    PrintChart(printer);
+    if (PrintChart(printer)) ReportPdfWritten(FromQ(*path));
   });
 }
 

@@ -11,6 +11,7 @@
 class QPrinter;
 class QWidget;
 class TPageStore;
+class TRunControl;
 
 QPrinter& DeskPrinter();
 // The printer set-up dialog (printer, paper, orientation) on that printer,
@@ -19,9 +20,26 @@ bool ShowPrinterSetup(QWidget* parent);
 // The paper of that printer, for the pages of a print job, at the
 // resolution the pages are recorded with.
 TPageSetup DeskPageSetup();
-// The finished pages of a job on that printer, after its print dialog
-// (copies and collation proposed, the whole job in order); false when the
-// dialog was cancelled. A printer that writes PDF without a file name (no
-// printer installed, or "PDF-Datei" set up) asks for the file instead of
-// the dialog. Throws EInOutError, saying why, when the pages were not taken.
+// A job of finished pages for that printer: its name, the copies and
+// collation proposed, and the pages to print (0: no limit). offerRange lets
+// the print dialog choose pages; otherwise the whole job goes.
+struct TStoredPrintJob {
+  std::string docName;
+  int copies = 1;
+  bool collate = false;
+  int fromPage = 0;
+  int toPage = 0;
+  bool offerRange = false;
+};
+// The finished pages of a job on that printer, after its print dialog;
+// false when the dialog was cancelled or run was asked to stop. A printer
+// that writes PDF without a file name (no printer installed, or "PDF-Datei"
+// set up) asks for the file instead of the dialog. With run, the pages are
+// played in it (progress and "Stopp"); the dialogs come before it. A PDF
+// written is named in the status line. Throws EInOutError, saying why, when
+// the pages were not taken.
+bool PrintStoredPages(const TPageStore& store, const TStoredPrintJob& job, QWidget* parent,
+                      TRunControl* run = nullptr);
 bool PrintStoredPages(const TPageStore& store, const std::string& docName, int copies, bool collate, QWidget* parent);
+// The main window's status line names the PDF file just written.
+void ReportPdfWritten(const std::string& path);

@@ -1,6 +1,7 @@
 #include "ui/base/ToolWindow.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 
@@ -14,6 +15,12 @@ std::map<TToolWindowRole, TToolWindowFactory>& Factories() {
   return factories;
 }
 
+// The windows made last by role; they go with the main window that owns them.
+std::map<TToolWindowRole, QPointer<QWidget>>& Made() {
+  static std::map<TToolWindowRole, QPointer<QWidget>> made;
+  return made;
+}
+
 }  // namespace
 
 void RegisterToolWindow(TToolWindowRole role, TToolWindowFactory factory) {
@@ -25,7 +32,22 @@ IToolWindow* MakeToolWindow(TToolWindowRole role, QWidget* parent) {
   RegisterFeaturesOnce();
   const auto it = Factories().find(role);
   if (it == Factories().end() || !it->second) throw EOrvelin("Fenster kann nicht erzeugt werden");
-  return it->second(parent);
+  IToolWindow* window = it->second(parent);
+  if (window) Made()[role] = window->Window();
+  return window;
+}
+
+std::vector<int> ShownSearchHits() {
+  std::vector<int> hits;
+  for (TToolWindowRole role : {TToolWindowRole::QuickSearch, TToolWindowRole::ExtendedSearch}) {
+    QWidget* window = Made()[role].data();
+    if (!window || !window->isVisible()) continue;
+    if (auto* tool = dynamic_cast<IToolWindow*>(window)) {
+      const std::vector<int> more = tool->Hits();
+      hits.insert(hits.end(), more.begin(), more.end());
+    }
+  }
+  return hits;
 }
 
 void IToolWindow::CloseByHiding(QCloseEvent* event) {

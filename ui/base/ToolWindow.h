@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class QCloseEvent;
 class QWidget;
@@ -23,6 +24,9 @@ class IToolWindow {
   // written before it closes.
   virtual void ReadSettings(TIniFile& ini) {}
   virtual void WriteSettings(TIniFile& ini) {}
+  // The persons it lists as hits, in list order (the search windows); none
+  // for the others.
+  virtual std::vector<int> Hits() const { return {}; }
   // Told when the user closes the window (its tool button is released).
   void OnClosed(std::function<void()> closed) { closed_ = std::move(closed); }
 
@@ -41,3 +45,6 @@ void RegisterToolWindow(TToolWindowRole role, TToolWindowFactory factory);
 // A new tool window of the role; throws EOrvelin "Fenster kann nicht
 // erzeugt werden" when no feature registered one.
 IToolWindow* MakeToolWindow(TToolWindowRole role, QWidget* parent);
+// The hits of the search windows made last that are shown now, the quick
+// search's first; empty when neither is shown. A person may come twice.
+std::vector<int> ShownSearchHits();

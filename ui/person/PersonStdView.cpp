@@ -77,9 +77,19 @@ TPersonStdView::TPersonStdView(QWidget* parent) : TAhnenView(parent) {
   setAcceptDrops(true);
   Registry().push_back(this);
 
-  auto* layout = new QVBoxLayout(this);
+  // Everything scrolls inside the view: a view made smaller than its
+  // controls need (tiled beside five others) keeps them whole and apart.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  ViewScroll = new QScrollArea(this);
+  ViewScroll->setObjectName(QStringLiteral("ViewScroll"));
+  ViewScroll->setFrameShape(QFrame::NoFrame);
+  ViewScroll->setWidgetResizable(true);
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("ViewContent"));
+  auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(6, 6, 6, 6);
-  auto* header = new QWidget(this);
+  auto* header = new QWidget(content);
   header->setObjectName(QStringLiteral("Header"));
   BuildHeader(header);
   layout->addWidget(header);
@@ -98,6 +108,8 @@ TPersonStdView::TPersonStdView(QWidget* parent) : TAhnenView(parent) {
   PageControl->addTab(BuildDiversesPage(), ToQ(Config ? Config->DiversesTitel : std::string("Diverses")));
   PageControl->tabBar()->installEventFilter(this);
   layout->addWidget(PageControl, 1);
+  ViewScroll->setWidget(content);
+  outer->addWidget(ViewScroll);
   BuildContextMenu();
 
   auto* save = new QAction(QStringLiteral("Speichern"), this);

@@ -333,6 +333,8 @@ class TPersonStdView : public TAhnenView {
   QPushButton* CloseBtn = nullptr;
   QLabel* roImage = nullptr;
   QTabWidget* PageControl = nullptr;
+  // Holds the header and the pages; scrolls when the view is smaller than they need.
+  QScrollArea* ViewScroll = nullptr;
 
   // --- page 0 ----------------------------------------------------------------
   TListCombo* Famname = nullptr;

@@ -7,7 +7,7 @@
 
 TDruckKarteiLeer::TDruckKarteiLeer(QWidget* parent) : TDruckListe("karteikarte-leer", parent) {
   ClearList();
-  for (QWidget* w : std::initializer_list<QWidget*>{SrcLabel, PersonList, DateiBtn, AusschliessenBtn}) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{SrcLabel, PersonList, DateiBtn, AusschliessenBtn, SuchergebnisBtn, AuswahlBtn}) w->hide();
   UpdateButtons();
 }
 

@@ -12,14 +12,15 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "db/AhnenDB.h"
+#include "db/PersonSelection.h"
 #include "print/ListPrinter.h"
 #include "print/ListPrinters.h"
 #include "ui/base/AhnenView.h"
+#include "ui/base/ToolWindow.h"
 #include "ui/base/ViewManager.h"
 #include "ui/widgets/ChangeSignals.h"
 #include "ui/widgets/ControlBuilder.h"
@@ -62,8 +63,20 @@ void TDruckListe::BuildControls() {
   PersonList->accepts = [this](const QMimeData* data, QWidget* source) { return AcceptsPersons(data, source); };
   PersonList->dropped = [this](const QMimeData* data, QWidget* source) { DropPersons(data, source); };
   PersonList->setContextMenuPolicy(Qt::CustomContextMenu);
+  // One line each: the list need not measure 100,000 captions to lay itself out.
+  PersonList->setUniformItemSizes(true);
   SrcLabel->setBuddy(PersonList);
   left->addWidget(PersonList, 1);
+  // Whole lists at once, besides drops of a few.
+  auto* take = new QHBoxLayout;
+  SuchergebnisBtn = Button(this, "SuchergebnisBtn", "Suche&rgebnis übernehmen");
+  SuchergebnisBtn->setToolTip(QStringLiteral("Alle Treffer des Suchfensters in die Liste übernehmen"));
+  AuswahlBtn = Button(this, "AuswahlBtn", "Aus&wahl übernehmen");
+  AuswahlBtn->setToolTip(QStringLiteral("Alle ausgewählten Personen in die Liste übernehmen"));
+  take->addWidget(SuchergebnisBtn);
+  take->addWidget(AuswahlBtn);
+  take->addStretch(1);
+  left->addLayout(take);
   run_ = new TRunControl(this);
   run_->Bar()->setObjectName(QStringLiteral("ProgressBar"));
   StoppBtn = run_->CancelButton();
@@ -116,6 +129,8 @@ void TDruckListe::BuildControls() {
   connect(DateiBtn, &QPushButton::clicked, this, [this] { Guarded([this] { DateiClick(); }); });
   connect(PdfBtn, &QPushButton::clicked, this, [this] { Guarded([this] { PdfClick(); }); });
   connect(AusschliessenBtn, &QPushButton::clicked, this, &TDruckListe::AusschliessenClick);
+  connect(SuchergebnisBtn, &QPushButton::clicked, this, [this] { Guarded([this] { SuchergebnisClick(); }); });
+  connect(AuswahlBtn, &QPushButton::clicked, this, [this] { Guarded([this] { AuswahlClick(); }); });
   connect(RButton1, &QPushButton::clicked, this, [this] { Guarded([this] { DruckerEinrichtClick(); }); });
   connect(AbbrechenBtn, &QPushButton::clicked, this, &QWidget::close);
   connect(PersonList, &QListWidget::itemSelectionChanged, this, &TDruckListe::UpdateButtons);
@@ -157,26 +172,43 @@ void TDruckListe::BuildPopupMenu() {
 
 // --- the list ---------------------------------------------------------------------------------
 
-void TDruckListe::AddPerson(int id) {
-  if (!AhnenDB || id <= 0) return;
-  // Dragged in again, by several ways, a person is printed once.
-  const std::vector<int> listed = ListedIds();
-  if (std::find(listed.begin(), listed.end(), id) != listed.end()) return;
-  const std::unique_ptr<TPersonDetail> person = AhnenDB->getPersonDetail(id);
-  if (!person || person->Id <= 0) return;
-  auto* item = new QListWidgetItem(ToQ(person->listText()));
-  item->setData(Qt::UserRole, person->Id);
-  PersonList->addItem(item);
-}
+void TDruckListe::AddPerson(int id) { AddPersons({id}); }
 
-void TDruckListe::TakeActivePerson(int id) {
-  if (id <= 0) return;
-  AddPerson(id);
+void TDruckListe::AddPersons(const std::vector<int>& ids) {
+  if (!AhnenDB) return;
+  QStringList texts;
+  std::vector<int> added;
+  for (int id : ids) {
+    // Dragged in again, by several ways, a person is printed once.
+    if (id <= 0 || listed_.count(id)) continue;
+    const std::unique_ptr<TPerson> person = AhnenDB->getPerson(id);
+    if (!person || person->Id <= 0) continue;
+    texts << ToQ(person->listText());
+    added.push_back(person->Id);
+    listed_.insert(person->Id);
+  }
+  // One insertion for all: entry by entry, the list lays itself out anew
+  // for each, which takes seconds for a selection of 100,000.
+  const int first = PersonList->count();
+  PersonList->addItems(texts);
+  for (std::size_t i = 0; i < added.size(); ++i)
+    PersonList->item(first + static_cast<int>(i))->setData(Qt::UserRole, added[i]);
   UpdateButtons();
 }
 
+void TDruckListe::SuchergebnisClick() {
+  if (!Running()) AddPersons(ShownSearchHits());
+}
+
+void TDruckListe::AuswahlClick() {
+  if (!Running()) AddPersons(SelectedIds());
+}
+
+void TDruckListe::TakeActivePerson(int id) { AddPerson(id); }
+
 void TDruckListe::ClearList() {
   PersonList->clear();
+  listed_.clear();
   UpdateButtons();
 }
 
@@ -195,7 +227,10 @@ std::vector<int> TDruckListe::MarkedIds() const {
 
 void TDruckListe::AusschliessenClick() {
   for (int row = PersonList->count() - 1; row >= 0; --row)
-    if (PersonList->item(row)->isSelected()) delete PersonList->takeItem(row);
+    if (PersonList->item(row)->isSelected()) {
+      listed_.erase(TSelectionListBox::IdOf(PersonList->item(row)));
+      delete PersonList->takeItem(row);
+    }
   UpdateButtons();
 }
 
@@ -212,11 +247,11 @@ bool TDruckListe::AcceptsPersons(const QMimeData* data, QWidget* source) const {
 
 void TDruckListe::DropPersons(const QMimeData* data, QWidget* source) {
   if (!AcceptsPersons(data, source)) return;
-  for (int id : DroppedPersons(data, source, false)) AddPerson(id);
-  UpdateButtons();
+  AddPersons(DroppedPersons(data, source, false));
 }
 
 void TDruckListe::PersonDeleted(int id) {
+  listed_.erase(id);
   for (int row = PersonList->count() - 1; row >= 0; --row)
     if (TSelectionListBox::IdOf(PersonList->item(row)) == id) delete PersonList->takeItem(row);
   UpdateButtons();
@@ -242,6 +277,7 @@ void TDruckListe::UpdateButtons() {
   const bool marked = any && !PersonList->selectedItems().isEmpty();
   SetJobButtons(any);
   AusschliessenBtn->setEnabled(marked);
+  for (QPushButton* b : {SuchergebnisBtn, AuswahlBtn}) b->setEnabled(!Running() && AhnenDB);
   for (QAction* a : viewActions_) a->setEnabled(marked);
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class QAction;
@@ -40,8 +41,10 @@ class TDruckListe : public QWidget {
   ~TDruckListe() override;
 
   // --- the list ---------------------------------------------------------------------------
-  // Appends an entry for the person (its list caption); a person that does
-  // not exist or is listed already is left out.
+  // Appends an entry for each person (its list caption) in one insertion;
+  // a person that does not exist or is listed already is left out, in
+  // constant time per person. The buttons follow.
+  void AddPersons(const std::vector<int>& ids);
   void AddPerson(int id);
   // The window asked for again from a view of the person: the person joins
   // the list unless it is there already (0: no person).
@@ -53,6 +56,10 @@ class TDruckListe : public QWidget {
   virtual void AusschliessenClick();
   // The context menu: a view of the kind for each marked entry, in order.
   void OpenViews(int kind);
+  // "Suche&rgebnis übernehmen": every hit of the search window shown;
+  // "Aus&wahl übernehmen": every person of the person selection.
+  void SuchergebnisClick();
+  void AuswahlClick();
   virtual bool AcceptsPersons(const QMimeData* data, QWidget* source) const;
   virtual void DropPersons(const QMimeData* data, QWidget* source);
   // A person left the database: its entries go. One changed: its captions follow.
@@ -85,6 +92,8 @@ class TDruckListe : public QWidget {
   QPushButton* AusschliessenBtn = nullptr;
   QPushButton* RButton1 = nullptr;
   QPushButton* AbbrechenBtn = nullptr;
+  QPushButton* SuchergebnisBtn = nullptr;
+  QPushButton* AuswahlBtn = nullptr;
   QGroupBox* DruckenGroup = nullptr;
   QSpinBox* FromPage = nullptr;
   QSpinBox* ToPage = nullptr;
@@ -115,4 +124,6 @@ class TDruckListe : public QWidget {
   QMenu* popup_ = nullptr;
   std::vector<QAction*> viewActions_;
   TPreview2* preview_ = nullptr;
+  // The ids in the list, so that a person is found without a walk through it.
+  std::unordered_set<int> listed_;
 };

@@ -4,8 +4,6 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSpinBox>
 
 #include "core/Errors.h"
@@ -56,31 +54,14 @@ std::unique_ptr<TPageStore> TDruckListe::BuildPages(const std::function<void(int
 
 bool TDruckListe::PrintPages(const TPageStore& store) {
   const TPrintJobSettings settings = JobSettings(false);
-  QPrinter& printer = DeskPrinter();
-  printer.setDocName(ToQ(settings.title));
-  printer.setCopyCount(settings.copies);
-  printer.setCollateCopies(settings.collate);
-  if (settings.fromPage > 0 || settings.toPage > 0) {
-    printer.setPrintRange(QPrinter::PageRange);
-    printer.setFromTo(std::max(1, settings.fromPage), settings.toPage > 0 ? settings.toPage : store.PageCount());
-  } else {
-    printer.setPrintRange(QPrinter::AllPages);
-  }
-  QPrintDialog dialog(&printer, this);
-  dialog.setMinMax(1, store.PageCount());
-  dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
-                    QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  if (ExecDialog(dialog) != QDialog::Accepted) return false;
-  const bool range = printer.printRange() == QPrinter::PageRange;
-  const std::vector<int> order = PrintOrder(store.PageCount(), range ? printer.fromPage() : 0,
-                                            range ? printer.toPage() : 0, printer.copyCount(), printer.collateCopies());
-  // The copies are in the order already.
-  printer.setCopyCount(1);
-  printer.setFullPage(true);
-  if (order.empty()) return false;
-  bool completed = false;
-  run_->Run([&] { completed = PlayPages(store, printer, order, *run_); });
-  return completed;
+  TStoredPrintJob job;
+  job.docName = settings.title;
+  job.copies = settings.copies;
+  job.collate = settings.collate;
+  job.fromPage = settings.fromPage;
+  job.toPage = settings.toPage;
+  job.offerRange = true;
+  return PrintStoredPages(store, job, this, run_);
 }
 
 void TDruckListe::DruckenClick() {
@@ -171,6 +152,7 @@ void TDruckListe::PdfClick() {
   SavePagesAsPdf(*store, path,
                  PrintOrder(store->PageCount(), settings.fromPage, settings.toPage, settings.copies, settings.collate),
                  settings.title);
+  ReportPdfWritten(path);
 }
 
 void TDruckListe::DruckerEinrichtClick() { ShowPrinterSetup(this); }

@@ -34,7 +34,6 @@ void TDruckSpitzenahnen::SuchenClick() {
   RunControl().Run([&] {
     result = FindTopAncestors(*AhnenDB, TTopAncestorCriteria::FromOptions(Config->DruckPersonList), RunControl());
   });
-  for (int id : result.ids) AddPerson(id);
+  AddPersons(result.ids);
   if (!result.cancelled) Host().ShowStatus(result.StatusText());
-  UpdateButtons();
 }

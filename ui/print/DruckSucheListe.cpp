@@ -19,6 +19,9 @@ TDruckSucheListe::TDruckSucheListe(const std::string& listName, const char* sear
                                    QWidget* parent)
     : TDruckListe(listName, parent) {
   ClearList();  // none of these takes the active view's person
+  // Their list is the search's: whole lists from elsewhere do not join it.
+  SuchergebnisBtn->hide();
+  AuswahlBtn->hide();
   SuchenBtn = Button(this, "SuchenBtn", searchText);
   TopArea()->addWidget(SuchenBtn, 0, Qt::AlignLeft);
   SrcLabel->setText(QString::fromUtf8(listLabel));

@@ -35,6 +35,7 @@ class TSuchenComplexDlg : public TSuchenToolDlg {
   void Search();
   // The grid down to its header.
   void Clear() override;
+  std::vector<int> Hits() const override { return ids_; }
   // "Suchfelder löschen": both texts empty, all dates "0000.00.00".
   void ClearFields();
   // A deleted person leaves the grid.

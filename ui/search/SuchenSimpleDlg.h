@@ -38,6 +38,7 @@ class TSuchenSimpleDlg : public TSuchenToolDlg {
   bool Searching() const { return run_ != nullptr; }
   // Empties the result list.
   void Clear() override;
+  std::vector<int> Hits() const override { return ids_; }
   // A deleted person leaves the list.
   void RemovePerson(int id);
 

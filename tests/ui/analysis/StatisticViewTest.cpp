@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QStatusBar>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -407,6 +408,7 @@ class StatisticViewTest : public QObject, private TDeskFixture {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QVERIFY(file.size() > 2000);
+    QCOMPARE(w.statusBar()->currentMessage(), "PDF-Datei geschrieben: " + pdf);
     QVERIFY(env_->prompter.asked.empty());
   }
 

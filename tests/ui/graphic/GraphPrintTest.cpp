@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <map>
 
 #include "db/AhnenDB.h"
@@ -125,6 +126,7 @@ class GraphPrintTest : public QObject, TDeskFixture {
     const QByteArray written = ReadAll(pdf);
     QVERIFY(written.startsWith("%PDF"));
     QCOMPARE(PdfPages(written), pages);
+    QCOMPARE(desk_->statusBar()->currentMessage(), "PDF-Datei geschrieben: " + pdf);
     QVERIFY2(env_->prompter.asked.empty(), env_->prompter.asked.empty() ? "" : env_->prompter.asked[0].text.c_str());
   }
 

@@ -101,6 +101,8 @@ class SourceRegisterWindowTest : public QObject {
 
   // The sources window opened from its menu command.
   TQuellenDlg* OpenSources() {
+    // Room for a whole person view: a smaller one scrolls its fields out of sight.
+    desk_->resize(1400, 1000);
     desk_->show();
     if (!QTest::qWaitForWindowActive(desk_.get())) qWarning("main window not active");
     if (!ChooseMenuCommand(desk_->menuBar(), "QuellenItem")) return nullptr;
