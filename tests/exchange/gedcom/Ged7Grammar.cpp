@@ -1,10 +1,12 @@
 #include "tests/exchange/gedcom/Ged7Grammar.h"
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <stdexcept>
 
 #include "exchange/gedcom/Ged7Dates.h"
+#include "tests/exchange/gedcom/ExchangeTestSupport.h"
 
 namespace {
 
@@ -227,5 +229,14 @@ std::vector<std::string> TGed7Grammar::Check(const std::vector<TGedRecord>& reco
     if (r.Is("HEAD") == !r.xref.empty()) faults.push_back(At(r) + "Kennung falsch");
     CheckLine(r, *rule, faults);
   }
+  return faults;
+}
+
+std::string Ged7GrammarFaults(const std::string& sevenText) {
+  const std::string grammar = Gedcom7Dir() + "/standard/grammar.gedstruct";
+  if (!std::filesystem::exists(grammar)) return {};
+  TProblems problems;
+  std::string faults;
+  for (const std::string& f : TGed7Grammar(grammar).Check(ReadAll(sevenText, problems))) faults += f + "\n";
   return faults;
 }

@@ -41,3 +41,7 @@ class TGed7Grammar {
   std::map<std::string, std::vector<std::vector<TGed7Rule>>> rules_;
   mutable std::map<std::string, std::string> kinds_;  // xref -> record tag, while checking
 };
+
+// The faults of a 7.0 file's text against the standard's grammar, one a
+// line; empty where the grammar is missing (the tests then check less).
+std::string Ged7GrammarFaults(const std::string& sevenText);

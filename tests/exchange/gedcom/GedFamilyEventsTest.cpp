@@ -31,8 +31,8 @@ const TFamilyEventCase kCases[] = {
      "Verlobung|Bern|1900.03.03|0|Kirchenbuch Bern: Verlobungen S. 3",
      "1 ENGA \n2 DATE 3 MAR 1900\n2 PLAC Bern\n2 SOUR @Q1@\n3 PAGE Verlobungen S. 3\n3 QUAY 2\n",
      "1 ENGA\n2 DATE 3 MAR 1900\n2 PLAC Bern\n2 SOUR @Q1@\n3 PAGE Verlobungen S. 3\n3 QUAY 2\n"},
-    {"banns about a year", "1 MARB\n2 DATE ABT 1899\n", "Eheaufgebot||1899.00.00|3|",
-     "1 MARB \n2 DATE ABT 1899\n", "1 MARB\n2 DATE ABT 1899\n"},
+    {"banns about a year", "1 MARB\n2 DATE ABT 1899\n", "Eheaufgebot||1899.00.00|3|", "1 MARB \n2 DATE ABT 1899\n",
+     "1 MARB\n2 DATE ABT 1899\n"},
     {"contract with place and note", "1 MARC\n2 PLAC Thun\n2 NOTE Vor dem Notar\n",
      "Ehevertrag|Thun; Notiz: Vor dem Notar||0|", "1 MARC \n2 PLAC Thun\n2 NOTE Vor dem Notar\n",
      "1 MARC\n2 PLAC Thun\n2 NOTE Vor dem Notar\n"},
@@ -48,16 +48,15 @@ const TFamilyEventCase kCases[] = {
     {"divorce filing with a partner's age", "1 DIVF\n2 DATE 1910\n2 HUSB\n3 AGE 40y\n",
      "Scheidungsantrag|Alter des Mannes: 40y|1910.00.00|0|", "1 DIVF \n2 DATE 1910\n2 HUSB \n3 AGE 40y\n",
      "1 DIVF\n2 DATE 1910\n2 HUSB\n3 AGE 40y\n"},
-    {"census with date and place", "1 CENS\n2 DATE 1 DEC 1900\n2 PLAC Zürich\n",
-     "Volkszählung|Zürich|1900.12.01|0|", "1 CENS \n2 DATE 1 DEC 1900\n2 PLAC Zürich\n",
-     "1 CENS\n2 DATE 1 DEC 1900\n2 PLAC Zürich\n"},
+    {"census with date and place", "1 CENS\n2 DATE 1 DEC 1900\n2 PLAC Zürich\n", "Volkszählung|Zürich|1900.12.01|0|",
+     "1 CENS \n2 DATE 1 DEC 1900\n2 PLAC Zürich\n", "1 CENS\n2 DATE 1 DEC 1900\n2 PLAC Zürich\n"},
     {"event with type value and place", "1 EVEN Hausbau\n2 TYPE Bau des Hauses\n2 DATE 1905\n2 PLAC Thun\n",
      "Bau des Hauses|Hausbau; Ort: Thun|1905.00.00|0|",
      "1 EVEN Hausbau\n2 TYPE Bau des Hauses\n2 DATE 1905\n2 PLAC Thun\n",
      "1 EVEN Hausbau\n2 TYPE Bau des Hauses\n2 DATE 1905\n2 PLAC Thun\n"},
     // 7.0 wants an EVEN's value: it names the type, which reading drops again.
-    {"event with a type only", "1 EVEN\n2 TYPE Hochzeitsfeier\n2 DATE 12 MAY 1900\n",
-     "Hochzeitsfeier||1900.05.12|0|", "1 EVEN \n2 TYPE Hochzeitsfeier\n2 DATE 12 MAY 1900\n",
+    {"event with a type only", "1 EVEN\n2 TYPE Hochzeitsfeier\n2 DATE 12 MAY 1900\n", "Hochzeitsfeier||1900.05.12|0|",
+     "1 EVEN \n2 TYPE Hochzeitsfeier\n2 DATE 12 MAY 1900\n",
      "1 EVEN Hochzeitsfeier\n2 TYPE Hochzeitsfeier\n2 DATE 12 MAY 1900\n"},
     {"residence with an inline source", "1 RESI Hauptgasse 4\n2 DATE 1911\n2 SOUR Adressbuch\n",
      "Wohnort|Hauptgasse 4|1911.00.00|0|Adressbuch", "1 RESI Hauptgasse 4\n2 DATE 1911\n2 SOUR @Q1@\n",
@@ -83,14 +82,6 @@ class GedFamilyEvents : public GedImportTest, public ::testing::WithParamInterfa
                     std::to_string(d->DatumZusatz) + "|" + d->Quelle);
     return out;
   }
-  static std::string GrammarFaults(const std::string& seven) {
-    const std::string grammar = Gedcom7Dir() + "/standard/grammar.gedstruct";
-    if (!std::filesystem::exists(grammar)) return {};
-    TProblems problems;
-    std::string faults;
-    for (const std::string& f : TGed7Grammar(grammar).Check(ReadAll(seven, problems))) faults += f + "\n";
-    return faults;
-  }
 };
 
 TEST_P(GedFamilyEvents, AreEntriesOfTheMarriageAndGoOutInTheirPlace) {
@@ -103,7 +94,7 @@ TEST_P(GedFamilyEvents, AreEntriesOfTheMarriageAndGoOutInTheirPlace) {
   EXPECT_NE(five.find("\n1 MARR \n2 DATE 1900\n" + std::string(c.out55)), std::string::npos) << five;
   const std::string seven = Exported(true);
   EXPECT_NE(seven.find("\n1 MARR\n2 DATE 1900\n" + std::string(c.out7)), std::string::npos) << seven;
-  EXPECT_EQ(GrammarFaults(seven), "") << seven;
+  EXPECT_EQ(Ged7GrammarFaults(seven), "") << seven;
   // Read back into a new database, each export is the same entry and the same lines.
   NewDatabase("five");
   Import(five);

@@ -31,18 +31,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class GedSourceCitationsTest : public GedImportTest {
- protected:
-  // The faults of a 7.0 file against the standard's grammar; empty without the grammar.
-  static std::string GrammarFaults(const std::string& seven) {
-    const std::string grammar = Gedcom7Dir() + "/standard/grammar.gedstruct";
-    if (!std::filesystem::exists(grammar)) return {};
-    TProblems problems;
-    std::string faults;
-    for (const std::string& f : TGed7Grammar(grammar).Check(ReadAll(seven, problems))) faults += f + "\n";
-    return faults;
-  }
-};
+class GedSourceCitationsTest : public GedImportTest {};
 
 // Anna, child of Otto and Eva, whose family is a marriage; one source record.
 std::string File(const std::string& person, const std::string& family, const std::string& records) {
@@ -149,7 +138,7 @@ TEST_P(GedCitationLines, ComeBackInTheirPlace) {
   const std::string seven = Exported(true);
   for (const std::string& block : c.in7)
     EXPECT_NE(seven.find("\n" + block), std::string::npos) << block << "---\n" << seven;
-  EXPECT_EQ(GrammarFaults(seven), "") << seven;
+  EXPECT_EQ(Ged7GrammarFaults(seven), "") << seven;
   // Read back into a new database, each export is written again line for line.
   NewDatabase("five");
   Import(five);
@@ -200,7 +189,7 @@ TEST_F(GedSourceCitationsTest, ACitationDateTypedInGermanGoesOutInTheStandardsWo
     const std::string data = seven ? "3 DATA\n" : "3 DATA \n";  // 5.5 writes an empty value with its blank
     EXPECT_NE(out.find("3 PAGE 1\n" + data + "4 DATE 14 JAN 1750\n"), std::string::npos) << out;
     EXPECT_NE(out.find("3 PAGE 2\n" + data + "4 DATE ABT 1790\n"), std::string::npos) << out;
-    if (seven) EXPECT_EQ(GrammarFaults(out), "");
+    if (seven) EXPECT_EQ(Ged7GrammarFaults(out), "");
   }
 }
 

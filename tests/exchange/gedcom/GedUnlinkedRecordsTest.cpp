@@ -14,14 +14,6 @@ namespace {
 
 class GedUnlinkedRecordsTest : public GedImportTest {
  protected:
-  static std::string GrammarFaults(const std::string& seven) {
-    const std::string grammar = Gedcom7Dir() + "/standard/grammar.gedstruct";
-    if (!std::filesystem::exists(grammar)) return {};
-    TProblems problems;
-    std::string faults;
-    for (const std::string& f : TGed7Grammar(grammar).Check(ReadAll(seven, problems))) faults += f + "\n";
-    return faults;
-  }
   // The lines from "0 xref" up to the next record.
   static std::string Record(const std::string& file, const std::string& head) {
     const std::size_t at = file.find("\n" + head);
@@ -36,9 +28,9 @@ const char* const kPerson = "0 @I1@ INDI\n1 NAME Anna /Muster/\n";
 TEST_F(GedUnlinkedRecordsTest, EachKindIsKeptAndWrittenBackIn55And7) {
   struct Case {
     const char* name;
-    std::string record;           // as the file has it
-    std::string message;          // a part of the import's message
-    std::string five, seven;      // the record in the exports, "" where as in 5.5
+    std::string record;       // as the file has it
+    std::string message;      // a part of the import's message
+    std::string five, seven;  // the record in the exports, "" where as in 5.5
   };
   const Case cases[] = {
       {"note", "0 @N9@ NOTE Alte Notiz\n1 CONT zweite Zeile\n", "Notiz @N9@ (ohne Verweis)",
@@ -48,9 +40,11 @@ TEST_F(GedUnlinkedRecordsTest, EachKindIsKeptAndWrittenBackIn55And7) {
       {"repository", "0 @R7@ REPO\n1 NAME Stadtarchiv Bern\n1 PHON 031 000 00 00\n", "Archiv @R7@",
        "0 @U1@ REPO\n1 NAME Stadtarchiv Bern\n1 PHON 031 000 00 00\n", ""},
       {"medium of 5.5", "0 @M4@ OBJE\n1 FORM gif\n1 FILE plan.gif\n1 TITL Plan\n", "Medium @M4@",
-       "0 @U1@ OBJE\n1 FORM gif\n1 FILE plan.gif\n1 TITL Plan\n", "0 @U1@ OBJE\n1 FILE plan.gif\n2 FORM image/gif\n2 TITL Plan\n"},
+       "0 @U1@ OBJE\n1 FORM gif\n1 FILE plan.gif\n1 TITL Plan\n",
+       "0 @U1@ OBJE\n1 FILE plan.gif\n2 FORM image/gif\n2 TITL Plan\n"},
       {"medium", "0 @M2@ OBJE\n1 FILE bild.jpg\n2 FORM jpg\n2 TITL Das Haus\n", "Medium @M2@",
-       "0 @U1@ OBJE\n1 FILE bild.jpg\n2 FORM jpg\n2 TITL Das Haus\n", "0 @U1@ OBJE\n1 FILE bild.jpg\n2 FORM image/jpeg\n2 TITL Das Haus\n"},
+       "0 @U1@ OBJE\n1 FILE bild.jpg\n2 FORM jpg\n2 TITL Das Haus\n",
+       "0 @U1@ OBJE\n1 FILE bild.jpg\n2 FORM image/jpeg\n2 TITL Das Haus\n"},
       {"other program's record", "0 _EVDEF BIRT\n1 TYPE P\n1 ROLE Witness\n2 SENT [ThisPerson] was there.\n",
        "Datensätze _EVDEF eines anderen Programms: 1",
        "0 _EVDEF BIRT\n1 TYPE P\n1 ROLE Witness\n2 SENT [ThisPerson] was there.\n", ""},
@@ -66,7 +60,7 @@ TEST_F(GedUnlinkedRecordsTest, EachKindIsKeptAndWrittenBackIn55And7) {
     const std::string seven = Exported(true);
     const std::string& want7 = c.seven.empty() ? c.five : c.seven;
     EXPECT_EQ(Record(seven, want7.substr(0, want7.find('\n'))).substr(0, want7.size()), want7) << seven;
-    EXPECT_EQ(GrammarFaults(seven), "");
+    EXPECT_EQ(Ged7GrammarFaults(seven), "");
   }
 }
 
@@ -78,9 +72,10 @@ TEST_F(GedUnlinkedRecordsTest, ASourceWithoutCitationStaysInTheRegister) {
 }
 
 TEST_F(GedUnlinkedRecordsTest, ARecordSomethingPointsToIsNotKeptWhole) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n1 NOTE @N1@\n1 OBJE @M1@\n"
-             "0 @N1@ NOTE Annas Notiz\n0 @M1@ OBJE\n1 FILE anna.jpg\n"
-             "0 @N2@ NOTE Niemandes Notiz\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Anna /Muster/\n1 NOTE @N1@\n1 OBJE @M1@\n"
+          "0 @N1@ NOTE Annas Notiz\n0 @M1@ OBJE\n1 FILE anna.jpg\n"
+          "0 @N2@ NOTE Niemandes Notiz\n"));
   ASSERT_EQ(UnlinkedRecords(db()).size(), 1u);
   EXPECT_EQ(UnlinkedRecords(db())[0][0], (TUnlinkedLine{0, "@N2@", "NOTE", "Niemandes Notiz"}));
   EXPECT_FALSE(Said("Notiz @N1@"));
@@ -91,7 +86,7 @@ TEST_F(GedUnlinkedRecordsTest, ARecordSomethingPointsToIsNotKeptWhole) {
 // record once, and a pointer between two kept records follows its target.
 TEST_F(GedUnlinkedRecordsTest, TheRoundTripKeepsEachRecordOnceWithItsPointers) {
   Import(Ged(std::string(kPerson) + "0 @N1@ NOTE Erste\n0 @R1@ REPO\n1 NAME Archiv\n1 NOTE @N7@\n"
-             "0 @N7@ NOTE Zum Archiv\n0 _PLAC Bern\n1 MAP\n2 LATI N46.95\n"));
+                                    "0 @N7@ NOTE Zum Archiv\n0 _PLAC Bern\n1 MAP\n2 LATI N46.95\n"));
   // The note the repository points to is not kept on its own: it goes with it.
   const std::string first = Exported(false, true);
   EXPECT_EQ(Record(first, "0 @U2@ REPO"), "0 @U2@ REPO\n1 NAME Archiv\n1 NOTE @U3@\n");

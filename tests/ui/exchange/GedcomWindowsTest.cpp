@@ -290,7 +290,8 @@ class GedcomWindowsTest : public QObject {
     Desk();
     std::string repo = "0 HEAD\n1 CHAR UTF-8\n0 @R1@ REPO\n";
     for (int i = 0; i < 700; ++i) repo += "1 _X Łódź " + std::to_string(i) + "\n";
-    repo += "0 TRLR\n";
+    // A source points to it: a repository no one names would be kept whole.
+    repo += "0 @S1@ SOUR\n1 REPO @R1@\n0 TRLR\n";
     TGedImportForm* form = OpenImport(WriteFile(Path("lang.ged"), QByteArray::fromStdString(repo)));
     QVERIFY(form);
     Click(form, "StartBtn");

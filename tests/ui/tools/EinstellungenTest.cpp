@@ -143,8 +143,11 @@ class EinstellungenTest : public QObject {
 
     // Keys of the file that the dialog does not edit keep their values;
     // the hidden start person controls keep theirs.
-    QCOMPARE(Section(project_, "Allgemein"), (QStringList{"Titel=Familie Meier", "UseStartPerson=1", "StartPerson=7",
-                                                          "ShowWebDialog=0", "ShowDruckDialog=1"}));
+    QStringList general = Section(project_, "Allgemein");
+    // Written at the opening: the helper lists were filled from the persons.
+    QVERIFY(general.removeOne(QStringLiteral("HilfslistenErgaenzt=1")));
+    QCOMPARE(general, (QStringList{"Titel=Familie Meier", "UseStartPerson=1", "StartPerson=7", "ShowWebDialog=0",
+                                   "ShowDruckDialog=1"}));
     QCOMPARE(Section(project_, "Verzeichnisse"), QStringList{"Media-Dir=/daten/bilder/"});
     QCOMPARE(Section(project_, "Darstellung"),
              (QStringList{"NeueFenster=0", "StandardPersonenRegister=4", "PersonenAnsichtGross=0", "JuedischeZeichen=0",
