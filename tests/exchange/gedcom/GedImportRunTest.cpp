@@ -274,7 +274,8 @@ TEST_F(GedImportRunTest, MessageListKeepsEveryLineAndIsSavedInUtf8) {
 // starts it anew, and a run that fails leaves it complete up to its error.
 TEST_F(GedImportRunTest, MessageListGoesToTheFileGiven) {
   const std::string list = dir.File("liste.txt");
-  dir.Write("a.ged", Ged("0 @R1@ REPO\n1 _X eins\n"));
+  // A source points to the repository: one no one names would be kept whole.
+  dir.Write("a.ged", Ged("0 @R1@ REPO\n1 _X eins\n0 @S1@ SOUR\n1 REPO @R1@\n"));
   {
     TGedImport import(dir.File("a.ged"));
     import.SetMessageFile(list);
