@@ -82,6 +82,10 @@ class TGedExportRun {
   struct TCancelled {};
 
  private:
+  // Whether id is marked in a list of ids that have rows.
+  static bool Has(const std::vector<bool>& ids, int id) {
+    return id > 0 && static_cast<std::size_t>(id) < ids.size() && ids[static_cast<std::size_t>(id)];
+  }
   // A text value ("@" doubled); Pointer writes a cross-reference as it is.
   void Line(int level, const char* tag, const std::string& value = {}, const std::string& xref = {});
   void Pointer(int level, const char* tag, const std::string& xref);
