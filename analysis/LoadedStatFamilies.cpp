@@ -3,19 +3,17 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
+#include "db/PersonScan.h"
 
 TLoadedStatFamilies::TLoadedStatFamilies(TAhnenDB& db) {
-  {
-    TPersonIterator it(db, "id");
-    for (auto p = it.first(); p; p = it.next()) {
-      sexOf_[p->Id] = p->Geschlecht;
-      persons_.push_back({p->Id, p->Geschlecht, p->Geburt});
-      // Once in each parent's list; a child whose two parents are one
-      // person is that person's child once.
-      if (p->Vater > 0) childrenOf_[p->Vater].push_back({p->Vater, p->Mutter});
-      if (p->Mutter > 0 && p->Mutter != p->Vater) childrenOf_[p->Mutter].push_back({p->Vater, p->Mutter});
-    }
-  }
+  ScanPersons(db, [this](const TPerson& p) {
+    sexOf_[p.Id] = p.Geschlecht;
+    persons_.push_back({p.Id, p.Geschlecht, p.Geburt});
+    // Once in each parent's list; a child whose two parents are one
+    // person is that person's child once.
+    if (p.Vater > 0) childrenOf_[p.Vater].push_back({p.Vater, p.Mutter});
+    if (p.Mutter > 0 && p.Mutter != p.Vater) childrenOf_[p.Mutter].push_back({p.Vater, p.Mutter});
+  });
   TMarriageIterator it(db, "id");
   for (auto m = it.first(); m; m = it.next()) {
     asMann_[m->Mann].push_back({m->Id, m->Mann, m->Frau});

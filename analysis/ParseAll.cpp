@@ -2,7 +2,7 @@
 
 #include "analysis/LoadedStatFamilies.h"
 #include "db/AhnenDB.h"
-#include "db/Iterators.h"
+#include "db/PersonScan.h"
 
 TParseAll::TParseAll(TAhnenDB& db, TStatisticType& statistic, TIncluded included, const TLoadedStatFamilies* read)
     : TParseStrategy(db, statistic), included_(std::move(included)), read_(read) {}
@@ -20,7 +20,7 @@ void TParseAll::Collect(int, const std::string& lower, const std::string& upper)
     }
     return;
   }
-  TPersonIterator it(Db(), "id");
-  for (auto p = it.first(); p; p = it.next())
-    if (!included_ || included_(p->Id)) Pass(*p);
+  ScanPersons(Db(), [this](const TPerson& p) {
+    if (!included_ || included_(p.Id)) Pass(p);
+  });
 }

@@ -13,12 +13,14 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -40,10 +42,24 @@
 #include "ui/search/SuchenSimpleDlg.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/SelectionListModel.h"
 
 namespace {
 
-void Line(const std::string& what, double ms, const std::string& target) { ::Line(what, ms, "ms", target, 52, 1); }
+// The processor time of the last timed step: on a loaded machine the wall
+// clock says more of the load than of the step.
+double lastCpuMs = 0;
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void Line(const std::string& what, double ms, const std::string& target) {
+  const std::string cpu = ms > 0 ? " [CPU " + std::to_string(static_cast<long>(lastCpuMs + 0.5)) + " ms]" : "";
+  ::Line(what + cpu, ms, "ms", target, 64, 1);
+}
 
 // Until the event loop is idle: a zero timer fires once the queue (paints
 // included) is through; twice, so that what the first round posted runs too.
@@ -57,8 +73,10 @@ void Idle() {
 
 double Timed(const std::function<void()>& step) {
   const auto started = Clock::now();
+  const double cpuStarted = CpuMs();
   step();
   Idle();
+  lastCpuMs = CpuMs() - cpuStarted;
   return Millis(started);
 }
 
@@ -103,7 +121,10 @@ int main(int argc, char* argv[]) {
     search->Suchtext->clear();
     search->Suchtext->setFocus();
     Idle();
-    const std::string surname = AhnenDB->getPerson(persons / 2)->Nachname;
+    // Its first letters up to one the test keyboard has no key for (an umlaut).
+    std::string surname = AhnenDB->getPerson(persons / 2)->Nachname;
+    for (std::size_t i = 0; i < surname.size(); ++i)
+      if (static_cast<unsigned char>(surname[i]) >= 0x80) surname.resize(i);
     for (std::size_t i = 0; i < std::min<std::size_t>(4, surname.size()); ++i) {
       const QString letter = ToQ(surname.substr(i, 1));
       const double ms = Timed([&] { QTest::keyClicks(search->Suchtext, letter); });
@@ -121,6 +142,22 @@ int main(int argc, char* argv[]) {
     });
     const bool newView = desk.Views()->PersonViews().size() > viewsBefore;
     Line(newView ? "person view from a hit" : "person view from a hit (the open view reused)", fromHit, "<= 100 ms");
+    if (!newView) {
+      // With no person view open, the hit makes one.
+      for (TAhnenView* view : desk.Views()->PersonViews())
+        if (QMdiSubWindow* sub = desk.Views()->SubWindowOf(view)) sub->close();
+      Idle();
+      search->activateWindow();
+      Idle();
+      // A hit chosen by a click, then "Anzeigen".
+      QListWidget* list = search->PersonListBox;
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+      Idle();
+      const double fromHitNew = Timed([&] { Click(search->AnzeigenBtn); });
+      Line(std::string("person view from a hit (") +
+               (desk.Views()->PersonViews().empty() ? "none opened" : "a new view") + ")",
+           fromHitNew, "<= 100 ms");
+    }
 
     // Each page of the view, with the main window active again.
     desk.activateWindow();
@@ -189,7 +226,7 @@ int main(int argc, char* argv[]) {
     Idle();
     if (auto* print = desk.findChild<TDruckListe*>()) {
       const double taken = Timed([&] { Click(print->AuswahlBtn); });
-      Line("print list takes the selection (" + std::to_string(print->PersonList->count()) + " persons)", taken,
+      Line("print list takes the selection (" + std::to_string(print->Entries->Count()) + " persons)", taken,
            "<= 1000 ms");
       Line("  the selection again, all listed", Timed([&] { Click(print->AuswahlBtn); }), "<= 1000 ms");
       print->close();

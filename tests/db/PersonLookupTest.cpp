@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Sex.h"
+#include "db/PersonScan.h"
 #include "tests/core/CaseName.h"
 #include "tests/db/OpsTestSupport.h"
 
@@ -101,4 +102,39 @@ TEST_F(PersonLookupTest, IdForKarteiNrFindsOrMakesThePerson) {
   EXPECT_EQ(db().getPersonDetail(first)->KarteiNr, longNr.substr(0, 20));
   EXPECT_EQ(db().idForKarteiNr(longNr), first);
   EXPECT_EQ(Rows(TableId::Person), 3);
+}
+
+// --- walks over the whole table ---------------------------------------------------------------
+
+TEST_F(PersonLookupTest, ScanPersonsGivesEveryPersonInIdOrderAsGetPersonReadsIt) {
+  const int a = Person("Anna", "Berg", sexFemale, 0, 0, "1901.02.03");
+  const int b = Person("Bert", "Berg", sexMale, 0, a);
+  const int c = Person("Carl", "Acker", sexMale);
+  db().DeletePersonWithRelations(b);
+  std::vector<int> ids;
+  ScanPersons(db(), [&](const TPerson& p) {
+    ids.push_back(p.Id);
+    const auto read = db().getPerson(p.Id);
+    EXPECT_EQ(p.listText(), read->listText());
+    EXPECT_EQ(p.Geburt, read->Geburt);
+    EXPECT_EQ(p.Geschlecht, read->Geschlecht);
+  });
+  EXPECT_EQ(ids, (std::vector<int>{a, c}));
+}
+
+// A long list is checked by one walk, a short one person by person: both
+// keep the same ids, in their order, repeats included.
+TEST_F(PersonLookupTest, ExistingPersonsKeepsTheListedPersonsThatExist) {
+  const int a = Person("Anna", "Berg", sexFemale);
+  const int gone = Person("Bert", "Berg", sexMale);
+  const int c = Person("Carl", "Acker", sexMale);
+  db().DeletePersonWithRelations(gone);
+  const std::vector<int> shortList{c, 0, a, gone, -4, c, c + 1000};
+  EXPECT_EQ(ExistingPersons(db(), shortList), (std::vector<int>{c, a, c}));
+  std::vector<int> longList, expected;
+  for (int round = 0; round < 1000; ++round) {
+    longList.insert(longList.end(), shortList.begin(), shortList.end());
+    expected.insert(expected.end(), {c, a, c});
+  }
+  EXPECT_EQ(ExistingPersons(db(), longList), expected);
 }

@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/SelectionListView.h"
 
 TDruckKarteiLeer::TDruckKarteiLeer(QWidget* parent) : TDruckListe("karteikarte-leer", parent) {
   ClearList();
-  for (QWidget* w : std::initializer_list<QWidget*>{SrcLabel, PersonList, DateiBtn, AusschliessenBtn, SuchergebnisBtn, AuswahlBtn}) w->hide();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{SrcLabel, PersonList, DateiBtn, AusschliessenBtn, SuchergebnisBtn, AuswahlBtn})
+    w->hide();
   UpdateButtons();
 }
 

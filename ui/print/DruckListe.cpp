@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -16,6 +17,7 @@
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "db/AhnenDB.h"
+#include "db/PersonScan.h"
 #include "db/PersonSelection.h"
 #include "print/ListPrinter.h"
 #include "print/ListPrinters.h"
@@ -27,7 +29,8 @@
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/SelectionListModel.h"
+#include "ui/widgets/SelectionListView.h"
 
 namespace {
 constexpr int kMaxPage = 99999;
@@ -59,12 +62,12 @@ void TDruckListe::BuildControls() {
   left->addLayout(topArea_);
   SrcLabel = Named(new QLabel(QStringLiteral("Ausgewählte Personen:"), this), "SrcLabel");
   left->addWidget(SrcLabel);
-  PersonList = Named(new TSelectionListBox(this), "PersonList");
+  PersonList = Named(new TSelectionListView(this), "PersonList");
+  Entries = new TSelectionListModel(PersonList);
+  PersonList->setModel(Entries);
   PersonList->accepts = [this](const QMimeData* data, QWidget* source) { return AcceptsPersons(data, source); };
   PersonList->dropped = [this](const QMimeData* data, QWidget* source) { DropPersons(data, source); };
   PersonList->setContextMenuPolicy(Qt::CustomContextMenu);
-  // One line each: the list need not measure 100,000 captions to lay itself out.
-  PersonList->setUniformItemSizes(true);
   SrcLabel->setBuddy(PersonList);
   left->addWidget(PersonList, 1);
   // Whole lists at once, besides drops of a few.
@@ -133,9 +136,9 @@ void TDruckListe::BuildControls() {
   connect(AuswahlBtn, &QPushButton::clicked, this, [this] { Guarded([this] { AuswahlClick(); }); });
   connect(RButton1, &QPushButton::clicked, this, [this] { Guarded([this] { DruckerEinrichtClick(); }); });
   connect(AbbrechenBtn, &QPushButton::clicked, this, &QWidget::close);
-  connect(PersonList, &QListWidget::itemSelectionChanged, this, &TDruckListe::UpdateButtons);
-  connect(PersonList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    const int id = TSelectionListBox::IdOf(item);
+  connect(PersonList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TDruckListe::UpdateButtons);
+  connect(PersonList, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    const int id = Entries->IdAt(index.row());
     if (id <= 0) return;  // an entry that is no person
     Guarded([id, this] {
       if (TViewManager* views = ViewManager()) views->OpenView(vkPersonData, this, id);
@@ -176,23 +179,14 @@ void TDruckListe::AddPerson(int id) { AddPersons({id}); }
 
 void TDruckListe::AddPersons(const std::vector<int>& ids) {
   if (!AhnenDB) return;
-  QStringList texts;
   std::vector<int> added;
-  for (int id : ids) {
+  for (int id : ExistingPersons(*AhnenDB, ids)) {
     // Dragged in again, by several ways, a person is printed once.
-    if (id <= 0 || listed_.count(id)) continue;
-    const std::unique_ptr<TPerson> person = AhnenDB->getPerson(id);
-    if (!person || person->Id <= 0) continue;
-    texts << ToQ(person->listText());
-    added.push_back(person->Id);
-    listed_.insert(person->Id);
+    if (Listed(id)) continue;
+    added.push_back(id);
+    SetListed(id, true);
   }
-  // One insertion for all: entry by entry, the list lays itself out anew
-  // for each, which takes seconds for a selection of 100,000.
-  const int first = PersonList->count();
-  PersonList->addItems(texts);
-  for (std::size_t i = 0; i < added.size(); ++i)
-    PersonList->item(first + static_cast<int>(i))->setData(Qt::UserRole, added[i]);
+  Entries->Append(added);
   UpdateButtons();
 }
 
@@ -207,31 +201,37 @@ void TDruckListe::AuswahlClick() {
 void TDruckListe::TakeActivePerson(int id) { AddPerson(id); }
 
 void TDruckListe::ClearList() {
-  PersonList->clear();
+  Entries->SetIds({});
   listed_.clear();
   UpdateButtons();
 }
 
-std::vector<int> TDruckListe::ListedIds() const {
-  std::vector<int> ids;
-  for (int row = 0; row < PersonList->count(); ++row) ids.push_back(TSelectionListBox::IdOf(PersonList->item(row)));
-  return ids;
-}
+std::vector<int> TDruckListe::ListedIds() const { return Entries->Ids(); }
 
 std::vector<int> TDruckListe::MarkedIds() const {
   std::vector<int> ids;
-  for (int row = 0; row < PersonList->count(); ++row)
-    if (PersonList->item(row)->isSelected()) ids.push_back(TSelectionListBox::IdOf(PersonList->item(row)));
+  for (int row : PersonList->MarkedRows()) ids.push_back(Entries->IdAt(row));
   return ids;
 }
 
 void TDruckListe::AusschliessenClick() {
-  for (int row = PersonList->count() - 1; row >= 0; --row)
-    if (PersonList->item(row)->isSelected()) {
-      listed_.erase(TSelectionListBox::IdOf(PersonList->item(row)));
-      delete PersonList->takeItem(row);
-    }
+  const std::vector<int> rows = PersonList->MarkedRows();
+  for (int row : rows) SetListed(Entries->IdAt(row), false);
+  Entries->RemoveRows(rows);
   UpdateButtons();
+}
+
+bool TDruckListe::Listed(int id) const {
+  return id > 0 && static_cast<std::size_t>(id) < listed_.size() && listed_[static_cast<std::size_t>(id)];
+}
+
+void TDruckListe::SetListed(int id, bool listed) {
+  if (id <= 0) return;
+  if (static_cast<std::size_t>(id) >= listed_.size()) {
+    if (!listed) return;
+    listed_.resize(static_cast<std::size_t>(id) + 1);
+  }
+  listed_[static_cast<std::size_t>(id)] = listed;
 }
 
 void TDruckListe::OpenViews(int kind) {
@@ -251,21 +251,13 @@ void TDruckListe::DropPersons(const QMimeData* data, QWidget* source) {
 }
 
 void TDruckListe::PersonDeleted(int id) {
-  listed_.erase(id);
-  for (int row = PersonList->count() - 1; row >= 0; --row)
-    if (TSelectionListBox::IdOf(PersonList->item(row)) == id) delete PersonList->takeItem(row);
+  SetListed(id, false);
+  Entries->RemoveId(id);
   UpdateButtons();
 }
 
 void TDruckListe::PersonChanged(int id) {
-  if (!AhnenDB) return;
-  QString caption;
-  for (int row = 0; row < PersonList->count(); ++row) {
-    QListWidgetItem* item = PersonList->item(row);
-    if (TSelectionListBox::IdOf(item) != id) continue;
-    if (caption.isEmpty()) caption = ToQ(AhnenDB->getPerson(id)->listText());
-    item->setText(caption);
-  }
+  if (Listed(id)) Entries->ForgetCaption(id);
 }
 
 void TDruckListe::SetJobButtons(bool enabled) {
@@ -273,8 +265,8 @@ void TDruckListe::SetJobButtons(bool enabled) {
 }
 
 void TDruckListe::UpdateButtons() {
-  const bool any = PersonList->count() > 0;
-  const bool marked = any && !PersonList->selectedItems().isEmpty();
+  const bool any = Entries->Count() > 0;
+  const bool marked = any && PersonList->selectionModel()->hasSelection();
   SetJobButtons(any);
   AusschliessenBtn->setEnabled(marked);
   for (QPushButton* b : {SuchergebnisBtn, AuswahlBtn}) b->setEnabled(!Running() && AhnenDB);

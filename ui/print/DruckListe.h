@@ -12,13 +12,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 class QAction;
 class QGroupBox;
 class QLabel;
-class QListWidgetItem;
 class QMenu;
 class QMimeData;
 class QPushButton;
@@ -28,7 +26,8 @@ class TListPrinter;
 class TPageStore;
 class TPreview2;
 class TRunControl;
-class TSelectionListBox;
+class TSelectionListModel;
+class TSelectionListView;
 struct TPrintJobSettings;
 
 class TDruckListe : public QWidget {
@@ -41,9 +40,9 @@ class TDruckListe : public QWidget {
   ~TDruckListe() override;
 
   // --- the list ---------------------------------------------------------------------------
-  // Appends an entry for each person (its list caption) in one insertion;
-  // a person that does not exist or is listed already is left out, in
-  // constant time per person. The buttons follow.
+  // Appends an entry for each person (its list caption, read when shown) in
+  // one insertion; a person that does not exist or is listed already is left
+  // out, in constant time per person. The buttons follow.
   void AddPersons(const std::vector<int>& ids);
   void AddPerson(int id);
   // The window asked for again from a view of the person: the person joins
@@ -84,7 +83,9 @@ class TDruckListe : public QWidget {
 
   // The controls, under their object names.
   QLabel* SrcLabel = nullptr;
-  TSelectionListBox* PersonList = nullptr;
+  TSelectionListView* PersonList = nullptr;
+  // The rows of PersonList.
+  TSelectionListModel* Entries = nullptr;
   QPushButton* DruckenBtn = nullptr;
   QPushButton* VorschauBtn = nullptr;
   QPushButton* DateiBtn = nullptr;
@@ -124,6 +125,8 @@ class TDruckListe : public QWidget {
   QMenu* popup_ = nullptr;
   std::vector<QAction*> viewActions_;
   TPreview2* preview_ = nullptr;
-  // The ids in the list, so that a person is found without a walk through it.
-  std::unordered_set<int> listed_;
+  // By id: listed, so that a person is found without a walk through the list.
+  std::vector<bool> listed_;
+  bool Listed(int id) const;
+  void SetListed(int id, bool listed);
 };

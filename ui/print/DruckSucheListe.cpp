@@ -2,8 +2,8 @@
 #include "ui/base/PersonDrop.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
+#include <QString>
 #include <QVBoxLayout>
 
 #include "core/Host.h"
@@ -13,7 +13,8 @@
 #include "ui/widgets/ErrorGuard.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RunControl.h"
-#include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/SelectionListModel.h"
+#include "ui/widgets/SelectionListView.h"
 
 TDruckSucheListe::TDruckSucheListe(const std::string& listName, const char* searchText, const char* listLabel,
                                    QWidget* parent)
@@ -52,22 +53,20 @@ void TDruckSucheListe::SuchenClick() {
 }
 
 void TDruckSucheListe::ShowEntries() {
-  PersonList->clear();
+  std::vector<int> ids;
+  std::vector<QString> captions;
   for (const TListEntry& e : Printer().Entries()) {
-    auto* item = new QListWidgetItem(ToQ(e.text));
     // the person of the entry, for the views of the context menu and the
     // double click, which lists without drops do not offer
-    item->setData(Qt::UserRole, Printer().TakesDrops() ? e.id : 0);
-    PersonList->addItem(item);
+    ids.push_back(Printer().TakesDrops() ? e.id : 0);
+    captions.push_back(ToQ(e.text));
   }
+  Entries->SetEntries(std::move(ids), std::move(captions));
   UpdateButtons();
 }
 
 void TDruckSucheListe::AusschliessenClick() {
-  std::vector<int> rows;
-  for (int row = 0; row < PersonList->count(); ++row)
-    if (PersonList->item(row)->isSelected()) rows.push_back(row);
-  Printer().RemoveEntries(rows);
+  Printer().RemoveEntries(PersonList->MarkedRows());
   ShowEntries();
 }
 
@@ -84,8 +83,8 @@ void TDruckSucheListe::DropPersons(const QMimeData* data, QWidget* source) {
 
 void TDruckSucheListe::PersonDeleted(int id) {
   std::vector<int> rows;
-  for (int row = 0; row < PersonList->count(); ++row)
-    if (TSelectionListBox::IdOf(PersonList->item(row)) == id) rows.push_back(row);
+  for (int row = 0; row < Entries->Count(); ++row)
+    if (Entries->IdAt(row) == id) rows.push_back(row);
   if (rows.empty()) return;
   Printer().RemoveEntries(rows);
   ShowEntries();

@@ -37,8 +37,8 @@
 #include "ui/widgets/RDatum.h"
 #include "ui/widgets/RunControl.h"
 #include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/SelectionListModel.h"
 #include "ui/widgets/SelectionListView.h"
-#include "ui/search/SelectionListModel.h"
 
 namespace {
 

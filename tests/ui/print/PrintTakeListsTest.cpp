@@ -16,8 +16,10 @@
 #include "tests/ui/support/DeskTestFixture.h"
 #include "tests/ui/support/ToolWindows.h"
 #include "ui/print/DruckListe.h"
-#include "ui/widgets/SelectionControls.h"
 #include "ui/search/SuchenSimpleDlg.h"
+#include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/SelectionListModel.h"
+#include "ui/widgets/SelectionListView.h"
 
 using namespace uitest;
 
@@ -29,8 +31,8 @@ std::vector<int> Sorted(std::vector<int> ids) {
 }
 
 // Clicks the list entry in its row, as the mouse marks it.
-void ClickRow(QListWidget* list, int row) {
-  const QPoint inView = list->visualItemRect(list->item(row)).center();
+void ClickRow(QAbstractItemView* list, int row) {
+  const QPoint inView = list->visualRect(list->model()->index(row, 0)).center();
   ClickOn(list, Qt::LeftButton, list->viewport()->mapTo(list, inView));
 }
 
@@ -94,7 +96,7 @@ class PrintTakeListsTest : public QObject, private TDeskFixture {
     ClickOn(d->SuchergebnisBtn);
     QCOMPARE(Sorted(d->ListedIds()), Sorted({annaH, annaK}));
     ClickOn(d->SuchergebnisBtn);
-    QCOMPARE(d->PersonList->count(), 2);
+    QCOMPARE(d->Entries->Count(), 2);
     QVERIFY(d->VorschauBtn->isEnabled());
 
     // The selection: Anna Klein is listed already, Paul joins.
@@ -102,14 +104,14 @@ class PrintTakeListsTest : public QObject, private TDeskFixture {
     SelectPerson(paul);
     ClickOn(d->AuswahlBtn);
     QCOMPARE(Sorted(d->ListedIds()), Sorted({annaH, annaK, paul}));
-    QCOMPARE(d->PersonList->count(), 3);
+    QCOMPARE(d->Entries->Count(), 3);
 
     // Excluded, a person may come back, once.
     const int first = d->ListedIds().front();
     ClickRow(d->PersonList, 0);
     QCOMPARE(d->MarkedIds(), std::vector<int>{first});
     ClickOn(d->AusschliessenBtn);
-    QCOMPARE(d->PersonList->count(), 2);
+    QCOMPARE(d->Entries->Count(), 2);
     SelectPerson(first);
     ClickOn(d->AuswahlBtn);
     ClickOn(d->AuswahlBtn);

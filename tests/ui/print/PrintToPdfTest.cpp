@@ -21,6 +21,8 @@
 #include "ui/base/DeskPrinter.h"
 #include "ui/print/DruckListe.h"
 #include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/SelectionListModel.h"
+#include "ui/widgets/SelectionListView.h"
 
 using namespace uitest;
 
@@ -68,7 +70,7 @@ class PrintToPdfTest : public QObject, private TDeskFixture {
     list_ = qobject_cast<TDruckListe*>(desk_->MdiArea()->activeSubWindow()->widget());
     QVERIFY(list_);
     ClickOn(list_->AuswahlBtn);
-    QCOMPARE(list_->PersonList->count(), 150);
+    QCOMPARE(list_->Entries->Count(), 150);
     // The menu offscreen stays the active window when it closes; a window
     // system gives the keys back to the main window.
     desk_->activateWindow();

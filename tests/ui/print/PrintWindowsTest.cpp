@@ -41,6 +41,8 @@
 #include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/SelectionListModel.h"
+#include "ui/widgets/SelectionListView.h"
 
 using namespace uitest;
 
@@ -61,13 +63,18 @@ QString Caption(int id) { return ToQ(AhnenDB->getPerson(id)->listText()); }
 
 QStringList Entries(const TDruckListe& d) {
   QStringList texts;
-  for (int row = 0; row < d.PersonList->count(); ++row) texts << d.PersonList->item(row)->text();
+  for (int row = 0; row < d.Entries->Count(); ++row) texts << d.Entries->index(row).data().toString();
   return texts;
 }
 
+// Clicks on the rows, the further ones with Ctrl held.
 void Mark(TDruckListe& d, std::initializer_list<int> rows) {
-  d.PersonList->clearSelection();
-  for (int row : rows) d.PersonList->item(row)->setSelected(true);
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  for (int row : rows) {
+    ClickAt(d.PersonList->viewport(), d.PersonList->visualRect(d.Entries->index(row)).center(), Qt::LeftButton,
+            modifiers);
+    modifiers = Qt::ControlModifier;
+  }
 }
 
 // A drop of persons as another window's drag brings them.
@@ -201,6 +208,9 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
   void init() { Init(); }
   // The main window puts its own prompter in place.
   void Start(TDeskView& w) {
+    // Shown, so that clicks land on the lists as they do for a user.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.Startup({Project()});
     env_->ReclaimPrompter();
   }
@@ -466,7 +476,7 @@ class PrintWindowsTest : public QObject, private TDeskFixture {
     QCOMPARE(OpenWindows(w), viewsBefore + 1);
     QCOMPARE(w.Views()->ActiveView()->GetPersonId(), eva);
     w.MdiArea()->setActiveSubWindow(w.Views()->SubWindowOf(d));
-    emit d->PersonList->itemDoubleClicked(d->PersonList->item(0));
+    DoubleClickAt(d->PersonList->viewport(), d->PersonList->visualRect(d->Entries->index(0)).center());
     QCOMPARE(OpenWindows(w), viewsBefore + 1);  // Paul's view came to the front
     QCOMPARE(w.Views()->ActiveView(), view);
 

@@ -33,6 +33,8 @@
 #include "ui/widgets/PersonMime.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/SelectionControls.h"
+#include "ui/widgets/SelectionListModel.h"
+#include "ui/widgets/SelectionListView.h"
 
 using namespace uitest;
 
@@ -61,7 +63,7 @@ int Person(const TNew& n) {
 
 QStringList Entries(const TDruckListe& d) {
   QStringList texts;
-  for (int row = 0; row < d.PersonList->count(); ++row) texts << d.PersonList->item(row)->text();
+  for (int row = 0; row < d.Entries->Count(); ++row) texts << d.Entries->index(row).data().toString();
   return texts;
 }
 

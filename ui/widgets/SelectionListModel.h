@@ -1,6 +1,8 @@
-// The rows of the selection window's list: the person ids in a vector, their
-// captions read only for the rows the view shows (and kept), so that a
-// list of a million persons fills and re-sorts without an item per row.
+// The rows of a person list (the selection window's, the print windows'):
+// the person ids in a vector, their captions read only for the rows the view
+// shows (and kept), so that a list of a million persons fills and re-sorts
+// without an item per row. Rows may also come with captions of their own
+// (a print list's entries), and id 0 for an entry that is no person.
 // A drag carries the persons of the marked rows, in list order.
 #pragma once
 
@@ -16,8 +18,14 @@ class TSelectionListModel : public QAbstractListModel {
 
   // The whole list anew; the view forgets its marks.
   void SetIds(std::vector<int> ids);
+  // Rows with their own captions (one per id), in place of the list.
+  void SetEntries(std::vector<int> ids, std::vector<QString> captions);
   // One person at the end.
   void Append(int id);
+  // Persons at the end, in one change of the view.
+  void Append(const std::vector<int>& ids);
+  // The person changed: its rows read their captions anew when shown.
+  void ForgetCaption(int id);
   // Every entry of these rows goes, in one change of the view.
   void RemoveRows(std::vector<int> rows);
   // The entry of the person goes, when it is listed.

@@ -1,4 +1,4 @@
-#include "ui/search/SelectionListModel.h"
+#include "ui/widgets/SelectionListModel.h"
 
 #include <QMimeData>
 #include <algorithm>
@@ -12,6 +12,32 @@ void TSelectionListModel::SetIds(std::vector<int> ids) {
   ids_ = std::move(ids);
   captions_.assign(ids_.size(), QString());
   endResetModel();
+}
+
+void TSelectionListModel::SetEntries(std::vector<int> ids, std::vector<QString> captions) {
+  captions.resize(ids.size());
+  beginResetModel();
+  ids_ = std::move(ids);
+  captions_ = std::move(captions);
+  endResetModel();
+}
+
+void TSelectionListModel::Append(const std::vector<int>& ids) {
+  if (ids.empty()) return;
+  const int row = Count();
+  beginInsertRows(QModelIndex(), row, row + static_cast<int>(ids.size()) - 1);
+  ids_.insert(ids_.end(), ids.begin(), ids.end());
+  captions_.resize(ids_.size());
+  endInsertRows();
+}
+
+void TSelectionListModel::ForgetCaption(int id) {
+  for (int row = 0; row < Count(); ++row) {
+    if (ids_[static_cast<std::size_t>(row)] != id) continue;
+    captions_[static_cast<std::size_t>(row)] = QString();
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
+  }
 }
 
 void TSelectionListModel::Append(int id) {
