@@ -135,11 +135,14 @@ int main(int argc, char* argv[]) {
 
     // A person view from the first hit.
     const std::size_t viewsBefore = desk.Views()->PersonViews().size();
-    const double fromHit = Timed([&] {
+    // A click, then the double click a quick second click gives.
+    const auto doubleClickHit = [&](int row) {
       QListWidget* list = search->PersonListBox;
-      const QRect row = list->visualItemRect(list->item(0));
-      QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
-    });
+      const QPoint at = list->visualItemRect(list->item(row)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    const double fromHit = Timed([&] { doubleClickHit(0); });
     const bool newView = desk.Views()->PersonViews().size() > viewsBefore;
     Line(newView ? "person view from a hit" : "person view from a hit (the open view reused)", fromHit, "<= 100 ms");
     if (!newView) {
@@ -149,11 +152,7 @@ int main(int argc, char* argv[]) {
       Idle();
       search->activateWindow();
       Idle();
-      // A hit chosen by a click, then "Anzeigen".
-      QListWidget* list = search->PersonListBox;
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
-      Idle();
-      const double fromHitNew = Timed([&] { Click(search->AnzeigenBtn); });
+      const double fromHitNew = Timed([&] { doubleClickHit(1); });
       Line(std::string("person view from a hit (") +
                (desk.Views()->PersonViews().empty() ? "none opened" : "a new view") + ")",
            fromHitNew, "<= 100 ms");
