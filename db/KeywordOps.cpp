@@ -1,5 +1,8 @@
 // TAhnenDB's keyword members: the row operations on key.DB and the rebuilding
 // of one person's rows whenever the person, a marriage or an entry changes.
+#include <algorithm>
+#include <array>
+
 #include "core/Configuration.h"
 #include "core/Utf8.h"
 #include "db/AhnenDB.h"
@@ -62,6 +65,25 @@ const std::string& InsertKeySql() {
   return sql;
 }
 
+// A person's keywords go in by one statement of up to this many rows: the
+// statement's start and the table's record counter (AUTOINCREMENT) are
+// paid once for them, not once for each row.
+constexpr std::size_t kKeysPerInsert = 16;
+
+const std::string& InsertKeysSql(std::size_t rows) {
+  static const auto kSql = [] {
+    std::array<std::string, kKeysPerInsert + 1> sql;
+    for (std::size_t n = 1; n <= kKeysPerInsert; ++n) {
+      sql[n] = "INSERT INTO " + KeyTable() + " (\"pid\", \"eid\", \"key\", \"keytype\", \"anzText\") VALUES ";
+      for (std::size_t i = 0; i < n; ++i)
+        sql[n] += std::string(i > 0 ? ", " : "") + "(?1, 0, ?" + std::to_string(3 + 2 * i) + ", ?" +
+                  std::to_string(4 + 2 * i) + ", ?2)";
+    }
+    return sql;
+  }();
+  return kSql.at(rows);
+}
+
 // Nearly every key and caption fits; only a longer one is cut (a copy).
 std::string_view Fitted(const std::string& text, std::string& cut) {
   if (text.size() <= kKeyLength) return text;
@@ -87,17 +109,25 @@ void TAhnenDB::insertKey(int pid, int eid, const std::string& anzText, int keyty
 }
 
 void TAhnenDB::insertKeys(int pid, const std::string& anzText, const std::vector<TKeyword>& keys) {
-  if (keys.empty()) return;
-  TStatement& st = CachedStatic(InsertKeySql());
-  TResetOnExit reset(st);
-  std::string keyCut, textCut;
+  std::vector<const TKeyword*> kept;
+  kept.reserve(keys.size());
+  for (const TKeyword& k : keys)
+    if (LongEnough(k.key)) kept.push_back(&k);
+  std::string textCut;
   const std::string_view caption = Fitted(anzText, textCut);
-  for (const TKeyword& k : keys) {
-    if (!LongEnough(k.key)) continue;
-    // Every parameter is bound anew for each row.
-    st.Bind(1, pid).Bind(2, 0).BindView(3, Fitted(k.key, keyCut)).Bind(4, k.keytype).BindView(5, caption);
+  std::array<std::string, kKeysPerInsert> keyCuts;
+  for (std::size_t at = 0; at < kept.size(); at += kKeysPerInsert) {
+    const std::size_t rows = std::min(kKeysPerInsert, kept.size() - at);
+    TStatement& st = CachedStatic(InsertKeysSql(rows));
+    TResetOnExit reset(st);
+    // Every parameter is bound anew for each statement.
+    st.Bind(1, pid).BindView(2, caption);
+    for (std::size_t i = 0; i < rows; ++i) {
+      const TKeyword& k = *kept[at + i];
+      const int column = static_cast<int>(3 + 2 * i);
+      st.BindView(column, Fitted(k.key, keyCuts[i])).Bind(column + 1, k.keytype);
+    }
     st.Step();
-    st.Rewind();
   }
 }
 

@@ -240,6 +240,10 @@ std::string ColumnSql(const TTableDef& def, const TFieldDef& f) {
 std::string TTableDef::Qualified() const { return std::string(schema) + "." + Quote(table); }
 
 const TFieldDef* TTableDef::Field(const std::string& name) const {
+  // Nearly every caller spells the column as the schema does: that is
+  // asked first, byte by byte; the import asks for every family.
+  for (const TFieldDef& f : fields)
+    if (name == f.name) return &f;
   for (const TFieldDef& f : fields)
     if (SameText(f.name, name)) return &f;
   return nullptr;

@@ -1,9 +1,13 @@
 #include "exchange/gedcom/Ged7Export.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "core/ByteScan.h"
+#include "core/Errors.h"
+#include "core/FileHelpers.h"
 #include "core/TextHelpers.h"
 #include "exchange/gedcom/Ged7Dates.h"
 #include "exchange/gedcom/Ged7Files.h"
@@ -152,6 +156,24 @@ std::string_view NameType7(std::string_view value) {
   return "OTHER";
 }
 
+// A name's kind as 7.0 writes it: one of its own, with what a 5.5 value
+// says beside it in brackets ("AKA (Schwester Maria)") as the phrase; any
+// other value is the phrase of OTHER.
+struct TNameKind {
+  std::string_view type;
+  std::string_view phrase;
+};
+
+TNameKind NameKind7(std::string_view value) {
+  const std::size_t open = value.find(" (");
+  if (open != std::string_view::npos && value.size() > open + 3 && value.back() == ')') {
+    const std::string_view type = NameType7(value.substr(0, open));
+    if (type != "OTHER") return {type, value.substr(open + 2, value.size() - open - 3)};
+  }
+  const std::string_view type = NameType7(value);
+  return {type, type == "OTHER" ? value : std::string_view()};
+}
+
 // "12 MAR 1900": the exact date a change date must be.
 bool IsExactDate(std::string_view value) {
   const std::size_t a = value.find(' ');
@@ -184,6 +206,13 @@ TGedLine* ChildOf(TGedLine& line, std::string_view tag) {
   return nullptr;
 }
 
+// 7.0 lines: UTF-8, never cut into CONC lines, no blank after a tag alone.
+void SevenLines(TGedWriter& writer) {
+  writer.SetMaxValueLength(0);
+  writer.SetMaxLineLength(0);
+  writer.SetBlankAfterEmptyTag(false);
+}
+
 void FillAddress(TGedLine& addr) {
   const std::string lines = Ged7AddressLines(addr);
   if (!lines.empty()) addr.value = lines + addr.value;
@@ -205,6 +234,8 @@ std::string Ged7AddressLines(const TGedLine& addr) {
   return text;
 }
 
+bool Ged7ValueRequired(std::string_view tag) { return IsTextAttribute(tag); }
+
 const std::vector<TGed7Extension>& Ged7Extensions() {
   static const std::vector<TGed7Extension> kTags = {
       {"_LEBENSORT", "urn:orvelin:gedcom7:_LEBENSORT"},
@@ -221,10 +252,22 @@ const std::vector<TGed7Extension>& Ged7Extensions() {
 
 TGed7Writer::TGed7Writer(std::ostream& out, std::function<std::string(const std::string&)> mediaUri,
                          std::function<void(const std::string&)> report)
-    : writer_(out, TGedEncoding::Utf8), mediaUri_(std::move(mediaUri)), report_(std::move(report)) {
-  writer_.SetMaxValueLength(0);
-  writer_.SetMaxLineLength(0);
-  writer_.SetBlankAfterEmptyTag(false);
+    : out_(out),
+      bodyPath_(TempFileName()),
+      body_(bodyPath_, std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc),
+      writer_(body_, TGedEncoding::Utf8),
+      mediaUri_(std::move(mediaUri)),
+      report_(std::move(report)) {
+  if (!body_) {
+    std::remove(bodyPath_.c_str());
+    throw EInOutError("Die temporäre Datei \"" + bodyPath_ + "\" kann nicht geschrieben werden.");
+  }
+  SevenLines(writer_);
+}
+
+TGed7Writer::~TGed7Writer() {
+  body_.close();
+  std::remove(bodyPath_.c_str());
 }
 
 void TGed7Writer::Append(TGedLine& root, std::vector<TGedLine*>& open, int level, std::string_view tag,
@@ -354,9 +397,9 @@ void TGed7Writer::Stream(int level, std::string_view tag, std::string_view value
   } else if (Is4(tag, "NOTE") && pointer) {
     tag = "SNOTE";
   } else if (Is4(tag, "TYPE") && level == 2 && fact_ == "NAME") {
-    const std::string_view type = NameType7(v);
-    writer_.Line(level, tag, type);
-    if (type == "OTHER" && !TrimBlanksAndControls(v).empty()) writer_.Line(level + 1, "PHRASE", v);
+    const TNameKind kind = NameKind7(v);
+    writer_.Line(level, tag, kind.type);
+    if (!TrimBlanksAndControls(kind.phrase).empty()) writer_.Line(level + 1, "PHRASE", kind.phrase);
     return;
   } else if (dateOrAge) {
     return WriteDate(level, tag, v);
@@ -461,7 +504,7 @@ void TGed7Writer::FlushPending(int nextLevel) {
   pending_ = false;
   TGedLine& p = pendingLine_;
   // 7.0 wants the fact's value; the lines below it say what is known.
-  if (nextLevel > p.level && p.value.empty() && p.level == 1 && IsTextAttribute(p.tag)) p.value = "unbekannt";
+  if (nextLevel > p.level && p.value.empty() && p.level == 1 && IsTextAttribute(p.tag)) p.value = kGed7NoValue;
   if (nextLevel > p.level && p.value.empty() && p.level == 1 && Is4(p.tag, "NAME")) p.value = "//";
   if (nextLevel <= p.level && p.value.empty()) {
     // An empty line says nothing, except that an event happened.
@@ -585,15 +628,36 @@ void TGed7Writer::EndStreamed() {
 }
 
 void TGed7Writer::Finish() {
+  if (finished_) return;
+  finished_ = true;
   Flush();
   EndStreamed();
+  // Only now the extension tags the records use are known: the header
+  // goes first, the records follow it.
+  body_.flush();
+  if (!body_) throw EInOutError("Die temporäre Datei \"" + bodyPath_ + "\" kann nicht geschrieben werden.");
+  if (headHeld_) {
+    TGedWriter head(out_, TGedEncoding::Utf8);
+    SevenLines(head);
+    Header(head, head_);
+    headLines_ = head.LinesWritten();
+  }
+  if (writer_.LinesWritten() == 0) return;
+  body_.seekg(0);
+  out_ << body_.rdbuf();
+  if (!body_ || !out_) throw EInOutError("Die GEDCOM-Datei kann nicht geschrieben werden.");
 }
 
 void TGed7Writer::Flush() {
   if (!holding_) return;
   holding_ = false;
   TGedLine& r = record_;
-  if (Is7(r, "HEAD")) return Header(r);
+  if (Is7(r, "HEAD")) {
+    // Written by Finish, when the extensions the file uses are known.
+    head_ = std::move(r);
+    headHeld_ = true;
+    return;
+  }
   if (!IsPointer(r.value)) ToText7(r.value);
   if (Is7(r, "NOTE") && !r.xref.empty()) r.tag = "SNOTE";
   // Only a record kept from another file comes here as a media record.
@@ -607,23 +671,29 @@ void TGed7Writer::Flush() {
   Write(r, 0);
 }
 
-void TGed7Writer::Header(TGedLine& head) {
-  writer_.Line(0, "HEAD");
-  writer_.Line(1, "GEDC");
-  writer_.Line(2, "VERS", "7.0");
-  writer_.Line(1, "SCHMA");
-  for (const TGed7Extension& e : Ged7Extensions()) writer_.Line(2, "TAG", std::string(e.tag) + " " + e.uri);
-  for (const std::string& tag : declared_) {
+void TGed7Writer::Header(TGedWriter& out, TGedLine& head) {
+  out.Line(0, "HEAD");
+  out.Line(1, "GEDC");
+  out.Line(2, "VERS", "7.0");
+  // The extension tags the records use, and those of records kept from
+  // another file; the export's own with their URIs.
+  std::vector<std::string> tags = writer_.ExtensionTags();
+  for (const std::string& tag : declared_)
+    if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
+  if (!tags.empty()) out.Line(1, "SCHMA");
+  for (const TGed7Extension& e : Ged7Extensions())
+    if (std::find(tags.begin(), tags.end(), e.tag) != tags.end()) out.Line(2, "TAG", std::string(e.tag) + " " + e.uri);
+  for (const std::string& tag : tags) {
     bool own = false;
     for (const TGed7Extension& e : Ged7Extensions()) own = own || tag == e.tag;
-    if (!own) writer_.Line(2, "TAG", tag + " urn:orvelin:gedcom7:" + tag);
+    if (!own) out.Line(2, "TAG", tag + " urn:orvelin:gedcom7:" + tag);
   }
   for (TGedLine& c : head.children) {
     if (Is7(c, "GEDC") || Is7(c, "CHAR") || Is7(c, "FILE")) continue;
     if (Is7(c, "DATE") && !IsExactDate(c.value)) continue;
     if (!IsPointer(c.value)) ToText7(c.value);
     if (c.value.empty() && c.children.empty()) continue;
-    Write(c, 1);
+    Write(out, c, 1);
   }
 }
 
@@ -766,7 +836,9 @@ void TGed7Writer::WriteMadeRecords() {
   made_.clear();
 }
 
-void TGed7Writer::Write(const TGedLine& line, int level) {
-  writer_.Line(level, line.tag, line.value, line.xref);
-  for (const TGedLine& c : line.children) Write(c, level + 1);
+void TGed7Writer::Write(const TGedLine& line, int level) { Write(writer_, line, level); }
+
+void TGed7Writer::Write(TGedWriter& out, const TGedLine& line, int level) {
+  out.Line(level, line.tag, line.value, line.xref);
+  for (const TGedLine& c : line.children) Write(out, c, level + 1);
 }

@@ -163,6 +163,7 @@ class TConverter {
 
   void Header(TGedRecord& head) {
     if (const TGedLine* gedc = head.Child("GEDC")) reading_.version = gedc->ChildValue("VERS");
+    ownExport_ = head.ChildValue("SOUR") == kGedExportSource;
     if (const TGedLine* schma = head.Child("SCHMA"))
       for (const TGedLine& tag : schma->children)
         if (Is7(tag, "TAG") && !IsOwnExtension(tag.value))
@@ -245,7 +246,11 @@ class TConverter {
     const bool person = parent.level == 0 && Is7(parent, "INDI");
     for (TGedLine& c : parent.children) {
       if (Is7(c, "NAME") && person && ++names > 1) NameType(c);
-      else if (Is7(c, "NAME") && person) OtherNameType(c);
+      else if (Is7(c, "NAME") && person) FirstNameType(c);
+      // The word the export gives an attribute the database holds without
+      // a value: empty again.
+      if (ownExport_ && level == 1 && c.value == kGed7NoValue && !c.children.empty() && Ged7ValueRequired(c.tag))
+        c.value.clear();
       if (person && IsAddressOnly(c)) {
         // A residence that only gives address and telephone is the
         // person's address, as 5.5 writes it.
@@ -256,14 +261,16 @@ class TConverter {
     }
   }
 
-  // The first name's kind "OTHER" is what its phrase says, as a 5.5 file
-  // writes it (the export writes "OTHER" with the phrase again).
-  static void OtherNameType(TGedLine& name) {
+  // The first name's kind with its phrase as one value, as a 5.5 file
+  // writes it: "OTHER" is what its phrase says, another kind keeps the
+  // phrase in brackets, "AKA (Schwester Maria)"; the export splits them again.
+  static void FirstNameType(TGedLine& name) {
     TGedLine* type = ChildOf(name, "TYPE");
-    if (!type || type->value != "OTHER") return;
+    if (!type) return;
     const TGedLine* phrase = type->Child("PHRASE");
-    if (!phrase || phrase->value.empty()) return;
-    type->value = phrase->value;
+    if (!phrase) return;
+    if (!phrase->value.empty())
+      type->value = type->value == "OTHER" ? phrase->value : type->value + " (" + phrase->value + ")";
     Drop(*type, "PHRASE");
   }
 
@@ -272,7 +279,11 @@ class TConverter {
     if (!type) return;
     const TGedLine* phrase = type->Child("PHRASE");
     const char* word = NameTypeWord(type->value);
-    const std::string label = phrase ? phrase->value : word ? word : type->value;
+    // The kind's word goes with its phrase: "auch genannt: Schwester Maria".
+    const std::string label = phrase && word ? std::string(word) + ": " + phrase->value
+                              : phrase       ? phrase->value
+                              : word         ? word
+                                             : type->value;
     if (!label.empty()) name.value += " (" + label + ")";
     Drop(name, "TYPE");
   }
@@ -394,8 +405,9 @@ class TConverter {
   static constexpr std::size_t kFlushAt = std::size_t{1} << 20;
 
   std::ostream& out_;
-  std::string text_;  // written lines not yet passed to out_
-  long lines_ = 0;    // written so far
+  std::string text_;        // written lines not yet passed to out_
+  long lines_ = 0;          // written so far
+  bool ownExport_ = false;  // the file's header names this program's export
   const TGed7FileMap& fileMap_;
   TGed7Reading& reading_;
 };

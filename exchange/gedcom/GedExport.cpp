@@ -185,7 +185,7 @@ void TGedExportRun::Step() {
 void TGedExportRun::WriteHeader(const std::string& fileName) {
   context_ = "Kopf";
   Line(0, "HEAD");
-  Line(1, "SOUR", "Orvelin");
+  Line(1, "SOUR", kGedExportSource);
   Line(2, "VERS", "2000");
   Line(1, "DATE", DateToGedcom(DateFromDateTime(Now()), 0));
   Pointer(1, "SUBM", kSubmitterXref);

@@ -144,7 +144,7 @@ void TGedFamily::Handle() {
   } else if (IsGedFamilyEvent(tag) && run_.options.UseUserDefinedTags()) {
     data_ = true;
     ReadEvent(e);
-  } else if (tag == "EVEN") {
+  } else if (tag == "EVEN" || tag == "FACT") {
     data_ = true;
     TGedFact fact = ReadOtherFact(run_, true);
     Comment(fact.title + ": " + fact.text);

@@ -19,8 +19,12 @@ constexpr TFamilyEvent kEvents[] = {
     {"DIVF", "Scheidungsantrag"}, {"CENS", "Volkszählung"},  {"RESI", "Wohnort"},
 };
 
-// An EVEN without a TYPE.
+// An EVEN or a FACT without a TYPE, as the person's are titled.
 constexpr const char* kUntypedTitle = "Ereignis";
+constexpr const char* kUntypedFactTitle = "Merkmal";
+
+// Tags whose entry is titled by their TYPE.
+bool IsTyped(std::string_view tag) { return tag == "EVEN" || tag == "FACT"; }
 
 }  // namespace
 
@@ -36,13 +40,13 @@ const char* GedFamilyEventTag(std::string_view title) {
   return "EVEN";
 }
 
-bool GedFamilyEventHasValue(std::string_view tag) { return tag == "EVEN" || tag == "RESI"; }
+bool GedFamilyEventHasValue(std::string_view tag) { return IsTyped(tag) || tag == "RESI"; }
 
-bool IsGedFamilyEvent(std::string_view tag) { return tag == "EVEN" || GedFamilyEventTitle(tag); }
+bool IsGedFamilyEvent(std::string_view tag) { return IsTyped(tag) || GedFamilyEventTitle(tag); }
 
 TDiverses ReadGedFamilyEvent(TGedImportRun& run) {
   const TGedEntry first = run.Cur();
-  const bool even = first.tag == "EVEN";
+  const bool even = IsTyped(first.tag);
   const bool hasValue = GedFamilyEventHasValue(first.tag);
   TDiverses entry;
   std::string own = ReadTextValue(run.in);
@@ -99,7 +103,8 @@ TDiverses ReadGedFamilyEvent(TGedImportRun& run) {
       parts.push_back({e.tag, value});
     }
   }
-  entry.Title = even ? (type.empty() ? kUntypedTitle : type) : GedFamilyEventTitle(first.tag);
+  const char* untyped = first.tag == "FACT" ? kUntypedFactTitle : kUntypedTitle;
+  entry.Title = even ? (type.empty() ? untyped : type) : GedFamilyEventTitle(first.tag);
   // "Y" says only that it happened, which the entry says; 7.0 writes an EVEN's type as its value.
   if (own == "Y" && !hasValue) own.clear();
   if (even && own == type) own.clear();
@@ -120,6 +125,10 @@ TGedFamilyEventLines GedFamilyEventLines(const TDiverses& entry, bool hasCitatio
   else out.place = first;
   if (std::string_view(out.tag) == "EVEN") {
     out.type = entry.Title;
+    // As a person's entry: a value without a date is an attribute.
+    bool dated = DateGiven(entry.Datum);
+    for (const TGedFactPart& part : out.parts) dated = dated || part.tag == "DATE";
+    if (!dated && !out.value.empty()) out.tag = "FACT";
     // 7.0 wants an EVEN's value: without one it names its type.
     if (out.value.empty() && as7) out.value = entry.Title;
   } else if (!hasValue && out.place.empty() && out.parts.empty() && !DateGiven(entry.Datum) && !hasCitations) {

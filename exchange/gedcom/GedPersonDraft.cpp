@@ -1,5 +1,8 @@
 #include "exchange/gedcom/GedPersonDraft.h"
 
+#include <array>
+#include <iterator>
+
 #include "db/Citations.h"
 #include "db/LifeEvents.h"
 #include "db/Schema.h"
@@ -101,10 +104,16 @@ std::vector<TGedLongText> TGedPersonDraft::FitFields() {
       {&TPersonDetail::PLZ, "PLZ", "PLZ"},
       {&TPersonDetail::Quelle, "Quelle", "Quelle"},
   };
-  const TTableDef& table = TableDef(TableId::Person);
+  // The widths looked up once: by name, that was a good part of a person's reading.
+  static const auto kWidths = [] {
+    std::array<std::size_t, std::size(kFields)> widths{};
+    for (std::size_t i = 0; i < widths.size(); ++i)
+      widths[i] = static_cast<std::size_t>(TableDef(TableId::Person).Field(kFields[i].column)->size);
+    return widths;
+  }();
   std::vector<TGedLongText> out;
-  for (const TField& f : kFields)
-    texts.Fit(person.*f.field, static_cast<std::size_t>(table.Field(f.column)->size), f.name, out);
+  for (std::size_t i = 0; i < kWidths.size(); ++i)
+    texts.Fit(person.*kFields[i].field, kWidths[i], kFields[i].name, out);
   out.insert(out.end(), longTexts.begin(), longTexts.end());
   longTexts.clear();
   return out;

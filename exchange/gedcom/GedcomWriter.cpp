@@ -222,6 +222,9 @@ void TGedWriter::Put(std::string_view bytes) {
 
 void TGedWriter::Line(int level, std::string_view tag, std::string_view value, std::string_view xref) {
   if (divert_) return divert_->Line(level, tag, value, xref);
+  if (tag.size() > 1 && tag[0] == '_' &&
+      std::find(extensionTags_.begin(), extensionTags_.end(), tag) == extensionTags_.end())
+    extensionTags_.emplace_back(tag);
   const long first = lines_ + 1;
   std::vector<char32_t> missing;
   TChanged changed;

@@ -58,6 +58,9 @@ class TGedWriter {
   void DivertTo(IGedLineSink* sink) { divert_ = sink; }
 
   long LinesWritten() const { return lines_; }
+  // The tags beginning with "_" written so far, each once, in their first
+  // order: what a 7.0 file declares under SCHMA.
+  const std::vector<std::string>& ExtensionTags() const { return extensionTags_; }
   // Characters written as "&#N;" so far.
   long Unencodable() const { return unencodable_; }
   // Characters written as the nearest letters the set has, so far.
@@ -80,6 +83,7 @@ class TGedWriter {
   IGedLineSink* divert_ = nullptr;
   std::string line_;  // the physical line being written
   long lines_ = 0;
+  std::vector<std::string> extensionTags_;
   long unencodable_ = 0;
   long transliterated_ = 0;
 };

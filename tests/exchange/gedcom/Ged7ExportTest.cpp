@@ -105,7 +105,8 @@ class Ged7ExportTest : public GedExportTest {
 std::vector<TGedRecord> Records7(const std::string& bytes) {
   TProblems problems;
   std::vector<TGedRecord> records = ReadAll(bytes, problems);
-  std::erase_if(problems.list, [](const TGedProblem& p) { return p.text.find("keinen Zeichensatz") != std::string::npos; });
+  std::erase_if(problems.list,
+                [](const TGedProblem& p) { return p.text.find("keinen Zeichensatz") != std::string::npos; });
   EXPECT_EQ(problems.All(), "");
   return records;
 }
@@ -139,6 +140,21 @@ std::vector<std::string> UndeclaredExtensions(const std::vector<TGedRecord>& rec
   return faults;
 }
 
+// Extension tags declared under HEAD SCHMA and used nowhere in the file.
+std::vector<std::string> UnusedDeclarations(const std::vector<TGedRecord>& records) {
+  std::set<std::string> used;
+  const std::function<void(const TGedLine&)> walk = [&](const TGedLine& l) {
+    used.insert(l.tag);
+    for (const TGedLine& c : l.children) walk(c);
+  };
+  for (std::size_t r = 1; r < records.size(); ++r) walk(records[r]);
+  std::vector<std::string> faults;
+  if (const TGedLine* schma = records.empty() ? nullptr : records.front().Child("SCHMA"))
+    for (const TGedLine& t : schma->children)
+      if (!used.count(t.value.substr(0, t.value.find(' ')))) faults.push_back(t.value);
+  return faults;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const std::string& l : lines) all += l + "\n";
@@ -152,6 +168,8 @@ TEST_F(Ged7ExportTest, TheFileIsSevenLineByLine) {
   ASSERT_FALSE(records.empty());
   EXPECT_EQ(records.front().Child("GEDC")->ChildValue("VERS"), "7.0");
   EXPECT_EQ(Joined(UndeclaredExtensions(records)), "");
+  EXPECT_EQ(Joined(UnusedDeclarations(records)), "");
+  EXPECT_NE(bytes.find("2 TAG _LEBENSORT urn:orvelin:gedcom7:_LEBENSORT\r\n"), std::string::npos) << bytes;
   EXPECT_EQ(Joined(PointerFaults(records)), "");
   // The at sign: only a leading one is doubled.
   EXPECT_NE(bytes.find("1 NOTE @@ am Anfang\r\n2 CONT ein @ darin\r\n"), std::string::npos) << bytes;
@@ -159,8 +177,7 @@ TEST_F(Ged7ExportTest, TheFileIsSevenLineByLine) {
   // Dates 7.0 cannot say keep their text as the phrase; a sort date is one.
   EXPECT_NE(bytes.find("2 DATE\r\n3 PHRASE 7 MAR\r\n"), std::string::npos) << bytes;
   EXPECT_NE(bytes.find("1 DEAT\r\n2 SDATE 1970\r\n"), std::string::npos) << bytes;
-  EXPECT_NE(bytes.find("1 FILE file:///C:/Bilder/Hans%20M%C3%BCller.JPEG\r\n2 FORM image/jpeg\r\n"),
-            std::string::npos)
+  EXPECT_NE(bytes.find("1 FILE file:///C:/Bilder/Hans%20M%C3%BCller.JPEG\r\n2 FORM image/jpeg\r\n"), std::string::npos)
       << bytes;
   EXPECT_NE(bytes.find("2 ROLE GODP\r\n"), std::string::npos) << bytes;
 }
@@ -207,9 +224,9 @@ TEST_F(Ged7ExportTest, TheGrammarCheckFindsFaults) {
       "1 ASSO @I1@\r\n2 RELA Pate\r\n1 BIRT\r\n2 DATE ABT 1715/16\r\n1 FAMC @F9@\r\n0 @F1@ FAM\r\n1 HUSB @F1@\r\n"
       "0 TRLR\r\n";
   const std::string faults = Joined(grammar.Check(Records7(five)));
-  for (const char* part : {"(CHAR): darf nicht unter HEAD", "SEX steht 2-mal", "(SOUR): kein Verweis",
-                           "(RELA): darf nicht unter ASSO", "ROLE fehlt", "(DATE): kein Datum",
-                           "(FAMC): Verweis ins Leere", "(HUSB): @F1@ ist kein INDI"})
+  for (const char* part :
+       {"(CHAR): darf nicht unter HEAD", "SEX steht 2-mal", "(SOUR): kein Verweis", "(RELA): darf nicht unter ASSO",
+        "ROLE fehlt", "(DATE): kein Datum", "(FAMC): Verweis ins Leere", "(HUSB): @F1@ ist kein INDI"})
     EXPECT_NE(faults.find(part), std::string::npos) << part << "\n" << faults;
 }
 
@@ -281,8 +298,8 @@ TEST_F(Ged7ExportOfFilesTest, EveryCorpusFileFollowsTheGrammar) {
     EXPECT_EQ(Joined(LineFaults(bytes)), "");
     const std::vector<std::string> faults = grammar.Check(Records7(bytes));
     // The first few name the kind; a big file repeats them thousands of times.
-    EXPECT_EQ(Joined(std::vector<std::string>(faults.begin(), faults.begin() + std::min<std::size_t>(faults.size(), 5))),
-              "")
+    EXPECT_EQ(
+        Joined(std::vector<std::string>(faults.begin(), faults.begin() + std::min<std::size_t>(faults.size(), 5))), "")
         << faults.size() << " faults";
   }
 }

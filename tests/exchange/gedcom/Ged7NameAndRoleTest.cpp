@@ -1,6 +1,6 @@
 // 7.0 details of names and associations read and written back: a name's
-// translation with its required language, the phrase of a name of kind
-// OTHER, and the roles 7.0 defines; each export valid by the grammar.
+// translation with its required language, the phrase of a name's kind,
+// and the roles 7.0 defines; each export valid by the grammar.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +28,11 @@ const TSevenCase kCases[] = {
      "1 NAME Ivan /Ivanov/\n2 TRAN Иван /Иванов/\n3 LANG ru\n"},
     {"name of another kind", "1 NAME Maria /Muster/\n2 TYPE OTHER\n3 PHRASE Klostername\n",
      "1 NAME Maria /Muster/\n2 TYPE OTHER\n3 PHRASE Klostername\n"},
+    // A kind of its own keeps its phrase in place, with nothing else in it.
+    {"aka name with a phrase", "1 NAME Maria /Muster/\n2 TYPE AKA\n3 PHRASE Schwester Maria\n",
+     "1 NAME Maria /Muster/\n2 TYPE AKA\n3 PHRASE Schwester Maria\n"},
+    {"married name with a phrase", "1 NAME Maria /Muster/\n2 TYPE MARRIED\n3 PHRASE zweite Ehe (1950)\n",
+     "1 NAME Maria /Muster/\n2 TYPE MARRIED\n3 PHRASE zweite Ehe (1950)\n"},
     {"godparent", "1 ASSO @I2@\n2 ROLE GODP\n", "1 ASSO @I2@\n2 ROLE GODP\n"},
     {"witness", "1 ASSO @I2@\n2 ROLE WITN\n", "1 ASSO @I2@\n2 ROLE WITN\n"},
     {"role of its own", "1 ASSO @I2@\n2 ROLE OTHER\n3 PHRASE Firmpate\n",

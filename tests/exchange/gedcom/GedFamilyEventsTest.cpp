@@ -1,6 +1,6 @@
 // A family's events other than marriage and divorce (engagement, banns,
 // contract, licence, settlement, annulment, divorce filing, census, EVEN with
-// its TYPE, residence) become entries of the marriage with their date, place
+// its TYPE, residence) and its attributes (FACT with its TYPE) become entries of the marriage with their date, place
 // and citations, and go out below the FAM again line for line, in 5.5 and 7.0.
 #include <gtest/gtest.h>
 
@@ -58,6 +58,14 @@ const TFamilyEventCase kCases[] = {
     {"event with a type only", "1 EVEN\n2 TYPE Hochzeitsfeier\n2 DATE 12 MAY 1900\n", "Hochzeitsfeier||1900.05.12|0|",
      "1 EVEN \n2 TYPE Hochzeitsfeier\n2 DATE 12 MAY 1900\n",
      "1 EVEN Hochzeitsfeier\n2 TYPE Hochzeitsfeier\n2 DATE 12 MAY 1900\n"},
+    // An attribute of the family: a value and no date, as a person's.
+    {"attribute with type and citation", "1 FACT Gütertrennung\n2 TYPE Güterstand\n2 SOUR @S1@\n3 PAGE S. 5\n",
+     "Güterstand|Gütertrennung||0|Kirchenbuch Bern: S. 5",
+     "1 FACT Gütertrennung\n2 TYPE Güterstand\n2 SOUR @Q1@\n3 PAGE S. 5\n",
+     "1 FACT Gütertrennung\n2 TYPE Güterstand\n2 SOUR @Q1@\n3 PAGE S. 5\n"},
+    {"attribute with type and note", "1 FACT 3 Hektar\n2 TYPE Landbesitz\n2 NOTE vom Vater\n",
+     "Landbesitz|3 Hektar; Notiz: vom Vater||0|", "1 FACT 3 Hektar\n2 TYPE Landbesitz\n2 NOTE vom Vater\n",
+     "1 FACT 3 Hektar\n2 TYPE Landbesitz\n2 NOTE vom Vater\n"},
     {"residence with an inline source", "1 RESI Hauptgasse 4\n2 DATE 1911\n2 SOUR Adressbuch\n",
      "Wohnort|Hauptgasse 4|1911.00.00|0|Adressbuch", "1 RESI Hauptgasse 4\n2 DATE 1911\n2 SOUR @Q1@\n",
      "1 RESI Hauptgasse 4\n2 DATE 1911\n2 SOUR @Q1@\n"},
