@@ -30,6 +30,20 @@ std::string_view TDupPersons::Label(std::size_t i) const {
   return std::string_view(labels_).substr(begin, labelEnds_[i] - begin);
 }
 
+TDupPerson TDupPersons::Person(std::size_t i) const {
+  const TRecord& r = records_[i];
+  TDupPerson p;
+  p.id = r.id;
+  p.label = Label(i);
+  for (std::size_t f = 0; f < 4; ++f) {
+    p.texts[f] = texts_[f][r.texts[f]];
+    p.dates[f] = dates_[r.dates[f]];
+    p.qualifiers[f] = r.qualifiers[f];
+  }
+  p.sex = r.sex;
+  return p;
+}
+
 TDupEntries::TDupEntries(const TDupPersons& persons, const TNameVariants* variants) {
   for (int f = 0; f < 4; ++f) {
     const TStringPool& pool = persons.Texts(f);

@@ -53,6 +53,8 @@ class TDupPersons {
   bool empty() const { return records_.empty(); }
   const TRecord& Record(std::size_t i) const { return records_[i]; }
   std::string_view Label(std::size_t i) const;
+  // The person as added.
+  TDupPerson Person(std::size_t i) const;
   const TStringPool& Texts(int field) const { return texts_[static_cast<std::size_t>(field)]; }
   const TStringPool& Dates() const { return dates_; }
 

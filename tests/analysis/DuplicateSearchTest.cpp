@@ -118,16 +118,19 @@ TEST(DuplicateSearchTest, CandidatesComeOnceInOrderAndHoldEveryListedPair) {
     });
     for (std::size_t k = 0; k < visited.size(); ++k) {
       ASSERT_LT(visited[k].first, visited[k].second) << "round " << round;
-      if (k > 0) ASSERT_LT(visited[k - 1], visited[k]) << "round " << round;
+      if (k > 0) {
+        ASSERT_LT(visited[k - 1], visited[k]) << "round " << round;
+      }
     }
     EXPECT_LE(static_cast<std::int64_t>(visited.size()), candidates.Count()) << "round " << round;
     const TDupComparer comparer(s);
     const int n = static_cast<int>(persons.size());
     for (int i = 0; i < n; ++i)
       for (int j = i + 1; j < n; ++j)
-        if (comparer.Compare(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)]).listed)
+        if (comparer.Compare(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)]).listed) {
           ASSERT_TRUE(std::binary_search(visited.begin(), visited.end(), std::make_pair(i, j)))
               << "round " << round << ": " << i << "-" << j;
+        }
   }
 }
 
@@ -346,8 +349,8 @@ TEST_F(DuplicateSearchDbTest, ReadsThePersonsOrTheSelectedOnes) {
   }
   TDupPersons persons = ReadDupPersons(db(), false);
   ASSERT_EQ(persons.size(), 4u);
-  EXPECT_EQ(persons[1].label, "hans muster [2]");
-  EXPECT_EQ(persons[1].texts, (std::array<std::string, 4>{"muster", "hans", "Bern", "Zug"}));
+  EXPECT_EQ(persons.Person(1).label, "hans muster [2]");
+  EXPECT_EQ(persons.Person(1).texts, (std::array<std::string, 4>{"muster", "hans", "Bern", "Zug"}));
   TRecordedRun run;
   TDuplicateResult r = FindDuplicates(persons, TDuplicateSettings::Standard(), run);
   ASSERT_EQ(r.pairs.size(), 1u);
