@@ -60,14 +60,16 @@ class TFacts {
  public:
   void Read(TAhnenDB& db, bool marriages) {
     TPersonIterator it(db, "id");
-    for (auto p = it.first(); p; p = it.next())
+    for (auto p = it.first(); p; p = it.next()) {
       persons_.push_back({p->Id,
                           p->Vater,
                           p->Mutter,
                           p->Geschlecht,
                           {dates_.Add(p->Geburt), dates_.Add(p->Taufe), dates_.Add(p->Tod), dates_.Add(p->Bestattung)},
                           {p->GeburtZusatz, p->TaufeZusatz, p->TodZusatz, p->BestattungZusatz}});
-    std::sort(persons_.begin(), persons_.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+      prefixes_ += p->nameIdText();
+      prefixEnds_.push_back(prefixes_.size());
+    }
     if (!marriages) return;
     TMarriageIterator mi(db, "id");
     for (auto m = mi.first(); m; m = mi.next()) {
@@ -89,7 +91,14 @@ class TFacts {
     });
   }
 
+  // In id order, as read.
   std::size_t size() const { return persons_.size(); }
+  const TPersonFacts& operator[](std::size_t k) const { return persons_[k]; }
+  // The person's name with residence and id, which begins its findings.
+  std::string Prefix(std::size_t k) const {
+    const std::size_t begin = k == 0 ? 0 : prefixEnds_[k - 1];
+    return prefixes_.substr(begin, prefixEnds_[k] - begin);
+  }
   const TPersonFacts* Find(int id) const {
     const auto it = std::lower_bound(persons_.begin(), persons_.end(), id,
                                      [](const TPersonFacts& p, int key) { return p.id < key; });
@@ -113,7 +122,9 @@ class TFacts {
 
  private:
   TStringPool dates_;
-  std::vector<TPersonFacts> persons_;      // by id
+  std::vector<TPersonFacts> persons_;  // by id
+  std::string prefixes_;               // one after the other, as persons_
+  std::vector<std::size_t> prefixEnds_;
   std::vector<TMarriageFacts> marriages_;  // by partner, then as listed
 };
 
@@ -207,8 +218,7 @@ std::string FindCircularPath(int self, int father, int mother, int depth, const 
 
 int CheckPlausibility(TAhnenDB& db, const TPlausiOptions& options, IRunProgress& run,
                       const std::function<void(const TPlausiFinding&)>& found) {
-  // Everything the rules read about other persons, read in one walk each;
-  // the names of the findings come from a second walk in the same order.
+  // Everything the rules read about other persons, read in one walk each.
   TFacts facts;
   facts.Read(db, options.dates);
   const auto parentsOf = [&](int id) -> std::pair<int, int> {
@@ -216,16 +226,14 @@ int CheckPlausibility(TAhnenDB& db, const TPlausiOptions& options, IRunProgress&
     return p ? std::pair{p->vater, p->mutter} : std::pair{0, 0};
   };
 
-  int count = 0, k = 0;
+  int count = 0;
   const int total = static_cast<int>(facts.size());
-  TPersonIterator it(db, "id");
-  for (auto person = it.first(); person; person = it.next(), ++k) {
+  for (int k = 0; k < total; ++k) {
     if (k % 1000 == 0) {
       run.Progress(k, total);
       if (run.StopWanted()) break;
     }
-    const TPersonFacts* p = facts.Find(person->Id);
-    if (!p) continue;
+    const TPersonFacts* p = &facts[static_cast<std::size_t>(k)];
     std::vector<std::string> messages;
     if (options.dates) {
       const TPersonFacts* father = p->vater > 0 ? facts.Find(p->vater) : nullptr;
@@ -240,7 +248,7 @@ int CheckPlausibility(TAhnenDB& db, const TPlausiOptions& options, IRunProgress&
       if (!path.empty()) messages.push_back("Zirkuläre Beziehung " + path);
     }
     if (messages.empty()) continue;
-    const std::string prefix = person->nameIdText();
+    const std::string prefix = facts.Prefix(static_cast<std::size_t>(k));
     for (const std::string& m : messages) {
       found({p->id, prefix + ": " + m});
       ++count;

@@ -81,11 +81,8 @@ run textexport textexport "$p" "$work/text" --ersetzen
 run print-geburtsregister print "$p" geburtsregister --pdf "$work/geburtsregister.pdf"
 run print-namensliste print "$p" namensliste --haeufigkeit --pdf "$work/namensliste.pdf"
 run print-ortsliste print "$p" ortsliste --pdf "$work/ortsliste.pdf"
-run print-ofb print "$p" ofb --pdf "$work/ofb.pdf"
 run print-vorfahrenliste print "$p" vorfahrenliste --person "$last" --pdf "$work/vorfahrenliste.pdf"
 run print-nachkommenliste print "$p" nachkommenliste --person 1 --pdf "$work/nachkommenliste.pdf"
-run select-all select "$p" --all
-run print-personenliste print "$p" personenliste --selected --pdf "$work/personenliste.pdf"
 run backup backup "$p" "$work/backup.zip"
 rm -rf "$work/restored"
 run restore restore "$work/backup.zip" "$work/restored"
@@ -95,5 +92,9 @@ rm -rf "$work/imported"
 if wanted import && "$ovtool" new "$work/imported" >/dev/null 2>&1; then
   run import import "$work/imported/Orvelin.ov" "$work/export55.ged"
 fi
+# The lists of every person last: they take longest.
+run select-all select "$p" --all
+run print-personenliste print "$p" personenliste --selected --pdf "$work/personenliste.pdf"
+run print-ofb print "$p" ofb --pdf "$work/ofb.pdf"
 echo
 echo "load after: $(uptime | sed 's/.*load average: //')"
