@@ -64,12 +64,6 @@ bool PartMatches(std::string_view a, std::string_view b, std::string_view unknow
 
 int DayNumber(std::chrono::sys_days d) { return static_cast<int>(d.time_since_epoch().count()); }
 
-TDayRange SpanOf(const TDayRange& days, int qualifier) {
-  if (days.kind != TDayRange::Placed || qualifier == dqExact) return days;
-  if (qualifier != dqAbout) return {};
-  return DayRangeOf(std::to_string(days.year) + ".00.00");
-}
-
 bool Known(int sex) { return sex == sexMale || sex == sexFemale; }
 
 std::string Shown(const std::string& date, int qualifier) { return QualifierPrefix(qualifier) + FormatDate(date); }
@@ -146,8 +140,7 @@ bool CompareWordOrNumber(std::string_view a, std::string_view b) {
 }
 
 bool CompareSound(const TDupEntry& a, const TDupEntry& b, int field) {
-  const auto f = static_cast<std::size_t>(field);
-  return !a.sounds[f].empty() && a.sounds[f] == b.sounds[f];
+  return !a.Sound(field).empty() && a.Sound(field) == b.Sound(field);
 }
 
 TSameBirth CompareSameBirth(const TDayRange& a, const TDayRange& b, int qualifierA, int qualifierB) {
@@ -166,26 +159,37 @@ bool CompareDateRange(const TDayRange& a, const TDayRange& b, const TTolerance& 
   return b.lo - t.days < a.hi && b.hi + t.days > a.lo;
 }
 
-TDupEntry PrepareDupEntry(const TDupPerson& person, const TNameVariants* variants) {
-  TDupEntry e;
-  e.person = &person;
-  for (std::size_t i = 0; i < 4; ++i) {
-    e.folded[i] = AnsiLowerCase(person.texts[i]);
-    e.words[i] = Words(e.folded[i]);
-    e.dates[i] = AnsiLowerCase(person.dates[i]);
-    e.days[i] = DayRangeOf(person.dates[i]);
-    e.spans[i] = SpanOf(e.days[i], person.qualifiers[i]);
-  }
-  e.firstNames = NameWords(e.words[static_cast<std::size_t>(P::Vorname)], variants);
-  for (int name : {P::Nachname, P::Vorname})
-    e.sounds[static_cast<std::size_t>(name)] = KoelnerPhonetik(person.texts[static_cast<std::size_t>(name)]);
-  return e;
+TDupText PrepareDupText(const std::string& text, int field, const TNameVariants* variants) {
+  TDupText t;
+  t.text = text;
+  t.folded = AnsiLowerCase(text);
+  t.words = Words(t.folded);
+  if (field == P::Vorname) t.nameWords = NameWords(t.words, variants);
+  if (field == P::Nachname) t.sound = KoelnerPhonetik(text);
+  return t;
+}
+
+TDupDate PrepareDupDate(const std::string& date) {
+  TDupDate d;
+  d.date = date;
+  d.lower = AnsiLowerCase(date);
+  d.days = DayRangeOf(date);
+  if (d.days.kind == TDayRange::Placed) d.year = DayRangeOf(std::to_string(d.days.year) + ".00.00");
+  return d;
+}
+
+TDayRange TDupEntry::Span(int field) const {
+  const auto f = static_cast<std::size_t>(field);
+  const TDayRange& days = dates[f]->days;
+  if (days.kind != TDayRange::Placed || qualifiers[f] == dqExact) return days;
+  if (qualifiers[f] != dqAbout) return {};
+  return dates[f]->year;
 }
 
 TDupMatch TDupComparer::Compare(const TDupEntry& a, const TDupEntry& b) const {
   TDupMatch m;
   // Twins of different sex agree in all else.
-  if (Known(a.person->sex) && Known(b.person->sex) && a.person->sex != b.person->sex) return m;
+  if (Known(a.sex) && Known(b.sex) && a.sex != b.sex) return m;
   for (const TDupCriterion& c : kCriteria) {
     const int r = settings_.relevance[static_cast<std::size_t>(c.setting)];
     if (r == kNichtPruefen) continue;
@@ -195,45 +199,46 @@ TDupMatch TDupComparer::Compare(const TDupEntry& a, const TDupEntry& b) const {
     switch (c.test) {
       case C::SameText:
       case C::CommonWord:
-        aKnown = !a.person->texts[fa].empty();
-        bKnown = !b.person->texts[fb].empty();
-        holds = c.test == C::SameText ? CompareIdentical(a.folded[fa], b.folded[fb])
-                                      : CompareWordOrNumber(a.words[fa], b.words[fb]);
+        aKnown = !a.texts[fa]->text.empty();
+        bKnown = !b.texts[fb]->text.empty();
+        holds = c.test == C::SameText ? CompareIdentical(a.texts[fa]->folded, b.texts[fb]->folded)
+                                      : CompareWordOrNumber(a.texts[fa]->words, b.texts[fb]->words);
         break;
       case C::SoundsAlike: {
         TNameAlike alike = TNameAlike::No;
         if (c.fieldA == P::Vorname) {
-          aKnown = !a.firstNames.empty();
-          bKnown = !b.firstNames.empty();
-          alike = FirstNamesAlike(a.firstNames, b.firstNames);
+          aKnown = !a.FirstNames().empty();
+          bKnown = !b.FirstNames().empty();
+          alike = FirstNamesAlike(a.FirstNames(), b.FirstNames());
         } else {
-          aKnown = !a.sounds[fa].empty();
-          bKnown = !b.sounds[fb].empty();
-          if (CompareSound(a, b, c.fieldA)) alike = a.folded[fa] == b.folded[fb] ? TNameAlike::Same : TNameAlike::Sound;
+          aKnown = !a.Sound(c.fieldA).empty();
+          bKnown = !b.Sound(c.fieldB).empty();
+          if (CompareSound(a, b, c.fieldA))
+            alike = a.texts[fa]->folded == b.texts[fb]->folded ? TNameAlike::Same : TNameAlike::Sound;
         }
         holds = alike != TNameAlike::No;
-        if (holds) why = NameReason(c.fieldA, alike, a.person->texts[fa], b.person->texts[fb]);
+        if (holds) why = NameReason(c.fieldA, alike, a.texts[fa]->text, b.texts[fb]->text);
         break;
       }
       case C::SameDate:
       case C::SameNumber:
-        aKnown = a.person->dates[fa] != NoDate;
-        bKnown = b.person->dates[fb] != NoDate;
-        holds = c.test == C::SameDate ? CompareIdentical(a.dates[fa], b.dates[fb])
-                                      : CompareWordOrNumber(a.dates[fa], b.dates[fb]);
+        aKnown = a.dates[fa]->date != NoDate;
+        bKnown = b.dates[fb]->date != NoDate;
+        holds = c.test == C::SameDate ? CompareIdentical(a.dates[fa]->lower, b.dates[fb]->lower)
+                                      : CompareWordOrNumber(a.dates[fa]->lower, b.dates[fb]->lower);
         if (!holds && c.sameBirth) {
-          const int qa = a.person->qualifiers[fa], qb = b.person->qualifiers[fb];
-          const TSameBirth same = CompareSameBirth(a.spans[fa], b.spans[fb], qa, qb);
+          const int qa = a.qualifiers[fa], qb = b.qualifiers[fb];
+          const TSameBirth same = CompareSameBirth(a.Span(c.fieldA), b.Span(c.fieldB), qa, qb);
           holds = same != TSameBirth::No;
           if (holds)
-            why = std::string(c.sameBirth) + SameBirthWhy(same) + Shown(a.person->dates[fa], qa) + " / " +
-                  Shown(b.person->dates[fb], qb);
+            why = std::string(c.sameBirth) + SameBirthWhy(same) + Shown(a.dates[fa]->date, qa) + " / " +
+                  Shown(b.dates[fb]->date, qb);
         }
         break;
       case C::DateRange: {
         // A date that cannot be placed in time neither matches nor excludes,
         // like an empty one; the search reports the impossible ones.
-        const TDayRange &da = a.days[fa], &db = b.days[fb];
+        const TDayRange &da = a.Days(c.fieldA), &db = b.Days(c.fieldB);
         if (da.kind != TDayRange::Placed || db.kind != TDayRange::Placed) continue;
         const TTolerance t =
             ToleranceOf(c.setting == dsGeburtNear ? settings_.geburtTolerance : settings_.todTolerance);

@@ -40,22 +40,42 @@ struct TDayRange {
 // or a part that is no number.
 TDayRange DayRangeOf(std::string_view date);
 
-// A person made ready for many comparisons.
+// A text made ready for many comparisons, once however many persons have it.
+struct TDupText {
+  std::string text;
+  std::string folded;                // in lower case
+  std::vector<std::string> words;    // its words, lower case
+  std::string sound;                 // Kölner Phonetik of a surname, else ""
+  std::vector<TNameWord> nameWords;  // the words of a first name, else none
+};
+// A date made ready, once however many persons have it.
+struct TDupDate {
+  std::string date;
+  std::string lower;  // in lower case
+  TDayRange days;
+  TDayRange year;  // the whole year of a placed date, for a "ca." date
+};
+TDupText PrepareDupText(const std::string& text, int field, const TNameVariants* variants);
+TDupDate PrepareDupDate(const std::string& date);
+
+// A person made ready for many comparisons: its values point at the
+// prepared texts and dates (analysis/DuplicatePersons.h).
 struct TDupEntry {
-  const TDupPerson* person = nullptr;
-  std::array<std::string, 4> folded;              // texts in lower case
-  std::array<std::vector<std::string>, 4> words;  // their words, lower case
-  std::array<std::string, 4> sounds;              // Kölner Phonetik of the names, "" for places
-  std::vector<TNameWord> firstNames;              // the first name's words
-  std::array<std::string, 4> dates;               // dates in lower case
-  std::array<TDayRange, 4> days;
+  int id = 0;
+  int sex = 2;
+  std::array<int, 4> qualifiers{};
+  std::array<const TDupText*, 4> texts{};
+  std::array<const TDupDate*, 4> dates{};
+  std::string_view label;
+
+  const std::vector<TNameWord>& FirstNames() const { return texts[TDupPerson::Vorname]->nameWords; }
+  const std::string& Sound(int field) const { return texts[static_cast<std::size_t>(field)]->sound; }
+  const TDayRange& Days(int field) const { return dates[static_cast<std::size_t>(field)]->days; }
   // Where a birth or baptism may lie for "same birth": the day range of a
   // date without qualifier, the whole year of a "ca." date; Empty for other
   // qualifiers (vor, nach, ...), which say too little.
-  std::array<TDayRange, 4> spans;
+  TDayRange Span(int field) const;
 };
-// variants: the name variants table, or null for none.
-TDupEntry PrepareDupEntry(const TDupPerson& person, const TNameVariants* variants = nullptr);
 
 // Every word of a text, as the keyword index's NextWord finds them (the
 // separators are the blank and ,;_-"<>!?()*[]':).

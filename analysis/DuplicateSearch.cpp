@@ -15,17 +15,16 @@ namespace {
 constexpr int kReportEvery = 200;
 
 // The dates a range criterion with a relevance reads, with their names.
-void ReportImpossibleDates(const std::vector<TDupEntry>& entries, const TDuplicateSettings& s,
-                           std::vector<TImpossibleDate>& out) {
+void ReportImpossibleDates(const TDupEntries& entries, const TDuplicateSettings& s, std::vector<TImpossibleDate>& out) {
   static constexpr const char* kNames[] = {"Geburtsdatum", "Taufdatum", "Todesdatum", "Bestattungsdatum"};
   const bool birth = s.relevance[dsGeburtNear] != kNichtPruefen;
   const bool death = s.relevance[dsTodNear] != kNichtPruefen;
-  for (const TDupEntry& e : entries)
+  for (const TDupEntry& e : entries.All())
     for (int f = TDupPerson::Geburt; f <= TDupPerson::Bestattung; ++f) {
       const bool used = f <= TDupPerson::Taufe ? birth : death;
       const auto fi = static_cast<std::size_t>(f);
-      if (used && e.days[fi].kind == TDayRange::Impossible)
-        out.push_back({e.person->id, e.person->label, kNames[fi], e.person->dates[fi]});
+      if (used && e.Days(f).kind == TDayRange::Impossible)
+        out.push_back({e.id, std::string(e.label), kNames[fi], e.dates[fi]->date});
     }
 }
 
@@ -93,36 +92,35 @@ std::string TDuplicateResult::LimitText() const {
          " Ähnlichkeiten mit der höchsten Relevanz gekürzt. Bitte wählen Sie engere Kriterien.";
 }
 
-std::vector<TDupPerson> ReadDupPersons(TAhnenDB& db, bool onlySelected) {
-  std::vector<TDupPerson> persons;
+TDupPersons ReadDupPersons(TAhnenDB& db, bool onlySelected) {
+  TDupPersons persons;
   TPersonIterator it(db, "id");
+  TDupPerson d;
   for (auto p = it.first(); p; p = it.next()) {
     if (onlySelected && !IsSelected(p->Id)) continue;
-    TDupPerson& d = persons.emplace_back();
     d.id = p->Id;
     d.label = p->fullName() + " [" + std::to_string(p->Id) + "]";
     d.texts = {p->Nachname, p->Vorname, p->Ort, p->Buergerort};
     d.dates = {p->Geburt, p->Taufe, p->Tod, p->Bestattung};
     d.qualifiers = {p->GeburtZusatz, p->TaufeZusatz, p->TodZusatz, p->BestattungZusatz};
     d.sex = p->Geschlecht;
+    persons.Add(d);
   }
   return persons;
 }
 
-TDuplicateResult FindDuplicates(const std::vector<TDupPerson>& persons, const TDuplicateSettings& settings,
-                                IRunProgress& run, TDupPairs which, std::size_t maxPairs) {
+TDuplicateResult FindDuplicates(const TDupPersons& persons, const TDuplicateSettings& settings, IRunProgress& run,
+                                TDupPairs which, std::size_t maxPairs) {
   TDuplicateResult result;
-  std::vector<TDupEntry> entries;
-  entries.reserve(persons.size());
-  for (const TDupPerson& p : persons) entries.push_back(PrepareDupEntry(p, settings.variants.get()));
+  const TDupEntries entries(persons, settings.variants.get());
   ReportImpossibleDates(entries, settings, result.impossibleDates);
 
   const TDupComparer comparer(settings);
-  const std::int64_t n = static_cast<std::int64_t>(entries.size());
+  const std::int64_t n = static_cast<std::int64_t>(persons.size());
   std::int64_t total = n * (n - 1) / 2;
   std::unique_ptr<TDupCandidates> candidates;
   if (which == TDupPairs::Candidates) {
-    candidates = std::make_unique<TDupCandidates>(entries, settings);
+    candidates = std::make_unique<TDupCandidates>(entries.All(), settings);
     total = candidates->Count();
   }
   TBestPairs best(maxPairs);
@@ -130,11 +128,12 @@ TDuplicateResult FindDuplicates(const std::vector<TDupPerson>& persons, const TD
     const TDupEntry &a = entries[static_cast<std::size_t>(i)], &b = entries[static_cast<std::size_t>(j)];
     TDupMatch m = comparer.Compare(a, b);
     if (m.listed)
-      best.Offer({a.person->id, b.person->id, m.score, std::move(m.reasons), a.person->label, b.person->label},
+      best.Offer({a.id, b.id, m.score, std::move(m.reasons), std::string(a.label), std::string(b.label)},
                  result.found++);
     if (++result.comparisons % kReportEvery == 0) {
       run.Progress(static_cast<int>(result.comparisons * 1000 / std::max<std::int64_t>(total, 1)), 1000);
-      run.Status("Vergleich " + std::to_string(result.comparisons) + ": " + a.person->label + " ? " + b.person->label);
+      run.Status("Vergleich " + std::to_string(result.comparisons) + ": " + std::string(a.label) + " ? " +
+                 std::string(b.label));
       if (run.StopWanted()) {
         result.stopped = true;
         return false;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/DuplicateCompare.h"
+#include "analysis/DuplicatePersons.h"
 
 class IRunProgress;
 class TAhnenDB;
@@ -61,7 +61,7 @@ struct TDuplicateResult {
 
 // The persons in ascending id order; with onlySelected those of the
 // person selection.
-std::vector<TDupPerson> ReadDupPersons(TAhnenDB& db, bool onlySelected);
+TDupPersons ReadDupPersons(TAhnenDB& db, bool onlySelected);
 
 // How the pairs to compare are chosen: the candidates of the indexes, or
 // every pair (the plain comparison the candidates must reproduce).
@@ -69,9 +69,8 @@ enum class TDupPairs { Candidates, Every };
 
 // persons in ascending id order. run hears "Vergleich n: A ? B" every 200
 // comparisons and may stop the search there.
-TDuplicateResult FindDuplicates(const std::vector<TDupPerson>& persons, const TDuplicateSettings& settings,
-                                IRunProgress& run, TDupPairs which = TDupPairs::Candidates,
-                                std::size_t maxPairs = kMaxDuplicatePairs);
+TDuplicateResult FindDuplicates(const TDupPersons& persons, const TDuplicateSettings& settings, IRunProgress& run,
+                                TDupPairs which = TDupPairs::Candidates, std::size_t maxPairs = kMaxDuplicatePairs);
 
 // The lines of the result file, in the order of pairs.
 std::vector<std::string> DuplicateFileLines(const std::vector<TDuplicatePair>& pairs);

@@ -1,13 +1,16 @@
 #include "analysis/PlausibilityCheck.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <tuple>
-#include <unordered_map>
 
 #include "core/Configuration.h"
 #include "core/QualifiedDays.h"
 #include "core/RunProgress.h"
 #include "core/Sex.h"
+#include "core/StringPool.h"
 #include "db/AhnenDB.h"
 #include "db/Iterators.h"
 
@@ -38,15 +41,91 @@ struct TSpans {
         bestattung(QualifiedDays(d.bestattung, d.bestattungZusatz)) {}
 };
 
+// What the rules read about every person and marriage, held for a million
+// persons: each distinct date once in a pool, the records by number.
 struct TPersonFacts {
-  TPlausiDates dates;
-  int vater = 0, mutter = 0;
+  int id = 0, vater = 0, mutter = 0, sex = 0;
+  std::array<std::uint32_t, 4> dates{};  // Geburt, Taufe, Tod, Bestattung
+  std::array<int, 4> zusatz{};
 };
 
 struct TMarriageFacts {
-  TPlausiMarriage dates;
-  int id = 0;
-  int mann = 0, frau = 0;
+  int partner = 0;  // the person it is listed under
+  int id = 0, mann = 0, frau = 0;
+  std::uint32_t heirat = 0, scheidung = 0;
+  int heiratZusatz = 0, scheidungZusatz = 0;
+};
+
+class TFacts {
+ public:
+  void Read(TAhnenDB& db, bool marriages) {
+    TPersonIterator it(db, "id");
+    for (auto p = it.first(); p; p = it.next()) {
+      persons_.push_back({p->Id,
+                          p->Vater,
+                          p->Mutter,
+                          p->Geschlecht,
+                          {dates_.Add(p->Geburt), dates_.Add(p->Taufe), dates_.Add(p->Tod), dates_.Add(p->Bestattung)},
+                          {p->GeburtZusatz, p->TaufeZusatz, p->TodZusatz, p->BestattungZusatz}});
+      prefixes_ += p->nameIdText();
+      prefixEnds_.push_back(prefixes_.size());
+    }
+    if (!marriages) return;
+    TMarriageIterator mi(db, "id");
+    for (auto m = mi.first(); m; m = mi.next()) {
+      const TMarriageFacts f{0,
+                             m->Id,
+                             m->Mann,
+                             m->Frau,
+                             dates_.Add(m->Heirat),
+                             dates_.Add(m->Scheidung),
+                             m->HeiratZusatz,
+                             m->ScheidungZusatz};
+      if (m->Mann > 0) marriages_.emplace_back(f).partner = m->Mann;
+      if (m->Frau > 0 && m->Frau != m->Mann) marriages_.emplace_back(f).partner = m->Frau;
+    }
+    // A person's partnerships as its partner list orders them: by marriage
+    // date, then id.
+    std::sort(marriages_.begin(), marriages_.end(), [&](const TMarriageFacts& a, const TMarriageFacts& b) {
+      return std::tie(a.partner, dates_[a.heirat], a.id) < std::tie(b.partner, dates_[b.heirat], b.id);
+    });
+  }
+
+  // In id order, as read.
+  std::size_t size() const { return persons_.size(); }
+  const TPersonFacts& operator[](std::size_t k) const { return persons_[k]; }
+  // The person's name with residence and id, which begins its findings.
+  std::string Prefix(std::size_t k) const {
+    const std::size_t begin = k == 0 ? 0 : prefixEnds_[k - 1];
+    return prefixes_.substr(begin, prefixEnds_[k] - begin);
+  }
+  const TPersonFacts* Find(int id) const {
+    const auto it = std::lower_bound(persons_.begin(), persons_.end(), id,
+                                     [](const TPersonFacts& p, int key) { return p.id < key; });
+    return it != persons_.end() && it->id == id ? &*it : nullptr;
+  }
+  TPlausiDates Dates(const TPersonFacts& p) const {
+    return {dates_[p.dates[0]], dates_[p.dates[1]], dates_[p.dates[2]], dates_[p.dates[3]],
+            p.zusatz[0],        p.zusatz[1],        p.zusatz[2],        p.zusatz[3]};
+  }
+  // The person's partnerships, a man's as husband, a woman's as wife.
+  std::vector<TPlausiMarriage> MarriagesOf(const TPersonFacts& p) const {
+    std::vector<TPlausiMarriage> out;
+    auto it = std::lower_bound(marriages_.begin(), marriages_.end(), p.id,
+                               [](const TMarriageFacts& m, int key) { return m.partner < key; });
+    for (; it != marriages_.end() && it->partner == p.id; ++it)
+      if ((p.sex == sexMale && it->mann == p.id) || (p.sex == sexFemale && it->frau == p.id) ||
+          (p.sex != sexMale && p.sex != sexFemale))
+        out.push_back({dates_[it->heirat], dates_[it->scheidung], it->heiratZusatz, it->scheidungZusatz});
+    return out;
+  }
+
+ private:
+  TStringPool dates_;
+  std::vector<TPersonFacts> persons_;  // by id
+  std::string prefixes_;               // one after the other, as persons_
+  std::vector<std::size_t> prefixEnds_;
+  std::vector<TMarriageFacts> marriages_;  // by partner, then as listed
 };
 
 std::string Years(int n) { return std::to_string(n) + " Jahre"; }
@@ -139,74 +218,39 @@ std::string FindCircularPath(int self, int father, int mother, int depth, const 
 
 int CheckPlausibility(TAhnenDB& db, const TPlausiOptions& options, IRunProgress& run,
                       const std::function<void(const TPlausiFinding&)>& found) {
-  // Everything the rules read about other persons, read in one walk each:
-  // the dates and parents of every person, the marriages of every person.
-  std::unordered_map<int, TPersonFacts> facts;
-  std::vector<std::pair<int, std::string>> order;  // id, line prefix, by id
-  std::unordered_map<int, int> sexOf;
-  {
-    TPersonIterator it(db, "id");
-    for (auto p = it.first(); p; p = it.next()) {
-      facts[p->Id] = {{p->Geburt, p->Taufe, p->Tod, p->Bestattung, p->GeburtZusatz, p->TaufeZusatz, p->TodZusatz,
-                       p->BestattungZusatz},
-                      p->Vater,
-                      p->Mutter};
-      sexOf[p->Id] = p->Geschlecht;
-      order.emplace_back(p->Id, p->nameIdText());
-    }
-  }
-  std::unordered_map<int, std::vector<TMarriageFacts>> marriagesOf;
-  if (options.dates) {
-    TMarriageIterator it(db, "id");
-    for (auto m = it.first(); m; m = it.next()) {
-      const TMarriageFacts f{{m->Heirat, m->Scheidung, m->HeiratZusatz, m->ScheidungZusatz}, m->Id, m->Mann, m->Frau};
-      if (m->Mann > 0) marriagesOf[m->Mann].push_back(f);
-      if (m->Frau > 0 && m->Frau != m->Mann) marriagesOf[m->Frau].push_back(f);
-    }
-  }
+  // Everything the rules read about other persons, read in one walk each.
+  TFacts facts;
+  facts.Read(db, options.dates);
   const auto parentsOf = [&](int id) -> std::pair<int, int> {
-    const auto it = facts.find(id);
-    return it == facts.end() ? std::pair{0, 0} : std::pair{it->second.vater, it->second.mutter};
-  };
-  const auto datesOf = [&](int id) -> const TPlausiDates* {
-    const auto it = id > 0 ? facts.find(id) : facts.end();
-    return it == facts.end() ? nullptr : &it->second.dates;
+    const TPersonFacts* p = facts.Find(id);
+    return p ? std::pair{p->vater, p->mutter} : std::pair{0, 0};
   };
 
   int count = 0;
-  const int total = static_cast<int>(order.size());
+  const int total = static_cast<int>(facts.size());
   for (int k = 0; k < total; ++k) {
     if (k % 1000 == 0) {
       run.Progress(k, total);
       if (run.StopWanted()) break;
     }
-    const auto& [id, prefix] = order[static_cast<std::size_t>(k)];
-    const TPersonFacts& p = facts[id];
+    const TPersonFacts* p = &facts[static_cast<std::size_t>(k)];
     std::vector<std::string> messages;
     if (options.dates) {
-      // The person's partnerships as its partner list orders them: by
-      // marriage date, then id; a man's as husband, a woman's as wife.
-      std::vector<TPlausiMarriage> marriages;
-      if (const auto it = marriagesOf.find(id); it != marriagesOf.end()) {
-        std::vector<TMarriageFacts> own;
-        const int sex = sexOf[id];
-        for (const TMarriageFacts& m : it->second)
-          if ((sex == sexMale && m.mann == id) || (sex == sexFemale && m.frau == id) ||
-              (sex != sexMale && sex != sexFemale))
-            own.push_back(m);
-        std::sort(own.begin(), own.end(), [](const TMarriageFacts& a, const TMarriageFacts& b) {
-          return std::tie(a.dates.heirat, a.id) < std::tie(b.dates.heirat, b.id);
-        });
-        for (const TMarriageFacts& m : own) marriages.push_back(m.dates);
-      }
-      messages = CheckPersonDates(p.dates, marriages, datesOf(p.vater), datesOf(p.mutter), options.limits);
+      const TPersonFacts* father = p->vater > 0 ? facts.Find(p->vater) : nullptr;
+      const TPersonFacts* mother = p->mutter > 0 ? facts.Find(p->mutter) : nullptr;
+      const std::optional<TPlausiDates> fatherDates = father ? std::optional(facts.Dates(*father)) : std::nullopt;
+      const std::optional<TPlausiDates> motherDates = mother ? std::optional(facts.Dates(*mother)) : std::nullopt;
+      messages = CheckPersonDates(facts.Dates(*p), facts.MarriagesOf(*p), fatherDates ? &*fatherDates : nullptr,
+                                  motherDates ? &*motherDates : nullptr, options.limits);
     }
     if (options.circular) {
-      const std::string path = FindCircularPath(id, p.vater, p.mutter, kCircularDepth, parentsOf);
+      const std::string path = FindCircularPath(p->id, p->vater, p->mutter, kCircularDepth, parentsOf);
       if (!path.empty()) messages.push_back("Zirkuläre Beziehung " + path);
     }
+    if (messages.empty()) continue;
+    const std::string prefix = facts.Prefix(static_cast<std::size_t>(k));
     for (const std::string& m : messages) {
-      found({id, prefix + ": " + m});
+      found({p->id, prefix + ": " + m});
       ++count;
       run.LetEventsRun();
     }

@@ -2,8 +2,9 @@
 // criteria (target: at most 10 s) and the plausibility check (at most 5 s)
 // on a synthetic database of 100,000 persons, each from reading the tables
 // to the sorted result. For the record also the search with a birth range
-// of "1 Jahr" and the circular rule. Run on demand; it prints figures and
-// never fails on them.
+// of "1 Jahr" and the circular rule. With each search its peak memory
+// (target: at most 500 MB, at 1,000,000 persons too). Run on demand; it
+// prints figures and never fails on them.
 //   duplicate_check_bench [--persons N] [--keep DIR]
 // --keep leaves the database in DIR; a later run with the same DIR reuses it.
 #include <iostream>
@@ -21,13 +22,15 @@
 namespace {
 
 void Duplicates(TAhnenDB& db, const std::string& what, const TDuplicateSettings& settings) {
+  ResetPeakRss();
   const auto started = Clock::now();
-  const std::vector<TDupPerson> persons = ReadDupPersons(db, false);
+  const TDupPersons persons = ReadDupPersons(db, false);
   const double read = Seconds(started);
   const TDuplicateResult r = FindDuplicates(persons, settings, UnwatchedRun());
   Line(what + " (" + std::to_string(r.pairs.size()) + " pairs, " + std::to_string(r.comparisons) + " compared)",
        Seconds(started), "s", "<= 10 s", 64);
   Line("  of which reading the persons", read, "s", "-", 64);
+  Line("  peak memory", PeakRssSinceResetMb(), "MB", "<= 500 MB", 64, 0);
 }
 
 void Check(TAhnenDB& db, const std::string& what, const TPlausiOptions& options) {

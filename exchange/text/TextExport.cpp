@@ -4,6 +4,7 @@
 #include "core/Configuration.h"
 #include "core/Paths.h"
 #include "core/Prompter.h"
+#include "core/ReplacingFile.h"
 #include "core/RunProgress.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
@@ -58,7 +59,9 @@ std::vector<std::string> TextExportFiles(const TTextExportOptions& options) {
   return names;
 }
 
-std::string TextExportTable(TAhnenDB& db, TableId table, const TTextExportOptions& options, IRunProgress& progress) {
+bool TextExportTable(TAhnenDB& db, TableId table, const TTextExportOptions& options, IRunProgress& progress,
+                     const std::function<void(std::string_view)>& piece) {
+  constexpr std::size_t kPiece = 1 << 20;
   const TTableDef& def = TableDef(table);
   const std::vector<const TFieldDef*> fields = ExportedFields(def, options);
   const char s = options.Separator();
@@ -87,12 +90,17 @@ std::string TextExportTable(TAhnenDB& db, TableId table, const TTextExportOption
       out += s;
     }
     out += "\r\n";
+    if (out.size() >= kPiece) {
+      piece(out);
+      out.clear();
+    }
     if (++done % 2048 == 0) {
       progress.Progress(done, total);
-      if (progress.StopWanted()) return {};
+      if (progress.StopWanted()) return false;
     }
   }
-  return out;
+  if (!out.empty()) piece(out);
+  return true;
 }
 
 std::vector<std::string> TextExportInfoLines(const TConfiguration& config) {
@@ -115,9 +123,23 @@ bool WriteTextExport(TAhnenDB& db, const std::string& dir, const TTextExportOpti
   for (const TExportedTable& t : kTables) {
     const std::string name = t.name + options.Extension();
     progress.Status(name);
-    const std::string text = TextExportTable(db, t.table, options, progress);
-    if (progress.CancelRequested()) return false;
-    write(name, text);
+    // Read twice, never held whole: first whether 1252 holds every
+    // character, then written in the code the first reading chose.
+    bool fits = true;
+    if (!TextExportTable(db, t.table, options, progress,
+                         [&](std::string_view text) { fits = fits && cp1252::CanEncode(text); }))
+      return false;
+    TReplacingFile file(dir + name, "Die Datei \"" + dir + name + "\" kann nicht geschrieben werden.", true);
+    if (!fits) {
+      if (utf8Files) utf8Files->push_back(name);
+      file.Write("\xEF\xBB\xBF");
+    }
+    if (!TextExportTable(db, t.table, options, progress, [&](std::string_view text) {
+          if (fits) file.Write(cp1252::FromUtf8(text));
+          else file.Write(text);
+        }))
+      return false;
+    file.Commit();
   }
   std::string info;
   for (const std::string& line : infoLines) info += line + "\r\n";

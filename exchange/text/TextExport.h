@@ -6,7 +6,9 @@
 // existing files of the export may be replaced.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/Schema.h"
@@ -29,8 +31,11 @@ struct TTextExportOptions {
 // The files in the order they are written: person, ehe, link, media,
 // diverse, then info, each with the extension.
 std::vector<std::string> TextExportFiles(const TTextExportOptions& options);
-// The table's text, field-name line included when chosen, as UTF-8.
-std::string TextExportTable(TAhnenDB& db, TableId table, const TTextExportOptions& options, IRunProgress& progress);
+// The table's text, field-name line included when chosen, as UTF-8, given
+// to piece in parts of whole lines (about a megabyte each, so that a table
+// of a million persons is never held whole); false when stopped.
+bool TextExportTable(TAhnenDB& db, TableId table, const TTextExportOptions& options, IRunProgress& progress,
+                     const std::function<void(std::string_view)>& piece);
 // Title, "Name, Ort" of the program's user, the media directory.
 std::vector<std::string> TextExportInfoLines(const TConfiguration& config);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/DuplicateCompare.h"
+#include "analysis/DuplicatePersons.h"
 #include "core/Dates.h"
 #include "tests/core/CaseName.h"
 
@@ -22,8 +23,9 @@ TDupPerson Person(int id, std::array<std::string, 4> texts, std::array<std::stri
 }
 
 TDupMatch Compare(const TDuplicateSettings& s, const TDupPerson& a, const TDupPerson& b) {
-  const TDupEntry ea = PrepareDupEntry(a), eb = PrepareDupEntry(b);
-  return TDupComparer(s).Compare(ea, eb);
+  const TDupPersons persons({a, b});
+  const TDupEntries entries(persons, nullptr);
+  return TDupComparer(s).Compare(entries[0], entries[1]);
 }
 
 struct RelevanceCase {

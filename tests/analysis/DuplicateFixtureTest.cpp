@@ -129,7 +129,7 @@ TEST_F(DuplicateFixtureTest, StandardSettingsFindEveryPersonEnteredTwiceAndNoTra
     tx->Commit();
   }
 
-  const std::vector<TDupPerson> persons = ReadDupPersons(db(), false);
+  const TDupPersons persons = ReadDupPersons(db(), false);
   TRecordedRun run;
   const TDuplicateResult found = FindDuplicates(persons, TDuplicateSettings::Standard(), run);
   std::map<std::pair<int, int>, std::string> listed;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/DuplicateCompare.h"
+#include "analysis/DuplicatePersons.h"
 #include "analysis/NameVariants.h"
 #include "core/DateFormat.h"
 #include "core/Dates.h"
@@ -96,7 +97,9 @@ TDupPerson Person(int id, const std::string& surname, const std::string& first, 
 }
 
 TDupMatch Compare(const TDuplicateSettings& s, const TDupPerson& a, const TDupPerson& b) {
-  return TDupComparer(s).Compare(PrepareDupEntry(a, s.variants.get()), PrepareDupEntry(b, s.variants.get()));
+  const TDupPersons persons({a, b});
+  const TDupEntries entries(persons, s.variants.get());
+  return TDupComparer(s).Compare(entries[0], entries[1]);
 }
 
 TEST(DuplicateNamesTest, PersonsOfDifferentKnownSexAreNeverAPair) {

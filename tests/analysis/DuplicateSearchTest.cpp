@@ -4,8 +4,10 @@
 // persons read from the tables, the result file and the stored settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
+#include "analysis/DuplicateCandidates.h"
 #include "analysis/DuplicateSearch.h"
 #include "core/Configuration.h"
 #include "core/Dates.h"
@@ -96,6 +98,98 @@ TDupPerson P(int id, const std::string& surname, const std::string& first, const
   p.texts = {surname, first, "", ""};
   p.dates = {birth, NoDate, NoDate, NoDate};
   return p;
+}
+
+// The candidates come one person at a time from the indexes: each pair
+// once, ascending by the first then the second person, never more than
+// counted, and among them every pair the comparison lists.
+TEST(DuplicateSearchTest, CandidatesComeOnceInOrderAndHoldEveryListedPair) {
+  std::mt19937 rng(815);
+  for (int round = 0; round < 300; ++round) {
+    const TDupPersons persons = RandomPersons(rng, 5 + static_cast<int>(rng() % 40));
+    TDuplicateSettings s = RandomSettings(rng);
+    if (round % 3 == 0) s = TDuplicateSettings::Standard();
+    const TDupEntries entries(persons, s.variants.get());
+    const TDupCandidates candidates(entries.All(), s);
+    std::vector<std::pair<int, int>> visited;
+    candidates.ForEach([&](int i, int j) {
+      visited.emplace_back(i, j);
+      return true;
+    });
+    for (std::size_t k = 0; k < visited.size(); ++k) {
+      ASSERT_LT(visited[k].first, visited[k].second) << "round " << round;
+      if (k > 0) {
+        ASSERT_LT(visited[k - 1], visited[k]) << "round " << round;
+      }
+    }
+    EXPECT_LE(static_cast<std::int64_t>(visited.size()), candidates.Count()) << "round " << round;
+    const TDupComparer comparer(s);
+    const int n = static_cast<int>(persons.size());
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j)
+        if (comparer.Compare(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)]).listed) {
+          ASSERT_TRUE(std::binary_search(visited.begin(), visited.end(), std::make_pair(i, j)))
+              << "round " << round << ": " << i << "-" << j;
+        }
+  }
+}
+
+// Groups of persons sharing a surname, the only criterion: the candidates
+// are the pairs within each group. Every pair is walked only when they are
+// past 16 million and half of all pairs.
+TEST(DuplicateSearchTest, EveryPairIsWalkedOnlyWhenTheCandidatesAreMostOfThem) {
+  struct Case {
+    int groups, size;
+    bool allPairs;
+    std::int64_t count;
+  };
+  static const char* const kNames[] = {"Muster", "Berger", "Kaiser", "Lorenz"};
+  for (const Case& c : std::vector<Case>{{1, 6000, true, 17'997'000},   // all pairs, past the limit
+                                         {2, 6000, false, 35'994'000},  // half of 71,994,000 pairs
+                                         {1, 5000, false, 12'497'500},  // all pairs, below the limit
+                                         {3, 2000, false, 5'997'000},
+                                         {4, 300, false, 179'400}}) {
+    std::vector<TDupPerson> list;
+    for (int g = 0; g < c.groups; ++g)
+      for (int k = 0; k < c.size; ++k) list.push_back(P(static_cast<int>(list.size()) + 1, kNames[g], "Hans", NoDate));
+    TDuplicateSettings s = TDuplicateSettings::Empty(true);
+    s.relevance[dsNachname] = 3;
+    const TDupPersons persons(list);
+    const TDupEntries entries(persons, nullptr);
+    const TDupCandidates candidates(entries.All(), s);
+    EXPECT_EQ(candidates.AllPairs(), c.allPairs) << c.groups << " x " << c.size;
+    EXPECT_EQ(candidates.Count(), c.count) << c.groups << " x " << c.size;
+    if (c.count > 1'000'000) continue;
+    std::int64_t visited = 0;
+    candidates.ForEach([&](int i, int j) {
+      EXPECT_EQ(i / c.size, j / c.size);
+      ++visited;
+      return true;
+    });
+    EXPECT_EQ(visited, c.count);
+  }
+}
+
+TEST(DuplicateSearchTest, PersonsKeepEachTextOnceAndEveryLabel) {
+  TDupPersons persons;
+  for (const auto& [surname, first] : std::vector<std::pair<std::string, std::string>>{
+           {"Muster", "Hans"}, {"Muster", "Karl"}, {"muster", "Hans"}, {"Muster", "Hans"}})
+    persons.Add(P(static_cast<int>(persons.size()) + 1, surname, first, "1850.01.01"));
+  // Moved, the store still finds what it holds.
+  TDupPersons moved = std::move(persons);
+  moved.Add(P(5, "Muster", "Karl", NoDate));
+  EXPECT_EQ(moved.size(), 5u);
+  EXPECT_EQ(moved.Texts(TDupPerson::Nachname).size(), 2u);
+  EXPECT_EQ(moved.Texts(TDupPerson::Vorname).size(), 2u);
+  EXPECT_EQ(moved.Dates().size(), 2u);
+  EXPECT_EQ(moved.Record(4).texts, moved.Record(1).texts);
+  EXPECT_EQ(moved.Label(0), "Hans Muster [1]");
+  EXPECT_EQ(moved.Label(2), "Hans muster [3]");
+  EXPECT_EQ(moved.Label(4), "Karl Muster [5]");
+  const TDupEntries entries(moved, nullptr);
+  EXPECT_EQ(entries[2].texts[TDupPerson::Nachname]->folded, "muster");
+  EXPECT_EQ(entries[2].label, "Hans muster [3]");
+  EXPECT_EQ(entries[4].dates[TDupPerson::Geburt]->date, NoDate);
 }
 
 TEST(DuplicateSearchTest, ListSortsByTextDescendingTwoDigitScoresFirst) {
@@ -253,10 +347,10 @@ TEST_F(DuplicateSearchDbTest, ReadsThePersonsOrTheSelectedOnes) {
     p.Ort = "Bern";
     db().insert(p);
   }
-  std::vector<TDupPerson> persons = ReadDupPersons(db(), false);
+  TDupPersons persons = ReadDupPersons(db(), false);
   ASSERT_EQ(persons.size(), 4u);
-  EXPECT_EQ(persons[1].label, "hans muster [2]");
-  EXPECT_EQ(persons[1].texts, (std::array<std::string, 4>{"muster", "hans", "Bern", "Zug"}));
+  EXPECT_EQ(persons.Person(1).label, "hans muster [2]");
+  EXPECT_EQ(persons.Person(1).texts, (std::array<std::string, 4>{"muster", "hans", "Bern", "Zug"}));
   TRecordedRun run;
   TDuplicateResult r = FindDuplicates(persons, TDuplicateSettings::Standard(), run);
   ASSERT_EQ(r.pairs.size(), 1u);
@@ -289,7 +383,7 @@ TEST_F(DuplicateSearchDbTest, CandidatesEqualEveryPairOnARandomDatabase) {
     p.Bestattung = r.dates[3];
     db().insert(p);
   }
-  const std::vector<TDupPerson> persons = ReadDupPersons(db(), false);
+  const TDupPersons persons = ReadDupPersons(db(), false);
   ASSERT_EQ(persons.size(), 60u);
   for (int round = 0; round < 200; ++round) {
     const TDuplicateSettings s = RandomSettings(rng);
@@ -366,7 +460,7 @@ TEST_F(DuplicateSearchDbTest, StandardSettingsFindPersonsEnteredTwiceUnderOtherS
       db().insert(p);
     }
   tx->Commit();
-  const std::vector<TDupPerson> persons = ReadDupPersons(db(), false);
+  const TDupPersons persons = ReadDupPersons(db(), false);
   TRecordedRun run;
   const TDuplicateResult found = FindDuplicates(persons, TDuplicateSettings::Standard(), run);
   std::vector<std::pair<int, int>> pairs;

@@ -224,4 +224,37 @@ TEST_F(TextExportTest, EveryCharacterIsKeptAndAFileInUtf8IsNamed) {
                 "erkennen).");
 }
 
+// A table of several megabytes is written piece by piece: every row, and
+// one code for the whole file, chosen by the last row as well as the first.
+TEST_F(TextExportTest, ALargeTableIsWrittenWholeInOneCode) {
+  for (const bool foreignLast : {false, true}) {
+    SCOPED_TRACE(foreignLast ? "Łódź last" : "1252 only");
+    auto tx = db().Transaction();
+    TPersonDetail p;
+    p.Kommentar = {std::string(1000, 'x')};
+    for (int k = 0; k < 3000; ++k) {
+      p.Id = 0;
+      p.Nachname = "Muster " + std::to_string(k);
+      db().insert(p);
+    }
+    p.Id = 0;
+    p.Nachname = foreignLast ? "Łódź" : "Lodz";
+    db().insert(p);
+    tx->Commit();
+    std::vector<std::string> utf8Files;
+    ASSERT_TRUE(WriteTextExport(db(), out, {}, {"Titel", "", ""}, UnwatchedRun(), &utf8Files));
+    const std::string bytes = dir.Read("export/person.csv");
+    ASSERT_GT(bytes.size(), 3u << 20);
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0) == 0, foreignLast);
+    EXPECT_EQ(utf8Files.size(), foreignLast ? 1u : 0u);
+    const auto persons = ParseCsv(foreignLast ? bytes.substr(3) : cp1252::ToUtf8(bytes), ';');
+    ASSERT_EQ(persons.size(), 1u + 2u + 3001u * (foreignLast ? 2u : 1u));
+    const TRecord& names = persons[0];
+    EXPECT_EQ(persons[1][Column(names, "Nachname")], "Müller");
+    EXPECT_EQ(persons[3][Column(names, "Nachname")], "Muster 0");
+    EXPECT_EQ(persons.back()[Column(names, "Nachname")], foreignLast ? "Łódź" : "Lodz");
+    EXPECT_EQ(persons.back()[Column(names, "Kommentar")], std::string(1000, 'x'));
+  }
+}
+
 }  // namespace
