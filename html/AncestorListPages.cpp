@@ -260,7 +260,8 @@ void TRun::ProbandsDone() {
 
 void TRun::WriteSheets(IRunProgress& progress) {
   const THtmlSheetContext ctx{
-      s_, links_, photos_, db_, StartPageFile(o_.extension), [this](int id) { return persons_.Get(id); },
+      s_, links_, photos_, db_, StartPageFile(o_.extension),
+      [this](int id) -> const TPerson* { return persons_.Get(id); },
       o_.extension, o_.pageBytes};
   TSheetFolders folders(dir_);
   for (int id : sheets_) {

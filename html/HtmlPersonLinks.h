@@ -36,6 +36,8 @@ class THtmlPersonLinks {
   // Made once per person: every list of a run names a person alike, so
   // later calls for the same id give the first one's caption.
   const std::string& PersonListRef(const TPerson& p) const;
+  // Lets go of the captions made (once the lists are written).
+  void ForgetListRefs() { std::deque<std::string>().swap(listRefs_); }
   // The marriage date and the partner, linked; an unknown partner as text.
   std::string PartnerRef(const TPartner& partner) const;
 

@@ -195,8 +195,7 @@ const THtmlSheetContext::TRelativeEntry* Relative(int id, const THtmlSheetContex
     e.looked = true;
     std::unique_ptr<TPerson> record;
     if (ctx.person)
-      if (const TPersonDetail* kept = ctx.person(id))
-        record = std::make_unique<TPerson>(static_cast<const TPerson&>(*kept));
+      if (const TPerson* kept = ctx.person(id)) record = std::make_unique<TPerson>(*kept);
     if (!record) {
       record = ctx.db.getPerson(id);
       if (record && record->Id <= 0) record.reset();

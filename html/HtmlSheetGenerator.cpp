@@ -70,6 +70,9 @@ class TSheetRun {
 
   bool Collect() {
     const int total = db_.RecordCount(TableId::Person);
+    // A run over the whole database reads every partner and child at once;
+    // the persons that index holds are the ones the lists name.
+    if (!o_.selectedOnly) relatives_ = std::make_unique<TRelativesIndex>(db_);
     TPersonIterator it(db_, PersonOrderIndex(o_.order));
     int seen = 0;
     progress_.Status("Personen werden gelesen");
@@ -80,9 +83,11 @@ class TSheetRun {
       }
       if (o_.selectedOnly && !IsSelected(p->Id)) continue;
       if (o_.pages[hpSheets]) links_.AddSheet(p->Id);
+      const TPerson* shown = relatives_ ? relatives_->PersonOf(p->Id) : nullptr;
+      if (!shown) shown = &ix_.Keep(*p);
       const bool hidden = living_.Hidden(p->Id);
       if (hidden) living_.Redact(*p);
-      ix_.Collect(std::move(p), o_, s_.quellenTrenner, !(hidden && living_.NameAsLiving()));
+      ix_.Collect(*p, *shown, o_, s_.quellenTrenner, !(hidden && living_.NameAsLiving()));
     }
     ix_.Finish();
     if (o_.pages[hpAlbum] || (o_.pages[hpSheets] && s_.fotosZeigen)) ReadMedia();
@@ -135,7 +140,10 @@ class TSheetRun {
         WriteDirectoryPage(page, {"Berufsverzeichnis ", " verschiedene Berufe gefunden."}, s_.titel, ix_.occupations,
                            list(hpListOccupation), startPage_);
         break;
-      case hpAlbum: pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_); break;
+      case hpAlbum:
+        pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_,
+                                   [this](const TPerson& p) -> const TPerson& { return WholeRecord(p.Id, p); });
+        break;
       default: break;
     }
     pages_ += page.Save(dir_, kPageTitles[kind] + s_.titel, s_.footer);
@@ -173,7 +181,8 @@ class TSheetRun {
       if (hidden && living_.NameAsLiving()) continue;
       THtmlSearchEntry e;
       e.shown = p->Nachname.empty() ? p->Vorname : p->Nachname + ", " + p->Vorname;
-      e.names = p->Vorname + " " + p->Nachname + " " + p->Famname;
+      // The plain record is the stored one: a withheld person's other names stay off.
+      e.names = p->Vorname + " " + p->Nachname + " " + (hidden ? std::string() : p->Famname);
       if (!hidden) {
         e.born = year(p->birthOrBaptismDate());
         e.died = year(p->deathOrBurialDate());
@@ -237,9 +246,24 @@ class TSheetRun {
     }
   }
 
+  // The whole record of a person the indexes name by its plain one, read
+  // again (cut for a living person); valid until the next call.
+  const TPersonDetail& WholeRecord(int id, const TPerson& plain) {
+    whole_ = db_.getPersonDetail(id);
+    // A record not found again is shown as the walk gave its plain fields.
+    if (whole_->Id != id || id <= 0) static_cast<TPerson&>(*whole_) = plain;
+    if (living_.Hidden(id)) living_.Redact(*whole_);
+    return *whole_;
+  }
+
   bool WriteSheets() {
+    // The lists and directories are written (only the sources' comes after
+    // the sheets): what they alone needed goes first.
+    links_.ForgetListRefs();
+    ix_.ForgetWrittenIndexes();
+    for (auto it = lists_.begin(); it != lists_.end();) it = it->first == hpListSource ? std::next(it) : lists_.erase(it);
     // Parents and grandparents come from the persons read for the indexes.
-    std::vector<const TPersonDetail*> byId;
+    std::vector<const TPerson*> byId;
     for (const auto& [key, person] : ix_.allPersons) {
       const auto id = static_cast<std::size_t>(std::max(0, person->Id));
       if (id >= byId.size()) byId.resize(id + 1, nullptr);
@@ -250,7 +274,7 @@ class TSheetRun {
                                 photos_,
                                 db_,
                                 startPage_,
-                                [&byId](int id) -> const TPersonDetail* {
+                                [&byId](int id) -> const TPerson* {
                                   return id > 0 && static_cast<std::size_t>(id) < byId.size() ? byId[id] : nullptr;
                                 },
                                 o_.extension,
@@ -264,13 +288,13 @@ class TSheetRun {
     THtmlPage page;
     TSheetFolders folders(dir_);
     TTableLayout layout;
-    // A run over the whole database reads every partner and child at once.
-    std::unique_ptr<TRelativesIndex> relatives;
-    if (!o_.selectedOnly) relatives = std::make_unique<TRelativesIndex>(db_);
     for (const auto& [key, person] : ix_.allPersons) {
-      // A copy loads the relatives for this sheet only and frees them after.
-      TPersonDetail p(*person);
-      if (relatives) relatives->Fill(p);
+      // Read for this sheet only, with its relatives, and freed after.
+      const int id = person->Id;
+      std::unique_ptr<TPersonDetail> read = db_.getPersonDetail(id);
+      if (read->Id != id || id <= 0) static_cast<TPerson&>(*read) = *person;
+      TPersonDetail& p = *read;
+      if (relatives_) relatives_->Fill(p);
       // A living person's citations stay off the pages as its other data do.
       const std::vector<THtmlCitation> citations =
           living_.Hidden(p.Id) ? std::vector<THtmlCitation>{} : SheetCitations(db_, p, s_, ShownMarriages(p));
@@ -344,7 +368,9 @@ class TSheetRun {
   THtmlPersonLinks links_;
   THtmlPhotoCopier photos_;
   std::string startPage_;
+  std::unique_ptr<TRelativesIndex> relatives_;
   THtmlSheetIndexes ix_;
+  std::unique_ptr<TPersonDetail> whole_;
   THtmlMediaMap media_;
   std::vector<std::unique_ptr<TMedia>> ownedMedia_;
   std::map<THtmlSheetPage, std::unique_ptr<THtmlPagedPage>> lists_;
