@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,5 +83,6 @@ class TAncestorIndex {
   enum TFiled : unsigned char { NotFiled, Filed, FiledWithOccupations };
   TAncestorIdTable<TFiled> filed_;
   int proband_ = 0, part_ = 1;
-  std::vector<TEntry> lists_[ListCount];
+  // Deques: a list grows by blocks, never by a copy of all its entries.
+  std::deque<TEntry> lists_[ListCount];
 };

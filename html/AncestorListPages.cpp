@@ -146,7 +146,9 @@ class TRun {
   TPersonsById byId_{persons_};
   TAncestorTree tree_;
   std::vector<int> sheets_;
-  std::vector<std::string> probandRows_;
+  // All persons as probands make a list as long as the database: its rows
+  // go in as the probands come, its full parts out to the disk.
+  THtmlPagedPage probandIndex_{names_.ProbandIndex(), o_.pageBytes};
   std::string navigation_;
   // The rows of the proband's page in hand, its memory kept for the next.
   TTableLayout layout_;
@@ -171,7 +173,7 @@ void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
   if (!town.empty()) who += ", " + HtmlText(town);
   const std::string span = p->lifeSpanText();
   if (!span.empty()) who += " (" + HtmlText(span) + ")";
-  probandRows_.push_back("<tr><td>" + who + "</td><td class=\"nummer\"><a href=\"" + UrlPath(file) + "\">" +
+  probandIndex_.Unit("<tr><td>" + who + "</td><td class=\"nummer\"><a href=\"" + UrlPath(file) + "\">" +
                          std::to_string(n) + "</a></td></tr>\n");
 
   std::string title = "Vorfahren " + p->fullName();
@@ -289,12 +291,9 @@ void TRun::WriteSheets(IRunProgress& progress) {
 }
 
 void TRun::WriteProbandIndex() {
-  // All persons as probands make a list as long as the database.
-  THtmlPagedPage paged(names_.ProbandIndex(), o_.pageBytes);
+  THtmlPagedPage& paged = probandIndex_;
   paged.Top().Line("<h2>Probanden Vorfahrenliste</h2>");
   paged.Container("<table class=\"probanden\">\n", "</table>\n");
-  for (std::string& row : probandRows_) paged.Unit(std::move(row));
-  probandRows_.clear();
   NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
   pages_ += paged.Save(dir_, "Probanden Vorfahrenliste", s_.footer);
 }
