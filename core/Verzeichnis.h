@@ -104,8 +104,8 @@ class TVerzeichnis {
     int index = 0;
     if (Find(key, index)) {
       TInnerList& persons = entries_[static_cast<std::size_t>(index)].persons;
-      const bool filed = inTurn ? !persons.entries_.empty() && persons.entries_.back()->Id == person.Id
-                                : persons.Holds(person);
+      const bool filed =
+          inTurn ? !persons.entries_.empty() && persons.entries_.back()->Id == person.Id : persons.Holds(person);
       if (!filed) persons.entries_.push_back(&person);
       return;
     }

@@ -23,7 +23,8 @@ void PackRows(std::size_t count, IdOf id, std::vector<int>& start, std::vector<i
   rows.assign(static_cast<std::size_t>(start.back()), 0);
   std::vector<int> next(start.begin(), start.end() - 1);
   for (std::size_t r = 0; r < count; ++r)
-    if (const int i = id(r); i > 0) rows[static_cast<std::size_t>(next[static_cast<std::size_t>(i)]++)] = static_cast<int>(r);
+    if (const int i = id(r); i > 0)
+      rows[static_cast<std::size_t>(next[static_cast<std::size_t>(i)]++)] = static_cast<int>(r);
 }
 
 // A date column's value as the database orders it: NULL first, then the
@@ -51,8 +52,8 @@ std::vector<TRow> ReadByDate(TAhnenDB& db, const std::string& columns, TableId t
   const auto count = static_cast<std::size_t>(db.RecordCount(table));
   rows.reserve(count);
   dates.reserve(count);
-  TStatement st(db.Connection(), "SELECT " + columns + (extra.empty() ? "" : ", " + extra) + ", \"" + date + "\" IS NULL, \"" + date + "\" FROM " +
-                                     TableName(table) + " ORDER BY \"Id\"");
+  TStatement st(db.Connection(), "SELECT " + columns + (extra.empty() ? "" : ", " + extra) + ", \"" + date +
+                                     "\" IS NULL, \"" + date + "\" FROM " + TableName(table) + " ORDER BY \"Id\"");
   const int last = st.ColumnCount() - 2;
   std::vector<int> values;
   while (st.Step()) {
@@ -93,22 +94,27 @@ TRelativesIndex::TRelativesIndex(TAhnenDB& db) {
   // The orders of the single queries, so that every person's share of the
   // table comes out in the order its own query gives.
   marriages_ = ReadByDate<TEheRec>(db, MarriageColumns(), TableId::Ehe, "Heirat", readMarriage);
-  PackRows(marriages_.size(), [this](std::size_t r) { return marriages_[r].Mann; }, asMann_.start, asMann_.rows);
-  PackRows(marriages_.size(), [this](std::size_t r) { return marriages_[r].Frau; }, asFrau_.start, asFrau_.rows);
+  PackRows(
+      marriages_.size(), [this](std::size_t r) { return marriages_[r].Mann; }, asMann_.start, asMann_.rows);
+  PackRows(
+      marriages_.size(), [this](std::size_t r) { return marriages_[r].Frau; }, asFrau_.start, asFrau_.rows);
   // Whether a death is told by a place or a cause, for the life dates.
-  persons_ = ReadByDate<TPerson>(db, PersonColumns(), TableId::Person, "Geburt", readPerson,
-                                 "\"TodOrt\" <> '' OR \"BestattungOrt\" <> '' OR \"Todesursache\" <> ''",
-                                 &deathDetails_);
+  persons_ =
+      ReadByDate<TPerson>(db, PersonColumns(), TableId::Person, "Geburt", readPerson,
+                          "\"TodOrt\" <> '' OR \"BestattungOrt\" <> '' OR \"Todesursache\" <> ''", &deathDetails_);
   for (std::size_t i = 0; i < persons_.size(); ++i) {
     const TPerson& p = persons_[i];
     const int row = static_cast<int>(i);
     if (p.Id > 0) {
-      if (static_cast<std::size_t>(p.Id) >= personRow_.size()) personRow_.resize(static_cast<std::size_t>(p.Id) + 1, -1);
+      if (static_cast<std::size_t>(p.Id) >= personRow_.size())
+        personRow_.resize(static_cast<std::size_t>(p.Id) + 1, -1);
       personRow_[static_cast<std::size_t>(p.Id)] = row;
     }
   }
-  PackRows(persons_.size(), [this](std::size_t r) { return persons_[r].Vater; }, asFather_.start, asFather_.rows);
-  PackRows(persons_.size(), [this](std::size_t r) { return persons_[r].Mutter; }, asMother_.start, asMother_.rows);
+  PackRows(
+      persons_.size(), [this](std::size_t r) { return persons_[r].Vater; }, asFather_.start, asFather_.rows);
+  PackRows(
+      persons_.size(), [this](std::size_t r) { return persons_[r].Mutter; }, asMother_.start, asMother_.rows);
 }
 
 std::span<const int> TRelativesIndex::TRowsById::Of(int id) const {

@@ -52,8 +52,8 @@ std::size_t TAncestorIndex::RefLinksBytes(int id) const {
   static constexpr std::size_t kFixed = std::string_view("<a href=\"vorfahren.#\">-</a> ").size();
   std::size_t bytes = 0;
   for (const TRef& r : *refs)
-    bytes += kFixed + 2 * Digits(r.proband) + 2 * Digits(r.kekule) + extUrl_.size() +
-             (r.part > 1 ? 1 + Digits(r.part) : 0);
+    bytes +=
+        kFixed + 2 * Digits(r.proband) + 2 * Digits(r.kekule) + extUrl_.size() + (r.part > 1 ? 1 + Digits(r.part) : 0);
   return bytes;
 }
 

@@ -42,7 +42,7 @@ class TSheetRows {
     EndRow();
     page_ << "<tr><td class=\"label\">";
     page_.PlainSpan("feldname", label) << "</td><td class=\"wert\" colspan=\"" << (Columns() - 1) << "\">" << markup
-                                      << "</td></tr>\n";
+                                       << "</td></tr>\n";
     RowEnded();
   }
   // A list over the whole width: a table of the items, in rows of a

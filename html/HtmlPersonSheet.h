@@ -15,8 +15,8 @@
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlSettings.h"
 #include "html/PagedPage.h"
-#include "html/TableParts.h"
 #include "html/PictureLink.h"
+#include "html/TableParts.h"
 
 class TAhnenDB;
 class TMedia;

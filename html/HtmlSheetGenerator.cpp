@@ -27,8 +27,8 @@
 #include "html/PagedPage.h"
 #include "html/PhotoCopier.h"
 #include "html/SheetFiles.h"
-#include "html/TableParts.h"
 #include "html/StyleSheet.h"
+#include "html/TableParts.h"
 
 namespace {
 
@@ -261,7 +261,8 @@ class TSheetRun {
     // the sheets): what they alone needed goes first.
     links_.ForgetListRefs();
     ix_.ForgetWrittenIndexes();
-    for (auto it = lists_.begin(); it != lists_.end();) it = it->first == hpListSource ? std::next(it) : lists_.erase(it);
+    for (auto it = lists_.begin(); it != lists_.end();)
+      it = it->first == hpListSource ? std::next(it) : lists_.erase(it);
     // Parents and grandparents come from the persons read for the indexes.
     std::vector<const TPerson*> byId;
     for (const auto& [key, person] : ix_.allPersons) {
@@ -419,7 +420,9 @@ THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& pro
   if (options_.pages[hpSheets]) menu.emplace_back("Suche", SearchPageFile(ext));
   output.SetMenu(std::move(menu));
   WriteStyleSheet(IncludeTrailingSeparator(dir), options_.style, prompter);
-  TSheetRun run(db_, settings_, options_, dir, progress);
+  // The run's persons and indexes go before the folder's list is written.
+  auto owned = std::make_unique<TSheetRun>(db_, settings_, options_, dir, progress);
+  TSheetRun& run = *owned;
   result.startPage = IncludeTrailingSeparator(dir) + StartPageFile(ext);
   bool finished = run.Collect();
   if (finished) {
@@ -441,6 +444,7 @@ THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& pro
   result.pages = run.Pages();
   result.pictures = run.Pictures();
   result.livingHidden = run.LivingHidden();
+  owned.reset();
   output.Finish(finished);
   return result;
 }

@@ -62,7 +62,8 @@ std::string THtmlPagedPage::FileOf(const std::string& id) const {
 void WritePartLinks(THtmlPage& page, const std::string& firstPart, int part, int parts) {
   if (parts < 2) return;
   page << "<nav class=\"teile\">";
-  if (part > 1) page << "<a href=\"" << UrlPath(PagePartFile(firstPart, part - 1)) << "\" rel=\"prev\">&laquo; vorige Seite</a> ";
+  if (part > 1)
+    page << "<a href=\"" << UrlPath(PagePartFile(firstPart, part - 1)) << "\" rel=\"prev\">&laquo; vorige Seite</a> ";
   for (int p = 1; p <= parts; ++p) {
     if (p == part) page << "<b>" << p << "</b> ";
     else page << "<a href=\"" << UrlPath(PagePartFile(firstPart, p)) << "\">" << p << "</a> ";
@@ -121,8 +122,8 @@ int THtmlPagedPage::Save(const std::string& dir, const std::string& title, const
   const int parts = Parts();
   for (int part = 1; part <= parts; ++part) {
     THtmlPage page;
-    WritePageHead(page, parts > 1 ? title + " (Seite " + std::to_string(part) + " von " + std::to_string(parts) + ")"
-                                  : title);
+    WritePageHead(
+        page, parts > 1 ? title + " (Seite " + std::to_string(part) + " von " + std::to_string(parts) + ")" : title);
     page << top_.Text();
     if (part == 1) page << index_.Text();
     PartLinks(page, *this, part);
