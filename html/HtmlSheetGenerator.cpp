@@ -142,7 +142,12 @@ class TSheetRun {
         break;
       case hpAlbum:
         pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_,
-                                   [this](const TPerson& p) -> const TPerson& { return WholeRecord(p.Id, p); });
+                                   [this](const TPerson& p) -> const TPerson& {
+                                     // A caption names the person as a sheet does, cut alike.
+                                     album_ = ReadWhole(p);
+                                     if (living_.Hidden(p.Id)) living_.Redact(*album_);
+                                     return *album_;
+                                   });
         break;
       default: break;
     }
@@ -247,13 +252,11 @@ class TSheetRun {
   }
 
   // The whole record of a person the indexes name by its plain one, read
-  // again (cut for a living person); valid until the next call.
-  const TPersonDetail& WholeRecord(int id, const TPerson& plain) {
-    whole_ = db_.getPersonDetail(id);
-    // A record not found again is shown as the walk gave its plain fields.
-    if (whole_->Id != id || id <= 0) static_cast<TPerson&>(*whole_) = plain;
-    if (living_.Hidden(id)) living_.Redact(*whole_);
-    return *whole_;
+  // again; one not found again keeps the plain fields the walk gave.
+  std::unique_ptr<TPersonDetail> ReadWhole(const TPerson& plain) {
+    std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(plain.Id);
+    if (p->Id != plain.Id || plain.Id <= 0) static_cast<TPerson&>(*p) = plain;
+    return p;
   }
 
   bool WriteSheets() {
@@ -291,9 +294,7 @@ class TSheetRun {
     TTableLayout layout;
     for (const auto& [key, person] : ix_.allPersons) {
       // Read for this sheet only, with its relatives, and freed after.
-      const int id = person->Id;
-      std::unique_ptr<TPersonDetail> read = db_.getPersonDetail(id);
-      if (read->Id != id || id <= 0) static_cast<TPerson&>(*read) = *person;
+      const std::unique_ptr<TPersonDetail> read = ReadWhole(*person);
       TPersonDetail& p = *read;
       if (relatives_) relatives_->Fill(p);
       // A living person's citations stay off the pages as its other data do.
@@ -371,7 +372,7 @@ class TSheetRun {
   std::string startPage_;
   std::unique_ptr<TRelativesIndex> relatives_;
   THtmlSheetIndexes ix_;
-  std::unique_ptr<TPersonDetail> whole_;
+  std::unique_ptr<TPersonDetail> album_;  // the caption's record in hand
   THtmlMediaMap media_;
   std::vector<std::unique_ptr<TMedia>> ownedMedia_;
   std::map<THtmlSheetPage, std::unique_ptr<THtmlPagedPage>> lists_;
