@@ -34,6 +34,9 @@ namespace {
 
 // How often a long loop lets events run and looks at the cancel button.
 constexpr int kStepsBetweenChecks = 200;
+// The sheets after which the parents' and grandparents' entries made are
+// let go.
+constexpr int kRelativeEntriesKept = 100000;
 
 const char* kPageTitles[kSheetPageCount] = {"Vornamen ",
                                             "Familiennamen ",
@@ -313,6 +316,10 @@ class TSheetRun {
         progress_.Progress(total + done, total * 2);
         if (progress_.StopWanted()) return false;
       }
+      // The sheets come in birth order: siblings and cousins, who share the
+      // parents' and grandparents' entries made, lie close together. Older
+      // entries go, so that a million sheets do not keep them all.
+      if (done % kRelativeEntriesKept == 0) std::deque<THtmlSheetContext::TRelativeEntry>().swap(ctx.relatives);
     }
     return WriteSourcePages();
   }
@@ -322,7 +329,7 @@ class TSheetRun {
     const std::vector<TCitation> cited = CitationsFromText(key);
     if (cited.empty()) return {};
     const int id = FindSource(db_, cited.front().title);
-    return citers_.count(id) ? SourcePageFile(id, o_.extension) : std::string();
+    return sourcePages_.count(id) ? SourcePageFile(id, o_.extension) : std::string();
   }
 
   // The marriages whose data p's sheet shows.
@@ -335,27 +342,30 @@ class TSheetRun {
   }
 
   // The sheet of p cites: p goes on the pages of its sources, once each,
-  // with where it cites them.
+  // with where it cites them. The row goes onto the source's page at once:
+  // a source of a million citers keeps only its last part in memory.
   void NoteCiter(const TPersonDetail& p, const std::vector<THtmlCitation>& citations) {
+    std::vector<std::pair<int, THtmlSourceCiter>> cited;  // by source, in the citations' order
     for (const THtmlCitation& c : citations) {
       if (c.citation.source <= 0) continue;
-      std::vector<THtmlSourceCiter>& citers = citers_[c.citation.source];
-      if (citers.empty() || citerIds_[c.citation.source] != p.Id) {
-        citers.push_back({links_.PersonRef(p, true), {}});
-        citerIds_[c.citation.source] = p.Id;
-      }
-      citers.back().where.push_back(c.citation.page.empty() ? c.label : std::string(c.label) + ": " + c.citation.page);
+      auto it = std::find_if(cited.begin(), cited.end(), [&](const auto& s) { return s.first == c.citation.source; });
+      if (it == cited.end()) it = cited.insert(cited.end(), {c.citation.source, {links_.PersonRef(p, true), {}}});
+      it->second.where.push_back(c.citation.page.empty() ? c.label : std::string(c.label) + ": " + c.citation.page);
+    }
+    for (const auto& [id, citer] : cited) {
+      std::unique_ptr<THtmlPagedPage>& page = sourcePages_[id];
+      if (!page) page = std::make_unique<THtmlPagedPage>(SourcePageFile(id, o_.extension), o_.pageBytes);
+      AddSourceCiter(*page, citer);
     }
   }
 
   // One page for each source a sheet cites.
   bool WriteSourcePages() {
-    for (const auto& [id, citers] : citers_) {
+    for (auto& [id, page] : sourcePages_) {
       const std::optional<TSourceRecord> source = GetSource(db_, id);
       if (!source) continue;
-      THtmlPagedPage page(SourcePageFile(id, o_.extension), o_.pageBytes);
-      WriteSourcePage(page, *source, citers, startPage_);
-      pages_ += page.Save(dir_, "Quelle " + source->title, s_.footer);
+      WriteSourcePageFrame(*page, *source, true, startPage_);
+      pages_ += page->Save(dir_, "Quelle " + source->title, s_.footer);
       if (progress_.StopWanted()) return false;
     }
     return true;
@@ -376,10 +386,9 @@ class TSheetRun {
   THtmlMediaMap media_;
   std::vector<std::unique_ptr<TMedia>> ownedMedia_;
   std::map<THtmlSheetPage, std::unique_ptr<THtmlPagedPage>> lists_;
-  // By source: the persons whose sheets cite it, in the order of the sheets,
-  // and the last of them.
-  std::map<int, std::vector<THtmlSourceCiter>> citers_;
-  std::map<int, int> citerIds_;
+  // By source: its page, the persons whose sheets cite it added in the
+  // order of the sheets.
+  std::map<int, std::unique_ptr<THtmlPagedPage>> sourcePages_;
   int pages_ = 0;
   int pictures_ = 0;
 };
