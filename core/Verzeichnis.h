@@ -26,15 +26,16 @@ concept PersonDetailWithId = requires(const TDetail& d) {
 template <PersonDetailWithId TDetail>
 class TVerzeichnis {
  public:
-  // The persons of one key: the decimal text of each Id with its detail.
+  // The persons of one key, each by its detail; a large index files
+  // millions of them, so the Id's text is made when asked for.
   class TInnerList {
    public:
     int Count() const { return static_cast<int>(entries_.size()); }
-    const std::string& IdText(int j) const { return entries_[Checked(j)].first; }
-    TDetail* Person(int j) const { return entries_[Checked(j)].second; }
+    std::string IdText(int j) const { return std::to_string(entries_[Checked(j)]->Id); }
+    TDetail* Person(int j) const { return entries_[Checked(j)]; }
     int IndexOf(std::string_view idText) const {
       for (std::size_t j = 0; j < entries_.size(); ++j)
-        if (entries_[j].first == idText) return static_cast<int>(j);
+        if (std::to_string(entries_[j]->Id) == idText) return static_cast<int>(j);
       return -1;
     }
 
@@ -44,7 +45,12 @@ class TVerzeichnis {
       if (j < 0 || j >= Count()) throw EListError("SListIndexError");
       return static_cast<std::size_t>(j);
     }
-    std::vector<std::pair<std::string, TDetail*>> entries_;
+    bool Holds(const TDetail& person) const {
+      for (const TDetail* p : entries_)
+        if (p->Id == person.Id) return true;
+      return false;
+    }
+    std::vector<TDetail*> entries_;
   };
 
   int Count() const { return static_cast<int>(entries_.size()); }
@@ -95,17 +101,16 @@ class TVerzeichnis {
   void Add(const std::string& key, TDetail& person, bool inTurn) {
     // Filing into a regrouped index would break the binary search.
     if (!sorted_) throw EListError("Nach SortByInitial können keine Einträge hinzugefügt werden");
-    std::string idText = std::to_string(person.Id);
     int index = 0;
     if (Find(key, index)) {
       TInnerList& persons = entries_[static_cast<std::size_t>(index)].persons;
       const bool filed =
-          inTurn ? !persons.entries_.empty() && persons.entries_.back().first == idText : persons.IndexOf(idText) >= 0;
-      if (!filed) persons.entries_.emplace_back(std::move(idText), &person);
+          inTurn ? !persons.entries_.empty() && persons.entries_.back()->Id == person.Id : persons.Holds(person);
+      if (!filed) persons.entries_.push_back(&person);
       return;
     }
     Entry entry{key, {}};
-    entry.persons.entries_.emplace_back(std::move(idText), &person);
+    entry.persons.entries_.push_back(&person);
     entries_.insert(entries_.begin() + index, std::move(entry));
   }
 

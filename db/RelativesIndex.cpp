@@ -10,20 +10,22 @@
 
 namespace {
 
-void File(std::vector<std::vector<int>>& lists, int id, int row) {
-  if (id <= 0) return;
-  if (static_cast<std::size_t>(id) >= lists.size()) lists.resize(static_cast<std::size_t>(id) + 1);
-  lists[static_cast<std::size_t>(id)].push_back(row);
+// The rows of a table by an id each row names (id(row) <= 0: none), in row
+// order, packed: start[id] .. start[id + 1] are the places of id's rows.
+template <typename IdOf>
+void PackRows(std::size_t count, IdOf id, std::vector<int>& start, std::vector<int>& rows) {
+  int last = 0;
+  for (std::size_t r = 0; r < count; ++r) last = std::max(last, id(r));
+  start.assign(static_cast<std::size_t>(last) + 2, 0);
+  for (std::size_t r = 0; r < count; ++r)
+    if (const int i = id(r); i > 0) ++start[static_cast<std::size_t>(i) + 1];
+  for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  rows.assign(static_cast<std::size_t>(start.back()), 0);
+  std::vector<int> next(start.begin(), start.end() - 1);
+  for (std::size_t r = 0; r < count; ++r)
+    if (const int i = id(r); i > 0)
+      rows[static_cast<std::size_t>(next[static_cast<std::size_t>(i)]++)] = static_cast<int>(r);
 }
-
-const std::vector<int>& ListOf(const std::vector<std::vector<int>>& lists, int id) {
-  static const std::vector<int> none;
-  return id > 0 && static_cast<std::size_t>(id) < lists.size() ? lists[static_cast<std::size_t>(id)] : none;
-}
-
-}  // namespace
-
-namespace {
 
 // A date column's value as the database orders it: NULL first, then the
 // text by the column's collation (the dates' columns ignore case).
@@ -50,8 +52,8 @@ std::vector<TRow> ReadByDate(TAhnenDB& db, const std::string& columns, TableId t
   const auto count = static_cast<std::size_t>(db.RecordCount(table));
   rows.reserve(count);
   dates.reserve(count);
-  TStatement st(db.Connection(), "SELECT " + columns + (extra.empty() ? "" : ", " + extra) + ", \"" + date + "\" IS NULL, \"" + date + "\" FROM " +
-                                     TableName(table) + " ORDER BY \"Id\"");
+  TStatement st(db.Connection(), "SELECT " + columns + (extra.empty() ? "" : ", " + extra) + ", \"" + date +
+                                     "\" IS NULL, \"" + date + "\" FROM " + TableName(table) + " ORDER BY \"Id\"");
   const int last = st.ColumnCount() - 2;
   std::vector<int> values;
   while (st.Step()) {
@@ -64,14 +66,26 @@ std::vector<TRow> ReadByDate(TAhnenDB& db, const std::string& columns, TableId t
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     return DateBefore(dates[static_cast<std::size_t>(a)], dates[static_cast<std::size_t>(b)]);
   });
-  std::vector<TRow> sorted;
-  sorted.reserve(rows.size());
-  for (int i : order) sorted.push_back(std::move(rows[static_cast<std::size_t>(i)]));
   if (extraValues) {
     extraValues->clear();
     for (int i : order) extraValues->push_back(values[static_cast<std::size_t>(i)]);
   }
-  return sorted;
+  // Put in that order in place, a cycle at a time: a second array of the
+  // rows would double a large table's memory for a moment.
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (static_cast<std::size_t>(order[i]) == i) continue;
+    TRow held = std::move(rows[i]);
+    std::size_t j = i;
+    while (true) {
+      const auto from = static_cast<std::size_t>(order[j]);
+      order[j] = static_cast<int>(j);
+      if (from == i) break;
+      rows[j] = std::move(rows[from]);
+      j = from;
+    }
+    rows[j] = std::move(held);
+  }
+  return rows;
 }
 
 }  // namespace
@@ -80,35 +94,44 @@ TRelativesIndex::TRelativesIndex(TAhnenDB& db) {
   // The orders of the single queries, so that every person's share of the
   // table comes out in the order its own query gives.
   marriages_ = ReadByDate<TEheRec>(db, MarriageColumns(), TableId::Ehe, "Heirat", readMarriage);
-  for (std::size_t i = 0; i < marriages_.size(); ++i) {
-    File(asMann_, marriages_[i].Mann, static_cast<int>(i));
-    File(asFrau_, marriages_[i].Frau, static_cast<int>(i));
-  }
+  PackRows(
+      marriages_.size(), [this](std::size_t r) { return marriages_[r].Mann; }, asMann_.start, asMann_.rows);
+  PackRows(
+      marriages_.size(), [this](std::size_t r) { return marriages_[r].Frau; }, asFrau_.start, asFrau_.rows);
   // Whether a death is told by a place or a cause, for the life dates.
-  persons_ = ReadByDate<TPerson>(db, PersonColumns(), TableId::Person, "Geburt", readPerson,
-                                 "\"TodOrt\" <> '' OR \"BestattungOrt\" <> '' OR \"Todesursache\" <> ''",
-                                 &deathDetails_);
+  persons_ =
+      ReadByDate<TPerson>(db, PersonColumns(), TableId::Person, "Geburt", readPerson,
+                          "\"TodOrt\" <> '' OR \"BestattungOrt\" <> '' OR \"Todesursache\" <> ''", &deathDetails_);
   for (std::size_t i = 0; i < persons_.size(); ++i) {
     const TPerson& p = persons_[i];
     const int row = static_cast<int>(i);
-    File(asFather_, p.Vater, row);
-    File(asMother_, p.Mutter, row);
     if (p.Id > 0) {
-      if (static_cast<std::size_t>(p.Id) >= personRow_.size()) personRow_.resize(static_cast<std::size_t>(p.Id) + 1, -1);
+      if (static_cast<std::size_t>(p.Id) >= personRow_.size())
+        personRow_.resize(static_cast<std::size_t>(p.Id) + 1, -1);
       personRow_[static_cast<std::size_t>(p.Id)] = row;
     }
   }
+  PackRows(
+      persons_.size(), [this](std::size_t r) { return persons_[r].Vater; }, asFather_.start, asFather_.rows);
+  PackRows(
+      persons_.size(), [this](std::size_t r) { return persons_[r].Mutter; }, asMother_.start, asMother_.rows);
 }
 
-std::span<const int> TRelativesIndex::Rows(const std::vector<std::vector<int>>& first,
-                                         const std::vector<std::vector<int>>& second, int id, int sex,
-                                         std::vector<int>& both) const {
-  if (sex == sexMale) return ListOf(first, id);
-  if (sex == sexFemale) return ListOf(second, id);
+std::span<const int> TRelativesIndex::TRowsById::Of(int id) const {
+  if (id <= 0 || static_cast<std::size_t>(id) + 1 >= start.size()) return {};
+  const auto i = static_cast<std::size_t>(id);
+  return std::span<const int>(rows).subspan(static_cast<std::size_t>(start[i]),
+                                            static_cast<std::size_t>(start[i + 1] - start[i]));
+}
+
+std::span<const int> TRelativesIndex::Rows(const TRowsById& first, const TRowsById& second, int id, int sex,
+                                           std::vector<int>& both) const {
+  if (sex == sexMale) return first.Of(id);
+  if (sex == sexFemale) return second.Of(id);
   // Unknown sex: either side, each row once, in table order.
-  both = ListOf(first, id);
-  const std::vector<int>& more = ListOf(second, id);
-  both.insert(both.end(), more.begin(), more.end());
+  const std::span<const int> one = first.Of(id), other = second.Of(id);
+  both.assign(one.begin(), one.end());
+  both.insert(both.end(), other.begin(), other.end());
   std::sort(both.begin(), both.end());
   both.erase(std::unique(both.begin(), both.end()), both.end());
   return both;

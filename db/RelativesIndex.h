@@ -31,18 +31,27 @@ class TRelativesIndex {
   // The life dates of every person, as ReadPersonLifeDates reads them: the
   // table read once serves both.
   std::vector<TPersonLifeDates> LifeDates() const;
-
- private:
-  // Rows of a person on either side, in the order of the whole table; both
-  // holds them for a person of unknown sex (found on both sides).
-  std::span<const int> Rows(const std::vector<std::vector<int>>& first, const std::vector<std::vector<int>>& second,
-                            int id, int sex, std::vector<int>& both) const;
+  // The person of id as the table holds it (not cut for living persons),
+  // or nullptr when none has it. Valid as long as the index.
   const TPerson* PersonOf(int id) const;
 
-  std::vector<TEheRec> marriages_;              // by "Heirat", "Id"
-  std::vector<TPerson> persons_;                // by "Geburt", "Id"
-  std::vector<int> deathDetails_;               // by row of persons_: 1 when a death place or cause is told
-  std::vector<int> personRow_;                  // id -> row of persons_, -1 for none
-  std::vector<std::vector<int>> asMann_, asFrau_;      // id -> rows of marriages_
-  std::vector<std::vector<int>> asFather_, asMother_;  // id -> rows of persons_
+ private:
+  // The rows of each id, in table order, packed in one array: a run of a
+  // million persons would otherwise keep millions of small vectors.
+  struct TRowsById {
+    std::vector<int> start;  // id -> first place in rows; one more than the ids
+    std::vector<int> rows;
+    std::span<const int> Of(int id) const;
+  };
+  // Rows of a person on either side, in the order of the whole table; both
+  // holds them for a person of unknown sex (found on both sides).
+  std::span<const int> Rows(const TRowsById& first, const TRowsById& second, int id, int sex,
+                            std::vector<int>& both) const;
+
+  std::vector<TEheRec> marriages_;  // by "Heirat", "Id"
+  std::vector<TPerson> persons_;    // by "Geburt", "Id"
+  std::vector<int> deathDetails_;   // by row of persons_: 1 when a death place or cause is told
+  std::vector<int> personRow_;      // id -> row of persons_, -1 for none
+  TRowsById asMann_, asFrau_;       // id -> rows of marriages_
+  TRowsById asFather_, asMother_;   // id -> rows of persons_
 };

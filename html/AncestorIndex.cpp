@@ -52,8 +52,8 @@ std::size_t TAncestorIndex::RefLinksBytes(int id) const {
   static constexpr std::size_t kFixed = std::string_view("<a href=\"vorfahren.#\">-</a> ").size();
   std::size_t bytes = 0;
   for (const TRef& r : *refs)
-    bytes += kFixed + 2 * Digits(r.proband) + 2 * Digits(r.kekule) + extUrl_.size() +
-             (r.part > 1 ? 1 + Digits(r.part) : 0);
+    bytes +=
+        kFixed + 2 * Digits(r.proband) + 2 * Digits(r.kekule) + extUrl_.size() + (r.part > 1 ? 1 + Digits(r.part) : 0);
   return bytes;
 }
 
@@ -70,12 +70,12 @@ void TAncestorIndex::WriteRefLinks(int id, THtmlPage& page) const {
   }
 }
 
-void TAncestorIndex::Add(TList list, const std::string& display, const std::string& suffix, const TPersonDetail& p) {
-  lists_[list].push_back({display + kKeyJoint + suffix, static_cast<std::uint32_t>(display.size()), &p});
+void TAncestorIndex::Add(TList list, const std::string& display, const TPersonDetail& p) {
+  lists_[list].push_back({display, &p});
 }
 
-void TAncestorIndex::AddSplit(TList list, const std::string& text, const std::string& suffix, const TPersonDetail& p) {
-  for (const std::string& part : SplitKeys(text)) Add(list, part, suffix, p);
+void TAncestorIndex::AddSplit(TList list, const std::string& text, const TPersonDetail& p) {
+  for (const std::string& part : SplitKeys(text)) Add(list, part, p);
 }
 
 void TAncestorIndex::File(const TPersonDetail& p, bool withOccupations, bool withDates, bool withNames) {
@@ -85,42 +85,52 @@ void TAncestorIndex::File(const TPersonDetail& p, bool withOccupations, bool wit
   const bool occupations = withOccupations && filed != FiledWithOccupations;
   if (withOccupations) filed = FiledWithOccupations;
   else if (filed == NotFiled) filed = Filed;
-  const std::string id = std::to_string(p.Id);
   if (occupations) {
-    const std::string suffix = p.Nachname + p.Vorname + p.Geburt + id;
-    AddSplit(Occupations, p.Beruf, suffix, p);
-    AddSplit(Occupations, p.Ausbildung, suffix, p);
+    AddSplit(Occupations, p.Beruf, p);
+    AddSplit(Occupations, p.Ausbildung, p);
   }
   if (!names) return;
-  const std::string placeSuffix = p.Nachname + " " + p.Vorname + p.Geburt + id;
-  if (places_.ort) AddSplit(Places, p.Ort, placeSuffix, p);
-  if (places_.geburt) AddSplit(Places, p.GeburtOrt, placeSuffix, p);
-  if (places_.taufe) AddSplit(Places, p.TaufeOrt, placeSuffix, p);
-  if (places_.tod) AddSplit(Places, p.TodOrt, placeSuffix, p);
-  if (places_.bestattung) AddSplit(Places, p.BestattungOrt, placeSuffix, p);
-  if (places_.buergerort) AddSplit(Places, p.Buergerort, placeSuffix, p);
-  AddSplit(Citizenship, p.Buergerort, placeSuffix, p);
+  if (places_.ort) AddSplit(Places, p.Ort, p);
+  if (places_.geburt) AddSplit(Places, p.GeburtOrt, p);
+  if (places_.taufe) AddSplit(Places, p.TaufeOrt, p);
+  if (places_.tod) AddSplit(Places, p.TodOrt, p);
+  if (places_.bestattung) AddSplit(Places, p.BestattungOrt, p);
+  if (places_.buergerort) AddSplit(Places, p.Buergerort, p);
+  AddSplit(Citizenship, p.Buergerort, p);
   if (withNames) {
-    AddSplit(FirstNames, p.Vorname, p.Nachname + p.Geburt + id, p);
-    AddSplit(FamilyNames, p.Nachname, (p.Vorname.empty() ? "" : p.Vorname) + p.Geburt + id, p);
+    AddSplit(FirstNames, p.Vorname, p);
+    AddSplit(FamilyNames, p.Nachname, p);
   }
   if (!withDates) return;
   const std::string birth = p.birthOrBaptismDate();
-  if (!birth.empty()) Add(Births, birth, p.Nachname + id, p);
+  if (!birth.empty()) Add(Births, birth, p);
   const std::string death = p.deathOrBurialDate();
-  if (!death.empty()) Add(Deaths, death, p.Nachname + id, p);
+  if (!death.empty()) Add(Deaths, death, p);
+}
+
+std::string TAncestorIndex::SortKey(TList list, const TEntry& e) {
+  const TPersonDetail& p = *e.person;
+  std::string key = e.display + kKeyJoint;
+  switch (list) {
+    case Occupations: key += p.Nachname + p.Vorname + p.Geburt; break;
+    case Places:
+    case Citizenship: key += p.Nachname + " " + p.Vorname + p.Geburt; break;
+    case FirstNames: key += p.Nachname + p.Geburt; break;
+    case FamilyNames: key += p.Vorname + p.Geburt; break;
+    default: key += p.Nachname; break;
+  }
+  return key + std::to_string(p.Id);
 }
 
 std::vector<const TAncestorIndex::TEntry*> TAncestorIndex::Sorted(TList list) const {
-  // Sorted as the keys' views beside the entries: no key is copied, and a
-  // comparison reads the two keys alone.
+  // Sorted as the whole keys beside the entries, made for this sort alone.
   struct TKeyed {
-    std::string_view key;
+    std::string key;
     const TEntry* entry;
   };
   std::vector<TKeyed> keyed;
   keyed.reserve(lists_[list].size());
-  for (const TEntry& e : lists_[list]) keyed.push_back({e.sortKey, &e});
+  for (const TEntry& e : lists_[list]) keyed.push_back({SortKey(list, e), &e});
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const TKeyed& a, const TKeyed& b) { return AnsiCompareText(a.key, b.key) < 0; });
   // The same key twice (a place named in two fields) holds the person once.

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,20 +55,23 @@ class TAncestorIndex {
   void File(const TPersonDetail& person, bool withOccupations, bool withDates = true, bool withNames = true);
 
   struct TEntry {
-    std::string sortKey;  // display part + "$£" + suffix
-    std::uint32_t displayBytes;
+    // The key as the list shows it. The list sorts by it and then by the
+    // person's names, date and id (SortKey), made only while it sorts: a
+    // large run files a million entries.
+    std::string display;
     const TPersonDetail* person;
-    // The key as the list shows it: the start of the sort key, not a string
-    // of its own, since a large run files a million entries.
-    std::string_view Display() const { return std::string_view(sortKey).substr(0, displayBytes); }
+    std::string_view Display() const { return display; }
   };
   // The entries of a list in key order (letter case ignored), pointing into
   // the index: every list of a large run holds hundreds of thousands.
   std::vector<const TEntry*> Sorted(TList list) const;
 
  private:
-  void Add(TList list, const std::string& display, const std::string& suffix, const TPersonDetail& p);
-  void AddSplit(TList list, const std::string& text, const std::string& suffix, const TPersonDetail& p);
+  void Add(TList list, const std::string& display, const TPersonDetail& p);
+  void AddSplit(TList list, const std::string& text, const TPersonDetail& p);
+  // The whole key of an entry of list: what it shows, then what orders
+  // persons of the same key.
+  static std::string SortKey(TList list, const TEntry& e);
 
   THtmlPlaceFields places_;
   std::string extUrl_;  // the pages' extension as a link gives it
@@ -79,5 +83,6 @@ class TAncestorIndex {
   enum TFiled : unsigned char { NotFiled, Filed, FiledWithOccupations };
   TAncestorIdTable<TFiled> filed_;
   int proband_ = 0, part_ = 1;
-  std::vector<TEntry> lists_[ListCount];
+  // Deques: a list grows by blocks, never by a copy of all its entries.
+  std::deque<TEntry> lists_[ListCount];
 };

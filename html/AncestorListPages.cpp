@@ -21,18 +21,18 @@
 #include "html/AncestorTree.h"
 #include "html/HtmlEscape.h"
 #include "html/HtmlFrame.h"
+#include "html/HtmlOutputRun.h"
 #include "html/HtmlPage.h"
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlPersonSheet.h"
-#include "html/SheetFiles.h"
-#include "html/TableParts.h"
 #include "html/HtmlSheetGenerator.h"
 #include "html/LinkList.h"
-#include "html/HtmlOutputRun.h"
 #include "html/OutputDirectory.h"
 #include "html/PagedPage.h"
 #include "html/PersonCache.h"
 #include "html/PhotoCopier.h"
+#include "html/SheetFiles.h"
+#include "html/TableParts.h"
 
 namespace {
 
@@ -146,7 +146,9 @@ class TRun {
   TPersonsById byId_{persons_};
   TAncestorTree tree_;
   std::vector<int> sheets_;
-  std::vector<std::string> probandRows_;
+  // All persons as probands make a list as long as the database: its rows
+  // go in as the probands come, its full parts out to the disk.
+  THtmlPagedPage probandIndex_{names_.ProbandIndex(), o_.pageBytes};
   std::string navigation_;
   // The rows of the proband's page in hand, its memory kept for the next.
   TTableLayout layout_;
@@ -171,8 +173,8 @@ void TRun::Proband(std::unique_ptr<TPersonDetail> person) {
   if (!town.empty()) who += ", " + HtmlText(town);
   const std::string span = p->lifeSpanText();
   if (!span.empty()) who += " (" + HtmlText(span) + ")";
-  probandRows_.push_back("<tr><td>" + who + "</td><td class=\"nummer\"><a href=\"" + UrlPath(file) + "\">" +
-                         std::to_string(n) + "</a></td></tr>\n");
+  probandIndex_.Unit("<tr><td>" + who + "</td><td class=\"nummer\"><a href=\"" + UrlPath(file) + "\">" +
+                     std::to_string(n) + "</a></td></tr>\n");
 
   std::string title = "Vorfahren " + p->fullName();
   if (!p->Buergerort.empty()) title += " von " + p->Buergerort;
@@ -259,9 +261,14 @@ void TRun::ProbandsDone() {
 }
 
 void TRun::WriteSheets(IRunProgress& progress) {
-  const THtmlSheetContext ctx{
-      s_, links_, photos_, db_, StartPageFile(o_.extension), [this](int id) { return persons_.Get(id); },
-      o_.extension, o_.pageBytes};
+  const THtmlSheetContext ctx{s_,
+                              links_,
+                              photos_,
+                              db_,
+                              StartPageFile(o_.extension),
+                              [this](int id) -> const TPerson* { return persons_.Get(id); },
+                              o_.extension,
+                              o_.pageBytes};
   TSheetFolders folders(dir_);
   for (int id : sheets_) {
     TPersonDetail& p = const_cast<TPersonDetail&>(*persons_.Get(id));
@@ -288,12 +295,9 @@ void TRun::WriteSheets(IRunProgress& progress) {
 }
 
 void TRun::WriteProbandIndex() {
-  // All persons as probands make a list as long as the database.
-  THtmlPagedPage paged(names_.ProbandIndex(), o_.pageBytes);
+  THtmlPagedPage& paged = probandIndex_;
   paged.Top().Line("<h2>Probanden Vorfahrenliste</h2>");
   paged.Container("<table class=\"probanden\">\n", "</table>\n");
-  for (std::string& row : probandRows_) paged.Unit(std::move(row));
-  probandRows_.clear();
   NavigationLinks(paged.Bottom(), StartPageFile(o_.extension));
   pages_ += paged.Save(dir_, "Probanden Vorfahrenliste", s_.footer);
 }
@@ -346,8 +350,9 @@ int TRun::WriteKeyList(TAncestorIndex::TList list, THtmlSheetPage file, const st
       row += "<td>" + HtmlText(p.Vorname) + " " + HtmlText(p.Nachname) + "</td><td>" + HtmlText(p.Buergerort) + "</td>";
     else row += "<td>" + NameComma(p) + "</td><td>" + HtmlText(p.Buergerort) + "</td>";
     row += "</tr>\n";
-    paged.Unit(std::string(kRefsOpen), index_.RefLinksBytes(id),
-                 [this, id](THtmlPage& page) { index_.WriteRefLinks(id, page); }, row);
+    paged.Unit(
+        std::string(kRefsOpen), index_.RefLinksBytes(id),
+        [this, id](THtmlPage& page) { index_.WriteRefLinks(id, page); }, row);
   }
   return paged.Save(dir_, heading + s_.titel, s_.footer);
 }
@@ -383,8 +388,9 @@ int TRun::WriteDateList(TAncestorIndex::TList list, THtmlSheetPage file, const s
       if (!index_.HasRefs(id)) continue;
       const std::string row = "</td><td class=\"datum\">" + HtmlText(FormatDate(e.Display().substr(0, 10))) +
                               "</td><td>" + NameComma(*e.person) + "</td></tr>\n";
-      paged.Unit(std::string(kRefsOpen), index_.RefLinksBytes(id),
-                 [this, id](THtmlPage& page) { index_.WriteRefLinks(id, page); }, row);
+      paged.Unit(
+          std::string(kRefsOpen), index_.RefLinksBytes(id),
+          [this, id](THtmlPage& page) { index_.WriteRefLinks(id, page); }, row);
     }
     THtmlPage& ix = paged.Index();
     ix << "<div class=\"verzeichnisindex\">";
@@ -461,7 +467,8 @@ TAncestorListResult TAncestorListPages::Run(const std::string& dirArg, IPrompter
   const std::string dir = IncludeTrailingSeparator(dirArg);
   const std::string ext = o_.extension;
   auto own = [this, ext](const std::string& name) {
-    return IsPagePart(name, ProbandIndex()) || IsNumberedPage(name, "vorfahren", ext) || IsSheetGeneratorFile(name, ext);
+    return IsPagePart(name, ProbandIndex()) || IsNumberedPage(name, "vorfahren", ext) ||
+           IsSheetGeneratorFile(name, ext);
   };
   THtmlOutputRun output(dir, kAncestorListGenerator, settings_.charset);
   if (!output.Prepare(own, prompter)) {

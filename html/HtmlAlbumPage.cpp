@@ -15,7 +15,7 @@ std::size_t AlbumRowsPerPage(int columns) {
 
 int WriteAlbumPage(THtmlPagedPage& paged, const THtmlSettings& settings, const THtmlKeyedPersons& persons,
                    const THtmlMediaMap& media, THtmlPhotoCopier& photos, const THtmlPersonLinks& links,
-                   const std::string& startPage) {
+                   const std::string& startPage, const THtmlCaptionRecord& record) {
   THtmlPage& top = paged.Top();
   top << "<h1 class=\"verzeichnistitle\">" << HtmlText("Fotoalbum " + settings.titel) << "</h1>\n";
   NavigationLinks(top, startPage);
@@ -24,9 +24,10 @@ int WriteAlbumPage(THtmlPagedPage& paged, const THtmlSettings& settings, const T
   const int columns = std::max(1, settings.fotoSpalten);
   const std::string width = std::to_string(settings.fotoBreite);
   std::string row;
-  for (const auto& [key, person] : persons) {
-    const auto it = media.find(person->Id);
+  for (const auto& [key, listed] : persons) {
+    const auto it = media.find(listed->Id);
     if (it == media.end()) continue;
+    const TPerson* person = record ? &record(*listed) : listed;
     for (const TMedia* m : it->second) {
       if (!IsImageFile(m->File)) continue;
       if (cells % columns == 0) row = "<tr class=\"fotoalbum\">\n";

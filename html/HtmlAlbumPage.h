@@ -5,6 +5,7 @@
 // whatever the sheets do.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,9 +23,12 @@ inline constexpr int kAlbumPictures = 100;
 
 // The rows of columns pictures one album page holds.
 std::size_t AlbumRowsPerPage(int columns);
+// The record a caption names a listed person by (the lists may hold only
+// its plain fields); valid until the next call.
+using THtmlCaptionRecord = std::function<const TPerson&(const TPerson& listed)>;
 // Fills the album (made with AlbumRowsPerPage as its unit limit). Gives the
 // number of pictures shown; a picture not found has a cell naming its file
-// and is not counted.
+// and is not counted. record: empty, the listed record itself.
 int WriteAlbumPage(THtmlPagedPage& page, const THtmlSettings& settings, const THtmlKeyedPersons& persons,
                    const THtmlMediaMap& media, THtmlPhotoCopier& photos, const THtmlPersonLinks& links,
-                   const std::string& startPage);
+                   const std::string& startPage, const THtmlCaptionRecord& record = {});

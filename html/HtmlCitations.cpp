@@ -34,13 +34,14 @@ std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, TPersonDetail& p, const 
   return out;
 }
 
-std::string CitationMarks(const std::vector<THtmlCitation>& citations, const std::string& pagePath,
-                          TSourceField field, int owner) {
+std::string CitationMarks(const std::vector<THtmlCitation>& citations, const std::string& pagePath, TSourceField field,
+                          int owner) {
   std::string marks;
   for (const THtmlCitation& c : citations) {
     if (c.field != field || c.owner != owner) continue;
     marks += marks.empty() ? "<sup class=\"zitat\">" : ",";
-    marks += "<a href=\"" + UrlPath(pagePath) + "#" + CitationAnchor(c.number) + "\">" + std::to_string(c.number) + "</a>";
+    marks +=
+        "<a href=\"" + UrlPath(pagePath) + "#" + CitationAnchor(c.number) + "\">" + std::to_string(c.number) + "</a>";
   }
   return marks.empty() ? marks : marks + "</sup>";
 }
@@ -71,6 +72,20 @@ std::string SourcePageFile(int id, const std::string& extension) {
 
 void WriteSourcePage(THtmlPagedPage& paged, const TSourceRecord& source, const std::vector<THtmlSourceCiter>& citers,
                      const std::string& startPage) {
+  for (const THtmlSourceCiter& c : citers) AddSourceCiter(paged, c);
+  WriteSourcePageFrame(paged, source, !citers.empty(), startPage);
+}
+
+void AddSourceCiter(THtmlPagedPage& paged, const THtmlSourceCiter& citer) {
+  std::string unit = "<tr><td>" + citer.ref + "</td><td>";
+  std::string where;
+  for (const std::string& w : citer.where) where += (where.empty() ? "" : "; ") + w;
+  unit += HtmlSpan("feldname", HtmlText(where)) + "</td></tr>";
+  paged.Unit(std::move(unit));
+}
+
+void WriteSourcePageFrame(THtmlPagedPage& paged, const TSourceRecord& source, bool withCiters,
+                          const std::string& startPage) {
   // Laid out as a person sheet: the title over a table of labelled rows;
   // every part shows the details, the citers go on from part to part.
   THtmlPage& page = paged.Top();
@@ -108,17 +123,10 @@ void WriteSourcePage(THtmlPagedPage& paged, const TSourceRecord& source, const s
   row("Text:", "quellentext", source.text);
   row("Notiz:", "notiz", source.note);
   THtmlPage& bottom = paged.Bottom();
-  if (!citers.empty()) {
+  if (withCiters) {
     SpacerRow(page, 2);
     open("Zitiert bei:");
     paged.Container("<table class=\"verwandte\">", "</table>");
-    for (const THtmlSourceCiter& c : citers) {
-      std::string unit = "<tr><td>" + c.ref + "</td><td>";
-      std::string where;
-      for (const std::string& w : c.where) where += (where.empty() ? "" : "; ") + w;
-      unit += HtmlSpan("feldname", HtmlText(where)) + "</td></tr>";
-      paged.Unit(std::move(unit));
-    }
     bottom.Line("</td></tr>");
   }
   bottom.Line("</table>");

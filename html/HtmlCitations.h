@@ -36,8 +36,8 @@ std::vector<THtmlCitation> SheetCitations(TAhnenDB& db, TPersonDetail& p, const 
 // The superscript numbers of the field's citations (of that marriage or
 // entry), each a link to its line of the list on the page at pagePath (a
 // path from the output folder); empty when it has none.
-std::string CitationMarks(const std::vector<THtmlCitation>& citations, const std::string& pagePath,
-                          TSourceField field, int owner = 0);
+std::string CitationMarks(const std::vector<THtmlCitation>& citations, const std::string& pagePath, TSourceField field,
+                          int owner = 0);
 // The id of a citation's row in the list: "zitat" + number.
 std::string CitationAnchor(int number);
 // The rows of the numbered list (a table of class "quellen"): each the
@@ -59,3 +59,9 @@ struct THtmlSourceCiter {
 // shows the details, the citers go on.
 void WriteSourcePage(THtmlPagedPage& paged, const TSourceRecord& source, const std::vector<THtmlSourceCiter>& citers,
                      const std::string& startPage);
+// The same in two steps, for a run that adds each citer as its sheet is
+// written: the citer's row, then, after the last, the details and the
+// frame around the rows (withCiters: any row was added).
+void AddSourceCiter(THtmlPagedPage& paged, const THtmlSourceCiter& citer);
+void WriteSourcePageFrame(THtmlPagedPage& paged, const TSourceRecord& source, bool withCiters,
+                          const std::string& startPage);

@@ -138,7 +138,8 @@ bool THtmlOutputRun::Prepare(const std::function<bool(const std::string&)>& isOw
     // A folder from before the lists: its own kind of files pass unasked.
     if (!PrepareOutputDirectory(dir_, isOwnFile, prompter)) return false;
   } else {
-    PrepareOutputDirectory(dir_, [](const std::string&) { return true; }, prompter);
+    PrepareOutputDirectory(
+        dir_, [](const std::string&) { return true; }, prompter);
     if (list.generator != generator_) {
       const std::string question = "Das Verzeichnis " + dir_ + " enthält die Seiten \"" + list.generator +
                                    "\". Sollen sie durch die Seiten \"" + generator_ + "\" ersetzt werden?";
@@ -179,10 +180,15 @@ bool THtmlOutputRun::Prepare(const std::function<bool(const std::string&)>& isOw
 }
 
 void THtmlOutputRun::WriteList(const std::set<std::string>& names, bool running) {
-  std::vector<std::string> lines{generator_};
-  if (running) lines.push_back(kRunningMark);
-  lines.insert(lines.end(), names.begin(), names.end());
-  WriteTextLines(dir_ + kPageListName, lines);
+  // A run of a million pages names them all: the lines go straight into
+  // the text, not into a second list first.
+  std::string text = generator_ + "\r\n";
+  if (running) text += std::string(kRunningMark) + "\r\n";
+  for (const std::string& name : names) {
+    text += name;
+    text += "\r\n";
+  }
+  WriteFileBytesAtomic(dir_ + kPageListName, EncodeTextFile(text));
 }
 
 void THtmlOutputRun::NoteStaged(const std::string& path) {

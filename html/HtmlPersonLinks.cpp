@@ -1,5 +1,6 @@
 #include "html/HtmlPersonLinks.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/DateFormat.h"
@@ -188,18 +189,28 @@ void THtmlPersonLinks::AppendListRef(std::string& out, const TPerson& p) const {
   });
 }
 
-const std::string& THtmlPersonLinks::PersonListRef(const TPerson& p) const {
+std::string_view THtmlPersonLinks::PersonListRef(const TPerson& p) const {
+  thread_local std::string made;
+  made.clear();
   if (p.Id <= 0) {
-    thread_local std::string unnumbered;
-    unnumbered.clear();
-    AppendListRef(unnumbered, p);
-    return unnumbered;
+    AppendListRef(made, p);
+    return made;
   }
   const auto id = static_cast<std::size_t>(p.Id);
-  if (id >= listRefs_.size()) listRefs_.resize(id + 1);
-  std::string& out = listRefs_[id];
-  if (out.empty()) AppendListRef(out, p);
-  return out;
+  if (id >= listRefAt_.size()) listRefAt_.resize(id + 1);
+  TRefAt& at = listRefAt_[id];
+  if (at.length == 0) {
+    AppendListRef(made, p);
+    constexpr std::size_t kBlockBytes = 1 << 20;
+    if (listRefBlocks_.empty() || listRefBlocks_.back().size() + made.size() > listRefBlocks_.back().capacity()) {
+      listRefBlocks_.emplace_back().reserve(std::max(kBlockBytes, made.size()));
+    }
+    std::string& block = listRefBlocks_.back();
+    at = {static_cast<std::uint32_t>(listRefBlocks_.size() - 1), static_cast<std::uint32_t>(block.size()),
+          static_cast<std::uint32_t>(made.size())};
+    block += made;
+  }
+  return std::string_view(listRefBlocks_[at.block]).substr(at.offset, at.length);
 }
 
 std::string THtmlPersonLinks::PartnerRef(const TPartner& partner) const {

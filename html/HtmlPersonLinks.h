@@ -4,8 +4,10 @@
 // without one is shown as text. All database texts are escaped here.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "html/HtmlSettings.h"
@@ -35,7 +37,13 @@ class THtmlPersonLinks {
   // The list caption (with the id when "Datenbank-Id" is chosen), linked.
   // Made once per person: every list of a run names a person alike, so
   // later calls for the same id give the first one's caption.
-  const std::string& PersonListRef(const TPerson& p) const;
+  // Valid until ForgetListRefs.
+  std::string_view PersonListRef(const TPerson& p) const;
+  // Lets go of the captions made (once the lists are written).
+  void ForgetListRefs() {
+    std::vector<TRefAt>().swap(listRefAt_);
+    std::deque<std::string>().swap(listRefBlocks_);
+  }
   // The marriage date and the partner, linked; an unknown partner as text.
   std::string PartnerRef(const TPartner& partner) const;
 
@@ -48,8 +56,14 @@ class THtmlPersonLinks {
   // The settings asked for every entry, looked up once.
   bool withId_, withKarteiNr_, withOccupation_;
   std::string eventSigns_[4];
-  // By id; empty: not made yet. A deque, so a caption given out stays put.
-  mutable std::deque<std::string> listRefs_;
+  // The captions made, by id, packed into blocks that never grow past what
+  // they reserved, so a caption given out stays put: a run of a million
+  // persons keeps one for each. length 0: not made yet.
+  struct TRefAt {
+    std::uint32_t block = 0, offset = 0, length = 0;
+  };
+  mutable std::vector<TRefAt> listRefAt_;
+  mutable std::deque<std::string> listRefBlocks_;
 
   bool Hidden(int id) const;
   void AppendNameOnly(std::string& out, const TPerson& p, bool withSurname) const;

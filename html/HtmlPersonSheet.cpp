@@ -42,7 +42,7 @@ class TSheetRows {
     EndRow();
     page_ << "<tr><td class=\"label\">";
     page_.PlainSpan("feldname", label) << "</td><td class=\"wert\" colspan=\"" << (Columns() - 1) << "\">" << markup
-                                      << "</td></tr>\n";
+                                       << "</td></tr>\n";
     RowEnded();
   }
   // A list over the whole width: a table of the items, in rows of a
@@ -195,8 +195,7 @@ const THtmlSheetContext::TRelativeEntry* Relative(int id, const THtmlSheetContex
     e.looked = true;
     std::unique_ptr<TPerson> record;
     if (ctx.person)
-      if (const TPersonDetail* kept = ctx.person(id))
-        record = std::make_unique<TPerson>(static_cast<const TPerson&>(*kept));
+      if (const TPerson* kept = ctx.person(id)) record = std::make_unique<TPerson>(*kept);
     if (!record) {
       record = ctx.db.getPerson(id);
       if (record && record->Id <= 0) record.reset();

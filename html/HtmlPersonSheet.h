@@ -15,8 +15,8 @@
 #include "html/HtmlPersonLinks.h"
 #include "html/HtmlSettings.h"
 #include "html/PagedPage.h"
-#include "html/TableParts.h"
 #include "html/PictureLink.h"
+#include "html/TableParts.h"
 
 class TAhnenDB;
 class TMedia;
@@ -32,8 +32,9 @@ struct THtmlSheetContext {
   TAhnenDB& db;
   std::string startPage;
   // The run's own record of a person by id, or nullptr when the run holds
-  // none (then it is read); empty: every relative is read.
-  std::function<const TPersonDetail*(int id)> person = {};
+  // none (then it is read); empty: every relative is read. Only its plain
+  // fields are shown.
+  std::function<const TPerson*(int id)> person = {};
   // The extension of the source pages the citations link to.
   std::string extension = "html";
   // The bytes a sheet's file holds at most: a long list comes in rows of

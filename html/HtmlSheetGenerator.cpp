@@ -27,13 +27,16 @@
 #include "html/PagedPage.h"
 #include "html/PhotoCopier.h"
 #include "html/SheetFiles.h"
-#include "html/TableParts.h"
 #include "html/StyleSheet.h"
+#include "html/TableParts.h"
 
 namespace {
 
 // How often a long loop lets events run and looks at the cancel button.
 constexpr int kStepsBetweenChecks = 200;
+// The sheets after which the parents' and grandparents' entries made are
+// let go.
+constexpr int kRelativeEntriesKept = 100000;
 
 const char* kPageTitles[kSheetPageCount] = {"Vornamen ",
                                             "Familiennamen ",
@@ -70,6 +73,9 @@ class TSheetRun {
 
   bool Collect() {
     const int total = db_.RecordCount(TableId::Person);
+    // A run over the whole database reads every partner and child at once;
+    // the persons that index holds are the ones the lists name.
+    if (!o_.selectedOnly) relatives_ = std::make_unique<TRelativesIndex>(db_);
     TPersonIterator it(db_, PersonOrderIndex(o_.order));
     int seen = 0;
     progress_.Status("Personen werden gelesen");
@@ -80,9 +86,11 @@ class TSheetRun {
       }
       if (o_.selectedOnly && !IsSelected(p->Id)) continue;
       if (o_.pages[hpSheets]) links_.AddSheet(p->Id);
+      const TPerson* shown = relatives_ ? relatives_->PersonOf(p->Id) : nullptr;
+      if (!shown) shown = &ix_.Keep(*p);
       const bool hidden = living_.Hidden(p->Id);
       if (hidden) living_.Redact(*p);
-      ix_.Collect(std::move(p), o_, s_.quellenTrenner, !(hidden && living_.NameAsLiving()));
+      ix_.Collect(*p, *shown, o_, s_.quellenTrenner, !(hidden && living_.NameAsLiving()));
     }
     ix_.Finish();
     if (o_.pages[hpAlbum] || (o_.pages[hpSheets] && s_.fotosZeigen)) ReadMedia();
@@ -135,7 +143,15 @@ class TSheetRun {
         WriteDirectoryPage(page, {"Berufsverzeichnis ", " verschiedene Berufe gefunden."}, s_.titel, ix_.occupations,
                            list(hpListOccupation), startPage_);
         break;
-      case hpAlbum: pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_); break;
+      case hpAlbum:
+        pictures_ = WriteAlbumPage(page, s_, ix_.allPersons, media_, photos_, links_, startPage_,
+                                   [this](const TPerson& p) -> const TPerson& {
+                                     // A caption names the person as a sheet does, cut alike.
+                                     album_ = ReadWhole(p);
+                                     if (living_.Hidden(p.Id)) living_.Redact(*album_);
+                                     return *album_;
+                                   });
+        break;
       default: break;
     }
     pages_ += page.Save(dir_, kPageTitles[kind] + s_.titel, s_.footer);
@@ -173,7 +189,8 @@ class TSheetRun {
       if (hidden && living_.NameAsLiving()) continue;
       THtmlSearchEntry e;
       e.shown = p->Nachname.empty() ? p->Vorname : p->Nachname + ", " + p->Vorname;
-      e.names = p->Vorname + " " + p->Nachname + " " + p->Famname;
+      // The plain record is the stored one: a withheld person's other names stay off.
+      e.names = p->Vorname + " " + p->Nachname + " " + (hidden ? std::string() : p->Famname);
       if (!hidden) {
         e.born = year(p->birthOrBaptismDate());
         e.died = year(p->deathOrBurialDate());
@@ -237,9 +254,23 @@ class TSheetRun {
     }
   }
 
+  // The whole record of a person the indexes name by its plain one, read
+  // again; one not found again keeps the plain fields the walk gave.
+  std::unique_ptr<TPersonDetail> ReadWhole(const TPerson& plain) {
+    std::unique_ptr<TPersonDetail> p = db_.getPersonDetail(plain.Id);
+    if (p->Id != plain.Id || plain.Id <= 0) static_cast<TPerson&>(*p) = plain;
+    return p;
+  }
+
   bool WriteSheets() {
+    // The lists and directories are written (only the sources' comes after
+    // the sheets): what they alone needed goes first.
+    links_.ForgetListRefs();
+    ix_.ForgetWrittenIndexes();
+    for (auto it = lists_.begin(); it != lists_.end();)
+      it = it->first == hpListSource ? std::next(it) : lists_.erase(it);
     // Parents and grandparents come from the persons read for the indexes.
-    std::vector<const TPersonDetail*> byId;
+    std::vector<const TPerson*> byId;
     for (const auto& [key, person] : ix_.allPersons) {
       const auto id = static_cast<std::size_t>(std::max(0, person->Id));
       if (id >= byId.size()) byId.resize(id + 1, nullptr);
@@ -250,7 +281,7 @@ class TSheetRun {
                                 photos_,
                                 db_,
                                 startPage_,
-                                [&byId](int id) -> const TPersonDetail* {
+                                [&byId](int id) -> const TPerson* {
                                   return id > 0 && static_cast<std::size_t>(id) < byId.size() ? byId[id] : nullptr;
                                 },
                                 o_.extension,
@@ -264,13 +295,11 @@ class TSheetRun {
     THtmlPage page;
     TSheetFolders folders(dir_);
     TTableLayout layout;
-    // A run over the whole database reads every partner and child at once.
-    std::unique_ptr<TRelativesIndex> relatives;
-    if (!o_.selectedOnly) relatives = std::make_unique<TRelativesIndex>(db_);
     for (const auto& [key, person] : ix_.allPersons) {
-      // A copy loads the relatives for this sheet only and frees them after.
-      TPersonDetail p(*person);
-      if (relatives) relatives->Fill(p);
+      // Read for this sheet only, with its relatives, and freed after.
+      const std::unique_ptr<TPersonDetail> read = ReadWhole(*person);
+      TPersonDetail& p = *read;
+      if (relatives_) relatives_->Fill(p);
       // A living person's citations stay off the pages as its other data do.
       const std::vector<THtmlCitation> citations =
           living_.Hidden(p.Id) ? std::vector<THtmlCitation>{} : SheetCitations(db_, p, s_, ShownMarriages(p));
@@ -287,6 +316,10 @@ class TSheetRun {
         progress_.Progress(total + done, total * 2);
         if (progress_.StopWanted()) return false;
       }
+      // The sheets come in birth order: siblings and cousins, who share the
+      // parents' and grandparents' entries made, lie close together. Older
+      // entries go, so that a million sheets do not keep them all.
+      if (done % kRelativeEntriesKept == 0) std::deque<THtmlSheetContext::TRelativeEntry>().swap(ctx.relatives);
     }
     return WriteSourcePages();
   }
@@ -296,7 +329,7 @@ class TSheetRun {
     const std::vector<TCitation> cited = CitationsFromText(key);
     if (cited.empty()) return {};
     const int id = FindSource(db_, cited.front().title);
-    return citers_.count(id) ? SourcePageFile(id, o_.extension) : std::string();
+    return sourcePages_.count(id) ? SourcePageFile(id, o_.extension) : std::string();
   }
 
   // The marriages whose data p's sheet shows.
@@ -309,27 +342,30 @@ class TSheetRun {
   }
 
   // The sheet of p cites: p goes on the pages of its sources, once each,
-  // with where it cites them.
+  // with where it cites them. The row goes onto the source's page at once:
+  // a source of a million citers keeps only its last part in memory.
   void NoteCiter(const TPersonDetail& p, const std::vector<THtmlCitation>& citations) {
+    std::vector<std::pair<int, THtmlSourceCiter>> cited;  // by source, in the citations' order
     for (const THtmlCitation& c : citations) {
       if (c.citation.source <= 0) continue;
-      std::vector<THtmlSourceCiter>& citers = citers_[c.citation.source];
-      if (citers.empty() || citerIds_[c.citation.source] != p.Id) {
-        citers.push_back({links_.PersonRef(p, true), {}});
-        citerIds_[c.citation.source] = p.Id;
-      }
-      citers.back().where.push_back(c.citation.page.empty() ? c.label : std::string(c.label) + ": " + c.citation.page);
+      auto it = std::find_if(cited.begin(), cited.end(), [&](const auto& s) { return s.first == c.citation.source; });
+      if (it == cited.end()) it = cited.insert(cited.end(), {c.citation.source, {links_.PersonRef(p, true), {}}});
+      it->second.where.push_back(c.citation.page.empty() ? c.label : std::string(c.label) + ": " + c.citation.page);
+    }
+    for (const auto& [id, citer] : cited) {
+      std::unique_ptr<THtmlPagedPage>& page = sourcePages_[id];
+      if (!page) page = std::make_unique<THtmlPagedPage>(SourcePageFile(id, o_.extension), o_.pageBytes);
+      AddSourceCiter(*page, citer);
     }
   }
 
   // One page for each source a sheet cites.
   bool WriteSourcePages() {
-    for (const auto& [id, citers] : citers_) {
+    for (auto& [id, page] : sourcePages_) {
       const std::optional<TSourceRecord> source = GetSource(db_, id);
       if (!source) continue;
-      THtmlPagedPage page(SourcePageFile(id, o_.extension), o_.pageBytes);
-      WriteSourcePage(page, *source, citers, startPage_);
-      pages_ += page.Save(dir_, "Quelle " + source->title, s_.footer);
+      WriteSourcePageFrame(*page, *source, true, startPage_);
+      pages_ += page->Save(dir_, "Quelle " + source->title, s_.footer);
       if (progress_.StopWanted()) return false;
     }
     return true;
@@ -344,14 +380,15 @@ class TSheetRun {
   THtmlPersonLinks links_;
   THtmlPhotoCopier photos_;
   std::string startPage_;
+  std::unique_ptr<TRelativesIndex> relatives_;
   THtmlSheetIndexes ix_;
+  std::unique_ptr<TPersonDetail> album_;  // the caption's record in hand
   THtmlMediaMap media_;
   std::vector<std::unique_ptr<TMedia>> ownedMedia_;
   std::map<THtmlSheetPage, std::unique_ptr<THtmlPagedPage>> lists_;
-  // By source: the persons whose sheets cite it, in the order of the sheets,
-  // and the last of them.
-  std::map<int, std::vector<THtmlSourceCiter>> citers_;
-  std::map<int, int> citerIds_;
+  // By source: its page, the persons whose sheets cite it added in the
+  // order of the sheets.
+  std::map<int, std::unique_ptr<THtmlPagedPage>> sourcePages_;
   int pages_ = 0;
   int pictures_ = 0;
 };
@@ -393,7 +430,9 @@ THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& pro
   if (options_.pages[hpSheets]) menu.emplace_back("Suche", SearchPageFile(ext));
   output.SetMenu(std::move(menu));
   WriteStyleSheet(IncludeTrailingSeparator(dir), options_.style, prompter);
-  TSheetRun run(db_, settings_, options_, dir, progress);
+  // The run's persons and indexes go before the folder's list is written.
+  auto owned = std::make_unique<TSheetRun>(db_, settings_, options_, dir, progress);
+  TSheetRun& run = *owned;
   result.startPage = IncludeTrailingSeparator(dir) + StartPageFile(ext);
   bool finished = run.Collect();
   if (finished) {
@@ -415,6 +454,7 @@ THtmlSheetResult THtmlSheetGenerator::Run(const std::string& dir, IPrompter& pro
   result.pages = run.Pages();
   result.pictures = run.Pictures();
   result.livingHidden = run.LivingHidden();
+  owned.reset();
   output.Finish(finished);
   return result;
 }

@@ -8,11 +8,11 @@
 namespace {
 constexpr int kSortOnly = 5;
 
-void AddKeys(THtmlIndex& index, const std::string& text, TPersonDetail& p) {
+void AddKeys(THtmlIndex& index, const std::string& text, const TPerson& p) {
   for (const std::string& key : SplitKeys(text)) index.AddEntryInTurn(key, p);
 }
 
-void AddKey(THtmlIndex& index, const std::string& text, TPersonDetail& p) {
+void AddKey(THtmlIndex& index, const std::string& text, const TPerson& p) {
   const std::string key = TrimBlanksAndControls(text);
   if (!key.empty()) index.AddEntryInTurn(key, p);
 }
@@ -48,27 +48,26 @@ std::vector<std::string> SplitKeys(const std::string& text) {
 std::string BirthListKey(const TPerson& p) { return ListKey(p.Geburt, p.GeburtZusatz, p.Taufe, p.TaufeZusatz); }
 std::string DeathListKey(const TPerson& p) { return ListKey(p.Tod, p.TodZusatz, p.Bestattung, p.BestattungZusatz); }
 
-void THtmlSheetIndexes::Collect(std::unique_ptr<TPersonDetail> person, const THtmlSheetOptions& o,
+void THtmlSheetIndexes::Collect(const TPersonDetail& p, const TPerson& shown, const THtmlSheetOptions& o,
                                 const std::string& sourceSeparator, bool fileNames) {
-  TPersonDetail& p = *person;
-  if (o.placeOrt) AddKeys(places, p.Ort, p);
-  if (o.placeGeburt) AddKey(places, p.GeburtOrt, p);
-  if (o.placeTaufe) AddKey(places, p.TaufeOrt, p);
-  if (o.placeTod) AddKey(places, p.TodOrt, p);
-  if (o.placeBestattung) AddKey(places, p.BestattungOrt, p);
-  if (o.placeBuergerort) AddKeys(places, p.Buergerort, p);
-  AddKeys(buergerorte, p.Buergerort, p);
-  AddKeys(occupations, p.Beruf, p);
-  AddKeys(occupations, p.Ausbildung, p);
+  if (o.placeOrt) AddKeys(places, p.Ort, shown);
+  if (o.placeGeburt) AddKey(places, p.GeburtOrt, shown);
+  if (o.placeTaufe) AddKey(places, p.TaufeOrt, shown);
+  if (o.placeTod) AddKey(places, p.TodOrt, shown);
+  if (o.placeBestattung) AddKey(places, p.BestattungOrt, shown);
+  if (o.placeBuergerort) AddKeys(places, p.Buergerort, shown);
+  AddKeys(buergerorte, p.Buergerort, shown);
+  AddKeys(occupations, p.Beruf, shown);
+  AddKeys(occupations, p.Ausbildung, shown);
   if (fileNames) {
-    AddKeys(firstNames, p.Vorname, p);
-    AddKeys(lastNames, p.Nachname, p);
+    AddKeys(firstNames, p.Vorname, shown);
+    AddKeys(lastNames, p.Nachname, shown);
   }
 
   const std::string birth = BirthListKey(p);
-  if (!birth.empty()) birthList.emplace_back(birth, &p);
+  if (!birth.empty()) birthList.emplace_back(birth, &shown);
   const std::string death = DeathListKey(p);
-  if (!death.empty()) deathList.emplace_back(death, &p);
+  if (!death.empty()) deathList.emplace_back(death, &shown);
 
   // A source named in several fields is filed once; empty parts are no key.
   const std::string* fields[] = {&p.Quelle, &p.GeburtQuelle, &p.TodQuelle, &p.TaufeQuelle, &p.BestattungQuelle};
@@ -80,14 +79,19 @@ void THtmlSheetIndexes::Collect(std::unique_ptr<TPersonDetail> person, const THt
     while (start <= fields[i]->size()) {
       std::size_t end = fields[i]->find(sourceSeparator, start);
       if (end == std::string::npos) end = fields[i]->size();
-      AddKey(sources, fields[i]->substr(start, end - start), p);
+      AddKey(sources, fields[i]->substr(start, end - start), shown);
       start = end + sourceSeparator.size();
     }
   }
 
   std::string all = p.Geburt != kNoDate ? p.Geburt : (p.Taufe != kNoDate ? p.Taufe : std::string());
-  allPersons.emplace_back(std::move(all), &p);
-  owned.push_back(std::move(person));
+  allPersons.emplace_back(std::move(all), &shown);
+}
+
+void THtmlSheetIndexes::ForgetWrittenIndexes() {
+  for (THtmlIndex* index : {&firstNames, &lastNames, &places, &buergerorte, &occupations}) *index = THtmlIndex();
+  THtmlKeyedPersons().swap(birthList);
+  THtmlKeyedPersons().swap(deathList);
 }
 
 void THtmlSheetIndexes::Finish() {

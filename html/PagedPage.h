@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,9 +54,9 @@ class THtmlPagedPage {
   // the key it goes on with).
   void Unit(std::string markup, const std::vector<std::string>& ids = {}, const std::string& continued = {});
   // A unit of before, a middle and after, whose middle of middleBytes is
-  // written by middle only when its part is saved: markup that stands on
-  // many pages (a person's references in every list) is then held once, by
-  // its owner, who must outlive the page's Save.
+  // written by middle only when its part is full or saved: markup that
+  // stands on many pages (a person's references in every list) is then held
+  // once, by its owner, who must outlive the page's Save.
   using TMiddle = std::function<void(THtmlPage& page)>;
   void Unit(std::string before, std::size_t middleBytes, TMiddle middle, const std::string& after,
             const std::vector<std::string>& ids = {}, const std::string& continued = {});
@@ -67,7 +69,7 @@ class THtmlPagedPage {
   // The part file holding an id of a unit; the first part when the id is
   // unknown. Links are UrlPath (file) + "#" + id.
   std::string FileOf(const std::string& id) const;
-  int Parts() const { return static_cast<int>(starts_.size()); }
+  int Parts() const { return static_cast<int>(spilled_.size()) + 1; }
   std::size_t Limit() const { return limit_; }
   // The bytes of units a part holds at most.
   std::size_t Budget() const { return limit_ - limit_ / 8; }
@@ -89,8 +91,21 @@ class THtmlPagedPage {
     TMiddle middle;    // written into text at at
     std::size_t at = 0;
   };
-  std::vector<TUnit> units_;
-  std::vector<std::size_t> starts_;  // the first unit of each part
+  std::vector<TUnit> units_;  // those of the last part
   std::size_t partBytes_ = 0;
+  // The parts before the last are written out as they are full, into a file
+  // of their own that goes with the page: a list of a million persons is
+  // larger than the memory a run may take. Each part's place there.
+  struct TSpilled {
+    std::size_t offset, bytes;
+  };
+  std::vector<TSpilled> spilled_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> spill_{nullptr, &std::fclose};
+  std::size_t spillBytes_ = 0;
+
+  // The units of the last part as markup, middles written.
+  void AppendUnits(THtmlPage& page) const;
+  void SpillPart();
+  std::string SpilledPart(int part) const;
   std::map<std::string, int> partOf_;  // id -> part from 1
 };
