@@ -218,7 +218,9 @@ void TGedFamily::ReadMarriage(bool divorce) {
     static const std::string kKnown[] = {"DATE", "PLAC", "HUSB", "WIFE", "TYPE", "NOTE", "OBJE"};
     if (keep && e.level == level + 1 && std::find(std::begin(kKnown), std::end(kKnown), e.tag) == std::end(kKnown) &&
         !IsPointerValue(e.value)) {
-      // Another program's line (a "_WHEN"), with what stands below it.
+      // Another program's line (a "_WHEN"), with what stands below it; an
+      // identifier of its records is counted as everywhere else.
+      run_.Counted(e);
       Keep(event, level);
       continue;
     }

@@ -1,5 +1,7 @@
 #include "exchange/gedcom/GedKeptLines.h"
 
+#include "exchange/gedcom/GedImportRun.h"
+
 std::vector<TKeptLine> ReadKeptLines(TGedLineCursor& in, int base) {
   std::vector<TKeptLine> lines;
   const int top = in.Current().level;
@@ -23,8 +25,9 @@ void AddKeptLines(std::vector<TKeptPlace>& places, const std::string& place, std
 }
 
 void TGedKeptTally::Count(const std::vector<TKeptLine>& lines) {
+  // The identifiers of records (_APID) are counted by the run.
   for (const TKeptLine& line : lines)
-    if (line.level == 1) ++counted_[line.tag];
+    if (line.level == 1 && !IsRecordIdentifier(line.tag)) ++counted_[line.tag];
 }
 
 void TGedKeptTally::Count(const std::string& tag) { ++counted_[tag]; }

@@ -121,7 +121,9 @@ TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields&
     }
     const bool keep = !run.options.IgnoreUserDefinedTags();
     if (keep && e.level == level + 1 && !KnownBelowEvent(e.tag) && !IsPointerValue(e.value)) {
-      // Another program's line (a "_WHEN"), with what stands below it.
+      // Another program's line (a "_WHEN"), with what stands below it; an
+      // identifier of its records is counted as everywhere else.
+      run.Counted(e);
       AddKeptLines(r.kept, "", ReadKeptLines(run.in, level));
       continue;
     }

@@ -29,7 +29,8 @@ TEST_F(GedKeptLinesTest, EachLineComesBackInItsPlaceIn55And7) {
        "Zeilen _WHEN: 1 mit den Zeilen darunter"},
       {"a line with lines below it", false, "1 DEAT\n2 PLAC Bern\n2 _GRAVE Friedhof\n3 _ROW 12\n4 _SEAT 3\n", "",
        "Zeilen _GRAVE: 1"},
-      {"the time of a change date", false, "1 CHAN\n2 DATE 5 MAR 2020\n3 TIME 12:34:56\n", "", "Zeilen TIME: 1"},
+      // The time of day is kept without a word, as it was left before.
+      {"the time of a change date", false, "1 CHAN\n2 DATE 5 MAR 2020\n3 TIME 12:34:56\n", "", ""},
       {"a place's map", false, "1 BIRT\n2 DATE 1900\n2 PLAC Bern\n3 MAP\n4 LATI N46.95\n4 LONG E7.45\n", "",
        "Zeilen MAP: 1"},
       {"a line below a citation", false, "1 BIRT\n2 DATE 1900\n2 SOUR @S1@\n3 PAGE 12\n3 _APID 1,7602::2771226\n",
@@ -45,8 +46,10 @@ TEST_F(GedKeptLinesTest, EachLineComesBackInItsPlaceIn55And7) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NewDatabase(std::string("db_") + std::to_string(&c - cases));
+    progress.messages.clear();
     Import(Ged(std::string(kPerson) + (c.family ? kFamily : "") + c.lines + kSource));
     if (!c.said.empty()) EXPECT_TRUE(Said(c.said)) << AllMessages();
+    if (c.said.empty()) EXPECT_FALSE(Said("Zeilen ")) << AllMessages();
     const std::string& back = c.back.empty() ? c.lines : c.back;
     const std::string five = Exported(false, true);
     EXPECT_NE(five.find(back), std::string::npos) << five;
