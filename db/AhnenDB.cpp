@@ -12,8 +12,9 @@
 #include "core/Prompter.h"
 #include "core/TextCase.h"
 #include "db/EvidenceUpgrade.h"
-#include "db/UnlinkedRecords.h"
+#include "db/KeptLines.h"
 #include "db/KeywordsPending.h"
+#include "db/UnlinkedRecords.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ void TAhnenDB::Open() {
   }
   UpgradeEvidenceTables(*this, registerNew);
   EnsureUnlinkedTable(*this);
+  EnsureKeptLinesTable(*this);
   // Walks and lookups reach the person and marriage rows in index order,
   // that is at random pages: a page cache that holds the whole of a large
   // Person.DB (40 MB at 100,000 persons) spares a read from the system per

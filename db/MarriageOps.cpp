@@ -9,6 +9,7 @@
 #include "db/ChangeLines.h"
 #include "db/CitationStore.h"
 #include "db/Citations.h"
+#include "db/KeptLines.h"
 #include "db/PersonRows.h"
 
 namespace {
@@ -207,6 +208,7 @@ void TAhnenDB::deleteMarriage(TEheRec& rec) {
               " frau=" + std::to_string(row->Frau));
   Cached("DELETE FROM " + TableName(TableId::Ehe) + " WHERE \"Id\" = ?1").Bind(1, row->Id).Run();
   DeleteMarriageCitations(*this, row->Id);
+  DeleteKeptLines(*this, TKeptOwner::Marriage, row->Id);
   // The persons of the stored row lose the marriage's keywords, whatever
   // the record says by now.
   updateMarriageKeys(*row);

@@ -8,6 +8,7 @@
 #include "core/Sex.h"
 #include "db/AhnenDB.h"
 #include "db/Citations.h"
+#include "db/KeptLines.h"
 #include "db/PersonSelection.h"
 #include "db/Relations.h"
 
@@ -157,14 +158,14 @@ bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& cho
   for (const auto& partner : *partners) {
     TEheRec rec = *partner;
     const auto joined = [&](const TMarriageJoin& m) { return m.goneMarriage == rec.Id; };
-    if (const auto m = std::find_if(plan.marriages.begin(), plan.marriages.end(), joined);
-        m != plan.marriages.end()) {
+    if (const auto m = std::find_if(plan.marriages.begin(), plan.marriages.end(), joined); m != plan.marriages.end()) {
       // Its entries (an engagement ...) join the kept marriage, their citations with them.
       const auto entries = db.getMarriageEntries(rec.Id);
       for (const auto& entry : *entries) {
         entry->Ehe = m->joined.Id;
         db.updateDiverses(*entry);
       }
+      MoveKeptLines(db, TKeptOwner::Marriage, rec.Id, m->joined.Id);
       db.deleteMarriage(rec);
       continue;
     }
@@ -200,6 +201,8 @@ bool MergePersons(TAhnenDB& db, int keptId, int goneId, const TMergeChoices& cho
     entry->Id = keptId;
     db.updateDiverses(*entry);
   }
+  // The lines another program's file gave each of them stay, both persons'.
+  MoveKeptLines(db, TKeptOwner::Person, goneId, keptId);
   for (const TMergeAside& a : plan.values.aside) {
     TDiverses entry;
     entry.Id = keptId;

@@ -12,6 +12,7 @@
 #include "db/ChangeLines.h"
 #include "db/CitationStore.h"
 #include "db/Citations.h"
+#include "db/KeptLines.h"
 #include "db/KeywordBatch.h"
 #include "db/LifeEvents.h"
 #include "db/PersonIdFloor.h"
@@ -227,6 +228,7 @@ void TAhnenDB::remove(TPerson& person) {
   Cached("DELETE FROM " + TableName(TableId::Person) + " WHERE \"Id\" = ?1").Bind(1, row->Id).Run();
   deletePersonKeys(row->Id);
   DeletePersonCitations(*this, row->Id);
+  DeleteKeptLines(*this, TKeptOwner::Person, row->Id);
   if (TKeywordBatch* batch = TKeywordBatch::Of(*this)) batch->Forget(row->Id);
   Announce(TChangeKind::PersonDeleted, row->Id);
   tx.Commit();

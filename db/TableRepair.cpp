@@ -107,7 +107,10 @@ std::vector<std::string> CarryOtherTables(TSqliteConnection& c, const TTableDef&
   } catch (const EDatabaseError&) {
     // Without the file's schema its further tables cannot be found; the
     // register's file is the one that may hold records kept from imports.
-    if (&def == &TableDef(TableId::Source)) leftBehind.push_back("Unlinked");
+    if (&def == &TableDef(TableId::Source)) {
+      leftBehind.push_back("Unlinked");
+      leftBehind.push_back("KeptLines");
+    }
   }
   for (const auto& [name, sql] : tables) {
     try {

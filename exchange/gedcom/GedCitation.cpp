@@ -4,6 +4,7 @@
 
 #include "core/TextHelpers.h"
 #include "exchange/gedcom/GedImportRun.h"
+#include "exchange/gedcom/GedKeptLines.h"
 #include "exchange/gedcom/GedNestedText.h"
 
 namespace {
@@ -114,6 +115,8 @@ bool ReadCitation(TGedImportRun& run, TCitation& citation, const TGedPieceFilter
       for (const auto& [tag, name] : kLabels)
         if (e.tag == tag) label = name;
       const std::string text = ReadNestedText(run);
+      // Another program's line goes back as a line of its own (SplitExtensionTail).
+      if (IsExtensionTag(e.tag)) run.keptTally.Count(e.tag);
       more = JoinLines(more, text.empty() ? label : label + ": " + text);
     }
   }

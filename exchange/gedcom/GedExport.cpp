@@ -16,8 +16,10 @@
 #include "db/PersonRows.h"
 #include "exchange/gedcom/Ged7Export.h"
 #include "exchange/gedcom/GedDates.h"
+#include "exchange/gedcom/GedEventComment.h"
 #include "exchange/gedcom/GedFactEntry.h"
 #include "exchange/gedcom/GedFamilyEvents.h"
+#include "exchange/gedcom/GedKeptLines.h"
 #include "exchange/gedcom/GedNamePieces.h"
 #include "exchange/gedcom/GedOutputFile.h"
 #include "exchange/gedcom/GedPedigree.h"
@@ -99,6 +101,8 @@ TGedExportRun::TGedExportRun(TAhnenDB& db, std::ostream& out, const TGedExportOp
       hasMedia_(IdsWithRows(db, TableId::Media, "Id")),
       hasDiverses_(IdsWithRows(db, TableId::Divers, "Id")),
       hasMarriageEntries_(IdsWithRows(db, TableId::Divers, "Ehe")),
+      keptPersons_(OwnersWithKeptLines(db, TKeptOwner::Person)),
+      keptMarriages_(OwnersWithKeptLines(db, TKeptOwner::Marriage)),
       pedigrees_(StoredPedigrees(db)),
       childLines_(EntriesTitled(db, kGedChildTitle)),
       sources_(AllSources(db)) {
@@ -152,9 +156,13 @@ bool TGedExportRun::Source7(int level, const std::string& title) { return seven_
 void TGedExportRun::Changed(const std::string& date) {
   if (!DateGiven(date)) return;
   const std::string written = DateToGedcom(date, 0);
-  if (seven_ && seven_->Change(written)) return;
+  const std::string time = GedChangeTimePlace(date);
+  const bool kept = HasKept("CHAN") || HasKept(time);
+  if (!kept && seven_ && seven_->Change(written)) return;
   writer_.Line(1, "CHAN");
   writer_.Line(2, "DATE", written);
+  Kept(time, 2);
+  Kept("CHAN", 1);
 }
 
 void TGedExportRun::Lines(int level, const char* tag, const std::vector<std::string>& lines) {
@@ -224,9 +232,12 @@ const std::string* TGedExportRun::DateText(const char* eventTag, std::vector<TFa
 }
 
 void TGedExportRun::Event(const char* tag, const std::string& date, int qualifier, const std::string& place,
-                          TFieldCitations& source, const std::string* cause, const std::string* dateText) {
+                          TFieldCitations& source, const std::string* cause, const std::string* dateText,
+                          const std::vector<TGedFactPart>* lines) {
   const bool hasCause = cause && !cause->empty();
-  if (!DateGiven(date) && !dateText && place.empty() && source.Empty() && !hasCause) {
+  const std::string kept(tag);
+  const bool more = HasKept(kept) || (lines && !lines->empty());
+  if (!DateGiven(date) && !dateText && place.empty() && source.Empty() && !hasCause && !more) {
     // A death or burial with a qualifier and nothing else happened, undated.
     const std::string_view t(tag);
     if (qualifier != dqExact && (t == "DEAT" || t == "BURI")) Line(1, tag, "Y");
@@ -235,10 +246,19 @@ void TGedExportRun::Event(const char* tag, const std::string& date, int qualifie
   Text(1, tag, {});
   // A date kept as the file wrote it goes back as it came: its calendar
   // escapes ("@#DJULIAN@") are syntax, not text whose at signs are doubled.
-  if (dateText) writer_.Line(2, "DATE", *dateText);
-  else if (DateGiven(date)) Date(2, date, qualifier);
-  if (!place.empty()) Text(2, "PLAC", place);
+  if (dateText || DateGiven(date)) {
+    if (dateText) writer_.Line(2, "DATE", *dateText);
+    else Date(2, date, qualifier);
+    Kept(kept + ".DATE", 2);
+  }
+  if (!place.empty()) {
+    Text(2, "PLAC", place);
+    Kept(kept + ".PLAC", 2);
+  }
   if (hasCause) Text(2, "CAUS", *cause);
+  if (lines)
+    for (const TGedFactPart& line : *lines) Line(2, line.tag.c_str(), line.value);
+  Kept(kept, 1);
   // Placed elsewhere in the event, they are still its.
   WriteRest(2, source);
 }
@@ -259,6 +279,7 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   std::string name = p.Vorname + " /" + p.Nachname + "/";
   Entry("Person: " + name, "Person: " + name + " (" + xref + ")");
   Line(0, "INDI", "", xref);
+  LoadKept(TKeptOwner::Person, p.Id);
   std::vector<TFactEntry> entries = FactEntries(p);
   name = NameAsWritten(p, entries, name);
   TFieldCitations own = FieldCitations(PersonSource(p.Id, TSourceField::Quelle), p.Quelle);
@@ -274,10 +295,12 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
   factLines_.clear();
   FactCited("NAME");
   Text(1, "SEX", SexLetter(p.Geschlecht));
+  const TGedEventComment eventComment = GedEventCommentLines(p.Kommentar);
   for (const TLifeEventDef& e : LifeEvents()) {
     const std::string* cause = e.event == TLifeEvent::Tod ? &p.Todesursache : nullptr;
     TFieldCitations source = FieldCitations(PersonSource(p.Id, SourceFieldOfColumn(e.sourceColumn)), p.*e.source);
-    Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, source, cause, DateText(e.gedcomTag, entries));
+    Event(e.gedcomTag, p.*e.date, p.*e.qualifier, p.*e.place, source, cause, DateText(e.gedcomTag, entries),
+          &eventComment.lines[static_cast<std::size_t>(e.event)]);
   }
   FieldFact("RELI", p.Religion, entries);
   FieldFact("EDUC", p.Ausbildung, entries);
@@ -310,7 +333,7 @@ void TGedExportRun::WriteIndividual(const TPersonDetail& p) {
     if (!p.Famname.empty()) Text(1, "NOTE", "Name durch Heirat (Familienname): " + p.Famname);
   }
   WriteDiverses(entries);
-  WriteComment(p.Kommentar, entries);
+  WriteComment(p.Kommentar, entries, eventComment.taken);
   WriteSpouseFamilies(p);
   WriteParentFamily(p);
   // The person's own citations, and those whose line is not written (an
@@ -524,14 +547,15 @@ void TGedExportRun::FieldFact(const char* tag, const std::string& field, const s
 }
 
 // Read back, the lines and the facts come into the comment in this order again.
-void TGedExportRun::WriteComment(const std::vector<std::string>& comment, std::vector<TFactEntry>& entries) {
+void TGedExportRun::WriteComment(const std::vector<std::string>& comment, std::vector<TFactEntry>& entries,
+                                 std::size_t skip) {
   std::vector<TFactEntry*> facts;
   for (TFactEntry& e : entries)
     if (e.commentLine >= 0) facts.push_back(&e);
-  if (facts.empty()) return Lines(1, "NOTE", comment);
+  if (facts.empty()) return Lines(1, "NOTE", std::vector<std::string>(comment.begin() + skip, comment.end()));
   std::vector<std::string> lines;
   std::size_t next = 0;
-  for (std::size_t i = 0; i < comment.size(); ++i) {
+  for (std::size_t i = skip; i < comment.size(); ++i) {
     if (next < facts.size() && facts[next]->commentLine == static_cast<long>(i)) {
       TFactEntry& e = *facts[next++];
       i += static_cast<std::size_t>(e.commentLines - 1);
@@ -674,7 +698,14 @@ TGedExportResult RunGedExport(TAhnenDB& db, const std::string& fileName, const T
       seven = std::make_unique<TGed7Writer>(file.Stream(), options.MediaUri,
                                             [&progress](const std::string& text) { progress.AddMessage(text); });
       run.WriteAs7(seven.get());
-      if (!options.SelectedOnly) seven->Declare(UnlinkedExtensionTags(db));
+      std::vector<std::string> tags = run.KeptTagsWritten();
+      if (!options.SelectedOnly) {
+        const std::vector<std::string> unlinked = UnlinkedExtensionTags(db);
+        tags.insert(tags.end(), unlinked.begin(), unlinked.end());
+      }
+      std::sort(tags.begin(), tags.end());
+      tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+      seven->Declare(tags);
     }
     bool cancelled = false;
     try {

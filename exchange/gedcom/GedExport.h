@@ -7,9 +7,11 @@
 #include <ostream>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "db/Citations.h"
+#include "db/KeptLines.h"
 #include "db/SourceRegister.h"
 #include "exchange/gedcom/GedExportOptions.h"
 #include "exchange/gedcom/GedFactEntry.h"
@@ -73,6 +75,9 @@ class TGedExportRun {
   void WriteAs7(TGed7Writer* seven, bool direct = true);
 
   const TGedFamilyPlan& Plan() const { return plan_; }
+  // The extension tags of the lines kept with the persons and marriages
+  // the run writes, for a 7.0 file's SCHMA.
+  std::vector<std::string> KeptTagsWritten();
   // The counts so far.
   TGedExportResult Result() const;
   // True when lines with characters the set cannot hold were too many to be
@@ -126,8 +131,17 @@ class TGedExportRun {
   void WriteSources();
   // The records kept as another program's file gave them (GedExportUnlinked.cpp).
   void WriteUnlinked();
+  // The lines kept with a person or marriage (GedExportKept.cpp): read for
+  // the record about to be written, and written below the line of their
+  // place, which stands at level.
+  void LoadKept(TKeptOwner owner, int id);
+  bool HasKept(const std::string& place) const;
+  void Kept(const std::string& place, int level);
+  // Lines from the one at from on, a line of level 1 written at level + 1.
+  void KeptBlock(const std::vector<TKeptLine>& lines, std::size_t from, int level);
   void Event(const char* tag, const std::string& date, int qualifier, const std::string& place, TFieldCitations& source,
-             const std::string* cause = nullptr, const std::string* dateText = nullptr);
+             const std::string* cause = nullptr, const std::string* dateText = nullptr,
+             const std::vector<TGedFactPart>* lines = nullptr);
   void Entry(const std::string& text, const std::string& context);
   void Step();
   void Report(const TGedProblem& problem);
@@ -156,7 +170,8 @@ class TGedExportRun {
   // import wrote there as it writes entries.
   std::vector<TFactEntry> FactEntries(const TPersonDetail& p);
   // The comment, its facts in their places among its lines.
-  void WriteComment(const std::vector<std::string>& comment, std::vector<TFactEntry>& entries);
+  // skip: the leading lines written below the events (GedEventComment.h).
+  void WriteComment(const std::vector<std::string>& comment, std::vector<TFactEntry>& entries, std::size_t skip = 0);
   void WriteNameLines(std::vector<TFactEntry>& entries, bool partsWritten);
   static std::string NameAsWritten(const TPersonDetail& p, const std::vector<TFactEntry>& entries,
                                    const std::string& name);
@@ -182,6 +197,8 @@ class TGedExportRun {
   TGedExportResult result_;
   std::vector<bool> hasLinks_, hasMedia_, hasDiverses_;  // by person id
   std::vector<bool> hasMarriageEntries_;                 // by marriage id
+  std::unordered_set<int> keptPersons_, keptMarriages_;  // owners with kept lines
+  std::vector<TKeptPlace> kept_;                         // of the record being written
   std::unordered_map<int, int> pedigrees_;               // the stored kind of each child not born to its parents
   // The entries that keep the lines below a child's CHIL line, by child.
   std::unordered_map<int, std::vector<std::string>> childLines_;

@@ -6,6 +6,7 @@
 #include "core/DateEntry.h"
 #include "core/EnglishDate.h"
 #include "exchange/gedcom/GedExport.h"
+#include "exchange/gedcom/GedKeptLines.h"
 #include "exchange/gedcom/GedPlacement.h"
 #include "exchange/gedcom/GedXref.h"
 
@@ -93,7 +94,10 @@ void TGedExportRun::Cite(int level, const TCitation& c) {
   }
   if (c.quality != kNoQuality) Line(level + 1, "QUAY", std::to_string(c.quality));
   if (!c.media.empty()) Medium(level + 1, c.media);
-  if (!c.note.empty()) Line(level + 1, "NOTE", c.note);
+  if (c.note.empty()) return;
+  const TGedNoteTail tail = SplitExtensionTail(c.note);
+  if (!tail.note.empty()) Line(level + 1, "NOTE", tail.note);
+  for (const auto& [tag, value] : tail.lines) Line(level + 1, tag.c_str(), value);
 }
 
 void TGedExportRun::WriteCited(int level, TFieldCitations& f, const std::string& tag, int nth, bool own) {

@@ -37,6 +37,7 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
   const std::string xref = FamilyXref(row.Id);
   Entry("Familie: F" + std::to_string(row.Id), "Familie: F" + std::to_string(row.Id));
   Line(0, "FAM", "", xref);
+  LoadKept(TKeptOwner::Marriage, row.Id);
   if (plan_.Written(row.Mann)) Pointer(1, "HUSB", IndividualXref(row.Mann));
   if (plan_.Written(row.Frau)) Pointer(1, "WIFE", IndividualXref(row.Frau));
   // Children of a second row of the same couple belong to the first one,
@@ -58,7 +59,12 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
     Text(1, "MARR", {});
     if (!marriageDate.empty()) writer_.Line(2, "DATE", marriageDate);
     else if (DateGiven(row.Heirat)) Date(2, row.Heirat, row.HeiratZusatz);
-    if (!row.HeiratOrt.empty()) Text(2, "PLAC", row.HeiratOrt);
+    if (!marriageDate.empty() || DateGiven(row.Heirat)) Kept("MARR.DATE", 2);
+    if (!row.HeiratOrt.empty()) {
+      Text(2, "PLAC", row.HeiratOrt);
+      Kept("MARR.PLAC", 2);
+    }
+    Kept("MARR", 1);
     WriteCited(2, marriage, "", 1, true);
     if (!row.Verheiratet) Line(1, "_STAT", "PARTNER");
   }
@@ -67,13 +73,19 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
     Text(1, "DIV", {});
     if (!divorceDate.empty()) writer_.Line(2, "DATE", divorceDate);
     else if (DateGiven(row.Scheidung)) Date(2, row.Scheidung, row.ScheidungZusatz);
-    if (!row.ScheidungOrt.empty()) Text(2, "PLAC", row.ScheidungOrt);
+    if (!divorceDate.empty() || DateGiven(row.Scheidung)) Kept("DIV.DATE", 2);
+    if (!row.ScheidungOrt.empty()) {
+      Text(2, "PLAC", row.ScheidungOrt);
+      Kept("DIV.PLAC", 2);
+    }
+    Kept("DIV", 1);
     WriteCited(2, divorce, "", 1, true);
   }
   WriteFamilyEvents(row.Id);
   // The family's own citations, and those whose line is not written.
   WriteRest(1, marriage);
   WriteRest(1, divorce);
+  Kept("", 0);
   Changed(row.Geaendert);
   ++result_.Families;
   Step();

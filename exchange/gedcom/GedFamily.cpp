@@ -1,5 +1,7 @@
 #include "exchange/gedcom/GedFamily.h"
 
+#include <algorithm>
+
 #include "core/Errors.h"
 #include "core/Sex.h"
 #include "core/TextHelpers.h"
@@ -11,6 +13,7 @@
 #include "exchange/gedcom/GedFamilyEvents.h"
 #include "exchange/gedcom/GedImportDate.h"
 #include "exchange/gedcom/GedImportRun.h"
+#include "exchange/gedcom/GedKeptLines.h"
 #include "exchange/gedcom/GedLabelledLines.h"
 #include "exchange/gedcom/GedNestedText.h"
 #include "exchange/gedcom/GedOtherFacts.h"
@@ -55,6 +58,12 @@ void TGedFamily::ReadRecord() {
 }
 
 void TGedFamily::Comment(const std::string& text) { AddCommentText(rec_.Kommentar, text); }
+
+void TGedFamily::Keep(const std::string& place, int level, bool named) {
+  std::vector<TKeptLine> lines = ReadKeptLines(run_.in, level);
+  if (named) run_.keptTally.Count(lines);
+  AddKeptLines(kept_, place, std::move(lines));
+}
 
 std::string TGedFamily::Text() {
   if (!run_.options.AhnenWinFields) return ReadTextValue(run_.in);
@@ -118,8 +127,11 @@ void TGedFamily::Handle() {
     ReadTextValue(run_.in);
     while (!run_.Cur().AtEnd() && run_.Cur().level > level) {
       const TGedEntry d = run_.Cur();
+      if (d.tag != "DATE" || d.level != level + 1) {
+        Keep("CHAN", level);
+        continue;
+      }
       const std::string v = ReadTextValue(run_.in);
-      if (d.tag != "DATE") continue;  // the time of day has no field
       int qualifier = 0;
       try {
         GedcomToDate(v, rec_.Geaendert, qualifier);
@@ -128,6 +140,9 @@ void TGedFamily::Handle() {
         run_.Message(std::string(error.what()) + " in: ");
         run_.Dump(d);
       }
+      // The time of day, which no field holds, belongs to this date only.
+      while (!run_.Cur().AtEnd() && run_.Cur().level > d.level)
+        Keep(GedChangeTimePlace(rec_.Geaendert), d.level, false);
     }
   } else if (run_.options.IgnoreUserDefinedTags()) {
     // What has no field of its own is left out; the message list names it.
@@ -149,6 +164,11 @@ void TGedFamily::Handle() {
     TGedFact fact = ReadOtherFact(run_, true);
     Comment(fact.title + ": " + fact.text);
     for (TCitation& c : fact.citations) AddCitation(citations_, TSourceField::HeiratQuelle, std::move(c), "EVEN");
+  } else if (tag.size() > 1 && tag[0] == '_' && run_.options.UseUserDefinedTags() && !IsPointerValue(e.value) &&
+             !IsRecordIdentifier(tag)) {
+    // Another program's line, in its place.
+    data_ = true;
+    Keep("", e.level - 1);
   } else {
     data_ = true;
     run_.Unknown("", e);
@@ -168,6 +188,24 @@ void TGedFamily::ReadMarriage(bool divorce) {
   ReadTextValue(run_.in);
   read_[divorce] = true;
   const char* ageOf = nullptr;  // "2 HUSB / 3 AGE 26": the husband's age
+  const std::string event = divorce ? "DIV" : "MARR";
+  const bool keep = !run_.options.IgnoreUserDefinedTags();
+  // The lines below the date or place that no field holds (a time, a map).
+  const auto keepBelow = [&](const TGedEntry& e) {
+    while (keep && !run_.Cur().AtEnd() && run_.Cur().level > e.level) {
+      if (run_.Cur().tag == "SOUR") {
+        TCitation c;
+        if (ReadCitation(run_, c)) AddCitation(citations_, field, std::move(c));
+        continue;
+      }
+      if (e.tag == "PLAC" && !KeptBelowPlace(run_.Cur().tag)) {
+        run_.Unknown("Unbekanntes Tag " + run_.Cur().tag + " unter PLAC: ", run_.Cur());
+        SkipSubordinates(run_.in);
+        continue;
+      }
+      Keep(event + "." + e.tag, e.level);
+    }
+  };
   while (!run_.Cur().AtEnd() && run_.Cur().level > level) {
     const TGedEntry e = run_.Cur();
     texts_.line = e.number;
@@ -175,6 +213,15 @@ void TGedFamily::ReadMarriage(bool divorce) {
       // Deeper (below the place, say), it is still the event's.
       TCitation c;
       if (ReadCitation(run_, c)) AddCitation(citations_, field, std::move(c));
+      continue;
+    }
+    static const std::string kKnown[] = {"DATE", "PLAC", "HUSB", "WIFE", "TYPE", "NOTE", "OBJE"};
+    if (keep && e.level == level + 1 && std::find(std::begin(kKnown), std::end(kKnown), e.tag) == std::end(kKnown) &&
+        !IsPointerValue(e.value)) {
+      // Another program's line (a "_WHEN"), with what stands below it; an
+      // identifier of its records is counted as everywhere else.
+      run_.Counted(e);
+      Keep(event, level);
       continue;
     }
     const bool nested = e.level == level + 1 && (e.tag == "NOTE" || e.tag == "OBJE");
@@ -195,6 +242,10 @@ void TGedFamily::ReadMarriage(bool divorce) {
         run_.Message("Zeile " + std::to_string(e.number) + ": Familie " + id_ + ": Das Datum \"" + v +
                      "\" passt nicht ganz ins Datumsfeld; es steht wie geschrieben im Kommentar der Ehe");
       }
+      keepBelow(e);
+    } else if (e.tag == "PLAC" && e.level == level + 1) {
+      texts_.Replace(place, v);
+      keepBelow(e);
     } else if (e.tag == "PLAC") {
       texts_.Replace(place, v);
     } else if (e.tag == "NOTE") {
@@ -393,9 +444,10 @@ void TGedFamily::Finish() {
     rec_.Frau = frau;
     ++run_.counts.marriages;
     run_.counts.diverses += static_cast<int>(entries_.size());
-    run_.Write([rec = std::move(rec_), entries = std::move(entries_)](TAhnenDB& db) mutable {
+    run_.Write([rec = std::move(rec_), entries = std::move(entries_), kept = std::move(kept_)](TAhnenDB& db) mutable {
       const std::string changed = rec.Geaendert;
       db.insertMarriage(rec, TPartnerRule::OneMayBeUnknown);
+      for (const TKeptPlace& k : kept) StoreKeptLines(db, TKeptOwner::Marriage, rec.Id, k);
       for (TDiverses& entry : entries) {
         entry.Ehe = rec.Id;
         db.insertDiverses(entry);

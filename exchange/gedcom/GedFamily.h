@@ -10,6 +10,7 @@
 
 #include "exchange/gedcom/GedFactEntry.h"
 
+#include "db/KeptLines.h"
 #include "db/Person.h"
 #include "exchange/gedcom/GedFullTexts.h"
 
@@ -46,6 +47,9 @@ class TGedFamily {
   TEheRec rec_;
   std::vector<TGivenCitations> citations_;  // of the marriage's source fields
   std::vector<TDiverses> entries_;          // its further events, stored with it
+  std::vector<TKeptPlace> kept_;            // lines no field holds (GedKeptLines.h)
+  // Keeps the lines at the cursor and below it for place (a line at level + 1 at level 1).
+  void Keep(const std::string& place, int level, bool named = true);
   bool data_ = false;
   bool partnership_ = false;  // "_STAT PARTNER" was read
   bool read_[2] = {};         // a first MARR, DIV filled the fields

@@ -125,6 +125,7 @@ void ReadRecords(TGedImportRun& run, IGedRunReport& progress, long expected, boo
   run.WriteAll();
   run.StoreLinks();
   run.ReportCountedTags();
+  run.keptTally.Report([&run](const std::string& text) { run.Message(text); });
   unlinked.Report(run);
   run.ReportMissingRecords();
   if (!trailer && !trailerSaid)

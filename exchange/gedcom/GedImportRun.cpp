@@ -8,8 +8,7 @@
 #include "exchange/gedcom/GedTagNames.h"
 
 TGedImportRun::TGedImportRun(TAhnenDB& db, const TGedImportOptions& options, TGedLineCursor& in,
-                             IGedRunReport& progress, IGedTagNamer* namer, const TGedPrePass& facts,
-                             bool writeBehind)
+                             IGedRunReport& progress, IGedTagNamer* namer, const TGedPrePass& facts, bool writeBehind)
     : options(options),
       in(in),
       db_(db),
@@ -156,17 +155,12 @@ const std::vector<TGedMediaRef>* TGedImportRun::Object(const std::string& value)
   return facts_.objects.Find(value);
 }
 
-namespace {
-
-// The record identifiers of other programs and online services.
 bool IsRecordIdentifier(const std::string& tag) {
   static const char* const kTags[] = {"_UID", "UID", "RIN", "AFN", "RFN", "_APID", "_FSFTID", "_FID", "_GUID", "EXID"};
   for (const char* t : kTags)
     if (tag == t) return true;
   return false;
 }
-
-}  // namespace
 
 bool TGedImportRun::Counted(const TGedEntry& e) {
   if (!IsRecordIdentifier(e.tag)) return false;

@@ -16,6 +16,7 @@
 #include "exchange/gedcom/GedImportLines.h"
 #include "exchange/gedcom/GedImportOptions.h"
 #include "exchange/gedcom/GedImportPrePass.h"
+#include "exchange/gedcom/GedKeptLines.h"
 #include "exchange/gedcom/GedWriteBehind.h"
 #include "exchange/gedcom/GedXrefMap.h"
 
@@ -47,6 +48,9 @@ struct TGedImportCounts {
   int diverses = 0;
 };
 
+// The record identifiers of other programs and online services (_UID, RIN ...).
+bool IsRecordIdentifier(const std::string& tag);
+
 class TGedImportRun {
  public:
   // writeBehind: the writes of stored persons and marriages are made on a
@@ -76,6 +80,8 @@ class TGedImportRun {
   const TGedImportOptions& options;
   TGedLineCursor& in;
   TGedImportCounts counts;
+  // The lines kept with their persons and families, for the messages.
+  TGedKeptTally keptTally;
 
   const TGedEntry& Cur() const { return in.Current(); }
   void Message(const std::string& text) { progress_.AddMessage(text); }
@@ -136,7 +142,7 @@ class TGedImportRun {
   TXrefMap<TGedPersonRef> persons_;
   TXrefMap<TGedCitedSource> registered_;
   std::unordered_map<std::string, TGedCitedSource> inline_;  // by the source's text
-  std::map<std::string, long> counted_;  // identifier tag -> lines
+  std::map<std::string, long> counted_;                      // identifier tag -> lines
   struct TLinkLater {
     int id1;
     std::string pointer, text;

@@ -10,6 +10,7 @@
 #include "db/Sqlite.h"
 #include "exchange/gedcom/GedCitation.h"
 #include "exchange/gedcom/GedImportRun.h"
+#include "exchange/gedcom/GedKeptLines.h"
 #include "exchange/gedcom/GedLabelledLines.h"
 #include "exchange/gedcom/GedNamePieces.h"
 #include "exchange/gedcom/GedNestedText.h"
@@ -424,8 +425,7 @@ void TGedIndividual::ReadName(const TGedEntry& e) {
       if (ReadCitation(run_, c)) citations.push_back(std::move(c));
       continue;
     }
-    if (first && line.level == e.level + 1 && Tags().count(line.tag) &&
-        Tags().at(line.tag) == TTag::Heiratname) {
+    if (first && line.level == e.level + 1 && Tags().count(line.tag) && Tags().at(line.tag) == TTag::Heiratname) {
       Handle();  // the married name has its field
       continue;
     }
@@ -653,7 +653,7 @@ void TGedIndividual::Save() {
     run_.Message("Person " + p.Vorname + (p.Nachname.empty() ? "" : " " + p.Nachname) + " (" + key_ +
                  "): ohne Geschlecht; " +
                  (p.Geschlecht == sexFemale ? "weiblich angenommen, da eine Familie sie als Ehefrau (WIFE) nennt"
-                                    : "männlich angenommen, da eine Familie ihn als Ehemann (HUSB) nennt"));
+                                            : "männlich angenommen, da eine Familie ihn als Ehemann (HUSB) nennt"));
   if (d_.isNew) {
     TakeParents();
     p.Id = run_.NextPersonId();
@@ -680,8 +680,8 @@ void TGedIndividual::Save() {
   const TPedigree* found = key_.empty() ? nullptr : run_.Facts().parentKind.Find(key_);
   const TPedigree kind = found ? *found : TPedigree::Birth;
   // The record is read whole: what is stored of it goes as one write.
-  run_.Write([person = std::move(p), isNew = d_.isNew, media = std::move(d_.media),
-              diverses = std::move(d_.diverses), kind](TAhnenDB& db) mutable {
+  run_.Write([person = std::move(p), isNew = d_.isNew, media = std::move(d_.media), diverses = std::move(d_.diverses),
+              kept = std::move(d_.kept), kind](TAhnenDB& db) mutable {
     const int id = person.Id;
     const std::string remembered = person.Geaendert;
     if (isNew) {
@@ -700,6 +700,7 @@ void TGedIndividual::Save() {
     }
     for (TMedia& m : media) db.insertMedia(m);
     for (TDiverses& entry : diverses) db.insertDiverses(entry);
+    for (const TKeptPlace& k : kept) StoreKeptLines(db, TKeptOwner::Person, id, k);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/Citation.h"
+#include "db/KeptLines.h"
 #include "db/Person.h"
 #include "exchange/gedcom/GedFullTexts.h"
 
@@ -25,7 +26,7 @@ struct TGedPersonDraft {
   std::string key;  // the record's identifier with its at signs, or empty
   bool isNew = true;
   bool sawSex = false;
-  bool eventRead[4] = {};   // by TLifeEvent: a first one filled the fields
+  bool eventRead[4] = {};  // by TLifeEvent: a first one filled the fields
   TGedFullTexts texts;
   std::vector<TGedPendingLink> links;
   std::vector<TMedia> media;
@@ -33,6 +34,8 @@ struct TGedPersonDraft {
   std::vector<TDiverses> dateEntries;  // dates as written, stored after the other entries
   // The citations of the person's source fields, in the order read.
   std::vector<TGivenCitations> citations;
+  // Lines no field holds, by the place they stood (GedKeptLines.h).
+  std::vector<TKeptPlace> kept;
   // Texts of entries and media cut to their columns, whole.
   std::vector<TGedLongText> longTexts;
 

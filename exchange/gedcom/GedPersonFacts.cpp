@@ -7,6 +7,7 @@
 #include "exchange/gedcom/GedCitation.h"
 #include "exchange/gedcom/GedImportDate.h"
 #include "exchange/gedcom/GedImportRun.h"
+#include "exchange/gedcom/GedKeptLines.h"
 #include "exchange/gedcom/GedNestedText.h"
 #include "exchange/gedcom/GedPersonDraft.h"
 #include "exchange/gedcom/GedPlacement.h"
@@ -16,9 +17,9 @@ namespace {
 // The import's own texts of an event; its fields come from the event table.
 struct TEventFields {
   const TLifeEventDef& event;
-  const char* name;        // "Geburt" in "Ursache (Geburt): "
-  const char* in;          // " in BIRT: " of the message on an unknown line
-  const char* noteLabel;   // "Kommentar zur Geburt: "
+  const char* name;       // "Geburt" in "Ursache (Geburt): "
+  const char* in;         // " in BIRT: " of the message on an unknown line
+  const char* noteLabel;  // "Kommentar zur Geburt: "
 };
 
 const TEventFields& FieldsOf(TLifeEvent event) {
@@ -67,14 +68,43 @@ struct TLineText {
 // What one event line says, before it is known where it goes.
 struct TEventRead {
   bool dated = false;
-  bool held = true;      // the fields hold the date as written
+  bool held = true;  // the fields hold the date as written
   long dateLine = 0;
   std::string dateText;  // as written
   std::string date = kNoDate;
   int qualifier = 0;
   TLineText place, cause;
   std::vector<TCitation> citations;
+  // Lines no field holds: "" below the event, "DATE" and "PLAC" below its date and place.
+  std::vector<TKeptPlace> kept;
 };
+
+// What the tables have no place for below an event, beside what they have.
+bool KnownBelowEvent(const std::string& tag) {
+  static const char* const kKnown[] = {"SOUR", "DATE", "PLAC", "CAUS", "RELI", "AGE",
+                                       "TYPE", "NOTE", "OBJE", "ADDR", "PHON"};
+  for (const char* known : kKnown)
+    if (tag == known) return true;
+  return false;
+}
+
+// The lines below the line of level at the cursor's place ("PLAC": a map,
+// a form), kept for that place; a citation there is still the event's.
+void KeepBelow(TGedImportRun& run, int level, const std::string& place, TEventRead& r) {
+  while (Deeper(run, level)) {
+    if (run.Cur().tag == "SOUR") {
+      TCitation c;
+      if (ReadCitation(run, c)) r.citations.push_back(std::move(c));
+      continue;
+    }
+    if (place == "PLAC" && !KeptBelowPlace(run.Cur().tag)) {
+      run.Unknown("Unbekanntes Tag " + run.Cur().tag + " unter PLAC: ", run.Cur());
+      SkipSubordinates(run.in);
+      continue;
+    }
+    AddKeptLines(r.kept, place, ReadKeptLines(run.in, level));
+  }
+}
 
 TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields& f, TLifeEvent event) {
   TEventRead r;
@@ -89,9 +119,17 @@ TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields&
       if (ReadCitation(run, c)) r.citations.push_back(std::move(c));
       continue;
     }
+    const bool keep = !run.options.IgnoreUserDefinedTags();
+    if (keep && e.level == level + 1 && !KnownBelowEvent(e.tag) && !IsPointerValue(e.value)) {
+      // Another program's line (a "_WHEN"), with what stands below it; an
+      // identifier of its records is counted as everywhere else.
+      run.Counted(e);
+      AddKeptLines(r.kept, "", ReadKeptLines(run.in, level));
+      continue;
+    }
     // What stands below a note, an object or an address is part of it.
-    const bool nested = e.level == level + 1 && (e.tag == "NOTE" || e.tag == "OBJE" || e.tag == "ADDR" ||
-                                                 e.tag == "PHON");
+    const bool nested =
+        e.level == level + 1 && (e.tag == "NOTE" || e.tag == "OBJE" || e.tag == "ADDR" || e.tag == "PHON");
     const std::string v = nested ? ReadNestedText(run) : ReadTextValue(run.in);
     const std::string name = f.name;
     if (e.tag == "DATE" && e.level == level + 1) {
@@ -101,8 +139,10 @@ TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields&
       // date they can hold.
       r.held = GedDateHeld(v, r.date, r.qualifier);
       r.dateLine = e.number;
+      if (keep) KeepBelow(run, e.level, "DATE", r);
     } else if (e.tag == "PLAC") {
       r.place = {v, e.number};
+      if (keep && e.level == level + 1) KeepBelow(run, e.level, "PLAC", r);
     } else if (e.tag == "CAUS") {
       if (event == TLifeEvent::Tod) r.cause = {v, e.number};
       else d.Comment("Ursache (" + name + "): " + v);
@@ -144,6 +184,23 @@ void KeepDateText(TGedImportRun& run, TGedPersonDraft& d, const TEventFields& f,
               "; es steht wie geschrieben im Eintrag \"" + title + "\"");
 }
 
+// The lines of the event the fields hold go with the person, under the event's tag.
+void KeepEventLines(TGedImportRun& run, TGedPersonDraft& d, const std::string& tag, const TEventRead& r) {
+  for (const TKeptPlace& k : r.kept) {
+    run.keptTally.Count(k.lines);
+    AddKeptLines(d.kept, k.place.empty() ? tag : tag + "." + k.place, k.lines);
+  }
+}
+
+// Those of a further one, which becomes an entry, are named.
+void NameEventLines(TGedImportRun& run, const TEventFields& f, const TEventRead& r, long line) {
+  for (const TKeptPlace& k : r.kept)
+    for (const TKeptLine& l : k.lines)
+      if (l.level == 1)
+        run.Message("Zeile " + std::to_string(line) + ": Unbekanntes Tag " + l.tag + f.in + l.value +
+                    " (weitere Angabe; nicht gespeichert)");
+}
+
 }  // namespace
 
 void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TLifeEvent event) {
@@ -168,7 +225,8 @@ void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TLifeEvent event) {
       d.texts.line = r.cause.line;
       d.texts.Replace(p.Todesursache, r.cause.text);
     }
-    first = r.dated || r.place.line || !r.citations.empty() || r.cause.line;
+    KeepEventLines(run, d, f.event.gedcomTag, r);
+    first = r.dated || r.place.line || !r.citations.empty() || r.cause.line || !r.kept.empty();
     if (!first && (event == TLifeEvent::Tod || event == TLifeEvent::Bestattung)) {
       // "1 DEAT Y", a bare "1 BURI": the person died, no more is known; a
       // qualifier without a date keeps that in the fields.
@@ -178,6 +236,7 @@ void ReadPersonEvent(TGedImportRun& run, TGedPersonDraft& d, TLifeEvent event) {
     return;
   }
   // A further one of its kind: an entry with its date, place, cause and citations.
+  NameEventLines(run, f, r, line);
   TDiverses entry;
   std::string text;
   if (r.dated) text = JoinComma(text, "Datum " + r.dateText);
@@ -226,21 +285,31 @@ void ReadAddress(TGedImportRun& run, TGedPersonDraft& d) {
 void ReadChangeDate(TGedImportRun& run, TGedPersonDraft& d) {
   const int level = run.Cur().level;
   ReadTextValue(run.in);
+  std::vector<TKeptPlace> kept;
   while (Deeper(run, level)) {
     const TGedEntry e = run.Cur();
-    const std::string v = ReadTextValue(run.in);
-    if (e.tag == "DATE") {
-      int qualifier = 0;
-      try {
-        GedcomToDate(v, d.person.Geaendert, qualifier);
-      } catch (const EConvertError& error) {
-        run.Message(std::string(error.what()) + " in: ");
-        d.Comment(error.what() + std::string(" (Aenderungsdatum)"));
-        run.Dump(e);
-      }
-    } else if (e.tag != "TIME") {  // the time of day has no field, and is no news
-      UnknownIn(run, e, " in CHAN: ");
+    if (e.tag != "DATE" || e.level != level + 1) {
+      // A note of the change, another program's line: kept below the change.
+      AddKeptLines(kept, "CHAN", ReadKeptLines(run.in, level));
+      continue;
     }
+    const std::string v = ReadTextValue(run.in);
+    int qualifier = 0;
+    try {
+      GedcomToDate(v, d.person.Geaendert, qualifier);
+    } catch (const EConvertError& error) {
+      run.Message(std::string(error.what()) + " in: ");
+      d.Comment(error.what() + std::string(" (Aenderungsdatum)"));
+      run.Dump(e);
+    }
+    // The time of day, which no field holds, belongs to this date only.
+    while (Deeper(run, e.level))
+      AddKeptLines(kept, GedChangeTimePlace(d.person.Geaendert), ReadKeptLines(run.in, e.level));
+  }
+  for (TKeptPlace& k : kept) {
+    // The time of day is no news.
+    if (k.place == "CHAN") run.keptTally.Count(k.lines);
+    AddKeptLines(d.kept, k.place, std::move(k.lines));
   }
 }
 

@@ -4,6 +4,7 @@
 // with every readable row kept, the counter of automatic numbers mended and
 // kept, a missing table made again, one table's failure not stopping the
 // others, the lock held throughout, and ovtool's report and status.
+#include "db/KeptLines.h"
 #include "tests/db/RepairTestFixture.h"
 
 using namespace repairtest;
@@ -101,6 +102,7 @@ TEST_F(RepairTest, ARebuiltRegisterKeepsTheRecordsKeptFromImports) {
       InsertSource(db(), s);
     }
     StoreUnlinkedRecord(db(), {{0, "@N1@", "NOTE", "Eine Notiz, auf die nichts zeigt"}, {1, "", "_TAG", "Wert"}});
+    StoreKeptLines(db(), TKeptOwner::Person, 7, {"BIRT.PLAC", {{1, "MAP", ""}, {2, "LATI", "N46.95"}}});
     tx->Commit();
   }
   Close();
@@ -118,6 +120,13 @@ TEST_F(RepairTest, ARebuiltRegisterKeepsTheRecordsKeptFromImports) {
   std::vector<std::string> lines;
   while (st.Step()) lines.push_back(std::to_string(st.Int(0)) + " " + st.Text(1) + " " + st.Text(2) + " " + st.Text(3));
   EXPECT_EQ(lines, (std::vector<std::string>{"0 @N1@ NOTE Eine Notiz, auf die nichts zeigt", "1  _TAG Wert"}));
+  // So are the lines kept with persons.
+  TStatement kept(c, "SELECT \"Id\", \"Place\", \"Level\", \"Tag\", \"Value\" FROM \"KeptLines\" ORDER BY \"AutoInc\"");
+  lines.clear();
+  while (kept.Step())
+    lines.push_back(std::to_string(kept.Int(0)) + " " + kept.Text(1) + " " + std::to_string(kept.Int(2)) + " " +
+                    kept.Text(3) + " " + kept.Text(4));
+  EXPECT_EQ(lines, (std::vector<std::string>{"7 BIRT.PLAC 1 MAP ", "7 BIRT.PLAC 2 LATI N46.95"}));
 }
 
 TEST_F(RepairTest, AFailedCopyStopsBeforeAnythingIsRepaired) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "db/KeptLines.h"
 #include "exchange/gedcom/Ged7Export.h"
 #include "exchange/gedcom/GedExport.h"
 #include "exchange/gedcom/GedImport.h"
@@ -80,6 +81,7 @@ class Ged7DirectLinesTest : public GedImportTest {
   }
   void EmptyTables() {
     for (TableId id : AllTables()) db().Connection().Exec("DELETE FROM " + TableDef(id).Qualified());
+    ClearKeptLines(db());
   }
 };
 

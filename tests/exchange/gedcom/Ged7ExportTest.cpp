@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/Utf8.h"
+#include "db/KeptLines.h"
 #include "db/Schema.h"
 #include "exchange/gedcom/Ged7Export.h"
 #include "exchange/gedcom/GedXref.h"
@@ -238,6 +239,7 @@ TEST_F(Ged7ExportTest, ReadBackGivesTheSameRows) {
   const std::string before = Export(five, "before.ged");
   Seven();
   for (TableId id : AllTables()) db().Connection().Exec("DELETE FROM " + TableDef(id).Qualified());
+  ClearKeptLines(db());
   TRecordedImport recorded;
   TGedImport import(dir.File("seven.ged"));
   ASSERT_TRUE(import.Run(recorded, nullptr).started);
@@ -254,6 +256,7 @@ class Ged7ExportOfFilesTest : public GedImportTest {
  protected:
   void EmptyTables() {
     for (TableId id : AllTables()) db().Connection().Exec("DELETE FROM " + TableDef(id).Qualified());
+    ClearKeptLines(db());
   }
   // The database written as 7.0, its bytes.
   std::string ExportedSeven() {

@@ -8,11 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "db/KeptLines.h"
 #include "db/Schema.h"
 #include "db/UnlinkedRecords.h"
 #include "exchange/gedcom/Ged7Import.h"
-#include "exchange/gedcom/GedLineMap.h"
 #include "exchange/gedcom/GedExport.h"
+#include "exchange/gedcom/GedLineMap.h"
 #include "tests/exchange/gedcom/ExchangeTestSupport.h"
 #include "tests/exchange/gedcom/GedImportTestSupport.h"
 
@@ -78,6 +79,7 @@ class Ged7ImportTest : public GedImportTest {
   void Empty() {
     for (TableId id : AllTables()) db().Connection().Exec("DELETE FROM " + TableDef(id).Qualified());
     ClearUnlinkedRecords(db());
+    ClearKeptLines(db());
   }
 };
 
@@ -130,24 +132,26 @@ TEST_F(Ged7ImportTest, SevenFormsArriveInTheirFields) {
 // is made anew, CONT lines follow a note): the messages name the lines of
 // the file the user chose.
 TEST_F(Ged7ImportTest, MessagesNameTheLinesOfTheOriginalFile) {
-  Import("0 HEAD\n"                        // 1
-         "1 GEDC\n"                        // 2
-         "2 VERS 7.0\n"                    // 3
-         "1 SCHMA\n"                       // 4
-         "2 TAG _A https://a.example/a\n"  // 5
-         "2 TAG _B https://a.example/b\n"  // 6
-         "2 TAG _C https://a.example/c\n"  // 7
-         "0 @I1@ INDI\n"                   // 8
-         "1 NAME Anna /Muster/\n"          // 9
-         "1 NOTE eins\n"                   // 10
-         "2 CONT zwei\n"                   // 11
-         "2 CONT drei\n"                   // 12
-         "1 BIRT\n"                        // 13
-         "2 DATE BET 1900 AND 1910\n"      // 14
-         "2 _A unbekannt\n"                // 15
-         "0 TRLR\n");
+  Import(
+      "0 HEAD\n"                        // 1
+      "1 GEDC\n"                        // 2
+      "2 VERS 7.0\n"                    // 3
+      "1 SCHMA\n"                       // 4
+      "2 TAG _A https://a.example/a\n"  // 5
+      "2 TAG _B https://a.example/b\n"  // 6
+      "2 TAG _C https://a.example/c\n"  // 7
+      "0 @I1@ INDI\n"                   // 8
+      "1 NAME Anna /Muster/\n"          // 9
+      "1 NOTE eins\n"                   // 10
+      "2 CONT zwei\n"                   // 11
+      "2 CONT drei\n"                   // 12
+      "1 BIRT\n"                        // 13
+      "2 DATE BET 1900 AND 1910\n"      // 14
+      "2 _A unbekannt\n"                // 15
+      "0 TRLR\n");
   EXPECT_TRUE(Said("Zeile 14: Das Datum \"BET 1900 AND 1910\"")) << AllMessages();
-  EXPECT_TRUE(Said("Zeile 15: level=2, xRefId=, tag=_A")) << AllMessages();
+  // The line below the birth is kept in its place, named by its tag.
+  EXPECT_TRUE(Said("Zeilen _A: 1")) << AllMessages();
   // Where the 5.5 lines have them.
   EXPECT_FALSE(Said("Zeile 12: Das Datum")) << AllMessages();
   EXPECT_FALSE(Said("Zeile 13: level=2")) << AllMessages();
@@ -156,17 +160,18 @@ TEST_F(Ged7ImportTest, MessagesNameTheLinesOfTheOriginalFile) {
 // A file the quick reading gives up on (here at a level jump) is read
 // again whole: everything arrives, the reader's message once.
 TEST_F(Ged7ImportTest, AFileWithLinesToRepairIsReadWhole) {
-  Import("0 HEAD\n"              // 1
-         "1 GEDC\n"              // 2
-         "2 VERS 7.0\n"          // 3
-         "0 @I1@ INDI\n"         // 4
-         "1 NAME Anna /Berg/\n"  // 5
-         "1 BIRT\n"              // 6
-         "3 DATE 1900\n"         // 7
-         "0 @I2@ INDI\n"         // 8
-         "1 NAME Karl /Berg/\n"  // 9
-         "1 SEX M\n"             // 10
-         "0 TRLR\n");
+  Import(
+      "0 HEAD\n"              // 1
+      "1 GEDC\n"              // 2
+      "2 VERS 7.0\n"          // 3
+      "0 @I1@ INDI\n"         // 4
+      "1 NAME Anna /Berg/\n"  // 5
+      "1 BIRT\n"              // 6
+      "3 DATE 1900\n"         // 7
+      "0 @I2@ INDI\n"         // 8
+      "1 NAME Karl /Berg/\n"  // 9
+      "1 SEX M\n"             // 10
+      "0 TRLR\n");
   ASSERT_EQ(AllPersons().size(), 2u) << AllMessages();
   EXPECT_EQ(Person("Anna", "Berg")->Geburt, "1900.00.00");
   const auto count = [&](const std::string& part) {
@@ -205,7 +210,7 @@ TEST(GedLineMap, NamesTheOriginalLineInEveryMention) {
 // against a plain list of what was extended.
 TEST(GedLineMap, RunsGiveTheLineOfEveryWrittenLine) {
   const std::vector<std::pair<long, long>> extends = {
-      {1, 0}, {3, 0}, {4, 1}, {5, 2}, {6, 3}, {9, 4},  {10, 5}, {11, 5}, {12, 6}, {13, 20}, {14, 21},
+      {1, 0},  {3, 0},  {4, 1},  {5, 2},  {6, 3},   {9, 4},  {10, 5},  {11, 5},  {12, 6},  {13, 20}, {14, 21},
       {15, 7}, {16, 8}, {16, 9}, {18, 9}, {19, 10}, {20, 0}, {21, 11}, {22, 11}, {23, 12}, {26, 12}};
   TGedLineMap map;
   std::vector<long> plain;  // [written - 1] -> original, as given

@@ -55,22 +55,25 @@ TEST_F(GedImportPersonTest, SexLines) {
 
 TEST_F(GedImportPersonTest, WithoutSexLineAFamilyTellsHusbandAndWife) {
   // The families come after the persons: the first reading knows them.
-  Import(Ged("0 @I1@ INDI\n1 NAME Mann\n0 @I2@ INDI\n1 NAME Frau\n0 @I3@ INDI\n1 NAME Kind\n"
-             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Mann\n0 @I2@ INDI\n1 NAME Frau\n0 @I3@ INDI\n1 NAME Kind\n"
+          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"));
   EXPECT_EQ(Person("Mann")->Geschlecht, 0);
   EXPECT_EQ(Person("Frau")->Geschlecht, 1);
   EXPECT_EQ(Person("Kind")->Geschlecht, 2);
 }
 
 TEST_F(GedImportPersonTest, ASecondRecordOfAnIdentifierBecomesAPersonOfItsOwn) {
-  Import(Ged("0 @I1@ INDI\n1 NAME Hans /Muster/\n1 SEX M\n0 @I1@ INDI\n1 NAME Fritz /Keller/\n"
-             "0 @I2@ INDI\n1 NAME Kind\n0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"));
+  Import(
+      Ged("0 @I1@ INDI\n1 NAME Hans /Muster/\n1 SEX M\n0 @I1@ INDI\n1 NAME Fritz /Keller/\n"
+          "0 @I2@ INDI\n1 NAME Kind\n0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"));
   const auto hans = Person("Hans", "Muster");
   const auto fritz = Person("Fritz", "Keller");
   EXPECT_NE(hans->Id, fritz->Id);
   EXPECT_EQ(Person("Kind")->Vater, hans->Id) << "the families keep the first";
-  EXPECT_TRUE(Said("Zeile 6: Die Person @I1@ kommt mehrfach vor; der weitere Eintrag wird als eigene Person "
-                   "gespeichert, die Familien verweisen auf den ersten."))
+  EXPECT_TRUE(
+      Said("Zeile 6: Die Person @I1@ kommt mehrfach vor; der weitere Eintrag wird als eigene Person "
+           "gespeichert, die Familien verweisen auf den ersten."))
       << AllMessages();
   EXPECT_FALSE(Said("ergänzt"));
 }
@@ -150,12 +153,13 @@ TEST_F(GedImportPersonTest, EventLinesWithoutFieldAndBadDates) {
   EXPECT_EQ(cited[0].date, "1950") << "a DATE below the source is no birth date";
   EXPECT_EQ(otto->TaufeOrt, "Kirche St. Johannes der Täufer zu Bern") << "not cut";
   EXPECT_EQ(DiversesOf(otto->Id), (Lines{"Geburtsdatum: BET 1900 AND 1910"}));
-  EXPECT_EQ(otto->Kommentar,
-            (Lines{"Ursache (Geburt): Kaiserschnitt", "Kommentar zur Geburt: Im Schnee geboren", "CHR-_PATE: Fritz"}));
+  EXPECT_EQ(otto->Kommentar, (Lines{"Ursache (Geburt): Kaiserschnitt", "Kommentar zur Geburt: Im Schnee geboren"}));
+  // Another program's line below the baptism is kept in its place (GedKeptLines.h), named by its tag.
   EXPECT_EQ(progress.messages,
             (Lines{"Zeile 6: Das Datum \"BET 1900 AND 1910\" von Otto (@I1@) passt nicht ganz ins Datumsfeld (dort "
                    "steht das nächste); es steht wie geschrieben im Eintrag \"Geburtsdatum\"",
-                   "Unbekanntes Tag _PATE in CHR: ", "Zeile 13: level=2, xRefId=, tag=_PATE, value=Fritz",
+                   "Zeilen _PATE: 1 mit den Zeilen darunter ohne eigenes Feld gespeichert und beim Export an ihrer "
+                   "Stelle wieder geschrieben",
                    "GEDCOM-Datei ist eingelesen!", "Falls ungültige oder unbekannte Informationen gefunden ",
                    "wurden, wurden diese ausgegeben und automatisch ", "im Personen-Kommentar gespeichert."}));
 }
@@ -211,23 +215,23 @@ TEST_P(GedImportUserTags, GoWhereTheChoiceSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, GedImportUserTags,
-    ::testing::Values(TUserTagsCase{"Benutzerfelder",
-                                    TUserDefTags::Benutzerfelder,
-                                    // The date in the entry's date field.
-                                    {"Titel: Dr. med.", "Sozialversicherungsnummer: 123", "Kennung (UID): abc",
-                                     "Dienst: Militärdienst, Ort Thun"},
-                                    {},
-                                    true},
-                      TUserTagsCase{"Kommentar",
-                                    TUserDefTags::Kommentar,
-                                    {},
-                                    {"Titel: Dr. med.", "Sozialversicherungsnummer: 123", "Kennung (UID): abc",
-                                     "Dienst: Militärdienst, Datum 1920, Ort Thun"},
-                                    true},
-                      TUserTagsCase{"Ignorieren", TUserDefTags::Ignorieren, {}, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, GedImportUserTags,
+                         ::testing::Values(TUserTagsCase{"Benutzerfelder",
+                                                         TUserDefTags::Benutzerfelder,
+                                                         // The date in the entry's date field.
+                                                         {"Titel: Dr. med.", "Sozialversicherungsnummer: 123",
+                                                          "Kennung (UID): abc", "Dienst: Militärdienst, Ort Thun"},
+                                                         {},
+                                                         true},
+                                           TUserTagsCase{
+                                               "Kommentar",
+                                               TUserDefTags::Kommentar,
+                                               {},
+                                               {"Titel: Dr. med.", "Sozialversicherungsnummer: 123",
+                                                "Kennung (UID): abc", "Dienst: Militärdienst, Datum 1920, Ort Thun"},
+                                               true},
+                                           TUserTagsCase{"Ignorieren", TUserDefTags::Ignorieren, {}, {}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GedImportPersonTest, UnknownTagKeepsItsValueAndLinesBelow) {
   namer.names["_MILT"] = "Militär";

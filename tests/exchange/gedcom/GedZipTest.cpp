@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/DisplaySettings.h"
+#include "db/KeptLines.h"
 #include "db/Schema.h"
 #include "exchange/gedcom/GedZip.h"
 #include "tests/exchange/gedcom/ExchangeTestSupport.h"
@@ -76,6 +77,7 @@ class GedZipTest : public GedImportTest {
   }
   void Empty() {
     for (TableId id : AllTables()) db().Connection().Exec("DELETE FROM " + TableDef(id).Qualified());
+    ClearKeptLines(db());
   }
   int AddMedia(int id, const std::string& file) {
     TMedia m;
