@@ -28,6 +28,23 @@ const std::array<std::vector<TLabel>, 4>& Labels() {
   return kLabels;
 }
 
+// "CHR-_PATE: Fritz": another program's line below a baptism, as the import
+// writes it into the comment; false for any other line.
+bool BaptismLine(const std::string& line, TGedFactPart& part) {
+  static const std::string kPrefix = "CHR-";
+  if (line.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+  const std::size_t colon = line.find(": ", kPrefix.size());
+  if (colon == std::string::npos || colon == kPrefix.size() || colon + 2 >= line.size()) return false;
+  const std::string tag = line.substr(kPrefix.size(), colon - kPrefix.size());
+  for (char c : tag)
+    if (!(c == '_' || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  const std::string value = line.substr(colon + 2);
+  // Read back, blanks at the ends are cut.
+  if (value.front() == ' ' || value.back() == ' ') return false;
+  part = {tag, value};
+  return true;
+}
+
 }  // namespace
 
 TGedEventComment GedEventCommentLines(const std::vector<std::string>& comment) {
@@ -36,6 +53,12 @@ TGedEventComment GedEventCommentLines(const std::vector<std::string>& comment) {
   for (const std::string& line : comment) {
     bool taken = false;
     for (std::size_t e = event; e < 4 && !taken; ++e) {
+      if (TGedFactPart part; e == 1 && BaptismLine(line, part)) {
+        found.lines[e].push_back(std::move(part));
+        event = e;
+        taken = true;
+        break;
+      }
       for (const TLabel& l : Labels()[e]) {
         if (line.size() <= l.label.size() || line.compare(0, l.label.size(), l.label) != 0) continue;
         const std::string value = line.substr(l.label.size());

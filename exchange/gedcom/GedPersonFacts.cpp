@@ -123,8 +123,16 @@ TEventRead ReadEvent(TGedImportRun& run, TGedPersonDraft& d, const TEventFields&
     if (keep && e.level == level + 1 && !KnownBelowEvent(e.tag) && !IsPointerValue(e.value)) {
       // Another program's line (a "_WHEN"), with what stands below it; an
       // identifier of its records is counted as everywhere else.
+      std::vector<TKeptLine> lines = ReadKeptLines(run.in, level);
+      if (event == TLifeEvent::Taufe && lines.size() == 1 && lines.front().value.find('\n') == std::string::npos) {
+        // A baptism's single line (a godparent's "_PATE") stays readable in
+        // the comment; the export finds it there again (GedEventComment.h).
+        UnknownIn(run, e, f.in);
+        d.Comment("CHR-" + e.tag + ": " + lines.front().value);
+        continue;
+      }
       run.Counted(e);
-      AddKeptLines(r.kept, "", ReadKeptLines(run.in, level));
+      AddKeptLines(r.kept, "", std::move(lines));
       continue;
     }
     // What stands below a note, an object or an address is part of it.

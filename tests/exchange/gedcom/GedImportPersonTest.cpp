@@ -153,13 +153,12 @@ TEST_F(GedImportPersonTest, EventLinesWithoutFieldAndBadDates) {
   EXPECT_EQ(cited[0].date, "1950") << "a DATE below the source is no birth date";
   EXPECT_EQ(otto->TaufeOrt, "Kirche St. Johannes der Täufer zu Bern") << "not cut";
   EXPECT_EQ(DiversesOf(otto->Id), (Lines{"Geburtsdatum: BET 1900 AND 1910"}));
-  EXPECT_EQ(otto->Kommentar, (Lines{"Ursache (Geburt): Kaiserschnitt", "Kommentar zur Geburt: Im Schnee geboren"}));
-  // Another program's line below the baptism is kept in its place (GedKeptLines.h), named by its tag.
+  EXPECT_EQ(otto->Kommentar,
+            (Lines{"Ursache (Geburt): Kaiserschnitt", "Kommentar zur Geburt: Im Schnee geboren", "CHR-_PATE: Fritz"}));
   EXPECT_EQ(progress.messages,
             (Lines{"Zeile 6: Das Datum \"BET 1900 AND 1910\" von Otto (@I1@) passt nicht ganz ins Datumsfeld (dort "
                    "steht das nächste); es steht wie geschrieben im Eintrag \"Geburtsdatum\"",
-                   "Zeilen _PATE: 1 mit den Zeilen darunter ohne eigenes Feld gespeichert und beim Export an ihrer "
-                   "Stelle wieder geschrieben",
+                   "Unbekanntes Tag _PATE in CHR: ", "Zeile 13: level=2, xRefId=, tag=_PATE, value=Fritz",
                    "GEDCOM-Datei ist eingelesen!", "Falls ungültige oder unbekannte Informationen gefunden ",
                    "wurden, wurden diese ausgegeben und automatisch ", "im Personen-Kommentar gespeichert."}));
 }

@@ -38,6 +38,9 @@ TEST_F(GedKeptLinesTest, EachLineComesBackInItsPlaceIn55And7) {
       {"a tag below a marriage", true, "1 MARR\n2 DATE 2 MAY 1920\n2 PLAC Thun\n2 _WHEN abends\n", "",
        "Zeilen _WHEN: 1"},
       {"the family's own tag", true, "1 _FAMTAG Wert\n2 _SUB darunter\n", "", "Zeilen _FAMTAG: 1"},
+      // A baptism's single line stays readable in the comment ("CHR-_PATE:
+      // Fritz"), and goes back below the baptism from there.
+      {"a godparent below a baptism", false, "1 CHR\n2 DATE 3 JAN 1900\n2 _PATE Fritz\n", "", ""},
       // The comment holds them, and gives them back below the event.
       {"an event's kind and note", false,
        "1 BIRT\n2 DATE 1900\n2 TYPE Normal\n2 NOTE Im Spital\n1 DEAT\n2 TYPE plötzlich\n1 NOTE eigene Notiz\n",
@@ -56,7 +59,7 @@ TEST_F(GedKeptLinesTest, EachLineComesBackInItsPlaceIn55And7) {
     const std::string seven = Exported(true);
     EXPECT_NE(seven.find(back), std::string::npos) << seven;
     EXPECT_EQ(Ged7GrammarFaults(seven), "");
-    for (const char* tag : {"_WHEN", "_GRAVE", "_ROW", "_APID", "_FAMTAG"}) {
+    for (const char* tag : {"_WHEN", "_GRAVE", "_ROW", "_APID", "_FAMTAG", "_PATE"}) {
       const bool used = back.find(std::string(tag) + " ") != std::string::npos;
       EXPECT_EQ(seven.find(std::string("2 TAG ") + tag + " ") != std::string::npos, used) << tag << "\n" << seven;
     }
