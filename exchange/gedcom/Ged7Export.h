@@ -11,10 +11,10 @@
 
 #include <fstream>
 #include <functional>
-#include <unordered_map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "exchange/gedcom/GedcomLine.h"
