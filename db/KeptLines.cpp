@@ -3,33 +3,23 @@
 #include <set>
 
 #include "db/AhnenDB.h"
+#include "db/RegisterTables.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
 
 namespace {
 
-std::string Schema() { return TableDef(TableId::Source).schema; }
-std::string TableOf() { return Schema() + ".\"KeptLines\""; }
-
-bool HasTable(TAhnenDB& db) {
-  TStatement st(db.Connection(),
-                "SELECT 1 FROM " + Schema() + ".sqlite_master WHERE type = 'table' AND name = 'KeptLines'");
-  return st.Step();
-}
+std::string TableOf() { return RegisterTable("KeptLines"); }
+bool HasTable(TAhnenDB& db) { return HasRegisterTable(db, "KeptLines"); }
 
 }  // namespace
 
 void EnsureKeptLinesTable(TAhnenDB& db) {
-  if (HasTable(db)) return;
-  try {
-    db.Connection().Exec("CREATE TABLE " + TableOf() +
-                         " (\"AutoInc\" INTEGER PRIMARY KEY, \"Owner\" INTEGER NOT NULL, \"Id\" INTEGER NOT NULL,"
-                         " \"Place\" TEXT NOT NULL, \"Level\" INTEGER NOT NULL, \"Tag\" TEXT NOT NULL,"
-                         " \"Value\" TEXT NOT NULL)");
-    db.Connection().Exec("CREATE INDEX " + Schema() + ".\"KeptLinesOwner\" ON \"KeptLines\" (\"Owner\", \"Id\")");
-  } catch (const EDatabaseError&) {
-    // A database opened read-only stays without: it holds no kept lines.
-  }
+  EnsureRegisterTable(db, "KeptLines",
+                      "\"AutoInc\" INTEGER PRIMARY KEY, \"Owner\" INTEGER NOT NULL, \"Id\" INTEGER NOT NULL,"
+                      " \"Place\" TEXT NOT NULL, \"Level\" INTEGER NOT NULL, \"Tag\" TEXT NOT NULL,"
+                      " \"Value\" TEXT NOT NULL",
+                      "KeptLinesOwner", "\"Owner\", \"Id\"");
 }
 
 void StoreKeptLines(TAhnenDB& db, TKeptOwner owner, int id, const TKeptPlace& kept) {

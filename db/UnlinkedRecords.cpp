@@ -1,33 +1,23 @@
 #include "db/UnlinkedRecords.h"
 
 #include "db/AhnenDB.h"
+#include "db/RegisterTables.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
 
 namespace {
 
-std::string TableOf() { return std::string(TableDef(TableId::Source).schema) + ".\"Unlinked\""; }
-
-bool HasTable(TAhnenDB& db) {
-  TStatement st(db.Connection(), "SELECT 1 FROM " + std::string(TableDef(TableId::Source).schema) +
-                                     ".sqlite_master WHERE type = 'table' AND name = 'Unlinked'");
-  return st.Step();
-}
+std::string TableOf() { return RegisterTable("Unlinked"); }
+bool HasTable(TAhnenDB& db) { return HasRegisterTable(db, "Unlinked"); }
 
 }  // namespace
 
 void EnsureUnlinkedTable(TAhnenDB& db) {
-  if (HasTable(db)) return;
-  try {
-    db.Connection().Exec("CREATE TABLE " + TableOf() +
-                         " (\"AutoInc\" INTEGER PRIMARY KEY, \"Record\" INTEGER NOT NULL, \"Level\" INTEGER NOT NULL,"
-                         " \"Xref\" TEXT NOT NULL, \"Tag\" TEXT NOT NULL, \"Value\" TEXT NOT NULL)");
-    // The next record's number is the highest so far and one.
-    db.Connection().Exec("CREATE INDEX " + std::string(TableDef(TableId::Source).schema) +
-                         ".\"UnlinkedRecord\" ON \"Unlinked\" (\"Record\")");
-  } catch (const EDatabaseError&) {
-    // A database opened read-only stays without: it holds no kept records.
-  }
+  // The next record's number is the highest so far and one: the index finds it.
+  EnsureRegisterTable(db, "Unlinked",
+                      "\"AutoInc\" INTEGER PRIMARY KEY, \"Record\" INTEGER NOT NULL, \"Level\" INTEGER NOT NULL,"
+                      " \"Xref\" TEXT NOT NULL, \"Tag\" TEXT NOT NULL, \"Value\" TEXT NOT NULL",
+                      "UnlinkedRecord", "\"Record\"");
 }
 
 void ClearUnlinkedRecords(TAhnenDB& db) { db.Connection().Exec("DELETE FROM " + TableOf()); }
@@ -36,8 +26,8 @@ void StoreUnlinkedRecord(TAhnenDB& db, const TUnlinkedRecord& record) {
   TSqliteConnection& c = db.Connection();
   TStatement last(c, "SELECT max(\"Record\") FROM " + TableOf());
   const std::int64_t number = last.Step() ? last.Int64(0) + 1 : 1;
-  TStatement insert(c, "INSERT INTO " + TableOf() +
-                           " (\"Record\", \"Level\", \"Xref\", \"Tag\", \"Value\") VALUES (?, ?, ?, ?, ?)");
+  TStatement insert(
+      c, "INSERT INTO " + TableOf() + " (\"Record\", \"Level\", \"Xref\", \"Tag\", \"Value\") VALUES (?, ?, ?, ?, ?)");
   for (const TUnlinkedLine& line : record) {
     insert.Bind(1, number).Bind(2, line.level).Bind(3, line.xref).Bind(4, line.tag).Bind(5, line.value).Run();
   }
