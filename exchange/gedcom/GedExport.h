@@ -182,6 +182,11 @@ class TGedExportRun {
   void WriteDiverses(std::vector<TFactEntry>& entries);
   // The marriage's further events (GedFamilyEvents.h), below its FAM.
   void WriteFamilyEvents(int marriage);
+  // A family's MARR or DIV when anything tells of it: its date (dateText, as
+  // the comment holds a date the fields could not, else the fields), place,
+  // kept lines and citations. False when nothing is written.
+  bool FamilyEvent(const char* tag, bool happened, const std::string& date, int qualifier, const std::string& dateText,
+                   const std::string& place, TFieldCitations& cited);
   void WriteSpouseFamilies(const TPersonDetail& p);
   void WriteParentFamily(const TPersonDetail& p);
   void FamilyLinkCited(const char* tag);

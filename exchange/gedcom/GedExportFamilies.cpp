@@ -32,6 +32,24 @@ void TGedExportRun::WriteFamilies() {
   }
 }
 
+bool TGedExportRun::FamilyEvent(const char* tag, bool happened, const std::string& date, int qualifier,
+                                const std::string& dateText, const std::string& place, TFieldCitations& cited) {
+  const bool dated = !dateText.empty() || DateGiven(date);
+  if (!happened && !dated && place.empty() && !cited.HasOwn()) return false;
+  const std::string t = tag;
+  Text(1, tag, {});
+  if (!dateText.empty()) writer_.Line(2, "DATE", dateText);
+  else if (DateGiven(date)) Date(2, date, qualifier);
+  if (dated) Kept(t + ".DATE", 2);
+  if (!place.empty()) {
+    Text(2, "PLAC", place);
+    Kept(t + ".PLAC", 2);
+  }
+  Kept(t, 1);
+  WriteCited(2, cited, "", 1, true);
+  return true;
+}
+
 void TGedExportRun::WriteFamily(const TEheRec& row) {
   if (!plan_.MarriageWritten(row.Mann, row.Frau)) return;
   const std::string xref = FamilyXref(row.Id);
@@ -54,33 +72,10 @@ void TGedExportRun::WriteFamily(const TEheRec& row) {
   Lines(1, "NOTE", comment);
   TFieldCitations marriage = FieldCitations(MarriageSource(row.Id, TSourceField::HeiratQuelle), row.HeiratQuelle);
   TFieldCitations divorce = FieldCitations(MarriageSource(row.Id, TSourceField::ScheidungQuelle), row.ScheidungQuelle);
-  if (row.Verheiratet || DateGiven(row.Heirat) || !marriageDate.empty() || !row.HeiratOrt.empty() ||
-      marriage.HasOwn()) {
-    Text(1, "MARR", {});
-    if (!marriageDate.empty()) writer_.Line(2, "DATE", marriageDate);
-    else if (DateGiven(row.Heirat)) Date(2, row.Heirat, row.HeiratZusatz);
-    if (!marriageDate.empty() || DateGiven(row.Heirat)) Kept("MARR.DATE", 2);
-    if (!row.HeiratOrt.empty()) {
-      Text(2, "PLAC", row.HeiratOrt);
-      Kept("MARR.PLAC", 2);
-    }
-    Kept("MARR", 1);
-    WriteCited(2, marriage, "", 1, true);
-    if (!row.Verheiratet) Line(1, "_STAT", "PARTNER");
-  }
-  if (row.Geschieden || DateGiven(row.Scheidung) || !divorceDate.empty() || !row.ScheidungOrt.empty() ||
-      divorce.HasOwn()) {
-    Text(1, "DIV", {});
-    if (!divorceDate.empty()) writer_.Line(2, "DATE", divorceDate);
-    else if (DateGiven(row.Scheidung)) Date(2, row.Scheidung, row.ScheidungZusatz);
-    if (!divorceDate.empty() || DateGiven(row.Scheidung)) Kept("DIV.DATE", 2);
-    if (!row.ScheidungOrt.empty()) {
-      Text(2, "PLAC", row.ScheidungOrt);
-      Kept("DIV.PLAC", 2);
-    }
-    Kept("DIV", 1);
-    WriteCited(2, divorce, "", 1, true);
-  }
+  if (FamilyEvent("MARR", row.Verheiratet, row.Heirat, row.HeiratZusatz, marriageDate, row.HeiratOrt, marriage) &&
+      !row.Verheiratet)
+    Line(1, "_STAT", "PARTNER");
+  FamilyEvent("DIV", row.Geschieden, row.Scheidung, row.ScheidungZusatz, divorceDate, row.ScheidungOrt, divorce);
   WriteFamilyEvents(row.Id);
   // The family's own citations, and those whose line is not written.
   WriteRest(1, marriage);
