@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 #include "bench/BenchMain.h"
@@ -112,42 +113,34 @@ int main(int argc, char* argv[]) {
               << " marriages\n";
     Line("GEDCOM import of the same file, keywords included", import.wall, "s", "-", 64);
     Line("  processor time", import.cpu, "s", "-", 64);
-    auto since = [](Clock::time_point from, double cpuFrom) { return TTimes{Seconds(from), CpuSeconds() - cpuFrom}; };
     TScriptedPrompter yes;
     // Each generator's peak alone: 500 MB at 100,000 persons, 1 GB at 1,000,000.
     const std::string memory = run.size.persons > 100000 ? "<= 1000 MB" : "<= 500 MB";
-
-    const auto wanted = [&](const char* generator) { return only.empty() || only == generator; };
-
-    if (wanted("sheets")) {
-      const std::string sheetDir = run.dir + "karteiblaetter/";
+    // One generator into a folder of its own, timed against the import, its
+    // peak counted from its start.
+    const auto measure = [&](const char* generator, const char* what, const char* folder, const char* target,
+                             const std::function<void(const std::string&)>& write) {
+      if (!only.empty() && only != generator) return;
+      const std::string dir = run.dir + folder;
       ResetPeakRss();
-      started = Clock::now();
-      cpu = CpuSeconds();
-      THtmlSheetGenerator(*AhnenDB, ReadHtmlSettings(*Config), THtmlSheetOptions()).Run(sheetDir, yes, UnwatchedRun());
-      Report("person sheets with every list", since(started, cpu), import, sheetDir, "<= 1 x", memory);
-    }
-
-    if (wanted("book")) {
-      const std::string bookDir = run.dir + "ofb/";
-      ResetPeakRss();
-      started = Clock::now();
-      cpu = CpuSeconds();
-      TFamilyBookPages(*AhnenDB, ReadHtmlSettings(*Config), TFamilyBookOptions()).Run(bookDir, yes, UnwatchedRun());
-      Report("family book with its index pages", since(started, cpu), import, bookDir, "<= 0.5 x", memory);
-    }
-
-    if (wanted("ancestors")) {
-      TAncestorListOptions ancestors;
-      ancestors.selectedOnly = false;
-      const std::string treeDir = run.dir + "vorfahren/";
-      ResetPeakRss();
-      started = Clock::now();
-      cpu = CpuSeconds();
-      TAncestorListPages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), ancestors)
-          .Run(treeDir, yes, UnwatchedRun());
-      Report("ancestor pages of every person as proband", since(started, cpu), import, treeDir, "<= 2 x", memory);
-    }
+      const auto wallFrom = Clock::now();
+      const double cpuFrom = CpuSeconds();
+      write(dir);
+      Report(what, TTimes{Seconds(wallFrom), CpuSeconds() - cpuFrom}, import, dir, target, memory);
+    };
+    measure("sheets", "person sheets with every list", "karteiblaetter/", "<= 1 x", [&](const std::string& dir) {
+      THtmlSheetGenerator(*AhnenDB, ReadHtmlSettings(*Config), THtmlSheetOptions()).Run(dir, yes, UnwatchedRun());
+    });
+    measure("book", "family book with its index pages", "ofb/", "<= 0.5 x", [&](const std::string& dir) {
+      TFamilyBookPages(*AhnenDB, ReadHtmlSettings(*Config), TFamilyBookOptions()).Run(dir, yes, UnwatchedRun());
+    });
+    measure("ancestors", "ancestor pages of every person as proband", "vorfahren/", "<= 2 x",
+            [&](const std::string& dir) {
+              TAncestorListOptions ancestors;
+              ancestors.selectedOnly = false;
+              TAncestorListPages(*AhnenDB, ReadHtmlSettings(*Config), TreeListAttributes(), ancestors)
+                  .Run(dir, yes, UnwatchedRun());
+            });
     // The ancestor pages hold the most: every person's entry and references.
     Line("peak memory of the whole run (ru_maxrss)", PeakRssMb(), "MB", "-", 64);
     std::cout << "load average at the end: " << Load() << "\n";
